@@ -1,0 +1,83 @@
+#include "router.h"
+
+#include <exception>
+#include <memory>
+
+#include "app_identity.h"
+#include "voice/phone_commands.h"
+
+namespace ovl {
+namespace {
+
+Reply data_location(Call& call) {
+  auto db = call.db();
+  if (!db) return std::move(db).take_error();
+  // Invalid UTF-8 cannot reach the page; std::string keeps the bytes, which the
+  // JSON writer then replaces.
+  return Json((*db)->path.parent_path().string());
+}
+
+Reply app_version(Call&) { return Json(kVersion); }
+Reply app_mode(Call&) { return Json(kAppMode); }
+
+Reply quit_app(Call& call) {
+  call.app().exit(0);
+  return Json(nullptr);
+}
+
+// Sorted by nothing in particular; names are matched exactly.
+constexpr CommandSpec kCommands[] = {
+    {"data_location", Runs::kInline, data_location},
+    {"app_version", Runs::kInline, app_version},
+    {"app_mode", Runs::kInline, app_mode},
+    {"quit_app", Runs::kInline, quit_app},
+    {"phone_start", Runs::kInline, phone_start},
+    {"phone_stop", Runs::kInline, phone_stop},
+    {"voice_transcribe", Runs::kTask, voice_transcribe},
+    {"network_status", Runs::kTask, network_status},
+};
+
+const CommandSpec* find_command(std::string_view name) {
+  for (const auto& spec : kCommands) {
+    if (spec.name.size() == name.size() && spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+// Runs a body and sends its one reply. An exception that escapes a body becomes
+// its message; any lock the body held is left marked as failed.
+void run_and_reply(const CommandSpec& spec, shell::Invoke& invoke) {
+  Reply reply = fail("");
+  try {
+    Call call(invoke);
+    reply = spec.body(call);
+  } catch (const std::exception& e) {
+    reply = fail(e.what());
+  } catch (...) {
+    reply = fail("The command " + invoke.name + " failed unexpectedly.");
+  }
+  if (reply) {
+    invoke.responder.ok(*reply);
+  } else {
+    invoke.responder.fail(reply.error());
+  }
+}
+
+}  // namespace
+
+std::span<const CommandSpec> command_table() { return kCommands; }
+
+bool handle_command(shell::Invoke&& invoke) {
+  const CommandSpec* spec = find_command(invoke.name);
+  if (!spec) return false;
+  if (spec->runs == Runs::kInline) {
+    run_and_reply(*spec, invoke);
+    return true;
+  }
+  auto moved = std::make_shared<shell::Invoke>(std::move(invoke));
+  shell::AppHandle* app = moved->app;
+  app->spawn_task([spec, moved] { run_and_reply(*spec, *moved); });
+  return true;
+}
+
+}  // namespace ovl

@@ -1,0 +1,89 @@
+#include "lib/startup.h"
+
+#include <pthread.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <iostream>
+#include <system_error>
+
+#include "lib/db.h"
+#include "lib/os_error.h"
+#include "lib/router.h"
+#include "lib/store.h"
+#include "shell/application.h"
+#include "shell/context.h"
+#include "voice/phone_server.h"
+
+namespace ovl {
+namespace {
+
+constexpr size_t kContextStack = 8 * 1024 * 1024;
+
+struct ContextJob {
+  Result<shell::AppContext> result = fail("not built");
+};
+
+void* build_context_thread(void* arg) {
+  static_cast<ContextJob*>(arg)->result = shell::build_context();
+  return nullptr;
+}
+
+// Builds the context on a thread with an 8 MiB stack and waits for it.
+Result<shell::AppContext> build_context_on_big_stack() {
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, kContextStack);
+  ContextJob job;
+  pthread_t thread;
+  const int rc = pthread_create(&thread, &attr, build_context_thread, &job);
+  pthread_attr_destroy(&attr);
+  if (rc != 0) {
+    return fail("unable to create thread with 8MiB stack: " + os_error_text(rc));
+  }
+  pthread_join(thread, nullptr);
+  if (!job.result) {
+    return fail("creating the application context failed: " + job.result.error());
+  }
+  return std::move(job.result);
+}
+
+}  // namespace
+
+Result<void> open_store(shell::AppHandle& app) {
+  auto data_dir = app.app_data_dir();
+  if (!data_dir) return std::move(data_dir).take_error();
+
+  std::error_code ec;
+  const bool made = std::filesystem::create_directories(*data_dir, ec);
+  if (ec) return fail(os_error_text(ec));
+  // The records are private to this user.
+  if (made && ::chmod(data_dir->c_str(), 0700) != 0) return fail(last_os_error());
+
+  auto conn = open_database(*data_dir);
+  if (!conn) return std::move(conn).take_error();
+
+  if (auto snapshot = take_daily_snapshot(*conn, *data_dir); !snapshot) {
+    std::cerr << "daily snapshot skipped: " << snapshot.error() << "\n" << std::flush;
+  }
+
+  app.states().manage(std::make_shared<Db>(*data_dir / kDatabaseFileName, std::move(*conn)));
+  return {};
+}
+
+int run(std::unique_ptr<shell::Backend> backend) {
+  shell::Builder builder;
+  builder.manage(std::make_shared<PhoneServer>())
+      .setup(open_store)
+      .invoke_handler([](shell::Invoke&& invoke) { return handle_command(std::move(invoke)); });
+
+  auto context = build_context_on_big_stack();
+  if (!context) {
+    std::cerr << context.error() << std::endl;
+    return 101;
+  }
+  auto app = builder.build(std::move(*context), std::move(backend));
+  return app->run();
+}
+
+}  // namespace ovl

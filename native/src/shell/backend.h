@@ -1,0 +1,31 @@
+// What differs between the window and the loopback browser shell: the event
+// loop, how the page is reached, and the native dialogs and link opening.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shell/shell.h"
+
+namespace ovl::shell {
+
+class Application;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Creates the window (or the listener), calls app.on_ready() on the event-loop
+  // thread, then runs the loop until quit. Answers the exit code.
+  virtual int run(Application& app) = 0;
+  // Runs fn on the event-loop thread; callable from any thread.
+  virtual void post(std::function<void()> fn) = 0;
+  virtual void quit(int code) = 0;
+  virtual void emit(const std::string& event, const Json& payload) = 0;
+  // The shell's own services, called on the event-loop thread after the
+  // permission check.
+  virtual void open_url(const std::string& url, Responder responder) = 0;
+  virtual void file_dialog(bool save, const Json& options, Responder responder) = 0;
+  virtual void message_dialog(const Json& options, Responder responder) = 0;
+};
+
+}  // namespace ovl::shell

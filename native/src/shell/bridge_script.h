@@ -1,0 +1,14 @@
+// The page's bridge object, window.__OVL__ with invoke and listen, put on the
+// page before its own scripts run. One script per backend transport.
+#pragma once
+
+#include <string>
+
+namespace ovl::shell {
+
+// For the window: calls go through the WebKit message handler "ovl".
+std::string window_bridge_script();
+// For the loopback browser shell: calls go to /ipc/NAME with the run's key.
+std::string loopback_bridge_script();
+
+}  // namespace ovl::shell

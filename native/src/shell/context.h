@@ -1,0 +1,35 @@
+// The application context: the configuration compiled into the executable and
+// the page files it carries. Built once at start-up, read-only afterwards.
+#pragma once
+
+#include <string>
+
+#include "lib/result.h"
+#include "shell/page_files.h"
+
+namespace ovl::shell {
+
+struct WindowConfig {
+  std::string label = "main";
+  std::string page = "index.html";
+  std::string title;
+  int width = 1400;
+  int height = 900;
+  int min_width = 980;
+  int min_height = 700;
+};
+
+struct AppContext {
+  std::string product_name;
+  std::string version;
+  std::string identifier;
+  WindowConfig window;
+  const pages::PageTable* pages = nullptr;
+};
+
+Result<AppContext> build_context();
+
+// Whether the opener may show this address: mailto:, tel:, http:// or https://.
+bool opener_allows(const std::string& url);
+
+}  // namespace ovl::shell

@@ -1,0 +1,256 @@
+#include "shell/loopback_backend.h"
+
+#include <httplib.h>
+#include <signal.h>
+#include <sys/random.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <future>
+#include <iostream>
+#include <thread>
+
+#include "shell/application.h"
+#include "shell/bridge_script.h"
+#include "shell/csp.h"
+#include "shell/queue_loop.h"
+
+namespace ovl::shell {
+namespace {
+
+constexpr auto kPollWait = std::chrono::seconds(25);
+constexpr size_t kEventsKept = 1000;
+
+std::string random_key() {
+  unsigned char bytes[16];
+  size_t got = 0;
+  while (got < sizeof bytes) {
+    ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n > 0) got += static_cast<size_t>(n);
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string key;
+  for (unsigned char b : bytes) {
+    key += kHex[b >> 4];
+    key += kHex[b & 15];
+  }
+  return key;
+}
+
+// Compares in time independent of where the first difference is.
+bool same_key(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  unsigned char diff = 0;
+  for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return diff == 0;
+}
+
+// Events kept for the page's long polls, numbered from 1.
+class EventLog {
+ public:
+  void push(const std::string& event, const Json& payload) {
+    {
+      std::lock_guard lock(mutex_);
+      events_.push_back({++last_, Json{{"event", event}, {"payload", payload}}});
+      if (events_.size() > kEventsKept) events_.pop_front();
+    }
+    arrived_.notify_all();
+  }
+
+  Json wait_after(uint64_t after) {
+    std::unique_lock lock(mutex_);
+    arrived_.wait_for(lock, kPollWait, [&] { return last_ > after || closing_; });
+    Json list = Json::array();
+    for (const auto& [seq, e] : events_) {
+      if (seq > after) list.push_back(e);
+    }
+    return Json{{"next", last_}, {"events", list}};
+  }
+
+  void close() {
+    {
+      std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    arrived_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::deque<std::pair<uint64_t, Json>> events_;
+  uint64_t last_ = 0;
+  bool closing_ = false;
+};
+
+class LoopbackBackend final : public Backend {
+ public:
+  explicit LoopbackBackend(int port) : requested_port_(port), key_(random_key()) {}
+
+  int run(Application& app) override {
+    app_ = &app;
+    install_routes();
+    const int port = requested_port_ > 0
+                         ? (server_.bind_to_port("127.0.0.1", requested_port_) ? requested_port_ : -1)
+                         : server_.bind_to_any_port("127.0.0.1");
+    if (port <= 0) {
+      std::cerr << "Ovalune could not start: couldn't listen on 127.0.0.1"
+                << (requested_port_ > 0 ? ":" + std::to_string(requested_port_) : "") << std::endl;
+      return 1;
+    }
+    port_ = port;
+    // Neither thread is joined: the process ends as soon as the loop does, so a
+    // request still waiting on a long task cannot hold the exit up.
+    watch_stop_signals();
+    std::thread([this] { server_.listen_after_bind(); }).detach();
+
+    std::cout << "Serving Ovalune at http://127.0.0.1:" << port_ << "/#key=" << key_ << std::endl;
+    // The setup step runs before any queued command, as the window would have it.
+    loop_.post([&app] { app.on_ready(); });
+    const int code = loop_.run();
+    events_.close();
+    return code;
+  }
+
+  void post(std::function<void()> fn) override { loop_.post(std::move(fn)); }
+  void quit(int code) override { loop_.quit(code); }
+  void emit(const std::string& event, const Json& payload) override { events_.push(event, payload); }
+
+  // The browser opens the address itself once the permission check has passed.
+  void open_url(const std::string&, Responder responder) override { responder.ok(nullptr); }
+  // The bridge asks these in the browser; they reach here only from other callers.
+  void file_dialog(bool, const Json&, Responder responder) override {
+    responder.fail("File dialogs are answered in the browser in this mode.");
+  }
+  void message_dialog(const Json&, Responder responder) override { responder.ok(nullptr); }
+
+ private:
+  // SIGINT and SIGTERM end the program as quit_app would.
+  // Blocked here before any other thread starts, so only the watcher sees them.
+  void watch_stop_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::thread([this, set] {
+      int sig = 0;
+      while (sigwait(&set, &sig) != 0) {
+      }
+      loop_.quit(0);
+    }).detach();
+  }
+
+  bool host_ok(const httplib::Request& req) const {
+    const std::string host = req.get_header_value("Host");
+    const std::string port = ":" + std::to_string(port_);
+    return host == "127.0.0.1" + port || host == "localhost" + port;
+  }
+
+  bool key_ok(const httplib::Request& req) const {
+    return same_key(req.get_header_value("X-Ovl-Key"), key_);
+  }
+
+  void refuse(httplib::Response& res) {
+    res.status = 403;
+    res.set_content("Forbidden", "text/plain");
+  }
+
+  void install_routes() {
+    server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+      if (host_ok(req)) return httplib::Server::HandlerResponse::Unhandled;
+      refuse(res);
+      return httplib::Server::HandlerResponse::Handled;
+    });
+    server_.Post(R"(/ipc/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+      if (!key_ok(req)) return refuse(res);
+      handle_ipc(req.matches[1], req, res);
+    });
+    server_.Post("/events", [this](const httplib::Request& req, httplib::Response& res) {
+      if (!key_ok(req)) return refuse(res);
+      uint64_t after = 0;
+      if (req.has_param("after")) after = std::strtoull(req.get_param_value("after").c_str(), nullptr, 10);
+      res.set_content(events_.wait_after(after).dump(), "application/json");
+    });
+    server_.Get("/__ovl/bridge.js", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Cache-Control", "no-store");
+      res.set_content(loopback_bridge_script(), "text/javascript; charset=utf-8");
+    });
+    server_.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+      serve_page(req.path, res);
+    });
+  }
+
+  void serve_page(const std::string& path, httplib::Response& res) {
+    const auto& table = *app_->context().pages;
+    auto file = pages::resolve(table, path);
+    if (!file) {
+      res.status = 404;
+      return;
+    }
+    res.set_header("Cache-Control", "no-store");
+    res.set_header("X-Content-Type-Options", "nosniff");
+    if (file->content_type.rfind("text/html", 0) == 0) {
+      // The bridge goes first in <head>, before any of the page's scripts.
+      std::string body = std::move(file->body);
+      const std::string tag = "<script src=\"/__ovl/bridge.js\"></script>";
+      const size_t head = body.find("<head>");
+      body.insert(head == std::string::npos ? 0 : head + 6, tag);
+      auto html = prepare_html(std::move(body), table.script_hashes);
+      res.set_header("Content-Security-Policy", html.policy);
+      res.set_content(html.body, file->content_type);
+    } else {
+      res.set_content(file->body, file->content_type);
+    }
+  }
+
+  void handle_ipc(const std::string& name, const httplib::Request& req, httplib::Response& res) {
+    Invoke invoke;
+    invoke.name = name;
+    if (req.get_header_value("Content-Type") == "application/octet-stream") {
+      invoke.payload.kind = Payload::Kind::kBytes;
+      invoke.payload.bytes = req.body;
+    } else if (!req.body.empty()) {
+      try {
+        invoke.payload.json = Json::parse(req.body);
+      } catch (const std::exception& e) {
+        res.status = 400;
+        res.set_content(Json{{"err", std::string("The request was not JSON: ") + e.what()}}.dump(),
+                        "application/json");
+        return;
+      }
+    }
+    auto reply = std::make_shared<std::promise<std::string>>();
+    auto answer = reply->get_future();
+    invoke.responder = Responder([reply](bool ok, std::string body) {
+      reply->set_value(ok ? "{\"ok\":" + body + "}"
+                          : Json{{"err", body}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+    });
+    loop_.post([this, invoke = std::move(invoke)]() mutable { app_->dispatch(std::move(invoke)); });
+    std::string body;
+    try {
+      body = answer.get();
+    } catch (const std::future_error&) {
+      body = Json{{"err", "The command " + name + " ended without a reply."}}.dump();
+    }
+    res.set_content(body, "application/json");
+  }
+
+  const int requested_port_;
+  const std::string key_;
+  int port_ = 0;
+  Application* app_ = nullptr;
+  httplib::Server server_;
+  QueueLoop loop_;
+  EventLog events_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_loopback_backend(int port) {
+  return std::make_unique<LoopbackBackend>(port);
+}
+
+}  // namespace ovl::shell

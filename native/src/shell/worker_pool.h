@@ -1,0 +1,36 @@
+// The pool that runs task commands away from the event-loop thread. It grows
+// when every worker is busy (a task may wait on the network or a program for a
+// long time), up to a cap, and queues beyond it.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace ovl::shell {
+
+class WorkerPool {
+ public:
+  explicit WorkerPool(size_t max_workers = 64) : max_workers_(max_workers) {}
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  void spawn(std::function<void()> task);
+
+ private:
+  void work();
+
+  const size_t max_workers_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> queue_;
+  std::vector<std::thread> workers_;
+  size_t idle_ = 0;
+  bool stopping_ = false;
+};
+
+}  // namespace ovl::shell

@@ -1,0 +1,131 @@
+#include "lib/router.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "lib/db.h"
+#include "lib/startup.h"
+#include "test_support.h"
+#include "voice/phone_server.h"
+
+namespace ovl {
+namespace {
+
+using testing::call;
+using testing::call_bytes;
+using testing::FakeApp;
+using testing::TempDir;
+
+class Router : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.states().manage(std::make_shared<PhoneServer>());
+    ASSERT_TRUE(open_store(app));
+  }
+  TempDir tmp;
+  FakeApp app{tmp.path() / "data"};
+};
+
+TEST_F(Router, MatchesNamesExactly) {
+  for (const char* name : {"App_version", "app_version ", "app", "", "plugin:opener|open_url"}) {
+    EXPECT_FALSE(call(app, name).handled) << name;
+  }
+}
+
+TEST_F(Router, AnswersItsOwnCommandsWhileLocked) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"app_version", "\"0.8.4\""},
+      {"app_mode", "\"desktop-local\""},
+      {"data_location", shell::Json((tmp.path() / "data").string()).dump()},
+  };
+  for (const auto& [name, reply] : cases) {
+    auto answer = call(app, name);
+    EXPECT_TRUE(answer.ok) << name << ": " << answer.body;
+    EXPECT_EQ(answer.body, reply) << name;
+  }
+}
+
+TEST_F(Router, QuitAppEndsWithCodeZero) {
+  auto answer = call(app, "quit_app");
+  EXPECT_TRUE(answer.ok);
+  EXPECT_EQ(answer.body, "null");
+  EXPECT_EQ(app.exit_codes, std::vector<int>{0});
+}
+
+TEST_F(Router, ReportsArgumentErrorsInTheirThreeForms) {
+  const std::string prefix = "invalid args `wavBase64` for command `voice_transcribe`: ";
+  EXPECT_EQ(call(app, "voice_transcribe").body,
+            prefix + "command voice_transcribe missing required key wavBase64");
+  EXPECT_EQ(call(app, "voice_transcribe", {{"wavBase64", 5}}).body,
+            prefix + "invalid type: integer `5`, expected a string");
+  EXPECT_EQ(call(app, "voice_transcribe", {{"wavBase64", nullptr}}).body,
+            prefix + "invalid type: null, expected a string");
+  EXPECT_EQ(call_bytes(app, "voice_transcribe", "RIFF").body,
+            prefix + "command voice_transcribe expected a value for key wavBase64 but the IPC "
+                     "call used a bytes payload");
+  EXPECT_EQ(call(app, "phone_start", {{"prompt", true}}).body,
+            "invalid args `prompt` for command `phone_start`: invalid type: boolean `true`, "
+            "expected a string");
+}
+
+TEST_F(Router, DecodesBeforeTheWorkAndRefusesBadBase64InTheDecodersWords) {
+  auto answer = call(app, "voice_transcribe", {{"wavBase64", "UklG Rg=="}});
+  EXPECT_FALSE(answer.ok);
+  EXPECT_EQ(answer.body, "Invalid symbol 32, offset 4.");
+}
+
+TEST_F(Router, PhoneAndVoiceCommandsSayTheyAreNotAvailableYet) {
+  for (auto args : {shell::Json::object(), shell::Json{{"prompt", nullptr}},
+                    shell::Json{{"prompt", "Say the amount"}}}) {
+    auto answer = call(app, "phone_start", args);
+    EXPECT_FALSE(answer.ok);
+    EXPECT_NE(answer.body.find("aren't available"), std::string::npos) << answer.body;
+  }
+  for (const char* name : {"phone_stop", "network_status"}) {
+    auto answer = call(app, name);
+    EXPECT_FALSE(answer.ok) << name;
+    EXPECT_NE(answer.body.find("aren't available"), std::string::npos) << name;
+  }
+}
+
+TEST_F(Router, APoisonedPhoneLockIsReported) {
+  auto phone = app.states().get<PhoneServer>();
+  try {
+    auto guard = phone->running.lock();
+    throw std::runtime_error("the phone server failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(call(app, "phone_start").body, "poisoned lock: another task failed inside");
+  EXPECT_EQ(call(app, "phone_stop").body, "poisoned lock: another task failed inside");
+}
+
+TEST_F(Router, TaskCommandsRunTogetherAndEachGetsItsOwnReply) {
+  std::vector<std::future<testing::Answer>> answers;
+  for (int i = 0; i < 4; ++i) {
+    answers.push_back(std::async(std::launch::async, [this, i] {
+      return call(app, "voice_transcribe", {{"wavBase64", i % 2 ? "AA==" : "bad"}});
+    }));
+  }
+  for (int i = 0; i < 4; ++i) {
+    auto answer = answers[i].get();
+    EXPECT_TRUE(answer.handled);
+    if (i % 2) {
+      EXPECT_NE(answer.body.find("aren't available"), std::string::npos);
+    } else {
+      EXPECT_EQ(answer.body, "Invalid input length");
+    }
+  }
+}
+
+TEST(RouterWithoutStore, NamesTheMissingState) {
+  TempDir tmp;
+  FakeApp app(tmp.path());
+  auto answer = call(app, "data_location");
+  EXPECT_FALSE(answer.ok);
+  EXPECT_EQ(answer.body.rfind("state not managed for field `db` on command `data_location`", 0), 0u)
+      << answer.body;
+}
+
+}  // namespace
+}  // namespace ovl

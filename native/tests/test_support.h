@@ -1,0 +1,63 @@
+// Shared by the native tests: a temporary folder and an application handle
+// that records what commands do to it.
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "shell/shell.h"
+#include "shell/worker_pool.h"
+
+namespace ovl::testing {
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class FakeApp final : public shell::AppHandle {
+ public:
+  explicit FakeApp(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) {}
+
+  shell::StateRegistry& states() override { return states_; }
+  Result<std::filesystem::path> app_data_dir() const override { return data_dir_; }
+  Result<std::filesystem::path> app_local_data_dir() const override { return data_dir_ / "local"; }
+  void exit(int code) override {
+    std::lock_guard lock(mutex_);
+    exit_codes.push_back(code);
+  }
+  void spawn_task(std::function<void()> task) override { pool_.spawn(std::move(task)); }
+  void emit(const std::string& event, const shell::Json& payload) override {
+    std::lock_guard lock(mutex_);
+    events.push_back({event, payload});
+  }
+
+  std::vector<int> exit_codes;
+  std::vector<std::pair<std::string, shell::Json>> events;
+
+ private:
+  std::filesystem::path data_dir_;
+  shell::StateRegistry states_;
+  std::mutex mutex_;
+  shell::WorkerPool pool_;
+};
+
+struct Answer {
+  bool handled = false;
+  bool ok = false;
+  std::string body;  // JSON text on success, the message on failure
+};
+
+// Sends one command through the router and waits for its reply.
+Answer call(shell::AppHandle& app, const std::string& name, shell::Json args = shell::Json::object());
+Answer call_bytes(shell::AppHandle& app, const std::string& name, std::string bytes);
+
+}  // namespace ovl::testing
