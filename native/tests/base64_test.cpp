@@ -7,7 +7,7 @@ namespace {
 
 TEST(Base64, EncodesWithPaddingAndNoLineBreaks) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""},       {"f", "Zg=="},         {"fo", "Zm8="},
+      {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
       {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\xfe\x00", 3), "//4A"},
   };
   for (const auto& [raw, text] : cases) {
@@ -30,7 +30,7 @@ TEST(Base64, RefusesEverythingButCanonicalText) {
       {"Zg=a", "Invalid padding"},
       {"Zh==", "Invalid last symbol 104, offset 1."},  // unused bits set
       {"Zm9=", "Invalid last symbol 57, offset 2."},
-      {"Zm-v", "Invalid symbol 45, offset 2."},      // URL-safe alphabet
+      {"Zm-v", "Invalid symbol 45, offset 2."},  // URL-safe alphabet
       {"'; DROP TABLE ovl_store;--", "Invalid symbol 39, offset 0."},
   };
   for (const auto& [text, message] : cases) {

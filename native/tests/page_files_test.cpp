@@ -21,12 +21,9 @@ TEST(PageFiles, EveryEmbeddedFileIsFoundByItsOwnPathOnly) {
 TEST(PageFiles, UnknownPathsAndQueriesResolveAsTheShellServesThem) {
   const auto& table = pages::embedded_pages();
   const std::pair<const char*, const char*> cases[] = {
-      {"/index.html", "/index.html"},
-      {"/index.html?v=2", "/index.html"},
-      {"/index", "/index.html"},
-      {"/", "/index.html"},
-      {"/no/such/file.js", "/index.html"},
-      {"/app.js?v=2.27", "/app.js"},
+      {"/index.html", "/index.html"},      {"/index.html?v=2", "/index.html"},
+      {"/index", "/index.html"},           {"/", "/index.html"},
+      {"/no/such/file.js", "/index.html"}, {"/app.js?v=2.27", "/app.js"},
   };
   for (const auto& [request, found] : cases) {
     auto file = pages::resolve(table, request);

@@ -62,8 +62,9 @@ TEST_F(Router, ReportsArgumentErrorsInTheirThreeForms) {
   EXPECT_EQ(call(app, "voice_transcribe", {{"wavBase64", nullptr}}).body,
             prefix + "invalid type: null, expected a string");
   EXPECT_EQ(call_bytes(app, "voice_transcribe", "RIFF").body,
-            prefix + "command voice_transcribe expected a value for key wavBase64 but the IPC "
-                     "call used a bytes payload");
+            prefix +
+                "command voice_transcribe expected a value for key wavBase64 but the IPC "
+                "call used a bytes payload");
   EXPECT_EQ(call(app, "phone_start", {{"prompt", true}}).body,
             "invalid args `prompt` for command `phone_start`: invalid type: boolean `true`, "
             "expected a string");

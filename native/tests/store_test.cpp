@@ -42,7 +42,9 @@ void add_row(sql::Connection& conn, const std::string& data = "{}") {
   ASSERT_TRUE(stmt->step());
 }
 
-void touch(const fs::path& path) { std::ofstream(path) << "x"; }
+void touch(const fs::path& path) {
+  std::ofstream(path) << "x";
+}
 
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;

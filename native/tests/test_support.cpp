@@ -27,8 +27,9 @@ Answer send(shell::AppHandle& app, shell::Invoke invoke) {
   auto promise = std::make_shared<std::promise<std::pair<bool, std::string>>>();
   auto future = promise->get_future();
   invoke.app = &app;
-  invoke.responder = shell::Responder(
-      [promise](bool ok, std::string body) { promise->set_value({ok, std::move(body)}); });
+  invoke.responder = shell::Responder([promise](bool ok, std::string body) {
+    promise->set_value({ok, std::move(body)});
+  });
   Answer answer;
   answer.handled = handle_command(std::move(invoke));
   if (!answer.handled) return answer;

@@ -57,7 +57,8 @@ struct Answer {
 };
 
 // Sends one command through the router and waits for its reply.
-Answer call(shell::AppHandle& app, const std::string& name, shell::Json args = shell::Json::object());
+Answer call(shell::AppHandle& app, const std::string& name,
+            shell::Json args = shell::Json::object());
 Answer call_bytes(shell::AppHandle& app, const std::string& name, std::string bytes);
 
 }  // namespace ovl::testing

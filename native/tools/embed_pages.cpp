@@ -54,7 +54,8 @@ std::string mark_styles(const std::string& html) {
     if (at == std::string::npos) break;
     const size_t after = at + 6;
     out.append(html, from, after - from);
-    if (after < html.size() && (html[after] == '>' || std::isspace(static_cast<unsigned char>(html[after])))) {
+    if (after < html.size() &&
+        (html[after] == '>' || std::isspace(static_cast<unsigned char>(html[after])))) {
       out += " nonce=\"";
       out += ovl::pages::kStyleNoncePlaceholder;
       out += "\"";

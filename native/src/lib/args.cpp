@@ -5,22 +5,38 @@ namespace ovl {
 std::string invalid_type(const shell::Json& value, std::string_view expected) {
   std::string found;
   switch (value.type()) {
-    case shell::Json::value_t::null: found = "null"; break;
-    case shell::Json::value_t::boolean: found = "boolean `" + value.dump() + "`"; break;
+    case shell::Json::value_t::null:
+      found = "null";
+      break;
+    case shell::Json::value_t::boolean:
+      found = "boolean `" + value.dump() + "`";
+      break;
     case shell::Json::value_t::number_integer:
-    case shell::Json::value_t::number_unsigned: found = "integer `" + value.dump() + "`"; break;
-    case shell::Json::value_t::number_float: found = "floating point `" + value.dump() + "`"; break;
-    case shell::Json::value_t::string: found = "string " + value.dump(); break;
-    case shell::Json::value_t::array: found = "sequence"; break;
-    case shell::Json::value_t::object: found = "map"; break;
-    default: found = "value"; break;
+    case shell::Json::value_t::number_unsigned:
+      found = "integer `" + value.dump() + "`";
+      break;
+    case shell::Json::value_t::number_float:
+      found = "floating point `" + value.dump() + "`";
+      break;
+    case shell::Json::value_t::string:
+      found = "string " + value.dump();
+      break;
+    case shell::Json::value_t::array:
+      found = "sequence";
+      break;
+    case shell::Json::value_t::object:
+      found = "map";
+      break;
+    default:
+      found = "value";
+      break;
   }
   return "invalid type: " + found + ", expected " + std::string(expected);
 }
 
 std::string Args::error(const char* key, std::string_view description) const {
-  return "invalid args `" + std::string(key) + "` for command `" + command_ + "`: " +
-         std::string(description);
+  return "invalid args `" + std::string(key) + "` for command `" + command_ +
+         "`: " + std::string(description);
 }
 
 Result<const shell::Json*> Args::lookup(const char* key, bool required) const {

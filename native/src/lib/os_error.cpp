@@ -16,6 +16,8 @@ std::string os_error_text(const std::error_code& ec) {
   return ec.message();
 }
 
-std::string last_os_error() { return os_error_text(errno); }
+std::string last_os_error() {
+  return os_error_text(errno);
+}
 
 }  // namespace ovl

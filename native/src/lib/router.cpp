@@ -17,8 +17,12 @@ Reply data_location(Call& call) {
   return Json((*db)->path.parent_path().string());
 }
 
-Reply app_version(Call&) { return Json(kVersion); }
-Reply app_mode(Call&) { return Json(kAppMode); }
+Reply app_version(Call&) {
+  return Json(kVersion);
+}
+Reply app_mode(Call&) {
+  return Json(kAppMode);
+}
 
 Reply quit_app(Call& call) {
   call.app().exit(0);
@@ -65,7 +69,9 @@ void run_and_reply(const CommandSpec& spec, shell::Invoke& invoke) {
 
 }  // namespace
 
-std::span<const CommandSpec> command_table() { return kCommands; }
+std::span<const CommandSpec> command_table() {
+  return kCommands;
+}
 
 bool handle_command(shell::Invoke&& invoke) {
   const CommandSpec* spec = find_command(invoke.name);

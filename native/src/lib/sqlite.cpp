@@ -14,7 +14,9 @@ Result<Connection> Connection::open(const std::string& path, int flags) {
   return conn;
 }
 
-std::string Connection::last_error() const { return sqlite3_errmsg(handle_.get()); }
+std::string Connection::last_error() const {
+  return sqlite3_errmsg(handle_.get());
+}
 
 Result<void> Connection::exec(const char* sql) {
   char* message = nullptr;
@@ -29,8 +31,8 @@ Result<void> Connection::exec(const char* sql) {
 
 Result<Statement> Connection::prepare(std::string_view sql) {
   sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(handle_.get(), sql.data(), static_cast<int>(sql.size()), &stmt,
-                              nullptr);
+  int rc =
+      sqlite3_prepare_v2(handle_.get(), sql.data(), static_cast<int>(sql.size()), &stmt, nullptr);
   if (rc != SQLITE_OK) return fail(last_error());
   return Statement(stmt, handle_.get());
 }

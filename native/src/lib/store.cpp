@@ -26,8 +26,8 @@ const char kSchemaBatch[] =
 Result<sql::Connection> open_database(const std::filesystem::path& data_dir) {
   const std::string path = (data_dir / kDatabaseFileName).string();
   // The connection lock serialises every use, so SQLite's own mutex is not needed.
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI |
-                    SQLITE_OPEN_NOMUTEX;
+  const int flags =
+      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
   auto conn = sql::Connection::open(path, flags);
   if (!conn) return conn;
   sqlite3_extended_result_codes(conn->get(), 1);

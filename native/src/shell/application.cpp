@@ -17,7 +17,9 @@ Application::Application(AppContext context, std::unique_ptr<Backend> backend, S
 
 Application::~Application() = default;
 
-int Application::run() { return backend_->run(*this); }
+int Application::run() {
+  return backend_->run(*this);
+}
 
 void Application::on_ready() {
   if (!setup_) return;
@@ -27,8 +29,12 @@ void Application::on_ready() {
   }
 }
 
-Result<std::filesystem::path> Application::app_data_dir() const { return roaming_data_dir(); }
-Result<std::filesystem::path> Application::app_local_data_dir() const { return local_data_dir(); }
+Result<std::filesystem::path> Application::app_data_dir() const {
+  return roaming_data_dir();
+}
+Result<std::filesystem::path> Application::app_local_data_dir() const {
+  return local_data_dir();
+}
 
 void Application::dispatch(Invoke&& invoke) {
   invoke.app = this;
@@ -47,10 +53,9 @@ void Application::dispatch(Invoke&& invoke) {
 void Application::dispatch_service(Invoke&& invoke) {
   const Json& args = invoke.payload.json;
   const Json empty = Json::object();
-  const Json& options =
-      args.is_object() && args.contains("options") && args["options"].is_object()
-          ? args["options"]
-          : empty;
+  const Json& options = args.is_object() && args.contains("options") && args["options"].is_object()
+                            ? args["options"]
+                            : empty;
   if (invoke.name == "plugin:opener|open_url") {
     std::string url;
     if (args.is_object() && args.contains("url") && args["url"].is_string()) {

@@ -127,7 +127,11 @@ std::string with_transport(const char* transport) {
 
 }  // namespace
 
-std::string window_bridge_script() { return with_transport(kWindowTransport); }
-std::string loopback_bridge_script() { return with_transport(kLoopbackTransport); }
+std::string window_bridge_script() {
+  return with_transport(kWindowTransport);
+}
+std::string loopback_bridge_script() {
+  return with_transport(kLoopbackTransport);
+}
 
 }  // namespace ovl::shell

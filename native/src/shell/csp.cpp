@@ -52,7 +52,9 @@ std::string fresh_nonce() {
 
 }  // namespace
 
-std::string base_policy() { return join(directives()); }
+std::string base_policy() {
+  return join(directives());
+}
 
 HtmlResponse prepare_html(std::string body, std::span<const std::string_view> script_hashes) {
   auto list = directives();

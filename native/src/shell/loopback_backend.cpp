@@ -1,9 +1,12 @@
 #include "shell/loopback_backend.h"
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <signal.h>
 #include <sys/random.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -85,6 +88,8 @@ class EventLog {
   bool closing_ = false;
 };
 
+int stop_pipe_write = -1;
+
 class LoopbackBackend final : public Backend {
  public:
   explicit LoopbackBackend(int port) : requested_port_(port), key_(random_key()) {}
@@ -92,9 +97,10 @@ class LoopbackBackend final : public Backend {
   int run(Application& app) override {
     app_ = &app;
     install_routes();
-    const int port = requested_port_ > 0
-                         ? (server_.bind_to_port("127.0.0.1", requested_port_) ? requested_port_ : -1)
-                         : server_.bind_to_any_port("127.0.0.1");
+    const int port =
+        requested_port_ > 0
+            ? (server_.bind_to_port("127.0.0.1", requested_port_) ? requested_port_ : -1)
+            : server_.bind_to_any_port("127.0.0.1");
     if (port <= 0) {
       std::cerr << "Ovalune could not start: couldn't listen on 127.0.0.1"
                 << (requested_port_ > 0 ? ":" + std::to_string(requested_port_) : "") << std::endl;
@@ -106,9 +112,12 @@ class LoopbackBackend final : public Backend {
     watch_stop_signals();
     std::thread([this] { server_.listen_after_bind(); }).detach();
 
-    std::cout << "Serving Ovalune at http://127.0.0.1:" << port_ << "/#key=" << key_ << std::endl;
-    // The setup step runs before any queued command, as the window would have it.
-    loop_.post([&app] { app.on_ready(); });
+    // The setup step runs on this thread before the loop takes any command, as
+    // the window would have it; the address is printed once the store is open.
+    app.on_ready();
+    loop_.post([this] {
+      std::cout << "Serving Ovalune at http://127.0.0.1:" << port_ << "/#key=" << key_ << std::endl;
+    });
     const int code = loop_.run();
     events_.close();
     return code;
@@ -116,7 +125,9 @@ class LoopbackBackend final : public Backend {
 
   void post(std::function<void()> fn) override { loop_.post(std::move(fn)); }
   void quit(int code) override { loop_.quit(code); }
-  void emit(const std::string& event, const Json& payload) override { events_.push(event, payload); }
+  void emit(const std::string& event, const Json& payload) override {
+    events_.push(event, payload);
+  }
 
   // The browser opens the address itself once the permission check has passed.
   void open_url(const std::string&, Responder responder) override { responder.ok(nullptr); }
@@ -128,16 +139,23 @@ class LoopbackBackend final : public Backend {
 
  private:
   // SIGINT and SIGTERM end the program as quit_app would.
-  // Blocked here before any other thread starts, so only the watcher sees them.
+  // SIGINT and SIGTERM end the program as quit_app would. The handler only
+  // writes to a pipe (whichever thread it lands on); a watcher turns that into quit.
   void watch_stop_signals() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
-    std::thread([this, set] {
-      int sig = 0;
-      while (sigwait(&set, &sig) != 0) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    stop_pipe_write = fds[1];
+    struct sigaction action {};
+    action.sa_handler = [](int) {
+      const char byte = 1;
+      [[maybe_unused]] ssize_t n = write(stop_pipe_write, &byte, 1);
+    };
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    std::thread([this, read_end = fds[0]] {
+      char byte;
+      while (read(read_end, &byte, 1) < 0 && errno == EINTR) {
       }
       loop_.quit(0);
     }).detach();
@@ -171,7 +189,8 @@ class LoopbackBackend final : public Backend {
     server_.Post("/events", [this](const httplib::Request& req, httplib::Response& res) {
       if (!key_ok(req)) return refuse(res);
       uint64_t after = 0;
-      if (req.has_param("after")) after = std::strtoull(req.get_param_value("after").c_str(), nullptr, 10);
+      if (req.has_param("after"))
+        after = std::strtoull(req.get_param_value("after").c_str(), nullptr, 10);
       res.set_content(events_.wait_after(after).dump(), "application/json");
     });
     server_.Get("/__ovl/bridge.js", [](const httplib::Request&, httplib::Response& res) {
@@ -225,8 +244,9 @@ class LoopbackBackend final : public Backend {
     auto reply = std::make_shared<std::promise<std::string>>();
     auto answer = reply->get_future();
     invoke.responder = Responder([reply](bool ok, std::string body) {
-      reply->set_value(ok ? "{\"ok\":" + body + "}"
-                          : Json{{"err", body}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+      reply->set_value(
+          ok ? "{\"ok\":" + body + "}"
+             : Json{{"err", body}}.dump(-1, ' ', false, Json::error_handler_t::replace));
     });
     loop_.post([this, invoke = std::move(invoke)]() mutable { app_->dispatch(std::move(invoke)); });
     std::string body;

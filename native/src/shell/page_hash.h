@@ -38,7 +38,9 @@ constexpr uint32_t slot_of(const KeyHashes& h, uint32_t d1, uint32_t d2, uint32_
 }
 
 // One displacement pair for every five keys or part of five.
-constexpr uint32_t bucket_count(uint32_t keys) { return (keys + 4) / 5; }
+constexpr uint32_t bucket_count(uint32_t keys) {
+  return (keys + 4) / 5;
+}
 
 inline constexpr std::string_view kStyleNoncePlaceholder = "__OVL_STYLE_NONCE__";
 

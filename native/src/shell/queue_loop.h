@@ -33,7 +33,7 @@ class QueueLoop {
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [this] { return exit_code_ || !queue_.empty(); });
-      if (exit_code_) return *exit_code_;
+      if (exit_code_) return *exit_code_;  // a quit wins over queued work
       auto fn = std::move(queue_.front());
       queue_.pop_front();
       lock.unlock();

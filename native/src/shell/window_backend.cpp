@@ -104,7 +104,8 @@ class WindowBackend final : public Backend {
         GtkFileFilter* filter = gtk_file_filter_new();
         gtk_file_filter_set_name(filter, f.value("name", "").c_str());
         for (const auto& ext : f.value("extensions", Json::array())) {
-          if (ext.is_string()) gtk_file_filter_add_pattern(filter, ("*." + ext.get<std::string>()).c_str());
+          if (ext.is_string())
+            gtk_file_filter_add_pattern(filter, ("*." + ext.get<std::string>()).c_str());
         }
         gtk_file_chooser_add_filter(fc, filter);
       }
@@ -122,9 +123,9 @@ class WindowBackend final : public Backend {
 
   void message_dialog(const Json& options, Responder responder) override {
     const std::string message = options.value("message", "");
-    GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_MODAL,
-                                               GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s",
-                                               message.c_str());
+    GtkWidget* dialog =
+        gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_MODAL, GTK_MESSAGE_INFO,
+                               GTK_BUTTONS_OK, "%s", message.c_str());
     if (options.contains("title") && options["title"].is_string()) {
       gtk_window_set_title(GTK_WINDOW(dialog), options["title"].get<std::string>().c_str());
     }
@@ -148,9 +149,9 @@ class WindowBackend final : public Backend {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     const std::string bridge = window_bridge_script();
     const char* const allow[] = {"ovl://app/*", nullptr};
-    WebKitUserScript* script = webkit_user_script_new(
-        bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+    WebKitUserScript* script =
+        webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
     webkit_user_content_manager_register_script_message_handler_with_reply(content, "ovl", nullptr);
@@ -243,7 +244,8 @@ class WindowBackend final : public Backend {
     if (message.contains("bytes")) {
       invoke.payload.kind = Payload::Kind::kBytes;
       // The bridge sends bytes as base64 text; commands get them raw.
-      auto raw = base64::decode(message["bytes"].is_string() ? message["bytes"].get<std::string>() : "");
+      auto raw =
+          base64::decode(message["bytes"].is_string() ? message["bytes"].get<std::string>() : "");
       invoke.payload.bytes = raw ? std::move(*raw) : std::string();
     } else if (message.contains("args") && !message["args"].is_null()) {
       invoke.payload.json = std::move(message["args"]);
@@ -252,8 +254,9 @@ class WindowBackend final : public Backend {
     g_object_ref(js);
     webkit_script_message_reply_ref(reply);
     invoke.responder = Responder([js, reply](bool ok, std::string body) {
-      std::string wrapped = ok ? "{\"ok\":" + body + "}"
-                               : Json{{"err", body}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+      std::string wrapped =
+          ok ? "{\"ok\":" + body + "}"
+             : Json{{"err", body}}.dump(-1, ' ', false, Json::error_handler_t::replace);
       run_on_main([js, reply, wrapped = std::move(wrapped)] {
         JSCValue* answer = jsc_value_new_string(js, wrapped.c_str());
         webkit_script_message_reply_return_value(reply, answer);
@@ -287,8 +290,8 @@ class WindowBackend final : public Backend {
                             WebKitPolicyDecisionType type, gpointer data) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
     auto* self = static_cast<WindowBackend*>(data);
-    WebKitNavigationAction* action =
-        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     WebKitURIRequest* request = webkit_navigation_action_get_request(action);
     const char* uri = webkit_uri_request_get_uri(request);
     if (from_our_origin(uri) || (uri && std::string(uri).rfind("about:", 0) == 0)) return FALSE;
@@ -310,11 +313,16 @@ class WindowBackend final : public Backend {
     if (!(event->state & GDK_CONTROL_MASK)) return FALSE;
     auto* self = static_cast<WindowBackend*>(data);
     double dx = 0, dy = 0;
-    if (event->direction == GDK_SCROLL_UP) dy = -1;
-    else if (event->direction == GDK_SCROLL_DOWN) dy = 1;
-    else if (event->direction == GDK_SCROLL_SMOOTH) gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy);
-    if (dy < 0) self->zoom(1.1);
-    else if (dy > 0) self->zoom(1 / 1.1);
+    if (event->direction == GDK_SCROLL_UP)
+      dy = -1;
+    else if (event->direction == GDK_SCROLL_DOWN)
+      dy = 1;
+    else if (event->direction == GDK_SCROLL_SMOOTH)
+      gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy);
+    if (dy < 0)
+      self->zoom(1.1);
+    else if (dy > 0)
+      self->zoom(1 / 1.1);
     return TRUE;
   }
 
@@ -322,10 +330,21 @@ class WindowBackend final : public Backend {
     if (!(event->state & GDK_CONTROL_MASK)) return FALSE;
     auto* self = static_cast<WindowBackend*>(data);
     switch (event->keyval) {
-      case GDK_KEY_plus: case GDK_KEY_equal: case GDK_KEY_KP_Add: self->zoom(1.1); return TRUE;
-      case GDK_KEY_minus: case GDK_KEY_KP_Subtract: self->zoom(1 / 1.1); return TRUE;
-      case GDK_KEY_0: case GDK_KEY_KP_0: self->zoom(0); return TRUE;
-      default: return FALSE;
+      case GDK_KEY_plus:
+      case GDK_KEY_equal:
+      case GDK_KEY_KP_Add:
+        self->zoom(1.1);
+        return TRUE;
+      case GDK_KEY_minus:
+      case GDK_KEY_KP_Subtract:
+        self->zoom(1 / 1.1);
+        return TRUE;
+      case GDK_KEY_0:
+      case GDK_KEY_KP_0:
+        self->zoom(0);
+        return TRUE;
+      default:
+        return FALSE;
     }
   }
 
@@ -349,10 +368,13 @@ class WindowBackend final : public Backend {
           static_cast<WindowBackend*>(data)->quit(0);
         },
         self);
-    g_timeout_add(kCloseWaitMs, [](gpointer data) -> gboolean {
-      static_cast<WindowBackend*>(data)->quit(0);
-      return G_SOURCE_REMOVE;
-    }, self);
+    g_timeout_add(
+        kCloseWaitMs,
+        [](gpointer data) -> gboolean {
+          static_cast<WindowBackend*>(data)->quit(0);
+          return G_SOURCE_REMOVE;
+        },
+        self);
     return TRUE;
   }
 

@@ -42,6 +42,8 @@ Reply voice_transcribe(Call& call) {
   return fail(kNotYet);
 }
 
-Reply network_status(Call&) { return fail(kNotYet); }
+Reply network_status(Call&) {
+  return fail(kNotYet);
+}
 
 }  // namespace ovl

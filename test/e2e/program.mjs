@@ -1,0 +1,94 @@
+// Starts build/ovalune --serve on a fresh (or given) data folder and drives it
+// from tests: over HTTP directly, or in headless Chromium.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import readline from 'node:readline';
+import { fileURLToPath } from 'node:url';
+import { after } from 'node:test';
+import { chromium } from 'playwright-core';
+
+export const ROOT = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const BINARY = path.join(ROOT, 'build', 'ovalune');
+
+export function freshHome() {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-e2e-'));
+  return { root: home, data: path.join(home, 'data'), cache: path.join(home, 'cache') };
+}
+
+export function dataFolder(home) {
+  return path.join(home.data, 'com.quillmere.ovl');
+}
+
+// Whatever a failed test leaves running is ended with the test file.
+const running = new Set();
+after(() => {
+  for (const child of running) child.kill('SIGKILL');
+});
+
+// The process alone, for tests of how it ends.
+export function spawnProgram(home = freshHome(), args = ['--serve']) {
+  const child = spawn(BINARY, args, {
+    env: { ...process.env, HOME: home.root, XDG_DATA_HOME: home.data, XDG_CACHE_HOME: home.cache },
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  running.add(child);
+  child.on('exit', () => running.delete(child));
+  let stderr = '';
+  child.stderr.on('data', (chunk) => { stderr += chunk; });
+  const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
+  return { child, exited, stderr: () => stderr };
+}
+
+// Resolves once the program prints its address (its store is open by then);
+// rejects if it ends first.
+export function startProgram(home = freshHome(), extraArgs = []) {
+  const { child, exited, stderr } = spawnProgram(home, ['--serve', ...extraArgs]);
+  return new Promise((resolve, reject) => {
+    const lines = readline.createInterface({ input: child.stdout });
+    lines.once('line', (line) => {
+      const match = /^Serving Ovalune at (http:\/\/127\.0\.0\.1:(\d+)\/)#key=([0-9a-f]+)$/.exec(line);
+      if (!match) return reject(new Error(`unexpected first line: ${line}`));
+      const program = {
+        home, child, exited, line,
+        origin: match[1], port: Number(match[2]), key: match[3],
+        url: `${match[1]}#key=${match[3]}`,
+        stderr,
+        async invoke(name, args) {
+          const res = await fetch(`${match[1]}ipc/${encodeURIComponent(name)}`, {
+            method: 'POST', headers: { 'X-Ovl-Key': match[3], 'Content-Type': 'application/json' },
+            body: args === undefined ? '' : JSON.stringify(args),
+          });
+          if (res.status !== 200) throw new Error(`HTTP ${res.status}`);
+          return res.json();
+        },
+        async stop() {
+          if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
+          return exited;
+        },
+      };
+      resolve(program);
+    });
+    exited.then(({ code }) => reject(new Error(`ovalune ended with ${code} before serving: ${stderr()}`)));
+  });
+}
+
+// Debian's Chromium, as root and without a network of its own.
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.OVL_CHROMIUM || '/usr/bin/chromium',
+    args: [
+      '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    ],
+  });
+}
+
+// A page of a new browser context, opened on the program.
+export async function openPage(browser, program) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(program.url);
+  return page;
+}

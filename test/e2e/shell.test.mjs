@@ -1,0 +1,88 @@
+// The loopback browser shell: page files, their policy, and the bridge.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { launchBrowser, openPage, ROOT, startProgram } from './program.mjs';
+
+let program;
+let browser;
+before(async () => {
+  program = await startProgram();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await program?.stop();
+});
+
+const pageScripts = () => {
+  const found = [];
+  const walk = (dir) => {
+    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+      if (e.isDirectory()) walk(path.join(dir, e.name));
+      else if (e.name.endsWith('.js')) found.push(e.name);
+    }
+  };
+  walk(path.join(ROOT, 'build', 'page'));
+  return found;
+};
+
+test('page files are served with the policy, and unknown paths get the main page', async () => {
+  const index = await fetch(`${program.origin}index.html`);
+  assert.equal(index.status, 200);
+  const policy = index.headers.get('content-security-policy');
+  assert.match(policy, /^default-src 'self'; script-src 'self' 'wasm-unsafe-eval'/);
+  assert.equal((policy.match(/'sha256-[A-Za-z0-9+/]{43}='/g) || []).length, pageScripts().length);
+  assert.doesNotMatch(policy, /nonce-/);
+  const body = await index.text();
+
+  const styles = await fetch(`${program.origin}styles.css?v=2.27`);
+  assert.equal(styles.status, 200);
+  assert.match(styles.headers.get('content-type'), /^text\/css/);
+
+  const unknown = await fetch(`${program.origin}no/such/page`);
+  assert.equal(await unknown.text(), body);
+});
+
+test('commands need the key and a loopback Host', async () => {
+  const noKey = await fetch(`${program.origin}ipc/app_version`, { method: 'POST', body: '' });
+  assert.equal(noKey.status, 403);
+  const wrongKey = await fetch(`${program.origin}ipc/app_version`, {
+    method: 'POST', body: '', headers: { 'X-Ovl-Key': '0'.repeat(32) },
+  });
+  assert.equal(wrongKey.status, 403);
+  assert.deepEqual(await program.invoke('app_version'), { ok: '0.8.4' });
+
+  // fetch() will not send a forged Host header, so speak HTTP by hand.
+  const net = await import('node:net');
+  const reply = await new Promise((resolve, reject) => {
+    const socket = net.connect(program.port, '127.0.0.1', () => {
+      socket.write(`POST /ipc/app_version HTTP/1.1\r\nHost: evil.example:${program.port}\r\n` +
+        `X-Ovl-Key: ${program.key}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n`);
+    });
+    let text = '';
+    socket.on('data', (d) => { text += d; });
+    socket.on('end', () => resolve(text));
+    socket.on('error', reject);
+  });
+  assert.match(reply, /^HTTP\/1\.1 403/);
+});
+
+test('in the browser the bridge answers, fails with the message, and the policy blocks other origins', async () => {
+  const page = await openPage(browser, program);
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await page.textContent('#version'), 'Version 0.8.4');
+  assert.equal(await page.evaluate(() => window.__OVL__.invoke('app_version')), '0.8.4');
+  assert.equal(await page.evaluate(() => window.__OVL__.invoke('nope').catch((e) => e)), 'Command nope not found');
+  assert.equal(
+    await page.evaluate(() => window.__OVL__.invoke('plugin:opener|open_url', { url: 'file:///etc/passwd' }).catch((e) => e)),
+    'Not allowed to open url file:///etc/passwd');
+  const blocked = await page.evaluate(async () => {
+    const seen = new Promise((resolve) => document.addEventListener('securitypolicyviolation', (e) => resolve(e.violatedDirective)));
+    const failed = await fetch('http://127.0.0.1:9/').then(() => false, () => true);
+    return { failed, directive: await seen };
+  });
+  assert.deepEqual(blocked, { failed: true, directive: 'connect-src' });
+  await page.context().close();
+});

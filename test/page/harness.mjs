@@ -1,0 +1,34 @@
+// Loads page scripts, as the page would, into a fresh node context for unit tests.
+// Values made inside the context belong to its own realm: compare them with
+// assert.deepEqual (which ignores prototypes) or after plain(), not deepStrictEqual.
+import path from 'node:path';
+import vm from 'node:vm';
+import { webcrypto } from 'node:crypto';
+import { fileURLToPath } from 'node:url';
+import { scriptSource } from '../../scripts/build-page.mjs';
+
+export const SRC = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'src');
+
+// The browser facilities the page's scripts may touch without a document.
+function browserGlobals() {
+  return {
+    console, setTimeout, clearTimeout, setInterval, clearInterval, queueMicrotask, structuredClone,
+    atob, btoa, TextEncoder, TextDecoder, URL, URLSearchParams, Blob, Response,
+    CompressionStream, DecompressionStream, crypto: webcrypto,
+  };
+}
+
+// names: page scripts in load order ('storage', 'app', ...); globals: extra
+// members of the page's window (a fake bridge, a fake document, ...).
+export function loadScripts(names, globals = {}) {
+  const context = vm.createContext({ ...browserGlobals(), ...globals });
+  vm.runInContext('var window = globalThis; var self = globalThis;', context);
+  for (const name of names) {
+    vm.runInContext(scriptSource(SRC, name), context, { filename: `${name}.js` });
+  }
+  context.run = (code) => vm.runInContext(code, context);
+  return context;
+}
+
+// A value from the page's realm as plain data of this one.
+export const plain = (value) => (value === undefined ? undefined : JSON.parse(JSON.stringify(value)));
