@@ -1,7 +1,6 @@
 // Ovalune: starts the window, or with --serve the loopback browser shell.
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -47,9 +46,5 @@ int main(int argc, char** argv) {
     backend = ovl::shell::make_window_backend(&argc, &argv);
     if (!backend) return 1;
   }
-  const int code = ovl::run(std::move(backend));
-  // Threads that wait on the network or on a request must not hold the exit up;
-  // every save is already committed to the drive.
-  std::fflush(nullptr);
-  std::_Exit(code);
+  ovl::run(std::move(backend));
 }

@@ -3,6 +3,8 @@
 #include <pthread.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <system_error>
@@ -71,7 +73,17 @@ Result<void> open_store(shell::AppHandle& app) {
   return {};
 }
 
-int run(std::unique_ptr<shell::Backend> backend) {
+[[noreturn]] void exit_now(int code) {
+  // Nothing is torn down: a task may still wait on the network or a program,
+  // and every save is already committed to the drive. Only the output streams
+  // are flushed (a reader may hold standard input's lock).
+  std::cout.flush();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(code);
+}
+
+void run(std::unique_ptr<shell::Backend> backend) {
   shell::Builder builder;
   builder.manage(std::make_shared<PhoneServer>())
       .setup(open_store)
@@ -80,10 +92,10 @@ int run(std::unique_ptr<shell::Backend> backend) {
   auto context = build_context_on_big_stack();
   if (!context) {
     std::cerr << context.error() << std::endl;
-    return 101;
+    exit_now(101);
   }
   auto app = builder.build(std::move(*context), std::move(backend));
-  return app->run();
+  exit_now(app->run());
 }
 
 }  // namespace ovl

@@ -13,8 +13,9 @@ namespace ovl {
 // flag cleared. Runs on the event-loop thread before any page command.
 Result<void> open_store(shell::AppHandle& app);
 
-// Builds and runs the application on the given backend; answers the exit code.
-// Failures before the event loop runs answer 101 after their report.
-int run(std::unique_ptr<shell::Backend> backend);
+// Builds and runs the application on the given backend. Never returns: the
+// process ends with the loop's exit code, or 101 after a report when the
+// application cannot be built.
+[[noreturn]] void run(std::unique_ptr<shell::Backend> backend);
 
 }  // namespace ovl

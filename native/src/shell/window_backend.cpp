@@ -14,6 +14,9 @@
 #include "shell/bridge_script.h"
 #include "shell/csp.h"
 #include "shell/window_icon.h"
+#ifdef OVL_TEST_HOOKS
+#include "shell/window_test_channel.h"
+#endif
 
 namespace ovl::shell {
 namespace {
@@ -191,6 +194,9 @@ class WindowBackend final : public Backend {
     webkit_web_view_load_uri(view_, kStartPage);
     gtk_widget_show_all(window_);
     gtk_widget_grab_focus(GTK_WIDGET(view_));
+#ifdef OVL_TEST_HOOKS
+    start_test_channel_if_asked(view_);
+#endif
   }
 
   static void serve_page(WebKitURISchemeRequest* request, gpointer data) {
@@ -204,6 +210,8 @@ class WindowBackend final : public Backend {
       return;
     }
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    // The headers given here replace the response's own, content type included.
+    soup_message_headers_append(headers, "Content-Type", file->content_type.c_str());
     soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");
     std::string body = std::move(file->body);
     if (file->content_type.rfind("text/html", 0) == 0) {

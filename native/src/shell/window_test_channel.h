@@ -1,0 +1,14 @@
+// Test builds only: lets a test drive the window's page. With OVL_TEST_EVAL_STDIN=1
+// each line read from standard input is the body of an async function run in the
+// page; its result goes to standard output as one line, {"ok":VALUE} or {"err":TEXT}.
+// The line "#close" closes the window as its title bar's close button would.
+// Shipped builds are made without OVL_TEST_HOOKS and have no such channel.
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+namespace ovl::shell {
+
+void start_test_channel_if_asked(WebKitWebView* view);
+
+}  // namespace ovl::shell

@@ -1,0 +1,132 @@
+// Runs the real window under Xvfb and drives its page through the test-build
+// channel: each request is the body of an async function run in the page.
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import readline from 'node:readline';
+import { BINARY, freshHome } from './program.mjs';
+
+export const SCREEN = { width: 1600, height: 1000 };
+
+export function startWindow(home = freshHome()) {
+  const child = spawn('xvfb-run', ['-a', '-s', `-screen 0 ${SCREEN.width}x${SCREEN.height}x24`,
+    'sh', '-c', 'echo "DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY" >&2; exec "$0"', BINARY], {
+    env: {
+      ...process.env, HOME: home.root, XDG_DATA_HOME: home.data, XDG_CACHE_HOME: home.cache,
+      OVL_TEST_EVAL_STDIN: '1', WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+    },
+    stdio: ['pipe', 'pipe', 'pipe'],
+  });
+  let stderr = '';
+  let display = null;
+  let xauthority = '';
+  const displayKnown = new Promise((resolve) => {
+    child.stderr.on('data', (chunk) => {
+      stderr += chunk;
+      const m = /DISPLAY=(:\d+) XAUTHORITY=(\S*)/.exec(stderr);
+      if (m && !display) { display = m[1]; xauthority = m[2]; resolve(display); }
+    });
+  });
+  const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
+  const waiting = [];
+  readline.createInterface({ input: child.stdout }).on('line', (line) => {
+    const next = waiting.shift();
+    if (next) next(JSON.parse(line));
+  });
+  // One request at a time, so answers come back in order.
+  let chain = Promise.resolve();
+  const evaluate = (body) => {
+    const run = () => new Promise((resolve, reject) => {
+      waiting.push((answer) => ('err' in answer ? reject(new Error(answer.err)) : resolve(answer.ok)));
+      child.stdin.write(`${body.replace(/\n/g, ' ')}\n`);
+    });
+    const result = chain.then(run, run);
+    chain = result.catch(() => {});
+    return result;
+  };
+  return {
+    home, child, exited, evaluate, displayKnown,
+    stderr: () => stderr,
+    // Polls until the body answers true.
+    async waitFor(body, timeoutMs = 20000) {
+      const end = Date.now() + timeoutMs;
+      for (;;) {
+        if (await evaluate(body).catch(() => false)) return;
+        if (Date.now() > end) throw new Error(`timed out waiting for: ${body}`);
+        await new Promise((r) => setTimeout(r, 200));
+      }
+    },
+    geometry() {
+      const tree = execFileSync('xwininfo', ['-root', '-tree', '-display', display], { encoding: 'utf8', env: { ...process.env, XAUTHORITY: xauthority } });
+      const m = /"Ovalune": \("ovalune" "Ovalune"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+)/.exec(tree);
+      return m && { width: +m[1], height: +m[2], x: +m[3], y: +m[4] };
+    },
+    // The size hints the window gives the window manager, e.g. "program specified minimum size: 980 by 700".
+    sizeHints() {
+      const tree = execFileSync('xwininfo', ['-root', '-tree', '-display', display], { encoding: 'utf8', env: { ...process.env, XAUTHORITY: xauthority } });
+      const id = /(0x[0-9a-f]+) "Ovalune": \("ovalune"/.exec(tree)[1];
+      return execFileSync('xprop', ['-id', id, '-display', display, 'WM_NORMAL_HINTS'], { encoding: 'utf8', env: { ...process.env, XAUTHORITY: xauthority } });
+    },
+    screenshot(file) {
+      const xwd = execFileSync('xwd', ['-root', '-silent', '-display', display], { maxBuffer: 64 << 20, env: { ...process.env, XAUTHORITY: xauthority } });
+      const png = xwdToPng(xwd);
+      fs.mkdirSync(path.dirname(file), { recursive: true });
+      fs.writeFileSync(file, png.bytes);
+      return png;
+    },
+    kill() { child.kill('SIGKILL'); },
+  };
+}
+
+// An X window dump (ZPixmap, 24 or 32 bits per pixel) as a PNG, with a count of
+// distinct colours so a test can tell a drawn window from a blank one.
+import zlib from 'node:zlib';
+export function xwdToPng(buf) {
+  const u32 = (o) => buf.readUInt32BE(o);
+  const headerSize = u32(0);
+  const width = u32(16);
+  const height = u32(20);
+  const bitsPerPixel = u32(44);
+  const bytesPerLine = u32(48);
+  const byteOrder = u32(28); // 0 = LSBFirst
+  const ncolors = u32(76);
+  const data = headerSize + ncolors * 12;
+  const raw = Buffer.alloc((width * 3 + 1) * height);
+  const colours = new Set();
+  for (let y = 0; y < height; y++) {
+    raw[y * (width * 3 + 1)] = 0;
+    for (let x = 0; x < width; x++) {
+      const o = data + y * bytesPerLine + x * (bitsPerPixel / 8);
+      const px = byteOrder === 0 ? buf.readUInt32LE(o) : buf.readUInt32BE(o);
+      const r = (px >> 16) & 255; const g = (px >> 8) & 255; const b = px & 255;
+      const t = y * (width * 3 + 1) + 1 + x * 3;
+      raw[t] = r; raw[t + 1] = g; raw[t + 2] = b;
+      if (colours.size < 10000) colours.add(px & 0xffffff);
+    }
+  }
+  const chunk = (type, body) => {
+    const len = Buffer.alloc(4); len.writeUInt32BE(body.length);
+    const tb = Buffer.concat([Buffer.from(type), body]);
+    const crc = Buffer.alloc(4); crc.writeUInt32BE(zlib.crc32 ? zlib.crc32(tb) >>> 0 : crc32(tb));
+    return Buffer.concat([len, tb, crc]);
+  };
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(width, 0); ihdr.writeUInt32BE(height, 4);
+  ihdr[8] = 8; ihdr[9] = 2; ihdr[10] = 0; ihdr[11] = 0; ihdr[12] = 0;
+  const bytes = Buffer.concat([
+    Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]),
+    chunk('IHDR', ihdr), chunk('IDAT', zlib.deflateSync(raw)), chunk('IEND', Buffer.alloc(0)),
+  ]);
+  return { bytes, width, height, colours: colours.size };
+}
+
+function crc32(bytes) {
+  let c;
+  let crc = 0xffffffff;
+  for (const b of bytes) {
+    c = (crc ^ b) & 0xff;
+    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    crc = (crc >>> 8) ^ c;
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
