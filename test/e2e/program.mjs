@@ -28,9 +28,9 @@ after(() => {
 });
 
 // The process alone, for tests of how it ends.
-export function spawnProgram(home = freshHome(), args = ['--serve']) {
+export function spawnProgram(home = freshHome(), args = ['--serve'], env = {}) {
   const child = spawn(BINARY, args, {
-    env: { ...process.env, HOME: home.root, XDG_DATA_HOME: home.data, XDG_CACHE_HOME: home.cache },
+    env: { ...process.env, HOME: home.root, XDG_DATA_HOME: home.data, XDG_CACHE_HOME: home.cache, ...env },
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   running.add(child);
@@ -42,9 +42,9 @@ export function spawnProgram(home = freshHome(), args = ['--serve']) {
 }
 
 // Resolves once the program prints its address (its store is open by then);
-// rejects if it ends first.
-export function startProgram(home = freshHome(), extraArgs = []) {
-  const { child, exited, stderr } = spawnProgram(home, ['--serve', ...extraArgs]);
+// rejects if it ends first. env: extra environment (test-build overrides).
+export function startProgram(home = freshHome(), { args = [], env = {} } = {}) {
+  const { child, exited, stderr } = spawnProgram(home, ['--serve', ...args], env);
   return new Promise((resolve, reject) => {
     const lines = readline.createInterface({ input: child.stdout });
     lines.once('line', (line) => {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app_identity.h"
+#include "update.h"
 #include "voice/phone_commands.h"
 
 namespace ovl {
@@ -35,6 +36,7 @@ constexpr CommandSpec kCommands[] = {
     {"app_version", Runs::kInline, app_version},
     {"app_mode", Runs::kInline, app_mode},
     {"quit_app", Runs::kInline, quit_app},
+    {"check_update", Runs::kTask, check_update},
     {"phone_start", Runs::kInline, phone_start},
     {"phone_stop", Runs::kInline, phone_stop},
     {"voice_transcribe", Runs::kTask, voice_transcribe},
