@@ -1,0 +1,4 @@
+// The first element of the page that matches a CSS selector, or null.
+function $(selector) {
+  return document.querySelector(selector);
+}
