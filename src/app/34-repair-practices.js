@@ -51,12 +51,7 @@ function hasPracticeId(item) {
 }
 
 function addRepairedPractice(name) {
-  let highest = 0;
-  for (const practice of D.providers) {
-    const id = Number(practice && practice.id);
-    if (id > highest) highest = id;
-  }
-  const id = highest + 1;
+  const id = nextId(D.providers);
   const practice = {
     id, uid: 'k' + id, name, type: 'Other', npi: '', phone: '', fax: '', website: '',
     billingContact: '', recordsContact: '', portal: '', address: '', status: 'Active',

@@ -104,6 +104,22 @@ test('newUid is the time in base 36 followed by random base-36 characters', () =
   }
 });
 
+test('nextId: one above the highest id in the list, 1 for the first', () => {
+  const ctx = modelContext();
+  const cases = [
+    ['empty list', [], 1],
+    ['missing list', undefined, 1],
+    ['after the highest, not the last', [{ id: 4 }, { id: 2 }], 5],
+    ['the highest removed: its id comes back', [{ id: 1 }, { id: 2 }], 3],
+    ['ids stored as text', [{ id: '7' }, { id: 3 }], 8],
+    ['an id that is not a number', [{ id: 'x' }, { id: 2 }, null], 3],
+  ];
+  for (const [name, list, expected] of cases) {
+    ctx.list = list;
+    assert.equal(ctx.run('nextId(list)'), expected, name);
+  }
+});
+
 test('today is the local date, not the UTC date', (t) => {
   const zone = process.env.TZ;
   t.after(() => {
