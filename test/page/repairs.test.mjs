@@ -89,14 +89,21 @@ test('every Household gets its ten lists; a patient without a Household gets one
 });
 
 test('a current patient without a Household keeps what was typed for them', () => {
-  const ctx = modelContext({ profiles: [{ id: 1, name: 'Ann' }, { id: 2, name: 'Ben' }], householdData: { 1: household() } });
-  // Ben was made current before he had a Household; the screens went on using D's lists.
-  ctx.run(`applyProfile(1); applyProfile(2); D.encounters = []; D.records = [];
-    D.records.push({ name: 'Typed for Ben' });
+  // A first start: the screens' lists belong to no Household yet.
+  const ctx = modelContext(null);
+  ctx.run(`normalizeAll();
+    D.profiles.push({ id: 1, name: 'Ann' });
+    applyProfile(1);
+    D.records.unshift({ name: 'Typed for Ann' });
     normalizeAll()`);
-  assert.deepEqual(plain(ctx.run('hhOf(2).records.map((r) => r.name)')), ['Typed for Ben']);
-  assert.equal(ctx.run('D.records === hhOf(2).records && D.patient === hhOf(2).patient'), true);
-  assert.equal(ctx.run('hhOf(1).records.length'), 0);
+  assert.deepEqual(plain(ctx.run('hhOf(1).records.map((r) => r.name)')), ['Typed for Ann']);
+  assert.equal(ctx.run('D.records === hhOf(1).records && D.patient === hhOf(1).patient'), true);
+  assert.deepEqual(plain(ctx.run('hhOf(1).patient')), { name: 'Ann', dob: '' });
+
+  // Lists that already belong to another patient are not taken over.
+  const two = modelContext({ profiles: [{ id: 1, name: 'Ann' }, { id: 2, name: 'Ben' }], householdData: { 1: household() } });
+  two.run('applyProfile(1); applyProfile(2); normalizeAll()');
+  assert.equal(two.run('hhOf(2).records !== hhOf(1).records && D.records === hhOf(2).records'), true);
 });
 
 test('ledger lines: received and kept statuses come from the older status once', () => {
