@@ -15,6 +15,7 @@ namespace {
 using testing::call;
 using testing::call_bytes;
 using testing::FakeApp;
+using testing::set_unlocked;
 using testing::TempDir;
 
 class Router : public ::testing::Test {
@@ -71,12 +72,14 @@ TEST_F(Router, ReportsArgumentErrorsInTheirThreeForms) {
 }
 
 TEST_F(Router, DecodesBeforeTheWorkAndRefusesBadBase64InTheDecodersWords) {
+  set_unlocked(app, true);
   auto answer = call(app, "voice_transcribe", {{"wavBase64", "UklG Rg=="}});
   EXPECT_FALSE(answer.ok);
   EXPECT_EQ(answer.body, "Invalid symbol 32, offset 4.");
 }
 
 TEST_F(Router, PhoneAndVoiceCommandsSayTheyAreNotAvailableYet) {
+  set_unlocked(app, true);
   for (auto args : {shell::Json::object(), shell::Json{{"prompt", nullptr}},
                     shell::Json{{"prompt", "Say the amount"}}}) {
     auto answer = call(app, "phone_start", args);
@@ -91,6 +94,7 @@ TEST_F(Router, PhoneAndVoiceCommandsSayTheyAreNotAvailableYet) {
 }
 
 TEST_F(Router, APoisonedPhoneLockIsReported) {
+  set_unlocked(app, true);
   auto phone = app.states().get<PhoneServer>();
   try {
     auto guard = phone->running.lock();
@@ -102,6 +106,7 @@ TEST_F(Router, APoisonedPhoneLockIsReported) {
 }
 
 TEST_F(Router, TaskCommandsRunTogetherAndEachGetsItsOwnReply) {
+  set_unlocked(app, true);
   std::vector<std::future<testing::Answer>> answers;
   for (int i = 0; i < 4; ++i) {
     answers.push_back(std::async(std::launch::async, [this, i] {
@@ -117,6 +122,39 @@ TEST_F(Router, TaskCommandsRunTogetherAndEachGetsItsOwnReply) {
       EXPECT_EQ(answer.body, "Invalid input length");
     }
   }
+}
+
+TEST_F(Router, ThePhoneLinkAndVoiceReaderAreLockedAfterTheirArgumentsAreRead) {
+  EXPECT_EQ(call(app, "phone_start").body, "Ovalune is locked.");
+  EXPECT_EQ(call(app, "phone_start", {{"prompt", "Say the amount"}}).body, "Ovalune is locked.");
+  EXPECT_EQ(call(app, "voice_transcribe", {{"wavBase64", "not base64"}}).body,
+            "Ovalune is locked.");
+  // Argument errors still come first.
+  EXPECT_EQ(call(app, "phone_start", {{"prompt", 1}}).body,
+            "invalid args `prompt` for command `phone_start`: invalid type: integer `1`, "
+            "expected a string");
+  EXPECT_EQ(call(app, "voice_transcribe").body,
+            "invalid args `wavBase64` for command `voice_transcribe`: command voice_transcribe "
+            "missing required key wavBase64");
+  // Closing the link needs no password.
+  EXPECT_NE(call(app, "phone_stop").body, "Ovalune is locked.");
+}
+
+TEST_F(Router, LockClosesARunningPhoneLink) {
+  set_unlocked(app, true);
+  auto phone = app.states().get<PhoneServer>();
+  {
+    auto running = phone->running.lock();
+    ASSERT_TRUE(running);
+    **running = std::make_unique<PhoneLink>();
+  }
+  auto answer = call(app, "lock");
+  EXPECT_TRUE(answer.ok) << answer.body;
+  auto running = phone->running.lock();
+  ASSERT_TRUE(running);
+  EXPECT_EQ(**running, nullptr);
+  running->release();
+  EXPECT_EQ(call(app, "load_state").body, "Ovalune is locked.");
 }
 
 TEST(RouterWithoutStore, NamesTheMissingState) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "lib/db.h"
 #include "lib/router.h"
 
 namespace ovl::testing {
@@ -58,6 +59,14 @@ Answer call_bytes(shell::AppHandle& app, const std::string& name, std::string by
   invoke.payload.kind = shell::Payload::Kind::kBytes;
   invoke.payload.bytes = std::move(bytes);
   return send(app, std::move(invoke));
+}
+
+void set_unlocked(shell::AppHandle& app, bool unlocked) {
+  auto db = app.states().get<Db>();
+  ASSERT_TRUE(db) << "no Db managed";
+  auto flag = db->unlocked.lock();
+  ASSERT_TRUE(flag);
+  **flag = unlocked;
 }
 
 }  // namespace ovl::testing

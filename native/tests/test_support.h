@@ -61,4 +61,7 @@ Answer call(shell::AppHandle& app, const std::string& name,
             shell::Json args = shell::Json::object());
 Answer call_bytes(shell::AppHandle& app, const std::string& name, std::string bytes);
 
+// Sets the lock flag of the managed Db as a right password would.
+void set_unlocked(shell::AppHandle& app, bool unlocked);
+
 }  // namespace ovl::testing

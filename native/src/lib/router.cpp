@@ -4,6 +4,10 @@
 #include <memory>
 
 #include "app_identity.h"
+#include "backup_file.h"
+#include "documents.h"
+#include "lock.h"
+#include "state_rows.h"
 #include "update.h"
 #include "voice/phone_commands.h"
 
@@ -32,6 +36,18 @@ Reply quit_app(Call& call) {
 
 // Sorted by nothing in particular; names are matched exactly.
 constexpr CommandSpec kCommands[] = {
+    {"auth_status", Runs::kInline, auth_status},
+    {"unlock", Runs::kInline, unlock},
+    {"set_password", Runs::kInline, set_password},
+    {"lock", Runs::kInline, lock},
+    {"reset_password", Runs::kInline, reset_password},
+    {"load_state", Runs::kInline, load_state},
+    {"save_state", Runs::kInline, save_state},
+    {"save_document", Runs::kInline, save_document},
+    {"read_document", Runs::kInline, read_document},
+    {"delete_document", Runs::kInline, delete_document},
+    {"write_backup", Runs::kInline, write_backup},
+    {"read_backup", Runs::kInline, read_backup},
     {"data_location", Runs::kInline, data_location},
     {"app_version", Runs::kInline, app_version},
     {"app_mode", Runs::kInline, app_mode},

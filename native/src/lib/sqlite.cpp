@@ -44,6 +44,13 @@ Result<void> Statement::bind_text(int index, std::string_view text) {
   return {};
 }
 
+Result<void> Statement::bind_text_static(int index, std::string_view text) {
+  int rc =
+      sqlite3_bind_text64(stmt_.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (rc != SQLITE_OK) return fail(sqlite3_errmsg(db_));
+  return {};
+}
+
 Result<bool> Statement::step() {
   int rc = sqlite3_step(stmt_.get());
   if (rc == SQLITE_ROW) return true;

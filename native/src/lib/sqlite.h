@@ -48,6 +48,8 @@ class Statement {
 
   // Parameters are numbered from 1, as in the SQL text (?1, ?2, ...).
   Result<void> bind_text(int index, std::string_view text);
+  // No copy: the text must stay unchanged until the statement is reset.
+  Result<void> bind_text_static(int index, std::string_view text);
   // True while a row is available, false when done.
   Result<bool> step();
   Result<void> reset();

@@ -1,6 +1,7 @@
 #include "voice/phone_commands.h"
 
 #include "lib/base64.h"
+#include "lib/lock.h"
 #include "voice/phone_server.h"
 
 namespace ovl {
@@ -19,6 +20,10 @@ Reply phone_start(Call& call) {
   if (!state) return std::move(state).take_error();
   auto prompt = call.args().optional_string("prompt");
   if (!prompt) return std::move(prompt).take_error();
+  // A phone may only send records into an unlocked app.
+  auto db = call.db();
+  if (!db) return std::move(db).take_error();
+  if (auto r = require_unlocked(**db); !r) return std::move(r).take_error();
   auto running = (*state)->running.lock();
   if (!running) return std::move(running).take_error();
   return fail(kNotYet);
@@ -35,10 +40,13 @@ Reply phone_stop(Call& call) {
 Reply voice_transcribe(Call& call) {
   auto wav = call.args().required_string("wavBase64");
   if (!wav) return std::move(wav).take_error();
-  auto bytes = base64::decode(*wav);
-  if (!bytes) return std::move(bytes).take_error();
   auto prompt = call.args().optional_string("prompt");
   if (!prompt) return std::move(prompt).take_error();
+  auto db = call.db();
+  if (!db) return std::move(db).take_error();
+  if (auto r = require_unlocked(**db); !r) return std::move(r).take_error();
+  auto bytes = base64::decode(*wav);
+  if (!bytes) return std::move(bytes).take_error();
   return fail(kNotYet);
 }
 
