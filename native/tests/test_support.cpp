@@ -6,8 +6,11 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "lib/base64.h"
 #include "lib/db.h"
 #include "lib/router.h"
+#include "lib/startup.h"
+#include "voice/phone_server.h"
 
 namespace ovl::testing {
 
@@ -67,6 +70,55 @@ void set_unlocked(shell::AppHandle& app, bool unlocked) {
   auto flag = db->unlocked.lock();
   ASSERT_TRUE(flag);
   **flag = unlocked;
+}
+
+void StoreTest::SetUp() {
+  app.states().manage(std::make_shared<PhoneServer>());
+  auto opened = open_store(app);
+  ASSERT_TRUE(opened) << opened.error();
+}
+
+Db& StoreTest::db() {
+  return *app.states().get<Db>();
+}
+
+void StoreTest::exec(const std::string& statements) {
+  auto conn = db().conn.lock();
+  ASSERT_TRUE(conn);
+  auto r = (*conn)->exec(statements.c_str());
+  ASSERT_TRUE(r) << r.error();
+}
+
+std::vector<std::string> StoreTest::column(const std::string& query) {
+  auto conn = db().conn.lock();
+  EXPECT_TRUE(conn);
+  std::vector<std::string> out;
+  auto stmt = (*conn)->prepare(query);
+  EXPECT_TRUE(stmt) << stmt.error();
+  while (stmt) {
+    auto row = stmt->step();
+    EXPECT_TRUE(row) << row.error();
+    if (!row || !*row) break;
+    out.push_back(stmt->column_text(0));
+  }
+  return out;
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  getrlimit(RLIMIT_FSIZE, &saved_);
+  old_handler_ = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved_;
+  small.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &small);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  setrlimit(RLIMIT_FSIZE, &saved_);
+  signal(SIGXFSZ, old_handler_);
+}
+
+std::string b64(std::string_view bytes) {
+  return base64::encode(bytes);
 }
 
 }  // namespace ovl::testing

@@ -2,12 +2,17 @@
 // that records what commands do to it.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <future>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "lib/db.h"
 #include "shell/shell.h"
 #include "shell/worker_pool.h"
 
@@ -63,5 +68,35 @@ Answer call_bytes(shell::AppHandle& app, const std::string& name, std::string by
 
 // Sets the lock flag of the managed Db as a right password would.
 void set_unlocked(shell::AppHandle& app, bool unlocked);
+
+// An application with its store open in a temporary folder, locked, as at
+// every start.
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  Db& db();
+  std::filesystem::path data_dir() const { return tmp.path() / "data"; }
+  // Runs SQL on the program's own connection.
+  void exec(const std::string& statements);
+  // The first column of every row of a query.
+  std::vector<std::string> column(const std::string& query);
+
+  TempDir tmp;
+  FakeApp app{tmp.path() / "data"};
+};
+
+// While it lives, files cannot grow past `bytes`: writes fail as on a full drive.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+
+ private:
+  struct rlimit saved_;
+  sighandler_t old_handler_;
+};
+
+// The standard base64 of some bytes, for arguments.
+std::string b64(std::string_view bytes);
 
 }  // namespace ovl::testing

@@ -27,12 +27,14 @@ std::string folder_of(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Reads the file back from the drive rather than from memory where it can.
-Result<void> check_read_back(const std::string& temporary, std::string_view bytes) {
-  auto fd = files::open_file(temporary, O_RDONLY);
+}  // namespace
+
+Result<void> check_read_back(const std::string& path, std::string_view bytes) {
+  auto fd = files::open_file(path, O_RDONLY);
   if (!fd) {
     return fail("The backup was saved but could not be read back (" + fd.error() + ").");
   }
+  // Flushed pages can be dropped, so the read comes from the drive, not memory.
   ::posix_fadvise(fd->get(), 0, 0, POSIX_FADV_DONTNEED);
   auto written = files::read_all(fd->get());
   if (!written) {
@@ -45,8 +47,6 @@ Result<void> check_read_back(const std::string& temporary, std::string_view byte
   }
   return {};
 }
-
-}  // namespace
 
 bool is_backup_extension(std::string_view extension) {
   if (extension.size() != kExtension.size()) return false;

@@ -21,6 +21,8 @@ std::string with_backup_extension(std::string_view path);
 // compares and only then renames it over `path`: an earlier backup there stays
 // whole whenever anything fails. The messages are the user's.
 Result<void> write_backup_file(const std::string& path, std::string_view bytes);
+// Reads a written file back from the drive and compares it with what was meant.
+Result<void> check_read_back(const std::string& path, std::string_view bytes);
 Result<std::string> read_backup_file(const std::string& path, uint64_t limit = kMaxBackupBytes);
 
 Reply write_backup(Call& call);

@@ -1,0 +1,169 @@
+#include "lib/documents.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "test_support.h"
+
+namespace ovl {
+namespace {
+
+namespace fs = std::filesystem;
+using shell::Json;
+using testing::b64;
+using testing::call;
+
+std::string contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(DocumentNames, CleansShortensAndNeverLeavesThemEmpty) {
+  const std::string ninety(90, 'a');
+  const std::string long_base(95, 'b');
+  const std::string eighty_b(80, 'b');
+  const std::pair<std::string, std::string> cases[] = {
+      {"Scan (1) final.PDF", "Scan__1__final.PDF"},
+      {"r\u00e9sum\u00e9 \U0001F600.pdf", "r_sum___.pdf"},  // one "_" per code point
+      {"...hidden.txt", "hidden.txt"},
+      {"....", "file"},
+      {"", "file"},
+      {"\U0001F600/..\\../.emoji", "__.._.._.emoji"},
+      {"../../etc/passwd", "_.._etc_passwd"},
+      {"a:b|c*d?e\"f<g>h", "a_b_c_d_e_f_g_h"},
+      {ninety, ninety},
+      {std::string(87, 'c') + ".pdf", std::string(80, 'c') + ".pdf"},
+      {long_base + ".jpeg", eighty_b + ".jpeg"},
+      {long_base + ".backup", eighty_b},
+      {long_base + ".", eighty_b},
+      {"x.y." + long_base + ".tar.gz", "x.y." + std::string(76, 'b') + ".gz"},
+      {long_base, eighty_b},
+  };
+  for (const auto& [name, stored] : cases) {
+    EXPECT_EQ(stored_document_name(name), stored) << name;
+    EXPECT_TRUE(is_valid_document_id(make_document_id(1700000000, 0, stored))) << name;
+  }
+}
+
+TEST(DocumentNames, BuildsIdsWithEightHexDigitsAndTheirTemporaryNames) {
+  EXPECT_EQ(make_document_id(1700000000, 0xab, "a.pdf"), "1700000000-000000ab-a.pdf");
+  EXPECT_EQ(make_document_id(0, 0xffffffff, "file"), "0-ffffffff-file");
+  const std::pair<const char*, const char*> temporary[] = {
+      {"1-00000000-report.pdf", "1-00000000-report.part"},
+      {"1-00000000-file", "1-00000000-file.part"},
+      {"1-00000000-a.tar.gz", "1-00000000-a.tar.part"},
+      {"1-00000000-x.", "1-00000000-x.part"},
+      {"1-00000000-notes.part", "1-00000000-notes.part.part"},  // never the final name
+  };
+  for (const auto& [id, part] : temporary) EXPECT_EQ(temporary_document_name(id), part) << id;
+}
+
+TEST(DocumentNames, AcceptsOnlyPlainIds) {
+  const std::string valid[] = {"a", "1700000000-0000abcd-Scan_1.pdf", std::string(140, 'x')};
+  for (const auto& id : valid) EXPECT_TRUE(is_valid_document_id(id)) << id;
+  const std::string invalid[] = {
+      "",     std::string(141, 'x'), ".hidden", "..", "../x", "a/b", "a\\b", "a b", "C:x", "\u00e9",
+      "a\nb", std::string("a\0b", 3)};
+  for (const auto& id : invalid) EXPECT_FALSE(is_valid_document_id(id)) << id;
+}
+
+class Documents : public testing::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    testing::set_unlocked(app, true);
+  }
+  fs::path folder() const { return data_dir() / "documents"; }
+  testing::Answer save(const std::string& name, const std::string& data) {
+    return call(app, "save_document", {{"name", name}, {"data", data}});
+  }
+};
+
+TEST_F(Documents, StoresReadsAndDeletesBytes) {
+  const std::string bytes("%PDF-1.7\n\0\xff binary", 18);
+  auto saved = save("Bill (March).pdf", b64(bytes));
+  ASSERT_TRUE(saved.ok) << saved.body;
+  const std::string id = Json::parse(saved.body);
+  EXPECT_TRUE(std::regex_match(id, std::regex(R"([1-9][0-9]*-[0-9a-f]{8}-Bill__March_\.pdf)")))
+      << id;
+  EXPECT_EQ(names_in(folder()), std::vector<std::string>{id});
+  EXPECT_EQ(contents(folder() / id), bytes);
+  EXPECT_EQ(call(app, "read_document", {{"id", id}}).body, Json(b64(bytes)).dump());
+
+  EXPECT_EQ(call(app, "delete_document", {{"id", id}}).body, "null");
+  EXPECT_EQ(call(app, "delete_document", {{"id", id}}).body, "null");  // already gone
+  EXPECT_EQ(call(app, "read_document", {{"id", id}}).body,
+            "This document is missing from this computer.");
+  EXPECT_TRUE(names_in(folder()).empty());
+
+  auto empty = save("", "");
+  ASSERT_TRUE(empty.ok) << empty.body;
+  EXPECT_EQ(call(app, "read_document", {{"id", Json::parse(empty.body)}}).body, "\"\"");
+}
+
+TEST_F(Documents, RefusesDataThatIsNotCanonicalBase64) {
+  for (const char* data : {"AQI", "AQI=\n", "AQ I=", "-_8=", "AQJ=", "AQI==", "====", "A"}) {
+    EXPECT_EQ(save("a.pdf", data).body, "The file could not be read.") << data;
+  }
+  EXPECT_FALSE(fs::exists(folder()));
+  EXPECT_TRUE(save("a.pdf", "AQI=").ok);
+}
+
+TEST_F(Documents, TakesAtMostOneHundredMebibytes) {
+  const std::string at_limit(kMaxDocumentBytes, 'x');
+  auto saved = save("big.bin", b64(at_limit));
+  ASSERT_TRUE(saved.ok) << saved.body;
+  EXPECT_EQ(fs::file_size(folder() / std::string(Json::parse(saved.body))), kMaxDocumentBytes);
+  EXPECT_EQ(save("bigger.bin", b64(at_limit + "x")).body, "That file is too large (over 100 MB).");
+  EXPECT_EQ(names_in(folder()).size(), 1u);
+}
+
+TEST_F(Documents, RefusesInvalidIdsAndMakesTheFolderForValidOnes) {
+  for (const char* id : {"", "../ovalune.db", ".x", "a b", "a/b", "\u00e9.pdf"}) {
+    EXPECT_EQ(call(app, "read_document", {{"id", id}}).body, "That document name is not valid.");
+    EXPECT_EQ(call(app, "delete_document", {{"id", id}}).body, "That document name is not valid.");
+  }
+  EXPECT_FALSE(fs::exists(folder()));
+  EXPECT_EQ(call(app, "read_document", {{"id", "1-00000000-gone.pdf"}}).body,
+            "This document is missing from this computer.");
+  EXPECT_TRUE(fs::is_directory(folder()));
+  fs::create_directories(folder() / "1-00000000-dir" / "inside");
+  EXPECT_EQ(call(app, "read_document", {{"id", "1-00000000-dir"}}).body,
+            "This document is missing from this computer.");
+  EXPECT_EQ(call(app, "delete_document", {{"id", "1-00000000-dir"}}).body,
+            "Is a directory (os error 21)");
+}
+
+TEST_F(Documents, AFailedWriteOrRenameLeavesNoTemporaryFile) {
+  fs::create_directories(folder());
+  {
+    testing::FileSizeLimit full_drive(1024);
+    EXPECT_EQ(store_document_file(folder() / "1-00000000-a.pdf", std::string(4096, 'x')).error(),
+              "File too large (os error 27)");
+  }
+  EXPECT_TRUE(names_in(folder()).empty());
+
+  fs::create_directories(folder() / "1-00000000-b.pdf" / "inside");
+  EXPECT_EQ(store_document_file(folder() / "1-00000000-b.pdf", "x").error(),
+            "Is a directory (os error 21)");
+  EXPECT_EQ(names_in(folder()), std::vector<std::string>{"1-00000000-b.pdf"});
+}
+
+TEST(DocumentFolder, NeedsTheFolderOfTheDatabase) {
+  Db db("ovalune.db", sql::Connection());
+  EXPECT_EQ(document_path(db, "1-00000000-a.pdf").error(),
+            "The records folder could not be found.");
+  EXPECT_EQ(document_path(db, "../a").error(), "That document name is not valid.");
+}
+
+}  // namespace
+}  // namespace ovl

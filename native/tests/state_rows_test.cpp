@@ -1,0 +1,118 @@
+#include "lib/state_rows.h"
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace ovl {
+namespace {
+
+using shell::Json;
+using testing::call;
+
+class StateRows : public testing::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    testing::set_unlocked(app, true);
+  }
+  testing::Answer save(Json rows) { return call(app, "save_state", {{"rows", std::move(rows)}}); }
+  Json load() {
+    auto answer = call(app, "load_state");
+    EXPECT_TRUE(answer.ok) << answer.body;
+    return answer.ok ? Json::parse(answer.body) : Json();
+  }
+};
+
+TEST_F(StateRows, SavesRowsInEitherShapeAndLoadsThemInKeyByteOrder) {
+  auto answer = save(Json::parse(R"([
+      {"key":"household:2","data":"{\"n\":2}"},
+      ["global","{\"profiles\":[]}"],
+      {"updated_at":"ignored","key":"household:10","extra":[1],"data":"not json at all"},
+      {"key":"Household:1","data":"\u00e9 \ud83d\ude00"}])"));
+  ASSERT_TRUE(answer.ok) << answer.body;
+  EXPECT_EQ(answer.body, "null");
+  EXPECT_EQ(load(), Json::parse(R"([
+      {"key":"Household:1","data":"\u00e9 \ud83d\ude00"},
+      {"key":"global","data":"{\"profiles\":[]}"},
+      {"key":"household:10","data":"not json at all"},
+      {"key":"household:2","data":"{\"n\":2}"}])"));
+  EXPECT_EQ(
+      column("SELECT count(*) FROM ovl_store WHERE updated_at >= datetime('now', '-1 minute')"),
+      std::vector<std::string>{"4"});
+
+  ASSERT_TRUE(save(Json::parse(R"([["global","{}"]])")).ok);
+  EXPECT_EQ(load(), Json::parse(R"([{"key":"global","data":"{}"}])"));
+}
+
+TEST_F(StateRows, ReportsEveryBadShapeAsAnArgumentErrorAndWritesNothing) {
+  ASSERT_TRUE(save(Json::parse(R"([["global","kept"]])")).ok);
+  const std::string prefix = "invalid args `rows` for command `save_state`: ";
+  const std::pair<const char*, std::string> cases[] = {
+      {R"({"key":"global","data":"{}"})", "invalid type: map, expected a sequence"},
+      {R"("global")", "invalid type: string \"global\", expected a sequence"},
+      {"null", "invalid type: null, expected a sequence"},
+      {"7", "invalid type: integer `7`, expected a sequence"},
+      {R"([["global","{}"],{"key":"x"}])", "missing field `data`"},
+      {R"([{"data":"{}"}])", "missing field `key`"},
+      {R"([[]])", "invalid length 0, expected struct Row with 2 elements"},
+      {R"([["global"]])", "invalid length 1, expected struct Row with 2 elements"},
+      {R"([["global","{}","x"]])", "invalid length 3, expected fewer elements in array"},
+      {R"([true])", "invalid type: boolean `true`, expected struct Row"},
+      {R"(["global"])", "invalid type: string \"global\", expected struct Row"},
+      {R"([null])", "invalid type: null, expected struct Row"},
+      {R"([{"key":"global","data":{}}])", "invalid type: map, expected a string"},
+      {R"([["global",5]])", "invalid type: integer `5`, expected a string"},
+      {R"([{"key":null,"data":"{}"}])", "invalid type: null, expected a string"},
+  };
+  for (const auto& [rows, message] : cases) {
+    EXPECT_EQ(save(Json::parse(rows)).body, prefix + message) << rows;
+  }
+  EXPECT_EQ(call(app, "save_state").body, prefix + "command save_state missing required key rows");
+  EXPECT_EQ(load(), Json::parse(R"([{"key":"global","data":"kept"}])"));
+}
+
+TEST_F(StateRows, RefusesASaveWithoutTheGlobalRowBeforeTheLockCheck) {
+  ASSERT_TRUE(save(Json::parse(R"([["global","kept"],["household:1","p"]])")).ok);
+  for (const char* rows :
+       {"[]", R"([["Global","{}"]])", R"([["global ","{}"]])", R"([["household:1","{}"]])"}) {
+    EXPECT_EQ(save(Json::parse(rows)).body, "refusing to save: incomplete data") << rows;
+  }
+  testing::set_unlocked(app, false);
+  EXPECT_EQ(save(Json::parse(R"([["household:1","{}"]])")).body,
+            "refusing to save: incomplete data");
+  EXPECT_EQ(save(Json::parse(R"([["global","{}"]])")).body, "Ovalune is locked.");
+  testing::set_unlocked(app, true);
+  EXPECT_EQ(load().size(), 2u);
+}
+
+TEST_F(StateRows, AFailureRollsTheWholeSaveBack) {
+  const Json before = Json::parse(R"([["global","v1"],["household:1","p1"]])");
+  ASSERT_TRUE(save(before).ok);
+  const Json expected = load();
+  EXPECT_EQ(
+      save(Json::parse(R"([["global","v2"],["household:2","p2"],["household:2","p3"]])")).body,
+      "UNIQUE constraint failed: ovl_store.key");
+  EXPECT_EQ(load(), expected);
+
+  // A failure late in the save, after the delete and several inserts.
+  exec(
+      "CREATE TRIGGER full_disk BEFORE INSERT ON ovl_store WHEN NEW.key = 'household:9' "
+      "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;");
+  EXPECT_EQ(save(Json::parse(R"([["global","v3"],["household:1","x"],["household:9","y"]])")).body,
+            "database or disk is full");
+  EXPECT_EQ(load(), expected);
+  ASSERT_TRUE(save(Json::parse(R"([["global","v4"]])")).ok);  // the connection is usable again
+}
+
+TEST_F(StateRows, LoadRefusesAStoredValueThatIsNotText) {
+  exec("INSERT INTO ovl_store (key, data) VALUES ('global', X'7B7D')");
+  EXPECT_EQ(call(app, "load_state").body, "Invalid column type at index: 1, name: data");
+  exec("UPDATE ovl_store SET data = CAST(X'7BFF7D' AS TEXT)");
+  EXPECT_EQ(call(app, "load_state").body, "Invalid UTF-8 text at index: 1, name: data");
+  exec("DELETE FROM ovl_store");
+  EXPECT_EQ(load(), Json::array());
+}
+
+}  // namespace
+}  // namespace ovl

@@ -1,0 +1,62 @@
+#include "lib/unicode_text.h"
+
+#include <gtest/gtest.h>
+
+namespace ovl::text {
+namespace {
+
+TEST(UnicodeText, CountsCodePointsNotBytes) {
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"", 0},
+      {"abcdef", 6},
+      {"\u00e9\u00e9\u00e9\u00e9\u00e9", 5},  // é, two bytes each
+      {"\U0001F600\U0001F600\U0001F600", 3},  // four bytes each
+      {"e\u0301", 2},                         // a combining accent is its own code point
+      {"      ", 6},
+  };
+  for (const auto& [text, count] : cases) EXPECT_EQ(count_code_points(text), count) << text;
+}
+
+TEST(UnicodeText, TrimsUnicodeWhiteSpaceOnly) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"  Ann Smith ", "Ann Smith"},
+      {"\t\n\v\f\r x \r\n", "x"},
+      {"\u00a0\u1680\u2000\u200a\u2028\u2029\u202f\u205f\u3000x\u0085", "x"},
+      {"a  b", "a  b"},
+      {"\u200bx\u200b", "\u200bx\u200b"},  // zero width space is not White_Space
+      {"\ufeffx", "\ufeffx"},
+      {"   ", ""},
+      {"", ""},
+  };
+  for (const auto& [text, trimmed] : cases) EXPECT_EQ(trim_white_space(text), trimmed) << text;
+}
+
+TEST(UnicodeText, LowerCasesWithTheFullDefaultMapping) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ANN SMITH", "ann smith"},
+      {"ZO\u00cb \u00d8DEG\u00c5RD", "zo\u00eb \u00f8deg\u00e5rd"},
+      {"\u0130NC\u0130", "i\u0307nci\u0307"},  // İ becomes two code points
+      {"\u039f\u0394\u03a5\u03a3\u03a3\u0395\u03a5\u03a3",
+       "\u03bf\u03b4\u03c5\u03c3\u03c3\u03b5\u03c5\u03c2"},  // final sigma
+      {"\u1e9e", "\u00df"},                                  // capital sharp s
+      {"\u0421\u041c\u0418\u0422", "\u0441\u043c\u0438\u0442"},
+      {"already lower 123", "already lower 123"},
+  };
+  for (const auto& [text, lowered] : cases) {
+    auto result = to_lower(text);
+    ASSERT_TRUE(result) << result.error();
+    EXPECT_EQ(*result, lowered) << text;
+  }
+}
+
+TEST(UnicodeText, TellsValidUtf8) {
+  EXPECT_TRUE(is_valid_utf8("plain \u00e9 \U0001F600"));
+  EXPECT_TRUE(is_valid_utf8(""));
+  EXPECT_FALSE(is_valid_utf8("\xff"));
+  EXPECT_FALSE(is_valid_utf8("\xc3"));          // cut short
+  EXPECT_FALSE(is_valid_utf8("\xed\xa0\x80"));  // a lone surrogate
+  EXPECT_FALSE(is_valid_utf8("\xc0\xaf"));      // overlong "/"
+}
+
+}  // namespace
+}  // namespace ovl::text
