@@ -149,11 +149,13 @@ Reply lock(Call& call) {
   auto phone = call.state<PhoneServer>("state");
   if (!phone) return std::move(phone).take_error();
 
-  if (auto r = set_flag(**db, false); !r) return std::move(r).take_error();
-  // A phone left paired could keep sending records into a locked app.
+  auto cleared = set_flag(**db, false);
+  // A phone left paired could keep sending records into a locked app, so the
+  // link closes even when the flag could not be cleared.
   auto running = (*phone)->running.lock();
+  if (running) (*running)->reset();
+  if (!cleared) return std::move(cleared).take_error();
   if (!running) return std::move(running).take_error();
-  (*running)->reset();
   return Json(nullptr);
 }
 
