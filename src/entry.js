@@ -1,0 +1,1 @@
+// The entry screen (OVL_ENTRY); not written yet.

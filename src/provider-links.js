@@ -1,0 +1,1 @@
+// Practice and doctor identities (OVL_PROVIDERS); not written yet.

@@ -1,0 +1,1 @@
+// Patient rights texts and letters (OVL_RIGHTS); not written yet.

@@ -1,0 +1,1 @@
+// The statement reader (OVL_STATEMENT); not written yet.

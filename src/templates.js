@@ -1,0 +1,1 @@
+// The paper-shaped entry templates (OVL_TEMPLATES); not written yet.

@@ -1,0 +1,312 @@
+// The storage script against a fake bridge: loading, rows, base64, the save
+// queue and its chip, and the document and link operations.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { loadScripts, plain } from './harness.mjs';
+
+const settle = () => new Promise((resolve) => setImmediate(resolve));
+
+function deferred() {
+  let resolve;
+  let reject;
+  const promise = new Promise((res, rej) => {
+    resolve = res;
+    reject = rej;
+  });
+  return { promise, resolve, reject };
+}
+
+// A page with the footer chip (whose every text is kept) and a bridge whose
+// commands answer from `handlers`; a handler may return a promise to hold a
+// command open. Unknown commands fail as the native router does.
+async function startPage({ rows = [], handlers = {}, chip = true } = {}) {
+  const calls = [];
+  const chipHistory = [];
+  const saveErrors = [];
+  let reloads = 0;
+  const element = {
+    attributes: {},
+    set textContent(text) { chipHistory.push(text); },
+    get textContent() { return chipHistory.at(-1); },
+    setAttribute(name, value) { this.attributes[name] = value; },
+  };
+  const answers = {
+    auth_status: () => ({ has_password: true, unlocked: true, hint: '' }),
+    load_state: () => rows,
+    save_state: () => null,
+    ...handlers,
+  };
+  const bridge = {
+    invoke(name, args) {
+      calls.push({ name, args: plain(args) });
+      if (!answers[name]) return Promise.reject(`Command ${name} not found`);
+      return Promise.resolve().then(() => answers[name](args));
+    },
+    listen() {},
+  };
+  const ctx = loadScripts(['sample-data', 'storage'], {
+    __OVL__: bridge,
+    document: { getElementById: (id) => (chip && id === 'ovl-save-status' ? element : null) },
+    location: { reload: () => { reloads++; } },
+    OVL_ON_SAVE_ERROR: (text) => saveErrors.push(text),
+  });
+  await ctx.OVL_READY;
+  return {
+    ctx, calls, chipHistory, saveErrors, element,
+    store: ctx.OVL_STORE,
+    reloads: () => reloads,
+    writes: () => calls.filter((c) => c.name === 'save_state').map((c) => c.args.rows),
+  };
+}
+
+test('the published globals', async () => {
+  const page = await startPage();
+  assert.equal(page.ctx.OVL_MODE, 'desktop');
+  assert.equal(typeof page.ctx.OVL_EYES, 'function');
+  assert.deepEqual(Object.keys(page.store).sort(), [
+    'deleteDocument', 'flush', 'location', 'lock', 'openExternal', 'quit', 'readDocument', 'save', 'saveDocument',
+  ]);
+  assert.equal(page.ctx.OVL_SAMPLE.recordCategories.length, 28);
+  assert.equal(page.ctx.OVL_SAMPLE.recordCategories.at(-1), 'Other');
+  assert.equal(page.ctx.OVL_SAMPLE.taxExpenseCategories.length, 13);
+  assert.deepEqual(plain(page.ctx.OVL_SAMPLE.resources).map((r) => r.name), [
+    'CDC ICD-10-CM Browser', 'CMS Physician Fee Schedule', 'CMS Internet-Only Manuals', 'State Insurance Department',
+  ]);
+});
+
+test('a first start loads nothing, and saving is allowed', async () => {
+  const page = await startPage({ rows: [] });
+  assert.equal(page.ctx.OVL_SAVED, null);
+  assert.equal(page.ctx.OVL_LOAD_ERROR, undefined);
+  page.store.save(() => ({ profiles: [] }));
+  await page.store.flush();
+  assert.deepEqual(page.writes(), [[{ key: 'global', data: '{"profiles":[]}' }]]);
+});
+
+test('rows load into the saved state and save back as global first, then patients by id', async () => {
+  const rows = [
+    { key: 'global', data: '{"profiles":[{"id":2,"name":"Ann"}],"activeProfileId":2,"lastBackup":null,"oldKey":true}' },
+    { key: 'household:10', data: '{"patient":{"name":"Cy"}}' },
+    { key: 'household:2', data: '{"patient":{"name":"Ann"}}' },
+    { key: 'household:9', data: '{"patient":{"name":"Bo"}}' },
+    { key: 'zz-unknown', data: '[1,2]' },
+  ];
+  const page = await startPage({ rows });
+  const saved = plain(page.ctx.OVL_SAVED);
+  assert.deepEqual(saved, {
+    householdData: { 2: { patient: { name: 'Ann' } }, 9: { patient: { name: 'Bo' } }, 10: { patient: { name: 'Cy' } } },
+    profiles: [{ id: 2, name: 'Ann' }], activeProfileId: 2, lastBackup: null, oldKey: true,
+  });
+
+  // What is written: the shared keys in their fixed order (missing ones left
+  // out, keys that are not shared dropped), compact; the unknown row is gone.
+  page.store.save(() => ({
+    ...page.ctx.OVL_SAVED,
+    fieldNameUndo: null, rightsSeen: undefined, patient: { name: 'Ann' }, encounters: [],
+  }));
+  await page.store.flush();
+  assert.deepEqual(page.writes()[0], [
+    { key: 'global', data: '{"profiles":[{"id":2,"name":"Ann"}],"activeProfileId":2,"lastBackup":null,"fieldNameUndo":null}' },
+    { key: 'household:2', data: '{"patient":{"name":"Ann"}}' },
+    { key: 'household:9', data: '{"patient":{"name":"Bo"}}' },
+    { key: 'household:10', data: '{"patient":{"name":"Cy"}}' },
+  ]);
+});
+
+test('a failed load blocks saving for good', async (t) => {
+  const cases = [
+    { name: 'a row that is not JSON, whatever its key', rows: [{ key: 'global', data: '{}' }, { key: 'zz', data: 'not json' }],
+      error: /^The stored row "zz" is not valid JSON: /u },
+    { name: 'the lock status fails', handlers: { auth_status: () => Promise.reject('disk I/O error') }, error: /^disk I\/O error$/u },
+    { name: 'the rows cannot be read', handlers: { load_state: () => Promise.reject('Ovalune is locked.') }, error: /^Ovalune is locked\.$/u },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async () => {
+      const page = await startPage(c);
+      assert.match(page.ctx.OVL_LOAD_ERROR, c.error);
+      assert.equal(page.ctx.OVL_SAVED, null);
+      page.store.save(() => ({ profiles: [] }));
+      page.store.save(() => ({ profiles: [] }));
+      await page.store.flush();
+      await settle();
+      assert.deepEqual(page.writes(), []);
+      assert.deepEqual(page.chipHistory, []);
+      assert.deepEqual(page.saveErrors, []);
+    });
+  }
+});
+
+test('ten saves while one write runs make exactly one more write, with the last getter', async () => {
+  const held = deferred();
+  let writes = 0;
+  const page = await startPage({ handlers: { save_state: () => (++writes === 1 ? held.promise : null) } });
+  page.store.save(() => ({ profiles: ['first'] }));
+  await settle();
+  assert.equal(page.writes().length, 1);
+
+  const called = [];
+  for (let i = 1; i <= 10; i++) page.store.save(() => { called.push(i); return { profiles: [i] }; });
+  await settle();
+  assert.equal(page.writes().length, 1, 'nothing more is sent while the first write runs');
+  held.resolve(null);
+  await page.store.flush();
+  await settle();
+  assert.deepEqual(called, [10], 'only the newest getter is called');
+  assert.deepEqual(page.writes().map((rows) => rows[0].data), ['{"profiles":["first"]}', '{"profiles":[10]}']);
+  assert.deepEqual(page.chipHistory, ['Saving\u2026', 'Saving\u2026', 'Saved On This Computer', 'Saved On This Computer']);
+  assert.equal(page.element.attributes['data-state'], 'saved');
+});
+
+test('a failed write while another waits: error and hook once, then the waiting save writes', async () => {
+  const held = deferred();
+  let writes = 0;
+  const page = await startPage({ handlers: { save_state: () => (++writes === 1 ? held.promise : null) } });
+  page.store.save(() => ({ profiles: [1] }));
+  await settle();
+  page.store.save(() => ({ profiles: [2] }));
+  held.reject('database or disk is full');
+  await settle();
+  await page.store.flush();
+  assert.deepEqual(page.saveErrors, ['database or disk is full']);
+  assert.deepEqual(page.chipHistory, [
+    'Saving\u2026', 'Saving\u2026', 'Not Saved \u2014 See Message', 'Saved On This Computer',
+  ]);
+  assert.equal(page.element.attributes['data-state'], 'saved');
+  assert.deepEqual(page.writes().map((rows) => rows[0].data), ['{"profiles":[1]}', '{"profiles":[2]}']);
+});
+
+test('a getter that throws is a failed save, and the queue goes on', async () => {
+  const page = await startPage();
+  page.store.save(() => { throw new TypeError('D is not defined'); });
+  await page.store.flush();
+  assert.deepEqual(page.saveErrors, ['D is not defined']);
+  assert.equal(page.element.attributes['data-state'], 'error');
+  assert.equal(page.chipHistory.at(-1), 'Not Saved \u2014 See Message');
+  assert.deepEqual(page.writes(), []);
+
+  page.store.save(() => ({ profiles: [] }));
+  await page.store.flush();
+  assert.equal(page.writes().length, 1);
+  assert.equal(page.element.attributes['data-state'], 'saved');
+});
+
+test('flush: returns normally during a failing save, and waits for nothing when idle', async () => {
+  const held = deferred();
+  const page = await startPage({ handlers: { save_state: () => held.promise } });
+  let flushed = false;
+  page.store.flush().then(() => { flushed = true; });
+  await settle();
+  assert.equal(flushed, true);
+
+  page.store.save(() => ({}));
+  const during = page.store.flush();
+  held.reject('refusing to save: incomplete data');
+  assert.equal(await during, undefined);
+  assert.deepEqual(page.saveErrors, ['refusing to save: incomplete data']);
+});
+
+test('the queue works the same without the chip or the hook', async () => {
+  const page = await startPage({ chip: false, handlers: { save_state: () => Promise.reject('x') } });
+  delete page.ctx.OVL_ON_SAVE_ERROR;
+  page.store.save(() => ({}));
+  page.store.save(() => ({}));
+  await page.store.flush();
+  assert.equal(page.writes().length, 1);
+});
+
+test('base64 goes through String.fromCharCode 32,768 bytes at a time', async () => {
+  const page = await startPage({ handlers: { save_document: () => '1700000000-0a1b2c3d-scan.pdf' } });
+  const steps = [];
+  page.ctx.run(`{
+    const original = String.fromCharCode;
+    String.fromCharCode = function (...codes) { globalThis.__steps.push(codes.length); return original.apply(this, codes); };
+  }`);
+  page.ctx.__steps = steps;
+
+  const bytes = new Uint8Array(3 * 32768 + 1000);
+  for (let i = 0; i < bytes.length; i++) bytes[i] = (i * 7919) & 0xff;
+  const ref = await page.store.saveDocument('scan.pdf', bytes);
+  assert.equal(ref, 'stored:1700000000-0a1b2c3d-scan.pdf');
+  assert.deepEqual(steps, [32768, 32768, 32768, 1000]);
+  const sent = page.calls.find((c) => c.name === 'save_document').args;
+  assert.equal(sent.name, 'scan.pdf');
+  assert.equal(sent.data, Buffer.from(bytes).toString('base64'));
+
+  // Both ways round, on the edges of padding and an empty document.
+  for (const size of [0, 1, 2, 3, 32768, 32769]) {
+    const piece = bytes.subarray(0, size);
+    await page.store.saveDocument('x', piece);
+    const data = page.calls.filter((c) => c.name === 'save_document').at(-1).args.data;
+    assert.equal(data, Buffer.from(piece).toString('base64'), `size ${size}`);
+  }
+});
+
+test('documents: read by reference or bare id, delete only stored references, save after queued saves', async () => {
+  const content = Buffer.from('%PDF-1.7 \x00\xff\x80 bytes');
+  const held = deferred();
+  const page = await startPage({
+    handlers: {
+      read_document: () => content.toString('base64'),
+      delete_document: () => null,
+      save_state: () => held.promise,
+      save_document: () => 'id-1',
+    },
+  });
+  for (const ref of ['stored:1700000000-0a1b2c3d-a.pdf', '1700000000-0a1b2c3d-a.pdf']) {
+    const bytes = await page.store.readDocument(ref);
+    assert.deepEqual(Buffer.from(bytes), content);
+  }
+  assert.deepEqual(page.calls.filter((c) => c.name === 'read_document').map((c) => c.args.id),
+    ['1700000000-0a1b2c3d-a.pdf', '1700000000-0a1b2c3d-a.pdf']);
+
+  assert.equal(await page.store.deleteDocument('1700000000-0a1b2c3d-a.pdf'), undefined);
+  assert.equal(await page.store.deleteDocument('stored:1700000000-0a1b2c3d-a.pdf'), undefined);
+  assert.deepEqual(page.calls.filter((c) => c.name === 'delete_document').map((c) => c.args),
+    [{ id: '1700000000-0a1b2c3d-a.pdf' }]);
+
+  page.store.save(() => ({}));
+  const stored = page.store.saveDocument('a.pdf', new Uint8Array([1]));
+  await settle();
+  assert.equal(page.calls.some((c) => c.name === 'save_document'), false, 'waits for the queued save');
+  held.resolve(null);
+  assert.equal(await stored, 'stored:id-1');
+
+  const failing = await startPage({ handlers: { read_document: () => Promise.reject('That document is no longer on this computer.') } });
+  await assert.rejects(failing.store.readDocument('stored:x'), (err) => err === 'That document is no longer on this computer.');
+});
+
+test('openExternal opens web addresses only, and ignores failures', async () => {
+  const page = await startPage({ handlers: { 'plugin:opener|open_url': ({ url }) => (url.includes('fail') ? Promise.reject('no') : null) } });
+  for (const url of ['HTTPS://Example.org/a', 'http://example.org/', 'https://fail.example/']) {
+    assert.equal(await page.store.openExternal(url), undefined);
+  }
+  for (const url of ['mailto:a@example.org', 'file:///etc/passwd', '/relative', 'javascript:alert(1)', ' https://x.org', undefined]) {
+    assert.equal(page.store.openExternal(url), undefined);
+  }
+  assert.deepEqual(page.calls.filter((c) => c.name === 'plugin:opener|open_url').map((c) => c.args.url),
+    ['HTTPS://Example.org/a', 'http://example.org/', 'https://fail.example/']);
+});
+
+test('lock flushes first and reloads the page even when the command fails', async () => {
+  const held = deferred();
+  const page = await startPage({ handlers: { save_state: () => held.promise, lock: () => Promise.reject('poisoned lock: another task failed inside') } });
+  page.store.save(() => ({}));
+  const locking = page.store.lock();
+  await settle();
+  assert.equal(page.calls.some((c) => c.name === 'lock'), false);
+  held.resolve(null);
+  await assert.rejects(locking, (err) => err === 'poisoned lock: another task failed inside');
+  assert.equal(page.reloads(), 1);
+
+  const ok = await startPage({ handlers: { lock: () => null } });
+  await ok.store.lock();
+  assert.equal(ok.reloads(), 1);
+});
+
+test('quit flushes, then asks the program to end; location asks for the records folder', async () => {
+  const page = await startPage({ handlers: { quit_app: () => null, data_location: () => '/home/u/.local/share/com.quillmere.ovl' } });
+  page.store.save(() => ({}));
+  await page.store.quit();
+  assert.deepEqual(page.calls.map((c) => c.name).slice(-2), ['save_state', 'quit_app']);
+  assert.equal(await page.store.location(), '/home/u/.local/share/com.quillmere.ovl');
+});
