@@ -1,0 +1,30 @@
+// The stored rows of a test's data folder, read and planted with the sqlite3
+// command-line program, and the commands a page sends.
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { dataFolder } from './program.mjs';
+
+const database = (home) => path.join(dataFolder(home), 'ovalune.db');
+const quote = (text) => `'${String(text).replace(/'/g, "''")}'`;
+
+// rows: [{key, data}]; replaces whatever is stored.
+export function plantRows(home, rows) {
+  const inserts = rows.map((r) => `INSERT INTO ovl_store (key, data) VALUES (${quote(r.key)}, ${quote(r.data)});`);
+  execFileSync('sqlite3', [database(home), `BEGIN; DELETE FROM ovl_store; ${inserts.join(' ')} COMMIT;`]);
+}
+
+export function storedRows(home) {
+  const out = execFileSync('sqlite3', ['-json', database(home), 'SELECT key, data FROM ovl_store ORDER BY key']);
+  const text = out.toString().trim();
+  return text ? JSON.parse(text) : [];
+}
+
+// The names of the native commands the page sends, in order.
+export function watchCommands(page) {
+  const names = [];
+  page.on('request', (request) => {
+    const match = /\/ipc\/([^?]+)$/.exec(new URL(request.url()).pathname);
+    if (match) names.push(decodeURIComponent(match[1]));
+  });
+  return names;
+}

@@ -1,0 +1,95 @@
+// Loading and saving the stored rows from the page, against the real program,
+// each test on a fresh data folder.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser, startProgram } from './program.mjs';
+import { plantRows, storedRows, watchCommands } from './records.mjs';
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+// A page that records the commands it sends from its very first one.
+async function open(program, prepare = async () => {}) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const sent = watchCommands(page);
+  await prepare(page);
+  await page.goto(program.url);
+  return { page, sent };
+}
+
+async function outcome(page) {
+  await page.waitForSelector('body[data-loaded]');
+  return { state: await page.getAttribute('body', 'data-loaded'), text: await page.textContent('#load-outcome') };
+}
+
+test('a stored row that is not JSON fails the load, and no later save reaches the database', async () => {
+  const program = await startProgram();
+  await program.invoke('set_password', { password: 'six chars', hint: '' });
+  await program.invoke('lock');
+  const rows = [
+    { key: 'global', data: '{"profiles":[{"id":1,"name":"Ann","dob":"2001-02-03"}]}' },
+    { key: 'household:1', data: '{"patient":{"name":"Ann"' },
+  ];
+  plantRows(program.home, rows);
+
+  const { page, sent } = await open(program);
+  await page.fill('input[name="p"]', 'six chars');
+  await page.click('#ovl-auth form button[type="submit"]');
+  const result = await outcome(page);
+  assert.equal(result.state, 'failed');
+  assert.match(result.text, /The stored row "household:1" is not valid JSON: /);
+  assert.equal(await page.evaluate(() => window.OVL_SAVED), null);
+
+  await page.evaluate(async () => {
+    window.OVL_STORE.save(() => ({ profiles: [], householdData: {} }));
+    window.OVL_STORE.save(() => ({ profiles: [] }));
+    await window.OVL_STORE.flush();
+  });
+  assert.equal(sent.includes('save_state'), false);
+  assert.deepEqual(storedRows(program.home), rows);
+  await page.context().close();
+  await program.stop();
+});
+
+test('a failing lock-status query fails the load without a password screen', async () => {
+  const program = await startProgram();
+  const { page, sent } = await open(program, (p) => p.route('**/ipc/auth_status', (route) =>
+    route.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify({ err: 'database is locked' }) })));
+  assert.deepEqual(await outcome(page), { state: 'failed', text: 'Nothing will be saved until this is fixed: database is locked' });
+  assert.equal(await page.locator('#ovl-auth').count(), 0);
+  assert.equal(sent.includes('load_state'), false);
+  await page.context().close();
+  await program.stop();
+});
+
+test('saves from the page replace the stored rows, newest model last', async () => {
+  const program = await startProgram();
+  await program.invoke('set_password', { password: 'six chars', hint: '' });
+  plantRows(program.home, [{ key: 'global', data: '{"profiles":[]}' }, { key: 'legacy', data: '{}' }]);
+  const { page, sent } = await open(program);
+  assert.equal((await outcome(page)).text, 'Loaded 0 patient(s).');
+  assert.equal(await page.locator('#ovl-auth').count(), 0, 'still unlocked: no password screen');
+
+  await page.evaluate(async () => {
+    const model = { profiles: [], householdData: {} };
+    for (let id = 1; id <= 10; id++) {
+      model.profiles.push({ id, name: `P${id}` });
+      model.householdData[id] = { patient: { name: `P${id}` } };
+      window.OVL_STORE.save(() => model);
+    }
+    await window.OVL_STORE.flush();
+  });
+  // All ten were queued before the first write began: one write, newest model.
+  assert.equal(sent.filter((name) => name === 'save_state').length, 1);
+  const stored = storedRows(program.home);
+  assert.deepEqual(stored.map((r) => r.key), ['global', ...[1, 10, 2, 3, 4, 5, 6, 7, 8, 9].map((id) => `household:${id}`)]);
+  assert.equal(JSON.parse(stored[0].data).profiles.length, 10);
+  await page.context().close();
+  await program.stop();
+});
