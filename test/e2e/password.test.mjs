@@ -67,6 +67,14 @@ test('first start creates the password; a reload goes straight on; a new start a
   assert.equal(await page.inputValue('input[name="p2"]'), 'other secret');
   assert.equal(sent.includes('set_password'), false);
 
+  // Three emoji pass the browser's count of six but not the program's.
+  await page.fill('input[name="p1"]', '\u{1F600}\u{1F600}\u{1F600}');
+  await page.fill('input[name="p2"]', '\u{1F600}\u{1F600}\u{1F600}');
+  await submit(page);
+  await page.waitForFunction(() => document.querySelector('.ovl-auth-error').textContent.includes('at least 6'));
+  assert.equal(await page.textContent('.ovl-auth-error'), 'The password must be at least 6 characters.');
+
+  await page.fill('input[name="p1"]', 'first secret');
   await page.fill('input[name="p2"]', 'first secret');
   await page.fill('input[name="hint"]', '<b>x</b>');
   await submit(page);
