@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { ROOT } from './program.mjs';
 import { SCREEN, startWindow } from './window.mjs';
+import { storedRows } from './records.mjs';
 
 test('the window opens centred at 1400 by 900, shows the page, and quit_app ends it with 0', async (t) => {
   const win = startWindow();
@@ -24,4 +25,29 @@ test('the window opens centred at 1400 by 900, shows the page, and quit_app ends
 
   win.evaluate("window.__OVL__.invoke('quit_app'); return true").catch(() => {});
   assert.deepEqual(await win.exited, { code: 0, signal: null });
+});
+
+test('closing the window by its close button first writes the save that waits in the queue', async (t) => {
+  const win = startWindow();
+  t.after(() => win.kill());
+  await win.displayKnown;
+  await win.waitFor("return location.protocol === 'ovl:' && !!document.querySelector('#ovl-auth form input[name=p2]')", 30000);
+  await win.evaluate(`
+    const form = document.querySelector('#ovl-auth form');
+    form.p1.value = 'secret-one'; form.p2.value = 'secret-one';
+    form.requestSubmit();
+    await OVL_READY;
+    return true`);
+  const model = (name, padding) => `({ profiles: [{ id: 1, uid: 'k1', name: '${name}', relationship: 'Self', dob: '' }],
+    activeProfileId: 1, householdData: { 1: { patient: { name: '${name}' }, padding: '${padding}' } } })`;
+  // A large first save keeps the queue busy, so the second one is still waiting.
+  await win.evaluate(`
+    const big = 'x'.repeat(20 * 1024 * 1024);
+    OVL_STORE.save(() => Object.assign(${model('First Save', '')}, { resources: [big] }));
+    OVL_STORE.save(() => ${model('Last Save', '')});
+    return true`);
+  await win.evaluate('#close');
+  assert.deepEqual(await win.exited, { code: 0, signal: null });
+  const global = JSON.parse(storedRows(win.home).find((row) => row.key === 'global').data);
+  assert.equal(global.profiles[0].name, 'Last Save');
 });
