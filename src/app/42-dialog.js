@@ -1,0 +1,62 @@
+// The page's one dialog. Dialogs never stack: a new one replaces the one on screen.
+
+function openModal(html, wide = false) {
+  const modal = $('#modal');
+  const body = $('#modal-body');
+  body.innerHTML = html;
+  titleCaseControls(body);
+  modal.classList.toggle('wide', wide === true);
+  modal.classList.toggle('entry-wide', String(html).includes('id="entry-root"'));
+  // A narrow dialog has no room for the document viewer: stop it drawing pages.
+  if (wide !== true) viewer = null;
+  if (!modal.open) modal.showModal();
+}
+
+// The dialog's content stays in place until the next openModal.
+function closeModal() {
+  viewer = null;
+  const modal = $('#modal');
+  if (modal && modal.open) modal.close();
+}
+
+// Every way of closing the dialog comes here, so that an entry form with
+// changes asks its own question before anything is thrown away.
+function guardedClose() {
+  const entry = typeof OVL_ENTRY === 'object' && OVL_ENTRY ? OVL_ENTRY : null;
+  const entryOpen = entry && typeof entry.isOpen === 'function' && entry.isOpen();
+  if (!entryOpen) {
+    closeModal();
+    return;
+  }
+  const changed = typeof entry.dirty === 'function' && entry.dirty();
+  entry.cancel(!changed);
+}
+
+// Wired once at start: data-action clicks in the dialog go to the dispatcher
+// first; then the × and every data-close-modal button, a click on the
+// backdrop and Escape close it through guardedClose.
+function installDialog() {
+  const modal = $('#modal');
+  modal.addEventListener('click', (event) => {
+    const target = event.target;
+    const action = target.closest('[data-action]');
+    const closer = target.closest('[data-close-modal]');
+    if (action && modal.contains(action)) {
+      event.preventDefault();
+      handleAction(action.dataset.action, action);
+    }
+    if (closer && modal.contains(closer)) {
+      event.preventDefault();
+      guardedClose();
+    } else if (target === modal) {
+      guardedClose();
+    }
+  });
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || !modal.open) return;
+    // Without this the platform would cancel the dialog on its own, past the entry form's question.
+    event.preventDefault();
+    guardedClose();
+  });
+  modal.addEventListener('cancel', (event) => event.preventDefault());
+}

@@ -1,0 +1,30 @@
+// The side menu: the current patient's choice and one button per page.
+
+function nav() {
+  const menu = $('#nav');
+  const profiles = hasPatients() ? D.profiles : [];
+  let chooser = '<label>Current Patient</label><small class="muted">No patients yet</small>';
+  if (profiles.length > 0) {
+    const options = profiles.map((p) => {
+      const selected = Number(p.id) === Number(activeProfileId) ? ' selected' : '';
+      return `<option value="${esc(p.id)}"${selected}>${esc(p.name)}</option>`;
+    });
+    chooser = `<label for="patient-select">Current Patient</label><select id="patient-select">${options.join('')}</select>`;
+  }
+  const buttons = pages.map(([id, title]) => `<button type="button" class="nav-btn" data-page="${id}">${esc(title)}</button>`);
+  menu.innerHTML = `<div class="patient-switch">${chooser}</div>${buttons.join('')}`;
+  // Set anew at every drawing, so there is always exactly one.
+  menu.onclick = (event) => {
+    const button = event.target.closest('[data-page]');
+    if (button && menu.contains(button)) render(button.dataset.page);
+  };
+  const select = $('#patient-select');
+  if (select) select.onchange = () => choosePatient(select.value);
+}
+
+// The menu's patient choice. The menu itself already shows the choice.
+function choosePatient(id) {
+  ledgerAll = false;
+  applyProfile(id);
+  render(currentPage === 'profiles' ? 'profiles' : 'dashboard');
+}

@@ -1,0 +1,64 @@
+// The one dispatcher of data-action clicks, and the table it routes by.
+
+// Actions that work before the first patient exists.
+const IMPORT_EXTRA = [
+  'rights-open', 'rights-continue', 'rights-print', 'print-page', 'rights-letters', 'file-everything', 'copy-text',
+  'get-update', 'open-update-page',
+  'backup-make', 'backup-restore',
+  'import-records', 'import-pick', 'records-guide', 'paste-record', 'file-skip', 'file-cancel', 'loose-next',
+];
+
+// Action name to function(element); each screen adds its own actions here.
+// An action that nothing handles yet does nothing.
+const ACTIONS = {
+  'quick-add': () => quickAdd(),
+  'add-profile': () => profileForm(),
+  'rights-continue': () => rightsContinue(),
+  'backup-make': () => {
+    if (typeof backupMake === 'function') backupMake();
+  },
+  'backup-restore': () => {
+    if (typeof backupRestore === 'function') backupRestore();
+  },
+};
+
+// The callback of the confirmation on screen; confirm-yes runs it once.
+let pendingConfirm = null;
+
+function handleAction(action, element) {
+  if (action === 'confirm-yes') {
+    const callback = pendingConfirm;
+    pendingConfirm = null;
+    if (typeof callback === 'function') callback();
+    return;
+  }
+  if (!hasPatients() && action !== 'add-profile' && !IMPORT_EXTRA.includes(action)) {
+    render();
+    return;
+  }
+  const run = Object.hasOwn(ACTIONS, action) ? ACTIONS[action] : null;
+  if (typeof run === 'function') run(element);
+}
+
+// Asks before a change; the red button runs the callback. A newer
+// confirmation replaces the waiting callback.
+function confirmBox(title, html, label, callback) {
+  openModal(`<h2>${esc(title)}</h2>${html}<div class="top-actions">`
+    + `<button type="button" class="btn danger" data-action="confirm-yes">${esc(label)}</button>`
+    + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div>');
+  pendingConfirm = callback;
+}
+
+// Clicks outside the content and the dialog (the top bar, full-window layers).
+// Wired once at start. The test uses the path the click had when it happened:
+// a content handler may already have removed the clicked button.
+function installOuterClicks() {
+  const content = $('#content');
+  const modal = $('#modal');
+  document.body.addEventListener('click', (event) => {
+    const path = event.composedPath();
+    if (path.includes(content) || path.includes(modal)) return;
+    const target = event.target instanceof Element ? event.target.closest('[data-action]') : null;
+    if (target) handleAction(target.dataset.action, target);
+  });
+}

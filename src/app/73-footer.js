@@ -1,0 +1,38 @@
+// The menu's footer: save status, version, Lock and Close. Drawn once.
+
+const FOOTER_HTML = '<span id="ovl-save-status" class="demo-pill">Saved On This Computer</span>'
+  + '<small>Your records never leave this device.</small>'
+  + '<small id="ovl-version" class="muted"></small>'
+  + '<div class="ovl-session-btns">'
+  + '<button type="button" id="ovl-lock" class="btn small ghost">🔒 Lock</button>'
+  + '<button type="button" id="ovl-close" class="btn small ghost">Close</button>'
+  + '</div>';
+
+function drawFooter() {
+  $('.sidebar-footer').innerHTML = FOOTER_HTML;
+  invokeT('app_version').then((version) => {
+    $('#ovl-version').textContent = `Version ${version}`;
+  }, () => {});
+  $('#ovl-lock').addEventListener('click', () => endSession(() => OVL_STORE.lock()));
+  $('#ovl-close').addEventListener('click', () => endSession(() => OVL_STORE.quit()));
+}
+
+let sessionEnding = false;
+
+// Lock and Close save once more before they go: a change whose earlier save
+// failed lives only in memory, and waiting for the queue alone would drop it.
+// When that save fails too, the page stays open with the save-error dialog.
+async function endSession(finish) {
+  if (sessionEnding) return;
+  sessionEnding = true;
+  try {
+    if (saveRequested) persist();
+    await OVL_STORE.flush();
+    if (lastWriteFailed) return;
+    await finish();
+  } catch {
+    // A failed lock reloads all the same; a failed quit leaves the page open.
+  } finally {
+    sessionEnding = false;
+  }
+}

@@ -1,0 +1,64 @@
+// The page's start: wait for the password step and the stored rows, then build
+// the model, make the current patient current and draw the frame.
+
+// The stored current patient unless it is absent, null, 0 or empty; else the
+// first patient; else 1 (no patients yet).
+function startingPatientId() {
+  const stored = D.activeProfileId;
+  if (stored !== undefined && stored !== null && stored !== 0 && stored !== '') return Number(stored);
+  const first = Array.isArray(D.profiles) ? D.profiles[0] : null;
+  return first ? Number(first.id) : 1;
+}
+
+// Handlers that live as long as the page.
+function installPageHandlers() {
+  installOuterClicks();
+  installDialog();
+  installFormSubmit();
+  installFormChanges();
+  installSearchAfterClicks();
+  window.OVL_APP = Object.assign(window.OVL_APP || {}, { openModal, closeModal });
+}
+
+function scheduleUpdateCheck() {
+  setTimeout(() => {
+    if (typeof checkForUpdate === 'function') {
+      checkForUpdate();
+      return;
+    }
+    // Until the update notice exists the answer has nowhere to go.
+    invokeT('check_update').catch(() => {});
+  }, 3000);
+}
+
+async function startPage() {
+  await window.OVL_READY;
+  if (window.OVL_LOAD_ERROR !== undefined) {
+    // Nothing else is set up: the bridge saves nothing while this page lives.
+    $('#content').innerHTML = loadErrorCard(window.OVL_LOAD_ERROR);
+    return;
+  }
+  // From here to the end nothing waits, so no save can finish and no handler
+  // can run before the hook, the footer and the first page exist.
+  D = desktopInitialState();
+  currentPage = 'dashboard';
+  activeProfileId = startingPatientId();
+  normalizeAll();
+  applyProfile(activeProfileId);
+  installPageHandlers();
+  document.title = 'Ovalune';
+  drawFooter();
+  window.OVL_ON_SAVE_ERROR = onSaveError;
+  installLinkRule();
+  nav();
+  render('dashboard');
+  showRightsFirst();
+  scheduleUpdateCheck();
+}
+
+// Only in the page: unit tests load this script without a document and start nothing.
+if (typeof window.addEventListener === 'function' && window.OVL_READY) {
+  window.addEventListener('DOMContentLoaded', () => {
+    startPage().catch((err) => console.error(err));
+  });
+}
