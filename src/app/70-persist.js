@@ -5,6 +5,10 @@
 let lastWriteFailed = false;
 // Whether anything was handed to the queue since the page started.
 let saveRequested = false;
+// While the start-up makes the stored patient current, its save is held until
+// the first page is on screen (see startPage).
+let holdingStartSave = false;
+let startSaveHeld = false;
 
 // The saved state, read when a write begins, so that changes made after
 // persist() and before the write are written too.
@@ -27,6 +31,10 @@ function savedState() {
 
 function persist() {
   saveRequested = true;
+  if (holdingStartSave) {
+    startSaveHeld = true;
+    return;
+  }
   OVL_STORE.save(() => {
     lastWriteFailed = false;
     return savedState();

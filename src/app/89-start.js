@@ -44,7 +44,9 @@ async function startPage() {
   currentPage = 'dashboard';
   activeProfileId = startingPatientId();
   normalizeAll();
+  holdingStartSave = true;
   applyProfile(activeProfileId);
+  holdingStartSave = false;
   installPageHandlers();
   document.title = 'Ovalune';
   drawFooter();
@@ -53,7 +55,22 @@ async function startPage() {
   nav();
   render('dashboard');
   showRightsFirst();
+  if (startSaveHeld) afterFirstPaint(persist);
   scheduleUpdateCheck();
+}
+
+// Writing the whole model takes longer than drawing it, and the page paints
+// only once the task that drew it is over: the start's save waits for the
+// first page to be on screen (or half a second, for a window not shown yet).
+function afterFirstPaint(callback) {
+  let done = false;
+  const once = () => {
+    if (done) return;
+    done = true;
+    callback();
+  };
+  requestAnimationFrame(() => setTimeout(once, 0));
+  setTimeout(once, 500);
 }
 
 // Only in the page: unit tests load this script without a document and start nothing.

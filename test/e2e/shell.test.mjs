@@ -71,8 +71,7 @@ test('commands need the key and a loopback Host', async () => {
 
 test('in the browser the bridge answers, fails with the message, and the policy blocks other origins', async () => {
   const page = await openPage(browser, program);
-  await page.waitForSelector('body[data-ready="true"]');
-  assert.equal(await page.textContent('#version'), 'Version 0.8.4');
+  await page.waitForFunction(() => document.readyState === 'complete' && Boolean(window.__OVL__));
   assert.equal(await page.evaluate(() => window.__OVL__.invoke('app_version')), '0.8.4');
   assert.equal(await page.evaluate(() => window.__OVL__.invoke('nope').catch((e) => e)), 'Command nope not found');
   assert.equal(
@@ -85,4 +84,13 @@ test('in the browser the bridge answers, fails with the message, and the policy 
   });
   assert.deepEqual(blocked, { failed: true, directive: 'connect-src' });
   await page.context().close();
+});
+
+test('command replies come back as they are, also to a browser that accepts compression', async () => {
+  const reply = await fetch(`${program.origin}ipc/app_version`, {
+    method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key, 'Accept-Encoding': 'gzip, deflate, br' },
+  });
+  assert.equal(reply.headers.get('content-encoding'), null);
+  assert.match(reply.headers.get('content-type'), /^application\/json/);
+  assert.deepEqual(await reply.json(), { ok: '0.8.4' });
 });

@@ -10,7 +10,7 @@ test('the window opens centred at 1400 by 900, shows the page, and quit_app ends
   const win = startWindow();
   t.after(() => win.kill());
   await win.displayKnown;
-  await win.waitFor("return location.protocol === 'ovl:' && document.readyState === 'complete' && document.body.innerText.includes('0.8.4')", 30000);
+  await win.waitFor("return location.protocol === 'ovl:' && document.readyState === 'complete' && Boolean(document.querySelector('#ovl-auth form'))", 30000);
   assert.equal(await win.evaluate("return await window.__OVL__.invoke('app_version')"), '0.8.4');
   assert.equal(await win.evaluate("return await window.__OVL__.invoke('nope').catch((e) => e)"), 'Command nope not found');
   assert.equal(await win.evaluate('return window.isSecureContext && typeof crypto.subtle.importKey'), 'function');
@@ -24,6 +24,48 @@ test('the window opens centred at 1400 by 900, shows the page, and quit_app ends
   assert.ok(shot.colours > 8, `the screen looks blank (${shot.colours} colours)`);
 
   win.evaluate("window.__OVL__.invoke('quit_app'); return true").catch(() => {});
+  assert.deepEqual(await win.exited, { code: 0, signal: null });
+});
+
+test('after the password and a first patient the window shows the styled frame', async (t) => {
+  const win = startWindow();
+  t.after(() => win.kill());
+  await win.displayKnown;
+  await win.waitFor("return Boolean(document.querySelector('#ovl-auth form'))", 30000);
+  await win.evaluate(`const form = document.querySelector('#ovl-auth form');
+    form.elements.p1.value = 'river stone'; form.elements.p2.value = 'river stone';
+    form.requestSubmit(); return true`);
+  await win.waitFor("return document.querySelector('#page-title').textContent === 'Welcome To Ovalune'");
+  await win.evaluate(`document.querySelector('#content [data-action="add-profile"]').click();
+    const form = document.querySelector('#demo-form'); form.elements.name.value = 'Ann Lee';
+    form.requestSubmit(); return true`);
+  await win.waitFor("return document.querySelector('#ovl-save-status').dataset.state === 'saved'");
+  await win.evaluate("document.querySelector('#modal-body [data-close-modal]').click(); return true");
+  await win.waitFor("return !document.querySelector('#modal').open && document.querySelector('#ovl-version').textContent !== ''");
+
+  const frame = await win.evaluate(`const look = (selector, property) => getComputedStyle(document.querySelector(selector))[property];
+    return {
+      title: document.querySelector('#page-title').textContent,
+      patients: [...document.querySelectorAll('#patient-select option')].map((o) => o.textContent),
+      chip: document.querySelector('#ovl-save-status').textContent,
+      menu: look('.sidebar', 'backgroundColor'),
+      menuWidth: document.querySelector('.sidebar').getBoundingClientRect().width,
+      topbar: look('.topbar', 'backgroundColor'),
+      activeButton: document.querySelector('.nav-btn.active').textContent,
+    }`);
+  assert.deepEqual(frame, {
+    title: 'Dashboard', patients: ['Ann Lee'], chip: 'Saved On This Computer',
+    menu: 'rgb(13, 27, 42)', menuWidth: 280, topbar: 'rgb(255, 255, 255)', activeButton: 'Dashboard',
+  });
+  // The menu is taller than the window: the second picture is scrolled down to the footer.
+  const shot = win.screenshot(path.join(ROOT, 'test-artifacts', 'window-first-patient.png'));
+  assert.ok(shot.colours > 8, `the screen looks blank (${shot.colours} colours)`);
+  await win.evaluate('window.scrollTo(0, document.body.scrollHeight); return true');
+  await win.waitFor("return document.querySelector('#ovl-lock').getBoundingClientRect().bottom <= window.innerHeight");
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  win.screenshot(path.join(ROOT, 'test-artifacts', 'window-first-patient-footer.png'));
+
+  win.evaluate("document.querySelector('#ovl-close').click(); return true").catch(() => {});
   assert.deepEqual(await win.exited, { code: 0, signal: null });
 });
 

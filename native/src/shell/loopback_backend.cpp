@@ -25,6 +25,11 @@ namespace {
 
 constexpr auto kPollWait = std::chrono::seconds(25);
 constexpr size_t kEventsKept = 1000;
+// The HTTP library brotli-compresses a plain "application/json" reply for any
+// browser that accepts it, at its slowest setting: about half a megabyte a
+// second, which made loading large records take half a minute. On the loopback
+// there is nothing to save, and the library leaves this spelling alone.
+constexpr const char* kJsonReply = "application/json; charset=utf-8";
 
 std::string random_key() {
   unsigned char bytes[16];
@@ -191,7 +196,7 @@ class LoopbackBackend final : public Backend {
       uint64_t after = 0;
       if (req.has_param("after"))
         after = std::strtoull(req.get_param_value("after").c_str(), nullptr, 10);
-      res.set_content(events_.wait_after(after).dump(), "application/json");
+      res.set_content(events_.wait_after(after).dump(), kJsonReply);
     });
     server_.Get("/__ovl/bridge.js", [](const httplib::Request&, httplib::Response& res) {
       res.set_header("Cache-Control", "no-store");
@@ -237,7 +242,7 @@ class LoopbackBackend final : public Backend {
       } catch (const std::exception& e) {
         res.status = 400;
         res.set_content(Json{{"err", std::string("The request was not JSON: ") + e.what()}}.dump(),
-                        "application/json");
+                        kJsonReply);
         return;
       }
     }
@@ -255,7 +260,7 @@ class LoopbackBackend final : public Backend {
     } catch (const std::future_error&) {
       body = Json{{"err", "The command " + name + " ended without a reply."}}.dump();
     }
-    res.set_content(body, "application/json");
+    res.set_content(body, kJsonReply);
   }
 
   const int requested_port_;

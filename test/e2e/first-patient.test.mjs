@@ -1,0 +1,194 @@
+// The page from its first start: password, first-run screen, first patient,
+// restart, Lock and Close, and a load that fails. Real program, fresh folders.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { freshHome, launchBrowser, startProgram } from './program.mjs';
+import { plantRows, storedRows, watchCommands } from './records.mjs';
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+const PASSWORD = 'river stone';
+
+async function open(program) {
+  const page = await (await browser.newContext()).newPage();
+  const sent = watchCommands(page);
+  const errors = [];
+  page.on('pageerror', (err) => errors.push(err.message));
+  await page.goto(program.url);
+  return { page, sent, errors };
+}
+
+async function createPassword(page) {
+  await page.fill('input[name="p1"]', PASSWORD);
+  await page.fill('input[name="p2"]', PASSWORD);
+  await page.click('#ovl-auth form button[type="submit"]');
+}
+
+async function unlock(page) {
+  await page.fill('input[name="p"]', PASSWORD);
+  await page.click('#ovl-auth form button[type="submit"]');
+}
+
+const text = (page, selector) => page.locator(selector).innerText();
+const chip = (page) => page.locator('#ovl-save-status');
+
+async function addPatient(page, name) {
+  await page.click('#content [data-action="add-profile"]');
+  await page.fill('#demo-form [name="name"]', name);
+  await page.click('#demo-form button[type="submit"]');
+  await page.waitForSelector('#modal-body h2:text("Saved")');
+}
+
+test('a first patient is added from the first-run screen, survives a restart, and Lock shows the unlock screen', async () => {
+  const home = freshHome();
+  let program = await startProgram(home);
+  let { page, sent, errors } = await open(program);
+  await createPassword(page);
+  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  assert.equal(await text(page, '#page-subtitle'), 'Everything you enter is saved on this computer only.');
+  assert.equal(await text(page, '#nav .patient-switch'), 'CURRENT PATIENT\nNo patients yet');
+  assert.equal(await text(page, '#content h3'), "Let's Set Up Your First Patient");
+  assert.equal(await chip(page).innerText(), 'Saved On This Computer');
+  assert.equal(await text(page, '#ovl-version'), 'Version 0.8.4');
+  // A first start writes nothing until the first change.
+  assert.equal(sent.includes('save_state'), false);
+  assert.deepEqual(storedRows(home), []);
+
+  // Before a patient exists, a menu button and Quick Add only draw the first-run screen.
+  await page.click('#nav [data-page="ledger"]');
+  await page.click('.topbar [data-action="quick-add"]');
+  assert.equal(await text(page, '#page-title'), 'Welcome To Ovalune');
+  assert.equal(await page.locator('#modal[open]').count(), 0);
+
+  await page.click('#content [data-action="add-profile"]');
+  assert.equal(await text(page, '#modal-body h2'), 'Add Patient Profile');
+  assert.equal(await page.locator('#ins-fields').isHidden(), true);
+  await page.selectOption('#demo-form [name="insChoice"]', 'yes');
+  assert.equal(await page.locator('#ins-fields').isVisible(), true);
+  await page.fill('#demo-form [name="name"]', 'Ann Lee');
+  await page.fill('#demo-form [name="dob"]', '1980-02-03');
+  await page.fill('#demo-form [name="planName"]', 'Blue Plan');
+  await page.fill('#demo-form [name="planMember"]', 'M-77');
+  await page.fill('#demo-form [name="planStart"]', '2024-01-01');
+  await page.click('#demo-form button[type="submit"]');
+  await page.waitForSelector('#modal-body h2:text("Saved")');
+  assert.equal(await text(page, '#modal-body .callout'),
+    'Saved On This Computer\nAnn Lee was added with Blue Plan as their primary plan and is now the current patient.');
+  await page.click('#modal-body [data-close-modal]');
+  assert.equal(await page.locator('#modal[open]').count(), 0);
+
+  assert.equal(await text(page, '#page-title'), 'Dashboard');
+  assert.equal(await text(page, '#page-subtitle'),
+    "A single view of the patient's financial healthcare activity. · Current patient: Ann Lee");
+  assert.deepEqual(await page.locator('#patient-select option').allInnerTexts(), ['Ann Lee']);
+  assert.equal(await text(page, '#nav .nav-btn.active'), 'Dashboard');
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  assert.equal(await chip(page).innerText(), 'Saved On This Computer');
+
+  const rows = storedRows(home);
+  assert.deepEqual(rows.map((r) => r.key), ['global', 'household:1']);
+  const shared = JSON.parse(rows[0].data);
+  assert.deepEqual(shared.profiles, [{ id: 1, name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03', uid: 'k1' }]);
+  assert.equal(shared.activeProfileId, 1);
+  const household = JSON.parse(rows[1].data);
+  assert.equal(household.selfPay, false);
+  assert.deepEqual(household.patient, { name: 'Ann Lee', dob: '1980-02-03' });
+  assert.equal(household.insurance.length, 1);
+  assert.equal(household.insurance[0].name, 'Blue Plan');
+  assert.equal(household.insurance[0].holderName, 'Ann Lee');
+  assert.deepEqual(errors, []);
+  await page.context().close();
+  await program.stop();
+
+  program = await startProgram(home);
+  ({ page, sent, errors } = await open(program));
+  await unlock(page);
+  await page.waitForSelector('#patient-select');
+  assert.equal(await text(page, '#page-title'), 'Dashboard');
+  assert.deepEqual(await page.locator('#patient-select option').allInnerTexts(), ['Ann Lee']);
+  // A start with a patient writes the model once at once.
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  assert.equal(sent.filter((name) => name === 'save_state').length, 1);
+
+  await page.click('#ovl-lock');
+  await page.waitForSelector('#ovl-auth h2:text("Enter Your Password")');
+  assert.equal(sent.at(-1), 'auth_status', 'the page reloaded into the password step');
+  assert.deepEqual(errors, []);
+  await page.context().close();
+  await program.stop();
+});
+
+test('a stored row that is not JSON shows only the load-error card and the database stays as it was', async () => {
+  const program = await startProgram();
+  await program.invoke('set_password', { password: PASSWORD, hint: '' });
+  await program.invoke('lock');
+  const rows = [
+    { key: 'global', data: '{"profiles":[{"id":1,"name":"Ann","dob":"2001-02-03"}],"activeProfileId":1}' },
+    { key: 'household:1', data: '{"patient":{"name":"<b>Ann</b>"' },
+  ];
+  plantRows(program.home, rows);
+  const { page, sent } = await open(program);
+  await unlock(page);
+  await page.waitForSelector('#content h3:text("Ovalune could not open your records")');
+  assert.equal(await page.locator('#content > *').count(), 1, 'the card alone');
+  const detail = await text(page, '#content .muted');
+  assert.match(detail, /^Technical detail: .*household:1/);
+  assert.equal(/[<>&]/.test(await page.locator('#content .muted').innerHTML()), false);
+  assert.equal(await page.locator('#nav').innerHTML(), '', 'no menu');
+  assert.equal(await page.locator('.sidebar-footer').innerHTML(), '', 'no footer');
+  // The frame's buttons do nothing, and nothing is ever written.
+  await page.click('.topbar [data-action="quick-add"]');
+  assert.equal(await page.locator('#modal[open]').count(), 0);
+  await page.waitForTimeout(3500);
+  assert.deepEqual(sent, ['auth_status', 'unlock', 'load_state']);
+  assert.deepEqual(storedRows(program.home), rows);
+  await page.context().close();
+  await program.stop();
+});
+
+const failSaves = (page) => page.route('**/ipc/save_state', (route) => route.fulfill({
+  status: 200, contentType: 'application/json', body: JSON.stringify({ err: 'disk I/O error' }),
+}));
+
+test('Lock and Close save once more, and stay open with the message when that save fails', async () => {
+  const home = freshHome();
+  const program = await startProgram(home);
+  const { page, sent } = await open(program);
+  await createPassword(page);
+  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+
+  await failSaves(page);
+  await addPatient(page, 'Ben Ray');
+  await page.waitForSelector('#modal-body h2:text("Your Last Change Was Not Saved")');
+  assert.equal(await text(page, '#modal-body p.muted'), 'Technical detail: disk I/O error');
+  assert.equal(await chip(page).innerText(), 'Not Saved — See Message');
+  assert.equal(await chip(page).getAttribute('data-state'), 'error');
+  await page.click('#modal-body [data-close-modal]');
+
+  // The failed change lives only in memory: Lock tries once more and stays.
+  const before = sent.filter((name) => name === 'save_state').length;
+  await page.click('#ovl-lock');
+  await page.waitForSelector('#modal[open] h2:text("Your Last Change Was Not Saved")');
+  assert.equal(sent.filter((name) => name === 'save_state').length, before + 1);
+  assert.equal(sent.includes('lock'), false);
+  await page.click('#modal-body [data-close-modal]');
+  await page.click('#ovl-close');
+  await page.waitForSelector('#modal[open] h2:text("Your Last Change Was Not Saved")');
+  assert.equal(sent.includes('quit_app'), false);
+  assert.deepEqual(storedRows(home), []);
+
+  // Once saving works again, Close writes the change and ends the program.
+  await page.unroute('**/ipc/save_state');
+  await page.click('#modal-body [data-close-modal]');
+  await page.click('#ovl-close');
+  assert.equal((await program.exited).code, 0);
+  const shared = JSON.parse(storedRows(home)[0].data);
+  assert.deepEqual(shared.profiles.map((p) => p.name), ['Ben Ray']);
+  await page.context().close();
+});

@@ -1,0 +1,133 @@
+// The frame's pieces that need no page: form fields, the patient form's
+// records and message, the saved state, the starting patient, the load-error card.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { loadScripts, plain } from './harness.mjs';
+
+// The app script over a saved state; saves are counted, nothing is sent.
+function app(saved = null) {
+  let saves = 0;
+  const ctx = loadScripts(['sample-data', 'app'], {
+    document: { getElementById: () => null, querySelector: () => null },
+    OVL_STORE: { save: () => { saves += 1; } },
+  });
+  ctx.run(`OVL_SAVED = ${JSON.stringify(saved)}; D = desktopInitialState(); nav = () => {};`);
+  ctx.saves = () => saves;
+  return ctx;
+}
+
+const run = (ctx, code) => plain(ctx.run(code));
+
+test('a new form shows only the start values its fields allow; an edit form shows the record', () => {
+  const ctx = app();
+  const today = run(ctx, 'today()');
+  const cases = [
+    ['text', '', ''],
+    ['text', 'Ann', ''],
+    ['text', '0', '0'],
+    ['text', 'Not Required', 'Not Required'],
+    ['number', '0', '0'],
+    ['number', '12.5', ''],
+    ['date', '2001-02-03', today],
+    ['date', '', ''],
+  ];
+  for (const [type, given, shown] of cases) {
+    const html = run(ctx, `field('L', 'n', ${JSON.stringify(type)}, ${JSON.stringify(given)})`);
+    assert.match(html, new RegExp(`value="${shown}"`), `${type} ${given}`);
+  }
+  ctx.run('fillingEdit = true');
+  assert.match(run(ctx, `field('Name', 'name', 'text', '"><script>x</script>', 'required')`),
+    /value="&quot;&gt;&lt;script&gt;x&lt;\/script&gt;" required>/);
+  ctx.run('fillingEdit = false');
+  assert.equal(run(ctx, `selectField('Role <b>', 'role', ['A & B', { value: 'x"y', label: '<i>' }])`),
+    '<div class="field"><label for="f-role">Role &lt;b&gt;</label><select id="f-role" name="role">'
+    + '<option value="A &amp; B">A &amp; B</option><option value="x&quot;y">&lt;i&gt;</option></select></div>');
+});
+
+test('the patient form adds a profile, its Household and a plan, and makes the patient current', () => {
+  const ctx = app({ profiles: [{ id: 4, name: 'Old', dob: '1950-01-01' }], householdData: { 4: { patient: { name: 'Old' } } } });
+  const message = run(ctx, `FORM_ACTIONS.profile({
+    name: 'Ann <Lee>', relationship: 'Child', dob: '', insChoice: 'yes', planName: '  ', planRole: 'Secondary',
+    planMember: 'M1', planGroup: '', planStart: '', planDed: '', planDedMet: '0', planOop: '2500', planOopMet: '',
+    holderRel: 'Parent', holderName: '', holderLink: '4',
+  })`);
+  assert.equal(run(ctx, 'activeProfileId'), 5);
+  assert.equal(ctx.saves(), 1, 'making the patient current queues a save');
+  assert.deepEqual(run(ctx, 'D.profiles[1]'), { id: 5, name: 'Ann <Lee>', relationship: 'Child', dob: '' });
+  const household = run(ctx, 'D.householdData[5]');
+  assert.deepEqual(Object.keys(household), ['taxExpenses', 'selfPay', 'patient', 'insurance', 'encounters',
+    'appointments', 'authorizations', 'records', 'communications', 'contacts', 'reps', 'payments']);
+  assert.equal(household.selfPay, false);
+  const [plan] = household.insurance;
+  assert.equal(typeof plan.id, 'number');
+  assert.match(plan.uid, /^[0-9a-z]{9,}$/);
+  assert.deepEqual({ ...plan, id: 0, uid: '' }, {
+    id: 0, uid: '', name: 'Insurance Plan (Name Not Entered)', role: 'Secondary', member: 'M1', group: '', start: '',
+    end: '', deductible: 0, dedMet: 0, oopMax: 2500, oopMet: 0, status: 'Active',
+    holderRel: 'Parent', holderProfileId: 4, holderName: 'Old', holderDob: '', holderEmployer: '',
+  });
+  assert.equal(run(ctx, 'D.insurance === D.householdData[5].insurance'), true);
+  assert.equal(message, 'Ann &lt;Lee&gt; was added with an insurance plan as their secondary plan and is now the current patient.'
+    + ' Still to fill in when you have it: <b>date of birth, insurance plan: plan name, effective date</b>.'
+    + ' Look for the orange <b>Incomplete</b> tag on Patient Profiles.');
+});
+
+test('self-pay, not sure yet, and the first patient of an empty household', () => {
+  const ctx = app();
+  const selfPay = run(ctx, "FORM_ACTIONS.profile({ name: 'Ben', relationship: 'Self', dob: '2000-01-01', insChoice: 'no' })");
+  assert.equal(selfPay, 'Ben was added as a self-pay patient (no insurance) and is now the current patient.');
+  assert.deepEqual(run(ctx, 'D.profiles.map((p) => p.id)'), [1]);
+  assert.equal(run(ctx, 'D.householdData[1].selfPay'), true);
+  const unsure = run(ctx, "FORM_ACTIONS.profile({ name: 'Cy', relationship: 'Other', dob: '2000-01-01', insChoice: '' })");
+  assert.equal(unsure, 'Cy was added and is now the current patient. Still to fill in when you have it:'
+    + ' <b>insurance (or mark self-pay)</b>. Look for the orange <b>Incomplete</b> tag on Patient Profiles.');
+  assert.deepEqual(run(ctx, 'D.householdData[2].insurance'), []);
+});
+
+test('editing a patient renames the Household copy and every plan the patient holds', () => {
+  const ctx = app({
+    profiles: [{ id: 1, uid: 'k1', name: 'Ann', dob: '' }, { id: 2, uid: 'k2', name: 'Kid', dob: '' }],
+    householdData: {
+      1: { patient: { name: 'Ann', dob: '' }, insurance: [{ name: 'P', holderProfileId: null, holderName: 'Ann' }] },
+      2: { patient: { name: 'Kid', dob: '' }, insurance: [{ name: 'Q', holderProfileId: '1', holderName: 'Ann' }] },
+    },
+  });
+  const message = run(ctx, "FORM_ACTIONS['profile-edit']({ uid: 'k1', name: 'Ann Ray', relationship: 'Self', dob: '1980-01-01' })");
+  assert.equal(message, "Ann Ray's profile was updated.");
+  assert.deepEqual(run(ctx, 'D.householdData[1].patient'), { name: 'Ann Ray', dob: '1980-01-01' });
+  assert.equal(run(ctx, 'D.householdData[1].insurance[0].holderName'), 'Ann');
+  assert.equal(run(ctx, 'D.householdData[2].insurance[0].holderName'), 'Ann Ray');
+  assert.equal(run(ctx, "FORM_ACTIONS['profile-edit']({ uid: 'k9', name: 'X' })"), undefined);
+});
+
+test('the saved state takes the current patient from the page and fills what is not set', () => {
+  const ctx = app({ profiles: [{ id: 3, name: 'A' }], activeProfileId: 9, householdData: { 3: {} }, rightsSeen: '' });
+  ctx.run('activeProfileId = 3');
+  const state = run(ctx, 'savedState()');
+  assert.equal(state.activeProfileId, 3);
+  assert.deepEqual([state.providerRepairReviewed, state.providerRepairUndo, state.lastBackup, state.rightsSeen, state.fieldNameUndo],
+    [false, null, null, null, null]);
+  assert.deepEqual(Object.keys(state).sort(), ['activeProfileId', 'fieldNameUndo', 'householdData', 'lastBackup',
+    'profiles', 'providerRepairReviewed', 'providerRepairUndo', 'providers', 'recordCategories', 'resources',
+    'rightsSeen', 'taxExpenseCategories']);
+});
+
+test('the starting patient: the stored one, else the first, else 1', () => {
+  const cases = [
+    [{ activeProfileId: 2, profiles: [{ id: 1 }, { id: 2 }] }, 2],
+    [{ activeProfileId: '2', profiles: [{ id: 1 }] }, 2],
+    [{ activeProfileId: 0, profiles: [{ id: 7 }, { id: 1 }] }, 7],
+    [{ activeProfileId: null, profiles: [{ id: '5' }] }, 5],
+    [{ activeProfileId: '', profiles: [] }, 1],
+    [null, 1],
+  ];
+  for (const [saved, expected] of cases) {
+    assert.equal(run(app(saved), 'startingPatientId()'), expected, JSON.stringify(saved));
+  }
+});
+
+test('the load-error card removes angle brackets and ampersands from the detail', () => {
+  const html = run(app(), `loadErrorCard('row "x" <script>alert(1)</script> &amp; more')`);
+  assert.match(html, /<p class="muted">Technical detail: row "x" scriptalert\(1\)\/script amp; more<\/p>/);
+  assert.equal((html.match(/</g) || []).length, 10, 'only the card\'s own tags');
+});
