@@ -3,7 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, openPage, startProgram } from './program.mjs';
-import { plantRows, watchCommands } from './records.mjs';
+import { loadOutcome, plantRows, watchCommands } from './records.mjs';
 
 let browser;
 before(async () => {
@@ -17,14 +17,9 @@ const heading = async (page) => (await page.waitForSelector('#ovl-auth h2')).tex
 const errorBox = (page) => page.waitForSelector('#ovl-auth .ovl-auth-error:not([hidden])');
 const submit = (page) => page.click('#ovl-auth form button[type="submit"]');
 
-// The stand-in start-up reports how loading ended.
+// How loading ended, and whether a password screen is still up.
 async function loaded(page) {
-  await page.waitForSelector('body[data-loaded]');
-  return {
-    state: await page.getAttribute('body', 'data-loaded'),
-    text: await page.textContent('#load-outcome'),
-    overlay: await page.locator('#ovl-auth').count(),
-  };
+  return { ...(await loadOutcome(page)), overlay: await page.locator('#ovl-auth').count() };
 }
 
 // A program whose password is already set and that is locked again.

@@ -28,3 +28,18 @@ export function watchCommands(page) {
   });
   return names;
 }
+
+// How the page's loading ended, once the page has started: "ok" with the number
+// of patients it brought, or "failed" with the load error. The frame shows
+// which: its footer once the page runs, only the load-error card otherwise.
+export async function loadOutcome(page) {
+  await page.waitForSelector('#ovl-save-status, #content h3:text("Ovalune could not open your records")');
+  return page.evaluate(() => {
+    if (window.OVL_LOAD_ERROR !== undefined) {
+      return { state: 'failed', text: `Nothing will be saved until this is fixed: ${window.OVL_LOAD_ERROR}` };
+    }
+    const saved = window.OVL_SAVED;
+    const patients = saved && saved.householdData ? Object.keys(saved.householdData).length : 0;
+    return { state: 'ok', text: `Loaded ${patients} patient(s).` };
+  });
+}

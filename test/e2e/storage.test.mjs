@@ -3,7 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, startProgram } from './program.mjs';
-import { plantRows, storedRows, watchCommands } from './records.mjs';
+import { loadOutcome, plantRows, storedRows, watchCommands } from './records.mjs';
 
 let browser;
 before(async () => {
@@ -23,10 +23,7 @@ async function open(program, prepare = async () => {}) {
   return { page, sent };
 }
 
-async function outcome(page) {
-  await page.waitForSelector('body[data-loaded]');
-  return { state: await page.getAttribute('body', 'data-loaded'), text: await page.textContent('#load-outcome') };
-}
+const outcome = loadOutcome;
 
 test('a stored row that is not JSON fails the load, and no later save reaches the database', async () => {
   const program = await startProgram();
