@@ -2,7 +2,7 @@
 
 function nav() {
   const menu = $('#nav');
-  const profiles = hasPatients() ? D.profiles : [];
+  const profiles = patients();
   let chooser = '<label>Current Patient</label><small class="muted">No patients yet</small>';
   if (profiles.length > 0) {
     const options = profiles.map((p) => {

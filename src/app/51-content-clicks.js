@@ -42,7 +42,7 @@ function showPatientPage(id, page) {
 // else that patient's Insurance Master.
 function openIncomplete(id) {
   if (incompleteLeadsTo(id) === 'profile') {
-    const profile = (D.profiles || []).find((p) => p && Number(p.id) === Number(id));
+    const profile = patients().find((p) => Number(p.id) === Number(id));
     if (profile) profileEditForm(profile);
     return;
   }

@@ -60,6 +60,9 @@ function planAmount(value) {
 }
 
 FORM_ACTIONS.profile = (values) => {
+  // Stored lists of another shape hold no patient; the first one starts them afresh.
+  if (!Array.isArray(D.profiles)) D.profiles = [];
+  if (!D.householdData || typeof D.householdData !== 'object') D.householdData = {};
   const id = nextId(D.profiles);
   const name = values.name || '';
   const dob = values.dob || '';
@@ -111,7 +114,7 @@ FORM_ACTIONS.profile = (values) => {
 };
 
 FORM_ACTIONS['profile-edit'] = (values) => {
-  const profile = (D.profiles || []).find((p) => p && p.uid === values.uid);
+  const profile = patients().find((p) => p.uid === values.uid);
   if (!profile) return undefined;
   profile.name = values.name || '';
   profile.relationship = values.relationship || profile.relationship;

@@ -9,6 +9,8 @@ let saveRequested = false;
 // the first page is on screen (see startPage).
 let holdingStartSave = false;
 let startSaveHeld = false;
+// Set when the model could not be built from the stored rows; never cleared.
+let savingStopped = false;
 
 // The saved state, read when a write begins, so that changes made after
 // persist() and before the write are written too.
@@ -30,6 +32,7 @@ function savedState() {
 }
 
 function persist() {
+  if (savingStopped) return;
   saveRequested = true;
   if (holdingStartSave) {
     startSaveHeld = true;

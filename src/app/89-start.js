@@ -6,7 +6,7 @@
 function startingPatientId() {
   const stored = D.activeProfileId;
   if (stored !== undefined && stored !== null && stored !== 0 && stored !== '') return Number(stored);
-  const first = Array.isArray(D.profiles) ? D.profiles[0] : null;
+  const first = patients()[0];
   return first ? Number(first.id) : 1;
 }
 
@@ -40,13 +40,20 @@ async function startPage() {
   }
   // From here to the end nothing waits, so no save can finish and no handler
   // can run before the hook, the footer and the first page exist.
-  D = desktopInitialState();
-  currentPage = 'dashboard';
-  activeProfileId = startingPatientId();
-  normalizeAll();
-  holdingStartSave = true;
-  applyProfile(activeProfileId);
-  holdingStartSave = false;
+  try {
+    D = desktopInitialState();
+    currentPage = 'dashboard';
+    activeProfileId = startingPatientId();
+    normalizeAll();
+    holdingStartSave = true;
+    applyProfile(activeProfileId);
+    holdingStartSave = false;
+  } catch (err) {
+    // A model half built from the rows must never be written over them.
+    savingStopped = true;
+    $('#content').innerHTML = loadErrorCard(err && err.message ? err.message : err);
+    return;
+  }
   installPageHandlers();
   document.title = 'Ovalune';
   drawFooter();

@@ -119,6 +119,7 @@ test('the starting patient: the stored one, else the first, else 1', () => {
     [{ activeProfileId: 0, profiles: [{ id: 7 }, { id: 1 }] }, 7],
     [{ activeProfileId: null, profiles: [{ id: '5' }] }, 5],
     [{ activeProfileId: '', profiles: [] }, 1],
+    [{ activeProfileId: null, profiles: [null, 'x', { id: 3 }] }, 3],
     [null, 1],
   ];
   for (const [saved, expected] of cases) {
@@ -130,4 +131,27 @@ test('the load-error card removes angle brackets and ampersands from the detail'
   const html = run(app(), `loadErrorCard('row "x" <script>alert(1)</script> &amp; more')`);
   assert.match(html, /<p class="muted">Technical detail: row "x" scriptalert\(1\)\/script amp; more<\/p>/);
   assert.equal((html.match(/</g) || []).length, 10, 'only the card\'s own tags');
+});
+
+test('a patient added over stored lists of another shape starts them afresh', () => {
+  const ctx = app({ profiles: 5, householdData: 'none' });
+  assert.equal(run(ctx, 'hasPatients()'), false);
+  run(ctx, "FORM_ACTIONS.profile({ name: 'Ann', relationship: 'Self', dob: '', insChoice: 'no' })");
+  assert.deepEqual(run(ctx, 'D.profiles.map((p) => p.name)'), ['Ann']);
+  assert.equal(run(ctx, 'D.householdData[1].patient.name'), 'Ann');
+});
+
+test('when the model cannot be built from the rows, only the card shows and nothing is ever saved', async () => {
+  const content = { innerHTML: '' };
+  let saves = 0;
+  const ctx = loadScripts(['app'], {
+    document: { querySelector: (selector) => (selector === '#content' ? content : null) },
+    OVL_STORE: { save: () => { saves += 1; } },
+    OVL_READY: Promise.resolve(),
+  });
+  ctx.run("desktopInitialState = () => { throw new Error('profiles <broken>'); }");
+  await ctx.run('startPage()');
+  assert.match(content.innerHTML, /Ovalune could not open your records.*Technical detail: profiles broken/s);
+  ctx.run('persist(); persist()');
+  assert.equal(saves, 0);
 });
