@@ -19,6 +19,10 @@ function drawFooter() {
 
 let sessionEnding = false;
 
+// The window's own close button asks here first, as the Close button would;
+// the shell keeps the window open while this answers.
+window.OVL_ON_CLOSE = () => endSession(() => OVL_STORE.quit());
+
 // Lock and Close save once more before they go: a change whose earlier save
 // failed lives only in memory, and waiting for the queue alone would drop it.
 // When that save fails too, the page stays open with the save-error dialog.

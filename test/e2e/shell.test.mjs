@@ -86,7 +86,10 @@ test('in the browser the bridge answers, fails with the message, and the policy 
   await page.context().close();
 });
 
-test('command replies come back as they are, also to a browser that accepts compression', async () => {
+test('replies and page files come back as they are, also to a browser that accepts compression', async () => {
+  const styles = await fetch(`${program.origin}styles.css`, { headers: { 'Accept-Encoding': 'gzip, deflate, br' } });
+  assert.equal(styles.headers.get('content-encoding'), null);
+  assert.match(await styles.text(), /--/);
   const reply = await fetch(`${program.origin}ipc/app_version`, {
     method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key, 'Accept-Encoding': 'gzip, deflate, br' },
   });

@@ -2,7 +2,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { ROOT } from './program.mjs';
+import { spawn } from 'node:child_process';
+import { dataFolder, ROOT } from './program.mjs';
 import { SCREEN, startWindow } from './window.mjs';
 import { storedRows } from './records.mjs';
 
@@ -69,7 +70,8 @@ test('after the password and a first patient the window shows the styled frame',
   assert.deepEqual(await win.exited, { code: 0, signal: null });
 });
 
-test('closing the window by its close button first writes the save that waits in the queue', async (t) => {
+// A window past its create-password screen, with the records loaded.
+async function unlockedWindow(t) {
   const win = startWindow();
   t.after(() => win.kill());
   await win.displayKnown;
@@ -80,6 +82,11 @@ test('closing the window by its close button first writes the save that waits in
     form.requestSubmit();
     await OVL_READY;
     return true`);
+  return win;
+}
+
+test('closing the window by its close button first writes the save that waits in the queue', async (t) => {
+  const win = await unlockedWindow(t);
   const model = (name, padding) => `({ profiles: [{ id: 1, uid: 'k1', name: '${name}', relationship: 'Self', dob: '' }],
     activeProfileId: 1, householdData: { 1: { patient: { name: '${name}' }, padding: '${padding}' } } })`;
   // A large first save keeps the queue busy, so the second one is still waiting.
@@ -92,4 +99,26 @@ test('closing the window by its close button first writes the save that waits in
   assert.deepEqual(await win.exited, { code: 0, signal: null });
   const global = JSON.parse(storedRows(win.home).find((row) => row.key === 'global').data);
   assert.equal(global.profiles[0].name, 'Last Save');
+});
+
+test('a close whose last save fails keeps the window open with the message', async (t) => {
+  const win = await unlockedWindow(t);
+  await win.evaluate("D.resources.push({ name: 'Kept', url: 'https://example.org' }); persist(); await OVL_STORE.flush(); return true");
+  // Another program holding the database makes every save fail after the busy wait.
+  const holder = spawn('sqlite3', [path.join(dataFolder(win.home), 'ovalune.db')], { stdio: ['pipe', 'ignore', 'ignore'] });
+  t.after(() => holder.kill());
+  holder.stdin.write('BEGIN EXCLUSIVE; DELETE FROM ovl_meta WHERE 0;\n');
+  await new Promise((r) => setTimeout(r, 300));
+  await win.evaluate('#close');
+  await win.waitFor("return document.body.innerText.includes('Your Last Change Was Not Saved')", 20000);
+  const stillOpen = await Promise.race([win.exited.then(() => false), new Promise((r) => setTimeout(() => r(true), 1000))]);
+  assert.ok(stillOpen, 'the window closed although its last save failed');
+
+  holder.stdin.end('ROLLBACK;\n.quit\n');
+  await new Promise((r) => holder.on('exit', r));
+  await win.evaluate('closeModal(); return true');
+  await win.evaluate('#close');
+  assert.deepEqual(await win.exited, { code: 0, signal: null });
+  const global = JSON.parse(storedRows(win.home).find((row) => row.key === 'global').data);
+  assert.ok(global.resources.some((r) => r.name === 'Kept'));
 });

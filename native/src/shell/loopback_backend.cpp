@@ -25,11 +25,19 @@ namespace {
 
 constexpr auto kPollWait = std::chrono::seconds(25);
 constexpr size_t kEventsKept = 1000;
-// The HTTP library brotli-compresses a plain "application/json" reply for any
-// browser that accepts it, at its slowest setting: about half a megabyte a
-// second, which made loading large records take half a minute. On the loopback
-// there is nothing to save, and the library leaves this spelling alone.
 constexpr const char* kJsonReply = "application/json; charset=utf-8";
+
+// The HTTP library brotli-compresses text and JSON for any browser that accepts
+// it, at its slowest setting (about half a megabyte a second): large records
+// took half a minute to load. On the loopback there is nothing to gain, and a
+// body given with its length is sent as it is.
+void send(httplib::Response& res, std::string body, const std::string& type) {
+  auto shared = std::make_shared<std::string>(std::move(body));
+  res.set_content_provider(shared->size(), type,
+                           [shared](size_t offset, size_t length, httplib::DataSink& sink) {
+                             return sink.write(shared->data() + offset, length);
+                           });
+}
 
 std::string random_key() {
   unsigned char bytes[16];
@@ -178,7 +186,7 @@ class LoopbackBackend final : public Backend {
 
   void refuse(httplib::Response& res) {
     res.status = 403;
-    res.set_content("Forbidden", "text/plain");
+    send(res, "Forbidden", "text/plain");
   }
 
   void install_routes() {
@@ -196,11 +204,11 @@ class LoopbackBackend final : public Backend {
       uint64_t after = 0;
       if (req.has_param("after"))
         after = std::strtoull(req.get_param_value("after").c_str(), nullptr, 10);
-      res.set_content(events_.wait_after(after).dump(), kJsonReply);
+      send(res, events_.wait_after(after).dump(), kJsonReply);
     });
     server_.Get("/__ovl/bridge.js", [](const httplib::Request&, httplib::Response& res) {
       res.set_header("Cache-Control", "no-store");
-      res.set_content(loopback_bridge_script(), "text/javascript; charset=utf-8");
+      send(res, loopback_bridge_script(), "text/javascript; charset=utf-8");
     });
     server_.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
       serve_page(req.path, res);
@@ -224,9 +232,9 @@ class LoopbackBackend final : public Backend {
       body.insert(head == std::string::npos ? 0 : head + 6, tag);
       auto html = prepare_html(std::move(body), table.script_hashes);
       res.set_header("Content-Security-Policy", html.policy);
-      res.set_content(html.body, file->content_type);
+      send(res, html.body, file->content_type);
     } else {
-      res.set_content(file->body, file->content_type);
+      send(res, file->body, file->content_type);
     }
   }
 
@@ -241,8 +249,8 @@ class LoopbackBackend final : public Backend {
         invoke.payload.json = Json::parse(req.body);
       } catch (const std::exception& e) {
         res.status = 400;
-        res.set_content(Json{{"err", std::string("The request was not JSON: ") + e.what()}}.dump(),
-                        kJsonReply);
+        send(res, Json{{"err", std::string("The request was not JSON: ") + e.what()}}.dump(),
+             kJsonReply);
         return;
       }
     }
@@ -260,7 +268,7 @@ class LoopbackBackend final : public Backend {
     } catch (const std::future_error&) {
       body = Json{{"err", "The command " + name + " ended without a reply."}}.dump();
     }
-    res.set_content(body, kJsonReply);
+    send(res, body, kJsonReply);
   }
 
   const int requested_port_;

@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kScheme = "ovl";
 constexpr const char* kOrigin = "ovl://app";
 constexpr const char* kStartPage = "ovl://app/index.html";
-constexpr guint kCloseWaitMs = 4000;
+constexpr guint kCloseWaitMs = 10000;
 
 // Runs a function on the GTK main loop, from any thread.
 void run_on_main(std::function<void()> fn) {
@@ -356,30 +356,52 @@ class WindowBackend final : public Backend {
     }
   }
 
-  // The title bar's close button: the page flushes its waiting saves first; a
-  // page that does not answer in time does not keep the window open.
+  // The title bar's close button does what the page's own Close does: save once
+  // more, then quit; a save that fails keeps the window open with its message.
+  // A page that cannot answer within the limit does not keep the window open.
   static gboolean on_close(GtkWidget*, GdkEvent*, gpointer data) {
     auto* self = static_cast<WindowBackend*>(data);
     if (self->closing_) return TRUE;
     self->closing_ = true;
-    static constexpr const char* kFlush =
+    static constexpr const char* kAskPage =
+        "if (typeof window.OVL_ON_CLOSE === 'function') {"
+        "  await window.OVL_ON_CLOSE();"
+        "  return 'open';"
+        "}"
         "if (window.OVL_STORE && typeof OVL_STORE.flush === 'function') {"
         "  try { await OVL_STORE.flush(); } catch (e) {}"
         "}"
-        "return true;";
+        "return 'closed';";
     webkit_web_view_call_async_javascript_function(
-        self->view_, kFlush, -1, nullptr, nullptr, nullptr, nullptr,
+        self->view_, kAskPage, -1, nullptr, nullptr, nullptr, nullptr,
         [](GObject* view, GAsyncResult* result, gpointer data) {
+          auto* self = static_cast<WindowBackend*>(data);
           JSCValue* value = webkit_web_view_call_async_javascript_function_finish(
               WEBKIT_WEB_VIEW(view), result, nullptr);
+          // The page quits by itself once its save is done; reaching here with
+          // "open" means it chose to stay.
+          const bool stays = value && jsc_value_is_string(value) && [&] {
+            char* text = jsc_value_to_string(value);
+            const bool open = std::string(text) == "open";
+            g_free(text);
+            return open;
+          }();
           if (value) g_object_unref(value);
-          static_cast<WindowBackend*>(data)->quit(0);
+          if (self->close_timer_) g_source_remove(self->close_timer_);
+          self->close_timer_ = 0;
+          if (stays) {
+            self->closing_ = false;
+          } else {
+            self->quit(0);
+          }
         },
         self);
-    g_timeout_add(
+    self->close_timer_ = g_timeout_add(
         kCloseWaitMs,
         [](gpointer data) -> gboolean {
-          static_cast<WindowBackend*>(data)->quit(0);
+          auto* self = static_cast<WindowBackend*>(data);
+          self->close_timer_ = 0;
+          self->quit(0);
           return G_SOURCE_REMOVE;
         },
         self);
@@ -391,6 +413,7 @@ class WindowBackend final : public Backend {
   WebKitWebView* view_ = nullptr;
   std::optional<int> exit_code_;
   bool closing_ = false;
+  guint close_timer_ = 0;
 };
 
 }  // namespace
