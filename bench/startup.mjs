@@ -11,76 +11,10 @@
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { dataFolder, freshHome, launchBrowser, startProgram } from '../test/e2e/program.mjs';
+import { largeHouseholdState, LINES, PATIENTS, RECORDS, stateRows } from './household.mjs';
 
-const PATIENTS = 10;
-const LINES = 20000;
-const RECORDS = 5000;
-const PRACTICES = 40;
 const PASSWORD = 'bench password';
 const rounds = Number(process.argv[2]) || 5;
-
-// A repeatable pseudo-random sequence, so every run times the same records.
-let seed = 7;
-const random = () => {
-  seed = (seed * 1103515245 + 12345) % 2147483648;
-  return seed / 2147483648;
-};
-const pick = (list) => list[Math.floor(random() * list.length)];
-const money = (max) => Math.round(random() * max * 100) / 100;
-const date = (i) => new Date(Date.UTC(2019, 0, 1) + (i % 2500) * 86400000).toISOString().slice(0, 10);
-
-function householdRows() {
-  const providers = Array.from({ length: PRACTICES }, (_, i) => ({
-    id: i + 1, uid: `k${i + 1}`, name: `Practice ${i + 1} Medical Group`, type: 'Specialist',
-    npi: String(1000000000 + i), tin: String(100000000 + i), phone: '555-0100', status: 'Active', balance: 0,
-    doctors: [`Doctor ${i} Alpha, MD`, `Doctor ${i} Beta, DO`],
-  }));
-  const profiles = [];
-  const rows = [];
-  let ref = 0;
-  for (let p = 1; p <= PATIENTS; p++) {
-    profiles.push({ id: p, uid: `k${p}`, name: `Patient ${p}`, relationship: p === 1 ? 'Self' : 'Child', dob: '1990-01-01' });
-    const encounters = [];
-    const payments = [];
-    for (let i = 0; i < LINES / PATIENTS; i++) {
-      const practice = pick(providers);
-      const id = 1600000000000 + p * 1000000 + i;
-      const received = random() < 0.8;
-      encounters.push({
-        id, uid: `e${p}x${i}`, ref: `OVL-${String(++ref).padStart(4, '0')}`, dos: date(i), providerId: practice.id,
-        provider: practice.name, doctor: practice.doctors[0], npi: practice.npi, tin: practice.tin,
-        desc: 'Office visit', codes: '99213', diagnosis: 'E11.9', claim: `A${id}`,
-        charge: money(400), allowed: received ? money(200) : null, insurancePaid: received ? money(150) : null,
-        patientResp: received ? money(80) : null, eobReceived: received, planId: 1700000000000, selfPay: false,
-        claimChecked: true, paymentsMigrated: true, holdStatus: '',
-        patientPaid: 0, balance: 0, credit: 0, status: 'Open', billLower: false,
-      });
-      for (let k = 0, n = Math.floor(random() * 3); k < n; k++) {
-        payments.push({ uid: `p${p}x${i}x${k}`, encounterId: id, date: date(i + 10), amount: money(40), method: 'Card', note: '' });
-      }
-    }
-    const records = Array.from({ length: RECORDS / PATIENTS }, (_, i) => {
-      const practice = pick(providers);
-      return {
-        uid: `r${p}x${i}`, type: 'Office / Clinic Notes', name: `Visit note ${i}`, dos: date(i),
-        providerId: practice.id, provider: practice.name, doctor: practice.doctors[1],
-        text: 'Assessment and plan. '.repeat(10), file: '', fileName: '',
-      };
-    });
-    rows.push({
-      key: `household:${p}`,
-      data: JSON.stringify({
-        patient: { name: `Patient ${p}`, dob: '1990-01-01' }, selfPay: false,
-        insurance: [{ id: 1700000000000, uid: `i${p}`, name: 'Acme Health PPO', role: 'Primary', member: 'M1',
-          start: '2019-01-01', status: 'Active', holderRel: 'Self', holderName: `Patient ${p}` }],
-        encounters, payments, appointments: [], authorizations: [], records,
-        communications: [], contacts: [], reps: [], taxExpenses: [],
-      }),
-    });
-  }
-  const shared = { profiles, activeProfileId: 1, providers, rightsSeen: '2026-01-01T00:00:00.000Z', providerRepairReviewed: true };
-  return [{ key: 'global', data: JSON.stringify(shared) }, ...rows];
-}
 
 // The rows go in through the sqlite3 program, as a file of statements.
 function plant(home, rows) {
@@ -111,7 +45,7 @@ function watchStart() {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const rows = householdRows();
+const rows = stateRows(largeHouseholdState());
 const bytes = rows.reduce((sum, r) => sum + r.data.length, 0);
 const home = freshHome();
 const program = await startProgram(home);

@@ -21,11 +21,14 @@ export function dataFolder(home) {
   return path.join(home.data, 'com.quillmere.ovl');
 }
 
-// Whatever a failed test leaves running is ended with the test file.
+// Whatever a failed test leaves running is ended with the test file (benches,
+// which are no tests, stop their programs themselves).
 const running = new Set();
-after(() => {
-  for (const child of running) child.kill('SIGKILL');
-});
+if (process.env.NODE_TEST_CONTEXT) {
+  after(() => {
+    for (const child of running) child.kill('SIGKILL');
+  });
+}
 
 // The process alone, for tests of how it ends.
 export function spawnProgram(home = freshHome(), args = ['--serve'], env = {}) {
