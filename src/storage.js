@@ -215,6 +215,9 @@
       if (typeof url !== 'string' || !/^https?:\/\//i.test(url)) return undefined;
       return invoke('plugin:opener|open_url', { url }).then(() => undefined, () => undefined);
     },
+    // The one base64 codec of the page, shared with the backup.
+    toB64,
+    fromB64,
   };
 
   // ---- the password screens -------------------------------------------------

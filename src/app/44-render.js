@@ -2,11 +2,9 @@
 
 const COMING_SOON = '<div class="card"><p>Coming soon.</p></div>';
 
-// Banners and notices of other screens, when those screens are there.
+// The banners above every page's own content.
 function pageNotices(page) {
-  const backup = typeof backupNag === 'function' ? backupNag(page) : '';
-  const update = typeof updateNote === 'function' ? updateNote(page) : '';
-  return repairBanner() + backup + update;
+  return repairBanner() + backupNag(page) + updateNote(page);
 }
 
 function render(page = 'dashboard') {

@@ -14,12 +14,6 @@ const ACTIONS = {
   'quick-add': () => quickAdd(),
   'add-profile': () => profileForm(),
   'rights-continue': () => rightsContinue(),
-  'backup-make': () => {
-    if (typeof backupMake === 'function') backupMake();
-  },
-  'backup-restore': () => {
-    if (typeof backupRestore === 'function') backupRestore();
-  },
 };
 
 // The callback of the confirmation on screen; confirm-yes runs it once.

@@ -21,14 +21,7 @@ function installPageHandlers() {
 }
 
 function scheduleUpdateCheck() {
-  setTimeout(() => {
-    if (typeof checkForUpdate === 'function') {
-      checkForUpdate();
-      return;
-    }
-    // Until the update notice exists the answer has nowhere to go.
-    invokeT('check_update').catch(() => {});
-  }, 3000);
+  setTimeout(checkForUpdate, 3000);
 }
 
 async function startPage() {

@@ -64,7 +64,8 @@ test('the published globals', async () => {
   assert.equal(page.ctx.OVL_MODE, 'desktop');
   assert.equal(typeof page.ctx.OVL_EYES, 'function');
   assert.deepEqual(Object.keys(page.store).sort(), [
-    'deleteDocument', 'flush', 'location', 'lock', 'openExternal', 'quit', 'readDocument', 'save', 'saveDocument',
+    'deleteDocument', 'flush', 'fromB64', 'location', 'lock', 'openExternal', 'quit', 'readDocument', 'save',
+    'saveDocument', 'toB64',
   ]);
   assert.equal(page.ctx.OVL_SAMPLE.recordCategories.length, 28);
   assert.equal(page.ctx.OVL_SAMPLE.recordCategories.at(-1), 'Other');
