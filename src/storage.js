@@ -100,13 +100,21 @@
     return new Uint8Array(bytes);
   }
 
+  // Three steps make a whole number of base64 groups, so each three are
+  // encoded on their own: no copy of the whole document as one text.
   function toB64(bytes) {
     const u8 = asBytes(bytes);
-    const pieces = [];
+    const encoded = [];
+    let steps = [];
     for (let at = 0; at < u8.length; at += B64_STEP) {
-      pieces.push(String.fromCharCode.apply(null, u8.subarray(at, at + B64_STEP)));
+      steps.push(String.fromCharCode.apply(null, u8.subarray(at, at + B64_STEP)));
+      if (steps.length === 3) {
+        encoded.push(btoa(steps.join('')));
+        steps = [];
+      }
     }
-    return btoa(pieces.join(''));
+    encoded.push(btoa(steps.join('')));
+    return encoded.join('');
   }
 
   function fromB64(text) {
@@ -180,6 +188,19 @@
 
   const STORED = 'stored:';
 
+  // The large text goes first: Chromium's JSON.stringify crashes the page on a
+  // huge text that follows one it keeps in two bytes a character (a name
+  // outside Latin-1).
+  function storeDocument(name, data) {
+    return invoke('save_document', { data, name }).then((id) => STORED + id);
+  }
+
+  function readDocumentBase64(ref) {
+    const text = String(ref);
+    const id = text.startsWith(STORED) ? text.slice(STORED.length) : text;
+    return invoke('read_document', { id });
+  }
+
   window.OVL_STORE = {
     save,
     flush,
@@ -198,15 +219,17 @@
       return invoke('data_location');
     },
     saveDocument(name, bytes) {
-      return flush()
-        .then(() => invoke('save_document', { name, data: toB64(bytes) }))
-        .then((id) => STORED + id);
+      return flush().then(() => storeDocument(name, toB64(bytes)));
     },
     readDocument(ref) {
-      const text = String(ref);
-      const id = text.startsWith(STORED) ? text.slice(STORED.length) : text;
-      return invoke('read_document', { id }).then(fromB64);
+      return readDocumentBase64(ref).then(fromB64);
     },
+    // The same two with the document as base64 text: a backup holds documents
+    // that way, and converting them to bytes and back would only cost time.
+    saveDocumentBase64(name, data) {
+      return flush().then(() => storeDocument(name, data));
+    },
+    readDocumentBase64,
     deleteDocument(ref) {
       if (typeof ref !== 'string' || !ref.startsWith(STORED)) return Promise.resolve();
       return invoke('delete_document', { id: ref.slice(STORED.length) }).then(() => undefined);

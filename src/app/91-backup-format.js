@@ -72,60 +72,93 @@ function replaceStoredRefs(stateText, newRefs) {
   return stateText.replace(STORED_VALUE, (whole, id) => (newRefs.has(id) ? JSON.stringify(newRefs.get(id)) : whole));
 }
 
-// The gzip of the content JSON, fed to the compressor piece by piece: the same
-// bytes as JSON.stringify({app, created, state, docs}) without one string of
-// the whole (documents are large).
-async function packContent(created, stateText, docs) {
-  const encoder = new TextEncoder();
-  const zip = new CompressionStream('gzip');
-  const result = new Response(zip.readable).arrayBuffer();
-  const writer = zip.writable.getWriter();
-  await writer.write(encoder.encode(`{"app":"Ovalune","created":${JSON.stringify(created)},"state":${stateText},"docs":{`));
-  let first = true;
-  for (const [id, data] of docs) {
-    await writer.write(encoder.encode(`${first ? '' : ','}${JSON.stringify(id)}:${JSON.stringify(data)}`));
-    first = false;
-  }
-  await writer.write(encoder.encode('}}'));
-  await writer.close();
-  return new Uint8Array(await result);
-}
-
 function randomBytes(count) {
   return crypto.getRandomValues(new Uint8Array(count));
 }
 
-// Makes the whole backup file from the model; nothing is written here.
-// Documents that cannot be read are left out and listed in `missing`.
+// Text goes to the compressor a piece at a time: encoding a whole document
+// at once would hold a second copy of it for nothing.
+const PACK_STEP = 1 << 20;
+
+// Base64 text needs no escaping in JSON.
+const PLAIN_BASE64 = /^[A-Za-z0-9+/]*={0,2}$/;
+
+// The gzip of the content JSON: the same bytes as JSON.stringify({app,
+// created, state, docs}), fed to the compressor as each document is read, so
+// that no document is held longer than its own turn. Documents that cannot
+// be read are left out and listed in `missing`.
+async function packContent(created, stateText) {
+  const encoder = new TextEncoder();
+  const zip = new CompressionStream('gzip');
+  const packed = new Response(zip.readable).arrayBuffer();
+  packed.catch(() => {}); // a failed write below reports the failure
+  const writer = zip.writable.getWriter();
+  const put = async (text) => {
+    for (let at = 0; at < text.length;) {
+      let end = Math.min(at + PACK_STEP, text.length);
+      // Never split a surrogate pair between two pieces.
+      if (end < text.length && (text.charCodeAt(end - 1) & 0xfc00) === 0xd800) end -= 1;
+      await writer.write(encoder.encode(text.substring(at, end)));
+      at = end;
+    }
+  };
+  await put(`{"app":"Ovalune","created":${JSON.stringify(created)},"state":${stateText},"docs":{`);
+  let documents = 0;
+  const missing = [];
+  for (const id of storedIds(stateText)) {
+    let data;
+    try {
+      data = await OVL_STORE.readDocumentBase64(`stored:${id}`);
+    } catch {
+      data = null;
+    }
+    if (typeof data !== 'string') {
+      missing.push(id);
+      continue;
+    }
+    await put(`${documents > 0 ? ',' : ''}${JSON.stringify(id)}:`);
+    if (PLAIN_BASE64.test(data)) {
+      await put('"');
+      await put(data);
+      await put('"');
+    } else {
+      await put(JSON.stringify(data));
+    }
+    documents += 1;
+  }
+  await put('}}');
+  await writer.close();
+  return { content: new Uint8Array(await packed), documents, missing };
+}
+
+// Makes the whole backup file from the model, as base64 for write_backup;
+// nothing is written here. The time of the backup is taken as it starts,
+// since the content names it before the documents.
 async function makeBackupFile(password, hint) {
   const state = backupState();
   const stateText = JSON.stringify(state);
-  const docs = [];
-  const missing = [];
-  for (const id of storedIds(stateText)) {
-    try {
-      docs.push([id, B64(await OVL_STORE.readDocument(`stored:${id}`))]);
-    } catch {
-      missing.push(id);
-    }
-  }
   const created = new Date().toISOString();
-  const content = await packContent(created, stateText, docs);
+  const packed = await packContent(created, stateText);
   const salt = randomBytes(BK_SALT_BYTES);
   const iv = randomBytes(BK_IV_BYTES);
   const key = await backupKey(password, salt, BK_ITER);
-  const body = new Uint8Array(await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, content));
+  let body = new Uint8Array(await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, packed.content));
+  packed.content = null;
   // Proof that the body opens again before anything is written.
   await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, key, body);
   const patients = Array.isArray(state.profiles) ? state.profiles.length : 0;
   const header = {
-    magic: BK_MAGIC, created, iter: BK_ITER, salt: B64(salt), iv: B64(iv), hint, patients, documents: docs.length,
+    magic: BK_MAGIC, created, iter: BK_ITER, salt: B64(salt), iv: B64(iv), hint, patients, documents: packed.documents,
   };
   const head = new TextEncoder().encode(`${JSON.stringify(header)}\n`);
-  const file = new Uint8Array(head.length + body.length);
+  let file = new Uint8Array(head.length + body.length);
   file.set(head, 0);
   file.set(body, head.length);
-  return { file, created, patients, documents: docs.length, missing };
+  body = null;
+  const size = file.length;
+  const data = B64(file);
+  file = null;
+  return { data, size, created, patients, documents: packed.documents, missing: packed.missing };
 }
 
 // The header and body of a backup file, or null when the bytes are not one.
@@ -159,8 +192,13 @@ async function openBackupContent(pending, password) {
     throw new Error('The backup header is damaged.');
   }
   const key = await backupKey(password, salt, iterations);
-  const plain = new Uint8Array(await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, key, body));
-  const content = JSON.parse(new TextDecoder().decode(await gz(plain, false)));
+  // Each large step's input is let go as soon as the next one has it.
+  let bytes = new Uint8Array(await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, key, body));
+  bytes = await gz(bytes, false);
+  let text = new TextDecoder().decode(bytes);
+  bytes = null;
+  const content = JSON.parse(text);
+  text = null;
   if (!content || typeof content !== 'object' || Array.isArray(content)) throw new Error('The backup content is damaged.');
   return content;
 }

@@ -61,8 +61,8 @@ const BACKUP_NOT_SAVED = '<h2>Backup Not Saved</h2>'
   + '<div class="callout warn"><strong>No place was chosen</strong>Nothing was saved. Click <b>Back Up Now</b> to try again.</div>'
   + '<button type="button" class="btn" data-action="backup-make">Try Again</button>';
 
-function backupSavedHtml(path, size, made) {
-  const megabytes = (size / 1048576).toFixed(1);
+function backupSavedHtml(path, made) {
+  const megabytes = (made.size / 1048576).toFixed(1);
   let html = '<h2>Backup Saved</h2>'
     + `<div class="callout"><strong>Your backup is on the drive</strong>${esc(path)} (${megabytes} MB) — `
     + `${made.patients} patient(s) and ${made.documents} attached document(s). It was checked after saving.</div>`;
@@ -99,11 +99,14 @@ async function backupRun(password, hint) {
       openModal(BACKUP_NOT_SAVED);
       return;
     }
-    const written = await invokeT('write_backup', { path: chosen, data: B64(made.file) });
+    // The large text goes first: Chromium's JSON.stringify (the browser shell's
+    // bridge) crashes the page on a huge text that follows one it keeps in
+    // two bytes a character, as a path from a prompt is.
+    const written = await invokeT('write_backup', { data: made.data, path: chosen });
     D.lastBackup = { date: made.created, path: written };
     persist();
     render('backup');
-    openModal(backupSavedHtml(written, made.file.length, made));
+    openModal(backupSavedHtml(written, made));
   } catch (err) {
     openModal(backupFailedHtml(err));
   }

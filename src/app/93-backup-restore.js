@@ -112,7 +112,7 @@ async function backupApply(content) {
     const newRefs = new Map();
     for (const [oldId, data] of Object.entries(docs)) {
       if (typeof data !== 'string') throw new Error(`The document ${oldId} in this backup is damaged.`);
-      newRefs.set(oldId, await OVL_STORE.saveDocument(restoredName(oldId), UNB64(data)));
+      newRefs.set(oldId, await OVL_STORE.saveDocumentBase64(restoredName(oldId), data));
     }
     state = JSON.parse(replaceStoredRefs(stateText, newRefs));
     state.lastBackup = D.lastBackup || null;

@@ -370,3 +370,16 @@ test('records without documents: an empty docs object and 0 documents', async ()
   assert.ok(confirmed);
   assert.doesNotMatch(app.dialogs.findLast((html) => html.includes('Restore A Backup')), /Your hint/);
 });
+
+test('long texts with characters outside the Basic Multilingual Plane come back whole', async () => {
+  // Over a megabyte of emoji, once starting at an even and once at an odd
+  // place, so that a piece boundary falls inside a pair one of the times.
+  for (const lead of ['', 'x']) {
+    const note = `${lead}${'🩺'.repeat(600000)}`;
+    const app = await startApp({ model: { profiles: [{ id: 1, name: 'Zoë 🌿' }], householdData: { 1: { records: [{ text: note }] } } } });
+    const { text } = nodeOpen(await makeBackup(app, PASSWORD, ''), PASSWORD);
+    const content = JSON.parse(text);
+    assert.equal(content.state.householdData[1].records[0].text, note);
+    assert.equal(content.state.profiles[0].name, 'Zoë 🌿');
+  }
+});

@@ -1,0 +1,166 @@
+// A backup made in one fresh data folder and restored in another from the
+// first-run screen, through the page, the real program and its file dialogs.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { freshHome, launchBrowser, startProgram } from './program.mjs';
+import { storedRows } from './records.mjs';
+
+const PASSWORD = 'river stone';
+const BACKUP_PASSWORD = 'Thumb drive 7';
+
+let browser;
+let drive;
+before(async () => {
+  browser = await launchBrowser();
+  drive = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-drive-'));
+});
+after(async () => {
+  await browser?.close();
+  fs.rmSync(drive, { recursive: true, force: true });
+});
+
+async function open(program) {
+  const page = await (await browser.newContext()).newPage();
+  const errors = [];
+  page.on('pageerror', (err) => errors.push(err.message));
+  await page.goto(program.url);
+  await page.fill('input[name="p1"]', PASSWORD);
+  await page.fill('input[name="p2"]', PASSWORD);
+  await page.click('#ovl-auth form button[type="submit"]');
+  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  return { page, errors };
+}
+
+async function addPatient(page, name) {
+  if (await page.locator('#content [data-action="add-profile"]').count() === 0) {
+    await page.click('.topbar [data-action="quick-add"]');
+  }
+  await page.click('[data-action="add-profile"]');
+  await page.fill('#demo-form [name="name"]', name);
+  await page.fill('#demo-form [name="dob"]', '1980-02-03');
+  await page.click('#demo-form button[type="submit"]');
+  await page.waitForSelector('#modal-body h2:text("Saved")');
+  await page.click('#modal-body [data-close-modal]');
+}
+
+// The shell's file dialog, answered once with a path.
+const answerFileDialog = (page, answer) => page.once('dialog', (dialog) => dialog.accept(answer));
+
+const modalHeading = (page) => page.locator('#modal-body h2').innerText();
+
+const DOCUMENTS = [
+  ['visit note.pdf', Buffer.concat([Buffer.from('%PDF-1.7\n'), crypto.randomBytes(1500000)])],
+  ['knee.jpg', crypto.randomBytes(40000)],
+];
+
+test('a backup made on one computer is restored on another from the first-run screen', async () => {
+  const homeA = freshHome();
+  const programA = await startProgram(homeA);
+  const a = await open(programA);
+  await addPatient(a.page, 'Ann Lee');
+  await addPatient(a.page, 'Ben Lee');
+
+  // Two stored documents referenced from records, and ledger lines with a payment.
+  const refs = await a.page.evaluate(async (docs) => {
+    const stored = [];
+    for (const [name, data] of docs) stored.push(await OVL_STORE.saveDocument(name, OVL_STORE.fromB64(data)));
+    const ann = D.householdData[1];
+    ann.records.push({ uid: 'r1', title: 'Visit note', file: stored[0] });
+    ann.encounters.push({ id: 11, uid: 'e1', dos: '2024-03-01', desc: 'Office visit', charge: 180, eobReceived: true, patientResp: 50 });
+    ann.payments.push({ uid: 'p1', encounterId: 11, date: '2024-03-20', amount: 30, method: 'Card', note: '' });
+    const ben = D.householdData[2];
+    ben.records.push({ uid: 'r2', title: 'X-ray', file: stored[1] }, { uid: 'r3', title: 'Same note', file: stored[0] });
+    ben.encounters.push({ id: 21, uid: 'e2', dos: '2024-04-02', desc: 'X-ray', charge: 75 });
+    normalizeAll();
+    persist();
+    await OVL_STORE.flush();
+    render('dashboard');
+    return stored;
+  }, DOCUMENTS.map(([name, bytes]) => [name, bytes.toString('base64')]));
+  const before = storedRows(homeA);
+  assert.match(await a.page.locator('#content .callout.danger').first().innerText(), /You have no backup yet/);
+
+  await a.page.click('#nav [data-page="backup"]');
+  assert.match(await a.page.locator('#content .callout.danger').innerText(), /No Backup Yet/);
+  await a.page.click('#content [data-action="backup-make"]');
+  assert.equal(await modalHeading(a.page), 'Make A Backup');
+  await a.page.fill('#bk-form [name="pw"]', BACKUP_PASSWORD);
+  await a.page.fill('#bk-form [name="pw2"]', BACKUP_PASSWORD);
+  await a.page.fill('#bk-form [name="hint"]', '  the blue drive  ');
+  answerFileDialog(a.page, path.join(drive, 'family'));
+  await a.page.click('#bk-form button[type="submit"]');
+  await a.page.waitForSelector('#modal-body h2:text("Backup Saved")');
+  const file = path.join(drive, 'family.ovlbackup');
+  const size = (fs.statSync(file).size / 1048576).toFixed(1);
+  assert.equal(await a.page.locator('#modal-body .callout').innerText(),
+    `Your backup is on the drive\n${file} (${size} MB) — 2 patient(s) and 2 attached document(s). It was checked after saving.`);
+  await a.page.click('#modal-body [data-close-modal]');
+  assert.equal(await a.page.locator('#page-title').innerText(), 'Backup / Export');
+  assert.match(await a.page.locator('#content .callout').first().innerText(), /^Last Backup: .*\nSaved to .*family\.ovlbackup\.$/);
+  await a.page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  const backedUp = JSON.parse(storedRows(homeA)[0].data).lastBackup;
+  assert.equal(backedUp.path, file);
+  assert.deepEqual(a.errors, []);
+  await a.page.context().close();
+  await programA.stop();
+
+  const homeB = freshHome();
+  const programB = await startProgram(homeB);
+  const b = await open(programB);
+  // Not a backup, then the wrong password, then the right one.
+  const other = path.join(drive, 'notes.txt');
+  fs.writeFileSync(other, 'just some notes\n');
+  answerFileDialog(b.page, other);
+  await b.page.click('#content [data-action="backup-restore"]');
+  await b.page.waitForSelector('#modal-body h2:text("That Isn\'t A Backup File")');
+  assert.equal(await b.page.locator('#modal-body .callout').innerText(),
+    'Nothing was changed\nChoose a file that ends in .ovlbackup, made with Back Up Now.');
+  await b.page.click('#modal-body [data-close-modal]');
+
+  answerFileDialog(b.page, file);
+  await b.page.click('#content [data-action="backup-restore"]');
+  await b.page.waitForSelector('#modal-body h2:text("Restore A Backup")');
+  assert.match(await b.page.locator('#modal-body p').first().innerText(), /^Backup made .+ · 2 patient\(s\) · 2 document\(s\)$/);
+  assert.equal(await b.page.locator('#rs-form small').innerText(), 'Your hint: the blue drive');
+  await b.page.fill('#rs-form [name="pw"]', 'thumb drive 7');
+  await b.page.click('#rs-form button[type="submit"]');
+  await b.page.waitForSelector('#rs-err:visible');
+  assert.equal(await b.page.locator('#rs-err').innerText(), "That password doesn't open this backup\nCheck for Caps Lock and try again.");
+  await b.page.fill('#rs-form [name="pw"]', BACKUP_PASSWORD);
+  await b.page.click('#rs-form button[type="submit"]');
+  await b.page.waitForSelector('#modal-body h2:text("Replace Everything On This Computer?")');
+  assert.match(await b.page.locator('#modal-body p').first().innerText(),
+    /^This backup from .+ has 2 patient\(s\) \(Ann Lee, Ben Lee\), 3 medical record\(s\), and 2 attached document\(s\)\.$/);
+  await b.page.click('#modal-body [data-action="confirm-yes"]');
+  // The page reloads into the restored records.
+  await b.page.waitForSelector('#patient-select');
+  assert.deepEqual(await b.page.locator('#patient-select option').allInnerTexts(), ['Ann Lee', 'Ben Lee']);
+  assert.equal(await b.page.locator('#page-title').innerText(), 'Dashboard');
+
+  const after = storedRows(homeB);
+  assert.deepEqual(after.map((r) => r.key), before.map((r) => r.key));
+  const restoredShared = JSON.parse(after[0].data);
+  assert.equal(restoredShared.lastBackup, null, 'this computer had no backup of its own');
+  const [ann, ben] = [JSON.parse(after[1].data), JSON.parse(after[2].data)];
+  const [annBefore, benBefore] = [JSON.parse(before[1].data), JSON.parse(before[2].data)];
+  assert.deepEqual(ann.encounters, annBefore.encounters);
+  assert.deepEqual(ann.payments, annBefore.payments);
+  assert.deepEqual(ben.encounters, benBefore.encounters);
+  assert.equal(ann.encounters[0].balance, 20);
+  // Documents under new ids that keep their file-name part, readable from the store.
+  const newRefs = [ann.records[0].file, ben.records[0].file];
+  assert.equal(ben.records[1].file, newRefs[0]);
+  for (const [i, ref] of newRefs.entries()) {
+    assert.notEqual(ref, refs[i]);
+    assert.equal(ref.replace(/^stored:\d+-[0-9a-f]{8}-/, ''), refs[i].replace(/^stored:\d+-[0-9a-f]{8}-/, ''));
+    const read = await programB.invoke('read_document', { id: ref.slice('stored:'.length) });
+    assert.deepEqual(Buffer.from(read.ok, 'base64'), DOCUMENTS[i][1]);
+  }
+  assert.deepEqual(b.errors, []);
+  await b.page.context().close();
+  await programB.stop();
+});
