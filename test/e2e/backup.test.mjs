@@ -139,6 +139,7 @@ test('a backup made on one computer is restored on another from the first-run sc
   // The page reloads into the restored records.
   await b.page.waitForSelector('#patient-select');
   assert.deepEqual(await b.page.locator('#patient-select option').allInnerTexts(), ['Ann Lee', 'Ben Lee']);
+  assert.equal(await b.page.locator('#patient-select').inputValue(), '2', 'the patient current at the backup');
   assert.equal(await b.page.locator('#page-title').innerText(), 'Dashboard');
 
   const after = storedRows(homeB);

@@ -102,3 +102,16 @@ test('the backup reminder: records or lines and no backup, or one over 30 days o
       + ' data-action="backup-make">Back Up Now</button></div>');
   }
 });
+
+test('the Backup page: the last backup, an old one, none', () => {
+  const DAY = 86400000;
+  const page = (lastBackup) => app({ profiles: [{ id: 1 }], householdData: {}, lastBackup }).run('renderers.backup()');
+  const none = page(null);
+  assert.match(none, /^<div class="callout danger"><strong>No Backup Yet<\/strong>Your records are saved only on this computer\./);
+  assert.match(none, /<p id="ovl-data-location" class="muted">Looking up the location…<\/p>/);
+  assert.match(none, /data-action="backup-make">Back Up Now<\/button>.*data-action="backup-restore">Restore A Backup…<\/button>/);
+  const recent = page({ date: new Date(Date.now() - 30 * DAY - 60000).toISOString(), path: '/media/<usb>/a.ovlbackup' });
+  assert.match(recent, /^<div class="callout"><strong>Last Backup: [^<]+<\/strong>Saved to \/media\/&lt;usb&gt;\/a\.ovlbackup\.<\/div>/);
+  const old = page({ date: new Date(Date.now() - 41 * DAY).toISOString() });
+  assert.match(old, /^<div class="callout warn"><strong>Last Backup: [^<]+<\/strong>Saved to your drive\. That was 41 days ago — make a new one\.<\/div>/);
+});
