@@ -34,8 +34,12 @@ const BACKUP_PASSWORD = 'bench backup';
 const drive = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-bench-drive-'));
 const file = path.join(drive, 'bench.ovlbackup');
 
+// Stopped at the end whatever happens; a bench has no test runner to do it.
+const programs = [];
+
 async function openProgram(browser) {
   const program = await startProgram(freshHome());
+  programs.push(program);
   const page = await (await browser.newContext()).newPage();
   page.on('dialog', (dialog) => dialog.accept(file));
   page.on('pageerror', (err) => console.error('page error:', err.message));
@@ -180,6 +184,7 @@ try {
   }
 } finally {
   await browser.close();
+  await Promise.all(programs.map((program) => program.stop()));
   fs.rmSync(drive, { recursive: true, force: true });
 }
 
