@@ -16,9 +16,10 @@
 //   documents stored again, the save; the reload into the records on its own;
 // - direct: make = gzip + PBKDF2 + encrypt + decrypt of the same content;
 //   restore = PBKDF2 + decrypt + gunzip;
-// - bridge alone: the same commands with the same data and nothing else
-//   (read_document of each document and write_backup of the file; read_backup
-//   of the file and save_document of each document), for where the rest goes.
+// - bridge alone: the same commands with the same data and nothing else, in a
+//   fresh page (read_document of each document and write_backup of the file;
+//   read_backup of the file and save_document of each document): what is left
+//   of make and restore without them is the page's own work.
 // Goal: make and restore within 1.5x of direct.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -84,12 +85,11 @@ function timeMake(page) {
   }, BACKUP_PASSWORD);
 }
 
-// Direct work and the bridge alone, over the backup just made (opened first,
+// The direct work, over the content of the backup just made (opened first,
 // outside the timing).
-function timeParts(page) {
+function timeDirect(page) {
   return page.evaluate(async (password) => {
-    const fileText = await invokeT('read_backup', { path: D.lastBackup.path });
-    const picked = readBackupHeader(UNB64(fileText));
+    const picked = readBackupHeader(UNB64(await invokeT('read_backup', { path: D.lastBackup.path })));
     const salt = UNB64(picked.header.salt);
     const iv = UNB64(picked.header.iv);
     const derive = async () => {
@@ -100,7 +100,6 @@ function timeParts(page) {
     const pipe = async (bytes, step) => new Uint8Array(await new Response(new Blob([bytes]).stream().pipeThrough(step)).arrayBuffer());
     const gzipped = new Uint8Array(await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, await derive(), picked.body));
     const content = await pipe(gzipped, new DecompressionStream('gzip'));
-    const docs = Object.entries(JSON.parse(new TextDecoder().decode(content)).docs);
 
     let started = performance.now();
     const key = await derive();
@@ -114,17 +113,31 @@ function timeParts(page) {
     const opened = await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, key2, body);
     await pipe(new Uint8Array(opened), new DecompressionStream('gzip'));
     const restore = performance.now() - started;
+    return { make, restore, content: content.length, file: picked.bytes.length };
+  }, BACKUP_PASSWORD);
+}
+
+// The bridge's commands alone with the same data, in a page of their own:
+// read_backup and save_document of each document (what a restore sends), then
+// read_document of each and write_backup of the file (what a backup sends).
+function timeBridge(page) {
+  return page.evaluate(async (password) => {
+    const picked = readBackupHeader(UNB64(await invokeT('read_backup', { path: window.benchFile })));
+    const content = await openBackupContent(picked, password);
+    const docs = Object.entries(content.docs);
+    const fileText = B64(picked.bytes);
+
+    let started = performance.now();
+    UNB64(await invokeT('read_backup', { path: window.benchFile }));
+    const refs = [];
+    for (const [id, data] of docs) refs.push(await OVL_STORE.saveDocumentBase64(restoredName(id), data));
+    const restore = performance.now() - started;
 
     started = performance.now();
-    for (const [id] of docs) await OVL_STORE.readDocumentBase64(`stored:${id}`);
-    await invokeT('write_backup', { data: fileText, path: `${D.lastBackup.path}.again` });
-    const makeBridge = performance.now() - started;
-
-    started = performance.now();
-    UNB64(await invokeT('read_backup', { path: D.lastBackup.path }));
-    for (const [id, data] of docs) await OVL_STORE.saveDocumentBase64(id.replace(/^\d+-[0-9a-f]{8}-/, ''), data);
-    const restoreBridge = performance.now() - started;
-    return { make, restore, makeBridge, restoreBridge, content: content.length, file: picked.bytes.length };
+    for (const ref of refs) await OVL_STORE.readDocumentBase64(ref);
+    await invokeT('write_backup', { data: fileText, path: `${window.benchFile}.again` });
+    const make = performance.now() - started;
+    return { make, restore };
   }, BACKUP_PASSWORD);
 }
 
@@ -169,18 +182,24 @@ try {
     const maker = await openProgram(browser);
     await plant(maker.page);
     const make = await timeMake(maker.page);
-    const parts = await timeParts(maker.page);
+    const direct = await timeDirect(maker.page);
     await maker.page.context().close();
     await maker.program.stop();
+
+    const alone = await openProgram(browser);
+    await alone.page.evaluate((path) => { window.benchFile = path; }, file);
+    const bridge = await timeBridge(alone.page);
+    await alone.page.context().close();
+    await alone.program.stop();
 
     const restorer = await openProgram(browser);
     const restore = await timeRestore(restorer.page);
     await restorer.page.context().close();
     await restorer.program.stop();
-    rows.push({ make, restore, parts });
-    console.log(`round ${round + 1}: make ${ms(make)} (direct ${ms(parts.make)}, bridge alone ${ms(parts.makeBridge)}); `
+    rows.push({ make, restore, direct, bridge });
+    console.log(`round ${round + 1}: make ${ms(make)} (direct ${ms(direct.make)}, bridge alone ${ms(bridge.make)}); `
       + `restore ${ms(restore.total)} = read and open ${ms(restore.read)} + store again ${ms(restore.apply)} `
-      + `(direct ${ms(parts.restore)}, bridge alone ${ms(parts.restoreBridge)}); reload ${ms(restore.reload)}`);
+      + `(direct ${ms(direct.restore)}, bridge alone ${ms(bridge.restore)}); reload ${ms(restore.reload)}`);
   }
 } finally {
   await browser.close();
@@ -188,15 +207,15 @@ try {
   fs.rmSync(drive, { recursive: true, force: true });
 }
 
-const { content, file: size } = rows[0].parts;
+const { content, file: size } = rows[0].direct;
 const med = (pick) => median(rows.map(pick));
 const line = (name, total, direct, bridge, what) => console.log(`${name} ${ms(total)}   direct ${what} ${ms(direct)}`
   + `   ratio ${(total / direct).toFixed(2)}x   (the bridge's commands alone ${ms(bridge)};`
-  + ` without them ${((total - bridge) / direct).toFixed(2)}x)`);
+  + ` the rest ${((total - bridge) / direct).toFixed(2)}x direct)`);
 console.log(`\n${DOCUMENTS} documents, ${megabytes} MB; content ${(content / 1048576).toFixed(1)} MB of JSON,`
   + ` file ${(size / 1048576).toFixed(1)} MB; median of ${rounds} round(s)`);
-line('make:   ', med((r) => r.make), med((r) => r.parts.make), med((r) => r.parts.makeBridge),
+line('make:   ', med((r) => r.make), med((r) => r.direct.make), med((r) => r.bridge.make),
   'gzip + PBKDF2 + AES-GCM encrypt and decrypt');
-line('restore:', med((r) => r.restore.total), med((r) => r.parts.restore), med((r) => r.parts.restoreBridge),
+line('restore:', med((r) => r.restore.total), med((r) => r.direct.restore), med((r) => r.bridge.restore),
   'PBKDF2 + AES-GCM decrypt + gunzip           ');
 console.log(`the reload into the restored records: ${ms(med((r) => r.restore.reload))}`);
