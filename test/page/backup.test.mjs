@@ -28,7 +28,7 @@ const MODEL = {
       records: [
         { uid: 'r1', title: 'Scan', file: 'stored:1700000000-0a1b2c3d-scan.pdf' },
         { uid: 'r2', title: 'Missing', file: 'stored:1699999999-abcdef01-gone.pdf' },
-        { uid: 'r3', title: 'Note', text: 'see "stored:1700000002-11111111-not.pdf"' },
+        { uid: 'r3', title: 'Note', text: 'see "stored:1700000002-11111111-not.pdf' },
       ],
     },
     2: {
