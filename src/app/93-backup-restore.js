@@ -102,7 +102,6 @@ function restoredName(oldId) {
 
 async function backupApply(content) {
   openModal("<h2>Restoring…</h2><p class=\"muted\">Putting your records and documents back. Don't close Ovalune.</p>");
-  let state;
   try {
     if (!content.state || typeof content.state !== 'object' || Array.isArray(content.state)) {
       throw new Error('This backup holds no records to put back.');
@@ -114,7 +113,7 @@ async function backupApply(content) {
       if (typeof data !== 'string') throw new Error(`The document ${oldId} in this backup is damaged.`);
       newRefs.set(oldId, await OVL_STORE.saveDocumentBase64(restoredName(oldId), data));
     }
-    state = JSON.parse(replaceStoredRefs(stateText, newRefs));
+    const state = JSON.parse(replaceStoredRefs(stateText, newRefs));
     state.lastBackup = D.lastBackup || null;
     await saveRestoredState(state);
   } catch (err) {
