@@ -52,12 +52,18 @@ Result<const shell::Json*> Args::lookup(const char* key, bool required) const {
   return fail(error(key, "command " + command_ + " missing required key " + key));
 }
 
-Result<std::string> Args::required_string(const char* key) const {
+Result<std::string_view> Args::required_view(const char* key) const {
   auto found = lookup(key, true);
   if (!found) return std::move(found).take_error();
   const shell::Json& value = **found;
   if (!value.is_string()) return fail(error(key, invalid_type(value, "a string")));
-  return value.get<std::string>();
+  return std::string_view(value.get_ref<const std::string&>());
+}
+
+Result<std::string> Args::required_string(const char* key) const {
+  auto view = required_view(key);
+  if (!view) return std::move(view).take_error();
+  return std::string(*view);
 }
 
 Result<std::optional<std::string>> Args::optional_string(const char* key) const {

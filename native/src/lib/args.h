@@ -17,6 +17,9 @@ class Args {
       : payload_(payload), command_(command) {}
 
   Result<std::string> required_string(const char* key) const;
+  // The same without a copy, for arguments that can be large (a document or a
+  // backup in base64). The view lives as long as the command's arguments.
+  Result<std::string_view> required_view(const char* key) const;
   // Missing or null is absent.
   Result<std::optional<std::string>> optional_string(const char* key) const;
   // The raw JSON value under a required key, for arguments with their own decoding.

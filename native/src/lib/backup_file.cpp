@@ -117,7 +117,7 @@ Reply write_backup(Call& call) {
   if (!db) return std::move(db).take_error();
   auto path = call.args().required_string("path");
   if (!path) return std::move(path).take_error();
-  auto data = call.args().required_string("data");
+  auto data = call.args().required_view("data");
   if (!data) return std::move(data).take_error();
   if (auto r = require_unlocked(**db); !r) return std::move(r).take_error();
 

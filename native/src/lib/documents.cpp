@@ -111,7 +111,7 @@ Reply save_document(Call& call) {
   if (!db) return std::move(db).take_error();
   auto name = call.args().required_string("name");
   if (!name) return std::move(name).take_error();
-  auto data = call.args().required_string("data");
+  auto data = call.args().required_view("data");
   if (!data) return std::move(data).take_error();
   if (auto r = require_unlocked(**db); !r) return std::move(r).take_error();
 

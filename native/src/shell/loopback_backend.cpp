@@ -1,11 +1,16 @@
 #include "shell/loopback_backend.h"
 
 #include <fcntl.h>
+
+// Bodies are read in pieces of this size; the library's 4 KB made a backup
+// tens of thousands of reads.
+#define CPPHTTPLIB_RECV_BUFSIZ size_t(64u * 1024u)
 #include <httplib.h>
 #include <signal.h>
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +23,7 @@
 #include "shell/application.h"
 #include "shell/bridge_script.h"
 #include "shell/csp.h"
+#include "shell/json_reader.h"
 #include "shell/queue_loop.h"
 
 namespace ovl::shell {
@@ -195,9 +201,10 @@ class LoopbackBackend final : public Backend {
       refuse(res);
       return httplib::Server::HandlerResponse::Handled;
     });
-    server_.Post(R"(/ipc/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+    server_.Post(R"(/ipc/(.+))", [this](const httplib::Request& req, httplib::Response& res,
+                                        const httplib::ContentReader& read) {
       if (!key_ok(req)) return refuse(res);
-      handle_ipc(req.matches[1], req, res);
+      handle_ipc(req.matches[1], req.get_header_value("Content-Type"), read_body(req, read), res);
     });
     server_.Post("/events", [this](const httplib::Request& req, httplib::Response& res) {
       if (!key_ok(req)) return refuse(res);
@@ -238,28 +245,51 @@ class LoopbackBackend final : public Backend {
     }
   }
 
-  void handle_ipc(const std::string& name, const httplib::Request& req, httplib::Response& res) {
+  // A backup travels as one body of over a hundred megabytes: room for it is
+  // made once, from the length the page announced, instead of growing the
+  // text step by step.
+  static std::string read_body(const httplib::Request& req, const httplib::ContentReader& read) {
+    std::string body;
+    const size_t announced =
+        std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10);
+    body.reserve(std::min<size_t>(announced, kMaxReserve) + kJsonReadPadding);
+    read([&body](const char* data, size_t length) {
+      body.append(data, length);
+      return true;
+    });
+    return body;
+  }
+
+  static constexpr size_t kMaxReserve = size_t(1) << 30;
+
+  void handle_ipc(const std::string& name, const std::string& content_type, std::string request,
+                  httplib::Response& res) {
     Invoke invoke;
     invoke.name = name;
-    if (req.get_header_value("Content-Type") == "application/octet-stream") {
+    if (content_type == "application/octet-stream") {
       invoke.payload.kind = Payload::Kind::kBytes;
-      invoke.payload.bytes = req.body;
-    } else if (!req.body.empty()) {
-      try {
-        invoke.payload.json = Json::parse(req.body);
-      } catch (const std::exception& e) {
+      invoke.payload.bytes = std::move(request);
+    } else if (!request.empty()) {
+      auto parsed = read_json(request);
+      std::string().swap(request);
+      if (!parsed) {
         res.status = 400;
-        send(res, Json{{"err", std::string("The request was not JSON: ") + e.what()}}.dump(),
-             kJsonReply);
+        send(res, Json{{"err", "The request was not JSON: " + parsed.error()}}.dump(), kJsonReply);
         return;
       }
+      invoke.payload.json = std::move(*parsed);
     }
     auto reply = std::make_shared<std::promise<std::string>>();
     auto answer = reply->get_future();
     invoke.responder = Responder([reply](bool ok, std::string body) {
-      reply->set_value(
-          ok ? "{\"ok\":" + body + "}"
-             : Json{{"err", body}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+      if (!ok) {
+        reply->set_value(Json{{"err", body}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+        return;
+      }
+      // In place: a reply can be a whole backup.
+      body.insert(0, "{\"ok\":");
+      body += '}';
+      reply->set_value(std::move(body));
     });
     loop_.post([this, invoke = std::move(invoke)]() mutable { app_->dispatch(std::move(invoke)); });
     std::string body;

@@ -1,6 +1,9 @@
-#include "shell.h"
+#include "shell/json_reader.h"
+#include "shell/shell.h"
 
 namespace ovl::shell {
+
+void Responder::ok(const Json& value) const { send(true, write_json(value)); }
 
 void Responder::send(bool ok, std::string body) const {
   if (!state_) return;

@@ -40,9 +40,7 @@ class Responder {
   explicit Responder(Sink sink) : state_(std::make_shared<State>(std::move(sink))) {}
 
   // Text that is not valid UTF-8 is written with U+FFFD in its place.
-  void ok(const Json& value) const {
-    send(true, value.dump(-1, ' ', false, Json::error_handler_t::replace));
-  }
+  void ok(const Json& value) const;
   void ok_raw(std::string json_text) const { send(true, std::move(json_text)); }
   void fail(std::string message) const { send(false, std::move(message)); }
 

@@ -13,6 +13,7 @@
 #include "shell/application.h"
 #include "shell/bridge_script.h"
 #include "shell/csp.h"
+#include "shell/json_reader.h"
 #include "shell/window_icon.h"
 #ifdef OVL_TEST_HOOKS
 #include "shell/window_test_channel.h"
@@ -241,8 +242,10 @@ class WindowBackend final : public Backend {
       return TRUE;
     }
     char* text = jsc_value_to_string(value);
-    Json message = Json::parse(text, nullptr, false);
+    const std::string raw(text);
     g_free(text);
+    auto parsed = read_json(raw);
+    Json message = parsed ? std::move(*parsed) : Json();
     if (!message.is_object() || !message.contains("name") || !message["name"].is_string()) {
       webkit_script_message_reply_return_error_message(reply, "Refused: not a command.");
       return TRUE;

@@ -38,7 +38,7 @@ Reply phone_stop(Call& call) {
 }
 
 Reply voice_transcribe(Call& call) {
-  auto wav = call.args().required_string("wavBase64");
+  auto wav = call.args().required_view("wavBase64");
   if (!wav) return std::move(wav).take_error();
   auto prompt = call.args().optional_string("prompt");
   if (!prompt) return std::move(prompt).take_error();

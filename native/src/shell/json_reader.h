@@ -1,0 +1,28 @@
+// Reads the JSON a page command carries. Command arguments can hold a whole
+// backup as one string of over a hundred megabytes, so the text is read with a
+// fast parser and then handed on as the program's usual JSON value.
+#pragma once
+
+#include <string>
+
+#include "lib/result.h"
+#include "shell/shell.h"
+
+namespace ovl::shell {
+
+// Spare room after a text's end that spares the reader a copy of it.
+inline constexpr size_t kJsonReadPadding = 64;
+
+// Spare room at the end of write_json's text for an envelope of this size.
+inline constexpr size_t kJsonEnvelopeRoom = 16;
+
+// The text must stay alive only for the call. The failure is the reader's own
+// description of what is wrong.
+Result<Json> read_json(const std::string& text);
+
+// The JSON text of a value, as compact as dump() makes it; text that is not
+// valid UTF-8 is written with U+FFFD in its place. Plain text, such as base64,
+// skips the character-by-character writer.
+std::string write_json(const Json& value);
+
+}  // namespace ovl::shell

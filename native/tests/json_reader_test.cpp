@@ -1,0 +1,44 @@
+#include "shell/json_reader.h"
+
+#include <gtest/gtest.h>
+
+namespace ovl::shell {
+namespace {
+
+// The fast reader must give exactly what the general parser gives, including
+// for what it cannot read itself.
+TEST(JsonReader, ReadsWhatTheGeneralParserReads) {
+  const char* cases[] = {
+      R"({"name":"save_state","args":{"rows":[["global","{}"]],"n":-3,"x":1.5}})",
+      R"({"big":123456789012345678901234567890,"u":18446744073709551615})",
+      R"(["\u00e9\ud83d\ude00","tab\there",null,true,false,{}])",
+      R"({"a":1,"a":2})",
+  };
+  for (const char* text : cases) {
+    auto read = read_json(text);
+    ASSERT_TRUE(read) << text << ": " << read.error();
+    EXPECT_EQ(*read, Json::parse(text)) << text;
+  }
+}
+
+TEST(JsonReader, RefusesBrokenTextWithTheParsersMessage) {
+  for (const char* text : {"", "{", R"({"a":})", "[1,]", "\"\xff\"", R"("\ud800")"}) {
+    auto read = read_json(text);
+    ASSERT_FALSE(read) << text;
+    EXPECT_FALSE(read.error().empty());
+  }
+}
+
+TEST(JsonReader, WritesLikeDumpAndReplacesBrokenText) {
+  const Json cases[] = {
+      Json("QUJD+/="),
+      Json("quote \" and \\ and\nline"),
+      Json("caf\xc3\xa9"),
+      Json{{"ok", true}, {"n", 2}},
+  };
+  for (const auto& value : cases) EXPECT_EQ(write_json(value), value.dump()) << value.dump();
+  EXPECT_EQ(write_json(Json("a\xff")), "\"a\xef\xbf\xbd\"");
+}
+
+}  // namespace
+}  // namespace ovl::shell
