@@ -14,11 +14,7 @@ namespace fs = std::filesystem;
 using shell::Json;
 using testing::b64;
 using testing::call;
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing::contents;
 
 void write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 
 #include "test_support.h"
@@ -14,11 +13,7 @@ namespace fs = std::filesystem;
 using shell::Json;
 using testing::b64;
 using testing::call;
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing::contents;
 
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;

@@ -99,4 +99,7 @@ class FileSizeLimit {
 // The standard base64 of some bytes, for arguments.
 std::string b64(std::string_view bytes);
 
+// The whole of a file as bytes; empty when it cannot be read.
+std::string contents(const std::filesystem::path& path);
+
 }  // namespace ovl::testing

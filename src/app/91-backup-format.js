@@ -45,19 +45,9 @@ async function backupKey(password, salt, iterations) {
 
 // What a backup holds of the model; lastBackup describes this computer, not the records.
 function backupState() {
-  return {
-    profiles: D.profiles,
-    activeProfileId,
-    providers: D.providers,
-    resources: D.resources,
-    recordCategories: D.recordCategories,
-    taxExpenseCategories: D.taxExpenseCategories,
-    householdData: D.householdData,
-    providerRepairReviewed: D.providerRepairReviewed || false,
-    providerRepairUndo: D.providerRepairUndo || null,
-    rightsSeen: D.rightsSeen || null,
-    fieldNameUndo: D.fieldNameUndo || null,
-  };
+  const state = savedState();
+  delete state.lastBackup;
+  return state;
 }
 
 // The ids of the documents a state's JSON names, each once, in order of first appearance.

@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import zlib from 'node:zlib';
-import { loadScripts, plain } from './harness.mjs';
+import { fakeBridge, loadScripts, plain } from './harness.mjs';
 
 const PASSWORD = ' Pass wörd ';
 const WRONG = "That password doesn't open this backup";
@@ -74,14 +74,7 @@ async function startApp({ model = MODEL, handlers = {} } = {}) {
     },
     ...handlers,
   };
-  const bridge = {
-    invoke(name, args) {
-      calls.push({ name, args: plain(args) });
-      if (!answers[name]) return Promise.reject(`Command ${name} not found`);
-      return Promise.resolve().then(() => answers[name](args));
-    },
-    listen() {},
-  };
+  const bridge = fakeBridge(answers, calls);
   const dialogs = [];
   const elements = {};
   let reloads = 0;

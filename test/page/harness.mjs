@@ -32,3 +32,16 @@ export function loadScripts(names, globals = {}) {
 
 // A value from the page's realm as plain data of this one.
 export const plain = (value) => (value === undefined ? undefined : JSON.parse(JSON.stringify(value)));
+
+// A bridge answering from a table of command handlers, recording each call as
+// plain data in calls; a command without a handler fails as the router would.
+export function fakeBridge(answers, calls) {
+  return {
+    invoke(name, args) {
+      calls.push({ name, args: plain(args) });
+      if (!answers[name]) return Promise.reject(`Command ${name} not found`);
+      return Promise.resolve().then(() => answers[name](args));
+    },
+    listen() {},
+  };
+}

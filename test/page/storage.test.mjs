@@ -2,7 +2,7 @@
 // queue and its chip, and the document and link operations.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadScripts, plain } from './harness.mjs';
+import { fakeBridge, loadScripts, plain } from './harness.mjs';
 
 const settle = () => new Promise((resolve) => setImmediate(resolve));
 
@@ -36,14 +36,7 @@ async function startPage({ rows = [], handlers = {}, chip = true } = {}) {
     save_state: () => null,
     ...handlers,
   };
-  const bridge = {
-    invoke(name, args) {
-      calls.push({ name, args: plain(args) });
-      if (!answers[name]) return Promise.reject(`Command ${name} not found`);
-      return Promise.resolve().then(() => answers[name](args));
-    },
-    listen() {},
-  };
+  const bridge = fakeBridge(answers, calls);
   const ctx = loadScripts(['sample-data', 'storage'], {
     __OVL__: bridge,
     document: { getElementById: (id) => (chip && id === 'ovl-save-status' ? element : null) },
