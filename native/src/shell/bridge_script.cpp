@@ -73,8 +73,12 @@ constexpr const char* kLoopbackTransport = R"js((() => {
     if (fromHash) sessionStorage.setItem('ovl-key', fromHash[1]);
     const key = sessionStorage.getItem('ovl-key') || '';
     let watching = false;
+    // Chromium uploads a large text body less than half as fast as the same
+    // text in a Blob; a backup is one body of over a hundred megabytes.
     const post = (path, body, type) => fetch(path, {
-      method: 'POST', headers: { 'X-Ovl-Key': key, 'Content-Type': type }, body,
+      method: 'POST',
+      headers: { 'X-Ovl-Key': key, 'Content-Type': type },
+      body: typeof body === 'string' && body.length > 1e6 ? new Blob([body]) : body,
     }).then((res) => {
       if (res.status !== 200) throw 'The program refused the request (HTTP ' + res.status + ').';
       return res.json();
