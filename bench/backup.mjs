@@ -24,7 +24,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { freshHome, launchBrowser, startProgram } from '../test/e2e/program.mjs';
+import { createPassword, freshHome, launchBrowser, startProgram } from '../test/e2e/program.mjs';
 
 const rounds = Number(process.argv[2]) || 3;
 const megabytes = Number(process.argv[3]) || 100;
@@ -45,9 +45,7 @@ async function openProgram(browser) {
   page.on('dialog', (dialog) => dialog.accept(file));
   page.on('pageerror', (err) => console.error('page error:', err.message));
   await page.goto(program.url);
-  await page.fill('input[name="p1"]', PASSWORD);
-  await page.fill('input[name="p2"]', PASSWORD);
-  await page.click('#ovl-auth form button[type="submit"]');
+  await createPassword(page, PASSWORD);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
   return { program, page };
 }

@@ -40,5 +40,12 @@ TEST(JsonReader, WritesLikeDumpAndReplacesBrokenText) {
   EXPECT_EQ(write_json(Json("a\xff")), "\"a\xef\xbf\xbd\"");
 }
 
+TEST(JsonReader, WrapsRepliesForTheBridge) {
+  EXPECT_EQ(reply_envelope(true, write_json(Json("QUJD"))), R"({"ok":"QUJD"})");
+  EXPECT_EQ(reply_envelope(true, "null"), R"({"ok":null})");
+  EXPECT_EQ(reply_envelope(false, "Bad \"name\"\xff"),
+            "{\"err\":\"Bad \\\"name\\\"\xef\xbf\xbd\"}");
+}
+
 }  // namespace
 }  // namespace ovl::shell

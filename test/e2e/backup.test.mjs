@@ -6,7 +6,7 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { freshHome, launchBrowser, startProgram } from './program.mjs';
+import { createPassword, freshHome, launchBrowser, startProgram } from './program.mjs';
 import { storedRows } from './records.mjs';
 
 const PASSWORD = 'river stone';
@@ -28,9 +28,7 @@ async function open(program) {
   const errors = [];
   page.on('pageerror', (err) => errors.push(err.message));
   await page.goto(program.url);
-  await page.fill('input[name="p1"]', PASSWORD);
-  await page.fill('input[name="p2"]', PASSWORD);
-  await page.click('#ovl-auth form button[type="submit"]');
+  await createPassword(page, PASSWORD);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
   return { page, errors };
 }

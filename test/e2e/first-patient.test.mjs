@@ -2,7 +2,7 @@
 // restart, Lock and Close, and a load that fails. Real program, fresh folders.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { freshHome, launchBrowser, startProgram } from './program.mjs';
+import { createPassword, freshHome, launchBrowser, startProgram } from './program.mjs';
 import { plantRows, storedRows, watchCommands } from './records.mjs';
 
 let browser;
@@ -24,12 +24,6 @@ async function open(program) {
   return { page, sent, errors };
 }
 
-async function createPassword(page) {
-  await page.fill('input[name="p1"]', PASSWORD);
-  await page.fill('input[name="p2"]', PASSWORD);
-  await page.click('#ovl-auth form button[type="submit"]');
-}
-
 async function unlock(page) {
   await page.fill('input[name="p"]', PASSWORD);
   await page.click('#ovl-auth form button[type="submit"]');
@@ -49,7 +43,7 @@ test('a first patient is added from the first-run screen, survives a restart, an
   const home = freshHome();
   let program = await startProgram(home);
   let { page, sent, errors } = await open(program);
-  await createPassword(page);
+  await createPassword(page, PASSWORD);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
   assert.equal(await text(page, '#page-subtitle'), 'Everything you enter is saved on this computer only.');
   assert.equal(await text(page, '#nav .patient-switch'), 'CURRENT PATIENT\nNo patients yet');
@@ -160,7 +154,7 @@ test('Lock and Close save once more, and stay open with the message when that sa
   const home = freshHome();
   const program = await startProgram(home);
   const { page, sent } = await open(program);
-  await createPassword(page);
+  await createPassword(page, PASSWORD);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
 
   await failSaves(page);

@@ -95,3 +95,10 @@ export async function openPage(browser, program) {
   await page.goto(program.url);
   return page;
 }
+
+// The first-run screen's two password fields, filled and sent.
+export async function createPassword(page, password) {
+  await page.fill('input[name="p1"]', password);
+  await page.fill('input[name="p2"]', password);
+  await page.click('#ovl-auth form button[type="submit"]');
+}

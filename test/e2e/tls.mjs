@@ -1,4 +1,4 @@
-// A throwaway certificate for loopback HTTPS servers in tests.
+// Loopback servers for tests: a throwaway certificate, and a port of their own.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -13,3 +13,7 @@ export function loopbackCertificate() {
     '-keyout', key, '-out', cert], { stdio: 'ignore' });
   return { keyFile: key, certFile: cert, key: fs.readFileSync(key), cert: fs.readFileSync(cert) };
 }
+
+// Starts a server on 127.0.0.1 at a free port and answers that port.
+export const listenOnLoopback = (server) =>
+  new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server.address().port)));

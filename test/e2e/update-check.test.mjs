@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import http from 'node:http';
 import https from 'node:https';
 import { startProgram } from './program.mjs';
-import { loopbackCertificate } from './tls.mjs';
+import { listenOnLoopback as listen, loopbackCertificate } from './tls.mjs';
 
 const FAILURE = "Ovalune couldn't reach 127.0.0.1. Check that this computer is connected to the internet, then try again.";
 const routes = new Map();
@@ -12,8 +12,6 @@ let server;
 let plain;
 let program;
 let untrusting;
-
-const listen = (s) => new Promise((resolve) => s.listen(0, '127.0.0.1', () => resolve(s.address().port)));
 
 before(async () => {
   const tls = loopbackCertificate();

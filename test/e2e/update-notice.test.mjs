@@ -4,8 +4,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
 import https from 'node:https';
-import { launchBrowser, startProgram } from './program.mjs';
-import { loopbackCertificate } from './tls.mjs';
+import { createPassword, launchBrowser, startProgram } from './program.mjs';
+import { listenOnLoopback as listen, loopbackCertificate } from './tls.mjs';
 
 const PASSWORD = 'river stone';
 const NOTICE = '#content .callout:has-text("A New Version Is Available")';
@@ -16,8 +16,6 @@ let plainPort;
 let plain;
 let program;
 let browser;
-
-const listen = (s) => new Promise((resolve) => s.listen(0, '127.0.0.1', () => resolve(s.address().port)));
 
 before(async () => {
   const tls = loopbackCertificate();
@@ -61,9 +59,7 @@ test('a newer version shows the notice; the dialog opens the pinned download add
   page.on('pageerror', (err) => errors.push(err.message));
   const reply = checked(page);
   await page.goto(program.url);
-  await page.fill('input[name="p1"]', PASSWORD);
-  await page.fill('input[name="p2"]', PASSWORD);
-  await page.click('#ovl-auth form button[type="submit"]');
+  await createPassword(page, PASSWORD);
   await page.click('#content [data-action="add-profile"]');
   await page.fill('#demo-form [name="name"]', 'Ann Lee');
   await page.click('#demo-form button[type="submit"]');

@@ -128,14 +128,22 @@ Reply save_document(Call& call) {
   return Json(id);
 }
 
-Reply read_document(Call& call) {
+namespace {
+
+// The stored file a command's `id` names, once the app is unlocked.
+Result<std::filesystem::path> named_document(Call& call) {
   auto db = call.db();
   if (!db) return std::move(db).take_error();
   auto id = call.args().required_string("id");
   if (!id) return std::move(id).take_error();
   if (auto r = require_unlocked(**db); !r) return std::move(r).take_error();
+  return document_path(**db, *id);
+}
 
-  auto path = document_path(**db, *id);
+}  // namespace
+
+Reply read_document(Call& call) {
+  auto path = named_document(call);
   if (!path) return std::move(path).take_error();
   auto bytes = files::read_file(*path);
   if (!bytes) return fail("This document is missing from this computer.");
@@ -143,13 +151,7 @@ Reply read_document(Call& call) {
 }
 
 Reply delete_document(Call& call) {
-  auto db = call.db();
-  if (!db) return std::move(db).take_error();
-  auto id = call.args().required_string("id");
-  if (!id) return std::move(id).take_error();
-  if (auto r = require_unlocked(**db); !r) return std::move(r).take_error();
-
-  auto path = document_path(**db, *id);
+  auto path = named_document(call);
   if (!path) return std::move(path).take_error();
   struct stat info;
   if (::stat(path->c_str(), &info) != 0) return Json(nullptr);  // already gone

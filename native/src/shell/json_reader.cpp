@@ -6,6 +6,9 @@ namespace ovl::shell {
 static_assert(kJsonReadPadding >= simdjson::SIMDJSON_PADDING);
 namespace {
 
+// Spare room at the end of write_json's text for the reply's envelope.
+constexpr size_t kEnvelopeRoom = 16;
+
 Json convert(simdjson::dom::element element) {
   switch (element.type()) {
     case simdjson::dom::element_type::OBJECT: {
@@ -69,7 +72,7 @@ std::string write_json(const Json& value) {
       // The spare room lets a transport wrap its envelope around a large
       // reply in place.
       std::string out;
-      out.reserve(text.size() + 2 + kJsonEnvelopeRoom);
+      out.reserve(text.size() + 2 + kEnvelopeRoom);
       out += '"';
       out += text;
       out += '"';
@@ -77,6 +80,14 @@ std::string write_json(const Json& value) {
     }
   }
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string reply_envelope(bool ok, std::string body) {
+  if (!ok) return Json{{"err", body}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+  // In place: a reply can be a whole backup.
+  body.insert(0, "{\"ok\":");
+  body += '}';
+  return body;
 }
 
 }  // namespace ovl::shell

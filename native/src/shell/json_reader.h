@@ -13,9 +13,6 @@ namespace ovl::shell {
 // Spare room after a text's end that spares the reader a copy of it.
 inline constexpr size_t kJsonReadPadding = 64;
 
-// Spare room at the end of write_json's text for an envelope of this size.
-inline constexpr size_t kJsonEnvelopeRoom = 16;
-
 // The text must stay alive only for the call. The failure is the reader's own
 // description of what is wrong.
 Result<Json> read_json(const std::string& text);
@@ -24,5 +21,9 @@ Result<Json> read_json(const std::string& text);
 // valid UTF-8 is written with U+FFFD in its place. Plain text, such as base64,
 // skips the character-by-character writer.
 std::string write_json(const Json& value);
+
+// What the page's bridge receives for a reply: {"ok":BODY} around the JSON
+// text of a success, {"err":"MESSAGE"} for a failure.
+std::string reply_envelope(bool ok, std::string body);
 
 }  // namespace ovl::shell

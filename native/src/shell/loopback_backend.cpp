@@ -282,14 +282,7 @@ class LoopbackBackend final : public Backend {
     auto reply = std::make_shared<std::promise<std::string>>();
     auto answer = reply->get_future();
     invoke.responder = Responder([reply](bool ok, std::string body) {
-      if (!ok) {
-        reply->set_value(Json{{"err", body}}.dump(-1, ' ', false, Json::error_handler_t::replace));
-        return;
-      }
-      // In place: a reply can be a whole backup.
-      body.insert(0, "{\"ok\":");
-      body += '}';
-      reply->set_value(std::move(body));
+      reply->set_value(reply_envelope(ok, std::move(body)));
     });
     loop_.post([this, invoke = std::move(invoke)]() mutable { app_->dispatch(std::move(invoke)); });
     std::string body;

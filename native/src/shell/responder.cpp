@@ -3,7 +3,9 @@
 
 namespace ovl::shell {
 
-void Responder::ok(const Json& value) const { send(true, write_json(value)); }
+void Responder::ok(const Json& value) const {
+  send(true, write_json(value));
+}
 
 void Responder::send(bool ok, std::string body) const {
   if (!state_) return;

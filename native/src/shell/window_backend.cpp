@@ -265,9 +265,7 @@ class WindowBackend final : public Backend {
     g_object_ref(js);
     webkit_script_message_reply_ref(reply);
     invoke.responder = Responder([js, reply](bool ok, std::string body) {
-      std::string wrapped =
-          ok ? "{\"ok\":" + body + "}"
-             : Json{{"err", body}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+      std::string wrapped = reply_envelope(ok, std::move(body));
       run_on_main([js, reply, wrapped = std::move(wrapped)] {
         JSCValue* answer = jsc_value_new_string(js, wrapped.c_str());
         webkit_script_message_reply_return_value(reply, answer);
