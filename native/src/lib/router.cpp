@@ -35,7 +35,7 @@ Reply quit_app(Call& call) {
 }
 
 // Sorted by nothing in particular; names are matched exactly.
-constexpr CommandSpec kCommands[] = {
+constexpr CommandEntry kCommands[] = {
     {"auth_status", Runs::kInline, auth_status},
     {"unlock", Runs::kInline, unlock},
     {"set_password", Runs::kInline, set_password},
@@ -59,20 +59,20 @@ constexpr CommandSpec kCommands[] = {
     {"network_status", Runs::kTask, network_status},
 };
 
-const CommandSpec* find_command(std::string_view name) {
-  for (const auto& spec : kCommands) {
-    if (spec.name.size() == name.size() && spec.name == name) return &spec;
+const CommandEntry* find_command(std::string_view name) {
+  for (const auto& entry : kCommands) {
+    if (entry.name.size() == name.size() && entry.name == name) return &entry;
   }
   return nullptr;
 }
 
 // Runs a body and sends its one reply. An exception that escapes a body becomes
 // its message; any lock the body held is left marked as failed.
-void run_and_reply(const CommandSpec& spec, shell::Invoke& invoke) {
+void run_and_reply(const CommandEntry& entry, shell::Invoke& invoke) {
   Reply reply = fail("");
   try {
     Call call(invoke);
-    reply = spec.body(call);
+    reply = entry.body(call);
   } catch (const std::exception& e) {
     reply = fail(e.what());
   } catch (...) {
@@ -87,20 +87,20 @@ void run_and_reply(const CommandSpec& spec, shell::Invoke& invoke) {
 
 }  // namespace
 
-std::span<const CommandSpec> command_table() {
+std::span<const CommandEntry> command_table() {
   return kCommands;
 }
 
 bool handle_command(shell::Invoke&& invoke) {
-  const CommandSpec* spec = find_command(invoke.name);
-  if (!spec) return false;
-  if (spec->runs == Runs::kInline) {
-    run_and_reply(*spec, invoke);
+  const CommandEntry* entry = find_command(invoke.name);
+  if (!entry) return false;
+  if (entry->runs == Runs::kInline) {
+    run_and_reply(*entry, invoke);
     return true;
   }
   auto moved = std::make_shared<shell::Invoke>(std::move(invoke));
   shell::AppHandle* app = moved->app;
-  app->spawn_task([spec, moved] { run_and_reply(*spec, *moved); });
+  app->spawn_task([entry, moved] { run_and_reply(*entry, *moved); });
   return true;
 }
 

@@ -11,13 +11,13 @@ namespace ovl {
 
 enum class Runs { kInline, kTask };
 
-struct CommandSpec {
+struct CommandEntry {
   std::string_view name;
   Runs runs;
   Reply (*body)(Call&);
 };
 
-std::span<const CommandSpec> command_table();
+std::span<const CommandEntry> command_table();
 
 // Installed as the shell's command handler. False for a name not in the table.
 bool handle_command(shell::Invoke&& invoke);
