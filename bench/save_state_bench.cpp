@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "lib/db.h"
-#include "lib/router.h"
-#include "lib/startup.h"
-#include "lib/store.h"
+#include "store/db.h"
+#include "app/router.h"
+#include "app/startup.h"
+#include "store/database.h"
 
 namespace {
 

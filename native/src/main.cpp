@@ -6,9 +6,9 @@
 #include <iostream>
 #include <string>
 
-#include "lib/startup.h"
-#include "shell/loopback_backend.h"
-#include "shell/window_backend.h"
+#include "app/startup.h"
+#include "shell/loopback/loopback_backend.h"
+#include "shell/window/window_backend.h"
 
 namespace {
 
@@ -41,7 +41,12 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<ovl::shell::Backend> backend;
   if (serve) {
-    backend = ovl::shell::make_loopback_backend(port);
+    auto made = ovl::shell::make_loopback_backend(port);
+    if (!made) {
+      std::cerr << "Ovalune could not start: " << made.error() << std::endl;
+      return 1;
+    }
+    backend = std::move(*made);
   } else {
     backend = ovl::shell::make_window_backend(&argc, &argv);
     if (!backend) return 1;

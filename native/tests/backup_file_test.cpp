@@ -1,4 +1,4 @@
-#include "lib/backup_file.h"
+#include "backup/backup_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

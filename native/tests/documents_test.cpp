@@ -1,4 +1,4 @@
-#include "lib/documents.h"
+#include "store/documents.h"
 
 #include <gtest/gtest.h>
 
@@ -153,8 +153,8 @@ TEST_F(Documents, AFailedWriteOrRenameLeavesNoTemporaryFile) {
   EXPECT_EQ(names_in(folder()), std::vector<std::string>{"1-00000000-b.pdf"});
 }
 
-TEST(DocumentFolder, NeedsTheFolderOfTheDatabase) {
-  Db db("ovalune.db", sql::Connection());
+TEST(DocumentFolder, NeedsTheDataFolder) {
+  Db db("", sql::Connection());
   EXPECT_EQ(document_path(db, "1-00000000-a.pdf").error(),
             "The records folder could not be found.");
   EXPECT_EQ(document_path(db, "../a").error(), "That document name is not valid.");

@@ -1,11 +1,11 @@
-#include "lib/lock.h"
+#include "lock/app_lock.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
+#include "phone/phone_server.h"
 #include "test_support.h"
-#include "voice/phone_server.h"
 
 namespace ovl {
 namespace {

@@ -1,9 +1,9 @@
-#include "shell/page_files.h"
+#include "shell/pages/page_files.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/csp.h"
-#include "shell/page_hash.h"
+#include "shell/pages/csp.h"
+#include "shell/pages/page_hash.h"
 
 namespace ovl {
 namespace {

@@ -1,4 +1,4 @@
-#include "lib/password_hash.h"
+#include "lock/password_hash.h"
 
 #include <argon2.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "lib/poison_lock.h"
+#include "base/poison_lock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "lib/router.h"
+#include "app/router.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "lib/db.h"
-#include "lib/startup.h"
+#include "app/startup.h"
+#include "phone/phone_server.h"
+#include "store/db.h"
 #include "test_support.h"
-#include "voice/phone_server.h"
 
 namespace ovl {
 namespace {

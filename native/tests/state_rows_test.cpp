@@ -1,4 +1,4 @@
-#include "lib/state_rows.h"
+#include "store/state_rows.h"
 
 #include <gtest/gtest.h>
 

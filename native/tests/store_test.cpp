@@ -1,4 +1,4 @@
-#include "lib/store.h"
+#include "store/database.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -7,8 +7,9 @@
 
 #include <fstream>
 
-#include "lib/db.h"
-#include "lib/startup.h"
+#include "app/startup.h"
+#include "store/db.h"
+#include "store/snapshots.h"
 #include "test_support.h"
 
 namespace ovl {
@@ -65,8 +66,8 @@ TEST(OpenStore, FirstStartMakesTheFolderDatabaseTablesAndMetaRowsButNoSnapshot) 
 
   auto db = app.states().get<Db>();
   ASSERT_TRUE(db);
-  EXPECT_EQ(db->path, data / "ovalune.db");
-  auto unlocked = db->unlocked.lock();
+  EXPECT_EQ(db->folder, data);
+  auto unlocked = db->unlocked.hold();
   ASSERT_TRUE(unlocked);
   EXPECT_FALSE(**unlocked);
   unlocked->release();

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "lib/base64.h"
-#include "lib/db.h"
-#include "lib/router.h"
-#include "lib/startup.h"
-#include "voice/phone_server.h"
+#include "app/router.h"
+#include "app/startup.h"
+#include "base/base64.h"
+#include "phone/phone_server.h"
+#include "store/db.h"
 
 namespace ovl::testing {
 
@@ -68,9 +68,7 @@ Answer call_bytes(shell::AppHandle& app, const std::string& name, std::string by
 void set_unlocked(shell::AppHandle& app, bool unlocked) {
   auto db = app.states().get<Db>();
   ASSERT_TRUE(db) << "no Db managed";
-  auto flag = db->unlocked.lock();
-  ASSERT_TRUE(flag);
-  **flag = unlocked;
+  ASSERT_TRUE(db->unlocked.set(unlocked));
 }
 
 void StoreTest::SetUp() {

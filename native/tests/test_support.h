@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "lib/db.h"
 #include "shell/shell.h"
 #include "shell/worker_pool.h"
+#include "store/db.h"
 
 namespace ovl::testing {
 
@@ -39,6 +39,7 @@ class FakeApp final : public shell::AppHandle {
     std::lock_guard lock(mutex_);
     exit_codes.push_back(code);
   }
+  void run_in_order(std::function<void()> task) override { in_order_.spawn(std::move(task)); }
   void spawn_task(std::function<void()> task) override { pool_.spawn(std::move(task)); }
   void emit(const std::string& event, const shell::Json& payload) override {
     std::lock_guard lock(mutex_);
@@ -52,6 +53,7 @@ class FakeApp final : public shell::AppHandle {
   std::filesystem::path data_dir_;
   shell::StateRegistry states_;
   std::mutex mutex_;
+  shell::WorkerPool in_order_{1};
   shell::WorkerPool pool_;
 };
 

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/base64.h"
-#include "shell/page_hash.h"
+#include "base/base64.h"
+#include "shell/pages/page_hash.h"
 
 namespace fs = std::filesystem;
 using ovl::pages::bucket_count;
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
 
     std::ofstream cpp(argv[2]);
     cpp << "// Made by embed_pages from the page folder. Do not edit.\n"
-        << "#include \"shell/page_files.h\"\n\n"
+        << "#include \"shell/pages/page_files.h\"\n\n"
         << "extern \"C\" const unsigned char ovl_page_blob[];\n\n"
         << "namespace ovl::pages {\nnamespace {\n\n"
         << "using namespace std::string_view_literals;\n\n"

@@ -55,18 +55,46 @@ test('commands need the key and a loopback Host', async () => {
   assert.deepEqual(await program.invoke('app_version'), { ok: '0.8.4' });
 
   // fetch() will not send a forged Host header, so speak HTTP by hand.
+  const reply = await rawRequest(`POST /ipc/app_version HTTP/1.1\r\nHost: evil.example:${program.port}\r\n`
+    + `X-Ovl-Key: ${program.key}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n`);
+  assert.match(reply, /^HTTP\/1\.1 403/);
+});
+
+// One request written as it stands; the whole answer as text. A sender that
+// hangs up stops sending after the request.
+async function rawRequest(request, { hangUp = false } = {}) {
   const net = await import('node:net');
-  const reply = await new Promise((resolve, reject) => {
+  return new Promise((resolve, reject) => {
     const socket = net.connect(program.port, '127.0.0.1', () => {
-      socket.write(`POST /ipc/app_version HTTP/1.1\r\nHost: evil.example:${program.port}\r\n` +
-        `X-Ovl-Key: ${program.key}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n`);
+      socket.write(request);
+      if (hangUp) socket.end();
     });
     let text = '';
+    socket.setTimeout(5000, () => socket.end());
     socket.on('data', (d) => { text += d; });
     socket.on('end', () => resolve(text));
     socket.on('error', reject);
   });
-  assert.match(reply, /^HTTP\/1\.1 403/);
+}
+
+test('a command whose body cannot be read is not run, and the bridge shows the program\'s message', async () => {
+  const reply = await rawRequest(`POST /ipc/quit_app HTTP/1.1\r\nHost: 127.0.0.1:${program.port}\r\n`
+    + `X-Ovl-Key: ${program.key}\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n`);
+  assert.match(reply, /^HTTP\/1\.1 400/);
+  assert.match(reply, /\{"err":"The request could not be read, so nothing was done\."\}/);
+  await rawRequest(`POST /ipc/quit_app HTTP/1.1\r\nHost: 127.0.0.1:${program.port}\r\n`
+    + `X-Ovl-Key: ${program.key}\r\nContent-Type: application/json\r\nContent-Length: 40\r\n\r\n{}`, { hangUp: true });
+  assert.deepEqual(await program.invoke('app_version'), { ok: '0.8.4' }, 'quit_app ran');
+
+  const page = await openPage(browser, program);
+  await page.waitForFunction(() => Boolean(window.__OVL__));
+  await page.route('**/ipc/app_version', (route) => route.fulfill({
+    status: 400, contentType: 'application/json', body: '{"err":"The request could not be read, so nothing was done."}',
+  }));
+  await page.route('**/ipc/app_mode', (route) => route.fulfill({ status: 502, body: 'Bad Gateway' }));
+  assert.deepEqual(await page.evaluate(() => Promise.all(['app_version', 'app_mode'].map((name) => window.__OVL__.invoke(name).catch((e) => e)))),
+    ['The request could not be read, so nothing was done.', 'The program refused the request (HTTP 502).']);
+  await page.context().close();
 });
 
 test('in the browser the bridge answers, fails with the message, and the policy blocks other origins', async () => {

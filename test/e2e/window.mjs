@@ -16,6 +16,9 @@ export function startWindow(home = freshHome()) {
       OVL_TEST_EVAL_STDIN: '1', WEBKIT_DISABLE_COMPOSITING_MODE: '1',
     },
     stdio: ['pipe', 'pipe', 'pipe'],
+    // Its own process group, so that a failed test ends the X server and the
+    // program with it, not only xvfb-run.
+    detached: true,
   });
   let stderr = '';
   let display = null;
@@ -39,6 +42,8 @@ export function startWindow(home = freshHome()) {
     const run = () => new Promise((resolve, reject) => {
       waiting.push((answer) => ('err' in answer ? reject(new Error(answer.err)) : resolve(answer.ok)));
       child.stdin.write(`${body.replace(/\n/g, ' ')}\n`);
+      // A window that has ended answers nothing more.
+      exited.then(() => reject(new Error(`the window has ended; it was asked: ${body}`)));
     });
     const result = chain.then(run, run);
     chain = result.catch(() => {});
@@ -74,7 +79,13 @@ export function startWindow(home = freshHome()) {
       fs.writeFileSync(file, png.bytes);
       return png;
     },
-    kill() { child.kill('SIGKILL'); },
+    kill() {
+      try {
+        process.kill(-child.pid, 'SIGKILL');
+      } catch {
+        // already gone
+      }
+    },
   };
 }
 

@@ -70,6 +70,27 @@ test('after the password and a first patient the window shows the styled frame',
   assert.deepEqual(await win.exited, { code: 0, signal: null });
 });
 
+test('the window answers while a slow command runs, and refuses bytes it cannot read', async (t) => {
+  const win = startWindow();
+  t.after(() => win.kill());
+  await win.displayKnown;
+  await win.waitFor("return location.protocol === 'ovl:' && Boolean(document.querySelector('#ovl-auth form'))", 30000);
+  await win.evaluate("await window.__OVL__.invoke('set_password', { password: 'secret-one', hint: '' }); return true");
+  // A wrong password is answered only after a pause; the window's own work
+  // (here, running the next script) must not wait for it.
+  await win.evaluate(`window.pauseOver = false;
+    window.__OVL__.invoke('unlock', { password: 'not-the-one' }).then(() => { window.pauseOver = true; });
+    return true`);
+  assert.equal(await win.evaluate('return window.pauseOver'), false, 'the window waited for the pause');
+  await win.waitFor('return window.pauseOver === true');
+
+  const refused = await win.evaluate(`return await window.webkit.messageHandlers.ovl
+    .postMessage(JSON.stringify({ name: 'app_version', bytes: 'not base64!' })).then(() => 'answered', (e) => String(e && e.message || e))`);
+  assert.match(refused, /Refused: the data sent with the command could not be read\./);
+  win.evaluate("window.__OVL__.invoke('quit_app'); return true").catch(() => {});
+  assert.deepEqual(await win.exited, { code: 0, signal: null });
+});
+
 // A window past its create-password screen, with the records loaded.
 async function unlockedWindow(t) {
   const win = startWindow();

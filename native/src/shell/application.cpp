@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "lib/paths.h"
+#include "base/paths.h"
+#include "shell/bridge/opener.h"
 
 namespace ovl::shell {
 
@@ -18,7 +19,10 @@ Application::Application(AppContext context, std::unique_ptr<Backend> backend, S
 Application::~Application() = default;
 
 int Application::run() {
-  return backend_->run(*this);
+  const int code = backend_->run(*this);
+  // A save or a backup under way is finished before the process ends.
+  in_order_.finish();
+  return code;
 }
 
 void Application::on_ready() {

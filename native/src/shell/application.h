@@ -20,7 +20,8 @@ class Application final : public AppHandle {
               CommandHandler handler, std::unique_ptr<StateRegistry> states);
   ~Application() override;
 
-  // Runs the event loop until the program quits; answers the exit code.
+  // Runs the event loop until the program quits, then lets the commands under
+  // way finish; answers the exit code.
   int run();
 
   // Event-loop thread: once the window (or listener) exists.
@@ -34,6 +35,7 @@ class Application final : public AppHandle {
   Result<std::filesystem::path> app_data_dir() const override;
   Result<std::filesystem::path> app_local_data_dir() const override;
   void exit(int code) override { backend_->quit(code); }
+  void run_in_order(std::function<void()> task) override { in_order_.spawn(std::move(task)); }
   void spawn_task(std::function<void()> task) override { pool_.spawn(std::move(task)); }
   void emit(const std::string& event, const Json& payload) override {
     backend_->emit(event, payload);
@@ -47,6 +49,7 @@ class Application final : public AppHandle {
   SetupStep setup_;
   CommandHandler handler_;
   std::unique_ptr<StateRegistry> states_;
+  WorkerPool in_order_{1};
   WorkerPool pool_;
 };
 

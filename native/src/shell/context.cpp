@@ -1,9 +1,6 @@
 #include "shell/context.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "lib/app_identity.h"
+#include "base/identity.h"
 
 namespace ovl::shell {
 
@@ -18,14 +15,6 @@ Result<AppContext> build_context() {
     return fail("the page files hold no /index.html");
   }
   return context;
-}
-
-bool opener_allows(const std::string& url) {
-  std::string lower = url.substr(0, 8);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower.rfind("mailto:", 0) == 0 || lower.rfind("tel:", 0) == 0 ||
-         lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
 }
 
 }  // namespace ovl::shell

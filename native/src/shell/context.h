@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "lib/result.h"
-#include "shell/page_files.h"
+#include "base/result.h"
+#include "shell/pages/page_files.h"
 
 namespace ovl::shell {
 
@@ -28,8 +28,5 @@ struct AppContext {
 };
 
 Result<AppContext> build_context();
-
-// Whether the opener may show this address: mailto:, tel:, http:// or https://.
-bool opener_allows(const std::string& url);
 
 }  // namespace ovl::shell

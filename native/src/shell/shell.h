@@ -1,6 +1,7 @@
 // The desktop shell as the program sees it: a state registry, a setup step, one
-// command handler, the per-user folders, a way to end the program, a pool for
-// task commands and events back to the page. The window and the loopback
+// command handler, the per-user folders, a way to end the program, one thread
+// that runs commands in order, a pool for task commands and events back to the
+// page. The window and the loopback
 // browser shell are two backends behind this one interface.
 #pragma once
 
@@ -14,7 +15,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "lib/result.h"
+#include "base/result.h"
 
 namespace ovl::shell {
 
@@ -83,6 +84,10 @@ class AppHandle {
   virtual Result<std::filesystem::path> app_local_data_dir() const = 0;
   // Ends the event loop; the process exits with this code.
   virtual void exit(int code) = 0;
+  // Runs tasks one at a time in the order given, on one thread that is not the
+  // event loop's: the window keeps drawing and answering while a slow command
+  // (a password hash, a large document) runs.
+  virtual void run_in_order(std::function<void()> task) = 0;
   // Runs on the worker pool, never on the event-loop thread.
   virtual void spawn_task(std::function<void()> task) = 0;
   // Sends an event to the page; callable from any thread.

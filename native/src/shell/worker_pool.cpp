@@ -1,18 +1,32 @@
-#include "worker_pool.h"
+#include "shell/worker_pool.h"
 
 namespace ovl::shell {
 
 WorkerPool::~WorkerPool() {
+  finish();
+}
+
+void WorkerPool::finish() {
+  std::vector<std::thread> workers;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    workers.swap(workers_);
   }
   wake_.notify_all();
-  for (auto& worker : workers_) worker.join();
+  for (auto& worker : workers) {
+    // A task that ends the program finishes on its own thread.
+    if (worker.get_id() == std::this_thread::get_id()) {
+      worker.detach();
+    } else {
+      worker.join();
+    }
+  }
 }
 
 void WorkerPool::spawn(std::function<void()> task) {
   std::lock_guard lock(mutex_);
+  if (stopping_) return;
   queue_.push_back(std::move(task));
   if (idle_ == 0 && workers_.size() < max_workers_) {
     workers_.emplace_back([this] { work(); });

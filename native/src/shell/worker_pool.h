@@ -1,6 +1,7 @@
-// The pool that runs task commands away from the event-loop thread. It grows
-// when every worker is busy (a task may wait on the network or a program for a
-// long time), up to a cap, and queues beyond it.
+// Threads that run tasks away from the event-loop thread. The pool grows when
+// every worker is busy (a task may wait on the network or a program for a long
+// time), up to a cap, and queues beyond it; with a cap of one it runs its tasks
+// one at a time, in the order they came.
 #pragma once
 
 #include <condition_variable>
@@ -15,11 +16,15 @@ namespace ovl::shell {
 class WorkerPool {
  public:
   explicit WorkerPool(size_t max_workers = 64) : max_workers_(max_workers) {}
+  // Finishes what was queued.
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   void spawn(std::function<void()> task);
+  // Waits until every task queued so far has run; later tasks are refused, so
+  // that nothing is cut off half-way when the program ends.
+  void finish();
 
  private:
   void work();

@@ -1,0 +1,106 @@
+#include "app/startup.h"
+
+#include <pthread.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <system_error>
+
+#include "app/router.h"
+#include "base/os_error.h"
+#include "phone/phone_server.h"
+#include "shell/application.h"
+#include "shell/context.h"
+#include "store/database.h"
+#include "store/db.h"
+#include "store/snapshots.h"
+
+namespace ovl {
+namespace {
+
+constexpr size_t kContextStack = 8 * 1024 * 1024;
+
+struct ContextJob {
+  Result<shell::AppContext> result = fail("not built");
+};
+
+void* build_context_thread(void* arg) {
+  static_cast<ContextJob*>(arg)->result = shell::build_context();
+  return nullptr;
+}
+
+// Builds the context on a thread with an 8 MiB stack and waits for it.
+Result<shell::AppContext> build_context_on_big_stack() {
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, kContextStack);
+  ContextJob job;
+  pthread_t thread;
+  const int rc = pthread_create(&thread, &attr, build_context_thread, &job);
+  pthread_attr_destroy(&attr);
+  if (rc != 0) {
+    return fail("unable to create thread with 8MiB stack: " + os_error_text(rc));
+  }
+  pthread_join(thread, nullptr);
+  if (!job.result) {
+    return fail("creating the application context failed: " + job.result.error());
+  }
+  return std::move(job.result);
+}
+
+}  // namespace
+
+Result<void> open_store(shell::AppHandle& app) {
+  const auto data_dir = OVL_TRY(app.app_data_dir());
+
+  std::error_code ec;
+  const bool made = std::filesystem::create_directories(data_dir, ec);
+  if (ec) return fail(os_error_text(ec));
+  // The records are private to this user.
+  if (made && ::chmod(data_dir.c_str(), 0700) != 0) return fail(last_os_error());
+
+  auto conn = OVL_TRY(open_database(data_dir));
+
+  if (auto snapshot = take_daily_snapshot(conn, data_dir); !snapshot) {
+    std::cerr << "daily snapshot skipped: " << snapshot.error() << "\n" << std::flush;
+  }
+
+  auto db = std::make_shared<Db>(data_dir, std::move(conn));
+  // Locking closes the phone link too: a paired phone must not send records
+  // into a locked app.
+  if (auto phone = app.states().get<PhoneServer>()) {
+    db->unlocked.when_locked([phone] { return close_link(*phone); });
+  }
+  app.states().manage(std::move(db));
+  return {};
+}
+
+[[noreturn]] void exit_now(int code) {
+  // Nothing is torn down: a task may still wait on the network or a program,
+  // and every save is already committed to the drive. Only the output streams
+  // are flushed (a reader may hold standard input's lock).
+  std::cout.flush();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(code);
+}
+
+void run(std::unique_ptr<shell::Backend> backend) {
+  shell::Builder builder;
+  builder.manage(std::make_shared<PhoneServer>())
+      .setup(open_store)
+      .invoke_handler([](shell::Invoke&& invoke) { return handle_command(std::move(invoke)); });
+
+  auto context = build_context_on_big_stack();
+  if (!context) {
+    std::cerr << context.error() << std::endl;
+    exit_now(101);
+  }
+  auto app = builder.build(std::move(*context), std::move(backend));
+  exit_now(app->run());
+}
+
+}  // namespace ovl

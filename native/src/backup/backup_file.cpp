@@ -1,0 +1,123 @@
+#include "backup/backup_file.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/base64.h"
+#include "base/files.h"
+#include "base/os_error.h"
+#include "base/unicode_text.h"
+#include "lock/app_lock.h"
+
+namespace ovl {
+namespace {
+
+constexpr std::string_view kExtension = "ovlbackup";
+
+std::string not_saved(const std::string& error) {
+  return "The backup could not be saved there (" + error +
+         "). If it's a thumb drive, check that it's plugged in and not full.";
+}
+
+}  // namespace
+
+Result<void> check_read_back(const std::string& path, std::string_view bytes) {
+  auto fd = files::open_file(path, O_RDONLY);
+  if (!fd) {
+    return fail("The backup was saved but could not be read back (" + fd.error() + ").");
+  }
+  // Flushed pages can be dropped, so the read comes from the drive, not memory.
+  ::posix_fadvise(fd->get(), 0, 0, POSIX_FADV_DONTNEED);
+  auto written = files::read_all(fd->get());
+  if (!written) {
+    return fail("The backup was saved but could not be read back (" + written.error() + ").");
+  }
+  if (*written != bytes) {
+    return fail(
+        "The backup on the drive doesn't match what was saved. Try again or use a different "
+        "drive.");
+  }
+  return {};
+}
+
+bool is_backup_extension(std::string_view extension) {
+  if (extension.size() != kExtension.size()) return false;
+  for (std::size_t i = 0; i < extension.size(); ++i) {
+    char c = extension[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != kExtension[i]) return false;
+  }
+  return true;
+}
+
+std::string with_backup_extension(std::string_view path) {
+  // Trailing slashes do not make a component of their own.
+  std::size_t end = path.size();
+  while (end > 1 && path[end - 1] == '/') --end;
+  const std::size_t start =
+      path.rfind('/', end - 1) == std::string_view::npos ? 0 : path.rfind('/', end - 1) + 1;
+  const std::string_view name = path.substr(start, end - start);
+  if (name.empty() || name == "." || name == ".." || name == "/") return std::string(path);
+
+  const std::size_t dot = name.rfind('.');
+  std::string_view stem = name;
+  if (dot != std::string_view::npos && dot > 0) {
+    if (is_backup_extension(name.substr(dot + 1))) return std::string(path.substr(0, end));
+    stem = name.substr(0, dot);
+  }
+  return std::string(path.substr(0, start)) + std::string(stem) + "." + std::string(kExtension);
+}
+
+Result<void> write_backup_file(const std::string& path, std::string_view bytes) {
+  auto out = files::ReplacingWrite::beside(path, ".ovlbackup-");
+  if (!out) return fail(not_saved(out.error()));
+  if (auto r = out->write(bytes); !r) return fail(not_saved(r.error()));
+  if (auto r = out->finish(); !r) return fail(not_saved(r.error()));
+  OVL_CHECK(check_read_back(out->temporary(), bytes));
+  if (auto r = out->commit(files::FolderFlush::kBestEffort); !r) return fail(not_saved(r.error()));
+  return {};
+}
+
+Result<std::string> read_backup_file(const std::string& path, uint64_t limit) {
+  const auto cannot_open = [](const std::string& error) {
+    return fail("That backup file could not be opened (" + error + ").");
+  };
+  auto fd = files::open_file(path, O_RDONLY);
+  if (!fd) return cannot_open(fd.error());
+  // A file over the limit is refused before it is held in memory.
+  struct stat info;
+  if (::fstat(fd->get(), &info) != 0) return cannot_open(last_os_error());
+  if (S_ISREG(info.st_mode) && static_cast<uint64_t>(info.st_size) > limit) {
+    return fail("That file is too large to be a Ovalune backup.");
+  }
+  auto bytes = files::read_all(fd->get());
+  if (!bytes) return cannot_open(bytes.error());
+  if (bytes->size() > limit) return fail("That file is too large to be a Ovalune backup.");
+  return std::move(*bytes);
+}
+
+Reply write_backup(Call& call) {
+  auto db = OVL_TRY(call.db());
+  const auto path = OVL_TRY(call.args().required_string("path"));
+  const auto data = OVL_TRY(call.args().required_view("data"));
+  OVL_CHECK(require_unlocked(*db));
+
+  auto bytes = base64::decode(data);
+  if (!bytes) return fail("The backup could not be prepared.");
+  const std::string_view trimmed = text::trim_white_space(path);
+  if (trimmed.empty()) return fail("No place was chosen for the backup.");
+  const std::string final_path = with_backup_extension(trimmed);
+  OVL_CHECK(write_backup_file(final_path, *bytes));
+  return Json(final_path);
+}
+
+Reply read_backup(Call& call) {
+  auto db = OVL_TRY(call.db());
+  const auto path = OVL_TRY(call.args().required_string("path"));
+  OVL_CHECK(require_unlocked(*db));
+  return Json(base64::encode(OVL_TRY(read_backup_file(std::string(text::trim_white_space(path))))));
+}
+
+}  // namespace ovl

@@ -1,0 +1,31 @@
+// The bytes of backup files: written where the user chose and read back to
+// check the drive, or read for a restore. The content is never looked at.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/command.h"
+
+namespace ovl {
+
+inline constexpr uint64_t kMaxBackupBytes = 2'000'000'000;
+
+bool is_backup_extension(std::string_view extension);
+// Gives the last path component the extension ".ovlbackup" unless it has it
+// in some letter case.
+std::string with_backup_extension(std::string_view path);
+
+// Writes the bytes to a temporary file beside `path`, flushes it, reads it back,
+// compares and only then renames it over `path`: an earlier backup there stays
+// whole whenever anything fails. The messages are the user's.
+Result<void> write_backup_file(const std::string& path, std::string_view bytes);
+// Reads a written file back from the drive and compares it with what was meant.
+Result<void> check_read_back(const std::string& path, std::string_view bytes);
+Result<std::string> read_backup_file(const std::string& path, uint64_t limit = kMaxBackupBytes);
+
+Reply write_backup(Call& call);
+Reply read_backup(Call& call);
+
+}  // namespace ovl

@@ -1,0 +1,136 @@
+#include "base/files.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "base/os_error.h"
+
+namespace ovl::files {
+
+Fd& Fd::operator=(Fd&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.release();
+  }
+  return *this;
+}
+
+Fd::~Fd() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int Fd::release() {
+  return std::exchange(fd_, -1);
+}
+
+Result<void> Fd::close() {
+  const int fd = release();
+  if (fd >= 0 && ::close(fd) != 0) return fail(last_os_error());
+  return {};
+}
+
+Result<Fd> open_file(const std::filesystem::path& path, int flags, mode_t mode) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return fail(last_os_error());
+  return Fd(fd);
+}
+
+Result<void> write_all(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t wrote = ::write(fd, p, left);
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return fail(last_os_error());
+    }
+    p += wrote;
+    left -= static_cast<std::size_t>(wrote);
+  }
+  return {};
+}
+
+Result<std::string> read_all(int fd) {
+  std::string out;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    out.reserve(static_cast<std::size_t>(info.st_size));
+  }
+  char buffer[1 << 16];
+  while (true) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return fail(last_os_error());
+    }
+    if (got == 0) return out;
+    out.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+Result<std::string> read_file(const std::filesystem::path& path) {
+  auto fd = OVL_TRY(open_file(path, O_RDONLY));
+  return read_all(fd.get());
+}
+
+Result<void> sync_folder(const std::filesystem::path& folder) {
+  auto fd = OVL_TRY(
+      open_file(folder.empty() ? std::filesystem::path(".") : folder, O_RDONLY | O_DIRECTORY));
+  if (::fsync(fd.get()) != 0) return fail(last_os_error());
+  return {};
+}
+
+Result<ReplacingWrite> ReplacingWrite::at(std::filesystem::path target,
+                                          std::filesystem::path temporary) {
+  auto fd = OVL_TRY(open_file(temporary, O_WRONLY | O_CREAT | O_TRUNC));
+  return ReplacingWrite(std::move(target), std::move(temporary), std::move(fd));
+}
+
+Result<ReplacingWrite> ReplacingWrite::beside(std::filesystem::path target,
+                                              std::string_view prefix) {
+  const auto folder = target.parent_path();
+  std::string pattern =
+      ((folder.empty() ? std::filesystem::path(".") : folder) / (std::string(prefix) + "XXXXXX"))
+          .string();
+  const int raw = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (raw < 0) return fail(last_os_error());
+  return ReplacingWrite(std::move(target), std::move(pattern), Fd(raw));
+}
+
+ReplacingWrite::ReplacingWrite(ReplacingWrite&& other) noexcept
+    : target_(std::move(other.target_)),
+      temporary_(std::exchange(other.temporary_, {})),
+      fd_(std::move(other.fd_)),
+      renamed_(other.renamed_) {}
+
+ReplacingWrite::~ReplacingWrite() {
+  if (!renamed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+Result<void> ReplacingWrite::write(std::string_view bytes) {
+  return write_all(fd_.get(), bytes);
+}
+
+Result<void> ReplacingWrite::finish() {
+  if (::fsync(fd_.get()) != 0) return fail(last_os_error());
+  return fd_.close();
+}
+
+Result<void> ReplacingWrite::commit(FolderFlush flush) {
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(last_os_error());
+  renamed_ = true;
+  // The rename itself must survive a power cut too; some drives cannot flush a folder.
+  auto synced = sync_folder(target_.parent_path());
+  if (!synced && flush == FolderFlush::kRequired) return synced;
+  return {};
+}
+
+}  // namespace ovl::files

@@ -1,0 +1,95 @@
+#include "base/unicode_text.h"
+
+#include <unicode/ucasemap.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace ovl::text {
+namespace {
+
+struct CaseMapCloser {
+  void operator()(UCaseMap* map) const { ucasemap_close(map); }
+};
+
+// The root locale: no language's special rules, only Unicode's default mapping.
+Result<UCaseMap*> root_case_map() {
+  static UErrorCode opened = U_ZERO_ERROR;
+  static const std::unique_ptr<UCaseMap, CaseMapCloser> map(ucasemap_open("", 0, &opened));
+  if (U_FAILURE(opened))
+    return fail(std::string("Unicode case mapping failed: ") + u_errorName(opened));
+  return map.get();
+}
+
+int32_t length_of(std::string_view text) {
+  if (text.size() > INT32_MAX) throw std::length_error("text too long");
+  return static_cast<int32_t>(text.size());
+}
+
+}  // namespace
+
+std::size_t count_code_points(std::string_view utf8) {
+  std::size_t count = 0;
+  for (unsigned char byte : utf8) {
+    if ((byte & 0xC0) != 0x80) ++count;  // every code point has one lead byte
+  }
+  return count;
+}
+
+std::string_view trim_white_space(std::string_view utf8) {
+  const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+  int32_t start = 0;
+  int32_t end = length_of(utf8);
+  while (start < end) {
+    int32_t next = start;
+    UChar32 c;
+    U8_NEXT(p, next, end, c);
+    if (c < 0 || !u_isUWhiteSpace(c)) break;
+    start = next;
+  }
+  while (end > start) {
+    int32_t before = end;
+    UChar32 c;
+    U8_PREV(p, start, before, c);
+    if (c < 0 || !u_isUWhiteSpace(c)) break;
+    end = before;
+  }
+  return utf8.substr(start, end - start);
+}
+
+Result<std::string> to_lower(std::string_view utf8) {
+  auto* map = OVL_TRY(root_case_map());
+  if (utf8.size() > INT32_MAX / 4) return fail("That text is too long.");
+  const auto length = static_cast<int32_t>(utf8.size());
+  // Lower-casing can make text longer (one "İ" becomes two code points).
+  std::string out(static_cast<std::size_t>(length) + 16, '\0');
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t needed = ucasemap_utf8ToLower(map, out.data(), static_cast<int32_t>(out.size()),
+                                                utf8.data(), length, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      out.assign(static_cast<std::size_t>(needed), '\0');
+      continue;
+    }
+    if (U_FAILURE(status))
+      return fail(std::string("Unicode case mapping failed: ") + u_errorName(status));
+    out.resize(static_cast<std::size_t>(needed));
+    return out;
+  }
+  return fail("Unicode case mapping failed: the text kept growing");
+}
+
+bool is_valid_utf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+  const int32_t length = length_of(bytes);
+  for (int32_t i = 0; i < length;) {
+    UChar32 c;
+    U8_NEXT(p, i, length, c);
+    if (c < 0) return false;
+  }
+  return true;
+}
+
+}  // namespace ovl::text

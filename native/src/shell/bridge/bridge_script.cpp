@@ -1,0 +1,154 @@
+#include "shell/bridge/bridge_script.h"
+
+#include "shell/bridge/opener.h"
+
+namespace ovl::shell {
+namespace {
+
+// Shared by both transports: the bridge object, event delivery and the link
+// rule (a link that opens a new window, or is clicked with Ctrl or Shift, goes
+// to the system browser when the page has not handled the click itself).
+constexpr const char* kCore = R"js((() => {
+  'use strict';
+  if (window.__OVL__) return;
+  const listeners = new Map();
+  // Answers what the handlers answered, once each has settled: the window's
+  // close asks the page this way whether it stays open.
+  const deliver = (event, payload) => {
+    const answers = [];
+    for (const handler of [...(listeners.get(event) || [])]) {
+      try { answers.push(handler({ event, payload })); } catch (err) { console.error(err); }
+    }
+    return Promise.allSettled(answers).then((all) => all.map((a) => a.value));
+  };
+  const isBytes = (v) => v instanceof ArrayBuffer || ArrayBuffer.isView(v);
+  const toB64 = (v) => {
+    const u8 = v instanceof ArrayBuffer ? new Uint8Array(v) : new Uint8Array(v.buffer, v.byteOffset, v.byteLength);
+    let s = '';
+    for (let i = 0; i < u8.length; i += 32768) s += String.fromCharCode.apply(null, u8.subarray(i, i + 32768));
+    return btoa(s);
+  };
+  const unpack = (reply) => {
+    const r = typeof reply === 'string' ? JSON.parse(reply) : reply;
+    if (r && Object.prototype.hasOwnProperty.call(r, 'err')) throw r.err;
+    return r ? r.ok : null;
+  };
+  const transport = TRANSPORT;
+  const bridge = Object.freeze({
+    invoke(name, args) {
+      try { return transport.send(String(name), args).then(unpack); }
+      catch (err) { return Promise.reject(String(err)); }
+    },
+    listen(event, handler) {
+      const set = listeners.get(event) || new Set();
+      listeners.set(event, set);
+      const entry = (e) => handler(e);
+      set.add(entry);
+      transport.watch();
+      return Promise.resolve(() => { set.delete(entry); });
+    },
+  });
+  Object.defineProperty(window, '__OVL__', { value: bridge, writable: false, configurable: false });
+  window.addEventListener('click', (e) => {
+    if (e.defaultPrevented || e.button !== 0 || e.altKey || e.metaKey) return;
+    const link = e.target && e.target.closest ? e.target.closest('a[href]') : null;
+    if (!link || !OPENER_SCHEMES.test(link.href)) return;
+    if (link.target !== '_blank' && !e.ctrlKey && !e.shiftKey) return;
+    e.preventDefault();
+    bridge.invoke('plugin:opener|open_url', { url: link.href }).catch(() => {});
+  });
+})();
+)js";
+
+constexpr const char* kWindowTransport = R"js({
+    send(name, args) {
+      const message = { name };
+      if (isBytes(args)) message.bytes = toB64(args);
+      else message.args = args === undefined ? null : args;
+      return window.webkit.messageHandlers.ovl.postMessage(JSON.stringify(message));
+    },
+    watch() {
+      if (window.__OVL_EVENTS__) return;
+      Object.defineProperty(window, '__OVL_EVENTS__', { value: deliver, configurable: false });
+    },
+  })js";
+
+// The run's key arrives in the address's fragment and is kept for reloads.
+constexpr const char* kLoopbackTransport = R"js((() => {
+    const fromHash = /(?:^#|&)key=([0-9a-f]+)/.exec(location.hash);
+    if (fromHash) sessionStorage.setItem('ovl-key', fromHash[1]);
+    const key = sessionStorage.getItem('ovl-key') || '';
+    let watching = false;
+    // Chromium uploads a large text body less than half as fast as the same
+    // text in a Blob; a backup is one body of over a hundred megabytes.
+    const post = (path, body, type) => fetch(path, {
+      method: 'POST',
+      headers: { 'X-Ovl-Key': key, 'Content-Type': type },
+      body: typeof body === 'string' && body.length > 1e6 ? new Blob([body]) : body,
+    }).then((res) => {
+      if (res.status === 200) return res.json();
+      // The program's own message when it gave one, as for a body it could not read.
+      const refused = 'The program refused the request (HTTP ' + res.status + ').';
+      return res.json().then((r) => { throw r && typeof r.err === 'string' ? r.err : refused; },
+        () => { throw refused; });
+    });
+    // The shell's file dialogs become a question in the browser: the answer is a
+    // full path on the computer that runs the program.
+    const ask = (args, fallbackTitle) => {
+      const o = (args && args.options) || {};
+      const answer = window.prompt((o.title || fallbackTitle) + '\nType the full path of the file:', o.defaultPath || '');
+      return Promise.resolve({ ok: answer ? answer : null });
+    };
+    return {
+      send(name, args) {
+        if (name === 'plugin:dialog|save') return ask(args, 'Save As');
+        if (name === 'plugin:dialog|open') return ask(args, 'Open');
+        if (name === 'plugin:dialog|message') {
+          window.alert((args && args.message) || '');
+          return Promise.resolve({ ok: null });
+        }
+        const path = '/ipc/' + encodeURIComponent(name);
+        const sent = isBytes(args)
+          ? post(path, args, 'application/octet-stream')
+          : post(path, args === undefined || args === null ? '' : JSON.stringify(args), 'application/json');
+        if (name !== 'plugin:opener|open_url') return sent;
+        return sent.then((r) => {
+          if (!('err' in r)) window.open(args.url, '_blank', 'noopener');
+          return r;
+        });
+      },
+      watch() {
+        if (watching) return;
+        watching = true;
+        let after = 0;
+        const poll = () => post('/events?after=' + after, '', 'application/json').then((r) => {
+          after = r.next;
+          for (const e of r.events) deliver(e.event, e.payload);
+          poll();
+        }, () => setTimeout(poll, 1000));
+        poll();
+      },
+    };
+  })())js";
+
+void put(std::string& script, const std::string& marker, const std::string& text) {
+  script.replace(script.find(marker), marker.size(), text);
+}
+
+std::string with_transport(const char* transport) {
+  std::string script = kCore;
+  put(script, "TRANSPORT", transport);
+  put(script, "OPENER_SCHEMES", opener_pattern());
+  return script;
+}
+
+}  // namespace
+
+std::string window_bridge_script() {
+  return with_transport(kWindowTransport);
+}
+std::string loopback_bridge_script() {
+  return with_transport(kLoopbackTransport);
+}
+
+}  // namespace ovl::shell

@@ -1,0 +1,93 @@
+#include "shell/bridge/json_reader.h"
+
+#include <simdjson.h>
+
+namespace ovl::shell {
+static_assert(kJsonReadPadding >= simdjson::SIMDJSON_PADDING);
+namespace {
+
+// Spare room at the end of write_json's text for the reply's envelope.
+constexpr size_t kEnvelopeRoom = 16;
+
+Json convert(simdjson::dom::element element) {
+  switch (element.type()) {
+    case simdjson::dom::element_type::OBJECT: {
+      Json object = Json::object();
+      for (auto [key, value] : element.get_object()) object[std::string(key)] = convert(value);
+      return object;
+    }
+    case simdjson::dom::element_type::ARRAY: {
+      Json array = Json::array();
+      for (auto value : element.get_array()) array.push_back(convert(value));
+      return array;
+    }
+    case simdjson::dom::element_type::STRING:
+      return Json(std::string(element.get_string().value_unsafe()));
+    case simdjson::dom::element_type::INT64:
+      return Json(element.get_int64().value_unsafe());
+    case simdjson::dom::element_type::UINT64:
+      return Json(element.get_uint64().value_unsafe());
+    case simdjson::dom::element_type::DOUBLE:
+      return Json(element.get_double().value_unsafe());
+    case simdjson::dom::element_type::BOOL:
+      return Json(element.get_bool().value_unsafe());
+    case simdjson::dom::element_type::NULL_VALUE:
+    default:
+      return Json(nullptr);
+  }
+}
+
+// Text that JSON can carry between quotes as it is.
+bool is_plain(const std::string& text) {
+  for (unsigned char c : text) {
+    if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Result<Json> read_json(const std::string& text) {
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  // The parser reads a little past the end; it copies the text into padded
+  // memory only when the string's own spare room is too small for that.
+  const bool padded = text.capacity() - text.size() >= simdjson::SIMDJSON_PADDING;
+  if (parser.parse(text.data(), text.size(), !padded).get(root) == simdjson::SUCCESS) {
+    return convert(root);
+  }
+  // What the fast parser refuses (an integer beyond 64 bits, say) the general
+  // one may still read; its description is the one the user sees.
+  try {
+    return Json::parse(text);
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+}
+
+std::string write_json(const Json& value) {
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    if (is_plain(text)) {
+      // The spare room lets a transport wrap its envelope around a large
+      // reply in place.
+      std::string out;
+      out.reserve(text.size() + 2 + kEnvelopeRoom);
+      out += '"';
+      out += text;
+      out += '"';
+      return out;
+    }
+  }
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string reply_envelope(bool ok, std::string body) {
+  if (!ok) return Json{{"err", body}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+  // In place: a reply can be a whole backup.
+  body.insert(0, "{\"ok\":");
+  body += '}';
+  return body;
+}
+
+}  // namespace ovl::shell

@@ -1,0 +1,29 @@
+// Reads the JSON a page command carries. Command arguments can hold a whole
+// backup as one string of over a hundred megabytes, so the text is read with a
+// fast parser and then handed on as the program's usual JSON value.
+#pragma once
+
+#include <string>
+
+#include "base/result.h"
+#include "shell/shell.h"
+
+namespace ovl::shell {
+
+// Spare room after a text's end that spares the reader a copy of it.
+inline constexpr size_t kJsonReadPadding = 64;
+
+// The text must stay alive only for the call. The failure is the reader's own
+// description of what is wrong.
+Result<Json> read_json(const std::string& text);
+
+// The JSON text of a value, as compact as dump() makes it; text that is not
+// valid UTF-8 is written with U+FFFD in its place. Plain text, such as base64,
+// skips the character-by-character writer.
+std::string write_json(const Json& value);
+
+// What the page's bridge receives for a reply: {"ok":BODY} around the JSON
+// text of a success, {"err":"MESSAGE"} for a failure.
+std::string reply_envelope(bool ok, std::string body);
+
+}  // namespace ovl::shell

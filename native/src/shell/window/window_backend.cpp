@@ -1,0 +1,429 @@
+#include "shell/window/window_backend.h"
+
+#include <gtk/gtk.h>
+#include <libsoup/soup.h>
+#include <webkit2/webkit2.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "base/base64.h"
+#include "shell/application.h"
+#include "shell/bridge/bridge_script.h"
+#include "shell/bridge/json_reader.h"
+#include "shell/bridge/opener.h"
+#include "shell/pages/serve_page.h"
+#include "shell/window/window_icon.h"
+#ifdef OVL_TEST_HOOKS
+#include "shell/window/window_test_channel.h"
+#endif
+
+namespace ovl::shell {
+namespace {
+
+constexpr const char* kScheme = "ovl";
+constexpr const char* kOrigin = "ovl://app";
+constexpr const char* kStartPage = "ovl://app/index.html";
+constexpr guint kCloseWaitMs = 10000;
+
+// Runs a function on the GTK main loop, from any thread.
+void run_on_main(std::function<void()> fn) {
+  auto boxed = std::make_unique<std::function<void()>>(std::move(fn));
+  g_main_context_invoke_full(
+      nullptr, G_PRIORITY_DEFAULT,
+      [](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      boxed.release(), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+bool from_our_origin(const char* uri) {
+  if (!uri) return false;
+  const std::string prefix = std::string(kOrigin) + "/";
+  return std::string(uri).rfind(prefix, 0) == 0;
+}
+
+class WindowBackend final : public Backend {
+ public:
+  int run(Application& app) override {
+    app_ = &app;
+    build_window();
+    // The window exists before the setup step; commands wait on this thread.
+    app.on_ready();
+    if (!exit_code_) gtk_main();
+    return exit_code_.value_or(0);
+  }
+
+  void post(std::function<void()> fn) override { run_on_main(std::move(fn)); }
+
+  void quit(int code) override {
+    run_on_main([this, code] {
+      if (exit_code_) return;
+      exit_code_ = code;
+      if (gtk_main_level() > 0) gtk_main_quit();
+    });
+  }
+
+  void emit(const std::string& event, const Json& payload) override {
+    const Json args = Json::array({event, payload});
+    const std::string script = "window.__OVL_EVENTS__ && window.__OVL_EVENTS__(..." +
+                               args.dump(-1, ' ', false, Json::error_handler_t::replace) + ");";
+    run_on_main([this, script] {
+      webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr);
+    });
+  }
+
+  void open_url(const std::string& url, Responder responder) override {
+    GError* error = nullptr;
+    if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) {
+      responder.ok(nullptr);
+    } else {
+      responder.fail(error ? error->message : "Couldn't open " + url);
+      g_clear_error(&error);
+    }
+  }
+
+  void file_dialog(bool save, const Json& options, Responder responder) override {
+    const std::string title = options.value("title", save ? "Save" : "Open");
+    GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
+        title.c_str(), GTK_WINDOW(window_),
+        save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
+        save ? "_Save" : "_Open", "_Cancel");
+    GtkFileChooser* fc = GTK_FILE_CHOOSER(chooser);
+    if (save) {
+      gtk_file_chooser_set_do_overwrite_confirmation(fc, TRUE);
+      const std::filesystem::path suggested = options.value("defaultPath", "");
+      if (suggested.is_absolute()) {
+        gtk_file_chooser_set_current_folder(fc, suggested.parent_path().c_str());
+      }
+      if (!suggested.filename().empty()) {
+        gtk_file_chooser_set_current_name(fc, suggested.filename().c_str());
+      }
+    }
+    if (options.contains("filters") && options["filters"].is_array()) {
+      for (const auto& f : options["filters"]) {
+        GtkFileFilter* filter = gtk_file_filter_new();
+        gtk_file_filter_set_name(filter, f.value("name", "").c_str());
+        for (const auto& ext : f.value("extensions", Json::array())) {
+          if (ext.is_string())
+            gtk_file_filter_add_pattern(filter, ("*." + ext.get<std::string>()).c_str());
+        }
+        gtk_file_chooser_add_filter(fc, filter);
+      }
+    }
+    Json answer = nullptr;
+    if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
+      if (char* name = gtk_file_chooser_get_filename(fc)) {
+        answer = name;
+        g_free(name);
+      }
+    }
+    g_object_unref(chooser);
+    responder.ok(answer);
+  }
+
+  void message_dialog(const Json& options, Responder responder) override {
+    const std::string message = options.value("message", "");
+    GtkWidget* dialog =
+        gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_MODAL, GTK_MESSAGE_INFO,
+                               GTK_BUTTONS_OK, "%s", message.c_str());
+    if (options.contains("title") && options["title"].is_string()) {
+      gtk_window_set_title(GTK_WINDOW(dialog), options["title"].get<std::string>().c_str());
+    }
+    gtk_dialog_run(GTK_DIALOG(dialog));
+    gtk_widget_destroy(dialog);
+    responder.ok(nullptr);
+  }
+
+ private:
+  void build_window() {
+    const auto& config = app_->context().window;
+
+    WebKitWebContext* context = webkit_web_context_new();
+    webkit_web_context_register_uri_scheme(context, kScheme, &WindowBackend::serve_page, this,
+                                           nullptr);
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+    // Secure, so the page has Web Crypto; cors-enabled so its own fetches work.
+    webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
+
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    const std::string bridge = window_bridge_script();
+    const char* const allow[] = {"ovl://app/*", nullptr};
+    WebKitUserScript* script =
+        webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
+    webkit_user_content_manager_register_script_message_handler_with_reply(content, "ovl", nullptr);
+    g_signal_connect(content, "script-message-with-reply-received::ovl",
+                     G_CALLBACK(&WindowBackend::on_message), this);
+
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                         "user-content-manager", content, nullptr));
+    g_object_unref(context);
+    g_object_unref(content);
+
+    WebKitSettings* settings = webkit_web_view_get_settings(view_);
+    webkit_settings_set_enable_javascript(settings, TRUE);
+    webkit_settings_set_enable_media_stream(settings, TRUE);
+    webkit_settings_set_enable_developer_extras(settings, FALSE);
+    webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+    g_signal_connect(view_, "permission-request", G_CALLBACK(&WindowBackend::on_permission), this);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(&WindowBackend::on_policy), this);
+    g_signal_connect(view_, "scroll-event", G_CALLBACK(&WindowBackend::on_scroll), this);
+
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(window_), config.title.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(window_), config.width, config.height);
+    GdkGeometry hints{};
+    hints.min_width = config.min_width;
+    hints.min_height = config.min_height;
+    gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &hints, GDK_HINT_MIN_SIZE);
+    gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
+    gtk_window_set_resizable(GTK_WINDOW(window_), TRUE);
+    if (GdkPixbuf* icon = load_window_icon()) {
+      gtk_window_set_icon(GTK_WINDOW(window_), icon);
+      g_object_unref(icon);
+    }
+    g_signal_connect(window_, "delete-event", G_CALLBACK(&WindowBackend::on_close), this);
+    g_signal_connect(window_, "key-press-event", G_CALLBACK(&WindowBackend::on_key), this);
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    webkit_web_view_load_uri(view_, kStartPage);
+    gtk_widget_show_all(window_);
+    gtk_widget_grab_focus(GTK_WIDGET(view_));
+#ifdef OVL_TEST_HOOKS
+    start_test_channel_if_asked(view_);
+#endif
+  }
+
+  static void serve_page(WebKitURISchemeRequest* request, gpointer data) {
+    auto* self = static_cast<WindowBackend*>(data);
+    auto page = pages::serve_page(*self->app_->context().pages,
+                                  webkit_uri_scheme_request_get_path(request));
+    if (!page) {
+      GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "Not found");
+      webkit_uri_scheme_request_finish_error(request, error);
+      g_error_free(error);
+      return;
+    }
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    // The headers given here replace the response's own, content type included.
+    for (const auto& [name, value] : page->headers) {
+      soup_message_headers_append(headers, name.c_str(), value.c_str());
+    }
+    GBytes* bytes = g_bytes_new(page->body.data(), page->body.size());
+    GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+    WebKitURISchemeResponse* response =
+        webkit_uri_scheme_response_new(stream, static_cast<gint64>(page->body.size()));
+    webkit_uri_scheme_response_set_content_type(response, page->content_type.c_str());
+    webkit_uri_scheme_response_set_status(response, 200, "OK");
+    webkit_uri_scheme_response_set_http_headers(response, headers);
+    webkit_uri_scheme_request_finish_with_response(request, response);
+    g_object_unref(response);
+    g_object_unref(stream);
+    g_bytes_unref(bytes);
+  }
+
+  // One command from the page: {"name", "args"} or {"name", "bytes"} as JSON text.
+  static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
+                             WebKitScriptMessageReply* reply, gpointer data) {
+    auto* self = static_cast<WindowBackend*>(data);
+    if (!from_our_origin(webkit_web_view_get_uri(self->view_)) || !jsc_value_is_string(value)) {
+      webkit_script_message_reply_return_error_message(reply, "Refused: not from Ovalune's page.");
+      return TRUE;
+    }
+    char* text = jsc_value_to_string(value);
+    const std::string raw(text);
+    g_free(text);
+    auto parsed = read_json(raw);
+    Json message = parsed ? std::move(*parsed) : Json();
+    if (!message.is_object() || !message.contains("name") || !message["name"].is_string()) {
+      webkit_script_message_reply_return_error_message(reply, "Refused: not a command.");
+      return TRUE;
+    }
+    Invoke invoke;
+    invoke.name = message["name"].get<std::string>();
+    if (message.contains("bytes")) {
+      invoke.payload.kind = Payload::Kind::kBytes;
+      // The bridge sends bytes as base64 text; commands get them raw. Bytes
+      // that cannot be read never reach a command as an empty payload.
+      auto raw = message["bytes"].is_string()
+                     ? base64::decode(message["bytes"].get_ref<const std::string&>())
+                     : Result<std::string>(fail("not text"));
+      if (!raw) {
+        webkit_script_message_reply_return_error_message(
+            reply, "Refused: the data sent with the command could not be read.");
+        return TRUE;
+      }
+      invoke.payload.bytes = std::move(*raw);
+    } else if (message.contains("args") && !message["args"].is_null()) {
+      invoke.payload.json = std::move(message["args"]);
+    }
+    JSCContext* js = jsc_value_get_context(value);
+    g_object_ref(js);
+    webkit_script_message_reply_ref(reply);
+    invoke.responder = Responder([js, reply](bool ok, std::string body) {
+      std::string wrapped = reply_envelope(ok, std::move(body));
+      run_on_main([js, reply, wrapped = std::move(wrapped)] {
+        JSCValue* answer = jsc_value_new_string(js, wrapped.c_str());
+        webkit_script_message_reply_return_value(reply, answer);
+        g_object_unref(answer);
+        webkit_script_message_reply_unref(reply);
+        g_object_unref(js);
+      });
+    });
+    self->app_->dispatch(std::move(invoke));
+    return TRUE;
+  }
+
+  // The microphone, for the page's own origin only; everything else is refused.
+  static gboolean on_permission(WebKitWebView* view, WebKitPermissionRequest* request, gpointer) {
+    if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
+      auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
+      if (webkit_user_media_permission_is_for_audio_device(media) &&
+          !webkit_user_media_permission_is_for_video_device(media) &&
+          from_our_origin(webkit_web_view_get_uri(view))) {
+        webkit_permission_request_allow(request);
+        return TRUE;
+      }
+    }
+    webkit_permission_request_deny(request);
+    return TRUE;
+  }
+
+  // The view shows only the program's own pages; other addresses go to the
+  // system browser when they are web or mail links, and nowhere otherwise.
+  static gboolean on_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                            WebKitPolicyDecisionType type, gpointer data) {
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    auto* self = static_cast<WindowBackend*>(data);
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+    const char* uri = webkit_uri_request_get_uri(request);
+    if (from_our_origin(uri) || (uri && std::string(uri).rfind("about:", 0) == 0)) return FALSE;
+    webkit_policy_decision_ignore(decision);
+    if (uri && opener_allows(uri) && webkit_navigation_action_is_user_gesture(action)) {
+      self->open_url(uri, Responder());
+    }
+    return TRUE;
+  }
+
+  void zoom(double factor) {
+    double level = factor == 0 ? 1.0 : webkit_web_view_get_zoom_level(view_) * factor;
+    if (level < 0.3) level = 0.3;
+    if (level > 3.0) level = 3.0;
+    webkit_web_view_set_zoom_level(view_, level);
+  }
+
+  static gboolean on_scroll(GtkWidget*, GdkEventScroll* event, gpointer data) {
+    if (!(event->state & GDK_CONTROL_MASK)) return FALSE;
+    auto* self = static_cast<WindowBackend*>(data);
+    double dx = 0, dy = 0;
+    if (event->direction == GDK_SCROLL_UP)
+      dy = -1;
+    else if (event->direction == GDK_SCROLL_DOWN)
+      dy = 1;
+    else if (event->direction == GDK_SCROLL_SMOOTH)
+      gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy);
+    if (dy < 0)
+      self->zoom(1.1);
+    else if (dy > 0)
+      self->zoom(1 / 1.1);
+    return TRUE;
+  }
+
+  static gboolean on_key(GtkWidget*, GdkEventKey* event, gpointer data) {
+    if (!(event->state & GDK_CONTROL_MASK)) return FALSE;
+    auto* self = static_cast<WindowBackend*>(data);
+    switch (event->keyval) {
+      case GDK_KEY_plus:
+      case GDK_KEY_equal:
+      case GDK_KEY_KP_Add:
+        self->zoom(1.1);
+        return TRUE;
+      case GDK_KEY_minus:
+      case GDK_KEY_KP_Subtract:
+        self->zoom(1 / 1.1);
+        return TRUE;
+      case GDK_KEY_0:
+      case GDK_KEY_KP_0:
+        self->zoom(0);
+        return TRUE;
+      default:
+        return FALSE;
+    }
+  }
+
+  // The title bar's close button does what the page's own Close does: save once
+  // more, then quit; a save that fails keeps the window open with its message.
+  // The page hears it as the event "close-requested" and answers "stay" when it
+  // stays open; no answer within the limit, or no page to ask, closes.
+  static gboolean on_close(GtkWidget*, GdkEvent*, gpointer data) {
+    auto* self = static_cast<WindowBackend*>(data);
+    if (self->closing_) return TRUE;
+    self->closing_ = true;
+    static constexpr const char* kAskPage =
+        "const answers = window.__OVL_EVENTS__"
+        "  ? await window.__OVL_EVENTS__('close-requested', null) : [];"
+        "return answers.includes('stay') ? 'stay' : 'close';";
+    webkit_web_view_call_async_javascript_function(
+        self->view_, kAskPage, -1, nullptr, nullptr, nullptr, nullptr,
+        [](GObject* view, GAsyncResult* result, gpointer data) {
+          auto* self = static_cast<WindowBackend*>(data);
+          JSCValue* value = webkit_web_view_call_async_javascript_function_finish(
+              WEBKIT_WEB_VIEW(view), result, nullptr);
+          const bool stays = value && jsc_value_is_string(value) && [&] {
+            char* text = jsc_value_to_string(value);
+            const bool stay = std::string(text) == "stay";
+            g_free(text);
+            return stay;
+          }();
+          if (value) g_object_unref(value);
+          if (self->close_timer_) g_source_remove(self->close_timer_);
+          self->close_timer_ = 0;
+          if (stays) {
+            self->closing_ = false;
+          } else {
+            self->quit(0);
+          }
+        },
+        self);
+    self->close_timer_ = g_timeout_add(
+        kCloseWaitMs,
+        [](gpointer data) -> gboolean {
+          auto* self = static_cast<WindowBackend*>(data);
+          self->close_timer_ = 0;
+          self->quit(0);
+          return G_SOURCE_REMOVE;
+        },
+        self);
+    return TRUE;
+  }
+
+  Application* app_ = nullptr;
+  GtkWidget* window_ = nullptr;
+  WebKitWebView* view_ = nullptr;
+  std::optional<int> exit_code_;
+  bool closing_ = false;
+  guint close_timer_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_window_backend(int* argc, char*** argv) {
+  if (!gtk_init_check(argc, argv)) {
+    std::cerr << "Ovalune could not open its window: no display was found. "
+                 "Start it with --serve to use it in a web browser instead."
+              << std::endl;
+    return nullptr;
+  }
+  return std::make_unique<WindowBackend>();
+}
+
+}  // namespace ovl::shell

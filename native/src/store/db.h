@@ -1,0 +1,34 @@
+// The store's shared state for one run: the data folder, the one connection and
+// the lock flag, each behind its own lock. Take `conn` before `unlocked`.
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+
+#include "base/poison_lock.h"
+#include "base/result.h"
+#include "lock/unlocked_flag.h"
+#include "store/sqlite.h"
+
+namespace ovl {
+
+inline constexpr const char* kDocumentsFolderName = "documents";
+
+struct Db {
+  Db(std::filesystem::path data_folder, sql::Connection c)
+      : folder(std::move(data_folder)), conn(std::move(c)) {}
+
+  // The documents folder in the data folder, made the first time a document
+  // is stored or looked up.
+  Result<std::filesystem::path> documents();
+
+  const std::filesystem::path folder;
+  PoisonLock<sql::Connection> conn;
+  UnlockedFlag unlocked;
+
+ private:
+  std::mutex documents_mutex_;
+  bool documents_made_ = false;
+};
+
+}  // namespace ovl
