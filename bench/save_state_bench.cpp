@@ -15,10 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "store/db.h"
 #include "app/router.h"
 #include "app/startup.h"
+#include "shell/worker_pool.h"
 #include "store/database.h"
+#include "store/db.h"
 
 namespace {
 
@@ -33,12 +34,15 @@ class BenchApp final : public ovl::shell::AppHandle {
   ovl::Result<fs::path> app_data_dir() const override { return dir_; }
   ovl::Result<fs::path> app_local_data_dir() const override { return dir_ / "local"; }
   void exit(int) override {}
+  // As in the program: the command runs on the one in-order worker.
+  void run_in_order(std::function<void()> task) override { in_order_.spawn(std::move(task)); }
   void spawn_task(std::function<void()> task) override { task(); }
   void emit(const std::string&, const Json&) override {}
 
  private:
   fs::path dir_;
   ovl::shell::StateRegistry states_;
+  ovl::shell::WorkerPool in_order_{1};
 };
 
 // JSON-like text of a given size that compresses as poorly as real records.
@@ -145,7 +149,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "open_store: %s\n", opened.error().c_str());
     return 1;
   }
-  **app.states().get<ovl::Db>()->unlocked.lock() = true;
+  (void)app.states().get<ovl::Db>()->unlocked.set(true);
 
   auto direct = ovl::open_database(folder / "direct");
   if (!direct) {
