@@ -1,6 +1,7 @@
 #include "backup/backup_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -104,6 +105,36 @@ TEST_F(Backups, AFailedWriteKeepsTheEarlierBackupWhole) {
             "The backup could not be saved there (Is a directory (os error 21)). If it's a "
             "thumb drive, check that it's plugged in and not full.");
   EXPECT_EQ(names_in(drive()), (std::vector<std::string>{"family.ovlbackup", "taken.ovlbackup"}));
+}
+
+TEST_F(Backups, OnlyAFullPathToAFileIsAPlace) {
+  write(drive() / "victim.txt", "someone's letter");
+  const std::string with_nul = (drive() / "victim.txt").string() + std::string(1, '\0') + ".x";
+  const std::pair<std::string, const char*> refused[] = {
+      {with_nul,
+       "That place can't be used: its name holds a character that file names can't have."},
+      {"family.ovlbackup",
+       "That place is not a full path. Choose it again, starting with / (for example "
+       "/media/you/USB/family.ovlbackup)."},
+      {drive().string() + "/", "That is a folder. Choose a name for the backup file inside it."},
+      {drive().string(), "That is a folder. Choose a name for the backup file inside it."},
+  };
+  for (const auto& [path, message] : refused) EXPECT_EQ(write_backup(path, "AQI=").body, message);
+  EXPECT_EQ(read_backup(with_nul).body, refused[0].second);
+  EXPECT_EQ(read_backup("usb/family.ovlbackup").body, refused[1].second);
+  EXPECT_EQ(contents(drive() / "victim.txt"), "someone's letter");
+  EXPECT_EQ(names_in(drive()), std::vector<std::string>{"victim.txt"});
+}
+
+TEST_F(Backups, OnlyAPlainFileIsRead) {
+  // A device that never ends and a pipe nobody writes to are refused at once.
+  const fs::path pipe = drive() / "pipe.ovlbackup";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string path : {std::string("/dev/zero"), pipe.string()}) {
+    EXPECT_EQ(read_backup(path).body,
+              "That backup file could not be opened (it is a device or a pipe, not a file).")
+        << path;
+  }
 }
 
 TEST_F(Backups, TheReadBackMustMatch) {

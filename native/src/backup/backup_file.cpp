@@ -5,6 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
 #include "base/base64.h"
 #include "base/files.h"
 #include "base/os_error.h"
@@ -15,6 +19,14 @@ namespace ovl {
 namespace {
 
 constexpr std::string_view kExtension = "ovlbackup";
+constexpr const char* kNoPlace = "No place was chosen for the backup.";
+constexpr const char* kUnusableName =
+    "That place can't be used: its name holds a character that file names can't have.";
+constexpr const char* kNotFullPath =
+    "That place is not a full path. Choose it again, starting with / (for example "
+    "/media/you/USB/family.ovlbackup).";
+constexpr const char* kFolderChosen =
+    "That is a folder. Choose a name for the backup file inside it.";
 
 std::string not_saved(const std::string& error) {
   return "The backup could not be saved there (" + error +
@@ -70,6 +82,19 @@ std::string with_backup_extension(std::string_view path) {
   return std::string(path.substr(0, start)) + std::string(stem) + "." + std::string(kExtension);
 }
 
+Result<std::string> backup_target(std::string_view chosen) {
+  const std::string_view path = text::trim_white_space(chosen);
+  if (path.empty()) return fail(kNoPlace);
+  // A NUL would end the name early: the file written would not be the one named.
+  if (path.find('\0') != std::string_view::npos) return fail(kUnusableName);
+  if (path.front() != '/') return fail(kNotFullPath);
+  std::error_code ec;
+  if (path.back() == '/' || std::filesystem::is_directory(std::string(path), ec)) {
+    return fail(kFolderChosen);
+  }
+  return with_backup_extension(path);
+}
+
 Result<void> write_backup_file(const std::string& path, std::string_view bytes) {
   auto out = files::ReplacingWrite::beside(path, ".ovlbackup-");
   if (!out) return fail(not_saved(out.error()));
@@ -84,12 +109,19 @@ Result<std::string> read_backup_file(const std::string& path, uint64_t limit) {
   const auto cannot_open = [](const std::string& error) {
     return fail("That backup file could not be opened (" + error + ").");
   };
-  auto fd = files::open_file(path, O_RDONLY);
+  if (path.find('\0') != std::string::npos) return fail(kUnusableName);
+  if (!path.empty() && path.front() != '/') return fail(kNotFullPath);
+  // Opened without waiting, so that a pipe cannot hold the command (and every
+  // command after it) until something writes to it.
+  auto fd = files::open_file(path, O_RDONLY | O_NONBLOCK);
   if (!fd) return cannot_open(fd.error());
-  // A file over the limit is refused before it is held in memory.
+  // A file over the limit is refused before it is held in memory; a device
+  // such as /dev/zero never ends, so only plain files are read.
   struct stat info;
   if (::fstat(fd->get(), &info) != 0) return cannot_open(last_os_error());
-  if (S_ISREG(info.st_mode) && static_cast<uint64_t>(info.st_size) > limit) {
+  if (S_ISDIR(info.st_mode)) return cannot_open(os_error_text(EISDIR));
+  if (!S_ISREG(info.st_mode)) return cannot_open("it is a device or a pipe, not a file");
+  if (static_cast<uint64_t>(info.st_size) > limit) {
     return fail("That file is too large to be a Ovalune backup.");
   }
   auto bytes = files::read_all(fd->get());
@@ -106,9 +138,7 @@ Reply write_backup(Call& call) {
 
   auto bytes = base64::decode(data);
   if (!bytes) return fail("The backup could not be prepared.");
-  const std::string_view trimmed = text::trim_white_space(path);
-  if (trimmed.empty()) return fail("No place was chosen for the backup.");
-  const std::string final_path = with_backup_extension(trimmed);
+  const std::string final_path = OVL_TRY(backup_target(path));
   OVL_CHECK(write_backup_file(final_path, *bytes));
   return Json(final_path);
 }

@@ -17,6 +17,10 @@ bool is_backup_extension(std::string_view extension);
 // in some letter case.
 std::string with_backup_extension(std::string_view path);
 
+// The file a backup chosen at this place is written to: trimmed, a full path
+// without NUL that does not name a folder, with the extension rule applied.
+Result<std::string> backup_target(std::string_view chosen);
+
 // Writes the bytes to a temporary file beside `path`, flushes it, reads it back,
 // compares and only then renames it over `path`: an earlier backup there stays
 // whole whenever anything fails. The messages are the user's.
