@@ -16,6 +16,7 @@
 #include "shell/context.h"
 #include "store/database.h"
 #include "store/db.h"
+#include "store/documents.h"
 #include "store/snapshots.h"
 
 namespace ovl {
@@ -69,6 +70,7 @@ Result<void> open_store(shell::AppHandle& app) {
   }
 
   auto db = std::make_shared<Db>(data_dir, std::move(conn));
+  remove_unfinished_documents(*db);
   // Locking closes the phone link too: a paired phone must not send records
   // into a locked app.
   if (auto phone = app.states().get<PhoneServer>()) {
