@@ -17,6 +17,7 @@
 #include "store/database.h"
 #include "store/db.h"
 #include "store/documents.h"
+#include "store/instance_lock.h"
 #include "store/snapshots.h"
 
 namespace ovl {
@@ -63,13 +64,15 @@ Result<void> open_store(shell::AppHandle& app) {
   // The records are private to this user.
   if (made && ::chmod(data_dir.c_str(), 0700) != 0) return fail(last_os_error());
 
+  // Before the database is touched: a second program must not even snapshot it.
+  auto instance = OVL_TRY(lock_data_folder(data_dir));
   auto conn = OVL_TRY(open_database(data_dir));
 
   if (auto snapshot = take_daily_snapshot(conn, data_dir); !snapshot) {
     std::cerr << "daily snapshot skipped: " << snapshot.error() << "\n" << std::flush;
   }
 
-  auto db = std::make_shared<Db>(data_dir, std::move(conn));
+  auto db = std::make_shared<Db>(data_dir, std::move(conn), std::move(instance));
   remove_unfinished_documents(*db);
   // Locking closes the phone link too: a paired phone must not send records
   // into a locked app.
