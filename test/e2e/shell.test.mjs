@@ -80,7 +80,7 @@ async function rawRequest(request, { hangUp = false } = {}) {
 test('a command whose body cannot be read is not run, and the bridge shows the program\'s message', async () => {
   const reply = await rawRequest(`POST /ipc/quit_app HTTP/1.1\r\nHost: 127.0.0.1:${program.port}\r\n`
     + `X-Ovl-Key: ${program.key}\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n`);
-  assert.match(reply, /^HTTP\/1\.1 400/);
+  assert.match(reply, /^HTTP\/1\.1 411/);
   assert.match(reply, /\{"err":"The request could not be read, so nothing was done\."\}/);
   await rawRequest(`POST /ipc/quit_app HTTP/1.1\r\nHost: 127.0.0.1:${program.port}\r\n`
     + `X-Ovl-Key: ${program.key}\r\nContent-Type: application/json\r\nContent-Length: 40\r\n\r\n{}`, { hangUp: true });
