@@ -1,21 +1,31 @@
 # `make run` and `make test` are the two set-up commands (see README.md).
+# The program people use is built in build/ without the test-only settings;
+# the tests build their own copy, with them, in build-test/.
 BUILD_DIR ?= build
+TEST_BUILD_DIR ?= build-test
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test test-native test-page test-e2e clean
+.PHONY: setup build build-test run install test clean
 
 setup:
 	scripts/setup
 
 build: setup
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOVL_TEST_HOOKS=OFF
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+build-test: setup
+	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOVL_TEST_HOOKS=ON
+	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 
 run: build
 	scripts/run-program
 
-test: build
-	scripts/run-tests
+install: build
+	cmake --install $(BUILD_DIR)
+
+test: build-test
+	OVL_BUILD_DIR=$(TEST_BUILD_DIR) scripts/run-tests
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR)

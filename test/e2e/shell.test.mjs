@@ -3,7 +3,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { launchBrowser, openPage, ROOT, startProgram } from './program.mjs';
+import { BUILD, launchBrowser, openPage, startProgram } from './program.mjs';
 
 let program;
 let browser;
@@ -24,7 +24,7 @@ const pageScripts = () => {
       else if (e.name.endsWith('.js')) found.push(e.name);
     }
   };
-  walk(path.join(ROOT, 'build', 'page'));
+  walk(path.join(BUILD, 'page'));
   return found;
 };
 
