@@ -1,0 +1,151 @@
+// The password step's screens (create, unlock, reset), one at a time in one
+// overlay over the page.
+
+const MISMATCH = "The two passwords don't match. Please type them again.";
+const WRONG_PASSWORD = "That password didn't match.";
+const NO_PATIENT = "That name and date of birth don't match a patient in your records.";
+
+function escH(value) {
+  if (value === undefined || value === null) return '';
+  return String(value)
+    .replace(/&/g, '&amp;')
+    .replace(/</g, '&lt;')
+    .replace(/>/g, '&gt;')
+    .replace(/'/g, '&#39;')
+    .replace(/"/g, '&quot;');
+}
+
+const BRAND =
+  '<div class="ovl-auth-brand"><div class="brand-mark">OVL</div>' +
+  '<div><strong>Ovalune</strong><small>Personal Health Financial Records System</small></div></div>';
+
+const ERROR_BOX = '<div class="ovl-auth-error callout danger" hidden></div>';
+
+// Draws a screen into the one overlay and returns its form.
+function authScreen(content) {
+  let overlay = document.getElementById('ovl-auth');
+  if (!overlay) {
+    overlay = document.createElement('div');
+    overlay.id = 'ovl-auth';
+    document.body.appendChild(overlay);
+  }
+  overlay.innerHTML = `<div class="ovl-auth-card">${BRAND}${content}</div>`;
+  addEyes(overlay);
+  setTimeout(() => {
+    const first = overlay.querySelector('input');
+    if (first && overlay.isConnected) first.focus();
+  }, 50);
+  return overlay.querySelector('form');
+}
+
+// html must already be escaped where it holds outside text.
+function showError(form, html) {
+  const box = form.querySelector('.ovl-auth-error');
+  box.innerHTML = html;
+  box.hidden = false;
+}
+
+function closeAuth() {
+  const overlay = document.getElementById('ovl-auth');
+  if (overlay) overlay.remove();
+}
+
+const value = (form, name) => form.elements[name].value;
+
+function onSubmit(form, handler) {
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    handler();
+  });
+}
+
+function showCreate(finish) {
+  const form = authScreen(
+    '<h2>Create Your Password</h2>' +
+      "<p>This password keeps others from opening Ovalune on this computer. You'll enter it each time the app opens or after you click Lock.</p>" +
+      '<form class="ovl-auth-form">' +
+      '<label>Password (at least 6 characters)<input type="password" name="p1" required minlength="6" autocomplete="new-password"></label>' +
+      '<label>Type It Again<input type="password" name="p2" required minlength="6" autocomplete="new-password"></label>' +
+      '<label>Password Hint (optional \u2014 shown if you get the password wrong)<input type="text" name="hint" maxlength="80" autocomplete="off"></label>' +
+      ERROR_BOX +
+      '<button class="btn" type="submit">Save Password</button>' +
+      '</form>' +
+      '<p class="muted">Forgot it later? You can reset it with the name and date of birth of a patient in your records.</p>',
+  );
+  onSubmit(form, () => {
+    const password = value(form, 'p1');
+    if (password !== value(form, 'p2')) return showError(form, escH(MISMATCH));
+    invoke('set_password', { password, hint: value(form, 'hint') }).then(
+      () => finish(),
+      (err) => showError(form, escH(errorText(err))),
+    );
+  });
+}
+
+function showUnlock(finish, status) {
+  const form = authScreen(
+    '<h2>Enter Your Password</h2>' +
+      '<form class="ovl-auth-form">' +
+      '<label>Password<input type="password" name="p" required autocomplete="current-password"></label>' +
+      ERROR_BOX +
+      '<button class="btn" type="submit">Unlock</button>' +
+      '</form>' +
+      '<button class="btn small ghost" type="button" data-forgot>Forgot Password?</button>',
+  );
+  onSubmit(form, () => {
+    invoke('unlock', { password: value(form, 'p') }).then(
+      (ok) => {
+        if (ok === true) return finish();
+        const hint = status.hint ? `<br><b>Hint:</b> ${escH(status.hint)}` : '';
+        showError(form, escH(WRONG_PASSWORD) + hint);
+        form.reset();
+      },
+      (err) => showError(form, escH(errorText(err))),
+    );
+  });
+  form.parentNode.querySelector('[data-forgot]').addEventListener('click', () => showReset(finish, status));
+}
+
+function showReset(finish, status) {
+  const form = authScreen(
+    '<h2>Reset Your Password</h2>' +
+      '<p>Enter the name and date of birth of any patient in your records, exactly as entered in the app, then choose a new password.</p>' +
+      '<form class="ovl-auth-form">' +
+      '<label>Patient Name<input type="text" name="name" required autocomplete="off"></label>' +
+      '<label>Patient Date Of Birth<input type="date" name="dob" required></label>' +
+      '<label>New Password (at least 6 characters)<input type="password" name="p1" required minlength="6" autocomplete="new-password"></label>' +
+      '<label>Type It Again<input type="password" name="p2" required minlength="6" autocomplete="new-password"></label>' +
+      '<label>New Password Hint (optional)<input type="text" name="hint" maxlength="80" autocomplete="off"></label>' +
+      ERROR_BOX +
+      '<button class="btn" type="submit">Reset Password</button>' +
+      '</form>' +
+      '<button class="btn small ghost" type="button" data-back>Back</button>',
+  );
+  onSubmit(form, () => {
+    const password = value(form, 'p1');
+    if (password !== value(form, 'p2')) return showError(form, escH(MISMATCH));
+    const args = { patientName: value(form, 'name'), dob: value(form, 'dob'), password, hint: value(form, 'hint') };
+    invoke('reset_password', args).then(
+      (ok) => (ok === true ? finish() : showError(form, escH(NO_PATIENT))),
+      (err) => showError(form, escH(errorText(err))),
+    );
+  });
+  form.parentNode.querySelector('[data-back]').addEventListener('click', () => showUnlock(finish, status));
+}
+
+// Finishes once the app is unlocked; fails only when the lock status cannot
+// be read. The hint shown after a wrong password is the one read here.
+function authFlow() {
+  return invoke('auth_status').then((status) => {
+    const current = status || {};
+    if (current.unlocked === true) return undefined;
+    return new Promise((resolve) => {
+      const finish = () => {
+        closeAuth();
+        resolve();
+      };
+      if (current.has_password) showUnlock(finish, current);
+      else showCreate(finish);
+    });
+  });
+}
