@@ -1,3 +1,5 @@
+// Money is dollars rounded to cents; an amount nobody gave is null, never 0.
+
 // Money text in US dollars: "-$1,234.50". Rounds half away from zero on the
 // number's exact value, as the platform's currency formatting does.
 const USD_FORMAT = new Intl.NumberFormat('en-US', { style: 'currency', currency: 'USD' });
@@ -10,8 +12,20 @@ function fmt(value) {
   return text === '-$0.00' ? '$0.00' : text;
 }
 
-// The sum of one numeric field over the current patient's ledger lines; a
-// missing, empty or non-numeric value counts 0. Callers format it with fmt.
-function total(field) {
-  return (D.encounters || []).reduce((sum, line) => sum + (Number(line && line[field]) || 0), 0);
+// Rounds half away from zero; the nudge keeps 1.005 (stored as 1.00499999…) at 1.01.
+function roundCents(value) {
+  const n = Number(value);
+  if (!Number.isFinite(n)) return 0;
+  const cents = Math.round(Math.abs(n) * 100 * (1 + Number.EPSILON));
+  return cents === 0 ? 0 : (Math.sign(n) * cents) / 100;
+}
+
+// A stored amount as a number, or null when it is missing, empty or not a number.
+// Older records hold some amounts as text; they must add up, not join.
+function readAmount(value) {
+  if (value == null) return null;
+  if (typeof value === 'number') return Number.isFinite(value) ? value : null;
+  if (typeof value !== 'string' || value.trim() === '') return null;
+  const n = Number(value);
+  return Number.isFinite(n) ? n : null;
 }

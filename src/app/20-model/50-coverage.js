@@ -1,4 +1,7 @@
-// Which plan covers a patient, and how that coverage is shown.
+// Which plan covers a patient.
+
+// The name a plan is saved under when no name was typed.
+const PLAN_TBD = 'Insurance Plan (Name Not Entered)';
 
 // The main plan of a plan list: the first active Primary plan, else the first
 // active plan, else null.
@@ -14,17 +17,6 @@ function primaryPlan() {
 
 function isSelfPay() {
   return Boolean((hhOf() || {}).selfPay);
-}
-
-// A patient's coverage button; a click opens that patient's Insurance Master.
-function coverageTag(patientId) {
-  const household = (patientId == null ? null : hhOf(patientId)) || {};
-  const open = `<button type="button" data-patient-page="${esc(patientId)}|insurance" title="Open Insurance Master"`;
-  const close = ' <span aria-hidden="true">›</span></button>';
-  if (household.selfPay) return `${open} class="coverage-btn selfpay">Self-Pay · No Insurance${close}`;
-  const plan = mainPlan(household.insurance);
-  if (plan) return `${open} class="coverage-btn">Coverage: ${esc(plan.name)}${holderVia(plan)}${close}`;
-  return `${open} class="coverage-btn none">No Coverage Recorded${close}`;
 }
 
 // The coverage of one of the current patient's ledger lines, as plain text.

@@ -12,3 +12,13 @@ function docLink(ref, title) {
 function emptyCard(html) {
   return `<div class="card empty-card">${html ?? ''}</div>`;
 }
+
+// The note under practice fields of a form. The button sits inside the small
+// text so that the field's grid keeps the two on one line.
+const provNote = '<div class="field full"><small class="muted">Provider not listed? '
+  + '<button type="button" class="btn small ghost" data-action="add-provider">+ Add Provider First</button></small></div>';
+
+// The current patient's name, escaped. Pages are drawn only while a patient exists.
+function pn() {
+  return esc((activeProfile() || {}).name);
+}

@@ -1,9 +1,6 @@
 // What a patient or a plan still lacks never stops a save: it shows as an
 // orange Incomplete tag that leads to where it can be filled in.
 
-// The name a plan is saved under when no name was typed.
-const PLAN_TBD = 'Insurance Plan (Name Not Entered)';
-
 // A field counts as missing when absent or only white space.
 function gapMissing(value) {
   return String(value ?? '').trim() === '';
