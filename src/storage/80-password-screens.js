@@ -5,16 +5,6 @@ const MISMATCH = "The two passwords don't match. Please type them again.";
 const WRONG_PASSWORD = "That password didn't match.";
 const NO_PATIENT = "That name and date of birth don't match a patient in your records.";
 
-function escH(value) {
-  if (value === undefined || value === null) return '';
-  return String(value)
-    .replace(/&/g, '&amp;')
-    .replace(/</g, '&lt;')
-    .replace(/>/g, '&gt;')
-    .replace(/'/g, '&#39;')
-    .replace(/"/g, '&quot;');
-}
-
 const BRAND =
   '<div class="ovl-auth-brand"><div class="brand-mark">OVL</div>' +
   '<div><strong>Ovalune</strong><small>Personal Health Financial Records System</small></div></div>';
@@ -30,6 +20,7 @@ function authScreen(content) {
     document.body.appendChild(overlay);
   }
   overlay.innerHTML = `<div class="ovl-auth-card">${BRAND}${content}</div>`;
+  listenForPasswordEvents();
   addEyes(overlay);
   setTimeout(() => {
     const first = overlay.querySelector('input');
@@ -38,11 +29,19 @@ function authScreen(content) {
   return overlay.querySelector('form');
 }
 
-// html must already be escaped where it holds outside text.
-function showError(form, html) {
+// parts: texts and elements, put in as they are; a text is never read as markup.
+function showError(form, ...parts) {
   const box = form.querySelector('.ovl-auth-error');
-  box.innerHTML = html;
+  box.replaceChildren(...parts);
   box.hidden = false;
+}
+
+// The stored hint on a line of its own after the message, when there is one.
+function hintParts(hint) {
+  if (!hint) return [];
+  const label = document.createElement('b');
+  label.textContent = 'Hint:';
+  return [document.createElement('br'), label, ` ${hint}`];
 }
 
 function closeAuth() {
@@ -52,18 +51,23 @@ function closeAuth() {
 
 const value = (form, name) => form.elements[name].value;
 
-function onSubmit(form, handler) {
-  form.addEventListener('submit', (event) => {
-    event.preventDefault();
-    handler();
-  });
-}
 
-function showCreate(finish) {
-  const form = authScreen(
+// The password step while it waits for the user: how it ends, and the lock
+// status read at its start (its hint is the one shown after a wrong password).
+let flow = null;
+
+// A form's data-screen to what its submit does.
+const SCREEN_SUBMITS = {
+  create: submitCreate,
+  unlock: submitUnlock,
+  reset: submitReset,
+};
+
+function showCreate() {
+  authScreen(
     '<h2>Create Your Password</h2>' +
       "<p>This password keeps others from opening Ovalune on this computer. You'll enter it each time the app opens or after you click Lock.</p>" +
-      '<form class="ovl-auth-form">' +
+      '<form class="ovl-auth-form" data-screen="create">' +
       '<label>Password (at least 6 characters)<input type="password" name="p1" required minlength="6" autocomplete="new-password"></label>' +
       '<label>Type It Again<input type="password" name="p2" required minlength="6" autocomplete="new-password"></label>' +
       '<label>Password Hint (optional \u2014 shown if you get the password wrong)<input type="text" name="hint" maxlength="80" autocomplete="off"></label>' +
@@ -72,45 +76,45 @@ function showCreate(finish) {
       '</form>' +
       '<p class="muted">Forgot it later? You can reset it with the name and date of birth of a patient in your records.</p>',
   );
-  onSubmit(form, () => {
-    const password = value(form, 'p1');
-    if (password !== value(form, 'p2')) return showError(form, escH(MISMATCH));
-    invoke('set_password', { password, hint: value(form, 'hint') }).then(
-      () => finish(),
-      (err) => showError(form, escH(errorText(err))),
-    );
-  });
 }
 
-function showUnlock(finish, status) {
-  const form = authScreen(
+function submitCreate(form) {
+  const password = value(form, 'p1');
+  if (password !== value(form, 'p2')) return showError(form, MISMATCH);
+  return invoke('set_password', { password, hint: value(form, 'hint') }).then(
+    () => flow.finish(),
+    (err) => showError(form, errorText(err)),
+  );
+}
+
+function showUnlock() {
+  authScreen(
     '<h2>Enter Your Password</h2>' +
-      '<form class="ovl-auth-form">' +
+      '<form class="ovl-auth-form" data-screen="unlock">' +
       '<label>Password<input type="password" name="p" required autocomplete="current-password"></label>' +
       ERROR_BOX +
       '<button class="btn" type="submit">Unlock</button>' +
       '</form>' +
       '<button class="btn small ghost" type="button" data-forgot>Forgot Password?</button>',
   );
-  onSubmit(form, () => {
-    invoke('unlock', { password: value(form, 'p') }).then(
-      (ok) => {
-        if (ok === true) return finish();
-        const hint = status.hint ? `<br><b>Hint:</b> ${escH(status.hint)}` : '';
-        showError(form, escH(WRONG_PASSWORD) + hint);
-        form.reset();
-      },
-      (err) => showError(form, escH(errorText(err))),
-    );
-  });
-  form.parentNode.querySelector('[data-forgot]').addEventListener('click', () => showReset(finish, status));
 }
 
-function showReset(finish, status) {
-  const form = authScreen(
+function submitUnlock(form) {
+  return invoke('unlock', { password: value(form, 'p') }).then(
+    (ok) => {
+      if (ok === true) return flow.finish();
+      showError(form, WRONG_PASSWORD, ...hintParts(flow.status.hint));
+      return form.reset();
+    },
+    (err) => showError(form, errorText(err)),
+  );
+}
+
+function showReset() {
+  authScreen(
     '<h2>Reset Your Password</h2>' +
       '<p>Enter the name and date of birth of any patient in your records, exactly as entered in the app, then choose a new password.</p>' +
-      '<form class="ovl-auth-form">' +
+      '<form class="ovl-auth-form" data-screen="reset">' +
       '<label>Patient Name<input type="text" name="name" required autocomplete="off"></label>' +
       '<label>Patient Date Of Birth<input type="date" name="dob" required></label>' +
       '<label>New Password (at least 6 characters)<input type="password" name="p1" required minlength="6" autocomplete="new-password"></label>' +
@@ -121,31 +125,34 @@ function showReset(finish, status) {
       '</form>' +
       '<button class="btn small ghost" type="button" data-back>Back</button>',
   );
-  onSubmit(form, () => {
-    const password = value(form, 'p1');
-    if (password !== value(form, 'p2')) return showError(form, escH(MISMATCH));
-    const args = { patientName: value(form, 'name'), dob: value(form, 'dob'), password, hint: value(form, 'hint') };
-    invoke('reset_password', args).then(
-      (ok) => (ok === true ? finish() : showError(form, escH(NO_PATIENT))),
-      (err) => showError(form, escH(errorText(err))),
-    );
-  });
-  form.parentNode.querySelector('[data-back]').addEventListener('click', () => showUnlock(finish, status));
+}
+
+function submitReset(form) {
+  const password = value(form, 'p1');
+  if (password !== value(form, 'p2')) return showError(form, MISMATCH);
+  const args = { patientName: value(form, 'name'), dob: value(form, 'dob'), password, hint: value(form, 'hint') };
+  return invoke('reset_password', args).then(
+    (ok) => (ok === true ? flow.finish() : showError(form, NO_PATIENT)),
+    (err) => showError(form, errorText(err)),
+  );
 }
 
 // Finishes once the app is unlocked; fails only when the lock status cannot
-// be read. The hint shown after a wrong password is the one read here.
+// be read.
 function authFlow() {
   return invoke('auth_status').then((status) => {
     const current = status || {};
     if (current.unlocked === true) return undefined;
     return new Promise((resolve) => {
-      const finish = () => {
-        closeAuth();
-        resolve();
+      flow = {
+        status: current,
+        finish() {
+          closeAuth();
+          resolve();
+        },
       };
-      if (current.has_password) showUnlock(finish, current);
-      else showCreate(finish);
+      if (current.has_password) showUnlock();
+      else showCreate();
     });
   });
 }
