@@ -55,8 +55,8 @@ test('the patient form adds a profile, its Household and a plan, and makes the p
   assert.equal(ctx.saves(), 1, 'making the patient current queues a save');
   assert.deepEqual(run(ctx, 'D.profiles[1]'), { id: 5, name: 'Ann <Lee>', relationship: 'Child', dob: '' });
   const household = run(ctx, 'D.householdData[5]');
-  assert.deepEqual(Object.keys(household), ['taxExpenses', 'selfPay', 'patient', 'insurance', 'encounters',
-    'appointments', 'authorizations', 'records', 'communications', 'contacts', 'reps', 'payments']);
+  assert.deepEqual(Object.keys(household), ['patient', 'selfPay', 'insurance', 'encounters', 'payments',
+    'appointments', 'authorizations', 'records', 'communications', 'contacts', 'reps', 'taxExpenses']);
   assert.equal(household.selfPay, false);
   const [plan] = household.insurance;
   assert.equal(typeof plan.id, 'number');

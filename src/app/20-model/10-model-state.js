@@ -32,3 +32,10 @@ function desktopInitialState() {
   if (model.householdData == null) model.householdData = {};
   return model;
 }
+
+// A patient's Household with every list empty.
+function newHousehold(patient, selfPay) {
+  const household = { patient, selfPay };
+  for (const key of HOUSEHOLD_LISTS) household[key] = [];
+  return household;
+}

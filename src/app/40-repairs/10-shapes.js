@@ -33,14 +33,13 @@ function repairMissingHouseholds() {
   for (const profile of D.profiles) {
     const id = Number(profile && profile.id);
     if (!Number.isInteger(id) || id < 1 || hhOf(id)) continue;
-    const household = {
-      patient: { name: profile.name ?? '', dob: profile.dob ?? '' },
-      selfPay: false,
-    };
+    const household = newHousehold({ name: profile.name ?? '', dob: profile.dob ?? '' }, false);
     const current = id === activeProfileId;
-    const owned = current ? listsOwnedByHouseholds() : null;
-    for (const key of HOUSEHOLD_LISTS) {
-      household[key] = current && Array.isArray(D[key]) && !owned.has(D[key]) ? D[key] : [];
+    if (current) {
+      const owned = listsOwnedByHouseholds();
+      for (const key of HOUSEHOLD_LISTS) {
+        if (Array.isArray(D[key]) && !owned.has(D[key])) household[key] = D[key];
+      }
     }
     D.householdData[String(id)] = household;
     if (current) {

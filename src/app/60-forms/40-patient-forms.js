@@ -53,58 +53,18 @@ function profileEditForm(profile) {
   if (RELATIONSHIPS.includes(profile.relationship)) relationship.value = profile.relationship;
 }
 
-// An amount box of the plan: empty gives 0.
-function planAmount(value) {
-  const amount = Number(String(value ?? '').trim() || 0);
-  return Number.isFinite(amount) ? amount : 0;
-}
-
+// The message of the Saved dialog: how the patient was added, and what is
+// still to fill in.
 FORM_ACTIONS.profile = (values) => {
-  // Stored lists of another shape hold no patient; the first one starts them afresh.
-  if (!Array.isArray(D.profiles)) D.profiles = [];
-  if (!D.householdData || typeof D.householdData !== 'object') D.householdData = {};
-  const id = nextId(D.profiles);
-  const name = values.name || '';
-  const dob = values.dob || '';
-  const insured = values.insChoice === 'yes';
-  const selfPay = values.insChoice === 'no';
-  const planName = String(values.planName || '').trim();
-  const role = values.planRole || 'Primary';
-  D.profiles.push({ id, name, relationship: values.relationship || 'Self', dob });
-  D.householdData[id] = {
-    taxExpenses: [],
-    selfPay,
-    patient: { name, dob },
-    insurance: insured ? [{
-      id: Date.now(),
-      uid: newUid(),
-      name: planName || PLAN_TBD,
-      role,
-      member: values.planMember || '',
-      group: values.planGroup || '',
-      start: values.planStart || '',
-      end: '',
-      deductible: planAmount(values.planDed),
-      dedMet: planAmount(values.planDedMet),
-      oopMax: planAmount(values.planOop),
-      oopMet: planAmount(values.planOopMet),
-      status: 'Active',
-      ...buildHolder(values, name),
-    }] : [],
-    encounters: [],
-    appointments: [],
-    authorizations: [],
-    records: [],
-    communications: [],
-    contacts: [],
-    reps: [],
-  };
-  applyProfile(id);
+  const id = addPatient(values);
   nav();
+  const household = hhOf(id);
+  const [plan] = household.insurance;
+  const typedPlan = String(values.planName || '').trim();
   let how = '';
-  if (insured) how = `with ${esc(planName || 'an insurance plan')} as their ${esc(role.toLowerCase())} plan `;
-  else if (selfPay) how = 'as a self-pay patient (no insurance) ';
-  let message = `${esc(name)} was added ${how}and is now the current patient.`;
+  if (plan) how = `with ${esc(typedPlan || 'an insurance plan')} as their ${esc(plan.role.toLowerCase())} plan `;
+  else if (household.selfPay) how = 'as a self-pay patient (no insurance) ';
+  let message = `${esc(household.patient.name)} was added ${how}and is now the current patient.`;
   const gaps = profileGaps(id);
   if (gaps.length > 0) {
     message += ` Still to fill in when you have it: <b>${gaps.map(esc).join(', ')}</b>.`
@@ -114,21 +74,6 @@ FORM_ACTIONS.profile = (values) => {
 };
 
 FORM_ACTIONS['profile-edit'] = (values) => {
-  const profile = patients().find((p) => p.uid === values.uid);
-  if (!profile) return undefined;
-  profile.name = values.name || '';
-  profile.relationship = values.relationship || profile.relationship;
-  profile.dob = values.dob || '';
-  const household = hhOf(profile.id);
-  if (household) {
-    if (!household.patient || typeof household.patient !== 'object') household.patient = {};
-    household.patient.name = profile.name;
-    household.patient.dob = profile.dob;
-  }
-  eachHousehold((other) => {
-    for (const plan of Array.isArray(other.insurance) ? other.insurance : []) {
-      if (plan && plan.holderProfileId != null && Number(plan.holderProfileId) === Number(profile.id)) plan.holderName = profile.name;
-    }
-  });
-  return `${esc(profile.name)}'s profile was updated.`;
+  const profile = updatePatient(values.uid, values);
+  return profile ? `${esc(profile.name)}'s profile was updated.` : undefined;
 };

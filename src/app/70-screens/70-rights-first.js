@@ -4,10 +4,6 @@
 // What to run once the screen is continued.
 let rightsFollowUp = null;
 
-function rightsSeenNow() {
-  return Boolean(D && D.rightsSeen);
-}
-
 function showRightsFirst(followUp) {
   const rights = typeof OVL_RIGHTS === 'object' && OVL_RIGHTS ? OVL_RIGHTS : null;
   if (rightsSeenNow() || !rights || typeof rights.pageHtml !== 'function') {
@@ -26,7 +22,7 @@ function showRightsFirst(followUp) {
 }
 
 function rightsContinue() {
-  if (!rightsSeenNow()) D.rightsSeen = new Date().toISOString();
+  markRightsSeen();
   persist();
   const layer = document.getElementById('rights-full');
   if (layer) layer.remove();

@@ -103,7 +103,7 @@ async function backupRun(password, hint) {
     // bridge) crashes the page on a huge text that follows one it keeps in
     // two bytes a character, as a path from a prompt is.
     const written = await invokeT('write_backup', { data: made.data, path: chosen });
-    D.lastBackup = { date: made.created, path: written };
+    recordBackup(made.created, written);
     persist();
     render('backup');
     openModal(backupSavedHtml(written, made));

@@ -1,18 +1,6 @@
 // The Backup page of the menu: the last backup, making one, restoring one, and
 // where the records live.
 
-const DAY_MS = 86400000;
-
-// Whole days since the last backup, or null when there is none (or its date
-// cannot be read).
-function daysSinceBackup() {
-  const last = D && D.lastBackup;
-  if (!last || typeof last !== 'object') return null;
-  const made = Date.parse(last.date);
-  if (Number.isNaN(made)) return null;
-  return Math.floor((Date.now() - made) / DAY_MS);
-}
-
 function lastBackupCallout() {
   const days = daysSinceBackup();
   if (days === null) {
