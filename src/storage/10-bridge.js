@@ -21,10 +21,11 @@ function invoke(name, args) {
   }
 }
 
-// Commands fail with their message as plain text; anything else thrown on
-// the way (a JSON reader's error, a getter's bug) is turned into its text.
+// The one wording of a failure for the user: a command fails with its message
+// as plain text; anything else thrown on the way (a JSON reader's error, a
+// getter's bug) gives its message, or its text when it has none.
 function errorText(err) {
   if (typeof err === 'string') return err;
-  if (err && typeof err.message === 'string') return err.message;
+  if (err && typeof err.message === 'string' && err.message) return err.message;
   return String(err);
 }

@@ -56,3 +56,10 @@ window.OVL_STORE = {
   toB64,
   fromB64,
 };
+
+// The app's plumbing rides on the store unlisted (not enumerable): the
+// operations above are what every page script may rely on.
+const PLUMBING = { invoke, errorText, savedKeys: Object.freeze(GLOBAL_KEYS) };
+for (const [name, value] of Object.entries(PLUMBING)) {
+  Object.defineProperty(window.OVL_STORE, name, { value, writable: true, configurable: true });
+}

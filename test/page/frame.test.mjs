@@ -2,14 +2,14 @@
 // records and message, the saved state, the starting patient, the load-error card.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadScripts, plain } from './harness.mjs';
+import { loadScripts, plain, storeStandIn } from './harness.mjs';
 
 // The app script over a saved state; saves are counted, nothing is sent.
 function app(saved = null) {
   let saves = 0;
   const ctx = loadScripts(['sample-data', 'app'], {
     document: { getElementById: () => null, querySelector: () => null },
-    OVL_STORE: { save: () => { saves += 1; } },
+    OVL_STORE: storeStandIn({ save: () => { saves += 1; } }),
   });
   ctx.run(`OVL_SAVED = ${JSON.stringify(saved)}; D = desktopInitialState(); nav = () => {};`);
   ctx.saves = () => saves;
@@ -146,7 +146,7 @@ test('when the model cannot be built from the rows, only the card shows and noth
   let saves = 0;
   const ctx = loadScripts(['app'], {
     document: { querySelector: (selector) => (selector === '#content' ? content : null) },
-    OVL_STORE: { save: () => { saves += 1; } },
+    OVL_STORE: storeStandIn({ save: () => { saves += 1; } }),
     OVL_READY: Promise.resolve(),
   });
   ctx.run("desktopInitialState = () => { throw new Error('profiles <broken>'); }");

@@ -45,3 +45,12 @@ export function fakeBridge(answers, calls) {
     listen() {},
   };
 }
+
+// The storage script's OVL_STORE, loaded alone and without a bridge (so it
+// loads nothing and saves nothing), with the given operations put over it:
+// the app's unit tests get the store's own plumbing (saved keys, error text),
+// and stand in for the rest themselves.
+export function storeStandIn(operations = {}) {
+  const store = loadScripts(['storage']).OVL_STORE;
+  return Object.assign(Object.create(store), operations);
+}

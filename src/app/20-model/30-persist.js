@@ -12,25 +12,6 @@ let startSaveHeld = false;
 // Set when the model could not be built from the stored rows; never cleared.
 let savingStopped = false;
 
-// The saved state, read when a write begins, so that changes made after
-// persist() and before the write are written too.
-function savedState() {
-  return {
-    profiles: D.profiles,
-    activeProfileId,
-    providers: D.providers,
-    resources: D.resources,
-    recordCategories: D.recordCategories,
-    taxExpenseCategories: D.taxExpenseCategories,
-    householdData: D.householdData,
-    providerRepairReviewed: D.providerRepairReviewed || false,
-    providerRepairUndo: D.providerRepairUndo || null,
-    lastBackup: D.lastBackup || null,
-    rightsSeen: D.rightsSeen || null,
-    fieldNameUndo: D.fieldNameUndo || null,
-  };
-}
-
 function persist() {
   if (savingStopped) return;
   saveRequested = true;

@@ -10,7 +10,7 @@ const FOOTER_HTML = '<span id="ovl-save-status" class="demo-pill">Saved On This 
 
 function drawFooter() {
   $('.sidebar-footer').innerHTML = FOOTER_HTML;
-  invokeT('app_version').then((version) => {
+  OVL_STORE.invoke('app_version').then((version) => {
     $('#ovl-version').textContent = `Version ${version}`;
   }, () => {});
   $('#ovl-lock').addEventListener('click', () => endSession(() => OVL_STORE.lock()));

@@ -31,7 +31,7 @@ function updateNote() {
 // Asks once per start; a failure goes unmentioned.
 async function checkForUpdate() {
   try {
-    updateInfo = await invokeT('check_update');
+    updateInfo = await OVL_STORE.invoke('check_update');
     if (updateNote(currentPage)) render(currentPage);
   } catch {
     // No connection, a timeout, a bad reply: nothing to tell until the next start.

@@ -44,7 +44,7 @@ async function startPage() {
   } catch (err) {
     // A model half built from the rows must never be written over them.
     savingStopped = true;
-    $('#content').innerHTML = loadErrorCard(err && err.message ? err.message : err);
+    $('#content').innerHTML = loadErrorCard(OVL_STORE.errorText(err));
     return;
   }
   installPageHandlers();

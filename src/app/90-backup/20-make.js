@@ -1,12 +1,5 @@
 // Making a backup: the password form, then gather, lock, prove, pick a place and write.
 
-// A failure's message when it has one, else the failure as text; a command's
-// failure is already its message.
-function failureText(err) {
-  if (err && typeof err === 'object' && typeof err.message === 'string' && err.message) return err.message;
-  return String(err);
-}
-
 // The path a shell file dialog answered: a list gives its first element, an
 // object its path; null when nothing was chosen.
 function dialogPath(reply) {
@@ -77,7 +70,7 @@ function backupSavedHtml(path, made) {
 
 function backupFailedHtml(err) {
   return "<h2>The Backup Didn't Finish</h2>"
-    + `<div class="callout danger"><strong>Nothing was changed on this computer</strong>${esc(failureText(err))}</div>`
+    + `<div class="callout danger"><strong>Nothing was changed on this computer</strong>${esc(OVL_STORE.errorText(err))}</div>`
     + '<div class="top-actions"><button type="button" class="btn" data-action="backup-make">Try Again</button>'
     + '<button type="button" class="btn ghost" data-close-modal>Close</button></div>';
 }
@@ -88,7 +81,7 @@ async function backupRun(password, hint) {
   try {
     await OVL_STORE.flush();
     const made = await makeBackupFile(password, hint);
-    const chosen = dialogPath(await invokeT('plugin:dialog|save', {
+    const chosen = dialogPath(await OVL_STORE.invoke('plugin:dialog|save', {
       options: {
         title: 'Save Your Backup — Click Your Thumb Drive On The Left',
         defaultPath: `OVL Backup ${today()}.ovlbackup`,
@@ -102,7 +95,7 @@ async function backupRun(password, hint) {
     // The large text goes first: Chromium's JSON.stringify (the browser shell's
     // bridge) crashes the page on a huge text that follows one it keeps in
     // two bytes a character, as a path from a prompt is.
-    const written = await invokeT('write_backup', { data: made.data, path: chosen });
+    const written = await OVL_STORE.invoke('write_backup', { data: made.data, path: chosen });
     recordBackup(made.created, written);
     persist();
     render('backup');

@@ -16,7 +16,7 @@ const NOT_A_BACKUP = "<h2>That Isn't A Backup File</h2>"
 
 function restoreFailedHtml(heading, lead, err) {
   return `<h2>${heading}</h2>`
-    + `<div class="callout danger"><strong>${lead}</strong>${esc(failureText(err))}</div>`
+    + `<div class="callout danger"><strong>${lead}</strong>${esc(OVL_STORE.errorText(err))}</div>`
     + '<button type="button" class="btn" data-close-modal>Close</button>';
 }
 
@@ -39,11 +39,11 @@ function restoreFormHtml(header) {
 
 async function backupRestore() {
   try {
-    const chosen = dialogPath(await invokeT('plugin:dialog|open', {
+    const chosen = dialogPath(await OVL_STORE.invoke('plugin:dialog|open', {
       options: { title: 'Choose Your Backup File', multiple: false, directory: false, filters: BACKUP_FILTERS },
     }));
     if (chosen === null) return;
-    const picked = readBackupHeader(UNB64(await invokeT('read_backup', { path: chosen })));
+    const picked = readBackupHeader(UNB64(await OVL_STORE.invoke('read_backup', { path: chosen })));
     if (picked === null) {
       openModal(NOT_A_BACKUP);
       return;
