@@ -19,15 +19,10 @@ function setStatus(text, state) {
   chip.setAttribute('data-state', state || '');
 }
 
+// Whoever shows the failure (the app's dialog) hears it as "save failed".
 function saveFailed(err) {
   setStatus(STATUS.error, 'error');
-  const hook = window.OVL_ON_SAVE_ERROR;
-  if (typeof hook !== 'function') return;
-  try {
-    hook(errorText(err));
-  } catch (hookErr) {
-    console.error(hookErr);
-  }
+  emit('save failed', errorText(err));
 }
 
 // One write: the getter runs only now, so the newest model is what is sent.
@@ -39,6 +34,7 @@ async function writePending() {
     const rows = toRows(getState());
     await invoke('save_state', { rows });
     setStatus(STATUS.saved, 'saved');
+    emit('saved');
   } catch (err) {
     saveFailed(err);
   }

@@ -59,7 +59,7 @@ window.OVL_STORE = {
 
 // The app's plumbing rides on the store unlisted (not enumerable): the
 // operations above are what every page script may rely on.
-const PLUMBING = { invoke, errorText, savedKeys: Object.freeze(GLOBAL_KEYS) };
+const PLUMBING = { invoke, errorText, savedKeys: Object.freeze(GLOBAL_KEYS), on, emit };
 for (const [name, value] of Object.entries(PLUMBING)) {
   Object.defineProperty(window.OVL_STORE, name, { value, writable: true, configurable: true });
 }

@@ -95,7 +95,7 @@ async function startApp({ model = MODEL, handlers = {} } = {}) {
     render = () => {};
     nav = () => {};
     $ = (selector) => globalThis.__elements[selector.replace(/^#/, '')] || null;
-    window.OVL_ON_SAVE_ERROR = (text) => { globalThis.__dialogs.push('save error: ' + text); };
+    subscribeToPageEvents();
   `);
   return {
     ctx, files, documents, calls, dialogs,

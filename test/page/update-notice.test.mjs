@@ -67,7 +67,7 @@ test('a failed check stays silent; a newer version redraws the page on screen', 
   let draws = [];
   ctx.OVL_STORE = storeStandIn({ invoke: () => answer() });
   ctx.__draw = (page) => draws.push(page);
-  ctx.run("render = (page) => globalThis.__draw(page); currentPage = 'records';");
+  ctx.run("render = (page) => globalThis.__draw(page); currentPage = 'records'; subscribeToPageEvents();");
   await ctx.run('checkForUpdate()');
   assert.equal(ctx.run('updateInfo'), null);
   answer = () => Promise.resolve({ current: '0.8.4', latest: '0.8.4', notes: null, url: null });

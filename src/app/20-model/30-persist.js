@@ -9,7 +9,8 @@ let saveRequested = false;
 // the first page is on screen (see startPage).
 let holdingStartSave = false;
 let startSaveHeld = false;
-// Set when the model could not be built from the stored rows; never cleared.
+// Set for good when the model could not be built from the stored rows, and
+// while a restore writes the records that replace these.
 let savingStopped = false;
 
 function persist() {

@@ -8,8 +8,16 @@ function saveErrorHtml(text) {
     + '<button type="button" class="btn" data-close-modal>OK</button>';
 }
 
-// Called by the save queue once for each failed save.
 function onSaveError(text) {
   lastWriteFailed = true;
   openModal(saveErrorHtml(text));
+}
+
+// Ends the dialog's subscription to "save failed"; a restore takes the
+// failures of its own save for itself meanwhile (saveRestoredState).
+let stopShowingSaveErrors = () => {};
+
+// From the start on, every failed save shows the dialog.
+function showSaveErrors() {
+  stopShowingSaveErrors = OVL_STORE.on('save failed', onSaveError);
 }

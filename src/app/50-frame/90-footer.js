@@ -14,14 +14,16 @@ function drawFooter() {
     $('#ovl-version').textContent = `Version ${version}`;
   }, () => {});
   $('#ovl-lock').addEventListener('click', () => endSession(() => OVL_STORE.lock()));
-  $('#ovl-close').addEventListener('click', () => endSession(() => OVL_STORE.quit()));
+  $('#ovl-close').addEventListener('click', () => closeApp());
 }
 
 let sessionEnding = false;
 
-// The window's own close button asks here first, as the Close button would;
-// the shell keeps the window open while this answers.
-window.OVL_ON_CLOSE = () => endSession(() => OVL_STORE.quit());
+// The footer's Close, and the window's own close button once the page runs
+// (the page's "close" event).
+function closeApp() {
+  return endSession(() => OVL_STORE.quit());
+}
 
 // Lock and Close save once more before they go: a change whose earlier save
 // failed lives only in memory, and waiting for the queue alone would drop it.

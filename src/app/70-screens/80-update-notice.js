@@ -28,14 +28,16 @@ function updateNote() {
     + '<button type="button" class="btn small" style="margin-left: 8px" data-action="get-update">Get The Update</button></div>';
 }
 
-// Asks once per start; a failure goes unmentioned.
+// Asks once per start; a failure goes unmentioned. A newer version is told
+// as "update found", with the reply.
 async function checkForUpdate() {
   try {
     updateInfo = await OVL_STORE.invoke('check_update');
-    if (updateNote(currentPage)) render(currentPage);
   } catch {
     // No connection, a timeout, a bad reply: nothing to tell until the next start.
+    return;
   }
+  if (updateNote(currentPage)) OVL_STORE.emit('update found', updateInfo);
 }
 
 function getUpdateDialog() {

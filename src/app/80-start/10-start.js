@@ -17,7 +17,16 @@ function installPageHandlers() {
   installFormSubmit();
   installFormChanges();
   installSearchAfterClicks();
+  subscribeToPageEvents();
   window.OVL_APP = Object.assign(window.OVL_APP || {}, { openModal, closeModal });
+}
+
+// What the frame shows of the page's events, and closing: from here on the
+// window's close button closes as the footer's Close does.
+function subscribeToPageEvents() {
+  showSaveErrors();
+  OVL_STORE.on('update found', () => render(currentPage));
+  OVL_STORE.on('close', () => closeApp());
 }
 
 function scheduleUpdateCheck() {
@@ -32,7 +41,8 @@ async function startPage() {
     return;
   }
   // From here to the end nothing waits, so no save can finish and no handler
-  // can run before the hook, the footer and the first page exist.
+  // can run before the save-error dialog listens and the footer and the first
+  // page exist.
   try {
     D = desktopInitialState();
     currentPage = 'dashboard';
@@ -50,7 +60,6 @@ async function startPage() {
   installPageHandlers();
   document.title = 'Ovalune';
   drawFooter();
-  window.OVL_ON_SAVE_ERROR = onSaveError;
   installLinkRule();
   nav();
   render('dashboard');

@@ -127,14 +127,16 @@ async function backupApply(content) {
 // other save may take its place or follow it; a failure is thrown (the rows
 // stay as they were) so that the page does not reload over it.
 async function saveRestoredState(state) {
-  const hook = window.OVL_ON_SAVE_ERROR;
   let started = false;
   let failure = null;
   savingStopped = true;
-  window.OVL_ON_SAVE_ERROR = (text) => {
+  // The failure of the restore's own save is the restore's to report; one of
+  // an earlier save still shows the dialog.
+  stopShowingSaveErrors();
+  const stopTaking = OVL_STORE.on('save failed', (text) => {
     if (started) failure = text;
-    else if (typeof hook === 'function') hook(text);
-  };
+    else onSaveError(text);
+  });
   try {
     OVL_STORE.save(() => {
       started = true;
@@ -142,7 +144,8 @@ async function saveRestoredState(state) {
     });
     await OVL_STORE.flush();
   } finally {
-    window.OVL_ON_SAVE_ERROR = hook;
+    stopTaking();
+    showSaveErrors();
   }
   if (!started || failure !== null) {
     savingStopped = false;
