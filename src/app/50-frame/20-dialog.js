@@ -32,26 +32,29 @@ function guardedClose() {
   entry.cancel(!changed);
 }
 
-// Wired once at start: data-action clicks in the dialog go to the dispatcher
-// first; then the × and every data-close-modal button, a click on the
-// backdrop and Escape close it through guardedClose.
-function installDialog() {
+// A click in the dialog: a data-action goes to the dispatcher first; then the
+// × and every data-close-modal button, and a click on the backdrop, close it
+// through guardedClose.
+function dialogClick(event, modal) {
+  const target = event.target;
+  const action = target.closest('[data-action]');
+  const closer = target.closest('[data-close-modal]');
+  if (action && modal.contains(action)) {
+    event.preventDefault();
+    handleAction(action.dataset.action, action);
+  }
+  // Asked after the action: one that drew a new dialog has taken this closer away.
+  if (closer && modal.contains(closer)) {
+    event.preventDefault();
+    guardedClose();
+  } else if (target === modal) {
+    guardedClose();
+  }
+}
+
+// Escape closes through guardedClose too. Wired once at start.
+function installDialogKeys() {
   const modal = $('#modal');
-  modal.addEventListener('click', (event) => {
-    const target = event.target;
-    const action = target.closest('[data-action]');
-    const closer = target.closest('[data-close-modal]');
-    if (action && modal.contains(action)) {
-      event.preventDefault();
-      handleAction(action.dataset.action, action);
-    }
-    if (closer && modal.contains(closer)) {
-      event.preventDefault();
-      guardedClose();
-    } else if (target === modal) {
-      guardedClose();
-    }
-  });
   document.addEventListener('keydown', (event) => {
     if (event.key !== 'Escape' || !modal.open) return;
     // Without this the platform would cancel the dialog on its own, past the entry form's question.

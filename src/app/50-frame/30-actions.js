@@ -10,11 +10,7 @@ const IMPORT_EXTRA = [
 
 // Action name to function(element); each screen adds its own actions here.
 // An action that nothing handles yet does nothing.
-const ACTIONS = {
-  'quick-add': () => quickAdd(),
-  'add-profile': () => profileForm(),
-  'rights-continue': () => rightsContinue(),
-};
+const ACTIONS = {};
 
 // The callback of the confirmation on screen; confirm-yes runs it once.
 let pendingConfirm = null;
@@ -41,18 +37,4 @@ function confirmBox(title, html, label, callback) {
     + `<button type="button" class="btn danger" data-action="confirm-yes">${esc(label)}</button>`
     + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div>');
   pendingConfirm = callback;
-}
-
-// Clicks outside the content and the dialog (the top bar, full-window layers).
-// Wired once at start. The test uses the path the click had when it happened:
-// a content handler may already have removed the clicked button.
-function installOuterClicks() {
-  const content = $('#content');
-  const modal = $('#modal');
-  document.body.addEventListener('click', (event) => {
-    const path = event.composedPath();
-    if (path.includes(content) || path.includes(modal)) return;
-    const target = event.target instanceof Element ? event.target.closest('[data-action]') : null;
-    if (target) handleAction(target.dataset.action, target);
-  });
 }

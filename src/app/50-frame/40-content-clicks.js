@@ -1,4 +1,4 @@
-// The content area's clicks. bindDynamic runs after every drawing of the content.
+// The content area's clicks, as the page's one click listener hands them over.
 
 // The nearest element of each kind is looked for in this order, and the first
 // kind found acts: a data-action button inside a clickable row therefore acts
@@ -11,25 +11,6 @@ const CONTENT_CLICKS = [
   }],
   ['[data-action]', (el) => handleAction(el.dataset.action, el)],
 ];
-
-function bindDynamic() {
-  const content = $('#content');
-  content.onclick = (event) => {
-    if (!(event.target instanceof Element)) return;
-    for (const [selector, act] of CONTENT_CLICKS) {
-      const found = event.target.closest(selector);
-      if (found && content.contains(found)) {
-        act(found);
-        return;
-      }
-    }
-  };
-  for (const select of content.querySelectorAll('[data-profile-nav]')) {
-    select.onchange = () => {
-      if (select.value) showPatientPage(select.dataset.profileNav, select.value);
-    };
-  }
-}
 
 // Makes a patient current and shows one of their pages.
 function showPatientPage(id, page) {

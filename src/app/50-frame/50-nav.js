@@ -1,4 +1,5 @@
-// The side menu: the current patient's choice and one button per page.
+// The side menu: the current patient's choice and one button per page. Their
+// clicks and the choice reach the page's one listener of each kind.
 
 function nav() {
   const menu = $('#nav');
@@ -13,13 +14,6 @@ function nav() {
   }
   const buttons = pages.map(([id, title]) => `<button type="button" class="nav-btn" data-page="${id}">${esc(title)}</button>`);
   menu.innerHTML = `<div class="patient-switch">${chooser}</div>${buttons.join('')}`;
-  // Set anew at every drawing, so there is always exactly one.
-  menu.onclick = (event) => {
-    const button = event.target.closest('[data-page]');
-    if (button && menu.contains(button)) render(button.dataset.page);
-  };
-  const select = $('#patient-select');
-  if (select) select.onchange = () => choosePatient(select.value);
 }
 
 // The menu's patient choice. The menu itself already shows the choice.

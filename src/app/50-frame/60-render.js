@@ -25,7 +25,6 @@ function render(page = 'dashboard') {
   const own = typeof draw === 'function' ? draw() : '';
   const content = $('#content');
   content.innerHTML = pageNotices(id) + (own || COMING_SOON);
-  bindDynamic();
   installScreenSearch(id);
   titleCaseControls(content);
   if (id === 'backup') showDataLocation();
@@ -54,7 +53,6 @@ function firstRun() {
     + '<button type="button" class="btn ghost" data-action="backup-restore">Moving From Another Computer? Restore A Backup</button>'
     + '<button type="button" class="btn ghost" data-action="import-records">⤓ Or Import From A Patient Portal Download</button>'
     + '</div></div>';
-  bindDynamic();
   titleCaseControls(content);
 }
 

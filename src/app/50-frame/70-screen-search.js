@@ -11,7 +11,6 @@ function installScreenSearch(page) {
     + '<label for="screen-search">Search</label>'
     + '<input type="search" id="screen-search" placeholder="Search Names, Claims, Codes, Dates, Or Amounts" autocomplete="off">'
     + '<small id="search-count" class="muted" aria-live="polite"></small></div>');
-  $('#screen-search').addEventListener('input', filterScreenSearch);
 }
 
 // Each candidate is judged on its own whole text, nested ones included.
@@ -29,10 +28,8 @@ function filterScreenSearch() {
 }
 
 // A click can put new rows into the page (a provider's lines): filter them
-// too, once the click's own handling is over. Wired once at start.
-function installSearchAfterClicks() {
-  $('#content').addEventListener('click', () => {
-    const box = $('#screen-search');
-    if (box && box.value !== '') setTimeout(filterScreenSearch, 0);
-  });
+// too, once the click's own handling is over.
+function searchAgainAfterClick() {
+  const box = $('#screen-search');
+  if (box && box.value !== '') setTimeout(filterScreenSearch, 0);
 }

@@ -1,4 +1,4 @@
-// The one submit handler of the record forms (the form demo-form in the dialog).
+// The record forms' submit (the form demo-form in the dialog).
 
 // Form action to function(values, form) that changes the model and returns the
 // message of the "Saved" dialog, or nothing for the default one.
@@ -29,11 +29,4 @@ function submitRecordForm(form) {
     + `${message}</div><button type="button" class="btn" data-close-modal>Continue</button>`);
 }
 
-function installFormSubmit() {
-  document.addEventListener('submit', (event) => {
-    const form = event.target;
-    if (!(form instanceof HTMLFormElement) || form.id !== 'demo-form') return;
-    event.preventDefault();
-    submitRecordForm(form);
-  });
-}
+FORM_SUBMITS['demo-form'] = (form) => submitRecordForm(form);

@@ -77,3 +77,5 @@ FORM_ACTIONS['profile-edit'] = (values) => {
   const profile = updatePatient(values.uid, values);
   return profile ? `${esc(profile.name)}'s profile was updated.` : undefined;
 };
+
+ACTIONS['add-profile'] = () => profileForm();

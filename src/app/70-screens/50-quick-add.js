@@ -23,3 +23,5 @@ function quickAdd() {
     + `<strong>${label}</strong><span>${description}</span></button>`);
   openModal(`<h2>Quick Add</h2><div class="quick-grid">${choices.join('')}</div>`);
 }
+
+ACTIONS['quick-add'] = () => quickAdd();

@@ -30,3 +30,5 @@ function rightsContinue() {
   rightsFollowUp = null;
   if (followUp) followUp();
 }
+
+ACTIONS['rights-continue'] = () => rightsContinue();

@@ -12,11 +12,7 @@ function startingPatientId() {
 
 // Handlers that live as long as the page.
 function installPageHandlers() {
-  installOuterClicks();
-  installDialog();
-  installFormSubmit();
-  installFormChanges();
-  installSearchAfterClicks();
+  installPageListeners();
   subscribeToPageEvents();
   window.OVL_APP = Object.assign(window.OVL_APP || {}, { openModal, closeModal });
 }
@@ -60,7 +56,6 @@ async function startPage() {
   installPageHandlers();
   document.title = 'Ovalune';
   drawFooter();
-  installLinkRule();
   nav();
   render('dashboard');
   showRightsFirst();

@@ -35,19 +35,18 @@ function backupMakeHtml() {
 
 function backupMake() {
   openModal(backupMakeHtml());
-  const form = $('#bk-form');
-  OVL_EYES(form);
-  form.addEventListener('submit', (event) => {
-    event.preventDefault();
-    const password = form.elements.pw.value;
-    if (password !== form.elements.pw2.value) {
-      const box = $('#bk-err');
-      box.innerHTML = "<strong>The two passwords don't match</strong>Type the same password in both boxes.";
-      box.hidden = false;
-      return;
-    }
-    backupRun(password, form.elements.hint.value.trim());
-  });
+  OVL_EYES($('#bk-form'));
+}
+
+function submitBackupForm(form) {
+  const password = form.elements.pw.value;
+  if (password !== form.elements.pw2.value) {
+    const box = $('#bk-err');
+    box.innerHTML = "<strong>The two passwords don't match</strong>Type the same password in both boxes.";
+    box.hidden = false;
+    return;
+  }
+  backupRun(password, form.elements.hint.value.trim());
 }
 
 const BACKUP_NOT_SAVED = '<h2>Backup Not Saved</h2>'
@@ -106,3 +105,4 @@ async function backupRun(password, hint) {
 }
 
 ACTIONS['backup-make'] = () => backupMake();
+FORM_SUBMITS['bk-form'] = (form) => submitBackupForm(form);

@@ -50,12 +50,7 @@ async function backupRestore() {
     }
     pendingRestore = picked;
     openModal(restoreFormHtml(picked.header));
-    const form = $('#rs-form');
-    OVL_EYES(form);
-    form.addEventListener('submit', (event) => {
-      event.preventDefault();
-      backupOpen(form.elements.pw.value || '');
-    });
+    OVL_EYES($('#rs-form'));
   } catch (err) {
     openModal(restoreFailedHtml("The Backup Couldn't Be Opened", 'Nothing was changed', err));
   }
@@ -154,3 +149,4 @@ async function saveRestoredState(state) {
 }
 
 ACTIONS['backup-restore'] = () => backupRestore();
+FORM_SUBMITS['rs-form'] = (form) => backupOpen(form.elements.pw.value || '');

@@ -1,20 +1,25 @@
 // The menu's footer: save status, version, Lock and Close. Drawn once.
 
+// Lock and Close work before the first patient exists, when the dispatcher
+// refuses most actions: they are no actions but sessions' ends (data-session).
 const FOOTER_HTML = '<span id="ovl-save-status" class="demo-pill">Saved On This Computer</span>'
   + '<small>Your records never leave this device.</small>'
   + '<small id="ovl-version" class="muted"></small>'
   + '<div class="ovl-session-btns">'
-  + '<button type="button" id="ovl-lock" class="btn small ghost">🔒 Lock</button>'
-  + '<button type="button" id="ovl-close" class="btn small ghost">Close</button>'
+  + '<button type="button" id="ovl-lock" class="btn small ghost" data-session="lock">🔒 Lock</button>'
+  + '<button type="button" id="ovl-close" class="btn small ghost" data-session="close">Close</button>'
   + '</div>';
+
+const SESSION_ENDS = {
+  lock: () => endSession(() => OVL_STORE.lock()),
+  close: () => closeApp(),
+};
 
 function drawFooter() {
   $('.sidebar-footer').innerHTML = FOOTER_HTML;
   OVL_STORE.invoke('app_version').then((version) => {
     $('#ovl-version').textContent = `Version ${version}`;
   }, () => {});
-  $('#ovl-lock').addEventListener('click', () => endSession(() => OVL_STORE.lock()));
-  $('#ovl-close').addEventListener('click', () => closeApp());
 }
 
 let sessionEnding = false;
