@@ -13,19 +13,17 @@ const HOUSEHOLD_LISTS = [
 
 // Builds the model from the first-run lists with the saved state put over them.
 function desktopInitialState() {
-  const sample = typeof OVL_SAMPLE === 'object' && OVL_SAMPLE ? OVL_SAMPLE : {};
-  const saved = typeof OVL_SAVED === 'object' && OVL_SAVED ? OVL_SAVED : {};
   const model = {
     profiles: [],
     activeProfileId: null,
     providers: [],
     // Copies, so that changes to the model never reach the defaults.
-    resources: (sample.resources || []).map((link) => ({ ...link })),
-    recordCategories: [...(sample.recordCategories || [])],
-    taxExpenseCategories: [...(sample.taxExpenseCategories || [])],
+    resources: (OVL_SAMPLE.resources || []).map((link) => ({ ...link })),
+    recordCategories: [...(OVL_SAMPLE.recordCategories || [])],
+    taxExpenseCategories: [...(OVL_SAMPLE.taxExpenseCategories || [])],
     householdData: {},
   };
-  Object.assign(model, saved);
+  Object.assign(model, OVL_SAVED || {});
   // The current patient's names belong to no Household until applyProfile.
   model.patient = null;
   for (const key of HOUSEHOLD_LISTS) model[key] = [];

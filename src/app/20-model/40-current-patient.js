@@ -33,8 +33,7 @@ function applyProfile(id) {
   activeProfileId = Number(id);
   const household = hhOf(activeProfileId);
   if (!household) return;
-  // The save queue comes with the page start-up; without it there is nothing to save to.
-  if (typeof persist === 'function') persist();
+  persist();
   for (const key of ['taxExpenses', 'payments']) {
     if (!Array.isArray(household[key])) household[key] = [];
   }

@@ -2,6 +2,7 @@
 // that are really doctors, and the undo of the last repair while it is kept.
 
 function repairBanner() {
+  // The probe goes when the doctor repair lands.
   const candidates = typeof repairCandidates === 'function' ? repairCandidates() : [];
   let html = '';
   if (candidates.length > 0 && !D.providerRepairReviewed) {

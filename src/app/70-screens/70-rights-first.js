@@ -5,6 +5,7 @@
 let rightsFollowUp = null;
 
 function showRightsFirst(followUp) {
+  // The probe goes when the rights screens land (rights.js).
   const rights = typeof OVL_RIGHTS === 'object' && OVL_RIGHTS ? OVL_RIGHTS : null;
   if (rightsSeenNow() || !rights || typeof rights.pageHtml !== 'function') {
     if (typeof followUp === 'function') followUp();
