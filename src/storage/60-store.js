@@ -57,8 +57,8 @@ window.OVL_STORE = {
   fromB64,
 };
 
-// The app's plumbing rides on the store unlisted (not enumerable): the
-// operations above are what every page script may rely on.
+// The page's plumbing (commands, failure text, saved keys, events) rides on
+// the store too, unlisted: enumerating the store gives its operations alone.
 const PLUMBING = { invoke, errorText, savedKeys: Object.freeze(GLOBAL_KEYS), on, emit };
 for (const [name, value] of Object.entries(PLUMBING)) {
   Object.defineProperty(window.OVL_STORE, name, { value, writable: true, configurable: true });
