@@ -78,9 +78,17 @@ function showCreate() {
   );
 }
 
-function submitCreate(form) {
+// The new password typed twice, or null once the user is told the two differ.
+function newPassword(form) {
   const password = value(form, 'p1');
-  if (password !== value(form, 'p2')) return showError(form, MISMATCH);
+  if (password === value(form, 'p2')) return password;
+  showError(form, MISMATCH);
+  return null;
+}
+
+function submitCreate(form) {
+  const password = newPassword(form);
+  if (password === null) return undefined;
   return invoke('set_password', { password, hint: value(form, 'hint') }).then(
     () => flow.finish(),
     (err) => showError(form, errorText(err)),
@@ -128,8 +136,8 @@ function showReset() {
 }
 
 function submitReset(form) {
-  const password = value(form, 'p1');
-  if (password !== value(form, 'p2')) return showError(form, MISMATCH);
+  const password = newPassword(form);
+  if (password === null) return undefined;
   const args = { patientName: value(form, 'name'), dob: value(form, 'dob'), password, hint: value(form, 'hint') };
   return invoke('reset_password', args).then(
     (ok) => (ok === true ? flow.finish() : showError(form, NO_PATIENT)),
