@@ -22,10 +22,11 @@ function authScreen(content) {
   overlay.innerHTML = `<div class="ovl-auth-card">${BRAND}${content}</div>`;
   listenForPasswordEvents();
   addEyes(overlay);
-  setTimeout(() => {
-    const first = overlay.querySelector('input');
-    if (first && overlay.isConnected) first.focus();
-  }, 50);
+  // At once, while nothing can have been typed yet: a focus moved later could
+  // land in the middle of typing and send the rest to the wrong box.
+  const first = overlay.querySelector('input');
+  const active = document.activeElement;
+  if (first && (!active || active === document.body || !document.body.contains(active))) first.focus();
   return overlay.querySelector('form');
 }
 

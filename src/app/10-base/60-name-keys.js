@@ -3,7 +3,7 @@
 // The key of a practice, plan or person name: lower case, without the words that
 // vary between spellings of one practice, punctuation made one space.
 function normName(text) {
-  return String(text ?? '')
+  return asText(text)
     .toLowerCase()
     .replace(/\b(llc|pllc|pc|p\.c\.|inc|md|do|pa|the)\b/g, '')
     .replace(/[^a-z0-9]+/g, ' ')
@@ -12,5 +12,5 @@ function normName(text) {
 
 // The duplicate key of a row of cells.
 function rowKey(cells) {
-  return Array.from(cells || [], (cell) => String(cell ?? '').toLowerCase().replace(/\s+/g, ' ').trim()).join('|');
+  return Array.from(cells || [], (cell) => asText(cell).toLowerCase().replace(/\s+/g, ' ').trim()).join('|');
 }

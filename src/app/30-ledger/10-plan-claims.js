@@ -13,6 +13,6 @@ function planLatest(line) {
 }
 
 function compareVersions(a, b) {
-  const byDate = compareText(String(a.finalized ?? ''), String(b.finalized ?? ''));
-  return byDate || compareText(String(a.version ?? ''), String(b.version ?? ''));
+  const byDate = compareText(asText(a.finalized), asText(b.finalized));
+  return byDate || compareText(asText(a.version), asText(b.version));
 }

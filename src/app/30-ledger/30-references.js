@@ -24,7 +24,7 @@ function highestRef() {
 
 // The number of a reference; -1 for one that is not a number (such as X-7).
 function refNumber(ref) {
-  let text = String(ref ?? '');
+  let text = asText(ref);
   if (text.startsWith('OVL-')) text = text.slice(4);
   text = text.trim();
   if (text === '') return 0;

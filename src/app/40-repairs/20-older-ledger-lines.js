@@ -9,7 +9,7 @@ function migrateLines(household) {
   for (const payment of household.payments) if (payment) paidLines.add(payment.encounterId);
   for (const line of household.encounters) {
     if (!line || typeof line !== 'object') continue;
-    const oldStatus = line.status == null ? '' : String(line.status);
+    const oldStatus = asText(line.status);
     if (line.eobReceived === undefined) line.eobReceived = !oldStatus.startsWith('Awaiting');
     if (line.holdStatus === undefined) {
       line.holdStatus = oldStatus && !STANDARD_STATUSES.includes(oldStatus) ? oldStatus : '';

@@ -16,7 +16,7 @@ function repairDoctorNames() {
     const seen = new Set();
     for (const name of practice.doctors) {
       const tidy = hasCredentialInMiddle(name) ? clean(name) : name;
-      const key = String(tidy).toLowerCase();
+      const key = asText(tidy).toLowerCase();
       if (seen.has(key)) continue;
       seen.add(key);
       doctors.push(tidy);

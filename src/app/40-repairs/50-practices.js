@@ -20,7 +20,7 @@ function repairPractices() {
       for (const item of household[listName]) {
         if (!item || typeof item !== 'object') continue;
         if (hasPracticeId(item) && practiceIds.has(Number(item.providerId))) continue;
-        const name = String(item.provider ?? '').trim();
+        const name = asText(item.provider).trim();
         if (!name || NOT_A_PRACTICE.includes(name.toLowerCase())) continue;
         const key = keyOf(name);
         let practice = byKey.get(key);

@@ -3,6 +3,7 @@
 // by the field it fills, so a second run changes nothing. Saving is the caller's.
 function normalizeAll() {
   repairContainers();
+  repairTextFields();
   repairCategories();
   repairSharedUids();
   repairMissingHouseholds();

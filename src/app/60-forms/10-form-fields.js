@@ -6,7 +6,7 @@ let fillingEdit = false;
 // In a new form a given value is only a hint of the kind of start value:
 // a date field starts today, and only "0" and "Not Required" are kept as typed.
 function newFormValue(type, value) {
-  const text = String(value ?? '');
+  const text = asText(value);
   if (text === '') return '';
   if (type === 'date') return today();
   if (type === 'number') return text === '0' ? text : '';
@@ -14,7 +14,7 @@ function newFormValue(type, value) {
 }
 
 function field(label, name, type = 'text', value = '', extra = '') {
-  const shown = fillingEdit ? String(value ?? '') : newFormValue(type, value);
+  const shown = fillingEdit ? asText(value) : newFormValue(type, value);
   const id = `f-${name}`;
   return `<div class="field"><label for="${esc(id)}">${esc(label)}</label>`
     + `<input id="${esc(id)}" type="${esc(type)}" name="${esc(name)}" value="${esc(shown)}"${extra ? ` ${extra}` : ''}></div>`;

@@ -3,11 +3,11 @@
 
 // A field counts as missing when absent or only white space.
 function gapMissing(value) {
-  return String(value ?? '').trim() === '';
+  return asText(value).trim() === '';
 }
 
 function planUnnamed(plan) {
-  const name = String((plan && plan.name) ?? '').trim();
+  const name = asText(plan && plan.name).trim();
   return name === '' || name === PLAN_TBD;
 }
 

@@ -7,7 +7,7 @@ let pendingRestore = null;
 // A date and time from a file, on this computer's clock and in its language.
 function localDateTime(text) {
   const when = new Date(text);
-  return Number.isNaN(when.getTime()) ? String(text ?? '') : when.toLocaleString();
+  return Number.isNaN(when.getTime()) ? asText(text) : when.toLocaleString();
 }
 
 const NOT_A_BACKUP = "<h2>That Isn't A Backup File</h2>"

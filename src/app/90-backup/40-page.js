@@ -23,5 +23,6 @@ renderers.backup = () => lastBackupCallout()
   + '<button type="button" class="btn ghost" data-action="backup-restore">Restore A Backup…</button></div>'
   + '</div>'
   + '<div class="card" style="margin-top: 16px"><h3>Where Your Records Are Saved</h3>'
-  + '<p>All of your information stays on this computer. Nothing is sent over the internet.</p>'
+  + '<p>All of your information stays on this computer. The only thing Ovalune asks over the internet is whether'
+  + ' a newer version exists, once at each start; your records are never sent.</p>'
   + '<p id="ovl-data-location" class="muted">Looking up the location…</p></div>';
