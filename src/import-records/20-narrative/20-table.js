@@ -109,8 +109,10 @@ function readTable(table, caption) {
     rowGroup.push(group);
   }
 
-  // Headings with nothing under them were the table's content.
-  if (!values.length && groups.length) {
+  // Headings with nothing under them were the table's content, and stay
+  // though each fills only the first column.
+  const headingsOnly = !values.length && groups.length > 0;
+  if (headingsOnly) {
     values = groups.map((found) => [tidy(`${found.caption} ${found.note}`)]);
     spans = values.map(() => [false]);
     rowGroup = values.map(() => -1);
@@ -130,7 +132,7 @@ function readTable(table, caption) {
   const keep = values.map((line, r) => {
     if (!line.some((value, c) => value !== '' && !spans[r][c])) return false;
     const filled = line.filter((value) => value !== '');
-    return !(width > 1 && filled.length === 1 && line[0] !== '');
+    return headingsOnly || !(width > 1 && filled.length === 1 && line[0] !== '');
   });
   values = values.filter((_, r) => keep[r]);
   spans = spans.filter((_, r) => keep[r]);
