@@ -50,7 +50,8 @@ function readSection(element, ids, doc, seen) {
 }
 
 function parseCcda(xmlText, baseName) {
-  const text = String(xmlText ?? '');
+  // WebKit's parser refuses a byte-order mark that a file's decoding kept.
+  const text = String(xmlText ?? '').replace(/^\uFEFF/, '');
   if (DECLARATIONS.test(text)) return null;
   const root = parseXml(text);
   if (!root) return null;
