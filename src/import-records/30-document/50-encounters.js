@@ -80,16 +80,15 @@ function visitsFromTable(table) {
   });
 }
 
+const isDayHeading = (h) => h === 'date' || h.includes('start') || h.includes('date of service');
+const isTypeHeading = (h) => h === 'type' || h.includes('visit type') || h.includes('description');
+
 // A coded visit without a type takes the one the table gives for its day.
 function typesFromTables(visits, tables) {
-  const table = tables.find((candidate) => {
-    const { headers } = candidate;
-    return column(headers, (h) => h === 'date' || h.includes('start') || h.includes('date of service')) >= 0
-      && column(headers, (h) => h === 'type' || h.includes('visit type') || h.includes('description')) >= 0;
-  });
+  const table = tables.find((candidate) => column(candidate.headers, isDayHeading) >= 0 && column(candidate.headers, isTypeHeading) >= 0);
   if (!table) return;
-  const date = column(table.headers, (h) => h === 'date' || h.includes('start') || h.includes('date of service'));
-  const type = column(table.headers, (h) => h === 'type' || h.includes('visit type') || h.includes('description'));
+  const date = column(table.headers, isDayHeading);
+  const type = column(table.headers, isTypeHeading);
   for (const visit of visits) {
     if (visit.type !== 'Visit' || !visit.date) continue;
     const types = new Set(table.rows.filter((row) => row[date] === visit.date).map((row) => row[type]).filter(Boolean));

@@ -20,8 +20,9 @@ function itemResultRecord(item) {
 
 const PANEL_LABELS = ['Order date', 'Reviewed date', 'Result date', 'Collection date', 'Collected', 'Interpretation',
   'Performing Lab', 'Notes/Report', 'Notes', 'Report', 'Ordered by'];
-const PANEL_LABEL = new RegExp(`\\s*\\b(${PANEL_LABELS.map((label) => label.replace('/', '\\/')).join('|')})\\s*:\\s*`, 'gi');
-const BARE_LABEL = new RegExp(`^(?:${PANEL_LABELS.map((label) => label.replace('/', '\\/')).join('|')}):$`, 'i');
+const PANEL_LABEL_WORDS = PANEL_LABELS.map((label) => label.replace('/', '\\/')).join('|');
+const PANEL_LABEL = new RegExp(`\\s*\\b(${PANEL_LABEL_WORDS})\\s*:\\s*`, 'gi');
+const BARE_LABEL = new RegExp(`^(?:${PANEL_LABEL_WORDS}):$`, 'i');
 
 // A panel's footnote, one label to a line: "Order date: 07/24/2026".
 function panelDetails(note) {
