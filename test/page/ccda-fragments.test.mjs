@@ -207,6 +207,7 @@ test('narrative: labels over tables, list items, heading-less tables and filler 
     ['<paragraph>No known drug allergies documented.</paragraph>', { tables: [], paras: [] }],
     ['<paragraph>Rash</paragraph><paragraph>Hives</paragraph>', { tables: [], paras: ['Rash\nHives'] }],
     ['<content styleCode="Bold">Allergies</content><br/>Penicillin<br/>null', { tables: [], paras: ['Allergies: Penicillin'] }],
+    ['<table><tbody><tr><th>Name</th><th>Dose</th></tr><tr><td>Aspirin</td><td>81 mg</td></tr></tbody></table>', { tables: [[['Name', 'Dose'], [['Aspirin', '81 mg']], '']], paras: [] }],
     ['<content ID="p1">Patient denies chest pain.</content>', { tables: [], paras: ['Patient denies chest pain.'] }],
     ['<list><item>Aspirin\n   81 mg</item><item>None</item></list>', { tables: [], paras: ['Aspirin 81 mg'] }],
     ['<table><tbody><tr><td>Walks daily</td></tr><tr><td>unknown</td></tr></tbody></table>', { tables: [], paras: ['Walks daily'] }],
@@ -263,6 +264,27 @@ test('notes from captioned items, note tables and loose paragraphs', () => {
   // Without an encounter date, the document's date.
   const undated = read(ccd({ sections: section('34109-9', 'Notes', item('Telephone - Omar Li - 13/45/2026')) }));
   assert.equal(undated.records[0].date, '2026-03-01');
+});
+
+test('records: dates and doctors from their text and from the day\'s visits', () => {
+  const visits = section('46240-8', 'Encounters', '', ['20260401', '20260402', '20260402'].map((day, i) => `<entry><encounter><id extension="V${i}"/><effectiveTime value="${day}"/>`
+    + `<performer><assignedEntity><assignedPerson><name><given>${['Jane Q', 'Omar', 'Li'][i]}</given><family>${['Roe', 'Ali', 'Wu'][i]}</family></name></assignedPerson></assignedEntity></performer></encounter></entry>`).join(''));
+  const planItem = (text) => section('18776-5', 'Plan of Care', `<list><item><caption>Follow up</caption><paragraph>${text}</paragraph></item></list>`);
+  const cases = [
+    [`Provider Name: Dr. Jane Roe, MD\nNext Appt 04/01/2026 with the clinic for ${LONG}`, { name: 'Next Appointment', date: '2026-04-01', provider: 'Jane Q Roe' }],
+    [`Next Appt 02/01/2026. ${LONG}`, { name: 'Plan Of Treatment', date: '2026-02-01', provider: '' }],
+    [`Seen 4/2/2026. ${LONG}`, { name: 'Plan Of Treatment', date: '2026-04-02', provider: '' }],
+  ];
+  for (const [text, expected] of cases) {
+    const [record] = read(ccd({ sections: planItem(text) + visits })).records;
+    assert.deepEqual({ name: record.name, date: record.date, provider: record.provider }, expected, text);
+  }
+  // A long note pasted as one line is broken at its headings and codes.
+  const pasted = `${LONG} ${LONG} ASSESSMENT: J45.909: Mild intermittent asthma - Continue the inhaler.`;
+  const [row] = read(ccd({
+    sections: section('34109-9', 'Notes', `<table><thead><tr><th>Note</th></tr></thead><tbody><tr><td>${pasted}</td></tr></tbody></table>`),
+  })).records;
+  assert.equal(row.text, `${LONG} ${LONG}\n\nASSESSMENT:\nJ45.909: Mild intermittent asthma\n- Continue the inhaler.`);
 });
 
 test('results: one record per item or panel, named and filed by what they are', () => {
