@@ -20,44 +20,62 @@ const DOCUMENT_TYPE = new RegExp(
   `\\b(?:document\\s+type|type\\s+of\\s+document)[\\s,.:;…-]*(?:(${DOCUMENT_TYPES.join('|')})(?![A-Za-z0-9]))?`, 'gi');
 const HEADING = /\bdetails\b/gi;
 
-// One label phrase as it may be said: its words apart by any white space, and
-// no letter against either end.
-const phraseExpression = (phrase) => new RegExp(
-  `(?<![A-Za-z])${phrase.split(/\s+/).map(escapeRegExp).join('\\s+')}(?![A-Za-z])`, 'gi');
-
-// Labels longest first; equal lengths keep header before line, then box
-// order, then the label before its say words. One box per phrase and scope.
-function labelOrder(labels) {
-  const taken = new Set();
-  return [...labels.header, ...labels.line]
-    .sort((a, b) => b.phrase.length - a.phrase.length)
-    .filter(({ phrase, scope }) => {
-      const key = `${scope} ${phrase}`;
-      if (taken.has(key)) return false;
-      taken.add(key);
-      return true;
-    });
+// The label of a place: the matched words lower-cased, with their white space
+// made single spaces.
+function labelSaid(plan, said) {
+  const lower = said.toLowerCase();
+  return plan.firstLabel.get(lower) ?? plan.firstLabel.get(lower.replace(/\s+/g, ' '))
+    // Only a phrase whose letters change in length when lower-cased gets here.
+    ?? [...plan.firstLabel.values()].find((label) => new RegExp(`^(?:${phrasePattern(label.phrase)})$`, 'i').test(said));
 }
 
-function findHits(text, shape, labels) {
+// One hit; every hit has every field, so that they all share one shape.
+const newHit = (start, said, type) => ({
+  start, end: start + said.length, said, type,
+  n: 0, box: '', boxLine: null, letter: '', phrase: '', scope: '', field: null, docType: '',
+});
+
+function findHits(text, plan) {
   const hits = [];
-  const add = (match, type, more) => hits.push({ start: match.index, end: match.index + match[0].length, said: match[0], type, ...more });
-  if (shape.line.length) {
-    for (const m of text.matchAll(LINE_START)) add(m, 'line', { n: smallNumber(m[1]) });
+  const each = (expression, type, fill) => {
+    expression.lastIndex = 0;
+    for (let m = expression.exec(text); m; m = expression.exec(text)) {
+      const hit = newHit(m.index, m[0], type);
+      if (fill) fill(hit, m);
+      hits.push(hit);
+    }
+  };
+  if (plan.shape.line.length) {
+    each(LINE_START, 'line', (hit, m) => { hit.n = smallNumber(m[1]); });
   }
-  for (const m of text.matchAll(BOX_NUMBER)) {
+  each(BOX_NUMBER, 'box', (hit, m) => {
     const { box, line, bare, letter } = m.groups;
     const lineSaid = line ?? bare;
-    add(m, 'box', { box, boxLine: lineSaid === undefined ? null : smallNumber(lineSaid), letter: (letter || '').toUpperCase() });
+    hit.box = box;
+    hit.boxLine = lineSaid === undefined ? null : smallNumber(lineSaid);
+    hit.letter = (letter || '').toUpperCase();
+  });
+  if (plan.anyLabel) {
+    // Tried at every place, so that labels overlapping one found are found too;
+    // no letter may stand before a label.
+    const expression = LOOSE_SPACE.test(text) ? plan.anyLabel : plan.anyLabelSpaced;
+    expression.lastIndex = 0;
+    for (let m = expression.exec(text); m; m = expression.exec(text)) {
+      expression.lastIndex = m.index + 1;
+      if (m.index > 0 && /[A-Za-z]/.test(text[m.index - 1])) continue;
+      const label = labelSaid(plan, m[0]);
+      if (label) {
+        const hit = newHit(m.index, m[0], 'label');
+        hit.phrase = label.phrase;
+        hit.scope = label.scope;
+        hit.field = label.field;
+        hits.push(hit);
+      }
+    }
   }
-  for (const label of labelOrder(labels)) {
-    for (const m of text.matchAll(phraseExpression(label.phrase))) add(m, 'label', label);
-  }
-  if ([...shape.header, ...shape.line].some((field) => field.id === 'doctor')) {
-    for (const m of text.matchAll(DOCTOR_WORD)) add(m, 'doctor', {});
-  }
-  for (const m of text.matchAll(DOCUMENT_TYPE)) add(m, 'docType', { docType: m[1] || '' });
-  for (const m of text.matchAll(HEADING)) add(m, 'heading', {});
+  if (plan.lineDoctor || plan.headerDoctor) each(DOCTOR_WORD, 'doctor');
+  each(DOCUMENT_TYPE, 'docType', (hit, m) => { hit.docType = m[1] || ''; });
+  each(HEADING, 'heading');
   return keepApart(hits);
 }
 

@@ -25,8 +25,8 @@ function withoutAmounts(words, amounts) {
 }
 
 // An amount said on a line goes to the line's first money box while it is empty.
-function placeAmount(shape, line, amount) {
-  const box = shape.line.find((field) => field.kind === 'money');
+function placeAmount(plan, line, amount) {
+  const box = plan.moneyBox;
   const there = box && line.fields[box.id];
   if (box && !(there && there.value)) {
     putReading(line.fields, box.id, { value: amount.amount, heard: amount.heard });
@@ -36,9 +36,9 @@ function placeAmount(shape, line, amount) {
 }
 
 // The words right after a line start: amounts to the money box, the rest kept on the line.
-function placeOnLine(shape, line, words) {
+function placeOnLine(plan, line, words) {
   const amounts = findAmounts(words);
-  for (const amount of amounts) placeAmount(shape, line, amount);
+  for (const amount of amounts) placeAmount(plan, line, amount);
   const rest = withoutAmounts(words, amounts);
   if (rest) line.unplaced.push({ heard: rest });
 }
@@ -47,15 +47,15 @@ function placeOnLine(shape, line, words) {
 // to the line's money box.
 const AMOUNT_FREE_KINDS = ['code', 'id', 'date', 'qty'];
 
-// One box from its words. `said` is the same words before number words became
-// digits, for a date box: "October tenth, twenty twenty six".
-function setField(shape, fields, field, words, line, said) {
+// One box from its words. `said` is the same words before number words
+// became digits, for a date box: "October tenth, twenty twenty six".
+function setField(plan, fields, field, words, line, said = null) {
   if (!words) return;
   const amounts = line && AMOUNT_FREE_KINDS.includes(field.kind) ? findAmounts(words) : [];
   if (amounts.length) {
     const rest = withoutAmounts(words, amounts);
     if (rest) putReading(fields, field.id, readValue(field, rest));
-    for (const amount of amounts) placeAmount(shape, line, amount);
+    for (const amount of amounts) placeAmount(plan, line, amount);
     return;
   }
   putReading(fields, field.id, field.kind === 'date' ? readDateAsSaid(words, said) : readValue(field, words));
@@ -65,7 +65,7 @@ function setField(shape, fields, field, words, line, said) {
 // those say no date; either way it keeps the words as said.
 function readDateAsSaid(words, said) {
   const spoken = clean(said) || words;
-  return { value: readDate(spoken) || readDate(words), heard: spoken };
+  return { value: readDate(spoken) || (spoken === words ? '' : readDate(words)), heard: spoken };
 }
 
 // The box a number names: "box 24, line 1, D", "form locator 42". Line boxes

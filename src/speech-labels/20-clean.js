@@ -1,9 +1,19 @@
-// Separators that never belong to a value's ends.
-const EDGE = /^[\s.,;:!?…\-–—]+|[\s.,;:!?…\-–—]+$/g;
+// Separators that never belong to a value's ends: white space and . , ; : ! ? … - – —
+const EDGE_CHARACTER = /[\s.,;:!?…\-–—]/;
+// White space other than one space.
+const LOOSE_SPACE = /[^\S ]| {2}/;
 
-// Every heard value is cleaned before it is read.
+// Every heard value is cleaned before it is read: its ends trimmed of
+// separators, its white space made single spaces. It runs once per hit and
+// value, so it walks the ends itself.
 function clean(text) {
-  return asText(text).replace(EDGE, '').replace(/\s+/g, ' ').trim();
+  const t = asText(text);
+  let start = 0;
+  let end = t.length;
+  while (start < end && EDGE_CHARACTER.test(t[start])) start++;
+  while (end > start && EDGE_CHARACTER.test(t[end - 1])) end--;
+  const inner = start === 0 && end === t.length ? t : t.slice(start, end);
+  return LOOSE_SPACE.test(inner) ? inner.replace(/\s+/g, ' ') : inner;
 }
 
 // The number one word stands for ("7", "seven", "oh", "twenty-six"), or null.

@@ -19,6 +19,7 @@ function digitGroups(words) {
     mode = null;
   };
   for (const word of words) {
+    const small = SMALL.get(word);
     if (word === 'hundred') {
       cur = (cur ?? 1) * 100;
       mode = 'hundred';
@@ -26,30 +27,28 @@ function digitGroups(words) {
       big += (cur ?? 1) * 1000;
       cur = null;
       mode = 'thousand';
-    } else if (W_UNITS.includes(word)) {
-      const unit = W_UNITS.indexOf(word);
+    } else if (small !== undefined && small < 10) {
       if (mode === 'tens' || mode === 'hundred') {
-        cur += unit;
+        cur += small;
         mode = 'done';
       } else if (mode === 'thousand') {
-        cur = unit;
+        cur = small;
         mode = 'done';
       } else {
         close();
-        cur = unit;
+        cur = small;
         mode = 'unit';
       }
-    } else if (W_TEENS.includes(word)) {
-      const teen = 10 + W_TEENS.indexOf(word);
+    } else if (small !== undefined) {
       if (mode === 'hundred') {
-        cur += teen;
+        cur += small;
         mode = 'done';
       } else if (mode === 'thousand') {
-        cur = teen;
+        cur = small;
         mode = 'done';
       } else {
         close();
-        cur = teen;
+        cur = small;
         mode = 'teen';
       }
     } else {
@@ -74,19 +73,16 @@ function digitGroups(words) {
 // a stretch of the converted text can be found again as it was said.
 function convertNumberWords(said) {
   const changes = [];
-  let text = '';
-  let last = 0;
-  for (const match of said.matchAll(NUMBER_RUN)) {
-    const words = match[0].toLowerCase().split(/[\s-]+/);
+  let shift = 0;
+  const text = said.replace(NUMBER_RUN, (run, offset) => {
+    const words = run.toLowerCase().split(/[\s-]+/);
     // "a hundred", "thousands": a lone multiplier is not a number said.
-    if (words.length === 1 && (words[0] === 'hundred' || words[0] === 'thousand')) continue;
+    if (words.length === 1 && (words[0] === 'hundred' || words[0] === 'thousand')) return run;
     const digits = digitGroups(words).join(' ');
-    text += said.slice(last, match.index);
-    changes.push({ from: match.index, to: match.index + match[0].length, at: text.length, end: text.length + digits.length });
-    text += digits;
-    last = match.index + match[0].length;
-  }
-  text += said.slice(last);
+    changes.push({ from: offset, to: offset + run.length, at: offset + shift, end: offset + shift + digits.length });
+    shift += digits.length - run.length;
+    return digits;
+  });
   return { text, changes };
 }
 
@@ -98,13 +94,18 @@ function wordsToDigits(text) {
 // either end falls inside a run of number words.
 function asSaid(said, changes, start, end) {
   const place = (position) => {
-    let shift = 0;
-    for (const change of changes) {
-      if (position <= change.at) break;
-      if (position < change.end) return null;
-      shift = change.to - change.end;
+    // The last change that begins before the position.
+    let low = 0;
+    let high = changes.length;
+    while (low < high) {
+      const middle = (low + high) >> 1;
+      if (changes[middle].at < position) low = middle + 1;
+      else high = middle;
     }
-    return position + shift;
+    const change = changes[low - 1];
+    if (!change) return position;
+    if (position < change.end) return null;
+    return position + change.to - change.end;
   };
   const from = place(start);
   const to = place(end);

@@ -5,17 +5,21 @@ const ORDINAL_UNITS = ['first', 'second', 'third', 'fourth', 'fifth', 'sixth', '
 const SPOKEN_YEAR = /\b(?:two\s+thousand(?:\s+and)?|twenty)[\s-]+(twenty|thirty)[\s-]+([a-z0-9-]+)\b/g;
 const SPOKEN_DECADE = /\b(?:two\s+thousand(?:\s+and)?|twenty)[\s-]+(twenty|thirty)\b/g;
 const SPOKEN_DAY = new RegExp(`\\b(twenty|thirty)[\\s-]+(${ORDINAL_UNITS.join('|')})\\b`, 'g');
+const ORDINAL = new RegExp(`\\b(?:${[...ORD.keys()].join('|')})\\b`, 'g');
 
 // Spoken years and ordinal days written out, on lower-cased text.
 function spokenDateWords(text) {
-  return text
-    .replace(SPOKEN_YEAR, (words, tens, unit) => {
-      const n = smallNumber(unit);
-      return n !== null && n < 10 ? String(2000 + TENS.get(tens) + n) : words;
-    })
-    .replace(SPOKEN_DECADE, (_, tens) => String(2000 + TENS.get(tens)))
-    .replace(SPOKEN_DAY, (_, tens, unit) => String(TENS.get(tens) + ORD.get(unit)))
-    .replace(/\b[a-z]+\b/g, (word) => (ORD.has(word) ? String(ORD.get(word)) : word));
+  let t = text;
+  if (t.includes('twenty') || t.includes('thirty')) {
+    t = t
+      .replace(SPOKEN_YEAR, (words, tens, unit) => {
+        const n = smallNumber(unit);
+        return n !== null && n < 10 ? String(2000 + TENS.get(tens) + n) : words;
+      })
+      .replace(SPOKEN_DECADE, (_, tens) => String(2000 + TENS.get(tens)))
+      .replace(SPOKEN_DAY, (_, tens, unit) => String(TENS.get(tens) + ORD.get(unit)));
+  }
+  return /[a-z]/.test(t) ? t.replace(ORDINAL, (word) => String(ORD.get(word))) : t;
 }
 
 const NUMERIC_DATE = /(?<!\d)(\d{1,2})[/.-](\d{1,2})[/.-](\d{2,4})(?!\d)/;
@@ -38,7 +42,8 @@ function calendarDate(year, month, day) {
 // The first of the three forms found decides.
 function readDate(text) {
   const t = spokenDateWords(asText(text).replace(/,/g, ' ').toLowerCase());
-  let m = NUMERIC_DATE.exec(t);
+  const dashed = t.includes('-');
+  let m = dashed || t.includes('/') || t.includes('.') ? NUMERIC_DATE.exec(t) : null;
   if (m) {
     let year = Number(m[3]);
     if (m[3].length === 2) year += year > 50 ? 1900 : 2000;
@@ -46,7 +51,7 @@ function readDate(text) {
   }
   m = NAMED_DATE.exec(t);
   if (m) return calendarDate(Number(m[3]), MONTHS.indexOf(m[1]) + 1, Number(m[2]));
-  m = ISO_DATE.exec(t);
+  m = dashed ? ISO_DATE.exec(t) : null;
   if (m) return calendarDate(Number(m[1]), Number(m[2]), Number(m[3]));
   return '';
 }

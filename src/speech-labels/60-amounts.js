@@ -9,10 +9,16 @@ const AMOUNT = new RegExp(
   String.raw`\$\s?(?:(${NUMBER}\.\d{1,2})|(${NUMBER})${CENTS}?)`
   + String.raw`|\b(?:(${NUMBER}\.\d{1,2})${DOLLARS}|(${NUMBER})${DOLLARS}${CENTS}?)`, 'gi');
 
+// Words that every amount holds one of.
+const AMOUNT_SIGN = /\$|dollar|buck/i;
+
 // Every amount said, in text order: {amount, start, end, heard}.
 function findAmounts(text) {
+  const t = asText(text);
   const found = [];
-  for (const m of asText(text).matchAll(AMOUNT)) {
+  if (!AMOUNT_SIGN.test(t)) return found;
+  AMOUNT.lastIndex = 0;
+  for (let m = AMOUNT.exec(t); m; m = AMOUNT.exec(t)) {
     const number = (m[1] || m[2] || m[4] || m[5]).replace(/,/g, '');
     const cents = m[3] || m[6];
     found.push({
