@@ -88,6 +88,11 @@ test('document type, headings and spelled codes', () => {
     }],
     ['eob', 'document type, E.O.B. details Ann', { notPlaced: [{ heard: 'Ann' }], notes: ['You said the document type is "E.O.B". You\'re filling in the EOB (Explanation Of Benefits) form.'] }],
     ['statement', 'document type unknown', { notPlaced: [{ heard: 'unknown' }] }],
+    // "statement date" overlaps the document type and is dropped; "date" inside it starts after and is kept.
+    ['statement', 'document type statement date 10/10/25', {
+      lines: [line(1, { date: heard('2025-10-10', '10/10/25') })],
+      notes: ['You said the document type is "statement". You\'re filling in the Patient Statement / Itemized Bill form.'],
+    }],
     ['statement', 'code K as in King, 57 point 32', { lines: [line(1, { code: heard('K57.32', 'K as in King, 57 point 32') })] }],
     ['statement', 'code nine nine two one three', { lines: [line(1, { code: heard('99213', '9 9 2 1 3') })] }],
   ]);
