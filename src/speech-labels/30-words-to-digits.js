@@ -27,20 +27,9 @@ function digitGroups(words) {
       big += (cur ?? 1) * 1000;
       cur = null;
       mode = 'thousand';
-    } else if (small !== undefined && small < 10) {
-      if (mode === 'tens' || mode === 'hundred') {
-        cur += small;
-        mode = 'done';
-      } else if (mode === 'thousand') {
-        cur = small;
-        mode = 'done';
-      } else {
-        close();
-        cur = small;
-        mode = 'unit';
-      }
     } else if (small !== undefined) {
-      if (mode === 'hundred') {
+      // A unit completes "twenty" or "two hundred"; a teen only "two hundred".
+      if (mode === 'hundred' || (mode === 'tens' && small < 10)) {
         cur += small;
         mode = 'done';
       } else if (mode === 'thousand') {
@@ -49,7 +38,7 @@ function digitGroups(words) {
       } else {
         close();
         cur = small;
-        mode = 'teen';
+        mode = 'small';
       }
     } else {
       const tens = TENS.get(word);
