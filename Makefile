@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test test-native test-page test-e2e clean
+.PHONY: setup build run test test-native test-page test-e2e fuzz clean
 
 setup:
 	scripts/setup
@@ -16,6 +16,11 @@ run: build
 
 test: build
 	scripts/run-tests
+
+# Runs each fuzz target for FUZZ_SECONDS (see scripts/fuzz); leaves build/ alone.
+FUZZ_SECONDS ?= 600
+fuzz: setup
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
 
 clean:
 	rm -rf $(BUILD_DIR)
