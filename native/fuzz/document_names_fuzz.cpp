@@ -36,7 +36,8 @@ OVL_FUZZ_TARGET(document_names) {
   }
 
   const std::string stored = stored_document_name(input);
-  // The longest id: the most seconds and random digits there can be.
+  // The shortest id a name can give, and the longest: the most seconds and
+  // random digits there can be.
   const std::string ids[] = {
       make_document_id(0, 0, stored),
       make_document_id(std::numeric_limits<uint64_t>::max(), std::numeric_limits<uint32_t>::max(),
