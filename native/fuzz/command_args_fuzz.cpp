@@ -41,7 +41,7 @@ OVL_FUZZ_TARGET(command_args) {
   OVL_FUZZ_EXPECT(!read_arguments(Args(bytes, "save_document")),
                   "a bytes payload gave a JSON value");
 
-  auto body = shell::read_json(bytes.bytes);
+  auto body = shell::read_json(fuzz::padded_bytes_of(data, size));
   if (!body) {
     OVL_FUZZ_EXPECT(!body.error().empty(), "a body refused without a message");
     return 0;

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "shell/bridge/json_reader.h"
+
 namespace ovl::fuzz {
 
 using Target = int (*)(const uint8_t* data, size_t size);
@@ -24,6 +26,15 @@ bool register_target(const char* name, Target target);
 
 inline std::string bytes_of(const uint8_t* data, size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// The same with the spare room after them that the loopback bridge leaves a
+// body, so that the JSON reader reads it in place instead of copying it.
+inline std::string padded_bytes_of(const uint8_t* data, size_t size) {
+  std::string bytes;
+  bytes.reserve(size + shell::kJsonReadPadding);
+  bytes.assign(reinterpret_cast<const char*>(data), size);
+  return bytes;
 }
 
 }  // namespace ovl::fuzz

@@ -22,7 +22,12 @@ OVL_FUZZ_TARGET(json) {
   using namespace ovl::shell;
   const std::string input = ovl::fuzz::bytes_of(data, size);
 
-  if (auto value = read_json(input)) {
+  // Read in place, as from the loopback bridge, it is the same as read from a copy.
+  const auto in_place = read_json(ovl::fuzz::padded_bytes_of(data, size));
+  auto value = read_json(input);
+  OVL_FUZZ_EXPECT(in_place.ok() == value.ok() && (!value || *in_place == *value),
+                  "text read in place differs from text read from a copy");
+  if (value) {
     const std::string written = write_json(*value);
     OVL_FUZZ_EXPECT(written == value->dump(), "written text differs from dump()");
     auto again = read_json(written);
