@@ -87,7 +87,7 @@ function timeMake(page) {
 // outside the timing).
 function timeDirect(page) {
   return page.evaluate(async (password) => {
-    const picked = readBackupHeader(UNB64(await invokeT('read_backup', { path: D.lastBackup.path })));
+    const picked = readBackupHeader(UNB64(await OVL_STORE.invoke('read_backup', { path: D.lastBackup.path })));
     const salt = UNB64(picked.header.salt);
     const iv = UNB64(picked.header.iv);
     const derive = async () => {
@@ -120,20 +120,20 @@ function timeDirect(page) {
 // read_document of each and write_backup of the file (what a backup sends).
 function timeBridge(page) {
   return page.evaluate(async (password) => {
-    const picked = readBackupHeader(UNB64(await invokeT('read_backup', { path: window.benchFile })));
+    const picked = readBackupHeader(UNB64(await OVL_STORE.invoke('read_backup', { path: window.benchFile })));
     const content = await openBackupContent(picked, password);
     const docs = Object.entries(content.docs);
     const fileText = B64(picked.bytes);
 
     let started = performance.now();
-    UNB64(await invokeT('read_backup', { path: window.benchFile }));
+    UNB64(await OVL_STORE.invoke('read_backup', { path: window.benchFile }));
     const refs = [];
     for (const [id, data] of docs) refs.push(await OVL_STORE.saveDocumentBase64(restoredName(id), data));
     const restore = performance.now() - started;
 
     started = performance.now();
     for (const ref of refs) await OVL_STORE.readDocumentBase64(ref);
-    await invokeT('write_backup', { data: fileText, path: `${window.benchFile}.again` });
+    await OVL_STORE.invoke('write_backup', { data: fileText, path: `${window.benchFile}.again` });
     const make = performance.now() - started;
     return { make, restore };
   }, BACKUP_PASSWORD);

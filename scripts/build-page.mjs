@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // Stages the page that the executable carries: every file under src/ as it is,
 // except that a folder named for one of the page scripts (src/app/ for app.js)
-// is joined, in file-name order, into that one script. Page libraries are
-// copied from node_modules, where package-lock.json pins them.
+// is joined into that one script, and index.html gets the program's version and
+// the page scripts' tags. Page libraries are copied from node_modules, where
+// package-lock.json pins them.
 //
 //   node scripts/build-page.mjs REPO_ROOT OUT_DIR
 
@@ -10,57 +11,119 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+// The page loads these, in this order, and no other script.
 export const PAGE_SCRIPTS = [
   'sample-data', 'storage', 'import-records', 'plan-paste', 'provider-links', 'bill-eob',
   'templates', 'speech-labels', 'statement-reader', 'rights', 'entry', 'app',
 ];
 
+// app.js's pieces are the page's shared helpers (esc, render, openModal, ...),
+// named in the page's global scope on purpose. Any other script joined from a
+// folder keeps its pieces' names to itself inside one function.
+const GLOBAL_SCOPE_SCRIPTS = new Set(['app']);
+
 // Files copied from node_modules into the page: [from, to].
 export const VENDOR_FILES = [];
 
-export function joinScript(dir) {
-  return fs.readdirSync(dir)
-    .filter((name) => name.endsWith('.js'))
-    .sort()
-    .map((name) => {
-      const text = fs.readFileSync(path.join(dir, name), 'utf8');
-      return `// ---- ${name} ----\n${text}${text.endsWith('\n') ? '' : '\n'}`;
-    })
-    .join('');
+// Where the build writes into index.html.
+const VERSION_MARK = '{{version}}';
+const SCRIPTS_MARK = '{{page-scripts}}';
+
+// Orders names with their runs of digits compared as numbers, so that
+// "100-x" comes after "20-x"; equal numbers ("01", "1") fall back to the text.
+export function naturalCompare(a, b) {
+  const partsA = a.split(/(\d+)/);
+  const partsB = b.split(/(\d+)/);
+  for (let i = 0; i < Math.min(partsA.length, partsB.length); i++) {
+    const x = partsA[i];
+    const y = partsB[i];
+    if (x === y) continue;
+    // split with a captured group puts the digit runs at the odd places.
+    if (i % 2 === 1 && Number(x) !== Number(y)) return Number(x) - Number(y);
+    return x < y ? -1 : 1;
+  }
+  return partsA.length - partsB.length;
+}
+
+// The .js files below a folder, as paths relative to it, in natural order at
+// every level: a subfolder's pieces stand where the subfolder's name sorts.
+export function scriptPieces(dir, prefix = '') {
+  return fs.readdirSync(dir, { withFileTypes: true })
+    .sort((a, b) => naturalCompare(a.name, b.name))
+    .flatMap((entry) => {
+      const relative = prefix + entry.name;
+      if (entry.isDirectory()) return scriptPieces(path.join(dir, entry.name), `${relative}/`);
+      return entry.isFile() && entry.name.endsWith('.js') ? [relative] : [];
+    });
+}
+
+// One page script from the folder of its pieces.
+export function joinScript(dir, name) {
+  const joined = scriptPieces(dir).map((piece) => {
+    const text = fs.readFileSync(path.join(dir, piece), 'utf8');
+    return `// ---- ${piece} ----\n${text}${text.endsWith('\n') ? '' : '\n'}`;
+  }).join('');
+  if (GLOBAL_SCOPE_SCRIPTS.has(name)) return joined;
+  return `(() => {\n'use strict';\n\n${joined}})();\n`;
 }
 
 // The text of one page script, joined when its source is a folder.
 export function scriptSource(srcDir, name) {
   const folder = path.join(srcDir, name);
-  if (fs.existsSync(folder) && fs.statSync(folder).isDirectory()) return joinScript(folder);
+  if (fs.existsSync(folder) && fs.statSync(folder).isDirectory()) return joinScript(folder, name);
   const file = path.join(srcDir, `${name}.js`);
   return fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
 }
 
-function copyTree(from, to) {
+// The program's one version, from the file VERSION at the repository's root.
+export function readVersion(repoRoot) {
+  const version = fs.readFileSync(path.join(repoRoot, 'VERSION'), 'utf8').trim();
+  // It goes into addresses and markup as it is.
+  if (!/^\d+(\.\d+)*$/.test(version)) throw new Error(`VERSION holds no version: ${JSON.stringify(version)}`);
+  return version;
+}
+
+// index.html with the version on its files' addresses and the page scripts'
+// tags in place. A missing mark fails the build rather than ship a page
+// without its scripts.
+export function pageIndex(text, version) {
+  for (const mark of [VERSION_MARK, SCRIPTS_MARK]) {
+    if (!text.includes(mark)) throw new Error(`index.html lacks ${mark}`);
+  }
+  const tags = PAGE_SCRIPTS.map((name) => `<script src="${name}.js?v=${version}"></script>`).join('\n');
+  return text.replace(SCRIPTS_MARK, tags).replaceAll(VERSION_MARK, version);
+}
+
+function copyTree(from, to, stagePageFile) {
   for (const entry of fs.readdirSync(from, { withFileTypes: true })) {
     const source = path.join(from, entry.name);
     const target = path.join(to, entry.name);
+    if (stagePageFile && stagePageFile(entry, source, target)) continue;
     if (entry.isDirectory()) {
-      if (from === SRC_ROOT && PAGE_SCRIPTS.includes(entry.name)) {
-        fs.writeFileSync(`${target}.js`, joinScript(source));
-        continue;
-      }
       fs.mkdirSync(target, { recursive: true });
-      copyTree(source, target);
+      copyTree(source, target, null);
     } else if (entry.isFile()) {
       fs.copyFileSync(source, target);
     }
   }
 }
 
-let SRC_ROOT = '';
-
 export function stagePage(repoRoot, outDir) {
-  SRC_ROOT = path.join(repoRoot, 'src');
+  const version = readVersion(repoRoot);
   fs.rmSync(outDir, { recursive: true, force: true });
   fs.mkdirSync(outDir, { recursive: true });
-  copyTree(SRC_ROOT, outDir);
+  // Only the top of src/ holds the page scripts' folders and index.html.
+  copyTree(path.join(repoRoot, 'src'), outDir, (entry, source, target) => {
+    if (entry.isDirectory() && PAGE_SCRIPTS.includes(entry.name)) {
+      fs.writeFileSync(`${target}.js`, joinScript(source, entry.name));
+      return true;
+    }
+    if (entry.isFile() && entry.name === 'index.html') {
+      fs.writeFileSync(target, pageIndex(fs.readFileSync(source, 'utf8'), version));
+      return true;
+    }
+    return false;
+  });
   for (const [from, to] of VENDOR_FILES) {
     const target = path.join(outDir, to);
     fs.mkdirSync(path.dirname(target), { recursive: true });

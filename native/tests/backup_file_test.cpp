@@ -132,7 +132,7 @@ TEST_F(Backups, OnlyAPlainFileIsRead) {
   // A device that never ends and a pipe nobody writes to are refused at once.
   const fs::path pipe = drive() / "pipe.ovlbackup";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  for (const std::string path : {std::string("/dev/zero"), pipe.string()}) {
+  for (const std::string& path : {std::string("/dev/zero"), pipe.string()}) {
     EXPECT_EQ(read_backup(path).body,
               "That backup file could not be opened (it is a device or a pipe, not a file).")
         << path;

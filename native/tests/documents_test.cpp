@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 
 #include "test_support.h"
@@ -151,6 +152,21 @@ TEST_F(Documents, AFailedWriteOrRenameLeavesNoTemporaryFile) {
   EXPECT_EQ(store_document_file(folder() / "1-00000000-b.pdf", "x").error(),
             "Is a directory (os error 21)");
   EXPECT_EQ(names_in(folder()), std::vector<std::string>{"1-00000000-b.pdf"});
+}
+
+TEST_F(Documents, WhatASaveCutShortLeftGoesAtTheNextStart) {
+  fs::create_directories(folder());
+  for (const char* name : {"1-00000000-scan.part", "1-00000000-kept.pdf",
+                           "1-00000000-named-by-a-record.part", "1-00000000-x.part.part"}) {
+    std::ofstream(folder() / name) << "bytes";
+  }
+  // A document may itself be called "something.part": a record names it.
+  exec(R"(INSERT INTO ovl_store (key, data) VALUES
+            ('global', '{}'),
+            ('household:1', '{"records":[{"file":"stored:1-00000000-named-by-a-record.part"}]}'))");
+  remove_unfinished_documents(db());
+  EXPECT_EQ(names_in(folder()),
+            (std::vector<std::string>{"1-00000000-kept.pdf", "1-00000000-named-by-a-record.part"}));
 }
 
 TEST(DocumentFolder, NeedsTheDataFolder) {

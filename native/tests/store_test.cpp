@@ -221,6 +221,22 @@ TEST_F(Snapshots, AFailedCopyLeavesNoPartialFileAndPrunesNothing) {
   EXPECT_EQ(names_in(folder).size(), 15u);
 }
 
+TEST_F(Snapshots, AnInterruptedCopyIsClearedAndNeverCountsAsTodays) {
+  add_row(conn, "{\"a\":1}");
+  fs::create_directories(folder);
+  // What a crash leaves: this version's copy under its working name, and an
+  // older version's copy under the final name, with their journals.
+  touch(folder / (today + ".partial"));
+  touch(folder / (today + ".partial-journal"));
+  touch(folder / today);
+  touch(folder / (today + "-journal"));
+  ASSERT_TRUE(take_daily_snapshot(conn, tmp.path()));
+  ASSERT_EQ(names_in(folder), std::vector<std::string>{today});
+  auto copy = sql::Connection::open((folder / today).string(), SQLITE_OPEN_READONLY);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(column(*copy, "SELECT data FROM ovl_store").at(0), "{\"a\":1}");
+}
+
 TEST(SnapshotNames, OnlyLowerCaseOvlDashAndDotDb) {
   EXPECT_TRUE(is_snapshot_file("ovl-2025-03-09.db"));
   EXPECT_TRUE(is_snapshot_file("ovl-notes.db"));

@@ -209,3 +209,24 @@ test('links that open a new window go to the system browser; other addresses ope
   assert.equal(page.url(), program.url, 'the page did not navigate');
   await page.context().close();
 });
+
+test('a stored name of another shape shows as text, and Backup is still reachable', async () => {
+  const odd = await startProgram();
+  await odd.invoke('set_password', { password: 'river stone', hint: '' });
+  plantRows(odd.home, [
+    { key: 'global', data: '{"profiles":[{"id":1,"name":{"toString":1},"dob":""}],"activeProfileId":1,"rightsSeen":"2026-01-01T00:00:00.000Z"}' },
+    { key: 'household:1', data: '{"patient":{"name":{"toString":1},"dob":""},"selfPay":true}' },
+  ]);
+  const page = await (await browser.newContext()).newPage();
+  const errors = [];
+  page.on('pageerror', (err) => errors.push(err.message));
+  await page.goto(odd.url);
+  await page.waitForSelector('#patient-select');
+  assert.deepEqual(await page.locator('#patient-select option').allInnerTexts(), ['{"toString":1}']);
+  await page.click('.nav-btn[data-page="backup"]');
+  assert.equal(await text(page, '#page-title'), 'Backup / Export');
+  assert.ok(await page.locator('[data-action="backup-make"]').count());
+  assert.deepEqual(errors, []);
+  await page.context().close();
+  await odd.stop();
+});

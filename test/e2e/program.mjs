@@ -1,4 +1,5 @@
-// Starts build/ovalune --serve on a fresh (or given) data folder and drives it
+// Starts the test build's ovalune --serve (build-test/, or OVL_BUILD_DIR) on a
+// fresh (or given) data folder and drives it
 // from tests: over HTTP directly, or in headless Chromium.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -10,7 +11,9 @@ import { after } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const ROOT = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-export const BINARY = path.join(ROOT, 'build', 'ovalune');
+// The test build: it honours the test-only settings the tests rely on.
+export const BUILD = path.resolve(ROOT, process.env.OVL_BUILD_DIR || 'build-test');
+export const BINARY = path.join(BUILD, 'ovalune');
 
 export function freshHome() {
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-e2e-'));
@@ -77,13 +80,15 @@ export function startProgram(home = freshHome(), { args = [], env = {} } = {}) {
   });
 }
 
-// Debian's Chromium, as root and without a network of its own.
-export function launchBrowser() {
+// Debian's Chromium, as root and without a network of its own; extraArgs for
+// benchmarks (such as --js-flags=--expose-gc).
+export function launchBrowser(extraArgs = []) {
   return chromium.launch({
     executablePath: process.env.OVL_CHROMIUM || '/usr/bin/chromium',
     args: [
       '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      ...extraArgs,
     ],
   });
 }

@@ -3,7 +3,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { launchBrowser, openPage, ROOT, startProgram } from './program.mjs';
+import { BUILD, launchBrowser, openPage, startProgram } from './program.mjs';
 
 let program;
 let browser;
@@ -24,7 +24,7 @@ const pageScripts = () => {
       else if (e.name.endsWith('.js')) found.push(e.name);
     }
   };
-  walk(path.join(ROOT, 'build', 'page'));
+  walk(path.join(BUILD, 'page'));
   return found;
 };
 
@@ -80,7 +80,7 @@ async function rawRequest(request, { hangUp = false } = {}) {
 test('a command whose body cannot be read is not run, and the bridge shows the program\'s message', async () => {
   const reply = await rawRequest(`POST /ipc/quit_app HTTP/1.1\r\nHost: 127.0.0.1:${program.port}\r\n`
     + `X-Ovl-Key: ${program.key}\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n`);
-  assert.match(reply, /^HTTP\/1\.1 400/);
+  assert.match(reply, /^HTTP\/1\.1 411/);
   assert.match(reply, /\{"err":"The request could not be read, so nothing was done\."\}/);
   await rawRequest(`POST /ipc/quit_app HTTP/1.1\r\nHost: 127.0.0.1:${program.port}\r\n`
     + `X-Ovl-Key: ${program.key}\r\nContent-Type: application/json\r\nContent-Length: 40\r\n\r\n{}`, { hangUp: true });

@@ -5,6 +5,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { dataFolder, freshHome, spawnProgram, startProgram } from './program.mjs';
+import { startWindow } from './window.mjs';
 
 const sql = (db, statement) => execFileSync('sqlite3', [db, statement], { encoding: 'utf8' }).trim();
 const mode = (file) => (fs.statSync(file).mode & 0o777).toString(8);
@@ -47,4 +48,88 @@ test('a file where the data folder should be ends start-up with its error and ma
   assert.match(program.stderr(), /Ovalune could not start: Not a directory \(os error 20\)/);
   assert.deepEqual(fs.readdirSync(home.data), ['com.quillmere.ovl']);
   assert.deepEqual(fs.readdirSync(home.root).sort(), ['data']);
+});
+
+test('a second program on the same data folder opens nothing, in either mode', async (t) => {
+  const home = freshHome();
+  const first = await startProgram(home);
+  t.after(() => first.stop());
+  const second = spawnProgram(home);
+  assert.equal((await second.exited).code, 1);
+  assert.match(second.stderr(), /^Ovalune could not start: Ovalune is already open\.\n$/);
+
+  // A window started on it says so too (in a dialog the user closes) and opens no store.
+  const window = startWindow(home);
+  t.after(() => window.kill());
+  await window.waitForError(/Ovalune could not start: Ovalune is already open\./);
+  window.kill();
+  await first.stop();
+
+  // Once the first has ended, however it ended, the folder is free again.
+  const killed = await startProgram(home);
+  killed.child.kill('SIGKILL');
+  await killed.exited;
+  const after = await startProgram(home);
+  assert.deepEqual(await after.invoke('app_version'), { ok: '0.8.4' });
+  await after.stop();
+});
+
+// Rows of about `megabytes` in all that compress as badly as scans, for a
+// copy that takes long enough to be cut short.
+function plantLargeStore(home, megabytes) {
+  const db = path.join(dataFolder(home), 'ovalune.db');
+  sql(db, `WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ${megabytes})
+    INSERT INTO ovl_store (key, data) SELECT 'household:' || i, hex(randomblob(524288)) FROM n;
+    INSERT INTO ovl_store (key, data) VALUES ('global', '{}');`);
+}
+
+async function waitForFile(file, timeoutMs = 20000) {
+  const end = Date.now() + timeoutMs;
+  while (!fs.existsSync(file) || fs.statSync(file).size === 0) {
+    if (Date.now() > end) throw new Error(`${file} never appeared`);
+    await new Promise((resolve) => setTimeout(resolve, 5));
+  }
+}
+
+test('a snapshot cut short by a crash never stands in for the day\'s, and is made again', async () => {
+  const home = freshHome();
+  await (await startProgram(home)).stop();
+  plantLargeStore(home, 300);
+  const snapshots = path.join(dataFolder(home), 'daily-snapshots');
+  const today = path.join(snapshots, `ovl-${localDate()}.db`);
+
+  const cut = spawnProgram(home);
+  await waitForFile(`${today}.partial`);
+  cut.child.kill('SIGKILL');
+  await cut.exited;
+  assert.equal(fs.existsSync(today), false, 'the part copy counts as today\'s');
+
+  const next = await startProgram(home);
+  assert.deepEqual(fs.readdirSync(snapshots), [path.basename(today)]);
+  assert.equal(sql(today, 'SELECT count(*) FROM ovl_store'), '301');
+  await next.stop();
+});
+
+test('a document save cut short leaves nothing behind after the next start', async () => {
+  const home = freshHome();
+  const program = await startProgram(home);
+  await program.invoke('set_password', { password: 'secret-one', hint: '' });
+  const documents = path.join(dataFolder(home), 'documents');
+  // Large enough that its write is still going when the program is killed.
+  const data = Buffer.alloc(90 * 1024 * 1024, 7).toString('base64');
+  program.invoke('save_document', { name: 'scan.pdf', data }).catch(() => {});
+  const deadline = Date.now() + 20000;
+  let part = null;
+  while (!part) {
+    if (Date.now() > deadline) throw new Error('the document was never being written');
+    part = fs.existsSync(documents) && fs.readdirSync(documents).find((name) => name.endsWith('.part'));
+    if (!part) await new Promise((resolve) => setTimeout(resolve, 2));
+  }
+  program.child.kill('SIGKILL');
+  await program.exited;
+  assert.ok(fs.readdirSync(documents).some((name) => name.endsWith('.part')));
+
+  const next = await startProgram(home);
+  assert.deepEqual(fs.readdirSync(documents), []);
+  await next.stop();
 });

@@ -90,3 +90,35 @@ test('saves from the page replace the stored rows, newest model last', async () 
   await page.context().close();
   await program.stop();
 });
+
+test('with two tabs open, the older one cannot save over what the newer one saved', async () => {
+  const program = await startProgram();
+  await program.invoke('set_password', { password: 'six chars', hint: '' });
+  const unlocked = async () => {
+    const { page } = await open(program);
+    await outcome(page);
+    return page;
+  };
+  const older = await unlocked();
+  const newer = await unlocked();
+  const addLink = (page, name) => page.evaluate(async (linkName) => {
+    D.resources.push({ name: linkName, url: 'https://example.org' });
+    persist();
+    await OVL_STORE.flush();
+  }, name);
+
+  await addLink(newer, 'Bob');
+  await addLink(older, 'Cat');
+  await older.waitForSelector('#modal-body h2:text("Your Last Change Was Not Saved")');
+  assert.match(await older.innerText('#modal-body'), /Ovalune is open in a newer tab, so this tab's changes were not saved/);
+  assert.equal(await newer.innerText('#ovl-save-status'), 'Saved On This Computer');
+  const names = () => JSON.parse(storedRows(program.home).find((r) => r.key === 'global').data).resources.map((r) => r.name);
+  assert.ok(names().includes('Bob') && !names().includes('Cat'), names().join(', '));
+
+  // Reloaded, the older tab is the newest one and saves again.
+  await older.reload();
+  await outcome(older);
+  await addLink(older, 'Dan');
+  assert.ok(names().includes('Dan'));
+  await program.stop();
+});

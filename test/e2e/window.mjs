@@ -52,6 +52,14 @@ export function startWindow(home = freshHome()) {
   return {
     home, child, exited, evaluate, displayKnown,
     stderr: () => stderr,
+    // Waits until the program writes this to its error stream.
+    async waitForError(pattern, timeoutMs = 30000) {
+      const end = Date.now() + timeoutMs;
+      while (!pattern.test(stderr)) {
+        if (Date.now() > end) throw new Error(`timed out waiting for ${pattern} in: ${stderr}`);
+        await new Promise((r) => setTimeout(r, 100));
+      }
+    },
     // Polls until the body answers true.
     async waitFor(body, timeoutMs = 20000) {
       const end = Date.now() + timeoutMs;

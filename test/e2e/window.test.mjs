@@ -58,6 +58,12 @@ test('after the password and a first patient the window shows the styled frame',
     title: 'Dashboard', patients: ['Ann Lee'], chip: 'Saved On This Computer',
     menu: 'rgb(13, 27, 42)', menuWidth: 280, topbar: 'rgb(255, 255, 255)', activeButton: 'Dashboard',
   });
+  // Lock, Close and the save status are in view without scrolling the page.
+  assert.deepEqual(await win.evaluate(`const inView = (selector) => {
+      const box = document.querySelector(selector).getBoundingClientRect();
+      return box.top >= 0 && box.bottom <= window.innerHeight;
+    };
+    return [window.scrollY, inView('#ovl-lock'), inView('#ovl-close'), inView('#ovl-save-status')]`), [0, true, true, true]);
   // The menu is taller than the window: the second picture is scrolled down to the footer.
   const shot = win.screenshot(path.join(ROOT, 'test-artifacts', 'window-first-patient.png'));
   assert.ok(shot.colours > 8, `the screen looks blank (${shot.colours} colours)`);

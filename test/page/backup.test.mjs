@@ -95,21 +95,20 @@ async function startApp({ model = MODEL, handlers = {} } = {}) {
     render = () => {};
     nav = () => {};
     $ = (selector) => globalThis.__elements[selector.replace(/^#/, '')] || null;
-    window.OVL_ON_SAVE_ERROR = (text) => { globalThis.__dialogs.push('save error: ' + text); };
+    subscribeToPageEvents();
   `);
   return {
     ctx, files, documents, calls, dialogs,
     reloads: () => reloads,
     lastDialog: () => dialogs.at(-1),
-    // A form the page wires: its submit runs with the given values.
+    // A form of the page: its submit goes where the page routes that form's id.
     form(id, values) {
-      let submit = null;
       elements[id] = {
+        id,
         elements: Object.fromEntries(Object.entries(values).map(([name, value]) => [name, { value }])),
-        addEventListener: (type, handler) => { submit = handler; },
         querySelectorAll: () => [],
       };
-      return { submit: () => submit({ preventDefault() {} }) };
+      return { submit: () => ctx.run('FORM_SUBMITS')[id](elements[id]) };
     },
     errorBox(id) {
       elements[id] = { innerHTML: '', hidden: true };

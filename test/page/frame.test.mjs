@@ -2,14 +2,14 @@
 // records and message, the saved state, the starting patient, the load-error card.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadScripts, plain } from './harness.mjs';
+import { loadScripts, plain, storeStandIn } from './harness.mjs';
 
 // The app script over a saved state; saves are counted, nothing is sent.
 function app(saved = null) {
   let saves = 0;
   const ctx = loadScripts(['sample-data', 'app'], {
     document: { getElementById: () => null, querySelector: () => null },
-    OVL_STORE: { save: () => { saves += 1; } },
+    OVL_STORE: storeStandIn({ save: () => { saves += 1; } }),
   });
   ctx.run(`OVL_SAVED = ${JSON.stringify(saved)}; D = desktopInitialState(); nav = () => {};`);
   ctx.saves = () => saves;
@@ -55,8 +55,8 @@ test('the patient form adds a profile, its Household and a plan, and makes the p
   assert.equal(ctx.saves(), 1, 'making the patient current queues a save');
   assert.deepEqual(run(ctx, 'D.profiles[1]'), { id: 5, name: 'Ann <Lee>', relationship: 'Child', dob: '' });
   const household = run(ctx, 'D.householdData[5]');
-  assert.deepEqual(Object.keys(household), ['taxExpenses', 'selfPay', 'patient', 'insurance', 'encounters',
-    'appointments', 'authorizations', 'records', 'communications', 'contacts', 'reps', 'payments']);
+  assert.deepEqual(Object.keys(household), ['patient', 'selfPay', 'insurance', 'encounters', 'payments',
+    'appointments', 'authorizations', 'records', 'communications', 'contacts', 'reps', 'taxExpenses']);
   assert.equal(household.selfPay, false);
   const [plan] = household.insurance;
   assert.equal(typeof plan.id, 'number');
@@ -146,7 +146,7 @@ test('when the model cannot be built from the rows, only the card shows and noth
   let saves = 0;
   const ctx = loadScripts(['app'], {
     document: { querySelector: (selector) => (selector === '#content' ? content : null) },
-    OVL_STORE: { save: () => { saves += 1; } },
+    OVL_STORE: storeStandIn({ save: () => { saves += 1; } }),
     OVL_READY: Promise.resolve(),
   });
   ctx.run("desktopInitialState = () => { throw new Error('profiles <broken>'); }");

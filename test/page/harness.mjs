@@ -35,13 +35,36 @@ export const plain = (value) => (value === undefined ? undefined : JSON.parse(JS
 
 // A bridge answering from a table of command handlers, recording each call as
 // plain data in calls; a command without a handler fails as the router would.
+// deliver(event, payload) sends a native event as the shell does: every
+// handler that listens gets {event, payload}, and the answer is the list of
+// what they returned, each settled.
 export function fakeBridge(answers, calls) {
+  const listeners = new Map();
   return {
     invoke(name, args) {
       calls.push({ name, args: plain(args) });
       if (!answers[name]) return Promise.reject(`Command ${name} not found`);
       return Promise.resolve().then(() => answers[name](args));
     },
-    listen() {},
+    listen(event, handler) {
+      if (!listeners.has(event)) listeners.set(event, new Set());
+      listeners.get(event).add(handler);
+      return Promise.resolve(() => listeners.get(event).delete(handler));
+    },
+    listening: (event) => (listeners.get(event) || new Set()).size,
+    async deliver(event, payload) {
+      const handlers = [...(listeners.get(event) || [])];
+      const settled = await Promise.allSettled(handlers.map((handler) => Promise.resolve().then(() => handler({ event, payload }))));
+      return settled.map((result) => (result.status === 'fulfilled' ? result.value : result.reason));
+    },
   };
+}
+
+// The storage script's OVL_STORE, loaded alone and without a bridge (so it
+// loads nothing and saves nothing), with the given operations put over it:
+// the app's unit tests get the store's own saved keys, error text and events,
+// and stand in for the rest themselves.
+export function storeStandIn(operations = {}) {
+  const store = loadScripts(['storage']).OVL_STORE;
+  return Object.assign(Object.create(store), operations);
 }

@@ -76,6 +76,9 @@ test('esc replaces the five markup characters and leaves an injection attempt in
     [false, 'false'],
     ['"><img src=x onerror=alert(1)>', '&quot;&gt;&lt;img src=x onerror=alert(1)&gt;'],
     ["' onmouseover='steal()", '&#39; onmouseover=&#39;steal()'],
+    // Stored values of another shape show as their JSON and never throw.
+    [{ toString: 1 }, '{&quot;toString&quot;:1}'],
+    [['a', '<b>'], '[&quot;a&quot;,&quot;&lt;b&gt;&quot;]'],
   ];
   for (const [value, expected] of cases) {
     ctx.value = value;

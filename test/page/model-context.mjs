@@ -1,5 +1,5 @@
 // A page context with the record model loaded, for the model's unit tests.
-import { loadScripts, plain } from './harness.mjs';
+import { loadScripts, plain, storeStandIn } from './harness.mjs';
 
 // Stands in for the sample-data script's first-run lists while that script is absent.
 const SAMPLE_STAND_IN = {
@@ -21,8 +21,7 @@ export function modelContext(saved = null) {
   const ctx = loadScripts(['sample-data', 'import-records', 'app'], {
     // The temporary start-up fragment looks for its element at load.
     document: { getElementById: () => null },
-    persist: queueSave,
-    OVL_STORE: { save: queueSave },
+    OVL_STORE: storeStandIn({ save: queueSave }),
   });
   if (ctx.run('typeof OVL_SAMPLE') === 'undefined') ctx.OVL_SAMPLE = SAMPLE_STAND_IN;
   ctx.run(`OVL_SAVED = ${JSON.stringify(saved)}; D = desktopInitialState();`);

@@ -205,3 +205,23 @@ test('practice repair: a practice named but missing is put back once, with its d
   assert.deepEqual(plain(ctx.run('D.providers[1].doctors')), ['Dr. Park'], 'the appointment\'s doctor');
   assert.equal(ctx.run('D.householdData[3].appointments[0].providerId'), 2);
 });
+
+test('text fields that hold another shape become text, and the repairs and menu go on', () => {
+  const ctx = modelContext({
+    profiles: [{ id: 1, name: { toString: 1 }, relationship: 7, dob: null }],
+    providers: [{ id: 1, name: ['Lake', 'Clinic'], doctors: ['Dr. Lee', { toString: 1 }] }],
+    recordCategories: ['Office / Clinic Notes', 12, 'Other'],
+    householdData: {
+      1: { patient: { name: { toString: 1 }, dob: 19800203 }, insurance: [{ id: 1, name: 42, member: { a: 1 } }] },
+    },
+  });
+  ctx.run('activeProfileId = 1; normalizeAll()');
+  const model = storedModel(ctx);
+  assert.deepEqual(model.profiles[0], { id: 1, uid: 'k1', name: '{"toString":1}', relationship: '7', dob: null });
+  assert.equal(model.providers[0].name, '["Lake","Clinic"]');
+  assert.deepEqual(model.providers[0].doctors, ['Dr. Lee', '{"toString":1}']);
+  assert.ok(model.recordCategories.includes('12'));
+  assert.deepEqual(plain(ctx.run('D.householdData[1].patient')), { name: '{"toString":1}', dob: '19800203' });
+  const plan = plain(ctx.run('D.householdData[1].insurance[0]'));
+  assert.deepEqual([plan.name, plan.member], ['42', '{"a":1}']);
+});

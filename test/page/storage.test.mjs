@@ -41,11 +41,11 @@ async function startPage({ rows = [], handlers = {}, chip = true } = {}) {
     __OVL__: bridge,
     document: { getElementById: (id) => (chip && id === 'ovl-save-status' ? element : null) },
     location: { reload: () => { reloads++; } },
-    OVL_ON_SAVE_ERROR: (text) => saveErrors.push(text),
   });
+  const stopSaveErrors = ctx.OVL_STORE.on('save failed', (text) => saveErrors.push(text));
   await ctx.OVL_READY;
   return {
-    ctx, calls, chipHistory, saveErrors, element,
+    ctx, calls, chipHistory, saveErrors, element, bridge, stopSaveErrors,
     store: ctx.OVL_STORE,
     reloads: () => reloads,
     writes: () => calls.filter((c) => c.name === 'save_state').map((c) => c.args.rows),
@@ -201,7 +201,7 @@ test('flush: returns normally during a failing save, and waits for nothing when 
 
 test('the queue works the same without the chip or the hook', async () => {
   const page = await startPage({ chip: false, handlers: { save_state: () => Promise.reject('x') } });
-  delete page.ctx.OVL_ON_SAVE_ERROR;
+  page.stopSaveErrors();
   page.store.save(() => ({}));
   page.store.save(() => ({}));
   await page.store.flush();

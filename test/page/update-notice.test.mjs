@@ -1,7 +1,7 @@
 // The update notice, its download address, and the backup reminder.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadScripts } from './harness.mjs';
+import { loadScripts, storeStandIn } from './harness.mjs';
 
 function app(model = { profiles: [{ id: 1, name: 'Ann' }], householdData: { 1: { records: [], encounters: [] } } }) {
   const ctx = loadScripts(['app'], { document: { getElementById: () => null, querySelector: () => null } });
@@ -65,9 +65,9 @@ test('a failed check stays silent; a newer version redraws the page on screen', 
   const ctx = app();
   let answer = () => Promise.reject("Ovalune couldn't reach updates.quillmere.com.");
   let draws = [];
-  ctx.__OVL__ = { invoke: () => answer() };
+  ctx.OVL_STORE = storeStandIn({ invoke: () => answer() });
   ctx.__draw = (page) => draws.push(page);
-  ctx.run("render = (page) => globalThis.__draw(page); currentPage = 'records';");
+  ctx.run("render = (page) => globalThis.__draw(page); currentPage = 'records'; subscribeToPageEvents();");
   await ctx.run('checkForUpdate()');
   assert.equal(ctx.run('updateInfo'), null);
   answer = () => Promise.resolve({ current: '0.8.4', latest: '0.8.4', notes: null, url: null });

@@ -16,7 +16,10 @@
 #include "shell/context.h"
 #include "store/database.h"
 #include "store/db.h"
+#include "store/documents.h"
+#include "store/instance_lock.h"
 #include "store/snapshots.h"
+#include "voice/voice_reader.h"
 
 namespace ovl {
 namespace {
@@ -62,19 +65,23 @@ Result<void> open_store(shell::AppHandle& app) {
   // The records are private to this user.
   if (made && ::chmod(data_dir.c_str(), 0700) != 0) return fail(last_os_error());
 
+  // Before the database is touched: a second program must not even snapshot it.
+  auto instance = OVL_TRY(lock_data_folder(data_dir));
   auto conn = OVL_TRY(open_database(data_dir));
 
   if (auto snapshot = take_daily_snapshot(conn, data_dir); !snapshot) {
     std::cerr << "daily snapshot skipped: " << snapshot.error() << "\n" << std::flush;
   }
 
-  auto db = std::make_shared<Db>(data_dir, std::move(conn));
+  auto db = std::make_shared<Db>(data_dir, std::move(conn), std::move(instance));
+  remove_unfinished_documents(*db);
   // Locking closes the phone link too: a paired phone must not send records
   // into a locked app.
   if (auto phone = app.states().get<PhoneServer>()) {
     db->unlocked.when_locked([phone] { return close_link(*phone); });
   }
   app.states().manage(std::move(db));
+  voice::remove_leftover_recordings();
   return {};
 }
 

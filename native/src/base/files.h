@@ -51,7 +51,8 @@ enum class FolderFlush { kRequired, kBestEffort };
 
 class ReplacingWrite {
  public:
-  // The temporary file at this path, created or emptied.
+  // The temporary file at this path, created or emptied. Another writer (such
+  // as SQLite) may fill it by its name before finish().
   static Result<ReplacingWrite> at(std::filesystem::path target, std::filesystem::path temporary);
   // A new hidden temporary file with a name of its own in the target's folder.
   static Result<ReplacingWrite> beside(std::filesystem::path target, std::string_view prefix);

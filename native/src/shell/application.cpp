@@ -29,6 +29,7 @@ void Application::on_ready() {
   if (!setup_) return;
   if (auto r = setup_(*this); !r) {
     std::cerr << "Ovalune could not start: " << r.error() << std::endl;
+    backend_->report_start_failure(r.error());
     backend_->quit(1);
   }
 }

@@ -26,6 +26,9 @@ class Backend {
   virtual void open_url(const std::string& url, Responder responder) = 0;
   virtual void file_dialog(bool save, const Json& options, Responder responder) = 0;
   virtual void message_dialog(const Json& options, Responder responder) = 0;
+  // Event-loop thread, when the setup step failed: tells a user who may not see
+  // the error stream. The program ends afterwards.
+  virtual void report_start_failure(const std::string&) {}
 };
 
 }  // namespace ovl::shell

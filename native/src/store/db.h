@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "base/files.h"
 #include "base/poison_lock.h"
 #include "base/result.h"
 #include "lock/unlocked_flag.h"
@@ -15,8 +16,8 @@ namespace ovl {
 inline constexpr const char* kDocumentsFolderName = "documents";
 
 struct Db {
-  Db(std::filesystem::path data_folder, sql::Connection c)
-      : folder(std::move(data_folder)), conn(std::move(c)) {}
+  Db(std::filesystem::path data_folder, sql::Connection c, files::Fd lock = files::Fd())
+      : folder(std::move(data_folder)), conn(std::move(c)), instance_lock_(std::move(lock)) {}
 
   // The documents folder in the data folder, made the first time a document
   // is stored or looked up.
@@ -27,6 +28,7 @@ struct Db {
   UnlockedFlag unlocked;
 
  private:
+  files::Fd instance_lock_;  // held for the whole run
   std::mutex documents_mutex_;
   bool documents_made_ = false;
 };

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <system_error>
+#include <vector>
 
 #include "base/base64.h"
 #include "base/files.h"
@@ -95,6 +97,39 @@ Result<void> store_document_file(const std::filesystem::path& path, std::string_
   OVL_CHECK(out.write(bytes));
   OVL_CHECK(out.finish());
   return out.commit(files::FolderFlush::kRequired);
+}
+
+namespace {
+
+// Whether a saved state row refers to the document with this id.
+bool is_referenced(sql::Connection& conn, const std::string& id) {
+  auto stmt = conn.prepare("SELECT 1 FROM ovl_store WHERE instr(data, ?1) > 0 LIMIT 1");
+  // When the rows cannot be searched, the file is kept: it may be a record.
+  if (!stmt || !stmt->bind_text(1, "stored:" + id)) return true;
+  auto found = stmt->step();
+  return !found || *found;
+}
+
+}  // namespace
+
+void remove_unfinished_documents(Db& db) {
+  const auto folder = db.folder / kDocumentsFolderName;
+  std::error_code ec;
+  std::vector<std::filesystem::path> unfinished;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".part") == 0 &&
+        it->is_regular_file(ec)) {
+      unfinished.push_back(it->path());
+    }
+  }
+  if (unfinished.empty()) return;
+  auto conn = db.conn.lock();
+  if (!conn) return;
+  for (const auto& path : unfinished) {
+    if (!is_referenced(**conn, path.filename().string())) std::filesystem::remove(path, ec);
+  }
 }
 
 Reply save_document(Call& call) {

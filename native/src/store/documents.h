@@ -32,6 +32,11 @@ Result<std::filesystem::path> document_path(Db& db, std::string_view id);
 // into place and flushes the folder. On failure the temporary file is gone.
 Result<void> store_document_file(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes what a save cut short left in the documents folder: files whose name
+// ends in ".part" and that no saved record names (a document may itself be
+// called "something.part"). Run at start, before any command.
+void remove_unfinished_documents(Db& db);
+
 Reply save_document(Call& call);
 Reply read_document(Call& call);
 Reply delete_document(Call& call);

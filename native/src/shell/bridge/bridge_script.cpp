@@ -83,7 +83,7 @@ constexpr const char* kLoopbackTransport = R"js((() => {
     // text in a Blob; a backup is one body of over a hundred megabytes.
     const post = (path, body, type) => fetch(path, {
       method: 'POST',
-      headers: { 'X-Ovl-Key': key, 'Content-Type': type },
+      headers: { 'X-Ovl-Key': key, 'X-Ovl-Page': PAGE_TOKEN, 'Content-Type': type },
       body: typeof body === 'string' && body.length > 1e6 ? new Blob([body]) : body,
     }).then((res) => {
       if (res.status === 200) return res.json();
@@ -147,8 +147,10 @@ std::string with_transport(const char* transport) {
 std::string window_bridge_script() {
   return with_transport(kWindowTransport);
 }
-std::string loopback_bridge_script() {
-  return with_transport(kLoopbackTransport);
+std::string loopback_bridge_script(const std::string& page_token) {
+  std::string script = with_transport(kLoopbackTransport);
+  put(script, "PAGE_TOKEN", "'" + page_token + "'");
+  return script;
 }
 
 }  // namespace ovl::shell

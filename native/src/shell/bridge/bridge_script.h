@@ -9,6 +9,7 @@ namespace ovl::shell {
 // For the window: calls go through the WebKit message handler "ovl".
 std::string window_bridge_script();
 // For the loopback browser shell: calls go to /ipc/NAME with the run's key.
-std::string loopback_bridge_script();
+// `page_token` names this load of the page to the program.
+std::string loopback_bridge_script(const std::string& page_token);
 
 }  // namespace ovl::shell

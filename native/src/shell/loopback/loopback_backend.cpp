@@ -1,24 +1,20 @@
 #include "shell/loopback/loopback_backend.h"
 
 #include <fcntl.h>
-
-// Bodies are read in pieces of this size; the library's 4 KB made a backup
-// tens of thousands of reads.
-#define CPPHTTPLIB_RECV_BUFSIZ size_t(64u * 1024u)
-#include <httplib.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
-#include <future>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <iostream>
-#include <optional>
+#include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "base/random.h"
+#include "net/http_server.h"
 #include "shell/application.h"
 #include "shell/bridge/bridge_script.h"
 #include "shell/bridge/json_reader.h"
@@ -30,18 +26,29 @@ namespace ovl::shell {
 namespace {
 
 constexpr const char* kJsonReply = "application/json; charset=utf-8";
+constexpr const char* kBridgePath = "/__ovl/bridge.js";
+constexpr const char* kIpcPrefix = "/ipc/";
 
-// The HTTP library brotli-compresses text and JSON for any browser that accepts
-// it, at its slowest setting (about half a megabyte a second): large records
-// took half a minute to load. On the loopback there is nothing to gain, and a
-// body given with its length is sent as it is.
-void send(httplib::Response& res, std::string body, const std::string& type) {
-  auto shared = std::make_shared<std::string>(std::move(body));
-  res.set_content_provider(shared->size(), type,
-                           [shared](size_t offset, size_t length, httplib::DataSink& sink) {
-                             return sink.write(shared->data() + offset, length);
-                           });
+// The largest body each command may send; any other command sends small
+// arguments. A document is at most 100 MiB, about 140 MB as base64 in JSON; a
+// backup file is at most 2,000,000,000 bytes.
+constexpr std::size_t kSmallBody = 1 << 20;
+const std::unordered_map<std::string, std::size_t> kBodyLimits = {
+    {"save_document", 150'000'000},
+    {"save_state", 1'000'000'000},
+    {"write_backup", 2'700'000'000},
+};
+
+// Commands that write records; an older page of the browser shell may not
+// send them once a newer one has taken over.
+bool writes_records(const std::string& command) {
+  return command == "save_state" || command == "save_document" || command == "delete_document" ||
+         command == "write_backup";
 }
+
+constexpr const char* kOlderPage =
+    "Ovalune is open in a newer tab, so this tab's changes were not saved (they would have "
+    "overwritten the newer tab's). Use the newest tab, or reload this one.";
 
 // Compares in time independent of where the first difference is.
 bool same_key(const std::string& a, const std::string& b) {
@@ -51,6 +58,60 @@ bool same_key(const std::string& a, const std::string& b) {
   return diff == 0;
 }
 
+net::HttpResponse json_reply(int status, std::string body) {
+  net::HttpResponse response;
+  response.status = status;
+  response.content_type = kJsonReply;
+  response.body = std::move(body);
+  return response;
+}
+
+net::HttpResponse error_reply(int status, const std::string& message) {
+  return json_reply(status, reply_envelope(false, message));
+}
+
+net::HttpResponse forbidden() {
+  net::HttpResponse response;
+  response.status = 403;
+  response.body = "Forbidden";
+  return response;
+}
+
+// The pages the browser loaded, newest last. The newest page that has sent a
+// command with the run's key is the one whose saves count: a page loaded
+// earlier has not seen what the newer one saved.
+class PageTurns {
+ public:
+  static constexpr std::size_t kKept = 64;
+
+  Result<std::string> issue() {
+    auto token = OVL_TRY(random_hex(16));
+    std::lock_guard lock(mutex_);
+    issued_.emplace_back(token, ++last_);
+    if (issued_.size() > kKept) issued_.pop_front();
+    return token;
+  }
+
+  // Whether a command of the page holding `token` may write records. A caller
+  // with no page (a test's own request) neither takes over nor is refused.
+  bool may_write(const std::string& token, const std::string& command) {
+    if (token.empty()) return true;
+    std::lock_guard lock(mutex_);
+    uint64_t turn = 0;  // a token no longer kept is older than every kept one
+    for (const auto& [issued, number] : issued_) {
+      if (same_key(issued, token)) turn = number;
+    }
+    if (turn > current_) current_ = turn;
+    return turn == current_ || !writes_records(command);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::deque<std::pair<std::string, uint64_t>> issued_;
+  uint64_t last_ = 0;
+  uint64_t current_ = 0;
+};
+
 int stop_pipe_write = -1;
 
 class LoopbackBackend final : public Backend {
@@ -59,21 +120,23 @@ class LoopbackBackend final : public Backend {
 
   int run(Application& app) override {
     app_ = &app;
-    install_routes();
-    const int port =
-        requested_port_ > 0
-            ? (server_.bind_to_port("127.0.0.1", requested_port_) ? requested_port_ : -1)
-            : server_.bind_to_any_port("127.0.0.1");
-    if (port <= 0) {
-      std::cerr << "Ovalune could not start: couldn't listen on 127.0.0.1"
-                << (requested_port_ > 0 ? ":" + std::to_string(requested_port_) : "") << std::endl;
+    net::HttpServer::Options options;
+    options.port = static_cast<uint16_t>(requested_port_);
+    options.head_limit = 64 * 1024;
+    options.room_after_body = kJsonReadPadding;
+    auto server = net::HttpServer::start(
+        options, [this](const net::HttpRequest& head) { return admit(head); },
+        [this](net::HttpRequest request, net::HttpServer::Respond respond) {
+          handle(std::move(request), std::move(respond));
+        },
+        error_reply);
+    if (!server) {
+      std::cerr << "Ovalune could not start: " << server.error() << std::endl;
       return 1;
     }
-    port_ = port;
-    // Neither thread is joined: the process ends as soon as the loop does, so a
-    // request still waiting on a long task cannot hold the exit up.
+    server_ = std::move(*server);
+    port_ = server_->port();
     watch_stop_signals();
-    std::thread([this] { server_.listen_after_bind(); }).detach();
 
     // The setup step runs on this thread before the loop takes any command, as
     // the window would have it; the address is printed once the store is open.
@@ -81,9 +144,7 @@ class LoopbackBackend final : public Backend {
     loop_.post([this] {
       std::cout << "Serving Ovalune at http://127.0.0.1:" << port_ << "/#key=" << key_ << std::endl;
     });
-    const int code = loop_.run();
-    events_.close();
-    return code;
+    return loop_.run();
   }
 
   void post(std::function<void()> fn) override { loop_.post(std::move(fn)); }
@@ -123,131 +184,89 @@ class LoopbackBackend final : public Backend {
     }).detach();
   }
 
-  bool host_ok(const httplib::Request& req) const {
-    const std::string host = req.get_header_value("Host");
+  // Key and Host are checked on the head, before any body is read.
+  net::Admission admit(const net::HttpRequest& head) {
+    const std::string host = head.header("host");
     const std::string port = ":" + std::to_string(port_);
-    return host == "127.0.0.1" + port || host == "localhost" + port;
+    if (host != "127.0.0.1" + port && host != "localhost" + port) return {forbidden()};
+    if (head.method == "GET") return {};
+    if (head.method != "POST") return {forbidden()};
+    if (!same_key(head.header("x-ovl-key"), key_)) return {forbidden()};
+    if (head.path == "/events") return {std::nullopt, kSmallBody};
+    if (head.path.rfind(kIpcPrefix, 0) != 0) return {forbidden()};
+    const auto limit = kBodyLimits.find(head.path.substr(std::strlen(kIpcPrefix)));
+    return {std::nullopt, limit == kBodyLimits.end() ? kSmallBody : limit->second};
   }
 
-  bool key_ok(const httplib::Request& req) const {
-    return same_key(req.get_header_value("X-Ovl-Key"), key_);
-  }
-
-  void refuse(httplib::Response& res) {
-    res.status = 403;
-    send(res, "Forbidden", "text/plain");
-  }
-
-  // A request that ran no command: the program's message for the bridge.
-  static void reply_error(httplib::Response& res, const std::string& message) {
-    res.status = 400;
-    send(res, Json{{"err", message}}.dump(), kJsonReply);
-  }
-
-  void install_routes() {
-    server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-      if (host_ok(req)) return httplib::Server::HandlerResponse::Unhandled;
-      refuse(res);
-      return httplib::Server::HandlerResponse::Handled;
-    });
-    server_.Post(R"(/ipc/(.+))", [this](const httplib::Request& req, httplib::Response& res,
-                                        const httplib::ContentReader& read) {
-      if (!key_ok(req)) return refuse(res);
-      auto body = read_body(req, read);
-      if (!body) return reply_error(res, "The request could not be read, so nothing was done.");
-      handle_ipc(req.matches[1], req.get_header_value("Content-Type"), std::move(*body), res);
-    });
-    server_.Post("/events", [this](const httplib::Request& req, httplib::Response& res) {
-      if (!key_ok(req)) return refuse(res);
+  void handle(net::HttpRequest request, net::HttpServer::Respond respond) {
+    if (request.method == "GET") return respond(serve(request.path));
+    if (request.path == "/events") {
       uint64_t after = 0;
-      if (req.has_param("after"))
-        after = std::strtoull(req.get_param_value("after").c_str(), nullptr, 10);
-      send(res, events_.wait_after(after).dump(), kJsonReply);
-    });
-    server_.Get("/__ovl/bridge.js", [](const httplib::Request&, httplib::Response& res) {
-      res.set_header("Cache-Control", "no-store");
-      send(res, loopback_bridge_script(), "text/javascript; charset=utf-8");
-    });
-    server_.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-      serve_page(req.path, res);
-    });
-  }
-
-  void serve_page(const std::string& path, httplib::Response& res) {
-    // The bridge goes first in <head>, before any of the page's scripts.
-    auto page = pages::serve_page(*app_->context().pages, path, "/__ovl/bridge.js");
-    if (!page) {
-      res.status = 404;
+      if (auto it = request.query.find("after"); it != request.query.end()) {
+        after = std::strtoull(it->second.c_str(), nullptr, 10);
+      }
+      events_.poll(after, [respond](const Json& reply) {
+        respond(json_reply(200, reply.dump(-1, ' ', false, Json::error_handler_t::replace)));
+      });
       return;
     }
-    res.set_header("Cache-Control", "no-store");
-    for (const auto& [name, value] : page->headers) {
-      if (name != "Content-Type") res.set_header(name.c_str(), value);
-    }
-    send(res, std::move(page->body), page->content_type);
+    run_command(std::move(request), std::move(respond));
   }
 
-  // A backup travels as one body of over a hundred megabytes: room for it is
-  // made once, from the length the page announced, instead of growing the
-  // text step by step.
-  // None when the body could not be read whole: a connection cut short, or a
-  // body of no stated length (which would otherwise be read until the sender
-  // gives up). Such a request runs nothing.
-  static std::optional<std::string> read_body(const httplib::Request& req,
-                                              const httplib::ContentReader& read) {
-    if (!req.has_header("Content-Length") &&
-        req.get_header_value("Transfer-Encoding").find("chunked") == std::string::npos) {
-      return std::nullopt;
+  net::HttpResponse serve(const std::string& path) {
+    net::HttpResponse response;
+    if (path == kBridgePath) {
+      auto token = turns_.issue();
+      if (!token) return error_reply(500, token.error());
+      response.content_type = "text/javascript; charset=utf-8";
+      response.body = loopback_bridge_script(*token);
+      response.headers = {{"Cache-Control", "no-store"}};
+      return response;
     }
-    std::string body;
-    const size_t announced =
-        std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10);
-    body.reserve(std::min<size_t>(announced, kMaxReserve) + kJsonReadPadding);
-    const bool whole = read([&body](const char* data, size_t length) {
-      body.append(data, length);
-      return true;
-    });
-    if (!whole) return std::nullopt;
-    return body;
+    // The bridge goes first in <head>, before any of the page's scripts.
+    auto page = pages::serve_page(*app_->context().pages, path, kBridgePath);
+    if (!page) {
+      response.status = 404;
+      return response;
+    }
+    response.content_type = page->content_type;
+    response.body = std::move(page->body);
+    response.headers = {{"Cache-Control", "no-store"}};
+    for (auto& header : page->headers) {
+      if (header.first != "Content-Type") response.headers.push_back(std::move(header));
+    }
+    return response;
   }
 
-  static constexpr size_t kMaxReserve = size_t(1) << 30;
-
-  void handle_ipc(const std::string& name, const std::string& content_type, std::string request,
-                  httplib::Response& res) {
+  void run_command(net::HttpRequest request, net::HttpServer::Respond respond) {
     Invoke invoke;
-    invoke.name = name;
-    if (content_type == "application/octet-stream") {
+    invoke.name = request.path.substr(std::strlen(kIpcPrefix));
+    if (!turns_.may_write(request.header("x-ovl-page"), invoke.name)) {
+      return respond(json_reply(200, reply_envelope(false, kOlderPage)));
+    }
+    if (request.header("content-type") == "application/octet-stream") {
       invoke.payload.kind = Payload::Kind::kBytes;
-      invoke.payload.bytes = std::move(request);
-    } else if (!request.empty()) {
-      auto parsed = read_json(request);
-      std::string().swap(request);
-      if (!parsed) return reply_error(res, "The request was not JSON: " + parsed.error());
+      invoke.payload.bytes = std::move(request.body);
+    } else if (!request.body.empty()) {
+      auto parsed = read_json(request.body);
+      std::string().swap(request.body);
+      if (!parsed) return respond(error_reply(400, "The request was not JSON: " + parsed.error()));
       invoke.payload.json = std::move(*parsed);
     }
-    auto reply = std::make_shared<std::promise<std::string>>();
-    auto answer = reply->get_future();
-    invoke.responder = Responder([reply](bool ok, std::string body) {
-      reply->set_value(reply_envelope(ok, std::move(body)));
+    invoke.responder = Responder([respond](bool ok, std::string body) {
+      respond(json_reply(200, reply_envelope(ok, std::move(body))));
     });
     loop_.post([this, invoke = std::move(invoke)]() mutable { app_->dispatch(std::move(invoke)); });
-    std::string body;
-    try {
-      body = answer.get();
-    } catch (const std::future_error&) {
-      body = Json{{"err", "The command " + name + " ended without a reply."}}.dump();
-    }
-    send(res, body, kJsonReply);
   }
 
   const int requested_port_;
   const std::string key_;
   int port_ = 0;
   Application* app_ = nullptr;
-  httplib::Server server_;
+  std::unique_ptr<net::HttpServer> server_;
   QueueLoop loop_;
   EventLog events_;
+  PageTurns turns_;
 };
 
 }  // namespace

@@ -126,6 +126,16 @@ class WindowBackend final : public Backend {
     responder.ok(answer);
   }
 
+  void report_start_failure(const std::string& text) override {
+    GtkWidget* dialog =
+        gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
+                               GTK_BUTTONS_OK, "%s", "Ovalune could not start.");
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", text.c_str());
+    gtk_window_set_title(GTK_WINDOW(dialog), app_->context().product_name.c_str());
+    gtk_dialog_run(GTK_DIALOG(dialog));
+    gtk_widget_destroy(dialog);
+  }
+
   void message_dialog(const Json& options, Responder responder) override {
     const std::string message = options.value("message", "");
     GtkWidget* dialog =

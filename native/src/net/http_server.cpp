@@ -1,0 +1,224 @@
+#include "net/http_server.h"
+
+#include <arpa/inet.h>
+#include <microhttpd.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <cctype>
+#include <cstring>
+#include <mutex>
+
+namespace ovl::net {
+
+std::string HttpRequest::header(std::string_view lower_case_name) const {
+  auto it = headers.find(std::string(lower_case_name));
+  return it == headers.end() ? std::string() : it->second;
+}
+
+struct HttpServer::State {
+  std::size_t room_after_body = 0;
+  Admit admit;
+  Handle handle;
+  Refuse refuse;
+  MHD_Daemon* daemon = nullptr;
+};
+
+namespace {
+
+// One request on its way: its head and body, and the answer once there is one.
+// Shared with the Respond given to the handler, which may outlive the call.
+struct Exchange {
+  std::mutex mutex;
+  MHD_Connection* connection = nullptr;
+  HttpRequest request;
+  std::size_t body_limit = 0;
+  bool handled = false;    // the handler has the request
+  bool suspended = false;  // waiting for the handler's answer
+  bool queued = false;     // an answer is on its way; any further body is dropped
+  std::optional<HttpResponse> answer;
+};
+
+MHD_Result queue(MHD_Connection* connection, HttpResponse response) {
+  auto* body = new std::string(std::move(response.body));
+  MHD_Response* reply = MHD_create_response_from_buffer_with_free_callback_cls(
+      body->size(), body->data(), [](void* owned) { delete static_cast<std::string*>(owned); },
+      body);
+  if (!reply) {
+    delete body;
+    return MHD_NO;
+  }
+  MHD_add_response_header(reply, "Content-Type", response.content_type.c_str());
+  for (const auto& [name, value] : response.headers) {
+    MHD_add_response_header(reply, name.c_str(), value.c_str());
+  }
+  const MHD_Result result =
+      MHD_queue_response(connection, static_cast<unsigned>(response.status), reply);
+  MHD_destroy_response(reply);
+  return result;
+}
+
+MHD_Result collect(void* into, MHD_ValueKind, const char* key, const char* value) {
+  auto* values = static_cast<std::map<std::string, std::string>*>(into);
+  std::string name = key ? key : "";
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  values->emplace(std::move(name), value ? value : "");
+  return MHD_YES;
+}
+
+MHD_Result collect_query(void* into, MHD_ValueKind, const char* key, const char* value) {
+  static_cast<std::map<std::string, std::string>*>(into)->emplace(key ? key : "",
+                                                                  value ? value : "");
+  return MHD_YES;
+}
+
+MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, const char* method,
+                      const char*, const char* upload_data, size_t* upload_data_size,
+                      void** context) {
+  auto& state = *static_cast<HttpServer::State*>(cls);
+  if (!*context) {
+    // The head alone: whether the request may go on is known before its body.
+    auto exchange = std::make_shared<Exchange>();
+    exchange->connection = connection;
+    exchange->request.method = method ? method : "";
+    exchange->request.path = url ? url : "";
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, collect, &exchange->request.headers);
+    MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, collect_query,
+                              &exchange->request.query);
+    *context = new std::shared_ptr<Exchange>(exchange);
+
+    Admission admission = state.admit(exchange->request);
+    if (admission.refusal) {
+      exchange->queued = true;
+      return queue(connection, std::move(*admission.refusal));
+    }
+    exchange->body_limit = admission.body_limit;
+    const auto& headers = exchange->request.headers;
+    const bool has_length = headers.count("content-length") > 0;
+    const bool chunked =
+        exchange->request.header("transfer-encoding").find("chunked") != std::string::npos;
+    if (exchange->request.method == "POST" && !has_length && !chunked) {
+      // Its body would otherwise be read until the sender gives up.
+      exchange->queued = true;
+      return queue(connection, state.refuse(411,
+                                            "The request could not be read, so nothing "
+                                            "was done."));
+    }
+    if (has_length) {
+      char* end = nullptr;
+      const std::string& text = headers.at("content-length");
+      const unsigned long long announced = std::strtoull(text.c_str(), &end, 10);
+      if (announced > exchange->body_limit) {
+        exchange->queued = true;
+        return queue(connection, state.refuse(413,
+                                              "The request is too large, so nothing was "
+                                              "done."));
+      }
+      exchange->request.body.reserve(static_cast<std::size_t>(announced) + state.room_after_body);
+    }
+    return MHD_YES;
+  }
+
+  auto exchange = *static_cast<std::shared_ptr<Exchange>*>(*context);
+  if (*upload_data_size > 0) {
+    const std::size_t size = *upload_data_size;
+    *upload_data_size = 0;
+    if (exchange->queued) return MHD_YES;  // refused: the rest of the body is dropped
+    if (exchange->request.body.size() + size > exchange->body_limit) {
+      exchange->queued = true;
+      return queue(connection, state.refuse(413,
+                                            "The request is too large, so nothing was "
+                                            "done."));
+    }
+    exchange->request.body.append(upload_data, size);
+    return MHD_YES;
+  }
+  if (exchange->queued) return MHD_YES;
+
+  // The whole body is in: the handler answers now or later.
+  std::unique_lock lock(exchange->mutex);
+  if (!exchange->handled) {
+    exchange->handled = true;
+    lock.unlock();
+    std::weak_ptr<Exchange> weak = exchange;
+    state.handle(std::move(exchange->request), [weak](HttpResponse response) {
+      auto alive = weak.lock();
+      if (!alive) return;
+      std::lock_guard guard(alive->mutex);
+      if (alive->answer) return;  // one answer only
+      alive->answer = std::move(response);
+      if (alive->suspended) {
+        alive->suspended = false;
+        MHD_resume_connection(alive->connection);
+      }
+    });
+    lock.lock();
+  }
+  if (exchange->answer) {
+    exchange->queued = true;
+    HttpResponse response = std::move(*exchange->answer);
+    lock.unlock();
+    return queue(connection, std::move(response));
+  }
+  // No thread waits: the connection sleeps until the answer wakes it.
+  exchange->suspended = true;
+  MHD_suspend_connection(connection);
+  return MHD_YES;
+}
+
+void on_completed(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+  delete static_cast<std::shared_ptr<Exchange>*>(*context);
+  *context = nullptr;
+}
+
+// Small answers go out at once instead of waiting for more to send.
+void on_connection(void*, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+  if (code != MHD_CONNECTION_NOTIFY_STARTED) return;
+  const MHD_ConnectionInfo* info =
+      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+  if (!info) return;
+  const int on = 1;
+  ::setsockopt(info->connect_fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
+}  // namespace
+
+HttpServer::HttpServer(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+HttpServer::~HttpServer() {
+  if (state_ && state_->daemon) MHD_stop_daemon(state_->daemon);
+}
+
+Result<std::unique_ptr<HttpServer>> HttpServer::start(const Options& options, Admit admit,
+                                                      Handle handle, Refuse refuse) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(options.port);
+  if (::inet_pton(AF_INET, options.address.c_str(), &address.sin_addr) != 1) {
+    return fail("couldn't listen on " + options.address + ": not an IPv4 address");
+  }
+  auto state = std::make_unique<State>();
+  state->admit = std::move(admit);
+  state->handle = std::move(handle);
+  state->refuse = std::move(refuse);
+  state->room_after_body = options.room_after_body;
+  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+  state->daemon = MHD_start_daemon(
+      flags, 0, nullptr, nullptr, &on_request, state.get(), MHD_OPTION_SOCK_ADDR, &address,
+      MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(options.head_limit),
+      MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(options.idle_seconds),
+      MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(options.max_connections),
+      MHD_OPTION_NOTIFY_COMPLETED, &on_completed, nullptr, MHD_OPTION_NOTIFY_CONNECTION,
+      &on_connection, nullptr, MHD_OPTION_END);
+  if (!state->daemon) {
+    return fail("couldn't listen on " + options.address +
+                (options.port ? ":" + std::to_string(options.port) : std::string()));
+  }
+  const MHD_DaemonInfo* bound = MHD_get_daemon_info(state->daemon, MHD_DAEMON_INFO_BIND_PORT);
+  std::unique_ptr<HttpServer> server(new HttpServer(std::move(state)));
+  server->port_ = bound ? bound->port : options.port;
+  return server;
+}
+
+}  // namespace ovl::net

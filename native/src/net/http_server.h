@@ -1,0 +1,83 @@
+// A small HTTP/1.1 server with bounds: the request line and headers fit a
+// fixed room, each request says before its body is read whether it may go on
+// and how large its body may be, idle connections time out, and no thread is
+// held while an answer is awaited (a command, a long poll). Built on
+// libmicrohttpd, which reads requests without a thread per connection.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/result.h"
+
+namespace ovl::net {
+
+struct HttpRequest {
+  std::string method;
+  std::string path;                            // without the query
+  std::map<std::string, std::string> headers;  // names in lower case
+  std::map<std::string, std::string> query;
+  std::string body;
+
+  // The header's value, empty when absent.
+  std::string header(std::string_view lower_case_name) const;
+};
+
+struct HttpResponse {
+  int status = 200;
+  std::string content_type = "text/plain; charset=utf-8";
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;
+};
+
+// Whether a request may go on, decided on its head before any body is read.
+struct Admission {
+  std::optional<HttpResponse> refusal;  // sent at once; the body is never read
+  std::size_t body_limit = 0;           // the most bytes of body it may send
+};
+
+class HttpServer {
+ public:
+  // Sends the answer; call it exactly once, from any thread.
+  using Respond = std::function<void(HttpResponse)>;
+  using Admit = std::function<Admission(const HttpRequest& head)>;
+  using Handle = std::function<void(HttpRequest request, Respond respond)>;
+  // The answer to a request the server refuses on its own (a body too large or
+  // of no stated length), with the reason in plain words.
+  using Refuse = std::function<HttpResponse(int status, const std::string& reason)>;
+
+  struct Options {
+    std::string address = "127.0.0.1";
+    uint16_t port = 0;  // 0: the system chooses
+    std::size_t head_limit = 16 * 1024;
+    unsigned idle_seconds = 30;
+    unsigned max_connections = 512;
+    // Room kept free after a body's end, for a reader that looks past it.
+    std::size_t room_after_body = 0;
+  };
+
+  static Result<std::unique_ptr<HttpServer>> start(const Options& options, Admit admit,
+                                                   Handle handle, Refuse refuse);
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
+
+  uint16_t port() const { return port_; }
+
+  struct State;
+
+ private:
+  explicit HttpServer(std::unique_ptr<State> state);
+
+  std::unique_ptr<State> state_;
+  uint16_t port_ = 0;
+};
+
+}  // namespace ovl::net

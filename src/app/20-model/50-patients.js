@@ -1,0 +1,79 @@
+// The patients of the records: who they are, adding one and changing one.
+
+// The patients of the records, in list order; an entry that is no object is no patient.
+function patients() {
+  return D && Array.isArray(D.profiles) ? D.profiles.filter((p) => p !== null && typeof p === 'object') : [];
+}
+
+// Pages are drawn only while the records hold at least one patient.
+function hasPatients() {
+  return patients().length > 0;
+}
+
+// Adds a patient from the patient form's values: the profile, a Household
+// with every list, and a first plan when insured. The new patient becomes
+// current, which queues a save. Returns the new patient's id.
+function addPatient(values) {
+  // Stored lists of another shape hold no patient; the first one starts them afresh.
+  if (!Array.isArray(D.profiles)) D.profiles = [];
+  if (!D.householdData || typeof D.householdData !== 'object') D.householdData = {};
+  const id = nextId(D.profiles);
+  const name = values.name || '';
+  const dob = values.dob || '';
+  D.profiles.push({ id, name, relationship: values.relationship || 'Self', dob });
+  const household = newHousehold({ name, dob }, values.insChoice === 'no');
+  if (values.insChoice === 'yes') household.insurance.push(firstPlan(values, name));
+  D.householdData[id] = household;
+  applyProfile(id);
+  return id;
+}
+
+// The plan of the patient form's insurance fields; only the name is trimmed.
+function firstPlan(values, patientName) {
+  return {
+    id: Date.now(),
+    uid: newUid(),
+    name: String(values.planName || '').trim() || PLAN_TBD,
+    role: values.planRole || 'Primary',
+    member: values.planMember || '',
+    group: values.planGroup || '',
+    start: values.planStart || '',
+    end: '',
+    deductible: planAmount(values.planDed),
+    dedMet: planAmount(values.planDedMet),
+    oopMax: planAmount(values.planOop),
+    oopMet: planAmount(values.planOopMet),
+    status: 'Active',
+    ...buildHolder(values, patientName),
+  };
+}
+
+// An amount box of the plan: empty gives 0.
+function planAmount(value) {
+  const amount = Number(String(value ?? '').trim() || 0);
+  return Number.isFinite(amount) ? amount : 0;
+}
+
+// Changes a patient's name, relationship and date of birth, and the copies of
+// them: the Household's patient and the holder name of every plan, of any
+// patient, that this patient holds. Returns the profile, or null when no
+// patient has the uid.
+function updatePatient(uid, values) {
+  const profile = patients().find((p) => p.uid === uid);
+  if (!profile) return null;
+  profile.name = values.name || '';
+  profile.relationship = values.relationship || profile.relationship;
+  profile.dob = values.dob || '';
+  const household = hhOf(profile.id);
+  if (household) {
+    if (!household.patient || typeof household.patient !== 'object') household.patient = {};
+    household.patient.name = profile.name;
+    household.patient.dob = profile.dob;
+  }
+  eachHousehold((other) => {
+    for (const plan of Array.isArray(other.insurance) ? other.insurance : []) {
+      if (plan && plan.holderProfileId != null && Number(plan.holderProfileId) === Number(profile.id)) plan.holderName = profile.name;
+    }
+  });
+  return profile;
+}

@@ -1,0 +1,19 @@
+// The last backup made on this computer; it describes this computer, not the
+// records, so a backup never carries it.
+
+const DAY_MS = 86400000;
+
+// Whole days since the last backup, or null when there is none (or its date
+// cannot be read).
+function daysSinceBackup() {
+  const last = D && D.lastBackup;
+  if (!last || typeof last !== 'object') return null;
+  const made = Date.parse(last.date);
+  if (Number.isNaN(made)) return null;
+  return Math.floor((Date.now() - made) / DAY_MS);
+}
+
+// A backup was written and checked: when it was made and where it went.
+function recordBackup(created, path) {
+  D.lastBackup = { date: created, path };
+}

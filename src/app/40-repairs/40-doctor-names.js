@@ -1,0 +1,31 @@
+// Doctor names typed with the credential in the middle ("Jane Q MD Smith").
+
+const CREDENTIAL_IN_MIDDLE = /\b(MD|DO|RN|NP|PA|APRN)\b(?=[\s\S]*\S)/;
+
+function hasCredentialInMiddle(name) {
+  return typeof name === 'string' && !name.includes(',') && CREDENTIAL_IN_MIDDLE.test(name);
+}
+
+// Needs the name cleaner of the import script; without it the names stay.
+function repairDoctorNames() {
+  const clean = typeof OVL_CCDA === 'object' && OVL_CCDA ? OVL_CCDA.cleanPerson : null;
+  if (typeof clean !== 'function') return;
+  for (const practice of Array.isArray(D.providers) ? D.providers : []) {
+    if (!practice || !Array.isArray(practice.doctors)) continue;
+    const doctors = [];
+    const seen = new Set();
+    for (const name of practice.doctors) {
+      const tidy = hasCredentialInMiddle(name) ? clean(name) : name;
+      const key = asText(tidy).toLowerCase();
+      if (seen.has(key)) continue;
+      seen.add(key);
+      doctors.push(tidy);
+    }
+    practice.doctors = doctors;
+  }
+  eachHousehold((household) => {
+    for (const line of household.encounters) {
+      if (line && line.doctor && hasCredentialInMiddle(line.doctor)) line.doctor = clean(line.doctor);
+    }
+  });
+}

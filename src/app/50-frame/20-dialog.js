@@ -1,0 +1,66 @@
+// The page's one dialog. Dialogs never stack: a new one replaces the one on screen.
+
+function openModal(html, wide = false) {
+  const modal = $('#modal');
+  const body = $('#modal-body');
+  body.innerHTML = html;
+  titleCaseControls(body);
+  modal.classList.toggle('wide', wide === true);
+  modal.classList.toggle('entry-wide', String(html).includes('id="entry-root"'));
+  // A narrow dialog has no room for the document viewer: stop it drawing pages.
+  if (wide !== true) viewer = null;
+  if (!modal.open) modal.showModal();
+}
+
+// The dialog's content stays in place until the next openModal.
+function closeModal() {
+  viewer = null;
+  const modal = $('#modal');
+  if (modal && modal.open) modal.close();
+}
+
+// Every way of closing the dialog comes here, so that an entry form with
+// changes asks its own question before anything is thrown away.
+function guardedClose() {
+  // The probe goes when the entry screen lands (entry.js).
+  const entry = typeof OVL_ENTRY === 'object' && OVL_ENTRY ? OVL_ENTRY : null;
+  const entryOpen = entry && typeof entry.isOpen === 'function' && entry.isOpen();
+  if (!entryOpen) {
+    closeModal();
+    return;
+  }
+  const changed = typeof entry.dirty === 'function' && entry.dirty();
+  entry.cancel(!changed);
+}
+
+// A click in the dialog: a data-action goes to the dispatcher first; then the
+// × and every data-close-modal button, and a click on the backdrop, close it
+// through guardedClose.
+function dialogClick(event, modal) {
+  const target = event.target;
+  const action = target.closest('[data-action]');
+  const closer = target.closest('[data-close-modal]');
+  if (action && modal.contains(action)) {
+    event.preventDefault();
+    handleAction(action.dataset.action, action);
+  }
+  // Asked after the action: one that drew a new dialog has taken this closer away.
+  if (closer && modal.contains(closer)) {
+    event.preventDefault();
+    guardedClose();
+  } else if (target === modal) {
+    guardedClose();
+  }
+}
+
+// Escape closes through guardedClose too. Wired once at start.
+function installDialogKeys() {
+  const modal = $('#modal');
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || !modal.open) return;
+    // Without this the platform would cancel the dialog on its own, past the entry form's question.
+    event.preventDefault();
+    guardedClose();
+  });
+  modal.addEventListener('cancel', (event) => event.preventDefault());
+}

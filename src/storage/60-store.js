@@ -1,0 +1,65 @@
+// OVL_STORE: saving, documents and the small services, for the other page scripts.
+
+const STORED = 'stored:';
+
+// The large text goes first: Chromium's JSON.stringify crashes the page on a
+// huge text that follows one it keeps in two bytes a character (a name
+// outside Latin-1).
+function storeDocument(name, data) {
+  return invoke('save_document', { data, name }).then((id) => STORED + id);
+}
+
+function readDocumentBase64(ref) {
+  const text = String(ref);
+  const id = text.startsWith(STORED) ? text.slice(STORED.length) : text;
+  return invoke('read_document', { id });
+}
+
+window.OVL_STORE = {
+  save,
+  flush,
+  lock() {
+    // Reload also when the command failed: the reloaded page asks the lock
+    // status again and shows the unlock screen only when the app is locked.
+    return flush()
+      .then(() => invoke('lock'))
+      .then(() => undefined)
+      .finally(() => window.location.reload());
+  },
+  quit() {
+    return flush().then(() => invoke('quit_app'));
+  },
+  location() {
+    return invoke('data_location');
+  },
+  saveDocument(name, bytes) {
+    return flush().then(() => storeDocument(name, toB64(bytes)));
+  },
+  readDocument(ref) {
+    return readDocumentBase64(ref).then(fromB64);
+  },
+  // The same two with the document as base64 text: a backup holds documents
+  // that way, and converting them to bytes and back would only cost time.
+  saveDocumentBase64(name, data) {
+    return flush().then(() => storeDocument(name, data));
+  },
+  readDocumentBase64,
+  deleteDocument(ref) {
+    if (typeof ref !== 'string' || !ref.startsWith(STORED)) return Promise.resolve();
+    return invoke('delete_document', { id: ref.slice(STORED.length) }).then(() => undefined);
+  },
+  openExternal(url) {
+    if (typeof url !== 'string' || !/^https?:\/\//i.test(url)) return undefined;
+    return invoke('plugin:opener|open_url', { url }).then(() => undefined, () => undefined);
+  },
+  // The one base64 codec of the page, shared with the backup.
+  toB64,
+  fromB64,
+};
+
+// The page's plumbing (commands, failure text, saved keys, events) rides on
+// the store too, unlisted: enumerating the store gives its operations alone.
+const PLUMBING = { invoke, errorText, savedKeys: Object.freeze(GLOBAL_KEYS), on, emit };
+for (const [name, value] of Object.entries(PLUMBING)) {
+  Object.defineProperty(window.OVL_STORE, name, { value, writable: true, configurable: true });
+}

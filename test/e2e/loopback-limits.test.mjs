@@ -1,0 +1,94 @@
+// The browser shell's server as any program on the computer may meet it:
+// without the key, slowly, with damaged or endless requests.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import net from 'node:net';
+import path from 'node:path';
+import { dataFolder, startProgram } from './program.mjs';
+
+let program;
+before(async () => {
+  program = await startProgram();
+});
+after(() => program?.stop());
+
+const rssKb = () => Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${program.child.pid}/status`, 'utf8'))[1]);
+const host = () => `Host: 127.0.0.1:${program.port}\r\n`;
+
+// Sends the request text, then `more` bytes of filler in 1 MiB pieces unless
+// the server hangs up first; resolves with what came back.
+function send(request, { more = 0, hangUp = false } = {}) {
+  return new Promise((resolve) => {
+    const socket = net.connect(program.port, '127.0.0.1');
+    let text = '';
+    socket.on('data', (d) => { text += d; });
+    socket.on('error', () => {});
+    socket.on('close', () => resolve(text));
+    socket.on('connect', async () => {
+      socket.write(request);
+      const piece = Buffer.alloc(1 << 20, 97);
+      for (let sent = 0; sent < more && !socket.destroyed && text === ''; sent += piece.length) {
+        if (!socket.write(piece)) await new Promise((r) => { socket.once('drain', r); socket.once('close', r); });
+      }
+      if (hangUp) socket.end();
+      setTimeout(() => socket.destroy(), 10000);
+    });
+  });
+}
+
+test('endless request lines and keyless bodies are cut off before they are held in memory', async () => {
+  const before = rssKb();
+  // Cut off: refused, or the connection closed without an answer.
+  const refused = /^(HTTP\/1\.1 4\d\d|)$/m;
+  assert.match(await send('GET /', { more: 400 << 20 }), refused);
+  const keyless = `POST /events HTTP/1.1\r\n${host()}Content-Length: 4000000000\r\n\r\n`;
+  assert.match(await send(keyless), /^HTTP\/1\.1 403/);
+  assert.match(await send(keyless, { more: 200 << 20 }), refused);
+  assert.match(await send(`GET / HTTP/1.1\r\n${host()}X-Long: `, { more: 100 << 20 }), refused);
+  assert.ok(rssKb() - before < 64 * 1024, `the program grew by ${rssKb() - before} kB`);
+  assert.deepEqual(await program.invoke('app_version'), { ok: '0.8.4' });
+});
+
+test('commands are answered while idle connections and event polls wait', async () => {
+  const idle = [];
+  for (let i = 0; i < 50; i++) {
+    const socket = net.connect(program.port, '127.0.0.1');
+    socket.on('error', () => {});
+    if (i % 2) socket.on('connect', () => socket.write(`GET / HTTP/1.1\r\n`)); // never finished
+    idle.push(socket);
+  }
+  let pollsAnswered = 0;
+  const polls = Array.from({ length: 8 }, () => fetch(`${program.origin}events?after=999999`, {
+    method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key },
+  }).then(() => { pollsAnswered += 1; }));
+  await new Promise((r) => setTimeout(r, 300));
+  for (let i = 0; i < 5; i++) assert.deepEqual(await program.invoke('app_version'), { ok: '0.8.4' });
+  assert.equal(pollsAnswered, 0, 'the command waited for the polls to end');
+  for (const socket of idle) socket.destroy();
+  await Promise.all(polls);
+});
+
+test('a body whose framing is wrong runs nothing; text that is not UTF-8 gets a message', async () => {
+  const documents = path.join(dataFolder(program.home), 'documents');
+  await program.invoke('set_password', { password: 'secret-one', hint: '' });
+  const head = (extra) => `POST /ipc/save_document HTTP/1.1\r\n${host()}X-Ovl-Key: ${program.key}\r\n`
+    + `Content-Type: application/json\r\n${extra}\r\n`;
+  const body = JSON.stringify({ name: 'scan.pdf', data: 'AQI=' });
+  const answers = [
+    await send(head(`Content-Length: ${body.length + 10}\r\n`) + body, { hangUp: true }),
+    await send(head('Content-Length: 12abc\r\n') + body),
+    await send(head('Transfer-Encoding: chunked\r\n') + `zz\r\n${body}\r\n0\r\n\r\n`),
+  ];
+  for (const answer of answers) assert.doesNotMatch(answer, /^HTTP\/1\.1 200/);
+  assert.equal(fs.existsSync(documents) ? fs.readdirSync(documents).length : 0, 0);
+
+  const notUtf8 = Buffer.concat([Buffer.from('{"name":"'), Buffer.from([0xff, 0xfe]), Buffer.from('","data":"AQI="}')]);
+  const reply = await fetch(`${program.origin}ipc/save_document`, {
+    method: 'POST', body: notUtf8, headers: { 'X-Ovl-Key': program.key, 'Content-Type': 'application/json' },
+  });
+  assert.equal(reply.status, 400);
+  assert.match((await reply.json()).err, /^The request was not JSON: /);
+  const name = await fetch(`${program.origin}ipc/%FF%FE`, { method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key } });
+  assert.deepEqual(await name.json(), { err: 'Command \ufffd\ufffd not found' });
+});
