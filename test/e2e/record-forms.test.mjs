@@ -193,6 +193,11 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
   seen.push(await text(page, '#modal-body h2'));
   assert.equal(await page.inputValue('#demo-form [name="claim"]'), HOSTILE);
   assert.deepEqual(await injected(), clean);
+  // Its hidden "id" box must not stand in for the form's id: the page stays and saves.
+  await page.fill('#demo-form [name="desc"]', 'Visit, edited');
+  seen.push(await submitAndWaitSaved(page));
+  assert.equal(page.url(), program.url);
+  assert.equal(await page.evaluate(() => D.encounters[0].desc), 'Visit, edited');
   await page.evaluate(() => handleAction('provider-detail', { dataset: { pid: '1' } }));
   seen.push(await text(page, '#modal-body h2'));
   assert.equal(await page.locator('#modal-body [data-doctor-field="name"]').inputValue(), HOSTILE);
@@ -207,6 +212,7 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
     `Saved On This Computer\nA payment of $5.00 was recorded on ${HOSTILE} (OVL-0001). This encounter is still Awaiting EOB.`
       + ' The payment will count once the EOB amounts are entered.',
     titled(`Edit Encounter — ${HOSTILE} (OVL-0001)`),
+    `Saved On This Computer\nEncounter ${HOSTILE} (OVL-0001) was updated. Status: Awaiting EOB.`,
     titled(HOSTILE),
   ]);
   assert.deepEqual(problems, []);
