@@ -30,34 +30,37 @@ function currentLine(id) {
   return (Array.isArray(D.encounters) ? D.encounters : []).find((line) => line && line.id === Number(id));
 }
 
-// A new line from the form: its practice and doctor attached, a payment made
-// at the visit recorded, derived and put in date order. Returns the line.
+// The boxes a line takes from the form: as typed, the doctor and claim
+// number trimmed, and the chosen practice's id (0 for none).
+function lineBoxes(values) {
+  return {
+    ...textsOf(values, ['dos', 'npi', 'tin', 'desc', 'codes', 'diagnosis']),
+    providerId: chosenPracticeId(values),
+    doctor: asText(values.doctor).trim(),
+    claim: asText(values.claim).trim(),
+  };
+}
+
+// Who gave the care and when, put on the line; then the line is derived and
+// the patient's lines put in date order.
+function settleLine(line, practice, identity, household, before) {
+  attachVisitIdentity(line, practice, identity, household, before);
+  addDoctor(line.providerId, identity.doctor);
+  recalcEncounter(line, household);
+  sortEncounters(household.encounters);
+}
+
+// A new line from the form, with a payment made at the visit. A line without
+// a practice keeps no practice name. Returns the line.
 function addEncounter(values) {
   const household = hhOf();
-  const practice = practiceById(values.providerId);
-  const line = newLine({
-    dos: values.dos || '',
-    providerId: chosenPracticeId(values),
-    provider: '',
-    doctor: asText(values.doctor).trim(),
-    npi: values.npi || '',
-    tin: values.tin || '',
-    desc: values.desc || '',
-    codes: values.codes || '',
-    diagnosis: values.diagnosis || '',
-    claim: asText(values.claim).trim(),
-    ...calcEncounter(values),
-  });
+  const line = newLine({ ...lineBoxes(values), provider: '', ...calcEncounter(values) });
   household.encounters.push(line);
   const paidAtVisit = n2(values.paidAtVisit) ?? 0;
   if (paidAtVisit > 0) {
     addPayment({ encounterId: line.id, date: line.dos || today(), amount: paidAtVisit, method: 'Other', note: 'Paid at the visit' });
   }
-  const identity = { doctor: values.doctor || '', npi: values.npi || '', tin: values.tin || '', dos: values.dos || '' };
-  attachVisitIdentity(line, practice, identity, household);
-  addDoctor(line.providerId, values.doctor);
-  recalcEncounter(line, household);
-  sortEncounters(household.encounters);
+  settleLine(line, practiceById(values.providerId), textsOf(values, ['doctor', 'npi', 'tin', 'dos']), household);
   return line;
 }
 
@@ -73,26 +76,11 @@ function updateEncounter(values) {
   const amounts = calcEncounter(values);
   if (line.eob && typeof line.eob === 'object') editEobDetails(line.eob, values, amounts);
   const practice = practiceById(values.providerId);
-  Object.assign(line, {
-    userEdited: true,
-    dos: values.dos || '',
-    providerId: chosenPracticeId(values),
-    doctor: asText(values.doctor).trim(),
-    npi: values.npi || '',
-    tin: values.tin || '',
-    desc: values.desc || '',
-    codes: values.codes || '',
-    diagnosis: values.diagnosis || '',
-    claim: asText(values.claim).trim(),
-    ...amounts,
-  });
-  const tin = asText(practice && practice.tin) || values.tin || '';
-  const identity = { doctor: values.doctor || '', npi: values.npi || '', tin, dos: values.dos || '' };
-  attachVisitIdentity(line, practice, identity, household, before);
+  Object.assign(line, { userEdited: true, ...lineBoxes(values), ...amounts });
+  // The TIN box is read-only: the chosen practice's TIN, else what the line had.
+  const tin = asText(practice && practice.tin) || asText(values.tin);
+  settleLine(line, practice, { ...textsOf(values, ['doctor', 'npi', 'dos']), tin }, household, before);
   if (Number(line.providerId) !== Number(before.providerId)) dropImportedPracticeIfUnused(before.providerId);
-  addDoctor(line.providerId, values.doctor);
-  recalcEncounter(line, household);
-  sortEncounters(household.encounters);
   return line;
 }
 
