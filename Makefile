@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 TEST_BUILD_DIR ?= build-test
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build build-test run install test clean
+.PHONY: setup build build-test run install test voice-reader clean
 
 setup:
 	scripts/setup
@@ -26,6 +26,11 @@ install: build
 
 test: build-test
 	OVL_BUILD_DIR=$(TEST_BUILD_DIR) scripts/run-tests
+
+# The voice reader's speech-to-text program, built from source into build/ (the
+# model is the user's to add: see README.md).
+voice-reader: build
+	scripts/build-voice-reader $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR)

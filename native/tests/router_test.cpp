@@ -8,6 +8,7 @@
 #include "phone/phone_server.h"
 #include "store/db.h"
 #include "test_support.h"
+#include "voice/voice_reader.h"
 
 namespace ovl {
 namespace {
@@ -78,19 +79,17 @@ TEST_F(Router, DecodesBeforeTheWorkAndRefusesBadBase64InTheDecodersWords) {
   EXPECT_EQ(answer.body, "Invalid symbol 32, offset 4.");
 }
 
-TEST_F(Router, PhoneAndVoiceCommandsSayTheyAreNotAvailableYet) {
+TEST_F(Router, PhoneCommandsSayTheyAreNotAvailableYet) {
   set_unlocked(app, true);
   for (auto args : {shell::Json::object(), shell::Json{{"prompt", nullptr}},
                     shell::Json{{"prompt", "Say the amount"}}}) {
     auto answer = call(app, "phone_start", args);
     EXPECT_FALSE(answer.ok);
-    EXPECT_NE(answer.body.find("aren't available"), std::string::npos) << answer.body;
+    EXPECT_NE(answer.body.find("isn't available"), std::string::npos) << answer.body;
   }
-  for (const char* name : {"phone_stop", "network_status"}) {
-    auto answer = call(app, name);
-    EXPECT_FALSE(answer.ok) << name;
-    EXPECT_NE(answer.body.find("aren't available"), std::string::npos) << name;
-  }
+  auto answer = call(app, "phone_stop");
+  EXPECT_FALSE(answer.ok);
+  EXPECT_NE(answer.body.find("isn't available"), std::string::npos) << answer.body;
 }
 
 TEST_F(Router, APoisonedPhoneLockIsReported) {
@@ -117,7 +116,7 @@ TEST_F(Router, TaskCommandsRunTogetherAndEachGetsItsOwnReply) {
     auto answer = answers[i].get();
     EXPECT_TRUE(answer.handled);
     if (i % 2) {
-      EXPECT_NE(answer.body.find("aren't available"), std::string::npos);
+      EXPECT_EQ(answer.body, voice::kNotAWav);
     } else {
       EXPECT_EQ(answer.body, "Invalid input length");
     }

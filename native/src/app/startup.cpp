@@ -19,6 +19,7 @@
 #include "store/documents.h"
 #include "store/instance_lock.h"
 #include "store/snapshots.h"
+#include "voice/voice_reader.h"
 
 namespace ovl {
 namespace {
@@ -80,6 +81,7 @@ Result<void> open_store(shell::AppHandle& app) {
     db->unlocked.when_locked([phone] { return close_link(*phone); });
   }
   app.states().manage(std::move(db));
+  voice::remove_leftover_recordings();
   return {};
 }
 

@@ -5,11 +5,14 @@
 
 namespace ovl {
 
-// The phone link and the voice reader are not built into this version yet;
-// every command says so rather than pretend to work.
-const char* const kPhoneAndVoiceNotYet =
-    "The phone link and the voice reader aren't available in this version of Ovalune yet. "
-    "Type the words instead.";
+namespace {
+
+// The phone link is not built into this version yet; its commands say so
+// rather than pretend to work.
+constexpr const char* kPhoneNotYet =
+    "The phone link isn't available in this version of Ovalune yet. Type the words instead.";
+
+}  // namespace
 
 Reply phone_start(Call& call) {
   auto state = OVL_TRY(call.state<PhoneServer>("state"));
@@ -18,13 +21,13 @@ Reply phone_start(Call& call) {
   auto db = OVL_TRY(call.db());
   OVL_CHECK(require_unlocked(*db));
   OVL_CHECK(state->running.lock());
-  return fail(kPhoneAndVoiceNotYet);
+  return fail(kPhoneNotYet);
 }
 
 Reply phone_stop(Call& call) {
   auto state = OVL_TRY(call.state<PhoneServer>("state"));
   OVL_CHECK(state->running.lock());
-  return fail(kPhoneAndVoiceNotYet);
+  return fail(kPhoneNotYet);
 }
 
 }  // namespace ovl
