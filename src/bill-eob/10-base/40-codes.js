@@ -2,7 +2,6 @@
 // claim numbers.
 const CODE_SRC = String.raw`\b(?:\d{5}|[A-V]\d{4})\b(?:-?[A-Z0-9]{2})?`;
 const CODE_RX = new RegExp(CODE_SRC);
-const CODE_ALL = new RegExp(CODE_SRC, 'g');
 
 function firstCode(text) {
   const found = CODE_RX.exec(text);
