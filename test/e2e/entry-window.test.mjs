@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { freshHome, ROOT, startProgram } from './program.mjs';
-import { plantRows } from './records.mjs';
+import { plantPatients } from './records.mjs';
 import { startWindow } from './window.mjs';
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -15,14 +15,8 @@ async function unlockedWindow(t) {
   const home = freshHome();
   const program = await startProgram(home);
   await program.invoke('set_password', { password: 'river stone', hint: '' });
-  plantRows(home, [
-    { key: 'global', data: JSON.stringify({
-      profiles: [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }],
-      providers: [{ id: 1, uid: 'k1', name: 'Lake Clinic', doctors: [] }],
-      activeProfileId: 1, rightsSeen: '2026-01-01T00:00:00.000Z',
-    }) },
-    { key: 'household:1', data: JSON.stringify({ patient: { name: 'Ann Lee', dob: '' }, selfPay: true, insurance: [], encounters: [] }) },
-  ]);
+  plantPatients(home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }],
+    { providers: [{ id: 1, uid: 'k1', name: 'Lake Clinic', doctors: [] }] });
   await program.stop();
   const win = startWindow(home);
   t.after(() => win.kill());

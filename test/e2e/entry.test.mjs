@@ -5,7 +5,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, startProgram } from './program.mjs';
-import { plantRows } from './records.mjs';
+import { plantPatients } from './records.mjs';
 
 const HOSTILE = '<img src=x onerror="window.__pwned=1">';
 const HOSTILE_ATTRIBUTE = '" data-action="undo-import';
@@ -17,16 +17,10 @@ before(async () => {
   browser = await launchBrowser();
   program = await startProgram();
   await program.invoke('set_password', { password: 'river stone', hint: '' });
-  const household = (name) => JSON.stringify({ patient: { name, dob: '' }, selfPay: true, insurance: [], encounters: [] });
-  plantRows(program.home, [
-    { key: 'global', data: JSON.stringify({
-      profiles: [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }, { id: 2, uid: 'k2', name: `Ben ${EVIL}`, relationship: 'Child', dob: '' }],
-      providers: [{ id: 1, uid: 'k1', name: 'Lake Clinic', type: 'Clinic', doctors: ['Dr. Roe', ''] }],
-      activeProfileId: 1, rightsSeen: '2026-01-01T00:00:00.000Z',
-    }) },
-    { key: 'household:1', data: household('Ann Lee') },
-    { key: 'household:2', data: household(`Ben ${EVIL}`) },
-  ]);
+  plantPatients(program.home, [
+    { id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' },
+    { id: 2, uid: 'k2', name: `Ben ${EVIL}`, relationship: 'Child', dob: '' },
+  ], { providers: [{ id: 1, uid: 'k1', name: 'Lake Clinic', type: 'Clinic', doctors: ['Dr. Roe', ''] }] });
 });
 after(async () => {
   await browser?.close();
@@ -103,6 +97,13 @@ test('each template opens with its boxes; claim forms head their pages; the last
   for (let i = 0; i < 6; i += 1) await add.click();
   assert.deepEqual(await texts(page, '#entry-form h3.entry-page'), ['Page 1 (6 Lines Per Page On The Paper)', 'Page 2 (6 Lines Per Page On The Paper)']);
   assert.equal(await page.$eval('#entry-form h3.entry-page >> nth=1', (h) => h.nextElementSibling.querySelector('h3').textContent), 'Service Line 7');
+  // A redraw keeps where the dialog was scrolled to.
+  await add.scrollIntoViewIfNeeded();
+  const scrolled = await page.evaluate(() => document.querySelector('#modal').scrollTop);
+  assert.ok(scrolled > 1000, `scrolled ${scrolled}`);
+  await add.click();
+  assert.equal(await page.locator('#entry-form .entry-line').count(), 8);
+  assert.equal(await page.evaluate(() => document.querySelector('#modal').scrollTop), scrolled);
 
   await startForm(page, 'statement');
   const [only] = await lineKeys(page);

@@ -275,3 +275,24 @@ test('the last line and the last free row are never taken away; Split Into Rows 
   assert.equal(empty.free.length, 1);
   assert.ok(empty.free.every((r) => r.key && !r.key.includes(':')), 'a form key never holds a colon');
 });
+
+test('closing a form with a phone link turns the link off and ignores its failure', async () => {
+  const local = loadOpenScript(loadScripts(['templates', 'speech-labels']), 'entry');
+  const unhandled = [];
+  const onUnhandled = (reason) => unhandled.push(reason);
+  process.on('unhandledRejection', onUnhandled);
+  try {
+    for (const phoneStop of [() => Promise.reject(new Error('no link')), () => { throw new Error('no command'); }, undefined]) {
+      local.calls = 0;
+      local.OVL_APP = { phoneStop: phoneStop && (() => { local.calls += 1; return phoneStop(); }) };
+      local.run("E = freshState(OVL_TEMPLATES.BY_ID.eob, null, 1); E.phone = { url: 'http://192.168.1.5:8000/' }; dropState()");
+      assert.equal(local.run('E'), null);
+      assert.equal(local.calls, phoneStop ? 1 : 0);
+    }
+    local.run("E = freshState(OVL_TEMPLATES.BY_ID.eob, null, 1); OVL_APP = { phoneStop() { throw new Error('not called'); } }; dropState()");
+    await new Promise((resolve) => setTimeout(resolve, 10));
+    assert.deepEqual(unhandled, []);
+  } finally {
+    process.off('unhandledRejection', onUnhandled);
+  }
+});
