@@ -1,0 +1,58 @@
+// The entry state: one open entry form at a time, null while none is open.
+// It lives in memory only; nothing in it reaches the records until it is saved.
+let E = null;
+
+// Any value as text; what a crafted paper or phone puts where words belong
+// (null, a number, an object) never throws and never shows as markup.
+function asText(value) {
+  if (value === null || value === undefined) return '';
+  return typeof value === 'string' ? value : String(value);
+}
+
+const HTML_ENTITIES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', "'": '&#39;', '"': '&quot;' };
+
+// Every outside text reaches markup through here, in text and attributes alike.
+function esc(value) {
+  return asText(value).replace(/[&<>'"]/g, (ch) => HTML_ENTITIES[ch]);
+}
+
+// A key for a line or a free row: the time in base 36 and up to six random
+// base-36 characters. Never holds a colon, so it can sit inside a box reference.
+function formKey() {
+  return Date.now().toString(36) + Math.random().toString(36).slice(2, 8);
+}
+
+function blankLine() {
+  return { key: formKey(), fields: {}, unplaced: [] };
+}
+
+function emptyFreeRow() {
+  return { key: formKey(), label: '', value: '', goesTo: '' };
+}
+
+// A new state for a template, before any paper's words are applied: the
+// Other template starts with one empty row, a template with line boxes with
+// one blank line, the plan letter with neither.
+function freshState(template, paper, patientId) {
+  return {
+    tpl: template,
+    patientId,
+    header: {},
+    lines: template.line.length ? [blankLine()] : [],
+    notPlaced: [],
+    custom: [],
+    free: template.free ? [emptyFreeRow()] : [],
+    filledBy: {},
+    transcript: '',
+    paper: paper || null,
+    dirty: false,
+    notes: [],
+    recStatus: '',
+    confirmLeftovers: false,
+  };
+}
+
+// A line's name on the form ("Charge Line"), or "Line" for a template without one.
+function lineName(state) {
+  return state.tpl.lineName || 'Line';
+}
