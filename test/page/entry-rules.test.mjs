@@ -3,9 +3,9 @@
 // code flag and the full-date test. The form itself is tested end to end.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadOpenScript, loadScripts, plain } from './harness.mjs';
+import { loadOpenScript, loadScripts, loadShellText, plain } from './harness.mjs';
 
-const ctx = loadOpenScript(loadScripts(['templates', 'speech-labels']), 'entry');
+const ctx = loadOpenScript(loadShellText(loadScripts(['templates', 'speech-labels'])), 'entry');
 const { OVL_TEMPLATES, OVL_SPEECH } = ctx;
 
 // A new state for a template, as start makes it (patient 1, no paper).
@@ -277,7 +277,7 @@ test('the last line and the last free row are never taken away; Split Into Rows 
 });
 
 test('closing a form with a phone link turns the link off and ignores its failure', async () => {
-  const local = loadOpenScript(loadScripts(['templates', 'speech-labels']), 'entry');
+  const local = loadOpenScript(loadShellText(loadScripts(['templates', 'speech-labels'])), 'entry');
   const unhandled = [];
   const onUnhandled = (reason) => unhandled.push(reason);
   process.on('unhandledRejection', onUnhandled);

@@ -34,6 +34,12 @@ export function loadScripts(names, globals = {}) {
 // A page script joined from its folder (src/NAME/) run into a context with its
 // pieces' names left in the context's global scope, so that unit tests reach
 // the rules the script keeps to itself (the page runs it inside one function).
+// The page shell's text and escaping functions, which every screen script uses.
+export function loadShellText(context) {
+  vm.runInContext(fs.readFileSync(path.join(SRC, 'app', '10-base', '20-escape.js'), 'utf8'), context);
+  return context;
+}
+
 export function loadOpenScript(context, name) {
   const dir = path.join(SRC, name);
   const text = scriptPieces(dir).map((piece) => fs.readFileSync(path.join(dir, piece), 'utf8')).join('\n');

@@ -2,19 +2,9 @@
 // It lives in memory only; nothing in it reaches the records until it is saved.
 let E = null;
 
-// Any value as text; what a crafted paper or phone puts where words belong
-// (null, a number, an object) never throws and never shows as markup.
-function asText(value) {
-  if (value === null || value === undefined) return '';
-  return typeof value === 'string' ? value : String(value);
-}
-
-const HTML_ENTITIES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', "'": '&#39;', '"': '&quot;' };
-
-// Every outside text reaches markup through here, in text and attributes alike.
-function esc(value) {
-  return asText(value).replace(/[&<>'"]/g, (ch) => HTML_ENTITIES[ch]);
-}
+// Words and markup go through the page shell's `asText` and `esc`: what a
+// crafted paper or phone puts where words belong never throws and never shows
+// as markup.
 
 // A key for a line or a free row: the time in base 36 and up to six random
 // base-36 characters. Never holds a colon, so it can sit inside a box reference.
