@@ -1,9 +1,12 @@
 // The bill reader (parseBill) and the EOB claim reader (parseEob) on small
 // texts laid out as papers print them, and on hostile input.
 import { test } from 'node:test';
+import fs from 'node:fs';
+import path from 'node:path';
+import { Worker } from 'node:worker_threads';
 import assert from 'node:assert/strict';
 import { plain } from './harness.mjs';
-import { billsReader } from './bills.mjs';
+import { billsReader, FIXTURES } from './bills.mjs';
 
 const B = billsReader();
 const bill = (text) => plain(B.parseBill(text));
@@ -246,38 +249,74 @@ test('nothing readable gives the empty results, whatever the input', () => {
     totals: { charges: null, insPaid: null, adjustments: null, patientPaid: null, due: null }, visits: [],
   };
   const junk = Array.from({ length: 4096 }, (_, i) => String.fromCharCode((i * 7919) % 65536)).join('');
-  for (const input of [null, undefined, 42, {}, ['Amount Due $40.00'], '', '\n\n   \n', junk, '12.00 45.00 (3.00) 1,234.56-']) {
-    assert.deepEqual(bill(input).totals.charges, null);
-    assert.deepEqual(eob(input).claims, []);
-    assert.equal(B.textFromWords(input), '');
-    if (typeof input !== 'string' || !input.trim()) {
-      assert.deepEqual(bill(input), emptyBill);
-      assert.deepEqual(eob(input), { plan: '', statementDate: '', claims: [] });
-      assert.equal(B.classify(input), '');
-      assert.equal(B.iso(input), '');
-      assert.deepEqual(plain(B.moneys(input)), []);
-      assert.deepEqual(plain(B.headerCols(input)), []);
-    }
+  const pdfBytes = fs.readFileSync(path.join(FIXTURES, 'eob-summary.pdf')).toString('latin1');
+  const inputs = [null, undefined, 42, {}, ['Amount Due $40.00'], '', '\n\n   \n', junk, pdfBytes,
+    '12.00 45.00 (3.00) 1,234.56-', '12.00\n45.00\n(3.00)\n1,234.56-\n$5.00\n6,00'];
+  for (const input of inputs) {
+    const name = String(input).slice(0, 30);
+    assert.deepEqual(bill(input), emptyBill, name);
+    assert.deepEqual(eob(input), { plan: '', statementDate: '', claims: [] }, name);
+    assert.equal(B.classify(input), '', name);
+    assert.equal(B.textFromWords(input), '', name);
+    assert.equal(B.iso(input), '', name);
+    assert.deepEqual(plain(B.headerCols(input)), [], name);
+    if (typeof input !== 'string') assert.deepEqual(plain(B.moneys(input)), [], name);
   }
+  assert.deepEqual(plain(B.moneys('12.00\n45.00\n(3.00)\n1,234.56-\n$5.00\n6,00')), [12, 45, -3, -1234.56, 5, 6]);
 });
 
-// A walk that went over a run of lines again from each of its lines would
-// take minutes on these; a linear one takes well under a second on an idle
-// machine, so the budget leaves room for a busy one.
-test('every member returns on a megabyte of one line and of short lines', () => {
-  const MEGABYTE = 2 ** 20;
-  const fill = (piece) => piece.repeat(Math.ceil(MEGABYTE / piece.length));
-  const texts = {
-    'one line': fill('Claim Number: 12345-A Amount Billed 1,234.56 01/02/2025 99213 you owe '),
-    'short lines': fill(['Billed', 'Plan', 'Paid:', '1.00', 'Total', '1/2/25', 'Claim #', '99213', ''].join('\n')),
-    'lines of digits': fill(`${'1'.repeat(1999)} 0.50\n`),
-  };
+// Every member on a megabyte of one line and of short lines, run in a worker
+// so that a hang (a walk that went over a run of lines again from each of its
+// lines, a pattern that backtracks) is stopped by the time-out instead of
+// holding the test. Each returns in about a second on an idle machine.
+const MEMBER_TIME_OUT = 10_000;
+const HUGE_TEXTS_WORKER = `
+  const { parentPort, workerData } = require('node:worker_threads');
+  import(workerData.reader).then(({ billsReader }) => {
+    const B = billsReader();
+    const MEGABYTE = 2 ** 20;
+    const fill = (piece) => piece.repeat(Math.ceil(MEGABYTE / piece.length));
+    const texts = {
+      'one line': fill('Claim Number: 12345-A Amount Billed 1,234.56 01/02/2025 99213 you owe '),
+      'short lines': fill(['Billed', 'Plan', 'Paid:', '1.00', 'Total', '1/2/25', 'Claim #', '99213', ''].join('\\n')),
+      'lines of digits': fill('1'.repeat(1999) + ' 0.50\\n'),
+      'word rows': fill('5\\t1\\t1\\t1\\t1\\t1\\t10\\t10\\t40\\t12\\t95\\t$1.00\\n'),
+    };
+    for (const [name, text] of Object.entries(texts)) {
+      for (const member of workerData.members) {
+        parentPort.postMessage({ name, member, started: true });
+        B[member](text);
+        parentPort.postMessage({ name, member });
+      }
+    }
+    parentPort.postMessage({ done: true });
+  });
+`;
+
+test('every member returns on a megabyte of one line and of short lines', async (t) => {
   const members = ['classify', 'parseBill', 'parseEob', 'textFromWords', 'iso', 'moneys', 'headerCols'];
-  const cases = Object.entries(texts).flatMap(([name, text]) => members.map((member) => [name, text, member]));
-  cases.push(['word rows', fill('5\t1\t1\t1\t1\t1\t10\t10\t40\t12\t95\t$1.00\n'), 'textFromWords']);
-  for (const [name, text, member] of cases) {
-    const started = Date.now();
-    B[member](text);
-    assert.ok(Date.now() - started < 10000, `${member} on ${name} took ${Date.now() - started} ms`);
+  const worker = new Worker(HUGE_TEXTS_WORKER, {
+    eval: true, workerData: { reader: new URL('./bills.mjs', import.meta.url).href, members },
+  });
+  t.after(() => worker.terminate());
+  let running = 'loading the readers';
+  let timer = null;
+  const finished = new Promise((resolve, reject) => {
+    const arm = () => {
+      clearTimeout(timer);
+      timer = setTimeout(() => reject(new Error(`${running} did not return within ${MEMBER_TIME_OUT} ms`)), MEMBER_TIME_OUT);
+    };
+    arm();
+    worker.on('error', reject);
+    worker.on('message', (message) => {
+      if (message.done) resolve();
+      else if (message.started) running = `${message.member} on ${message.name}`;
+      else arm();
+    });
+  });
+  try {
+    await finished;
+  } finally {
+    clearTimeout(timer);
   }
 });
