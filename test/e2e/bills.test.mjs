@@ -4,8 +4,7 @@
 // engines' patterns (lookbehind, Unicode, sorting) cannot hide.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openPage, startProgram } from './program.mjs';
-import { startWindow } from './window.mjs';
+import { answersInChromium, answersInWindow } from './engines.mjs';
 import { billsReader, fixturePageRows, paperText } from '../page/bills.mjs';
 
 const FIXTURES = ['eob-multi-claim', 'eob-summary', 'bill-itemized', 'bill-hospital-summary', 'bill-decimal-commas'];
@@ -27,28 +26,15 @@ test('node reads every fixture as an EOB or a bill', () => {
   assert.deepEqual(expected.map((paper) => paper.kind), ['eob', 'eob', 'bill', 'bill', 'bill']);
 });
 
+const READY = "return typeof window.OVL_BILLS === 'object' && typeof window.OVL_PROVIDERS === 'object'";
+const questions = papers.map(([, pages]) => readingBody(pages));
+
 test('Chromium reads them as node does', async (t) => {
-  const program = await startProgram();
-  const browser = await launchBrowser();
-  t.after(async () => {
-    await browser.close();
-    await program.stop();
-  });
-  const page = await openPage(browser, program);
-  await page.waitForFunction(() => typeof window.OVL_BILLS === 'object' && typeof window.OVL_PROVIDERS === 'object');
-  for (const [index, [name, pages]] of papers.entries()) {
-    assert.deepEqual(await page.evaluate(`(() => { ${readingBody(pages)} })()`), expected[index], name);
-  }
+  const answers = await answersInChromium(t, READY, questions);
+  papers.forEach(([name], index) => assert.deepEqual(answers[index], expected[index], name));
 });
 
 test('the WebKitGTK window reads them as node does', async (t) => {
-  const win = startWindow();
-  t.after(() => win.kill());
-  await win.displayKnown;
-  await win.waitFor("return typeof window.OVL_BILLS === 'object'", 30000);
-  for (const [index, [name, pages]] of papers.entries()) {
-    assert.deepEqual(await win.evaluate(readingBody(pages)), expected[index], name);
-  }
-  win.evaluate("window.__OVL__.invoke('quit_app'); return true").catch(() => {});
-  assert.deepEqual(await win.exited, { code: 0, signal: null });
+  const answers = await answersInWindow(t, READY, questions);
+  papers.forEach(([name], index) => assert.deepEqual(answers[index], expected[index], name));
 });
