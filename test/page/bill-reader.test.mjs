@@ -214,6 +214,12 @@ test('summary layouts: labelled and garbled amounts, the patient share from its 
   assert.equal(claim.dos, '2025-01-28');
   assert.equal(claim.codes, '99204, 36415');
   assert.deepEqual(claim.remarks, ['CO45', 'N130', 'MA01']);
+  // "You may be billed" is the patient's share and "Amount not allowed" the
+  // discount, never the billed or allowed amount, whichever comes first.
+  const [labelled] = only('Claim #: 55120-B\nYou may be billed: $157.50\nAmount not allowed: $122.50\nBilled: $310.00\nAllowed: $187.50'
+    + '\nRemarks: CO45, PR3');
+  assert.deepEqual(amountsOf(labelled), { billed: 310, discount: 122.5, allowed: 187.5, patient: 157.5 });
+  assert.deepEqual(labelled.remarks, ['CO45', 'PR3']);
   // The paper's own dates are not the date of service.
   assert.equal(only('Claim Number: 99812-C\nStatement date 03/01/2025 Seen 02/11/2025\nPlan paid $10.00')[0].dos, '2025-02-11');
   // A block with nothing read is dropped.
