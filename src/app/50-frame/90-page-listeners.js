@@ -3,6 +3,14 @@
 // data-* attributes (a form by its id) through the tables below. Screens add
 // their own rows and never listen themselves.
 
+// Edit and Delete buttons ("kind|uid"), wherever they sit: a row, a card, a
+// tag, the dialog. They are taken before every other route, so the row or
+// card around one never acts too.
+const RECORD_CLICKS = [
+  ['[data-edit]', (el) => openEdit(...editTargetOf(el.dataset.edit))],
+  ['[data-del]', (el) => deleteItem(...editTargetOf(el.dataset.del))],
+];
+
 // Clicks outside the content and the dialog (the menu, the footer, the top
 // bar, full-window layers): the nearest element of the first kind found acts.
 const OUTER_CLICKS = [
@@ -39,6 +47,10 @@ function installPageListeners() {
 function onPageClick(event) {
   const target = event.target;
   if (!(target instanceof Element)) return;
+  if (routeClick(RECORD_CLICKS, target, null)) {
+    event.preventDefault();
+    return;
+  }
   // The path as the click happened: a handler may take the clicked element out of the page.
   const path = event.composedPath();
   const modal = $('#modal');
@@ -54,15 +66,17 @@ function onPageClick(event) {
 }
 
 // The nearest element of each kind is looked for in the table's order, and
-// the first kind found (inside the region, when there is one) acts.
+// the first kind found (inside the region, when there is one) acts. True
+// when one did.
 function routeClick(routes, target, region) {
   for (const [selector, act] of routes) {
     const found = target.closest(selector);
     if (found && (!region || region.contains(found))) {
       act(found);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 // The id is read as an attribute: a form's control named "id" (the ledger

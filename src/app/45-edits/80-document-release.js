@@ -1,0 +1,42 @@
+// Deleting stored documents that a change set free. One paper can be held by
+// many things at once (a record, a plan letter, the call made from it, a
+// line's EOB, the Import History, undo data), so a document goes only once
+// the change is on disk and no "stored:" reference to it is left anywhere in
+// what was saved; a failed save deletes nothing. Letter removal and the Undo
+// of imports release their documents here too.
+
+// The ids of the stored documents a value refers to, each once.
+function documentIdsIn(value) {
+  return value === undefined ? [] : storedIds(JSON.stringify(value));
+}
+
+// Waits until every change made so far is written. False when the newest
+// write failed, or the queue wrote nothing (saving is stopped or blocked).
+async function changesWritten() {
+  for (;;) {
+    const asked = savesAsked;
+    await OVL_STORE.flush();
+    if (savingStopped || lastWriteFailed || savesWritten < asked) return false;
+    // A change made while the last write ran waits behind it: wait for it too.
+    if (savesWritten === savesAsked) return true;
+  }
+}
+
+// ids: documents the change may have freed. Each one that nothing refers to
+// any more is deleted; a failed delete leaves the file where it is.
+async function releaseDocuments(ids) {
+  const wanted = [...new Set(Array.isArray(ids) ? ids : [])];
+  if (wanted.length === 0 || !(await changesWritten())) return [];
+  const held = new Set(documentIdsIn(savedState()));
+  const deleted = [];
+  for (const id of wanted) {
+    if (held.has(id)) continue;
+    try {
+      await OVL_STORE.deleteDocument(`stored:${id}`);
+      deleted.push(id);
+    } catch {
+      // The record is gone; its file only takes up room.
+    }
+  }
+  return deleted;
+}
