@@ -20,7 +20,7 @@ function deleteItem(kind, uid) {
   }
   const record = kindRecord(kind, uid);
   if (!record) return;
-  if (kind === 'provider' && practiceLinked(record)) offerInactive(record);
+  if (kind === 'provider' && practiceInUse(record)) offerInactive(record);
   else if (kind === 'insurance' && linesBilledTo(record).length > 0) offerExpired(record);
   else if (kind === 'auth' && authorizationLetters(record).length > 0) deleteLettersDialog(record);
   else deleteRecordDialog(kind, record);

@@ -47,7 +47,3 @@ function countPracticeIds(value, id) {
   for (const item of Object.values(value)) count += countPracticeIds(item, id);
   return count;
 }
-
-function practiceLinked(practice) {
-  return Object.values(practiceLinks(practice)).some((count) => count > 0);
-}
