@@ -2,32 +2,16 @@
 // edited and kept over a restart, a record's stored document deleted with it,
 // and a patient deleted by typing the name. The list pages draw the buttons
 // with rowActions; here the test draws them into the content.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createPassword, freshHome, launchBrowser, startProgram } from './program.mjs';
-import { storedRows } from './records.mjs';
+import { createPassword, freshHome, sharedBrowser, startProgram } from './program.mjs';
+import { openWatched, restartUnlocked, storedRows } from './records.mjs';
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-});
+const launched = sharedBrowser();
 
 const PASSWORD = 'river stone';
 
-async function open(program) {
-  const page = await (await browser.newContext()).newPage();
-  const problems = [];
-  page.on('pageerror', (err) => problems.push(err.message));
-  page.on('dialog', (dialog) => {
-    problems.push(`dialog: ${dialog.message()}`);
-    dialog.dismiss();
-  });
-  await page.goto(program.url);
-  return { page, problems };
-}
+const open = (program) => openWatched(launched.browser, program);
 
 // A first start: the password, then patients and records put in through the
 // model's own functions, saved.
@@ -84,16 +68,8 @@ test('a ledger line and a practice edited through their Edit buttons keep the ch
   assert.equal(await page.locator('#demo-form button[type="submit"]').innerText(), 'Save Changes');
   await page.click('#demo-form button[type="submit"]');
   assert.equal(await savedMessage(page), 'Saved On This Computer\nYour changes have been saved.');
-  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
   assert.deepEqual(problems, []);
-  await page.context().close();
-  await program.stop();
-
-  program = await startProgram(home);
-  ({ page, problems } = await open(program));
-  await page.fill('input[name="p"]', PASSWORD);
-  await page.click('#ovl-auth form button[type="submit"]');
-  await page.waitForSelector('#patient-select');
+  ({ program, page, problems } = await restartUnlocked(launched.browser, program, page, PASSWORD));
   const kept = await page.evaluate(() => {
     const [line] = D.encounters;
     return [D.providers.length, D.providers[0].name, D.providers[0].doctors, line.uid, line.desc, line.provider, line.doctor];

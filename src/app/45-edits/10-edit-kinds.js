@@ -32,6 +32,15 @@ function kindRecord(kind, uid) {
   return kindList(kind).find((item) => item && typeof item === 'object' && item.uid === uid);
 }
 
+// The record an Edit or Delete button names: a ledger line, a payment or a
+// patient, or a record of the table; undefined when it is gone.
+function recordOf(kind, uid) {
+  if (kind === 'encounter') return currentLineByUid(uid);
+  if (kind === 'payment') return currentPaymentByUid(uid);
+  if (kind === 'profile') return blank(uid) ? undefined : patients().find((p) => p.uid === uid);
+  return kindRecord(kind, uid);
+}
+
 // "kind|uid" as the Edit and Delete buttons carry it.
 function editTargetOf(text) {
   const value = asText(text);

@@ -2,24 +2,20 @@
 // carries the kind and uid to its submit, which folds the new values into the
 // record (finishEdit).
 
+// The kinds whose edit forms fill themselves.
+const OWN_EDIT_FORMS = {
+  encounter: (line) => encounterForm(line),
+  payment: (payment) => paymentForm(payment.encounterId, payment),
+  profile: (profile) => profileEditForm(profile),
+};
+
 function openEdit(kind, uid) {
-  if (kind === 'encounter') {
-    const line = currentLineByUid(uid);
-    if (line) encounterForm(line);
-    return;
-  }
-  if (kind === 'payment') {
-    const payment = currentPaymentByUid(uid);
-    if (payment) paymentForm(payment.encounterId, payment);
-    return;
-  }
-  if (kind === 'profile') {
-    const profile = blank(uid) ? undefined : patients().find((p) => p.uid === uid);
-    if (profile) profileEditForm(profile);
-    return;
-  }
-  const record = kindRecord(kind, uid);
+  const record = recordOf(kind, uid);
   if (!record) return;
+  if (Object.hasOwn(OWN_EDIT_FORMS, kind)) {
+    OWN_EDIT_FORMS[kind](record);
+    return;
+  }
   const planDocument = kind === 'record' && record.type === PLAN_DOC_TYPE;
   handleAction(planDocument ? 'simulate-plan-doc' : editKind(kind).add, null);
   const form = $('#demo-form');

@@ -2,25 +2,18 @@
 // button is clicked. A practice or plan still in use is offered as Inactive or
 // Expired instead; documents go only once nothing refers to them any more.
 
+// The kinds deleted on their own terms.
+const OWN_DELETE_DIALOGS = {
+  profile: (profile) => deletePatientDialog(profile),
+  encounter: (line) => deleteLineDialog(line),
+  payment: (payment) => deletePaymentDialog(payment),
+};
+
 function deleteItem(kind, uid) {
-  if (kind === 'profile') {
-    const profile = blank(uid) ? undefined : patients().find((p) => p.uid === uid);
-    if (profile) deletePatientDialog(profile);
-    return;
-  }
-  if (kind === 'encounter') {
-    const line = currentLineByUid(uid);
-    if (line) deleteLineDialog(line);
-    return;
-  }
-  if (kind === 'payment') {
-    const payment = currentPaymentByUid(uid);
-    if (payment) deletePaymentDialog(payment);
-    return;
-  }
-  const record = kindRecord(kind, uid);
+  const record = recordOf(kind, uid);
   if (!record) return;
-  if (kind === 'provider' && practiceInUse(record)) offerInactive(record);
+  if (Object.hasOwn(OWN_DELETE_DIALOGS, kind)) OWN_DELETE_DIALOGS[kind](record);
+  else if (kind === 'provider' && practiceInUse(record)) offerInactive(record);
   else if (kind === 'insurance' && linesBilledTo(record).length > 0) offerExpired(record);
   else if (kind === 'auth' && authorizationLetters(record).length > 0) deleteLettersDialog(record);
   else deleteRecordDialog(kind, record);
@@ -67,25 +60,29 @@ function deletePaymentDialog(payment) {
   });
 }
 
-function offerInactive(practice) {
-  const links = Object.entries(practiceLinks(practice)).filter(([, count]) => count > 0);
-  const html = '<div class="callout warn"><strong>It can\'t be deleted while records point to it</strong>'
-    + `Used in: ${links.map(([key, count]) => `${count} ${esc(key)}`).join(', ')}.</div>`
-    + '<p>You can mark it <b>Inactive</b> instead. It stays on your existing records.</p>';
-  confirmBox(`${asText(practice.name)} Is In Use`, html, 'Mark Inactive', () => {
-    markPracticeInactive(practice);
-    afterChange(`${esc(practice.name)} was marked Inactive.`);
+// A practice or plan still in use is offered a state that keeps it.
+function offerMark(record, why, state, stays, mark) {
+  const html = `<div class="callout warn"><strong>${why.title}</strong>${why.text}</div>`
+    + `<p>You can mark it <b>${state}</b> instead. ${stays}</p>`;
+  confirmBox(`${asText(record.name)} Is In Use`, html, `Mark ${state}`, () => {
+    mark(record);
+    afterChange(`${esc(record.name)} was marked ${state}.`);
   }, 'btn');
 }
 
+function offerInactive(practice) {
+  const links = Object.entries(practiceLinks(practice)).filter(([, count]) => count > 0);
+  offerMark(practice, {
+    title: "It can't be deleted while records point to it",
+    text: `Used in: ${links.map(([key, count]) => `${count} ${esc(key)}`).join(', ')}.`,
+  }, 'Inactive', 'It stays on your existing records.', markPracticeInactive);
+}
+
 function offerExpired(plan) {
-  const html = '<div class="callout warn"><strong>It can\'t be deleted while encounters were billed to it</strong>'
-    + `${linesBilledTo(plan).length} encounter(s) list this plan as the coverage billed.</div>`
-    + '<p>You can mark it <b>Expired</b> instead. It stays on those encounters.</p>';
-  confirmBox(`${asText(plan.name)} Is In Use`, html, 'Mark Expired', () => {
-    markPlanExpired(plan);
-    afterChange(`${esc(plan.name)} was marked Expired.`);
-  }, 'btn');
+  offerMark(plan, {
+    title: "It can't be deleted while encounters were billed to it",
+    text: `${linesBilledTo(plan).length} encounter(s) list this plan as the coverage billed.`,
+  }, 'Expired', 'It stays on those encounters.', markPlanExpired);
 }
 
 function deleteLettersDialog(authorization) {
