@@ -3,14 +3,14 @@
 // Removes the patient with that uid and their Household; the plans this
 // patient held for others keep the holder's name but lose the link. The first
 // remaining patient becomes current when the deleted one was; with none left
-// nobody is. Returns { name, documents } (the ids of the documents the
+// nobody is. Returns { name, documents } (the references of the documents the
 // Household referred to), or null when no patient has the uid.
 function deletePatient(uid) {
   const profile = patients().find((p) => p.uid === uid);
   if (!profile) return null;
   const id = Number(profile.id);
   const household = hhOf(id);
-  const documents = documentIdsIn(household);
+  const documents = documentRefsIn(household);
   const wasCurrent = activeProfile() === profile || Boolean(household && D.encounters === household.encounters);
   D.profiles.splice(D.profiles.indexOf(profile), 1);
   for (const key of Object.keys(D.householdData || {})) {

@@ -1,7 +1,7 @@
 // Deleting the records of the edit table, and what is offered instead for a
 // practice or a plan that is still in use.
 
-// Removes the record; returns { record, documents } (the ids of the stored
+// Removes the record; returns { record, documents } (the references of the stored
 // documents it may have freed: a medical record's and an authorization's
 // own, and those of the communications made from an authorization's letters,
 // which go with it), or null when it is gone.
@@ -12,9 +12,9 @@ function deleteKindRecord(kind, uid) {
   if (kind === 'auth') {
     const letters = authorizationLetters(record).map((letter) => letter.ref).filter((ref) => !blank(ref));
     const made = removeWhere(D.communications, (note) => note && letters.includes(note.fromLetter));
-    return { record, documents: documentIdsIn([record, made]) };
+    return { record, documents: documentRefsIn([record, made]) };
   }
-  return { record, documents: kind === 'record' ? documentIdsIn(record) : [] };
+  return { record, documents: kind === 'record' ? documentRefsIn(record) : [] };
 }
 
 function authorizationLetters(authorization) {

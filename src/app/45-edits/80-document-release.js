@@ -5,9 +5,9 @@
 // what was saved; a failed save deletes nothing. Letter removal and the Undo
 // of imports release their documents here too.
 
-// The ids of the stored documents a value refers to, each once.
-function documentIdsIn(value) {
-  return value === undefined ? [] : storedIds(JSON.stringify(value));
+// The "stored:" references a value holds (at any depth), each once.
+function documentRefsIn(value) {
+  return value === undefined ? [] : storedIds(JSON.stringify(value)).map((id) => `stored:${id}`);
 }
 
 // Waits until every change made so far is written. False when the newest
@@ -22,18 +22,19 @@ async function changesWritten() {
   }
 }
 
-// ids: documents the change may have freed. Each one that nothing refers to
-// any more is deleted; a failed delete leaves the file where it is.
-async function releaseDocuments(ids) {
-  const wanted = [...new Set(Array.isArray(ids) ? ids : [])];
+// refs: the "stored:" references of the documents a change may have freed.
+// Each one that nothing refers to any more is deleted; a failed delete leaves
+// the file where it is. Resolves to the references deleted.
+async function releaseDocuments(refs) {
+  const wanted = [...new Set(Array.isArray(refs) ? refs : [])].filter((ref) => typeof ref === 'string' && ref.startsWith('stored:'));
   if (wanted.length === 0 || !(await changesWritten())) return [];
-  const held = new Set(documentIdsIn(savedState()));
+  const held = new Set(documentRefsIn(savedState()));
   const deleted = [];
-  for (const id of wanted) {
-    if (held.has(id)) continue;
+  for (const ref of wanted) {
+    if (held.has(ref)) continue;
     try {
-      await OVL_STORE.deleteDocument(`stored:${id}`);
-      deleted.push(id);
+      await OVL_STORE.deleteDocument(ref);
+      deleted.push(ref);
     } catch {
       // The record is gone; its file only takes up room.
     }
