@@ -26,7 +26,8 @@ async function changesWritten() {
 // Each one that nothing refers to any more is deleted; a failed delete leaves
 // the file where it is. Resolves to the references deleted.
 async function releaseDocuments(refs) {
-  const wanted = [...new Set(Array.isArray(refs) ? refs : [])].filter((ref) => typeof ref === 'string' && ref.startsWith('stored:'));
+  const given = Array.isArray(refs) ? refs : [];
+  const wanted = [...new Set(given)].filter((ref) => typeof ref === 'string' && ref.startsWith('stored:'));
   if (wanted.length === 0 || !(await changesWritten())) return [];
   const held = new Set(documentRefsIn(savedState()));
   const deleted = [];

@@ -13,7 +13,8 @@ function relatedLineChoices() {
   const lines = (Array.isArray(D.encounters) ? D.encounters : []).filter(Boolean);
   return [{ value: '', label: 'Not about a specific encounter' }, ...lines.map((line) => ({
     value: line.uid,
-    label: [asText(line.dos), encLabel(line), provider(line.providerId), asText(line.doctor)].filter((part) => part !== '').join(' · '),
+    label: [asText(line.dos), encLabel(line), provider(line.providerId), asText(line.doctor)]
+      .filter((part) => part !== '').join(' · '),
   }))];
 }
 

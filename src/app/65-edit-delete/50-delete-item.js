@@ -37,8 +37,8 @@ function deleteLineDialog(line) {
   const about = [fmtDate(line.dos), provName(line), asText(line.desc)].filter((part) => part !== '').join(' · ');
   let html = `<p>${esc(about)}</p>`;
   if (payments.length > 0) {
-    html += `<div class="callout danger"><strong>${payments.length} payment(s) totaling ${fmt(line.patientPaid)} will also be deleted</strong>`
-      + "Payments can't exist without their encounter.</div>";
+    html += `<div class="callout danger"><strong>${payments.length} payment(s) totaling ${fmt(line.patientPaid)}`
+      + " will also be deleted</strong>Payments can't exist without their encounter.</div>";
   }
   if (notes.length > 0) {
     html += `<div class="callout"><strong>${notes.length} communication(s) are linked to this encounter</strong>`
