@@ -139,6 +139,20 @@ test('an edit keeps the record\'s identity and writes what the form holds, for e
   }
 });
 
+test('an Edit or Delete button inside a row that acts on its own is taken first and goes no further', async () => {
+  const page = await domPage(saved());
+  const heard = [];
+  page.document.addEventListener('click', (event) => heard.push(event.target.textContent));
+  page.drawButtons(`'<div data-action="plan-docs"><span>' + rowActions('appointment', 'ap1') + '</span></div>'`);
+  page.click('#content [data-edit] ');
+  assert.equal(page.heading(), 'Edit Appointment');
+  page.click('#content [data-del]');
+  assert.equal(page.heading(), 'Delete This Appointment?');
+  assert.deepEqual(heard, [], 'no other listener of the page heard the clicks');
+  page.click('#content [data-action="plan-docs"]');
+  assert.equal(page.heading(), 'Coverage Documents', 'the row itself still acts');
+});
+
 test('values the choices do not offer survive an edit of another box', async () => {
   const cases = [
     ['auth', 'au1', 'D.authorizations', ['service', 'MRI brain'], 'status', 'Pending'],

@@ -4,8 +4,8 @@
 // their own rows and never listen themselves.
 
 // Edit and Delete buttons ("kind|uid"), wherever they sit: a row, a card, a
-// tag, the dialog. They are taken before every other route, so the row or
-// card around one never acts too.
+// tag, the dialog. They are taken in the capture phase and go no further, so
+// the row or card around one never acts too.
 const RECORD_CLICKS = [
   ['[data-edit]', (el) => openEdit(...editTargetOf(el.dataset.edit))],
   ['[data-del]', (el) => deleteItem(...editTargetOf(el.dataset.del))],
@@ -36,6 +36,7 @@ const INPUT_ROUTES = [
 ];
 
 function installPageListeners() {
+  document.addEventListener('click', onRecordClick, true);
   document.addEventListener('click', onPageClick);
   document.addEventListener('submit', onPageSubmit);
   document.addEventListener('change', (event) => routeControl(CHANGE_ROUTES, event.target));
@@ -44,13 +45,16 @@ function installPageListeners() {
   installLinkRule();
 }
 
+function onRecordClick(event) {
+  const target = event.target;
+  if (!(target instanceof Element) || !routeClick(RECORD_CLICKS, target, null)) return;
+  event.preventDefault();
+  event.stopImmediatePropagation();
+}
+
 function onPageClick(event) {
   const target = event.target;
   if (!(target instanceof Element)) return;
-  if (routeClick(RECORD_CLICKS, target, null)) {
-    event.preventDefault();
-    return;
-  }
   // The path as the click happened: a handler may take the clicked element out of the page.
   const path = event.composedPath();
   const modal = $('#modal');
