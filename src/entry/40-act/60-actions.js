@@ -1,5 +1,6 @@
-// The entry form's own actions, by data-entry-action. The phone, saving and
-// reading an attached file come later; until then their buttons do nothing.
+// The entry form's own actions, by data-entry-action; the speak panel adds
+// its own (62-speak-actions.js). The phone, saving and reading an attached
+// file come later; until then their buttons do nothing.
 
 // The box or chip a button names.
 const refOf = (control) => asText(control.dataset.ref);
@@ -9,15 +10,6 @@ const ENTRY_ACTIONS = {
     const first = entryRoot().querySelector('#entry-form input, #entry-form select');
     if (first) first.focus();
   },
-  speak: () => speakPanel(true),
-  'rec-start': () => recStart(),
-  'rec-stop': () => recStop(),
-  'put-these': () => {
-    const box = speakPlace() && speakPlace().querySelector('#entry-heard');
-    if (box) E.transcript = box.value;
-    putThese();
-  },
-  'cheat-sheet': () => OVL_APP.openPrintable(`Words To Say — ${E.tpl.title}`, cheatSheetMarkup(E)),
   'remove-paper': () => {
     E.paper = null;
     rerender();
