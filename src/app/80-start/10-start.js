@@ -20,6 +20,9 @@ function installPageHandlers() {
     profiles: entryProfiles,
     openModal,
     closeModal,
+    phoneStart,
+    phoneStop,
+    firewallStatus,
     openPrintable,
     providerWords,
   });
