@@ -76,24 +76,32 @@ export async function stopsAnswering(link, timeoutMs = 5000) {
   return false;
 }
 
-// A recording as the phone page makes it: 16,000 Hz, mono, 16-bit, `seconds` long.
-export function phoneWav(seconds) {
-  const n = Math.round(seconds * 16000);
-  const out = Buffer.alloc(44 + 2 * n);
+// 16-bit PCM WAV bytes: channels holds one list of samples (-1 to 1) per
+// channel, all of one length.
+export function wavFile(channels, rate) {
+  const n = channels[0].length;
+  const count = channels.length;
+  const out = Buffer.alloc(44 + 2 * n * count);
   out.write('RIFF', 0);
-  out.writeUInt32LE(36 + 2 * n, 4);
+  out.writeUInt32LE(36 + 2 * n * count, 4);
   out.write('WAVEfmt ', 8);
   out.writeUInt32LE(16, 16);
   out.writeUInt16LE(1, 20);
-  out.writeUInt16LE(1, 22);
-  out.writeUInt32LE(16000, 24);
-  out.writeUInt32LE(32000, 28);
-  out.writeUInt16LE(2, 32);
+  out.writeUInt16LE(count, 22);
+  out.writeUInt32LE(rate, 24);
+  out.writeUInt32LE(rate * 2 * count, 28);
+  out.writeUInt16LE(2 * count, 32);
   out.writeUInt16LE(16, 34);
   out.write('data', 36);
-  out.writeUInt32LE(2 * n, 40);
+  out.writeUInt32LE(2 * n * count, 40);
+  for (let i = 0; i < n; i++) {
+    channels.forEach((samples, c) => out.writeInt16LE(Math.round(samples[i] * 32767), 44 + 2 * (i * count + c)));
+  }
   return out;
 }
+
+// A silent recording as the phone page makes it: 16,000 Hz, mono, `seconds` long.
+export const phoneWav = (seconds) => wavFile([new Float32Array(Math.round(seconds * 16000))], 16000);
 
 // The text of the QR code in a picture (zbarimg), or empty.
 export function readQr(pngFile) {
