@@ -7,12 +7,12 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { phoneResources, readQr, sendText, stopsAnswering } from './phone-link.mjs';
-import { unlockedWindow } from './window.mjs';
+import { windowWithPatient } from './window.mjs';
 
 test('in the window, the code on the screen is the link, what is sent to it fills the form, and Turn Off ends it', async (t) => {
   const resources = phoneResources();
   t.after(() => resources.remove());
-  const win = await unlockedWindow(t, resources.env);
+  const win = await windowWithPatient(t, resources.env);
   await win.evaluate("OVL_ENTRY.start('statement'); return true");
   await win.waitFor("return !!document.querySelector('#entry-root')");
   await win.evaluate("document.querySelector('#entry-root [data-entry-action=\"phone\"]').click(); return true");

@@ -9,7 +9,7 @@ import { plantPatients } from './records.mjs';
 
 export const SCREEN = { width: 1600, height: 1000 };
 
-// env: extra environment (test-build settings).
+// env: extra environment (test-build settings such as OVL_TEST_RESOURCES).
 export function startWindow(home = freshHome(), env = {}) {
   const child = spawn('xvfb-run', ['-a', '-s', `-screen 0 ${SCREEN.width}x${SCREEN.height}x24`,
     'sh', '-c', 'echo "DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY" >&2; exec "$0"', BINARY], {
@@ -104,8 +104,8 @@ export function startWindow(home = freshHome(), env = {}) {
 }
 
 // A window past its unlock screen, on a household with one patient and one
-// practice; it is ended with the test t.
-export async function unlockedWindow(t, env = {}) {
+// practice. env: extra environment, as for startWindow.
+export async function windowWithPatient(t, env = {}) {
   const home = freshHome();
   const program = await startProgram(home);
   await program.invoke('set_password', { password: 'river stone', hint: '' });
