@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { launchBrowser, startProgram } from './program.mjs';
-import { plantPatients } from './records.mjs';
+import { openOnPatients, plantPatients } from './records.mjs';
 import { phoneResources, phoneWav, readQr, sendRecording, sendText, stopsAnswering } from './phone-link.mjs';
 
 const HOSTILE = '<img src=x onerror="window.__pwned=1">';
@@ -32,14 +32,7 @@ after(async () => {
   resources?.remove();
 });
 
-async function open() {
-  const page = await (await browser.newContext({ viewport: { width: 1500, height: 950 } })).newPage();
-  const errors = [];
-  page.on('pageerror', (err) => errors.push(err.message));
-  await page.goto(program.url);
-  await page.waitForSelector('#patient-select');
-  return { page, errors };
-}
+const open = () => openOnPatients(browser, program);
 
 async function startForm(page, tpl) {
   await page.evaluate((id) => OVL_ENTRY.start(id), tpl);
