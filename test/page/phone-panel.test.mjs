@@ -125,3 +125,49 @@ test('the QR code is shown only from an SVG document, as a picture', () => {
     assert.equal(entry.qrImage(other), '', String(other));
   }
 });
+
+// The entry script over a stand-in form in an open dialog: the phone and speak
+// panels are plain objects, and the commands answer when the test says.
+function formStandIn() {
+  const local = loadOpenScript(loadShellText(loadScripts(['templates', 'speech-labels'])), 'entry');
+  const panel = () => ({ innerHTML: '', hidden: true, scrollIntoView() {} });
+  const places = { '#entry-phone': panel(), '#entry-speak': panel() };
+  const root = { isConnected: true, closest: () => ({ open: true }), querySelector: (selector) => places[selector] || null };
+  local.document = { getElementById: (id) => (id === 'entry-root' ? root : null) };
+  const starts = [];
+  local.stops = 0;
+  local.OVL_APP = {
+    phoneStart: () => new Promise((resolve, reject) => starts.push({ resolve, reject })),
+    phoneStop: () => { local.stops += 1; return Promise.resolve(null); },
+  };
+  local.run('E = freshState(OVL_TEMPLATES.BY_ID.statement, null, 1)');
+  return { local, phone: places['#entry-phone'], starts };
+}
+
+const info = (port) => ({ url: `http://127.0.0.1:${port}/?k=${'a'.repeat(24)}`, qr_svg: '<svg></svg>', ip: '127.0.0.1', port });
+const settle = () => new Promise((resolve) => setImmediate(resolve));
+
+test('the phone panel keeps only the newest start, forgets a link a failed start ended, and stops one whose form closed', async () => {
+  const { local, phone, starts } = formStandIn();
+  const first = local.phonePanel();
+  assert.match(phone.innerHTML, /Starting the phone connection…/);
+  const second = local.phonePanel();
+  starts[1].resolve(info(5002));
+  starts[0].resolve(info(5001));
+  await Promise.all([first, second]);
+  assert.equal(local.run('E.phone.port'), 5002, 'the older reply is not kept');
+  assert.match(phone.innerHTML, /:5002\//);
+
+  const failed = local.phonePanel();
+  starts[2].reject("Couldn't open the phone connection: address in use");
+  await failed;
+  assert.equal(local.run('E.phone'), undefined);
+  assert.match(phone.innerHTML, /callout warn">Couldn&#39;t open the phone connection: address in use<.*Help Connecting/);
+
+  const late = local.phonePanel();
+  local.run('E = null');
+  starts[3].resolve(info(5004));
+  await late;
+  await settle();
+  assert.equal(local.stops, 1, 'a link whose form was closed while it opened is turned off');
+});

@@ -41,7 +41,10 @@ async function phonePanel() {
   try {
     info = await OVL_APP.phoneStart();
   } catch (err) {
-    if (ticket === phoneStarts && stillShown(state)) showPhonePlace(phoneFailedMarkup(messageOf(err)));
+    if (ticket !== phoneStarts) return;
+    // The program ends the old link first: this form has none now.
+    delete state.phone;
+    if (stillShown(state)) showPhonePlace(phoneFailedMarkup(messageOf(err)));
     return;
   }
   if (ticket !== phoneStarts) return;
