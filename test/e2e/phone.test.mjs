@@ -101,9 +101,17 @@ test('Use My Phone shows the code and the link; what the phone sends fills the f
   assert.equal((await log(page))[0], 'A recording arrived from the phone, but: The voice reader stopped with an error: model file is damaged');
   assert.equal(await box(page, 'h:account'), '5521');
 
-  // Phone text is only ever text: in the log and in the boxes.
+  // Phone text is only ever text: in the log and in the boxes. What arrives
+  // leaves the dialog scrolled where the person had it.
+  const scrolled = await page.evaluate(() => {
+    const dialog = document.querySelector('#modal');
+    dialog.scrollTop = dialog.scrollHeight;
+    return dialog.scrollTop;
+  });
+  assert.ok(scrolled > 300, `scrolled ${scrolled}`);
   await sendText(link, `Account number 77 ${HOSTILE}`);
   await page.waitForFunction(() => document.querySelectorAll('#entry-phone-log .callout').length === 4);
+  assert.equal(await page.evaluate(() => document.querySelector('#modal').scrollTop), scrolled);
   assert.equal((await log(page))[0], `From your phone: "Account number 77 ${HOSTILE}" — put in the form below.`);
   assert.equal(await page.evaluate(() => window.__pwned), undefined);
   assert.equal(await page.locator('#entry-root img:not(.qr)').count(), 0);

@@ -10,19 +10,20 @@ function phonePlace() {
   return root ? root.querySelector('#entry-phone') : null;
 }
 
-// The phone panel shows, the speak panel hides.
-function showPhonePlace(html) {
+// The phone panel shows, the speak panel hides. Shown again after what the
+// phone sent went in, it leaves the dialog scrolled where it was.
+function showPhonePlace(html, scroll = true) {
   const place = phonePlace();
   if (!place) return;
   place.innerHTML = html;
   place.hidden = false;
   const speak = entryRoot().querySelector('#entry-speak');
   if (speak) speak.hidden = true;
-  place.scrollIntoView({ block: 'nearest' });
+  if (scroll) place.scrollIntoView({ block: 'nearest' });
 }
 
-function showPhoneOn() {
-  if (E && E.phone) showPhonePlace(phoneOnMarkup(E.phone, phoneLogOf(E)));
+function showPhoneOn(scroll) {
+  if (E && E.phone) showPhonePlace(phoneOnMarkup(E.phone, phoneLogOf(E)), scroll);
 }
 
 function phoneLogOf(state) {
@@ -55,7 +56,7 @@ async function phonePanel() {
   }
   state.phone = info && typeof info === 'object' ? info : {};
   state.phoneLog = [];
-  if (isOpen()) showPhoneOn();
+  if (isOpen()) showPhoneOn(true);
 }
 
 function stopPhoneQuietly() {

@@ -63,10 +63,15 @@ function phoneItem(payload) {
     return;
   }
   addToTranscript(item.text);
+  const dialog = entryDialog();
+  const scrolled = dialog ? dialog.scrollTop : 0;
   putThese(item.text);
   if (logShown && E) {
-    showPhoneOn();
+    showPhoneOn(false);
     addToPhoneLog(fromPhoneLine(item, false), false);
+    // The drawing in between was shorter by the panel, which may have pulled the scroll up.
+    const shown = entryDialog();
+    if (shown) shown.scrollTop = scrolled;
   }
 }
 
