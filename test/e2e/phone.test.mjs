@@ -53,9 +53,14 @@ const log = (page) => page.locator('#entry-phone-log .callout').allInnerTexts();
 test('Use My Phone shows the code and the link; what the phone sends fills the form; a new start and Turn Off end the old link', async () => {
   const { page, errors } = await open();
   await startForm(page, 'statement');
-  const starting = page.waitForSelector('#entry-phone >> text=Starting the phone connection…');
-  const link = await usePhone(page);
-  await starting;
+  // What the panel says while the link opens, read as the click leaves it.
+  const starting = await page.evaluate(() => {
+    document.querySelector('#entry-root [data-entry-action="phone"]').click();
+    return document.querySelector('#entry-phone').innerText;
+  });
+  assert.equal(starting, '📱 Use My Phone\n\nStarting the phone connection…');
+  await page.waitForSelector('#entry-phone .entry-phone img.qr');
+  const link = await page.innerText('#entry-phone .entry-phone-steps small strong');
   assert.match(link, LINK);
   assert.equal(await page.isHidden('#entry-speak'), true);
   assert.equal(await page.innerText('#entry-phone h3'), '📱 Use My Phone');
