@@ -130,8 +130,12 @@ test('the QR code is shown only from an SVG document, as a picture', () => {
 // panels are plain objects, and the commands answer when the test says.
 function formStandIn() {
   const local = loadOpenScript(loadShellText(loadScripts(['templates', 'speech-labels'])), 'entry');
-  const panel = () => ({ innerHTML: '', hidden: true, scrollIntoView() {} });
-  const places = { '#entry-phone': panel(), '#entry-speak': panel() };
+  const log = { innerHTML: '' };
+  const panel = () => ({
+    innerHTML: '', hidden: true, scrollIntoView() {},
+    querySelector(selector) { return selector === '#entry-phone-log' && this.innerHTML.includes('entry-phone-log') ? log : null; },
+  });
+  const places = { '#entry-phone': panel(), '#entry-speak': panel(), '#entry-phone-log': log };
   const root = { isConnected: true, closest: () => ({ open: true }), querySelector: (selector) => places[selector] || null };
   local.document = { getElementById: (id) => (id === 'entry-root' ? root : null) };
   const starts = [];
@@ -141,7 +145,7 @@ function formStandIn() {
     phoneStop: () => { local.stops += 1; return Promise.resolve(null); },
   };
   local.run('E = freshState(OVL_TEMPLATES.BY_ID.statement, null, 1)');
-  return { local, phone: places['#entry-phone'], starts };
+  return { local, phone: places['#entry-phone'], log, starts };
 }
 
 const info = (port) => ({ url: `http://127.0.0.1:${port}/?k=${'a'.repeat(24)}`, qr_svg: '<svg></svg>', ip: '127.0.0.1', port });
@@ -170,4 +174,18 @@ test('the phone panel keeps only the newest start, forgets a link a failed start
   await late;
   await settle();
   assert.equal(local.stops, 1, 'a link whose form was closed while it opened is turned off');
+});
+
+test('a recording the computer could not read goes to the log when it is on show, else to the speak panel\'s status', async () => {
+  const { local, phone, log, starts } = formStandIn();
+  const failed = { kind: 'recording', text: '', seconds: 0, error: 'The voice reader took too long and was stopped.' };
+  local.phoneItem(failed);
+  assert.equal(local.run('E.recStatus'), 'A recording arrived from the phone, but: The voice reader took too long and was stopped.');
+  const shown = local.phonePanel();
+  starts[0].resolve(info(5001));
+  await shown;
+  local.phoneItem({ ...failed, error: '<b>no model</b>' });
+  assert.equal(log.innerHTML, '<div class="callout warn">A recording arrived from the phone, but: &lt;b&gt;no model&lt;/b&gt;</div>');
+  assert.equal(phone.hidden, false);
+  assert.equal(local.run('E.dirty'), false, 'nothing came into the form');
 });
