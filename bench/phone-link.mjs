@@ -14,7 +14,8 @@
 import { spawn } from 'node:child_process';
 import readline from 'node:readline';
 import { launchBrowser, startProgram } from '../test/e2e/program.mjs';
-import { phoneResources, route, wavFile } from '../test/e2e/phone-link.mjs';
+import { phoneResources, route } from '../test/e2e/phone-link.mjs';
+import { wavBytes } from '../test/e2e/voice.mjs';
 
 const rounds = Number(process.argv[2]) || 5;
 const now = () => performance.timeOrigin + performance.now();
@@ -30,7 +31,7 @@ function bigText() {
 function tenMinutes() {
   const samples = new Float32Array(600 * 16000);
   for (let i = 0; i < samples.length; i++) samples[i] = 0.1 * Math.sin(i / 7);
-  return wavFile([samples], 16000);
+  return wavBytes([samples], 16000);
 }
 
 // The minimal receiver: reads the whole body, then answers.

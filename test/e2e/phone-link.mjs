@@ -5,6 +5,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { wavBytes } from './voice.mjs';
 
 // The voice reader prints the words a test puts in "words", or fails as told
 // by "fails"; the probe notes the port it was asked about and prints "network".
@@ -76,32 +77,8 @@ export async function stopsAnswering(link, timeoutMs = 5000) {
   return false;
 }
 
-// 16-bit PCM WAV bytes: channels holds one list of samples (-1 to 1) per
-// channel, all of one length.
-export function wavFile(channels, rate) {
-  const n = channels[0].length;
-  const count = channels.length;
-  const out = Buffer.alloc(44 + 2 * n * count);
-  out.write('RIFF', 0);
-  out.writeUInt32LE(36 + 2 * n * count, 4);
-  out.write('WAVEfmt ', 8);
-  out.writeUInt32LE(16, 16);
-  out.writeUInt16LE(1, 20);
-  out.writeUInt16LE(count, 22);
-  out.writeUInt32LE(rate, 24);
-  out.writeUInt32LE(rate * 2 * count, 28);
-  out.writeUInt16LE(2 * count, 32);
-  out.writeUInt16LE(16, 34);
-  out.write('data', 36);
-  out.writeUInt32LE(2 * n * count, 40);
-  for (let i = 0; i < n; i++) {
-    channels.forEach((samples, c) => out.writeInt16LE(Math.round(samples[i] * 32767), 44 + 2 * (i * count + c)));
-  }
-  return out;
-}
-
 // A silent recording as the phone page makes it: 16,000 Hz, mono, `seconds` long.
-export const phoneWav = (seconds) => wavFile([new Float32Array(Math.round(seconds * 16000))], 16000);
+export const phoneWav = (seconds) => wavBytes([new Float32Array(Math.round(seconds * 16000))], 16000);
 
 // The text of the QR code in a picture (zbarimg), or empty.
 export function readQr(pngFile) {

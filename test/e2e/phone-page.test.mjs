@@ -6,7 +6,8 @@ import { after, before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
 import { launchBrowser, startProgram } from './program.mjs';
-import { phoneResources, wavFile } from './phone-link.mjs';
+import { phoneResources } from './phone-link.mjs';
+import { wavBytes } from './voice.mjs';
 
 const KEY = '0123456789abcdef01234567';
 const ADVICE = ' Check that the phone is on the same Wi-Fi as the computer and that Use My Phone is still open on the computer.';
@@ -135,7 +136,7 @@ test('a recording is decoded, mixed down and sent as a 16,000 Hz mono WAV; an un
   const { page, problems } = await openPhonePage();
   // 2.5 seconds of stereo at 44,100 Hz: the left channel at a half, the right silent.
   const frames = 2.5 * 44100;
-  const stereo = wavFile([new Float32Array(frames).fill(0.5), new Float32Array(frames)], 44100);
+  const stereo = wavBytes([new Float32Array(frames).fill(0.5), new Float32Array(frames)], 44100);
   const pick = (name, buffer) => page.setInputFiles('#f', { name, mimeType: 'audio/wav', buffer });
 
   await pick('visit.wav', stereo);
@@ -163,7 +164,7 @@ test('a recording is decoded, mixed down and sent as a 16,000 Hz mono WAV; an un
   assert.equal(received.length, 2, 'nothing is sent');
 
   // Ten samples make a file of 64 bytes, which the computer refuses.
-  await pick('click.wav', wavFile([new Float32Array(10).fill(0.1)], 16000));
+  await pick('click.wav', wavBytes([new Float32Array(10).fill(0.1)], 16000));
   assert.deepEqual(await message(page), [`This didn't reach the computer: The recording was empty.${ADVICE}`, 'bad']);
   assert.equal(received.at(-1).body.length, 64);
   assert.deepEqual(problems, []);
