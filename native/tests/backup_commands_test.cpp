@@ -424,9 +424,8 @@ TEST_F(BackupCommands, ReadsTheContentsShapeAndNothingElse) {
 
   // No state: the confirmation counts nothing and nothing is put back.
   const auto empty = unlocked(R"({"app":"Ovalune","docs":{}})");
-  EXPECT_EQ(
-      Json::parse(empty.body),
-      (Json{{"created", nullptr}, {"names", Json::array()}, {"records", 0}, {"documents", 0}}));
+  EXPECT_EQ(Json::parse(empty.body),
+            (Json{{"names", Json::array()}, {"records", 0}, {"documents", 0}}));
   EXPECT_EQ(apply().body, "This backup holds no records to put back.");
   EXPECT_TRUE(unlocked(R"({"state":[],"docs":{}})").ok);
   EXPECT_EQ(apply().body, "This backup holds no records to put back.");

@@ -7,6 +7,7 @@
 #include "backup/backup_cipher.h"
 #include "backup/byte_sink.h"
 #include "backup/gzip_stream.h"
+#include "backup/hand_off_sink.h"
 #include "backup/json_stream.h"
 #include "backup/state_figures.h"
 #include "backup/stored_refs.h"
@@ -233,6 +234,54 @@ TEST(BodyStages, GunzipTakesOneWholeStreamAndNothingAfterIt) {
   EXPECT_FALSE(gunzip(gzipped.text.substr(0, gzipped.text.size() - 4)));
   EXPECT_FALSE(gunzip("not gzip at all"));
   EXPECT_FALSE(gunzip(""));
+}
+
+// The next stage on its own thread: every piece in order, and its failure
+// reaches the writer, whether it comes while writing or at the end.
+TEST(HandOffSink, PassesEveryPieceInOrderAndReportsTheNextStagesFailure) {
+  const std::string plain = random_text(1'000'000, 11);
+  Collected collected;
+  {
+    HandOffSink handing(collected, 2);
+    for (std::size_t at = 0; at < plain.size(); at += 997) {
+      ASSERT_TRUE(handing.write(plain.substr(at, 997)));
+    }
+    ASSERT_TRUE(handing.finish());
+    EXPECT_EQ(collected.text, plain);
+  }
+
+  struct FailsAfter final : ByteSink {
+    explicit FailsAfter(std::size_t pieces) : left(pieces) {}
+    Result<void> write(std::string_view) override {
+      if (left == 0) return fail("The drive is full.");
+      --left;
+      return {};
+    }
+    std::size_t left;
+  };
+  for (std::size_t pieces : {0, 3, 50}) {
+    FailsAfter next(pieces);
+    HandOffSink handing(next, 2);
+    bool refused = false;
+    for (int i = 0; i < 20 && !refused; ++i) refused = !handing.write("piece");
+    const auto finished = handing.finish();
+    if (pieces < 20) {
+      EXPECT_TRUE(refused) << pieces;
+      ASSERT_FALSE(finished) << pieces;
+      EXPECT_EQ(finished.error(), "The drive is full.");
+    } else {
+      EXPECT_FALSE(refused);
+      EXPECT_TRUE(finished);
+    }
+  }
+
+  // Dropped part-way (the program closing): what waits is let go.
+  Collected dropped;
+  {
+    HandOffSink handing(dropped);
+    ASSERT_TRUE(handing.write("first"));
+  }
+  EXPECT_TRUE(dropped.text.empty() || dropped.text == "first");
 }
 
 }  // namespace

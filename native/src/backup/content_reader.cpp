@@ -135,6 +135,9 @@ Result<void> ContentReader::decode(std::string_view base64) {
 
 Result<void> ContentReader::end_document() {
   if (!pending_.empty()) return bad();
+  // The drive starts on it now; applying the restore waits for it to be
+  // written through, by then mostly done.
+  ::sync_file_range(document_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
   if (auto closed = document_.close(); !closed) return cannot_stage(closed.error());
   documents_[document_at_.at(document_id_)].size = document_size_;
   return {};

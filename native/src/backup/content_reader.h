@@ -27,8 +27,8 @@ struct StagedDocument {
 };
 
 struct BackupContent {
-  shell::Json created;               // null when the content has none
-  std::optional<std::string> state;  // its JSON text; absent when there is none
+  std::optional<shell::Json> created;  // absent when the content has none
+  std::optional<std::string> state;    // its JSON text; absent when there is none
   StateFigures figures;
   std::vector<StagedDocument> documents;  // in the order of `docs`
 };

@@ -15,6 +15,7 @@
 #include "backup/backup_work.h"
 #include "backup/body_stream.h"
 #include "backup/gzip_stream.h"
+#include "backup/hand_off_sink.h"
 #include "backup/state_figures.h"
 #include "backup/stored_refs.h"
 #include "base/base64.h"
@@ -216,7 +217,11 @@ Reply make_backup(Call& call) {
   backup::FileSink file(body_fd.get(), cannot_prepare);
   auto cipher = OVL_TRY(backup::GcmEncryptSink::start(key, iv, file));
   auto gzip = OVL_TRY(backup::GzipSink::start(*cipher));
-  const auto packed = OVL_TRY(pack_content(*gzip, created, state, documents, work));
+  // Compression and encryption run on a thread of their own while the next
+  // pieces of the documents are read.
+  backup::HandOffSink compressing(*gzip);
+  const auto packed = OVL_TRY(pack_content(compressing, created, state, documents, work));
+  OVL_CHECK(compressing.finish());
   OVL_CHECK(gzip->finish());
   OVL_CHECK(cipher->finish());
   if (auto closed = body_fd.close(); !closed) return fail(cannot_prepare(closed.error()));

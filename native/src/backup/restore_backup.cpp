@@ -16,6 +16,7 @@
 #include "backup/body_stream.h"
 #include "backup/content_reader.h"
 #include "backup/gzip_stream.h"
+#include "backup/hand_off_sink.h"
 #include "backup/stored_refs.h"
 #include "base/os_error.h"
 #include "base/random.h"
@@ -150,7 +151,10 @@ Reply unlock_backup(Call& call) {
   auto key = OVL_TRY(backup::BackupKey::derive(password, parameters->salt, parameters->iterations));
   auto folder = OVL_TRY(files::make_private_folder(OVL_TRY(session->folder()), "restore-"));
   backup::ContentReader reader(folder.path());
-  auto gunzip = OVL_TRY(backup::GunzipSink::start(reader));
+  // The documents are unpacked and written on a thread of their own while
+  // the next pieces are decrypted and inflated.
+  backup::HandOffSink unpacking(reader);
+  auto gunzip = OVL_TRY(backup::GunzipSink::start(unpacking));
   auto decrypt = OVL_TRY(backup::GcmDecryptSink::start(key, parameters->iv, *gunzip));
   work.set_total(end - start);
 
@@ -161,6 +165,7 @@ Reply unlock_backup(Call& call) {
         OVL_TRY(backup::feed_body(fd.get(), start, end, *decrypt, work, backup_cannot_open));
     if (!decrypt->finish(tag)) return fail(backup::kDoesNotOpen);
     OVL_CHECK(gunzip->finish());
+    OVL_CHECK(unpacking.finish());
     return reader.finish();
   }();
   if (!opened) {
@@ -168,10 +173,13 @@ Reply unlock_backup(Call& call) {
     return fail(opened.error());
   }
   auto content = std::move(*opened);
-  Json reply = Json{{"created", content.created},
-                    {"names", content.figures.name_values()},
-                    {"records", content.figures.records},
-                    {"documents", content.documents.size()}};
+  // A content without `created` has none in the reply either, as the page
+  // read it before.
+  Json reply = Json::object();
+  if (content.created) reply["created"] = *content.created;
+  reply["names"] = content.figures.name_values();
+  reply["records"] = content.figures.records;
+  reply["documents"] = content.documents.size();
   session->unlocked = backup::UnlockedBackup{std::move(folder), std::move(content)};
   return reply;
 }
