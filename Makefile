@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 TEST_BUILD_DIR ?= build-test
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build build-test run install test clean
+.PHONY: setup build build-test run install test voice-reader fuzz clean
 
 setup:
 	scripts/setup
@@ -27,5 +27,17 @@ install: build
 test: build-test
 	OVL_BUILD_DIR=$(TEST_BUILD_DIR) scripts/run-tests
 
+# The voice reader's speech-to-text program, built from source into build/ (the
+# model is the user's to add: see README.md).
+voice-reader: build
+	scripts/build-voice-reader $(BUILD_DIR)
+
+# Runs each fuzz target for FUZZ_SECONDS (see scripts/fuzz) from a build of
+# its own; leaves the other builds alone.
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 600
+fuzz: setup
+	FUZZ_BUILD_DIR=$(FUZZ_BUILD_DIR) FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
+
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(FUZZ_BUILD_DIR)

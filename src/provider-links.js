@@ -1,1 +1,187 @@
-// Practice and doctor identities (OVL_PROVIDERS); not written yet.
+// Practices own doctors, and ID numbers never become names: the identity
+// functions every reader and saver uses to tell who gave the care (OVL_PROVIDERS).
+(function providerLinks() {
+  // "Whole word" here: no letter, digit or underscore just before or after.
+  const wordStart = '(?<![A-Za-z0-9_])';
+  const wordEnd = '(?![A-Za-z0-9_])';
+  const whole = (pattern) => `${wordStart}(?:${pattern})${wordEnd}`;
+
+  // Any value as text; papers and stored records may hold numbers or nothing.
+  function text(value) {
+    if (value === null || value === undefined) return '';
+    return typeof value === 'string' ? value : String(value);
+  }
+
+  function digits(value) {
+    return text(value).replace(/\D/g, '');
+  }
+
+  // "Dr. Jane Smith, MD" and "jane smith" share one key.
+  function nameKey(value) {
+    return text(value)
+      .toLowerCase()
+      .replace(new RegExp(whole('dr|md|do|np|pa|rn|aprn'), 'g'), '')
+      .replace(/[^a-z0-9]+/g, ' ')
+      .trim();
+  }
+
+  // A name ending in a credential after white space, and holding no word of
+  // an organisation: "Jane Smith, MD" is a doctor, "Smith Family Practice, PA" is not.
+  const DOCTOR_ENDING = /,?\s+(?:md|do|dpm|dds|np|pa|aprn)\.?\s*$/i;
+  const ORGANISATION_WORD = new RegExp(whole('clinic|center|hospital|group|llc|pllc|associates|practice'), 'i');
+
+  function isDoctor(name) {
+    const value = text(name);
+    return DOCTOR_ENDING.test(value) && !ORGANISATION_WORD.test(value);
+  }
+
+  // Form labels and box captions that papers print where a name belongs. Plain
+  // \b on purpose: after "no." or "ph #" a word character must follow.
+  const LABELISH = new RegExp('\\b(?:inf[o0c]rmati[o0c]n|l[o0c]cati[o0c]n|info|ph\\s*#|phone\\s*#|telephone|address'
+    + "|number|no\\.|signature|signed|on\\s+file|degrees?|credentials|including|qualifier|instructions?|insureds|insured's"
+    + "|patients|patient's|box|item|ssn|ein|claim\\s+form|form|insurance)\\b"
+    + '|^[&#(]'
+    + '|\\b\\d{1,2}[a-z]?\\.\\s*$', 'i');
+  const ID_LABEL_FIRST = new RegExp(`^(?:provider\\s*)?(?:id|npi|tin|tax\\s*id)${wordEnd}`, 'i');
+
+  function safeName(value) {
+    const name = text(value).trim();
+    if (!/\p{Script=Latin}/u.test(name)) return '';
+    if (ID_LABEL_FIRST.test(name) || LABELISH.test(name)) return '';
+    return name;
+  }
+
+  // The labels of the fields a paper prints; a value stops before the next one.
+  const FIELD_LABELS = [
+    '(?:rendering|individual|treating|servicing|billing)\\s+provider(?:\\s+(?:name|id|npi|number))?',
+    'provider\\s+(?:id|npi|number|name)',
+    'tax\\s*(?:id|identification)(?:\\s+number)?',
+    'tin(?:\\s+number)?',
+    'npi(?:\\s+number)?',
+    'paid\\s+to(?:\\s+name)?',
+    'pay[ -]?to(?:\\s+name)?',
+    'doctor(?:\\s+name)?',
+    '(?:practice|facility|hospital)(?:\\s+name|(?=\\s*[:#]))',
+    `provider(?!\\s+of${wordEnd})`,
+    'claim(?:\\s+(?:number|no\\.|no|id|summary))?',
+    '(?:member|subscriber)(?:\\s+(?:name|id|number))?',
+    'patient(?:\\s+name)?',
+    'dates?(?:\\s+of\\s+service)?',
+    'service\\s+dates?',
+    'dob',
+    'account(?:\\s+(?:id|number))?',
+    'phone',
+    'address',
+    'statement\\s+date',
+    'processed\\s+date',
+    'procedure',
+    'cpt',
+    'billed',
+    'allowed',
+    'deductible',
+    'non-?covered',
+    'plan\\s+paid',
+  ];
+  const NEXT_LABEL = new RegExp(whole(FIELD_LABELS.join('|')), 'i');
+
+  // A label pattern with the colon or # that may follow it.
+  const labelled = (pattern) => new RegExp(`${whole(pattern)}\\s*[:#]?`, 'i');
+
+  const PAID_TO = labelled('(?:paid\\s+to|pay[ -]?to)(?:\\s+name)?');
+  const PRACTICE = labelled('(?:practice|facility|hospital|billing\\s+provider)(?:\\s+name)?');
+  const NOT_ID = `(?!\\s*(?:id|npi|number)${wordEnd})`;
+  const CARE_PROVIDER = labelled(`(?:rendering|individual|treating|servicing)\\s+provider${NOT_ID}(?:\\s+name)?`);
+  const DOCTOR = labelled('doctor(?:\\s+name)?');
+  const PLAIN_PROVIDER = labelled(`provider(?!\\s*(?:id|npi|number|of)${wordEnd})(?:\\s+name)?`);
+  const NPI = labelled('(?:(?:rendering|individual)\\s+)?(?:provider\\s+id|provider\\s+npi|provider\\s+number|npi)(?:\\s+number)?');
+  const TIN = labelled('tax\\s*(?:id|identification)(?:\\s+number)?|tin(?:\\s+number)?');
+  const NOT_A_DOCTOR = new RegExp(whole('clinic|center|hospital|group|practice|facility'), 'i');
+  const TEN_DIGITS = new RegExp(`${wordStart}\\d{10}${wordEnd}`);
+  const TIN_DIGITS = new RegExp(`${wordStart}\\d{2}-?\\d{7}${wordEnd}`);
+
+  // What follows a label, up to a wide gap, a "|" or the next label.
+  function valueAfter(rest) {
+    let value = rest.replace(/^\s+/, '');
+    const gap = value.search(/\s{3,}|\s*\|/);
+    if (gap >= 0) value = value.slice(0, gap);
+    const next = value.search(NEXT_LABEL);
+    if (next >= 0) value = value.slice(0, next);
+    return value.replace(/[|:;]+$/, '').trim();
+  }
+
+  // The first line whose label has a value; a label alone on its line takes
+  // the next line, unless that line is a label of its own.
+  function readField(lines, label) {
+    for (let i = 0; i < lines.length; i += 1) {
+      const found = label.exec(lines[i]);
+      if (!found) continue;
+      const rest = lines[i].slice(found.index + found[0].length);
+      const value = valueAfter(rest);
+      if (value) return value;
+      if (rest.trim() === '' && i + 1 < lines.length && !NEXT_LABEL.test(lines[i + 1])) return valueAfter(lines[i + 1]);
+    }
+    return '';
+  }
+
+  function readIdentity(value) {
+    const lines = text(value).split('\n').map((line) => line.replace(/\r$/, '').trim()).filter(Boolean);
+    const practice = safeName(readField(lines, PAID_TO) || readField(lines, PRACTICE));
+    let doctor = safeName(readField(lines, CARE_PROVIDER) || readField(lines, DOCTOR) || readField(lines, PLAIN_PROVIDER));
+    if (doctor === practice || NOT_A_DOCTOR.test(doctor)) doctor = '';
+    const npi = (TEN_DIGITS.exec(readField(lines, NPI)) || [''])[0];
+    const tin = digits((TIN_DIGITS.exec(readField(lines, TIN)) || [''])[0]);
+    return { practice, doctor, npi, tin };
+  }
+
+  function doctorsOf(practice) {
+    return practice && Array.isArray(practice.doctors) ? practice.doctors : [];
+  }
+
+  function doctorNpi(practice, doctor) {
+    const info = practice && practice.doctorInfo && typeof practice.doctorInfo === 'object' ? practice.doctorInfo : {};
+    const entry = Object.hasOwn(info, text(doctor)) ? info[text(doctor)] : null;
+    return digits(entry && entry.npi);
+  }
+
+  // No TIN given, none on the practice, or the same one.
+  function tinAgrees(practice, tin) {
+    const own = digits(practice.tin);
+    return !tin || !own || own === tin;
+  }
+
+  // A practice's own NPI is not consulted: papers print the doctor's.
+  function match(practices, identity) {
+    const list = (Array.isArray(practices) ? practices : []).filter((p) => p && typeof p === 'object');
+    const given = identity || {};
+    const tin = digits(given.tin);
+    const npi = digits(given.npi);
+    if (tin) {
+      const byTin = list.filter((p) => digits(p.tin) === tin);
+      if (byTin.length === 1) return byTin[0];
+    }
+    const key = nameKey(given.practice);
+    if (npi) {
+      const byNpi = list.filter((p) => doctorsOf(p).some((doctor) => doctorNpi(p, doctor) === npi));
+      if (byNpi.length === 1) {
+        const practice = byNpi[0];
+        if ((!key || nameKey(practice.name) === key) && tinAgrees(practice, tin)) return practice;
+      }
+    }
+    if (!key) return null;
+    return list.find((p) => nameKey(p.name) === key && tinAgrees(p, tin)) || null;
+  }
+
+  // The name under which the practice knows a doctor: by NPI, else by name key.
+  function doctorName(practice, name, npi) {
+    const wanted = digits(npi);
+    if (wanted) {
+      const byNpi = doctorsOf(practice).filter((doctor) => doctorNpi(practice, doctor) === wanted);
+      if (byNpi.length === 1) return byNpi[0];
+    }
+    const key = nameKey(name);
+    const known = key ? doctorsOf(practice).find((doctor) => nameKey(doctor) === key) : undefined;
+    return known === undefined ? name : known;
+  }
+
+  window.OVL_PROVIDERS = { digits, nameKey, isDoctor, safeName, readIdentity, match, doctorName };
+})();

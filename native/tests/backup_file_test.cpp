@@ -118,6 +118,8 @@ TEST_F(Backups, OnlyAFullPathToAFileIsAPlace) {
        "/media/you/USB/family.ovlbackup)."},
       {drive().string() + "/", "That is a folder. Choose a name for the backup file inside it."},
       {drive().string(), "That is a folder. Choose a name for the backup file inside it."},
+      {(drive() / "gone" / "..").string(),
+       "That is a folder. Choose a name for the backup file inside it."},
   };
   for (const auto& [path, message] : refused) EXPECT_EQ(write_backup(path, "AQI=").body, message);
   EXPECT_EQ(read_backup(with_nul).body, refused[0].second);

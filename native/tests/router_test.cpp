@@ -8,6 +8,7 @@
 #include "phone/phone_server.h"
 #include "store/db.h"
 #include "test_support.h"
+#include "voice/voice_reader.h"
 
 namespace ovl {
 namespace {
@@ -78,19 +79,25 @@ TEST_F(Router, DecodesBeforeTheWorkAndRefusesBadBase64InTheDecodersWords) {
   EXPECT_EQ(answer.body, "Invalid symbol 32, offset 4.");
 }
 
-TEST_F(Router, PhoneAndVoiceCommandsSayTheyAreNotAvailableYet) {
+TEST_F(Router, PhoneStartRepliesItsInfoInOrderWithAnyPrompt) {
+#ifndef OVL_TEST_HOOKS
+  GTEST_SKIP() << "needs a test build (OVL_TEST_PHONE_ADDRESS)";
+#endif
+  ::setenv("OVL_TEST_PHONE_ADDRESS", "127.0.0.1", 1);
   set_unlocked(app, true);
   for (auto args : {shell::Json::object(), shell::Json{{"prompt", nullptr}},
                     shell::Json{{"prompt", "Say the amount"}}}) {
     auto answer = call(app, "phone_start", args);
-    EXPECT_FALSE(answer.ok);
-    EXPECT_NE(answer.body.find("aren't available"), std::string::npos) << answer.body;
+    ASSERT_TRUE(answer.ok) << answer.body;
+    const auto info = shell::Json::parse(answer.body);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : info.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"url", "qr_svg", "ip", "port"}));
+    EXPECT_TRUE(info["port"].is_number());
   }
-  for (const char* name : {"phone_stop", "network_status"}) {
-    auto answer = call(app, name);
-    EXPECT_FALSE(answer.ok) << name;
-    EXPECT_NE(answer.body.find("aren't available"), std::string::npos) << name;
-  }
+  EXPECT_EQ(call(app, "phone_stop").body, "null");
+  EXPECT_EQ(call(app, "phone_stop").body, "null");
+  ::unsetenv("OVL_TEST_PHONE_ADDRESS");
 }
 
 TEST_F(Router, APoisonedPhoneLockIsReported) {
@@ -117,7 +124,7 @@ TEST_F(Router, TaskCommandsRunTogetherAndEachGetsItsOwnReply) {
     auto answer = answers[i].get();
     EXPECT_TRUE(answer.handled);
     if (i % 2) {
-      EXPECT_NE(answer.body.find("aren't available"), std::string::npos);
+      EXPECT_EQ(answer.body, voice::kNotAWav);
     } else {
       EXPECT_EQ(answer.body, "Invalid input length");
     }
@@ -141,13 +148,14 @@ TEST_F(Router, ThePhoneLinkAndVoiceReaderAreLockedAfterTheirArgumentsAreRead) {
 }
 
 TEST_F(Router, LockClosesARunningPhoneLink) {
+#ifndef OVL_TEST_HOOKS
+  GTEST_SKIP() << "needs a test build (OVL_TEST_PHONE_ADDRESS)";
+#endif
+  ::setenv("OVL_TEST_PHONE_ADDRESS", "127.0.0.1", 1);
   set_unlocked(app, true);
+  ASSERT_TRUE(call(app, "phone_start").ok);
+  ::unsetenv("OVL_TEST_PHONE_ADDRESS");
   auto phone = app.states().get<PhoneServer>();
-  {
-    auto running = phone->running.lock();
-    ASSERT_TRUE(running);
-    **running = std::make_unique<PhoneLink>();
-  }
   auto answer = call(app, "lock");
   EXPECT_TRUE(answer.ok) << answer.body;
   auto running = phone->running.lock();

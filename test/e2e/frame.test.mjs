@@ -210,6 +210,22 @@ test('links that open a new window go to the system browser; other addresses ope
   await page.context().close();
 });
 
+test('a middle-click on an outside link opens it in the system browser, not in a new tab', async () => {
+  const { page } = await open();
+  await page.evaluate(() => {
+    globalThis.asked = [];
+    OVL_STORE.openExternal = (url) => { asked.push(url); };
+    $('#content').innerHTML = `<p id="links">${outsideLink('https://portal.example.com/visit', 'Portal')} ${outsideLink('javascript:alert(1)', 'Bad')}</p>`;
+  });
+  assert.deepEqual(await page.locator('#links a').evaluateAll((links) => links.map((a) => [a.textContent, a.target])), [['Portal', '_blank']]);
+  await page.click('#links a', { button: 'middle' });
+  await page.click('#links a', { button: 'right' });
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await page.evaluate(() => asked), ['https://portal.example.com/visit']);
+  assert.equal(page.context().pages().length, 1, 'no tab was opened');
+  await page.context().close();
+});
+
 test('a stored name of another shape shows as text, and Backup is still reachable', async () => {
   const odd = await startProgram();
   await odd.invoke('set_password', { password: 'river stone', hint: '' });

@@ -80,13 +80,15 @@ export function startProgram(home = freshHome(), { args = [], env = {} } = {}) {
   });
 }
 
-// Debian's Chromium, as root and without a network of its own.
-export function launchBrowser() {
+// Debian's Chromium, as root and without a network of its own; extraArgs for
+// benchmarks (such as --js-flags=--expose-gc).
+export function launchBrowser(extraArgs = []) {
   return chromium.launch({
     executablePath: process.env.OVL_CHROMIUM || '/usr/bin/chromium',
     args: [
       '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      ...extraArgs,
     ],
   });
 }

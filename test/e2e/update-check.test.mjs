@@ -69,6 +69,9 @@ test('error statuses, bodies that are not JSON and plain-http redirects give the
     (req, res) => { res.statusCode = 404; res.end('{"version":"1.0.0"}'); },
     (req, res) => { res.statusCode = 500; res.end('oops'); },
     (req, res) => res.end('<html>not json</html>'),
+    // Too deep to write back to the page, or too large to be an update document.
+    (req, res) => res.end(`${'['.repeat(100000)}${']'.repeat(100000)}`),
+    (req, res) => res.end(`{"version":"1.0.0","notes":"${'x'.repeat(2 << 20)}"}`),
     (req, res) => { res.writeHead(302, { Location: '/to-http' }); res.end(); },
   ];
   for (const handler of cases) {

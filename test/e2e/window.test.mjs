@@ -149,3 +149,53 @@ test('a close whose last save fails keeps the window open with the message', asy
   const global = JSON.parse(storedRows(win.home).find((row) => row.key === 'global').data);
   assert.ok(global.resources.some((r) => r.name === 'Kept'));
 });
+
+test('the record forms work in the window: a practice with its doctor, a line, a payment', async (t) => {
+  const win = await unlockedWindow(t);
+  const fill = (fields) => `for (const [name, value] of Object.entries(${JSON.stringify(fields)})) {
+      const box = document.querySelector('#demo-form').elements[name];
+      box.value = value;
+      box.dispatchEvent(new Event('change', { bubbles: true }));
+    }`;
+  const saved = async (open, fields) => {
+    await win.evaluate(`${open}; ${fill(fields)}; document.querySelector('#demo-form').requestSubmit(); return true`);
+    await win.waitFor("return document.querySelector('#modal-body h2').textContent === 'Saved'");
+    return win.evaluate("const text = document.querySelector('#modal-body .callout').textContent; closeModal(); return text");
+  };
+  await saved("document.querySelector('#content [data-action=\"add-profile\"]').click()", { name: 'Ann Lee', insChoice: 'no' });
+  await saved(`handleAction('add-provider', document.body);
+    document.querySelector('[data-action="add-doctor-row"]').click();
+    document.querySelector('[data-doctor-field="name"]').value = 'Jane Public, MD'`, { name: 'Sunrise Family Medicine', tin: '123456789' });
+
+  const form = await win.evaluate(`handleAction('add-encounter', document.body); ${fill({ providerId: '1' })};
+    const form = document.querySelector('#demo-form');
+    const before = form.elements.eobReceived.value + (document.querySelector('#eob-fields').hidden ? ' hidden' : ' shown');
+    ${fill({ eobReceived: 'yes' })};
+    form.elements.paidAtVisit.value = '12.345';
+    return { tin: form.elements.tin.value, doctors: [...document.querySelectorAll('#doctor-list option')].map((o) => o.value),
+      before, after: document.querySelector('#eob-fields').hidden ? 'hidden' : 'shown', cents: form.checkValidity() }`);
+  assert.deepEqual(form, { tin: '123456789', doctors: ['Jane Public, MD'], before: 'no hidden', after: 'shown', cents: false });
+  const line = await saved('', {
+    dos: '2026-03-02', doctor: 'Jane Public', desc: 'Office visit', coverage: 'self', charge: '90', patientResp: '90', paidAtVisit: '15',
+  });
+  assert.equal(line, 'Saved On This ComputerEncounter OVL-0001 (2026-03-02, Sunrise Family Medicine) was added to Ann Lee\'s ledger'
+    + ' with a patient balance of $75.00.');
+  const payment = await saved("handleAction('pay-encounter', { dataset: { id: String(D.encounters[0].id) } })", { amount: '5', method: 'Cash' });
+  assert.equal(payment, 'Saved On This ComputerA payment of $5.00 was recorded on OVL-0001. Remaining balance: $70.00.');
+
+  // A line billed to nothing shows no coverage in its edit form, and saving keeps it so.
+  const kept = await win.evaluate(`Object.assign(D.encounters[0], { selfPay: false, planId: null });
+    handleAction('edit-encounter', { dataset: { id: String(D.encounters[0].id) } });
+    const shown = document.querySelector('#demo-form').elements.coverage.selectedIndex;
+    document.querySelector('#demo-form').requestSubmit();
+    return [shown, D.encounters[0].planId, D.encounters[0].selfPay]`);
+  assert.deepEqual(kept, [-1, null, false]);
+  // A middle-click on an outside link goes to the system browser.
+  const asked = await win.evaluate(`closeModal(); const asked = []; OVL_STORE.openExternal = (url) => asked.push(url);
+    document.querySelector('#content').insertAdjacentHTML('beforeend', outsideLink('https://example.org/a', 'A'));
+    document.querySelector('#content a[target="_blank"]').dispatchEvent(new MouseEvent('auxclick', { bubbles: true, button: 1 }));
+    return asked`);
+  assert.deepEqual(asked, ['https://example.org/a']);
+  win.evaluate("document.querySelector('#ovl-close').click(); return true").catch(() => {});
+  assert.deepEqual(await win.exited, { code: 0, signal: null });
+});

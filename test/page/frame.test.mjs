@@ -7,7 +7,7 @@ import { loadScripts, plain, storeStandIn } from './harness.mjs';
 // The app script over a saved state; saves are counted, nothing is sent.
 function app(saved = null) {
   let saves = 0;
-  const ctx = loadScripts(['sample-data', 'app'], {
+  const ctx = loadScripts(['sample-data', 'plan-paste', 'provider-links', 'app'], {
     document: { getElementById: () => null, querySelector: () => null },
     OVL_STORE: storeStandIn({ save: () => { saves += 1; } }),
   });
@@ -63,7 +63,7 @@ test('the patient form adds a profile, its Household and a plan, and makes the p
   assert.match(plan.uid, /^[0-9a-z]{9,}$/);
   assert.deepEqual({ ...plan, id: 0, uid: '' }, {
     id: 0, uid: '', name: 'Insurance Plan (Name Not Entered)', role: 'Secondary', member: 'M1', group: '', start: '',
-    end: '', deductible: 0, dedMet: 0, oopMax: 2500, oopMet: 0, status: 'Active',
+    end: '', deductible: null, dedMet: 0, oopMax: 2500, oopMet: 0, status: 'Active',
     holderRel: 'Parent', holderProfileId: 4, holderName: 'Old', holderDob: '', holderEmployer: '',
   });
   assert.equal(run(ctx, 'D.insurance === D.householdData[5].insurance'), true);
@@ -97,7 +97,8 @@ test('editing a patient renames the Household copy and every plan the patient ho
   assert.deepEqual(run(ctx, 'D.householdData[1].patient'), { name: 'Ann Ray', dob: '1980-01-01' });
   assert.equal(run(ctx, 'D.householdData[1].insurance[0].holderName'), 'Ann');
   assert.equal(run(ctx, 'D.householdData[2].insurance[0].holderName'), 'Ann Ray');
-  assert.equal(run(ctx, "FORM_ACTIONS['profile-edit']({ uid: 'k9', name: 'X' })"), undefined);
+  assert.deepEqual(run(ctx, "FORM_ACTIONS['profile-edit']({ uid: 'k9', name: 'X' })"),
+    { nothingSaved: 'Nothing was saved: that patient no longer exists.' });
 });
 
 test('the saved state takes the current patient from the page and fills what is not set', () => {
@@ -154,4 +155,26 @@ test('when the model cannot be built from the rows, only the card shows and noth
   assert.match(content.innerHTML, /Ovalune could not open your records.*Technical detail: profiles broken/s);
   ctx.run('persist(); persist()');
   assert.equal(saves, 0);
+});
+
+test('the dispatcher: with no patient only add-profile, confirm-yes and the listed actions act; confirm-yes runs once', () => {
+  const ctx = app();
+  ctx.run(`globalThis.ran = []; globalThis.draws = 0; render = () => { draws += 1; }; openModal = () => {};
+    for (const name of ['add-profile', 'add-provider', 'quick-add', 'add-encounter', 'backup-restore', 'import-records', 'rights-print']) {
+      ACTIONS[name] = () => ran.push(name);
+    }`);
+  const tried = ['add-profile', 'add-provider', 'quick-add', 'add-encounter', 'backup-restore', 'import-records', 'rights-print', 'no-such-action'];
+  for (const name of tried) ctx.run(`handleAction(${JSON.stringify(name)}, {})`);
+  assert.deepEqual(run(ctx, 'ran'), ['add-profile', 'backup-restore', 'import-records', 'rights-print']);
+  assert.equal(run(ctx, 'draws'), 4, 'the others only draw the first-run screen again');
+
+  ctx.run("globalThis.confirmed = []; confirmBox('Sure?', '', 'Go', () => confirmed.push('first'))");
+  ctx.run("confirmBox('Sure?', '', 'Go', () => confirmed.push('second'))");
+  ctx.run("handleAction('confirm-yes', {}); handleAction('confirm-yes', {})");
+  assert.deepEqual(run(ctx, 'confirmed'), ['second'], 'a newer confirmation replaces the waiting one, which runs once');
+
+  run(ctx, "FORM_ACTIONS.profile({ name: 'Ann', relationship: 'Self', dob: '', insChoice: 'no' })");
+  ctx.run('ran.length = 0');
+  for (const name of tried) ctx.run(`handleAction(${JSON.stringify(name)}, {})`);
+  assert.deepEqual(run(ctx, 'ran'), tried.slice(0, -1), 'with a patient every known action acts');
 });

@@ -18,7 +18,7 @@ export function modelContext(saved = null) {
   const queueSave = () => {
     saves += 1;
   };
-  const ctx = loadScripts(['sample-data', 'import-records', 'app'], {
+  const ctx = loadScripts(['sample-data', 'import-records', 'plan-paste', 'provider-links', 'app'], {
     // The temporary start-up fragment looks for its element at load.
     document: { getElementById: () => null },
     OVL_STORE: storeStandIn({ save: queueSave }),

@@ -20,6 +20,7 @@
 #include "store/documents.h"
 #include "store/instance_lock.h"
 #include "store/snapshots.h"
+#include "voice/voice_reader.h"
 
 namespace ovl {
 namespace {
@@ -92,6 +93,7 @@ Result<void> open_store(shell::AppHandle& app) {
   });
   app.states().manage(std::move(session));
   app.states().manage(std::move(db));
+  voice::remove_leftover_recordings();
   return {};
 }
 

@@ -88,8 +88,11 @@ Result<std::string> backup_target(std::string_view chosen) {
   // A NUL would end the name early: the file written would not be the one named.
   if (path.find('\0') != std::string_view::npos) return fail(kUnusableName);
   if (path.front() != '/') return fail(kNotFullPath);
+  // A last "." or ".." names a folder even where there is none yet.
+  const std::filesystem::path place{std::string(path)};
   std::error_code ec;
-  if (path.back() == '/' || std::filesystem::is_directory(std::string(path), ec)) {
+  if (path.back() == '/' || place.filename() == "." || place.filename() == ".." ||
+      std::filesystem::is_directory(place, ec)) {
     return fail(kFolderChosen);
   }
   return with_backup_extension(path);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "base/identity.h"
 
@@ -26,6 +27,31 @@ Result<std::filesystem::path> roaming_data_dir() {
   auto base = base_dir("XDG_DATA_HOME", ".local/share");
   if (!base) return base;
   return *base / kAppIdentifier;
+}
+
+Result<std::filesystem::path> private_runtime_dir() {
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/') {
+    return std::filesystem::path(runtime) / kAppIdentifier;
+  }
+  return local_data_dir();
+}
+
+Result<std::filesystem::path> resource_dir() {
+#ifdef OVL_TEST_HOOKS
+  if (const char* resources = std::getenv("OVL_TEST_RESOURCES"); resources && resources[0] == '/') {
+    return std::filesystem::path(resources);
+  }
+#endif
+  std::error_code ec;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return fail("The program's own folder could not be found (" + ec.message() + ").");
+  // Beside the program in a build; under share/ once installed.
+  const auto beside = executable.parent_path() / "resources";
+  const auto installed =
+      executable.parent_path().parent_path() / "share" / kAppIdentifier / "resources";
+  return std::filesystem::is_directory(beside, ec) || !std::filesystem::is_directory(installed, ec)
+             ? beside
+             : installed;
 }
 
 Result<std::filesystem::path> local_data_dir() {

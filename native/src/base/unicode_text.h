@@ -22,4 +22,8 @@ Result<std::string> to_lower(std::string_view utf8);
 
 bool is_valid_utf8(std::string_view bytes);
 
+// The bytes as UTF-8, each broken sequence replaced by U+FFFD (another
+// program's output may be anything).
+std::string with_replacement_characters(std::string_view bytes);
+
 }  // namespace ovl::text

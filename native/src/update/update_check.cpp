@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "base/identity.h"
+#include "shell/bridge/json_reader.h"
 
 namespace ovl {
 namespace {
@@ -15,8 +16,14 @@ struct CurlEasyCleanup {
   void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
 
+// An update document is a few hundred bytes; a server that sends more is
+// stopped, so that it cannot fill the memory.
+constexpr size_t kMaxReply = 1 << 20;
+
 size_t append_body(char* data, size_t size, size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
+  auto* text = static_cast<std::string*>(body);
+  if (text->size() + size * count > kMaxReply) return 0;
+  text->append(data, size * count);
   return size * count;
 }
 
@@ -68,8 +75,11 @@ Reply fetch_update_info(const UpdateSource& source) {
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   if (status >= 400) return fail(failure_text(source));
 
-  const Json document = Json::parse(body, nullptr, false);
-  if (document.is_discarded()) return fail(failure_text(source));
+  // The reader that takes page commands: it also refuses nesting too deep to write back.
+  body.reserve(body.size() + shell::kJsonReadPadding);
+  auto parsed = shell::read_json(body);
+  if (!parsed) return fail(failure_text(source));
+  const Json document = std::move(*parsed);
   auto member = [&](const char* key) -> Json {
     if (!document.is_object()) return nullptr;
     auto it = document.find(key);

@@ -2,21 +2,33 @@
 
 #include "base/base64.h"
 #include "lock/app_lock.h"
-#include "phone/phone_commands.h"
+#include "phone/phone_server.h"
+#include "voice/network_probe.h"
+#include "voice/voice_reader.h"
 
 namespace ovl {
 
 Reply voice_transcribe(Call& call) {
   auto wav = OVL_TRY(call.args().required_view("wavBase64"));
-  OVL_CHECK(call.args().optional_string("prompt"));
+  const auto prompt = OVL_TRY(call.args().optional_string("prompt"));
   auto db = OVL_TRY(call.db());
   OVL_CHECK(require_unlocked(*db));
-  OVL_CHECK(base64::decode(wav));
-  return fail(kPhoneAndVoiceNotYet);
+  const auto bytes = OVL_TRY(base64::decode(wav));
+  const auto transcript = OVL_TRY(voice::transcribe_wav(bytes, prompt.value_or("")));
+  return voice::transcript_json(transcript);
 }
 
-Reply network_status(Call&) {
-  return fail(kPhoneAndVoiceNotYet);
+Reply network_status(Call& call) {
+  // Whether a firewall refuses the phone link can be asked only of its port.
+  std::optional<int> port;
+  if (auto state = call.state<PhoneServer>("state")) {
+    if (auto running = (*state)->running.lock(); running && **running) {
+      port = (**running)->port();
+    }
+  }
+  auto script = voice::installed_probe();
+  return voice::network_status_json(script ? voice::probe_network(*script, port)
+                                           : voice::NetworkStatus{});
 }
 
 }  // namespace ovl

@@ -28,30 +28,14 @@ function addPatient(values) {
   return id;
 }
 
-// The plan of the patient form's insurance fields; only the name is trimmed.
+// The plan of the patient form's insurance boxes.
 function firstPlan(values, patientName) {
-  return {
-    id: Date.now(),
-    uid: newUid(),
-    name: String(values.planName || '').trim() || PLAN_TBD,
-    role: values.planRole || 'Primary',
-    member: values.planMember || '',
-    group: values.planGroup || '',
-    start: values.planStart || '',
-    end: '',
-    deductible: planAmount(values.planDed),
-    dedMet: planAmount(values.planDedMet),
-    oopMax: planAmount(values.planOop),
-    oopMet: planAmount(values.planOopMet),
-    status: 'Active',
-    ...buildHolder(values, patientName),
+  const boxes = {
+    name: values.planName, role: values.planRole, member: values.planMember, group: values.planGroup,
+    start: values.planStart, deductible: values.planDed, dedMet: values.planDedMet, oopMax: values.planOop,
+    oopMet: values.planOopMet,
   };
-}
-
-// An amount box of the plan: empty gives 0.
-function planAmount(value) {
-  const amount = Number(String(value ?? '').trim() || 0);
-  return Number.isFinite(amount) ? amount : 0;
+  return newPlan(boxes, values, patientName);
 }
 
 // Changes a patient's name, relationship and date of birth, and the copies of

@@ -1,17 +1,9 @@
 // Making ledger lines and keeping them in order.
 
-// A new line's id: the time plus the addend of the way it is made, moved up
-// until no line of any patient has it. Payments point at lines by id, so two
-// lines made in one millisecond must not share one.
+// A new line's id: the time plus the addend of the way it is made. Payments
+// point at lines by id, so it is unique over all patients' lines.
 function newLineId(addend = 0) {
-  const taken = new Set();
-  eachHousehold((household) => {
-    if (!Array.isArray(household.encounters)) return;
-    for (const line of household.encounters) if (line) taken.add(Number(line.id));
-  });
-  let id = Date.now() + addend;
-  while (taken.has(id)) id += 1;
-  return id;
+  return unusedTimeId('encounters', addend);
 }
 
 // A new ledger line with its numbering and starting marks over the given fields.

@@ -45,18 +45,12 @@ function memoize(fn) {
   };
 }
 
-function hasPracticeId(item) {
-  const id = item.providerId;
-  return id != null && id !== '' && Number(id) !== 0;
-}
-
 function addRepairedPractice(name) {
-  const id = nextId(D.providers);
-  const practice = {
-    id, uid: 'k' + id, name, type: 'Other', npi: '', phone: '', fax: '', website: '',
+  const practice = addPractice({
+    name, type: 'Other', npi: '', phone: '', fax: '', website: '',
     billingContact: '', recordsContact: '', portal: '', address: '', status: 'Active',
     balance: 0, doctors: [],
-  };
-  D.providers.push(practice);
+  });
+  practice.uid = 'k' + practice.id;
   return practice;
 }

@@ -65,11 +65,15 @@ function routeClick(routes, target, region) {
   }
 }
 
+// The id is read as an attribute: a form's control named "id" (the ledger
+// line form's hidden id) hides the form's own id property.
 function onPageSubmit(event) {
   const form = event.target;
-  if (!(form instanceof HTMLFormElement) || !Object.hasOwn(FORM_SUBMITS, form.id)) return;
+  if (!(form instanceof HTMLFormElement)) return;
+  const id = form.getAttribute('id');
+  if (!Object.hasOwn(FORM_SUBMITS, id)) return;
   event.preventDefault();
-  FORM_SUBMITS[form.id](form);
+  FORM_SUBMITS[id](form);
 }
 
 function routeControl(routes, control) {

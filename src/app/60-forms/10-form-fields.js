@@ -20,15 +20,32 @@ function field(label, name, type = 'text', value = '', extra = '') {
     + `<input id="${esc(id)}" type="${esc(type)}" name="${esc(name)}" value="${esc(shown)}"${extra ? ` ${extra}` : ''}></div>`;
 }
 
-// options: texts, or {value, label}; the first option is chosen.
-function selectField(label, name, options) {
+// options: texts, or {value, label}. The option whose value is `chosen` (as
+// text) is chosen, else the first. A stored value that no option offers (a
+// relationship or a method from another version, an import or a backup)
+// becomes an extra chosen option, so that saving another change keeps it.
+// extra: attributes of the select (the caller's markup).
+function selectField(label, name, options, chosen, extra = '') {
   const id = `f-${name}`;
-  const choices = (options || []).map((option) => {
-    const pair = option !== null && typeof option === 'object' ? option : { value: option, label: option };
-    return `<option value="${esc(pair.value)}">${esc(pair.label)}</option>`;
+  const pairs = (options || []).map((option) => (option !== null && typeof option === 'object' ? option : { value: option, label: option }));
+  const wanted = chosen === undefined || chosen === null ? null : asText(chosen);
+  if (wanted !== null && wanted !== '' && !pairs.some((pair) => asText(pair.value) === wanted)) {
+    pairs.push({ value: wanted, label: wanted });
+  }
+  const choices = pairs.map((pair) => {
+    const selected = wanted !== null && asText(pair.value) === wanted ? ' selected' : '';
+    return `<option value="${esc(pair.value)}"${selected}>${esc(pair.label)}</option>`;
   });
   return `<div class="field"><label for="${esc(id)}">${esc(label)}</label>`
-    + `<select id="${esc(id)}" name="${esc(name)}">${choices.join('')}</select></div>`;
+    + `<select id="${esc(id)}" name="${esc(name)}"${extra ? ` ${extra}` : ''}>${choices.join('')}</select></div>`;
+}
+
+// Every practice select: "— Not listed —" first, chosen unless a practice is
+// given (its id; '' for none). No practice is ever chosen by default.
+function practiceField(label, chosen) {
+  const options = [{ value: '', label: '— Not listed —' }, ...providerOptions()];
+  const practice = practiceById(chosen);
+  return selectField(label, 'providerId', options, practice ? practice.id : '');
 }
 
 // Opens a record form in the dialog. A form with a practice choice and no
@@ -45,13 +62,15 @@ function formWrap(title, body, action, submit) {
 }
 
 // The chosen practice's TIN and doctors, kept in step with the practice choice.
+// With no practice chosen the TIN box keeps what the form started with, so an
+// edit of a line without a practice keeps the TIN a paper gave it.
 function refreshDoctors() {
   const form = $('#demo-form');
   const list = $('#doctor-list');
   if (!form || !list || !form.elements.providerId) return;
-  const chosen = form.elements.providerId.value;
-  const practice = (D.providers || []).find((p) => p && chosen !== '' && String(p.id) === chosen);
-  if (form.elements.tin) form.elements.tin.value = (practice && practice.tin) || '';
+  const practice = practiceById(form.elements.providerId.value);
+  const tin = form.elements.tin;
+  if (tin) tin.value = practice ? asText(practice.tin) : tin.defaultValue;
   const doctors = practice && Array.isArray(practice.doctors) ? practice.doctors : [];
   list.innerHTML = doctors.map((name) => `<option value="${esc(name)}"></option>`).join('');
 }

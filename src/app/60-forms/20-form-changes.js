@@ -1,8 +1,22 @@
-// The forms' show/hide rules, routed by the page's one change listener.
+// The forms' show/hide rules, routed by the page's one change listener in this
+// order. Hidden controls still submit their values.
 CHANGE_ROUTES.push(
   ['#demo-form [name="providerId"]', () => refreshDoctors()],
+  ['#demo-form [name="eobReceived"]', () => toggleEob()],
+  ['select[data-call-toggle]', (select) => {
+    const block = $('#call-fields');
+    if (block) block.hidden = !select.value.includes('Call');
+  }],
   ['select[data-ins-toggle]', (select) => {
     const block = $('#ins-fields');
     if (block) block.hidden = select.value !== 'yes';
   }],
 );
+
+// The ledger line form's EOB amounts show only while its EOB is in.
+function toggleEob() {
+  const form = $('#demo-form');
+  const block = $('#eob-fields');
+  if (!form || !block || !form.elements.eobReceived) return;
+  block.hidden = form.elements.eobReceived.value !== 'yes';
+}

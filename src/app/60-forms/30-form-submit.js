@@ -1,8 +1,16 @@
 // The record forms' submit (the form demo-form in the dialog).
 
-// Form action to function(values, form) that changes the model and returns the
-// message of the "Saved" dialog, or nothing for the default one.
+// Form action to function(values, form, doctors) that changes the model and
+// returns the message of the "Saved" dialog (markup, values escaped), nothing
+// for the default one, or nothingSaved(...) when its target is gone. doctors
+// is the practice form's doctor editor as read (readDoctorEditor).
 const FORM_ACTIONS = {};
+
+// What a branch returns when the record it would change no longer exists: it
+// wrote nothing, and the user is told so rather than "Saved".
+function nothingSaved(what) {
+  return { nothingSaved: `Nothing was saved: that ${what} no longer exists.` };
+}
 
 // Every named control as text; for a name used twice the later control wins,
 // and a select with nothing chosen gives no value at all.
@@ -17,8 +25,25 @@ function formValues(form) {
 function submitRecordForm(form) {
   const values = formValues(form);
   const action = form.dataset.formAction;
+  let doctors = null;
+  if (action === 'provider') {
+    doctors = readDoctorEditor(form);
+    if (doctors.refusal) {
+      refuseForm(form, doctors.refusal);
+      return;
+    }
+  }
   const branch = Object.hasOwn(FORM_ACTIONS, action) ? FORM_ACTIONS[action] : null;
-  const message = (branch && branch(values, form)) || 'Your entry has been saved on this computer.';
+  const result = branch ? branch(values, form, doctors) : undefined;
+  if (result && result.nothingSaved) {
+    closeModal();
+    nav();
+    render(currentPage);
+    openModal('<h2>Not Saved</h2>'
+      + `<div class="callout warn">${esc(result.nothingSaved)}</div><button type="button" class="btn" data-close-modal>OK</button>`);
+    return;
+  }
+  const message = result || 'Your entry has been saved on this computer.';
   if (values.providerId && values.doctor) addDoctor(values.providerId, values.doctor);
   normalizeAll();
   persist();
@@ -27,6 +52,16 @@ function submitRecordForm(form) {
   render(currentPage);
   openModal('<h2>Saved</h2><div class="callout"><strong>Saved On This Computer</strong>'
     + `${message}</div><button type="button" class="btn" data-close-modal>Continue</button>`);
+}
+
+// A refused submit writes nothing and keeps the form open, with the reason on
+// top; each refusal adds its line.
+function refuseForm(form, text) {
+  const line = document.createElement('p');
+  line.className = 'callout warn full';
+  line.setAttribute('role', 'alert');
+  line.textContent = text;
+  form.prepend(line);
 }
 
 FORM_SUBMITS['demo-form'] = (form) => submitRecordForm(form);

@@ -12,7 +12,7 @@ const INSURANCE_CHOICES = [
 const CENTS = 'step="0.01" min="0"';
 
 function profileForm() {
-  const insurance = selectField('Insurance', 'insChoice', INSURANCE_CHOICES).replace('<select ', '<select data-ins-toggle ');
+  const insurance = selectField('Insurance', 'insChoice', INSURANCE_CHOICES, '', 'data-ins-toggle');
   const plan = field('Plan Name', 'planName', 'text', '')
     + selectField('Role', 'planRole', ['Primary', 'Secondary', 'Supplemental'])
     + field('Member ID', 'planMember', 'text', '')
@@ -36,21 +36,20 @@ function profileForm() {
   formWrap('Add Patient Profile', body, 'profile', 'Add Patient');
 }
 
+// The relationship select keeps a stored relationship that it does not offer.
 function profileEditForm(profile) {
   fillingEdit = true;
   let body;
   try {
     body = `<input type="hidden" name="uid" value="${esc(profile.uid)}">`
       + field('Patient Name', 'name', 'text', profile.name, 'required')
-      + selectField('Relationship', 'relationship', RELATIONSHIPS)
+      + selectField('Relationship', 'relationship', RELATIONSHIPS, profile.relationship)
       + field('Date Of Birth', 'dob', 'date', profile.dob)
       + '<div class="field full"><small class="muted">Insurance for this patient is managed in <b>Insurance Master</b>.</small></div>';
   } finally {
     fillingEdit = false;
   }
   formWrap('Edit Patient Profile', body, 'profile-edit', 'Save Changes');
-  const relationship = $('#demo-form').elements.relationship;
-  if (RELATIONSHIPS.includes(profile.relationship)) relationship.value = profile.relationship;
 }
 
 // The message of the Saved dialog: how the patient was added, and what is
@@ -75,7 +74,7 @@ FORM_ACTIONS.profile = (values) => {
 
 FORM_ACTIONS['profile-edit'] = (values) => {
   const profile = updatePatient(values.uid, values);
-  return profile ? `${esc(profile.name)}'s profile was updated.` : undefined;
+  return profile ? `${esc(profile.name)}'s profile was updated.` : nothingSaved('patient');
 };
 
 ACTIONS['add-profile'] = () => profileForm();

@@ -2,8 +2,7 @@
 // that are really doctors, and the undo of the last repair while it is kept.
 
 function repairBanner() {
-  // The probe goes when the doctor repair lands.
-  const candidates = typeof repairCandidates === 'function' ? repairCandidates() : [];
+  const candidates = repairCandidates();
   let html = '';
   if (candidates.length > 0 && !D.providerRepairReviewed) {
     html += '<div class="callout warn"><strong>Review Doctor Entries</strong>'

@@ -57,9 +57,17 @@ Result<Json> read_json(const std::string& text) {
     return convert(root);
   }
   // What the fast parser refuses (an integer beyond 64 bits, say) the general
-  // one may still read; its description is the one the user sees.
+  // one may still read; its description is the one the user sees. It keeps the
+  // fast parser's nesting limit: the writer recurses, and a value nested tens
+  // of thousands deep would overflow its stack.
+  const auto within_depth = [](int depth, Json::parse_event_t, Json&) {
+    if (depth >= static_cast<int>(simdjson::DEFAULT_MAX_DEPTH)) {
+      throw std::length_error(simdjson::error_message(simdjson::DEPTH_ERROR));
+    }
+    return true;
+  };
   try {
-    return Json::parse(text);
+    return Json::parse(text, within_depth);
   } catch (const std::exception& e) {
     return fail(e.what());
   }

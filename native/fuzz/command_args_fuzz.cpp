@@ -1,0 +1,61 @@
+// A command body from the page, as the router hands it to a command: read as
+// JSON (or kept as bytes), then its arguments looked up and the saved rows
+// decoded. Every failure is one message that names the argument.
+#include "app/args.h"
+#include "fuzz_target.h"
+#include "shell/bridge/json_reader.h"
+#include "store/state_rows.h"
+
+namespace {
+
+using ovl::Args;
+using ovl::Result;
+
+template <typename T>
+void expect_named_failure(const Args& args, const char* key, const Result<T>& result) {
+  if (result) return;
+  OVL_FUZZ_EXPECT(result.error().starts_with(args.error(key, "")),
+                  "a failure that does not name its argument and command");
+  OVL_FUZZ_EXPECT(result.error().size() > args.error(key, "").size(),
+                  "a failure that does not say what is wrong");
+}
+
+// Looks up every kind of argument the commands take; returns the rows value.
+const ovl::shell::Json* read_arguments(const Args& args) {
+  expect_named_failure(args, "name", args.required_string("name"));
+  expect_named_failure(args, "id", args.required_string("id"));
+  expect_named_failure(args, "data", args.required_view("data"));
+  expect_named_failure(args, "path", args.optional_string("path"));
+  auto rows = args.required_value("rows");
+  expect_named_failure(args, "rows", rows);
+  return rows ? *rows : nullptr;
+}
+
+}  // namespace
+
+OVL_FUZZ_TARGET(command_args) {
+  using namespace ovl;
+  shell::Payload bytes;
+  bytes.kind = shell::Payload::Kind::kBytes;
+  bytes.bytes = fuzz::bytes_of(data, size);
+  OVL_FUZZ_EXPECT(!read_arguments(Args(bytes, "save_document")),
+                  "a bytes payload gave a JSON value");
+
+  auto body = shell::read_json(fuzz::padded_bytes_of(data, size));
+  if (!body) {
+    OVL_FUZZ_EXPECT(!body.error().empty(), "a body refused without a message");
+    return 0;
+  }
+  shell::Payload payload;
+  payload.json = std::move(*body);
+  if (const shell::Json* rows = read_arguments(Args(payload, "save_state"))) {
+    auto decoded = decode_rows(*rows);
+    if (decoded) {
+      OVL_FUZZ_EXPECT(rows->is_array() && decoded->size() == rows->size(),
+                      "decoded rows are not one per element");
+    } else {
+      OVL_FUZZ_EXPECT(!decoded.error().empty(), "rows refused without a message");
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,35 @@
+// Insurance plans from the plan boxes of the patient and plan forms.
+
+// A plan from the boxes { name, role, member, group, start, end, deductible,
+// dedMet, oopMax, oopMet } and the form's policyholder values. A blank
+// Deductible or Out-Of-Pocket Maximum is not known yet (null), never "none"
+// (0); the amounts met start at 0.
+function newPlan(boxes, values, patientName) {
+  const end = asText(boxes.end);
+  return {
+    id: unusedTimeId('insurance'),
+    uid: newUid(),
+    name: asText(boxes.name).trim() || PLAN_TBD,
+    role: boxes.role || 'Primary',
+    member: boxes.member || '',
+    group: boxes.group || '',
+    start: boxes.start || '',
+    end,
+    deductible: n2(boxes.deductible),
+    dedMet: n2(boxes.dedMet) ?? 0,
+    oopMax: n2(boxes.oopMax),
+    oopMet: n2(boxes.oopMet) ?? 0,
+    status: end !== '' && end < today() ? 'Expired' : 'Active',
+    ...buildHolder(values, patientName),
+  };
+}
+
+// The plan form: the plan goes first in the current patient's plans, and a
+// patient with a plan is no longer self-pay.
+function addPlan(values) {
+  const household = hhOf();
+  household.selfPay = false;
+  const plan = newPlan(values, values, asText((activeProfile() || {}).name));
+  household.insurance.unshift(plan);
+  return plan;
+}

@@ -1,0 +1,44 @@
+// Adding practices, and what still uses one.
+
+// Appends a practice with the next id and returns it.
+function addPractice(fields) {
+  if (!Array.isArray(D.providers)) D.providers = [];
+  const practice = { ...fields, id: nextId(D.providers) };
+  D.providers.push(practice);
+  return practice;
+}
+
+const USAGE_LISTS = ['encounters', 'appointments', 'authorizations', 'records'];
+
+// Over every patient: the lines that point at the practice, and the
+// appointments, authorizations and records that point at it or, having no
+// practice id, name it.
+function providerUsage(practice) {
+  const usage = { encounters: 0, appointments: 0, authorizations: 0, records: 0 };
+  if (!practice) return usage;
+  const id = Number(practice.id);
+  eachHousehold((household) => {
+    for (const key of USAGE_LISTS) {
+      for (const item of Array.isArray(household[key]) ? household[key] : []) {
+        if (!item || typeof item !== 'object') continue;
+        // An id of 0 names no practice, as no id does.
+        const linked = hasPracticeId(item) && Number(item.providerId) === id;
+        const named = key !== 'encounters' && !hasPracticeId(item) && asText(item.provider) === asText(practice.name);
+        if (linked || named) usage[key] += 1;
+      }
+    }
+  });
+  return usage;
+}
+
+function practiceInUse(practice) {
+  return Object.values(providerUsage(practice)).some((count) => count > 0);
+}
+
+// A practice that an import or a batch added goes again once nothing uses it;
+// one the user added stays.
+function dropImportedPracticeIfUnused(id) {
+  const practice = practiceById(id);
+  if (!practice || !practice.importId || practiceInUse(practice)) return;
+  D.providers.splice(D.providers.indexOf(practice), 1);
+}

@@ -1,0 +1,32 @@
+// Payments: the only record of what a patient paid on a ledger line.
+
+// Appends a payment to the current patient's payments; the amount is kept to cents.
+function addPayment(fields) {
+  const household = hhOf();
+  const payment = {
+    uid: newUid(),
+    encounterId: fields.encounterId,
+    date: fields.date || '',
+    amount: roundCents(fields.amount),
+    method: fields.method || '',
+    note: fields.note || '',
+  };
+  household.payments.push(payment);
+  return payment;
+}
+
+// The payment form: records a new payment, or changes the one with the form's
+// uid (a new one when it is gone). Every line is derived again. Returns
+// { line, amount } when written, else { missing: 'encounter' } or { notAbove: true }.
+function savePayment(values, editing) {
+  const line = currentLine(values.encounterId);
+  if (!line) return { missing: 'encounter' };
+  const amount = roundCents(n2(values.amount) ?? 0);
+  if (!(amount > 0)) return { notAbove: true };
+  const fields = { encounterId: line.id, date: values.date || '', amount, method: values.method || '', note: values.note || '' };
+  const current = editing ? hhOf().payments.find((payment) => payment && payment.uid === values.uid) : undefined;
+  if (current) Object.assign(current, fields);
+  else addPayment(fields);
+  recalcAll();
+  return { line, amount };
+}

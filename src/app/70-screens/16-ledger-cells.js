@@ -1,0 +1,14 @@
+// Cells of the ledger tables.
+
+// An amount, or a muted dash for one nobody gave (never "$0.00").
+function money(value) {
+  return blank(value) ? '<span class="muted">—</span>' : fmt(value);
+}
+
+// The line's doctor under its practice, unless the practice is named after
+// that very doctor.
+function doctorLine(line) {
+  if (!line || blank(line.doctor)) return '';
+  if (dKey(line.doctor) === dKey(provider(line.providerId))) return '';
+  return `<br><small class="muted">${esc(line.doctor)}</small>`;
+}

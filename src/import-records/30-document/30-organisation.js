@@ -1,0 +1,58 @@
+// Which practice the record comes from.
+
+function organisationCandidates(root) {
+  return [
+    path(root, 'recordTarget/patientRole/providerOrganization'),
+    path(root, 'author/assignedAuthor/representedOrganization'),
+    path(root, 'custodian/assignedCustodian/representedCustodianOrganization'),
+    path(root, 'componentOf/encompassingEncounter/location/healthCareFacility/serviceProviderOrganization'),
+  ].filter((candidate) => candidate && tidy(kid(candidate, 'name')?.textContent));
+}
+
+// The same practice named elsewhere in the header, where systems often put
+// its NPI or TIN instead.
+function sameOrganisations(root, candidates, name) {
+  const performers = kids(path(root, 'documentationOf/serviceEvent'), 'performer')
+    .map((performer) => path(performer, 'assignedEntity/representedOrganization'));
+  return [...candidates, ...performers]
+    .filter((organisation) => organisation && cleanOrg(kid(organisation, 'name')?.textContent).toLowerCase() === name.toLowerCase());
+}
+
+// The record system's own name is not the practice while another candidate exists.
+function readOrganisation(root, ehr) {
+  const candidates = organisationCandidates(root);
+  const system = ehr.toLowerCase();
+  const chosen = candidates.find((candidate) => tidy(kid(candidate, 'name').textContent).toLowerCase() !== system)
+    || candidates[0];
+  if (!chosen) return { name: '', phone: '', address: '', npi: '', tin: '' };
+  const name = cleanOrg(kid(chosen, 'name').textContent);
+  const same = sameOrganisations(root, candidates, name);
+  const firstId = (idRoot) => idExtension(chosen, idRoot) || same.map((organisation) => idExtension(organisation, idRoot)).find(Boolean) || '';
+  return {
+    name, phone: phoneOf(chosen), address: addrOf(chosen), npi: firstId(NPI_ROOT), tin: firstId(TIN_ROOT),
+  };
+}
+
+// A billing office is not where the patient was seen: the practice that wrote
+// the notes (counting twice) or held the visits stands in, without the TIN
+// that belonged to the billing office.
+function fallBackOrganisation(doc) {
+  if (doc.org.name && !NOT_A_PLACE.test(doc.org.name)) return;
+  const tally = new Map();
+  const count = (name, weight, details) => {
+    const clean = cleanOrg(name);
+    if (!clean || NOT_A_PLACE.test(clean)) return;
+    const key = clean.toLowerCase();
+    if (!tally.has(key)) tally.set(key, { name: clean, total: 0, npi: '', phone: '', address: '' });
+    const entry = tally.get(key);
+    entry.total += weight;
+    for (const field of ['npi', 'phone', 'address']) if (!entry[field] && details[field]) entry[field] = details[field];
+  };
+  for (const section of doc.sections) {
+    for (const note of section.notes) count(note.org, 2, { npi: note.orgNpi, phone: note.orgPhone, address: note.orgAddress });
+  }
+  for (const visit of doc.encounters) count(visit.location, 1, {});
+  let best = null;
+  for (const entry of tally.values()) if (!best || entry.total > best.total) best = entry;
+  if (best) doc.org = { name: best.name, phone: best.phone, address: best.address, npi: best.npi, tin: '' };
+}

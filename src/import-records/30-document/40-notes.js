@@ -1,0 +1,32 @@
+// Note Activity entries: a note's text lives in the narrative, the entry
+// says who wrote it, when, and for which visit.
+const NOTE_ACTIVITY = '2.16.840.1.113883.10.20.22.4.202';
+
+function referenceOf(element) {
+  return attr(element, 'value').replace(/^#/, '');
+}
+
+function readNotes(section) {
+  const notes = [];
+  for (const act of all(section, 'act')) {
+    if (!hasTemplate(act, NOTE_ACTIVITY)) continue;
+    const ref = referenceOf(path(act, 'text/reference'));
+    if (!ref) continue;
+    const author = path(act, 'author/assignedAuthor');
+    const organisation = kid(author, 'representedOrganization');
+    const visit = kids(act, 'entryRelationship').map((relation) => kid(relation, 'encounter')).find(Boolean);
+    notes.push({
+      ref,
+      date: timeLow(act) || timeLow(kid(act, 'author')),
+      author: personName(path(author, 'assignedPerson/name')),
+      authorNpi: idExtension(author, NPI_ROOT),
+      authorSpecialty: specialtyOf(author),
+      org: cleanOrg(kid(organisation, 'name')?.textContent),
+      orgNpi: idExtension(organisation, NPI_ROOT),
+      orgPhone: phoneOf(organisation),
+      orgAddress: addrOf(organisation),
+      encId: attr(kid(visit, 'id'), 'extension'),
+    });
+  }
+  return notes;
+}

@@ -1,0 +1,91 @@
+// Insurance plans from the payers section.
+const POLICY_ACTIVITY = '2.16.840.1.113883.10.20.22.4.61';
+const PAYER_PERFORMER = '2.16.840.1.113883.10.20.22.4.87';
+
+function emptyPayer(name) {
+  return {
+    name, member: '', relationship: '', holderName: '', sequence: '', start: '', end: '', phone: '', planType: '', group: '',
+  };
+}
+
+function readPolicy(policy) {
+  const performers = kids(policy, 'performer');
+  const payer = performers.find((performer) => hasTemplate(performer, PAYER_PERFORMER))
+    || performers.find((performer) => attr(path(performer, 'assignedEntity/code'), 'code') === 'PAYOR')
+    || performers[0];
+  const entity = kid(payer, 'assignedEntity');
+  const organisation = kid(entity, 'representedOrganization');
+  const name = textOf(kid(organisation, 'name'));
+  if (!name) return null;
+  const participant = (typeCode) => kids(policy, 'participant').find((candidate) => attr(candidate, 'typeCode') === typeCode);
+  const covered = kid(participant('COV'), 'participantRole');
+  const relation = kid(covered, 'code');
+  const coverage = policy.parentElement;
+  return {
+    ...emptyPayer(name),
+    member: attr(kid(covered, 'id'), 'extension'),
+    relationship: attr(relation, 'displayName') || attr(relation, 'code'),
+    holderName: personName(path(participant('HLD'), 'participantRole/playingEntity/name')),
+    sequence: attr(kid(coverage, 'sequenceNumber'), 'value'),
+    start: timeLow(policy) || timeLow(coverage && coverage.parentElement),
+    phone: phoneOf(entity) || phoneOf(organisation),
+    planType: attr(kid(policy, 'code'), 'displayName'),
+  };
+}
+
+const GROUP_NUMBER = /\bGroup (?:(?:ID|Number)\b|No\.?|#) ?:\s*(?!(?:not|none|n\/a|unknown)\b)([a-z0-9][a-z0-9-]{2,})/i;
+const EFFECTIVE = /Effective\s+(\d{1,2}\/\d{1,2}\/\d{4})(?:\s*-\s*(\d{1,2}\/\d{1,2}\/\d{4}))?/i;
+
+// What the structured entry leaves out, the readable text often says.
+function payerFromText(payer, text) {
+  const group = GROUP_NUMBER.exec(text);
+  if (group && !payer.group) payer.group = group[1];
+  const effective = EFFECTIVE.exec(text);
+  if (effective) {
+    const start = usDate(effective[1]);
+    const end = effective[2] ? usDate(effective[2]) : '';
+    if (start) payer.start = start;
+    if (end) payer.end = end;
+  }
+}
+
+// Without a policy entry, the section's first table lists the plans.
+function payersFromTable(table, payers) {
+  const { headers } = table;
+  const name = column(headers, (h) => h.includes('insurance name') || h.includes('payer') || h.includes('plan') || h.endsWith('insurance'));
+  if (name < 0) return;
+  const group = column(headers, (h) => h.includes('group'));
+  const member = column(headers, (h) => ['member id', 'subscriber id', 'policy number', 'policy id', 'covered member'].some((words) => h.includes(words)));
+  const date = column(headers, (h) => h.includes('date') || h.includes('effective'));
+  const sequence = column(headers, (h) => h.includes('sequence') || h.includes('priority') || h.includes('order'));
+  for (const row of table.rows) {
+    const planName = row[name];
+    if (!planName) continue;
+    let payer = payers.find((known) => known.name.toLowerCase() === planName.toLowerCase());
+    if (!payer) {
+      payer = emptyPayer(planName);
+      payers.push(payer);
+    }
+    const fill = (field, c, ok = () => true) => {
+      if (c >= 0 && !payer[field] && row[c] && ok(row[c])) payer[field] = row[c];
+    };
+    fill('group', group);
+    fill('member', member);
+    fill('start', date, (value) => ISO_DATE.test(value));
+    fill('sequence', sequence);
+  }
+}
+
+// seen: the entries already read, as for visits.
+function readPayers(section, narrative, payers, seen) {
+  const found = [];
+  for (const policy of all(section, 'act')) {
+    if (!hasTemplate(policy, POLICY_ACTIVITY) || seen.has(policy)) continue;
+    seen.add(policy);
+    const payer = readPolicy(policy);
+    if (payer) found.push(payer);
+  }
+  payers.push(...found);
+  if (found.length === 1) payerFromText(found[0], nodeText(kid(section, 'text')) || nodeText(section));
+  if (!found.length && narrative.tables.length) payersFromTable(narrative.tables[0], payers);
+}

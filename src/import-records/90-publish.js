@@ -1,0 +1,1 @@
+window.OVL_CCDA = { parseCcda, cleanPerson };

@@ -1,0 +1,4 @@
+window.OVL_SPEECH = Object.freeze({
+  read, readValue, readDate, readCode, readMoney, findAmounts, joinSpokenCode, applySpelling,
+  wordsToDigits, splitFree, labelsFor,
+});

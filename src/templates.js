@@ -1,1 +1,0 @@
-// The paper-shaped entry templates (OVL_TEMPLATES); not written yet.

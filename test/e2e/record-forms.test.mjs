@@ -1,0 +1,221 @@
+// The record forms as a new user meets them, against the real program: a
+// patient with a plan, a practice with its doctor, a ledger line and payments,
+// then a restart on the same data folder; and hostile names staying text.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createPassword, freshHome, launchBrowser, startProgram } from './program.mjs';
+import { storedRows, watchCommands } from './records.mjs';
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+const PASSWORD = 'river stone';
+const HOSTILE = '<img src=x onerror=alert(1)>" data-action="undo-import';
+
+async function open(program) {
+  const page = await (await browser.newContext()).newPage();
+  const sent = watchCommands(page);
+  const problems = [];
+  page.on('pageerror', (err) => problems.push(err.message));
+  page.on('dialog', (dialog) => {
+    problems.push(`dialog: ${dialog.message()}`);
+    dialog.dismiss();
+  });
+  await page.goto(program.url);
+  return { page, sent, problems };
+}
+
+const text = (page, selector) => page.locator(selector).innerText();
+// The dialog shows headings title-cased.
+const titled = (value) => value.replace(/(^|[\s(/\u2014-])([a-z])/g, (_, before, letter) => before + letter.toUpperCase());
+const savedMessage = (page) => text(page, '#modal-body .callout');
+
+async function submitAndWaitSaved(page) {
+  await page.click('#demo-form button[type="submit"]');
+  await page.waitForSelector('#modal-body h2:text("Saved")');
+  const message = await savedMessage(page);
+  await page.click('#modal-body [data-close-modal]');
+  return message;
+}
+
+async function quickAdd(page, action) {
+  await page.click('.topbar [data-action="quick-add"]');
+  await page.click(`#modal-body [data-action="${action}"]`);
+  await page.waitForSelector('#demo-form');
+}
+
+async function firstPatient(page, name) {
+  await createPassword(page, PASSWORD);
+  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  await page.click('#content [data-action="add-profile"]');
+  await page.fill('#demo-form [name="name"]', name);
+  await page.fill('#demo-form [name="dob"]', '1980-02-03');
+  await page.selectOption('#demo-form [name="insChoice"]', 'yes');
+  await page.fill('#demo-form [name="planName"]', 'Blue Plan');
+  await page.fill('#demo-form [name="planMember"]', 'M-77');
+  await page.fill('#demo-form [name="planStart"]', '2024-01-01');
+  return submitAndWaitSaved(page);
+}
+
+test('a new user adds a practice with its doctor, a ledger line and a payment; all of it survives a restart', async () => {
+  const home = freshHome();
+  let program = await startProgram(home);
+  let { page, sent, problems } = await open(program);
+  assert.match(await firstPatient(page, 'Ann Lee'), /Ann Lee was added with Blue Plan as their primary plan/);
+
+  await quickAdd(page, 'add-provider');
+  assert.equal(await text(page, '#modal-body h2'), 'Add Provider / Facility');
+  await page.fill('#demo-form [name="name"]', 'Sunrise Family Medicine');
+  await page.fill('#demo-form [name="tin"]', '12-3456789');
+  for (const [name, npi] of [['Jane Public, MD', '1234567890'], ['Dr. Jane Public', '']]) {
+    await page.click('#demo-form [data-action="add-doctor-row"]');
+    await page.locator('#doctor-editor [data-doctor-field="name"]').last().fill(name);
+    await page.locator('#doctor-editor [data-doctor-field="npi"]').last().fill(npi);
+  }
+  // The same doctor twice: refused, nothing written, the form stays with its line.
+  const saves = sent.filter((name) => name === 'save_state').length;
+  await page.click('#demo-form button[type="submit"]');
+  await page.click('#demo-form button[type="submit"]');
+  assert.deepEqual(await page.locator('#demo-form > p.callout').allInnerTexts(),
+    ['This doctor is listed twice. Please keep one entry.', 'This doctor is listed twice. Please keep one entry.']);
+  assert.equal(await page.evaluate(() => D.providers.length), 0);
+  await page.locator('#doctor-editor [data-action="remove-doctor-row"]').last().click();
+  assert.equal(await page.locator('[data-doctor-row]').count(), 1);
+  assert.equal(sent.filter((name) => name === 'save_state').length, saves);
+  assert.equal(await submitAndWaitSaved(page), 'Saved On This Computer\nYour entry has been saved on this computer.');
+
+  await quickAdd(page, 'add-encounter');
+  assert.equal(await text(page, '#modal-body h2'), 'Add Encounter — Ann Lee');
+  // No practice is chosen until the user picks one; then its TIN and doctors follow.
+  assert.equal(await page.inputValue('#demo-form [name="providerId"]'), '');
+  await page.selectOption('#demo-form [name="providerId"]', '1');
+  assert.equal(await page.inputValue('#demo-form [name="tin"]'), '12-3456789');
+  assert.deepEqual(await page.locator('#doctor-list option').evaluateAll((options) => options.map((o) => o.value)), ['Jane Public, MD']);
+  assert.equal(await page.locator('#eob-fields').isHidden(), true);
+  await page.fill('#demo-form [name="dos"]', '2026-03-02');
+  await page.fill('#demo-form [name="doctor"]', 'Jane Public');
+  await page.fill('#demo-form [name="desc"]', 'Office visit');
+  await page.fill('#demo-form [name="claim"]', 'C-100');
+  await page.fill('#demo-form [name="charge"]', '200');
+  await page.selectOption('#demo-form [name="eobReceived"]', 'yes');
+  assert.equal(await page.locator('#eob-fields').isVisible(), true);
+  await page.fill('#demo-form [name="allowed"]', '150');
+  await page.fill('#demo-form [name="insurancePaid"]', '120');
+  await page.fill('#demo-form [name="patientResp"]', '30');
+  await page.fill('#demo-form [name="paidAtVisit"]', '20');
+  assert.equal(await submitAndWaitSaved(page), 'Saved On This Computer\nEncounter C-100 (OVL-0001) (2026-03-02, Sunrise Family Medicine)'
+    + " was added to Ann Lee's ledger with a patient balance of $10.00.");
+
+  await quickAdd(page, 'add-payment');
+  const choices = await page.locator('#demo-form [name="encounterId"] option').allInnerTexts();
+  assert.deepEqual(choices, ['Choose an encounter…', '2026-03-02 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $10.00']);
+  await page.selectOption('#demo-form [name="encounterId"]', { index: 1 });
+  await page.fill('#demo-form [name="amount"]', '4');
+  await page.selectOption('#demo-form [name="method"]', 'Card');
+  assert.equal(await submitAndWaitSaved(page),
+    'Saved On This Computer\nA payment of $4.00 was recorded on C-100 (OVL-0001). Remaining balance: $6.00.');
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  assert.deepEqual(problems, []);
+  await page.context().close();
+  await program.stop();
+
+  program = await startProgram(home);
+  ({ page, problems } = await open(program));
+  await page.fill('input[name="p"]', PASSWORD);
+  await page.click('#ovl-auth form button[type="submit"]');
+  await page.waitForSelector('#patient-select');
+  await quickAdd(page, 'add-payment');
+  assert.deepEqual(await page.locator('#demo-form [name="encounterId"] option').allInnerTexts(),
+    ['Choose an encounter…', '2026-03-02 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $6.00']);
+  assert.deepEqual(problems, []);
+  await page.context().close();
+  await program.stop();
+
+  const rows = storedRows(home);
+  const shared = JSON.parse(rows.find((r) => r.key === 'global').data);
+  assert.deepEqual(shared.providers.map(({ id, uid, name, tin, doctors, doctorInfo, status }) => ({ id, uid, name, tin, doctors, doctorInfo, status })), [{
+    id: 1, uid: 'k1', name: 'Sunrise Family Medicine', tin: '12-3456789', doctors: ['Jane Public, MD'],
+    doctorInfo: { 'Jane Public, MD': { credentials: '', npi: '1234567890', specialty: '' } }, status: 'Active',
+  }]);
+  const household = JSON.parse(rows.find((r) => r.key === 'household:1').data);
+  const [line] = household.encounters;
+  // The line keeps its NPI box as typed: left empty, it names none.
+  assert.deepEqual([line.ref, line.providerId, line.provider, line.doctor, line.npi, line.claim, line.balance, line.planId],
+    ['OVL-0001', 1, 'Sunrise Family Medicine', 'Jane Public, MD', '', 'C-100', 6, household.insurance[0].id]);
+  assert.deepEqual(household.payments.map(({ encounterId, amount, method, note }) => [encounterId, amount, method, note]),
+    [[line.id, 20, 'Other', 'Paid at the visit'], [line.id, 4, 'Card', '']]);
+});
+
+test('hostile names typed as a patient, practice, doctor and claim stay text everywhere they show', async () => {
+  const program = await startProgram();
+  const { page, problems } = await open(program);
+  await firstPatient(page, HOSTILE);
+  await quickAdd(page, 'add-provider');
+  await page.fill('#demo-form [name="name"]', HOSTILE);
+  await page.click('#demo-form [data-action="add-doctor-row"]');
+  await page.fill('#doctor-editor [data-doctor-field="name"]', HOSTILE);
+  await submitAndWaitSaved(page);
+
+  const injected = () => page.evaluate(() => ({
+    images: document.querySelectorAll('img').length,
+    undo: document.querySelectorAll('[data-action="undo-import"]').length,
+    onerror: document.querySelectorAll('[onerror]').length,
+  }));
+  const clean = { images: 0, undo: 0, onerror: 0 };
+  const seen = [];
+
+  await quickAdd(page, 'add-encounter');
+  await page.selectOption('#demo-form [name="providerId"]', '1');
+  seen.push(await page.locator('#demo-form [name="providerId"] option').allInnerTexts());
+  assert.deepEqual(await injected(), clean);
+  await page.fill('#demo-form [name="dos"]', '2026-03-02');
+  await page.fill('#demo-form [name="doctor"]', HOSTILE);
+  await page.fill('#demo-form [name="desc"]', 'Visit');
+  await page.fill('#demo-form [name="claim"]', HOSTILE);
+  seen.push(await submitAndWaitSaved(page));
+
+  await quickAdd(page, 'add-payment');
+  seen.push(await page.locator('#demo-form [name="encounterId"] option').allInnerTexts());
+  assert.deepEqual(await injected(), clean);
+  await page.selectOption('#demo-form [name="encounterId"]', { index: 1 });
+  await page.fill('#demo-form [name="amount"]', '5');
+  await page.click('#demo-form button[type="submit"]');
+  await page.waitForSelector('#modal-body h2:text("Saved")');
+  seen.push(await savedMessage(page));
+  assert.deepEqual(await injected(), clean);
+
+  await page.evaluate(() => handleAction('edit-encounter', { dataset: { id: String(D.encounters[0].id) } }));
+  seen.push(await text(page, '#modal-body h2'));
+  assert.equal(await page.inputValue('#demo-form [name="claim"]'), HOSTILE);
+  assert.deepEqual(await injected(), clean);
+  // Its hidden "id" box must not stand in for the form's id: the page stays and saves.
+  await page.fill('#demo-form [name="desc"]', 'Visit, edited');
+  seen.push(await submitAndWaitSaved(page));
+  assert.equal(page.url(), program.url);
+  assert.equal(await page.evaluate(() => D.encounters[0].desc), 'Visit, edited');
+  await page.evaluate(() => handleAction('provider-detail', { dataset: { pid: '1' } }));
+  seen.push(await text(page, '#modal-body h2'));
+  assert.equal(await page.locator('#modal-body [data-doctor-field="name"]').inputValue(), HOSTILE);
+  assert.equal(await page.locator('#modal-body [data-doctor-field="name"]').isDisabled(), true);
+  assert.deepEqual(await injected(), clean);
+
+  assert.deepEqual(seen, [
+    ['— Not listed —', HOSTILE],
+    `Saved On This Computer\nEncounter ${HOSTILE} (OVL-0001) (2026-03-02, ${HOSTILE}) was added to ${HOSTILE}'s ledger`
+      + ' as Awaiting EOB. It isn\'t counted in the balance until the amounts are entered.',
+    ['Choose an encounter…', `2026-03-02 · ${HOSTILE} (OVL-0001) · ${HOSTILE} · Awaiting EOB`],
+    `Saved On This Computer\nA payment of $5.00 was recorded on ${HOSTILE} (OVL-0001). This encounter is still Awaiting EOB.`
+      + ' The payment will count once the EOB amounts are entered.',
+    titled(`Edit Encounter — ${HOSTILE} (OVL-0001)`),
+    `Saved On This Computer\nEncounter ${HOSTILE} (OVL-0001) was updated. Status: Awaiting EOB.`,
+    titled(HOSTILE),
+  ]);
+  assert.deepEqual(problems, []);
+  await page.context().close();
+  await program.stop();
+});
