@@ -30,7 +30,8 @@ class FileSink final : public ByteSink {
 };
 
 // Feeds the file's bytes from `offset` to `end`, but for the last 16 (the
-// tag), to the sink, and answers the tag. A read error is worded by
+// tag), to the sink, and answers the tag. The sink takes them on a thread of
+// its own and has taken them all by the answer. A read error is worded by
 // `failed`; the sink's failures pass through.
 Result<std::string> feed_body(int fd, uint64_t offset, uint64_t end, ByteSink& sink,
                               BackupWork& work, const FileSink::Wording& failed);
