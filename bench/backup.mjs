@@ -31,7 +31,7 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { BUILD, ROOT, createPassword, dataFolder, freshHome, launchBrowser, startProgram } from '../test/e2e/program.mjs';
+import { BUILD, ROOT, dataFolder, freshHome, launchBrowser, startProgram, welcomePage } from '../test/e2e/program.mjs';
 
 const rounds = Number(process.argv[2]) || 1;
 const sizes = process.argv.slice(3).map(Number).filter((n) => n > 0);
@@ -57,11 +57,8 @@ async function openProgram(browser, answer, home = freshHome()) {
   homes.push(home);
   const program = await startProgram(home);
   programs.push(program);
-  const page = await (await browser.newContext()).newPage();
+  const { page } = await welcomePage(browser, program, PASSWORD);
   page.on('pageerror', (err) => console.error('page error:', err.message));
-  await page.goto(program.url);
-  await createPassword(page, PASSWORD);
-  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
   // The file dialogs answer at once: picking a place is the user's time, not
   // the program's work.
   await page.evaluate((chosen) => {

@@ -73,14 +73,8 @@ std::string open_file(const std::string& file, const std::string& password) {
   return plain.text;
 }
 
-class BackupCommands : public testing::StoreTest {
+class BackupCommands : public testing::DriveTest {
  protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    testing::set_unlocked(app, true);
-    fs::create_directories(drive());
-  }
-  fs::path drive() const { return tmp.path() / "usb"; }
   fs::path backups() const { return tmp.path() / "data" / "local" / "backup"; }
   fs::path documents() const { return data_dir() / "documents"; }
 

@@ -94,6 +94,13 @@ class StoreTest : public ::testing::Test {
   FakeApp app{tmp.path() / "data"};
 };
 
+// The store unlocked, and a folder that stands for a thumb drive.
+class DriveTest : public StoreTest {
+ protected:
+  void SetUp() override;
+  std::filesystem::path drive() const { return tmp.path() / "usb"; }
+};
+
 // While it lives, files cannot grow past `bytes`: writes fail as on a full drive.
 class FileSizeLimit {
  public:

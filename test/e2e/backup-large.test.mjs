@@ -8,7 +8,7 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { createPassword, dataFolder, freshHome, launchBrowser, startProgram } from './program.mjs';
+import { dataFolder, freshHome, launchBrowser, startProgram, welcomePage } from './program.mjs';
 import { storedRows } from './records.mjs';
 
 const DOCUMENTS = Number(process.env.OVL_LARGE_DOCUMENTS || 50);
@@ -31,16 +31,6 @@ function memory(pid) {
   return { rss: kilobytes('VmRSS') * 1024, peak: kilobytes('VmHWM') * 1024 };
 }
 const mb = (bytes) => `${(bytes / 1048576).toFixed(0)} MB`;
-
-async function openPage(browser, program) {
-  const page = await (await browser.newContext()).newPage();
-  const errors = [];
-  page.on('pageerror', (err) => errors.push(err.message));
-  await page.goto(program.url);
-  await createPassword(page, PASSWORD);
-  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
-  return { page, errors };
-}
 
 test('a gigabyte of documents is backed up and restored whole in bounded memory', LONG, async (t) => {
   const browser = await launchBrowser();
@@ -65,7 +55,7 @@ test('a gigabyte of documents is backed up and restored whole in bounded memory'
     }
 
     const programA = await startProgram(homeA);
-    const a = await openPage(browser, programA);
+    const a = await welcomePage(browser, programA, PASSWORD);
     await a.page.evaluate(async (refs) => {
       FORM_ACTIONS.profile({ name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03', insChoice: 'no' });
       refs.forEach((id, i) => D.householdData[1].records.push({ uid: `r${i}`, title: `Scan ${i}`, file: `stored:${id}` }));
@@ -94,7 +84,7 @@ test('a gigabyte of documents is backed up and restored whole in bounded memory'
     const homeB = freshHome();
     made.push(homeB.root);
     const programB = await startProgram(homeB);
-    const b = await openPage(browser, programB);
+    const b = await welcomePage(browser, programB, PASSWORD);
     const idleB = memory(programB.child.pid);
     b.page.once('dialog', (dialog) => dialog.accept(file));
     await b.page.click('#content [data-action="backup-restore"]');

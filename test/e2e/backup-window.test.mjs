@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { dataFolder } from './program.mjs';
 import { storedRows } from './records.mjs';
-import { startWindow } from './window.mjs';
+import { createWindowPassword, startWindow } from './window.mjs';
 
 const DOCUMENT = crypto.randomBytes(30 * 1048576);
 const ID = '1700000000-0a1b2c3d-scan.pdf';
@@ -21,14 +21,7 @@ async function windowWithRecords(t, file) {
   const documents = path.join(dataFolder(win.home), 'documents');
   fs.mkdirSync(documents, { recursive: true });
   fs.writeFileSync(path.join(documents, ID), DOCUMENT);
-  await win.displayKnown;
-  await win.waitFor("return location.protocol === 'ovl:' && !!document.querySelector('#ovl-auth form input[name=p2]')", 30000);
-  await win.evaluate(`
-    const form = document.querySelector('#ovl-auth form');
-    form.p1.value = 'secret-one'; form.p2.value = 'secret-one';
-    form.requestSubmit();
-    await OVL_READY;
-    return true`);
+  await createWindowPassword(win);
   await win.waitFor("return typeof FORM_ACTIONS === 'object' && document.querySelector('#page-title').textContent === 'Welcome To Ovalune'");
   await win.evaluate(`
     FORM_ACTIONS.profile({ name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03', insChoice: 'no' });

@@ -6,7 +6,7 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { createPassword, freshHome, launchBrowser, startProgram } from './program.mjs';
+import { freshHome, launchBrowser, startProgram, welcomePage } from './program.mjs';
 import { storedRows } from './records.mjs';
 
 const PASSWORD = 'river stone';
@@ -23,14 +23,8 @@ after(async () => {
   fs.rmSync(drive, { recursive: true, force: true });
 });
 
-async function open(program) {
-  const page = await (await browser.newContext()).newPage();
-  const errors = [];
-  page.on('pageerror', (err) => errors.push(err.message));
-  await page.goto(program.url);
-  await createPassword(page, PASSWORD);
-  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
-  return { page, errors };
+function open(program) {
+  return welcomePage(browser, program, PASSWORD);
 }
 
 async function addPatient(page, name) {

@@ -28,7 +28,10 @@ Result<std::filesystem::path> BackupSession::folder() {
 
 void BackupSession::discard_if_idle() {
   std::unique_lock lock(mutex_, std::try_to_lock);
-  if (!lock) return;
+  if (lock) clear();
+}
+
+void BackupSession::clear() {
   made.reset();
   opened.reset();
   unlocked.reset();

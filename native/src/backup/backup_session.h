@@ -45,6 +45,8 @@ class BackupSession {
   Result<std::filesystem::path> folder();
   // Removes every file of the session, unless a command is using it.
   void discard_if_idle();
+  // Lets go of everything; only with use() held.
+  void clear();
 
   // Only with use() held.
   std::optional<MadeBackup> made;

@@ -8,11 +8,10 @@
 #include <ctime>
 
 #include "app/args.h"
+#include "backup/backup_call.h"
 #include "backup/backup_cipher.h"
 #include "backup/backup_file.h"
 #include "backup/backup_header.h"
-#include "backup/backup_session.h"
-#include "backup/backup_work.h"
 #include "backup/body_stream.h"
 #include "backup/gzip_stream.h"
 #include "backup/hand_off_sink.h"
@@ -21,7 +20,6 @@
 #include "base/base64.h"
 #include "base/os_error.h"
 #include "base/random.h"
-#include "lock/app_lock.h"
 #include "store/documents.h"
 
 namespace ovl {
@@ -180,18 +178,12 @@ std::string iso_time_utc(std::chrono::system_clock::time_point when) {
 }
 
 Reply make_backup(Call& call) {
-  auto db = OVL_TRY(call.db());
   const auto state = OVL_TRY(call.args().required_view("state"));
   const auto password = OVL_TRY(call.args().required_string("password"));
   const auto hint = OVL_TRY(call.args().required_string("hint"));
-  OVL_CHECK(require_unlocked(*db));
-  auto session = OVL_TRY(call.state<backup::BackupSession>("backup"));
-  auto work = OVL_TRY(BackupWork::start(call.app()));
-  auto in_use = session->use();
+  auto [db, session, work, in_use] = OVL_TRY(backup::start_backup_call(call));
   // A new backup starts afresh: whatever an earlier one left goes.
-  session->made.reset();
-  session->opened.reset();
-  session->unlocked.reset();
+  session->clear();
 
   auto figures = backup::read_state_figures(state);
   if (!figures || !figures->is_object) return fail("The backup could not be prepared.");
@@ -240,15 +232,11 @@ Reply make_backup(Call& call) {
 }
 
 Reply save_backup(Call& call) {
-  auto db = OVL_TRY(call.db());
   const Json* path = OVL_TRY(call.args().required_value("path"));
   if (!path->is_null() && !path->is_string()) {
     return fail(call.args().error("path", invalid_type(*path, "a string or null")));
   }
-  OVL_CHECK(require_unlocked(*db));
-  auto session = OVL_TRY(call.state<backup::BackupSession>("backup"));
-  auto work = OVL_TRY(BackupWork::start(call.app()));
-  auto in_use = session->use();
+  auto [db, session, work, in_use] = OVL_TRY(backup::start_backup_call(call));
   // The made backup goes whatever happens here; "Try Again" makes a new one.
   auto made = std::move(session->made);
   session->made.reset();

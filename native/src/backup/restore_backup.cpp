@@ -8,11 +8,10 @@
 #include <cerrno>
 #include <unordered_map>
 
+#include "backup/backup_call.h"
 #include "backup/backup_cipher.h"
 #include "backup/backup_file.h"
 #include "backup/backup_header.h"
-#include "backup/backup_session.h"
-#include "backup/backup_work.h"
 #include "backup/body_stream.h"
 #include "backup/content_reader.h"
 #include "backup/gzip_stream.h"
@@ -21,13 +20,10 @@
 #include "base/os_error.h"
 #include "base/random.h"
 #include "base/unicode_text.h"
-#include "lock/app_lock.h"
 #include "store/documents.h"
 
 namespace ovl {
 namespace {
-
-using backup::BackupWork;
 
 constexpr const char* kChooseAgain =
     "The backup to restore is no longer open. Choose the backup file again.";
@@ -106,15 +102,9 @@ Result<std::string> place_document(const backup::StagedDocument& staged,
 }  // namespace
 
 Reply open_backup(Call& call) {
-  auto db = OVL_TRY(call.db());
   const auto chosen = OVL_TRY(call.args().required_string("path"));
-  OVL_CHECK(require_unlocked(*db));
-  auto session = OVL_TRY(call.state<backup::BackupSession>("backup"));
-  auto work = OVL_TRY(BackupWork::start(call.app()));
-  auto in_use = session->use();
-  session->made.reset();
-  session->opened.reset();
-  session->unlocked.reset();
+  auto [db, session, work, in_use] = OVL_TRY(backup::start_backup_call(call));
+  session->clear();
 
   const std::string path(text::trim_white_space(chosen));
   auto fd = OVL_TRY(open_backup_file(path));
@@ -126,12 +116,8 @@ Reply open_backup(Call& call) {
 }
 
 Reply unlock_backup(Call& call) {
-  auto db = OVL_TRY(call.db());
   const auto password = OVL_TRY(call.args().required_string("password"));
-  OVL_CHECK(require_unlocked(*db));
-  auto session = OVL_TRY(call.state<backup::BackupSession>("backup"));
-  auto work = OVL_TRY(BackupWork::start(call.app()));
-  auto in_use = session->use();
+  auto [db, session, work, in_use] = OVL_TRY(backup::start_backup_call(call));
   session->unlocked.reset();
   if (!session->opened) return fail(kChooseAgain);
 
@@ -185,11 +171,7 @@ Reply unlock_backup(Call& call) {
 }
 
 Reply apply_backup(Call& call) {
-  auto db = OVL_TRY(call.db());
-  OVL_CHECK(require_unlocked(*db));
-  auto session = OVL_TRY(call.state<backup::BackupSession>("backup"));
-  auto work = OVL_TRY(BackupWork::start(call.app()));
-  auto in_use = session->use();
+  auto [db, session, work, in_use] = OVL_TRY(backup::start_backup_call(call));
   // The staged files go whatever happens here.
   auto unlocked = std::move(session->unlocked);
   session->unlocked.reset();
