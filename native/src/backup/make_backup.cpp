@@ -181,9 +181,9 @@ Reply make_backup(Call& call) {
   const auto state = OVL_TRY(call.args().required_view("state"));
   const auto password = OVL_TRY(call.args().required_string("password"));
   const auto hint = OVL_TRY(call.args().required_string("hint"));
-  auto [db, session, work, in_use] = OVL_TRY(backup::start_backup_call(call));
+  auto run = OVL_TRY(backup::start_backup_call(call));
   // A new backup starts afresh: whatever an earlier one left goes.
-  session->clear();
+  run.session->clear();
 
   auto figures = backup::read_state_figures(state);
   if (!figures || !figures->is_object) return fail("The backup could not be prepared.");
@@ -192,17 +192,17 @@ Reply make_backup(Call& call) {
   std::vector<Document> documents;
   uint64_t total = state.size();
   for (auto& id : backup::stored_ids(state)) {
-    auto path = document_path(*db, id);
+    auto path = document_path(*run.db, id);
     documents.push_back({std::move(id), path ? *path : std::filesystem::path()});
     total += size_on_drive(documents.back().path);
   }
-  work.set_total(total);
+  run.work.set_total(total);
 
   const auto salt = OVL_TRY(random_bytes(backup::kSaltBytes));
   auto iv = OVL_TRY(random_bytes(backup::kIvBytes));
   auto key = OVL_TRY(backup::BackupKey::derive(password, salt, backup::kBackupIterations));
 
-  const auto folder = OVL_TRY(session->folder());
+  const auto folder = OVL_TRY(run.session->folder());
   auto made_file = files::make_private_file(folder, "made-");
   if (!made_file) return fail(cannot_prepare(made_file.error()));
   auto& [body_path, body_fd] = *made_file;
@@ -212,7 +212,7 @@ Reply make_backup(Call& call) {
   // Compression and encryption run on a thread of their own while the next
   // pieces of the documents are read.
   backup::HandOffSink compressing(*gzip);
-  const auto packed = OVL_TRY(pack_content(compressing, created, state, documents, work));
+  const auto packed = OVL_TRY(pack_content(compressing, created, state, documents, run.work));
   OVL_CHECK(compressing.finish());
   OVL_CHECK(gzip->finish());
   OVL_CHECK(cipher->finish());
@@ -220,12 +220,12 @@ Reply make_backup(Call& call) {
 
   backup::HeaderFields header{
       created, backup::kBackupIterations, salt, iv, hint, figures->names.size(), packed.documents};
-  session->made = backup::MadeBackup{std::move(body_path), file.written(), header_line(header),
-                                     std::move(key), std::move(iv)};
+  run.session->made = backup::MadeBackup{std::move(body_path), file.written(), header_line(header),
+                                         std::move(key), std::move(iv)};
   Json missing = Json::array();
   for (const auto& id : packed.missing) missing.push_back(id);
   return Json{{"created", created},
-              {"size", session->made->header.size() + session->made->body_size},
+              {"size", run.session->made->header.size() + run.session->made->body_size},
               {"patients", figures->names.size()},
               {"documents", packed.documents},
               {"missing", std::move(missing)}};
@@ -236,14 +236,14 @@ Reply save_backup(Call& call) {
   if (!path->is_null() && !path->is_string()) {
     return fail(call.args().error("path", invalid_type(*path, "a string or null")));
   }
-  auto [db, session, work, in_use] = OVL_TRY(backup::start_backup_call(call));
+  auto run = OVL_TRY(backup::start_backup_call(call));
   // The made backup goes whatever happens here; "Try Again" makes a new one.
-  auto made = std::move(session->made);
-  session->made.reset();
+  auto made = std::move(run.session->made);
+  run.session->made.reset();
   if (path->is_null()) return Json(nullptr);
   if (!made) return fail("There is no backup waiting to be saved. Make it again.");
   const std::string target = OVL_TRY(backup_target(path->get<std::string>()));
-  OVL_CHECK(place_backup(*made, target, work));
+  OVL_CHECK(place_backup(*made, target, run.work));
   return Json(target);
 }
 

@@ -103,26 +103,26 @@ Result<std::string> place_document(const backup::StagedDocument& staged,
 
 Reply open_backup(Call& call) {
   const auto chosen = OVL_TRY(call.args().required_string("path"));
-  auto [db, session, work, in_use] = OVL_TRY(backup::start_backup_call(call));
-  session->clear();
+  auto run = OVL_TRY(backup::start_backup_call(call));
+  run.session->clear();
 
   const std::string path(text::trim_white_space(chosen));
   auto fd = OVL_TRY(open_backup_file(path));
   auto header = backup::read_file_header(fd.get());
   if (!header) return fail(backup_cannot_open(header.error()));
   if (!*header) return Json(nullptr);
-  session->opened = path;
+  run.session->opened = path;
   return std::move((*header)->json);
 }
 
 Reply unlock_backup(Call& call) {
   const auto password = OVL_TRY(call.args().required_string("password"));
-  auto [db, session, work, in_use] = OVL_TRY(backup::start_backup_call(call));
-  session->unlocked.reset();
-  if (!session->opened) return fail(kChooseAgain);
+  auto run = OVL_TRY(backup::start_backup_call(call));
+  run.session->unlocked.reset();
+  if (!run.session->opened) return fail(kChooseAgain);
 
   // The file is read afresh: what it holds now is what gets restored.
-  auto fd = OVL_TRY(open_backup_file(*session->opened));
+  auto fd = OVL_TRY(open_backup_file(*run.session->opened));
   auto header = backup::read_file_header(fd.get());
   if (!header) return fail(backup_cannot_open(header.error()));
   if (!*header) return Json(nullptr);
@@ -135,20 +135,20 @@ Reply unlock_backup(Call& call) {
   if (end < start + backup::kTagBytes) return Json(nullptr);
 
   auto key = OVL_TRY(backup::BackupKey::derive(password, parameters->salt, parameters->iterations));
-  auto folder = OVL_TRY(files::make_private_folder(OVL_TRY(session->folder()), "restore-"));
+  auto folder = OVL_TRY(files::make_private_folder(OVL_TRY(run.session->folder()), "restore-"));
   backup::ContentReader reader(folder.path());
   // The documents are unpacked and written on a thread of their own while
   // the next pieces are decrypted and inflated.
   backup::HandOffSink unpacking(reader);
   auto gunzip = OVL_TRY(backup::GunzipSink::start(unpacking));
   auto decrypt = OVL_TRY(backup::GcmDecryptSink::start(key, parameters->iv, *gunzip));
-  work.set_total(end - start);
+  run.work.set_total(end - start);
 
   // Every failure of the content itself is the one "doesn't open"; the
   // drive's and the staging folder's own keep their words.
   const auto opened = [&]() -> Result<backup::BackupContent> {
     const auto tag =
-        OVL_TRY(backup::feed_body(fd.get(), start, end, *decrypt, work, backup_cannot_open));
+        OVL_TRY(backup::feed_body(fd.get(), start, end, *decrypt, run.work, backup_cannot_open));
     if (!decrypt->finish(tag)) return fail(backup::kDoesNotOpen);
     OVL_CHECK(gunzip->finish());
     OVL_CHECK(unpacking.finish());
@@ -166,26 +166,26 @@ Reply unlock_backup(Call& call) {
   reply["names"] = content.figures.name_values();
   reply["records"] = content.figures.records;
   reply["documents"] = content.documents.size();
-  session->unlocked = backup::UnlockedBackup{std::move(folder), std::move(content)};
+  run.session->unlocked = backup::UnlockedBackup{std::move(folder), std::move(content)};
   return reply;
 }
 
 Reply apply_backup(Call& call) {
-  auto [db, session, work, in_use] = OVL_TRY(backup::start_backup_call(call));
+  auto run = OVL_TRY(backup::start_backup_call(call));
   // The staged files go whatever happens here.
-  auto unlocked = std::move(session->unlocked);
-  session->unlocked.reset();
-  session->opened.reset();
+  auto unlocked = std::move(run.session->unlocked);
+  run.session->unlocked.reset();
+  run.session->opened.reset();
   if (!unlocked) return fail(kChooseAgain);
   const auto& content = unlocked->content;
   if (!content.state || !content.figures.is_object) {
     return fail("This backup holds no records to put back.");
   }
 
-  const auto folder = OVL_TRY(db->documents());
+  const auto folder = OVL_TRY(run.db->documents());
   uint64_t total = 0;
   for (const auto& staged : content.documents) total += staged.size;
-  work.set_total(total);
+  run.work.set_total(total);
   PlacedDocuments placed(folder);
   std::unordered_map<std::string, std::string> new_ids;
   Json ids = Json::array();
@@ -194,7 +194,7 @@ Reply apply_backup(Call& call) {
     auto id = OVL_TRY(place_document(staged, folder, placed));
     ids.push_back(id);
     new_ids[staged.old_id] = std::move(id);
-    OVL_CHECK(work.advance(staged.size));
+    OVL_CHECK(run.work.advance(staged.size));
   }
   OVL_CHECK(files::sync_folder(folder));
   Json reply = Json{{"state", backup::replace_stored_refs(*content.state, new_ids)},
