@@ -127,3 +127,15 @@ export async function unlockToRecords(page, password) {
   await page.click('#ovl-auth form button[type="submit"]');
   await page.waitForSelector('#patient-select');
 }
+
+// A page of a new browser context on the program, past the create-password
+// screen on the Dashboard, with the page's uncaught errors collected.
+export async function welcomePage(browser, program, password) {
+  const page = await (await browser.newContext()).newPage();
+  const errors = [];
+  page.on('pageerror', (err) => errors.push(err.message));
+  await page.goto(program.url);
+  await createPassword(page, password);
+  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  return { page, errors };
+}

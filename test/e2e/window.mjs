@@ -173,3 +173,15 @@ function crc32(bytes) {
   }
   return (crc ^ 0xffffffff) >>> 0;
 }
+
+// Waits for the window's create-password screen and passes it.
+export async function createWindowPassword(win) {
+  await win.displayKnown;
+  await win.waitFor("return location.protocol === 'ovl:' && !!document.querySelector('#ovl-auth form input[name=p2]')", 30000);
+  await win.evaluate(`
+    const form = document.querySelector('#ovl-auth form');
+    form.p1.value = 'secret-one'; form.p2.value = 'secret-one';
+    form.requestSubmit();
+    await OVL_READY;
+    return true`);
+}

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { spawn } from 'node:child_process';
 import { dataFolder, ROOT } from './program.mjs';
-import { SCREEN, startWindow } from './window.mjs';
+import { SCREEN, createWindowPassword, startWindow } from './window.mjs';
 import { storedRows } from './records.mjs';
 
 test('the window opens centred at 1400 by 900, shows the page, and quit_app ends it with 0', async (t) => {
@@ -101,14 +101,7 @@ test('the window answers while a slow command runs, and refuses bytes it cannot 
 async function unlockedWindow(t) {
   const win = startWindow();
   t.after(() => win.kill());
-  await win.displayKnown;
-  await win.waitFor("return location.protocol === 'ovl:' && !!document.querySelector('#ovl-auth form input[name=p2]')", 30000);
-  await win.evaluate(`
-    const form = document.querySelector('#ovl-auth form');
-    form.p1.value = 'secret-one'; form.p2.value = 'secret-one';
-    form.requestSubmit();
-    await OVL_READY;
-    return true`);
+  await createWindowPassword(win);
   return win;
 }
 

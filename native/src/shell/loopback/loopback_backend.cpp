@@ -33,20 +33,22 @@ constexpr const char* kIpcPrefix = "/ipc/";
 // arguments. A document is at most 100 MiB, about 140 MB as base64 in JSON; a
 // backup file is at most 2,000,000,000 bytes; a recording for the voice reader
 // is about 43 kB of base64 a second, so 100 MB holds some 38 minutes of sound,
-// more than the reader is given time to turn into words.
+// more than the reader is given time to turn into words; a backup's state is
+// as large as a save's.
 constexpr std::size_t kSmallBody = 1 << 20;
 const std::unordered_map<std::string, std::size_t> kBodyLimits = {
     {"save_document", 150'000'000},
     {"voice_transcribe", 100'000'000},
     {"save_state", 1'000'000'000},
     {"write_backup", 2'700'000'000},
+    {"make_backup", 1'000'000'000},
 };
 
 // Commands that write records; an older page of the browser shell may not
 // send them once a newer one has taken over.
 bool writes_records(const std::string& command) {
   return command == "save_state" || command == "save_document" || command == "delete_document" ||
-         command == "write_backup";
+         command == "write_backup" || command == "save_backup" || command == "apply_backup";
 }
 
 constexpr const char* kOlderPage =
