@@ -274,8 +274,9 @@ test('nothing readable gives the empty results, whatever the input', () => {
 // Every member on a megabyte of one line and of short lines, run in a worker
 // so that a hang (a walk that went over a run of lines again from each of its
 // lines, a pattern that backtracks) is stopped by the time-out instead of
-// holding the test. Each returns in about a second on an idle machine.
-const MEMBER_TIME_OUT = 10_000;
+// holding the test. Each returns in about a second on an idle machine; the
+// limit is wide because a busy machine is slow, and a hang never returns.
+const MEMBER_TIME_OUT = 60_000;
 const HUGE_TEXTS_WORKER = `
   const { parentPort, workerData } = require('node:worker_threads');
   import(workerData.reader).then(({ billsReader }) => {

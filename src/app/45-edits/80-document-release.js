@@ -5,6 +5,17 @@
 // what was saved; a failed save deletes nothing. Letter removal and the Undo
 // of imports release their documents here too.
 
+// A whole JSON string value "stored:ID"; a quote escaped inside some other
+// text is not the start of one.
+const STORED_VALUE = /(?<!\\)"stored:([A-Za-z0-9._-]+)"/g;
+
+// The ids of the documents a state's JSON names, each once, in order of first appearance.
+function storedIds(stateText) {
+  const ids = new Set();
+  for (const match of stateText.matchAll(STORED_VALUE)) ids.add(match[1]);
+  return [...ids];
+}
+
 // The "stored:" references a value holds (at any depth), each once.
 function documentRefsIn(value) {
   return value === undefined ? [] : storedIds(JSON.stringify(value)).map((id) => `stored:${id}`);
