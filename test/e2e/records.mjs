@@ -2,7 +2,7 @@
 // command-line program, and the commands a page sends.
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { dataFolder } from './program.mjs';
+import { dataFolder, startProgram, unlockToRecords } from './program.mjs';
 
 const database = (home) => path.join(dataFolder(home), 'ovalune.db');
 const quote = (text) => `'${String(text).replace(/'/g, "''")}'`;
@@ -27,6 +27,34 @@ export function watchCommands(page) {
     if (match) names.push(decodeURIComponent(match[1]));
   });
   return names;
+}
+
+// A page on the program in a new context of the browser: its errors and any
+// browser prompt (dismissed) are kept as problems, its commands in sent.
+export async function openWatched(browser, program) {
+  const page = await (await browser.newContext()).newPage();
+  const sent = watchCommands(page);
+  const problems = [];
+  page.on('pageerror', (err) => problems.push(err.message));
+  page.on('dialog', (dialog) => {
+    problems.push(`dialog: ${dialog.message()}`);
+    dialog.dismiss();
+  });
+  await page.goto(program.url);
+  return { page, sent, problems };
+}
+
+// Once the page's last save is on disk: the page closed, the program stopped
+// and started again on the same folder, and a new page unlocked with the
+// password. Returns the new program with what openWatched returns.
+export async function restartUnlocked(browser, program, page, password) {
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  await page.context().close();
+  await program.stop();
+  const next = await startProgram(program.home);
+  const opened = await openWatched(browser, next);
+  await unlockToRecords(opened.page, password);
+  return { program: next, ...opened };
 }
 
 // How the page's loading ended, once the page has started: "ok" with the number

@@ -199,3 +199,36 @@ test('the record forms work in the window: a practice with its doctor, a line, a
   win.evaluate("document.querySelector('#ovl-close').click(); return true").catch(() => {});
   assert.deepEqual(await win.exited, { code: 0, signal: null });
 });
+
+test('Edit and Delete work in the window: a filled form keeps an unoffered status, a patient goes by name', async (t) => {
+  const win = await unlockedWindow(t);
+  const edited = await win.evaluate(`
+    addPatient({ name: 'Ann Lee', relationship: 'Self', dob: '', insChoice: 'no' });
+    addPatient({ name: 'Ben Lee', relationship: 'Child', dob: '', insChoice: 'no' });
+    applyProfile(1);
+    addPractice({ uid: 'k1', name: 'Sunrise', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
+    D.authorizations.push({ uid: 'au1', id: 'A-1', providerId: 1, provider: 'Sunrise', service: 'MRI', status: 'Pending' });
+    afterChange();
+    const content = document.getElementById('content');
+    content.insertAdjacentHTML('beforeend', rowActions('auth', 'au1') + rowActions('profile', 'k2'));
+    content.querySelector('[data-edit="auth|au1"]').click();
+    const form = document.getElementById('demo-form');
+    const shown = [document.querySelector('#modal-body h2').textContent, form.elements.status.value, form.elements.providerId.value,
+      [...document.querySelectorAll('#doctor-list option')].map((o) => o.value)];
+    form.elements.service.value = 'MRI brain';
+    form.requestSubmit();
+    return [shown, document.querySelector('#modal-body h2').textContent, D.authorizations.length, D.authorizations[0].status,
+      D.authorizations[0].service]`);
+  assert.deepEqual(edited, [['Edit Authorization / Referral', 'Pending', '1', ['Jane Public']], 'Saved', 1, 'Pending', 'MRI brain']);
+  const deleted = await win.evaluate(`
+    closeModal();
+    document.getElementById('content').insertAdjacentHTML('beforeend', rowActions('profile', 'k2'));
+    document.querySelector('#content [data-del="profile|k2"]').click();
+    document.getElementById('confirm-name').value = 'BEN LEE';
+    document.querySelector('#modal-body [data-action="confirm-yes"]').click();
+    await OVL_STORE.flush();
+    return [document.querySelector('#modal-body .callout').textContent, D.profiles.map((p) => p.name)]`);
+  assert.deepEqual(deleted, ['Saved On This ComputerBen Lee was deleted.', ['Ann Lee']]);
+  win.evaluate("document.querySelector('#ovl-close').click(); return true").catch(() => {});
+  assert.deepEqual(await win.exited, { code: 0, signal: null });
+});
