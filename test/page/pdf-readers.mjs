@@ -6,10 +6,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { loadScripts, storeStandIn } from './harness.mjs';
+import { SHARED_PDF } from './bills.mjs';
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 export const PAGE_FIXTURES = path.join(HERE, 'fixtures');
-export const SHARED_PDF = path.join(HERE, '..', '..', '..', 'shared', 'fixtures', 'pdf');
 const STANDARD_FONTS = `${path.dirname(fileURLToPath(import.meta.resolve('pdfjs-dist/package.json')))}/standard_fonts/`;
 
 export function pdfReaders() {
