@@ -86,3 +86,15 @@ export function plantPatients(home, profiles, globals = {}) {
     ...profiles.map((profile) => ({ key: `household:${profile.id}`, data: household(profile) })),
   ]);
 }
+
+// A page on the program in a new context of the browser, wide enough for the
+// entry form beside its paper, once the menu lists the planted patients; its
+// page errors are kept in errors.
+export async function openOnPatients(browser, program) {
+  const page = await (await browser.newContext({ viewport: { width: 1500, height: 950 } })).newPage();
+  const errors = [];
+  page.on('pageerror', (err) => errors.push(err.message));
+  await page.goto(program.url);
+  await page.waitForSelector('#patient-select');
+  return { page, errors };
+}

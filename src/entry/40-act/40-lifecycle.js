@@ -10,6 +10,7 @@ function start(templateId, options) {
   E = freshState(OVL_TEMPLATES.BY_ID[id], paper, OVL_APP.activePatientId());
   if (paper && paper.prefill) applyPrefill(E, paper.prefill, 'pdf');
   drawForm(false);
+  takeHeldPhoneItems();
 }
 
 function askStartOver() {
@@ -76,5 +77,7 @@ function dirty() {
 
 // "Back To The Form": the open state drawn again.
 function reopen() {
-  if (E) drawForm(false);
+  if (!E) return;
+  drawForm(false);
+  takeHeldPhoneItems();
 }

@@ -208,9 +208,8 @@ class LoopbackBackend final : public Backend {
       if (auto it = request.query.find("after"); it != request.query.end()) {
         after = std::strtoull(it->second.c_str(), nullptr, 10);
       }
-      events_.poll(after, [respond](const Json& reply) {
-        respond(json_reply(200, reply.dump(-1, ' ', false, Json::error_handler_t::replace)));
-      });
+      events_.poll(after,
+                   [respond](std::string reply) { respond(json_reply(200, std::move(reply))); });
       return;
     }
     run_command(std::move(request), std::move(respond));
