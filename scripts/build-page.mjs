@@ -22,8 +22,14 @@ export const PAGE_SCRIPTS = [
 // folder keeps its pieces' names to itself inside one function.
 const GLOBAL_SCOPE_SCRIPTS = new Set(['app']);
 
-// Files copied from node_modules into the page: [from, to].
-export const VENDOR_FILES = [];
+// Files and folders copied from node_modules into the page: [from, to].
+export const VENDOR_FILES = [
+  // pdf.js, loaded as a module on first need (its worker from the page's own origin), with its standard fonts.
+  ['pdfjs-dist/build/pdf.min.mjs', 'vendor/pdfjs/pdf.min.js'],
+  ['pdfjs-dist/build/pdf.worker.min.mjs', 'vendor/pdfjs/pdf.worker.min.js'],
+  ['pdfjs-dist/standard_fonts', 'vendor/pdfjs/standard_fonts'],
+  ['pdfjs-dist/LICENSE', 'vendor/pdfjs/LICENSE'],
+];
 
 // Where the build writes into index.html.
 const VERSION_MARK = '{{version}}';
@@ -127,7 +133,7 @@ export function stagePage(repoRoot, outDir) {
   for (const [from, to] of VENDOR_FILES) {
     const target = path.join(outDir, to);
     fs.mkdirSync(path.dirname(target), { recursive: true });
-    fs.copyFileSync(path.join(repoRoot, 'node_modules', from), target);
+    fs.cpSync(path.join(repoRoot, 'node_modules', from), target, { recursive: true });
   }
 }
 

@@ -3,10 +3,10 @@
 import { test } from 'node:test';
 import fs from 'node:fs';
 import path from 'node:path';
-import { Worker } from 'node:worker_threads';
 import assert from 'node:assert/strict';
 import { plain } from './harness.mjs';
 import { billsReader, FIXTURES } from './bills.mjs';
+import { runStepsInWorker } from './time-out-worker.mjs';
 
 const B = billsReader();
 const bill = (text) => plain(B.parseBill(text));
@@ -291,9 +291,9 @@ const HUGE_TEXTS_WORKER = `
     };
     for (const [name, text] of Object.entries(texts)) {
       for (const member of workerData.members) {
-        parentPort.postMessage({ name, member, started: true });
+        parentPort.postMessage({ started: member + ' on ' + name });
         B[member](text);
-        parentPort.postMessage({ name, member });
+        parentPort.postMessage({ finished: true });
       }
     }
     parentPort.postMessage({ done: true });
@@ -302,28 +302,6 @@ const HUGE_TEXTS_WORKER = `
 
 test('every member returns on a megabyte of one line and of short lines', async (t) => {
   const members = ['classify', 'parseBill', 'parseEob', 'textFromWords', 'iso', 'moneys', 'headerCols'];
-  const worker = new Worker(HUGE_TEXTS_WORKER, {
-    eval: true, workerData: { reader: new URL('./bills.mjs', import.meta.url).href, members },
-  });
-  t.after(() => worker.terminate());
-  let running = 'loading the readers';
-  let timer = null;
-  const finished = new Promise((resolve, reject) => {
-    const arm = () => {
-      clearTimeout(timer);
-      timer = setTimeout(() => reject(new Error(`${running} did not return within ${MEMBER_TIME_OUT} ms`)), MEMBER_TIME_OUT);
-    };
-    arm();
-    worker.on('error', reject);
-    worker.on('message', (message) => {
-      if (message.done) resolve();
-      else if (message.started) running = `${message.member} on ${message.name}`;
-      else arm();
-    });
-  });
-  try {
-    await finished;
-  } finally {
-    clearTimeout(timer);
-  }
+  const reader = new URL('./bills.mjs', import.meta.url).href;
+  await runStepsInWorker(t, HUGE_TEXTS_WORKER, { reader, members }, MEMBER_TIME_OUT);
 });

@@ -59,3 +59,15 @@ test('pieces join in natural order, folders where their names sort, only .js fil
   assert.match(own, /^\(\(\) => \{\n'use strict';\n\n\/\/ ---- 3-first\.js ----\n[\s\S]*\n\}\)\(\);\n$/);
   assert.deepEqual(order(own), order(shared));
 });
+
+test('pdf.js is staged from node_modules: the module, its worker, its standard fonts and its licence', (t) => {
+  const out = scratch(t);
+  stagePage(ROOT, out);
+  const pdfjs = path.join(out, 'vendor', 'pdfjs');
+  const from = path.join(ROOT, 'node_modules', 'pdfjs-dist');
+  for (const [staged, source] of [['pdf.min.js', 'build/pdf.min.mjs'], ['pdf.worker.min.js', 'build/pdf.worker.min.mjs'], ['LICENSE', 'LICENSE']]) {
+    assert.ok(fs.readFileSync(path.join(pdfjs, staged)).equals(fs.readFileSync(path.join(from, source))), staged);
+  }
+  assert.deepEqual(fs.readdirSync(path.join(pdfjs, 'standard_fonts')).sort(), fs.readdirSync(path.join(from, 'standard_fonts')).sort());
+  assert.ok(fs.readdirSync(path.join(pdfjs, 'standard_fonts')).includes('LiberationSans-Regular.ttf'));
+});
