@@ -79,17 +79,25 @@ TEST_F(Router, DecodesBeforeTheWorkAndRefusesBadBase64InTheDecodersWords) {
   EXPECT_EQ(answer.body, "Invalid symbol 32, offset 4.");
 }
 
-TEST_F(Router, PhoneCommandsSayTheyAreNotAvailableYet) {
+TEST_F(Router, PhoneStartRepliesItsInfoInOrderWithAnyPrompt) {
+#ifndef OVL_TEST_HOOKS
+  GTEST_SKIP() << "needs a test build (OVL_TEST_PHONE_ADDRESS)";
+#endif
+  ::setenv("OVL_TEST_PHONE_ADDRESS", "127.0.0.1", 1);
   set_unlocked(app, true);
   for (auto args : {shell::Json::object(), shell::Json{{"prompt", nullptr}},
                     shell::Json{{"prompt", "Say the amount"}}}) {
     auto answer = call(app, "phone_start", args);
-    EXPECT_FALSE(answer.ok);
-    EXPECT_NE(answer.body.find("isn't available"), std::string::npos) << answer.body;
+    ASSERT_TRUE(answer.ok) << answer.body;
+    const auto info = shell::Json::parse(answer.body);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : info.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"url", "qr_svg", "ip", "port"}));
+    EXPECT_TRUE(info["port"].is_number());
   }
-  auto answer = call(app, "phone_stop");
-  EXPECT_FALSE(answer.ok);
-  EXPECT_NE(answer.body.find("isn't available"), std::string::npos) << answer.body;
+  EXPECT_EQ(call(app, "phone_stop").body, "null");
+  EXPECT_EQ(call(app, "phone_stop").body, "null");
+  ::unsetenv("OVL_TEST_PHONE_ADDRESS");
 }
 
 TEST_F(Router, APoisonedPhoneLockIsReported) {
@@ -140,13 +148,14 @@ TEST_F(Router, ThePhoneLinkAndVoiceReaderAreLockedAfterTheirArgumentsAreRead) {
 }
 
 TEST_F(Router, LockClosesARunningPhoneLink) {
+#ifndef OVL_TEST_HOOKS
+  GTEST_SKIP() << "needs a test build (OVL_TEST_PHONE_ADDRESS)";
+#endif
+  ::setenv("OVL_TEST_PHONE_ADDRESS", "127.0.0.1", 1);
   set_unlocked(app, true);
+  ASSERT_TRUE(call(app, "phone_start").ok);
+  ::unsetenv("OVL_TEST_PHONE_ADDRESS");
   auto phone = app.states().get<PhoneServer>();
-  {
-    auto running = phone->running.lock();
-    ASSERT_TRUE(running);
-    **running = std::make_unique<PhoneLink>();
-  }
   auto answer = call(app, "lock");
   EXPECT_TRUE(answer.ok) << answer.body;
   auto running = phone->running.lock();

@@ -45,3 +45,18 @@ export async function loadOutcome(page) {
     return { state: 'ok', text: `Loaded ${patients} patient(s).` };
   });
 }
+
+// Plants patients ({id, name, ...} each) with empty self-pay Households and the
+// given global keys; the first patient is current and the first-open rights
+// screen counts as seen.
+export function plantPatients(home, profiles, globals = {}) {
+  const household = (profile) => JSON.stringify({
+    patient: { name: profile.name, dob: profile.dob || '' }, selfPay: true, insurance: [], encounters: [],
+  });
+  plantRows(home, [
+    { key: 'global', data: JSON.stringify({
+      profiles, activeProfileId: profiles.length ? profiles[0].id : null, rightsSeen: '2026-01-01T00:00:00.000Z', ...globals,
+    }) },
+    ...profiles.map((profile) => ({ key: `household:${profile.id}`, data: household(profile) })),
+  ]);
+}

@@ -80,6 +80,10 @@ export function startWindow(home = freshHome()) {
       const id = /(0x[0-9a-f]+) "Ovalune": \("ovalune"/.exec(tree)[1];
       return execFileSync('xprop', ['-id', id, '-display', display, 'WM_NORMAL_HINTS'], { encoding: 'utf8', env: { ...process.env, XAUTHORITY: xauthority } });
     },
+    // Runs xdotool on the window's display: real pointer and key events.
+    xdotool(...args) {
+      return execFileSync('xdotool', args.map(String), { encoding: 'utf8', env: { ...process.env, DISPLAY: display, XAUTHORITY: xauthority } });
+    },
     screenshot(file) {
       const xwd = execFileSync('xwd', ['-root', '-silent', '-display', display], { maxBuffer: 64 << 20, env: { ...process.env, XAUTHORITY: xauthority } });
       const png = xwdToPng(xwd);

@@ -5,7 +5,8 @@ import path from 'node:path';
 import vm from 'node:vm';
 import { webcrypto } from 'node:crypto';
 import { fileURLToPath } from 'node:url';
-import { scriptSource } from '../../scripts/build-page.mjs';
+import fs from 'node:fs';
+import { scriptPieces, scriptSource } from '../../scripts/build-page.mjs';
 
 export const SRC = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'src');
 
@@ -27,6 +28,22 @@ export function loadScripts(names, globals = {}) {
     vm.runInContext(scriptSource(SRC, name), context, { filename: `${name}.js` });
   }
   context.run = (code) => vm.runInContext(code, context);
+  return context;
+}
+
+// A page script joined from its folder (src/NAME/) run into a context with its
+// pieces' names left in the context's global scope, so that unit tests reach
+// the rules the script keeps to itself (the page runs it inside one function).
+// The page shell's text and escaping functions, which every screen script uses.
+export function loadShellText(context) {
+  vm.runInContext(fs.readFileSync(path.join(SRC, 'app', '10-base', '20-escape.js'), 'utf8'), context);
+  return context;
+}
+
+export function loadOpenScript(context, name) {
+  const dir = path.join(SRC, name);
+  const text = scriptPieces(dir).map((piece) => fs.readFileSync(path.join(dir, piece), 'utf8')).join('\n');
+  vm.runInContext(text, context, { filename: `${name}.js` });
   return context;
 }
 

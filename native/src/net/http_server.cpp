@@ -32,12 +32,14 @@ namespace {
 struct Exchange {
   std::mutex mutex;
   MHD_Connection* connection = nullptr;
+  bool admitted = false;  // the head has been looked at
   HttpRequest request;
   std::size_t body_limit = 0;
   bool handled = false;    // the handler has the request
   bool suspended = false;  // waiting for the handler's answer
   bool queued = false;     // an answer is on its way; any further body is dropped
   std::optional<HttpResponse> answer;
+  std::optional<HttpResponse> too_large;
 };
 
 MHD_Result queue(MHD_Connection* connection, HttpResponse response) {
@@ -73,20 +75,33 @@ MHD_Result collect_query(void* into, MHD_ValueKind, const char* key, const char*
   return MHD_YES;
 }
 
+HttpResponse too_large(HttpServer::State& state, Exchange& exchange) {
+  if (exchange.too_large) return std::move(*exchange.too_large);
+  return state.refuse(413, "The request is too large, so nothing was done.");
+}
+
+// Before the request line is taken apart: the target as the client sent it.
+void* on_target(void*, const char* uri, MHD_Connection* connection) {
+  auto exchange = std::make_shared<Exchange>();
+  exchange->connection = connection;
+  exchange->request.target = uri ? uri : "";
+  return new std::shared_ptr<Exchange>(std::move(exchange));
+}
+
 MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, const char* method,
                       const char*, const char* upload_data, size_t* upload_data_size,
                       void** context) {
   auto& state = *static_cast<HttpServer::State*>(cls);
-  if (!*context) {
+  if (!*context) *context = on_target(nullptr, url, connection);
+  auto exchange = *static_cast<std::shared_ptr<Exchange>*>(*context);
+  if (!exchange->admitted) {
     // The head alone: whether the request may go on is known before its body.
-    auto exchange = std::make_shared<Exchange>();
-    exchange->connection = connection;
+    exchange->admitted = true;
     exchange->request.method = method ? method : "";
     exchange->request.path = url ? url : "";
     MHD_get_connection_values(connection, MHD_HEADER_KIND, collect, &exchange->request.headers);
     MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, collect_query,
                               &exchange->request.query);
-    *context = new std::shared_ptr<Exchange>(exchange);
 
     Admission admission = state.admit(exchange->request);
     if (admission.refusal) {
@@ -94,6 +109,7 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
       return queue(connection, std::move(*admission.refusal));
     }
     exchange->body_limit = admission.body_limit;
+    exchange->too_large = std::move(admission.too_large);
     const auto& headers = exchange->request.headers;
     const bool has_length = headers.count("content-length") > 0;
     const bool chunked =
@@ -111,25 +127,20 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
       const unsigned long long announced = std::strtoull(text.c_str(), &end, 10);
       if (announced > exchange->body_limit) {
         exchange->queued = true;
-        return queue(connection, state.refuse(413,
-                                              "The request is too large, so nothing was "
-                                              "done."));
+        return queue(connection, too_large(state, *exchange));
       }
       exchange->request.body.reserve(static_cast<std::size_t>(announced) + state.room_after_body);
     }
     return MHD_YES;
   }
 
-  auto exchange = *static_cast<std::shared_ptr<Exchange>*>(*context);
   if (*upload_data_size > 0) {
     const std::size_t size = *upload_data_size;
     *upload_data_size = 0;
     if (exchange->queued) return MHD_YES;  // refused: the rest of the body is dropped
     if (exchange->request.body.size() + size > exchange->body_limit) {
       exchange->queued = true;
-      return queue(connection, state.refuse(413,
-                                            "The request is too large, so nothing was "
-                                            "done."));
+      return queue(connection, too_large(state, *exchange));
     }
     exchange->request.body.append(upload_data, size);
     return MHD_YES;
@@ -168,6 +179,7 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
 }
 
 void on_completed(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+  if (!context || !*context) return;
   delete static_cast<std::shared_ptr<Exchange>*>(*context);
   *context = nullptr;
 }
@@ -209,8 +221,8 @@ Result<std::unique_ptr<HttpServer>> HttpServer::start(const Options& options, Ad
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(options.head_limit),
       MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(options.idle_seconds),
       MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(options.max_connections),
-      MHD_OPTION_NOTIFY_COMPLETED, &on_completed, nullptr, MHD_OPTION_NOTIFY_CONNECTION,
-      &on_connection, nullptr, MHD_OPTION_END);
+      MHD_OPTION_URI_LOG_CALLBACK, &on_target, nullptr, MHD_OPTION_NOTIFY_COMPLETED, &on_completed,
+      nullptr, MHD_OPTION_NOTIFY_CONNECTION, &on_connection, nullptr, MHD_OPTION_END);
   if (!state->daemon) {
     return fail("couldn't listen on " + options.address +
                 (options.port ? ":" + std::to_string(options.port) : std::string()));

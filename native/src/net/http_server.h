@@ -21,7 +21,8 @@ namespace ovl::net {
 
 struct HttpRequest {
   std::string method;
-  std::string path;                            // without the query
+  std::string target;                          // path and query exactly as sent
+  std::string path;                            // without the query, decoded
   std::map<std::string, std::string> headers;  // names in lower case
   std::map<std::string, std::string> query;
   std::string body;
@@ -39,8 +40,9 @@ struct HttpResponse {
 
 // Whether a request may go on, decided on its head before any body is read.
 struct Admission {
-  std::optional<HttpResponse> refusal;  // sent at once; the body is never read
-  std::size_t body_limit = 0;           // the most bytes of body it may send
+  std::optional<HttpResponse> refusal;    // sent at once; the body is never read
+  std::size_t body_limit = 0;             // the most bytes of body it may send
+  std::optional<HttpResponse> too_large;  // the answer to a longer body, else the server's own
 };
 
 class HttpServer {

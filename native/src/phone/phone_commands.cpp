@@ -1,33 +1,82 @@
 #include "phone/phone_commands.h"
 
+#include <chrono>
+#include <cstdlib>
+
 #include "lock/app_lock.h"
+#include "phone/local_address.h"
 #include "phone/phone_server.h"
+#include "phone/qr_svg.h"
+#include "voice/voice_reader.h"
 
 namespace ovl {
-
 namespace {
 
-// The phone link is not built into this version yet; its commands say so
-// rather than pretend to work.
-constexpr const char* kPhoneNotYet =
-    "The phone link isn't available in this version of Ovalune yet. Type the words instead.";
+// Test builds may shorten how long a link stays open without a request.
+std::chrono::milliseconds idle_close() {
+#ifdef OVL_TEST_HOOKS
+  if (const char* ms = std::getenv("OVL_TEST_PHONE_IDLE_MS"); ms && *ms) {
+    return std::chrono::milliseconds(std::strtoll(ms, nullptr, 10));
+  }
+#endif
+  return phone::kIdleClose;
+}
 
 }  // namespace
 
 Reply phone_start(Call& call) {
   auto state = OVL_TRY(call.state<PhoneServer>("state"));
-  OVL_CHECK(call.args().optional_string("prompt"));
+  const std::string prompt = OVL_TRY(call.args().optional_string("prompt")).value_or("");
   // A phone may only send records into an unlocked app.
   auto db = OVL_TRY(call.db());
   OVL_CHECK(require_unlocked(*db));
-  OVL_CHECK(state->running.lock());
-  return fail(kPhoneNotYet);
+
+  auto running = OVL_TRY(state->running.lock());
+  // One link at a time: the old key stops working at once.
+  phone::retire(std::move(*running));
+
+  auto address = phone::local_address();
+  if (!address) {
+    return fail("This computer doesn't seem to be on a network (" + address.error() +
+                "). Connect to your home Wi-Fi and try again.");
+  }
+  shell::AppHandle* app = &call.app();
+  auto emit = [app](const shell::Json& item) { app->emit("phone-item", item); };
+  auto transcribe = [prompt](const std::string& wav) {
+    auto heard = voice::transcribe_wav(wav, prompt);
+    if (!heard) return phone::PhoneSession::Heard{"", 0, heard.error()};
+    return phone::PhoneSession::Heard{heard->text, heard->seconds, ""};
+  };
+  // Nobody used the link for a long while: it closes, if it is still the open one.
+  std::weak_ptr<PhoneServer> weak = state;
+  auto on_idle = [weak](const std::string& token) {
+    auto server = weak.lock();
+    if (!server) return;
+    auto open = server->running.lock();
+    if (!open) return;
+    auto& link = **open;
+    if (link && link->token() == token) phone::retire(std::move(link));
+  };
+  auto session = phone::PhoneSession::open(*address, emit, transcribe, on_idle, idle_close());
+  if (!session) return fail("Couldn't open the phone connection: " + session.error());
+
+  const std::string url = "http://" + *address + ":" + std::to_string((*session)->port()) +
+                          "/?k=" + (*session)->token();
+  const auto svg = OVL_TRY(phone::qr_svg(url));
+  const uint16_t port = (*session)->port();
+  *running = std::move(*session);
+  Json info = Json::object();
+  info["url"] = url;
+  info["qr_svg"] = svg;
+  info["ip"] = *address;
+  info["port"] = port;
+  return info;
 }
 
 Reply phone_stop(Call& call) {
   auto state = OVL_TRY(call.state<PhoneServer>("state"));
-  OVL_CHECK(state->running.lock());
-  return fail(kPhoneNotYet);
+  OVL_CHECK(close_link(*state));
+  return Json(nullptr);
 }
 
 }  // namespace ovl

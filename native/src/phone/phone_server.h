@@ -1,23 +1,21 @@
-// The phone link's shared state: at most one running link, behind its own lock.
+// The phone link's shared state: at most one open link, behind its own lock.
 #pragma once
 
 #include <memory>
 
 #include "base/poison_lock.h"
+#include "phone/phone_session.h"
 
 namespace ovl {
 
-// A running link. The phone server is not built yet, so none is ever made.
-struct PhoneLink {};
-
 struct PhoneServer {
-  PoisonLock<std::unique_ptr<PhoneLink>> running;
+  PoisonLock<std::unique_ptr<phone::PhoneSession>> running;
 };
 
-// Closes the running link, if any.
+// Closes the open link, if any, without waiting for it.
 inline Result<void> close_link(PhoneServer& server) {
   auto running = OVL_TRY(server.running.lock());
-  running->reset();
+  phone::retire(std::move(*running));
   return {};
 }
 

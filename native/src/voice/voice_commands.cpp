@@ -2,6 +2,7 @@
 
 #include "base/base64.h"
 #include "lock/app_lock.h"
+#include "phone/phone_server.h"
 #include "voice/network_probe.h"
 #include "voice/voice_reader.h"
 
@@ -17,10 +18,16 @@ Reply voice_transcribe(Call& call) {
   return voice::transcript_json(transcript);
 }
 
-Reply network_status(Call&) {
-  // The phone link's port joins the question once the link can be opened.
+Reply network_status(Call& call) {
+  // Whether a firewall refuses the phone link can be asked only of its port.
+  std::optional<int> port;
+  if (auto state = call.state<PhoneServer>("state")) {
+    if (auto running = (*state)->running.lock(); running && **running) {
+      port = (**running)->port();
+    }
+  }
   auto script = voice::installed_probe();
-  return voice::network_status_json(script ? voice::probe_network(*script, std::nullopt)
+  return voice::network_status_json(script ? voice::probe_network(*script, port)
                                            : voice::NetworkStatus{});
 }
 

@@ -22,15 +22,11 @@ function closeModal() {
 // Every way of closing the dialog comes here, so that an entry form with
 // changes asks its own question before anything is thrown away.
 function guardedClose() {
-  // The probe goes when the entry screen lands (entry.js).
-  const entry = typeof OVL_ENTRY === 'object' && OVL_ENTRY ? OVL_ENTRY : null;
-  const entryOpen = entry && typeof entry.isOpen === 'function' && entry.isOpen();
-  if (!entryOpen) {
+  if (!OVL_ENTRY.isOpen()) {
     closeModal();
     return;
   }
-  const changed = typeof entry.dirty === 'function' && entry.dirty();
-  entry.cancel(!changed);
+  OVL_ENTRY.cancel(!OVL_ENTRY.dirty());
 }
 
 // A click in the dialog: a data-action goes to the dispatcher first; then the

@@ -14,7 +14,15 @@ function startingPatientId() {
 function installPageHandlers() {
   installPageListeners();
   subscribeToPageEvents();
-  window.OVL_APP = Object.assign(window.OVL_APP || {}, { openModal, closeModal });
+  // The entry screen calls the page only through this one object.
+  window.OVL_APP = Object.assign(window.OVL_APP || {}, {
+    activePatientId: () => activeProfileId,
+    profiles: entryProfiles,
+    openModal,
+    closeModal,
+    openPrintable,
+    providerWords,
+  });
 }
 
 // What the frame shows of the page's events, and closing: from here on the

@@ -1,0 +1,155 @@
+#include "phone/phone_session.h"
+
+#include <cmath>
+
+#include "base/random.h"
+#include "base/unicode_text.h"
+#include "phone/key_check.h"
+#include "phone/phone_page.h"
+#include "voice/voice_reader.h"
+
+namespace ovl::phone {
+namespace {
+
+constexpr const char* kExpired =
+    "This link has expired. On the computer, click Use My Phone again and scan the new code.";
+constexpr const char* kNothingSent = "Nothing was sent. Type or talk into the box first.";
+constexpr const char* kTextTooLong =
+    "That text is too long to send at once. Send it in smaller parts.";
+constexpr const char* kRecordingTooLong =
+    "That recording is too long. Keep it under about 10 minutes.";
+constexpr const char* kRecordingEmpty = "The recording was empty.";
+
+net::HttpResponse reply(int status, std::string body,
+                        std::string type = "text/plain; charset=utf-8") {
+  net::HttpResponse response;
+  response.status = status;
+  response.content_type = std::move(type);
+  response.body = std::move(body);
+  response.headers = {{"Cache-Control", "no-store"}};
+  return response;
+}
+
+}  // namespace
+
+shell::Json phone_item(const std::string& kind, const std::string& text, double seconds,
+                       const std::string& error) {
+  shell::Json item = shell::Json::object();
+  item["kind"] = kind;
+  item["text"] = text;
+  // Text and failed recordings took no time: 0, not 0.0.
+  if (seconds == 0) {
+    item["seconds"] = 0;
+  } else {
+    item["seconds"] = std::isfinite(seconds) ? shell::Json(seconds) : shell::Json(nullptr);
+  }
+  item["error"] = error;
+  return item;
+}
+
+Result<std::unique_ptr<PhoneSession>> PhoneSession::open(const std::string& address, Emit emit,
+                                                         Transcribe transcribe, OnIdle on_idle,
+                                                         std::chrono::milliseconds idle) {
+  std::unique_ptr<PhoneSession> session(new PhoneSession());
+  session->token_ = OVL_TRY(random_hex(12));
+  session->emit_ = std::move(emit);
+  session->transcribe_ = std::move(transcribe);
+  session->last_request_ = std::chrono::steady_clock::now();
+  net::HttpServer::Options options;
+  options.address = address;
+  options.port = 0;
+  options.head_limit = 16 * 1024;
+  options.idle_seconds = 30;
+  options.max_connections = 32;
+  PhoneSession* self = session.get();
+  session->server_ = OVL_TRY(net::HttpServer::start(
+      options, [self](const net::HttpRequest& head) { return self->admit(head); },
+      [self](net::HttpRequest request, net::HttpServer::Respond respond) {
+        self->handle(std::move(request), std::move(respond));
+      },
+      [](int status, const std::string& reason) { return reply(status, reason); }));
+  session->idle_watch_ =
+      std::thread([self, idle, on_idle = std::move(on_idle)] { self->watch_idle(idle, on_idle); });
+  return session;
+}
+
+PhoneSession::~PhoneSession() {
+  {
+    std::lock_guard lock(idle_mutex_);
+    closing_ = true;
+  }
+  idle_wake_.notify_all();
+  server_.reset();  // stops listening; nothing new reaches the handlers
+  if (idle_watch_.joinable()) {
+    if (idle_watch_.get_id() == std::this_thread::get_id()) {
+      idle_watch_.detach();
+    } else {
+      idle_watch_.join();
+    }
+  }
+  recordings_.finish();  // a recording in hand is finished and its item sent
+}
+
+// The key first, whatever is asked, before any body is read.
+net::Admission PhoneSession::admit(const net::HttpRequest& head) const {
+  if (!has_key(head.target, token_)) return {reply(403, kExpired)};
+  const std::string_view path = path_of(head.target);
+  if (head.method == "GET" && path == "/") return {};
+  if (head.method == "POST" && path == "/text") {
+    return {std::nullopt, kMaxTextBytes, reply(413, kTextTooLong)};
+  }
+  if (head.method == "POST" && path == "/audio") {
+    return {std::nullopt, kMaxRecordingBytes, reply(413, kRecordingTooLong)};
+  }
+  return {reply(404, "Not found.")};
+}
+
+void PhoneSession::handle(net::HttpRequest request, net::HttpServer::Respond respond) {
+  {
+    std::lock_guard lock(idle_mutex_);
+    last_request_ = std::chrono::steady_clock::now();
+  }
+  idle_wake_.notify_all();
+  const std::string_view path = path_of(request.target);
+  if (request.method == "GET") {
+    auto page = reply(200, phone_page(), "text/html; charset=utf-8");
+    page.headers.emplace_back("Content-Security-Policy", phone_page_policy());
+    return respond(std::move(page));
+  }
+  if (path == "/text") {
+    if (!text::is_valid_utf8(request.body)) return respond(reply(400, kNothingSent));
+    const std::string text(text::trim_white_space(request.body));
+    if (text.empty()) return respond(reply(400, kNothingSent));
+    emit_(phone_item("text", text, 0, ""));
+    return respond(reply(200, "Sent to OVL."));
+  }
+  if (request.body.size() < kMinRecordingBytes) return respond(reply(400, kRecordingEmpty));
+  // Refused before the recognizer runs: only the page's own recordings are read.
+  if (!voice::is_expected_wav(request.body)) return respond(reply(400, voice::kNotAWav));
+  respond(reply(200, "Received. The computer is turning it into words now."));
+  recordings_.spawn([this, wav = std::move(request.body)] {
+    const Heard heard = transcribe_(wav);
+    emit_(heard.error.empty() ? phone_item("recording", heard.text, heard.seconds, "")
+                              : phone_item("recording", "", 0, heard.error));
+  });
+}
+
+void PhoneSession::watch_idle(std::chrono::milliseconds idle, OnIdle on_idle) {
+  std::unique_lock lock(idle_mutex_);
+  while (!closing_) {
+    const auto due = last_request_ + idle;
+    if (idle_wake_.wait_until(lock, due) == std::cv_status::timeout &&
+        std::chrono::steady_clock::now() >= last_request_ + idle && !closing_) {
+      lock.unlock();
+      on_idle(token_);
+      return;
+    }
+  }
+}
+
+void retire(std::unique_ptr<PhoneSession> session) {
+  if (!session) return;
+  std::thread([session = std::move(session)]() mutable { session.reset(); }).detach();
+}
+
+}  // namespace ovl::phone

@@ -1,0 +1,80 @@
+// One open phone link: its server on the computer's home-network address, its
+// key, and the one thread that turns the phone's recordings into words, in
+// the order they came.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "base/result.h"
+#include "net/http_server.h"
+#include "shell/shell.h"
+#include "shell/worker_pool.h"
+
+namespace ovl::phone {
+
+inline constexpr std::size_t kMaxTextBytes = 41'943'040;
+inline constexpr std::size_t kMaxRecordingBytes = 41'943'040;
+inline constexpr std::size_t kMinRecordingBytes = 100;
+inline constexpr auto kIdleClose = std::chrono::minutes(30);
+
+// What arrived: {"kind", "text", "seconds", "error"} in this order.
+shell::Json phone_item(const std::string& kind, const std::string& text, double seconds,
+                       const std::string& error);
+
+class PhoneSession {
+ public:
+  using Emit = std::function<void(const shell::Json& item)>;
+  // The recording's words with the seconds they took, or the reader's message.
+  struct Heard {
+    std::string text;
+    double seconds = 0;
+    std::string error;
+  };
+  using Transcribe = std::function<Heard(const std::string& wav)>;
+
+  // Listens on `address` alone, at a port the system chooses. `on_idle` runs
+  // with the link's key (on the link's own watch thread) once no request has
+  // come for `idle`.
+  using OnIdle = std::function<void(const std::string& token)>;
+  static Result<std::unique_ptr<PhoneSession>> open(const std::string& address, Emit emit,
+                                                    Transcribe transcribe, OnIdle on_idle,
+                                                    std::chrono::milliseconds idle = kIdleClose);
+  // Stops listening at once; a recording already being turned into words is
+  // finished and its item still sent. May block that long: the caller retires
+  // a link on a thread of its own.
+  ~PhoneSession();
+
+  const std::string& token() const { return token_; }
+  uint16_t port() const { return server_ ? server_->port() : 0; }
+
+ private:
+  PhoneSession() = default;
+  net::Admission admit(const net::HttpRequest& head) const;
+  void handle(net::HttpRequest request, net::HttpServer::Respond respond);
+  void watch_idle(std::chrono::milliseconds idle, OnIdle on_idle);
+
+  std::string token_;
+  Emit emit_;
+  Transcribe transcribe_;
+  shell::WorkerPool recordings_{1};
+  std::unique_ptr<net::HttpServer> server_;
+  std::mutex idle_mutex_;
+  std::condition_variable idle_wake_;
+  std::chrono::steady_clock::time_point last_request_;
+  bool closing_ = false;
+  std::thread idle_watch_;
+};
+
+// Hands a link over to a thread of its own to be closed, so that nobody waits
+// for a recording it is still turning into words.
+void retire(std::unique_ptr<PhoneSession> session);
+
+}  // namespace ovl::phone

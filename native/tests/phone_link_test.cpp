@@ -1,0 +1,243 @@
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "base/process.h"
+#include "phone/key_check.h"
+#include "phone/phone_session.h"
+#include "phone/qr_svg.h"
+#include "test_support.h"
+
+namespace ovl::phone {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(PhoneKey, TheFirstPieceNamedKDecidesOnTheQueryAsSent) {
+  const std::string key = "0123456789abcdef01234567";
+  const std::pair<std::string, bool> cases[] = {
+      {"/?k=" + key, true},
+      {"/?x=1&k=" + key, true},
+      {"/?k=" + key + "&k=other", true},
+      {"/?k=other&k=" + key, false},
+      {"/?K=" + key, false},
+      {"/?k", false},
+      {"/?k=" + key + "=", false},
+      {"/?k=%30123456789abcdef01234567", false},
+      {"/?k=" + key + "?k=other", true},
+      {"/?x=1?k=" + key, false},
+      {"/", false},
+      {"/?", false},
+  };
+  for (const auto& [target, passes] : cases) EXPECT_EQ(has_key(target, key), passes) << target;
+  EXPECT_EQ(path_of("/text?k=1"), "/text");
+  EXPECT_EQ(path_of("/"), "/");
+}
+
+// A WAV file of the page's shape: 44 bytes of header and `samples` samples.
+std::string wav(size_t samples) {
+  std::string bytes;
+  const auto put = [&](uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  bytes += "RIFF";
+  put(static_cast<uint32_t>(36 + 2 * samples), 4);
+  bytes += "WAVEfmt ";
+  put(16, 4), put(1, 2), put(1, 2), put(16000, 4), put(32000, 4), put(2, 2), put(16, 2);
+  bytes += "data";
+  put(static_cast<uint32_t>(2 * samples), 4);
+  bytes.append(2 * samples, '\0');
+  return bytes;
+}
+
+struct Answer {
+  long status = 0;
+  std::string body;
+  bool answered = false;
+};
+
+size_t collect(char* data, size_t size, size_t count, void* into) {
+  static_cast<std::string*>(into)->append(data, size * count);
+  return size * count;
+}
+
+Answer request(const std::string& url, const char* method = "GET",
+               const std::string* body = nullptr) {
+  Answer answer;
+  CURL* curl = curl_easy_init();
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
+  if (std::string(method) == "HEAD") curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  if (body) {
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+  }
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 20L);
+  answer.answered = curl_easy_perform(curl) == CURLE_OK;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
+  curl_easy_cleanup(curl);
+  return answer;
+}
+
+class PhoneLink : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto opened = PhoneSession::open(
+        "127.0.0.1",
+        [this](const shell::Json& item) {
+          std::lock_guard lock(mutex);
+          items.push_back(item);
+        },
+        [](const std::string& recording) {
+          return recording.size() == 100 ? PhoneSession::Heard{"", 0, "The voice reader failed."}
+                                         : PhoneSession::Heard{"charge 125", 2.36, ""};
+        },
+        [this](const std::string&) { idled = true; }, 2s);
+    ASSERT_TRUE(opened) << opened.error();
+    session = std::move(*opened);
+    base = "http://127.0.0.1:" + std::to_string(session->port());
+  }
+  std::string with_key(const std::string& path) { return base + path + "?k=" + session->token(); }
+  std::vector<shell::Json> items_after(size_t count) {
+    for (int i = 0; i < 200; ++i) {
+      {
+        std::lock_guard lock(mutex);
+        if (items.size() >= count) return items;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    std::lock_guard lock(mutex);
+    return items;
+  }
+
+  std::unique_ptr<PhoneSession> session;
+  std::string base;
+  std::mutex mutex;
+  std::vector<shell::Json> items;
+  std::atomic<bool> idled = false;
+};
+
+TEST_F(PhoneLink, OnlyTheKeyGetsInAndEachRouteAnswersAsItShould) {
+  const std::string expired =
+      "This link has expired. On the computer, click Use My Phone again and scan the new code.";
+  for (const char* method : {"GET", "POST", "HEAD"}) {
+    auto refused = request(base + "/?k=wrong", method);
+    EXPECT_EQ(refused.status, 403) << method;
+  }
+  EXPECT_EQ(request(base + "/").body, expired);
+  auto page = request(with_key("/"));
+  EXPECT_EQ(page.status, 200);
+  EXPECT_NE(page.body.find("Ovalune: Use My Phone"), std::string::npos);
+  for (const auto& [method, path] :
+       {std::pair{"HEAD", "/"}, {"POST", "/"}, {"GET", "/text"}, {"GET", "/x"}}) {
+    const std::string none;
+    auto answer = request(with_key(path), method, std::string(method) == "POST" ? &none : nullptr);
+    EXPECT_EQ(answer.status, 404) << method << " " << path;
+  }
+}
+
+TEST_F(PhoneLink, TextIsSentTrimmedWithinItsLimit) {
+  const std::string blank = " \n\t ";
+  EXPECT_EQ(request(with_key("/text"), "POST", &blank).body,
+            "Nothing was sent. Type or talk into the box first.");
+  const std::string words = "  Charge line 1 code 99214 \n";
+  auto sent = request(with_key("/text"), "POST", &words);
+  EXPECT_EQ(sent.status, 200);
+  EXPECT_EQ(sent.body, "Sent to OVL.");
+  const auto got = items_after(1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].dump(),
+            R"({"kind":"text","text":"Charge line 1 code 99214","seconds":0,"error":""})");
+
+  const std::string at_limit(kMaxTextBytes, 'a');
+  EXPECT_EQ(request(with_key("/text"), "POST", &at_limit).status, 200);
+  const std::string over = at_limit + "a";
+  auto refused = request(with_key("/text"), "POST", &over);
+  EXPECT_EQ(refused.status, 413);
+  EXPECT_EQ(refused.body, "That text is too long to send at once. Send it in smaller parts.");
+}
+
+TEST_F(PhoneLink, RecordingsAreCheckedThenTurnedIntoWordsInOrder) {
+  const std::string short_one(99, 'R');
+  EXPECT_EQ(request(with_key("/audio"), "POST", &short_one).body, "The recording was empty.");
+  const std::string not_wav(5000, 'x');
+  auto refused = request(with_key("/audio"), "POST", &not_wav);
+  EXPECT_EQ(refused.status, 400);
+  EXPECT_NE(refused.body.find("WAV"), std::string::npos);
+  const std::string too_long(kMaxRecordingBytes + 1, 'x');
+  auto long_one = request(with_key("/audio"), "POST", &too_long);
+  EXPECT_EQ(long_one.status, 413);
+  EXPECT_EQ(long_one.body, "That recording is too long. Keep it under about 10 minutes.");
+
+  const std::string failing = wav(28), good = wav(16000);
+  ASSERT_EQ(failing.size(), 100u);
+  EXPECT_EQ(request(with_key("/audio"), "POST", &failing).body,
+            "Received. The computer is turning it into words now.");
+  EXPECT_EQ(request(with_key("/audio"), "POST", &good).status, 200);
+  const auto got = items_after(2);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].dump(),
+            R"({"kind":"recording","text":"","seconds":0,"error":"The voice reader failed."})");
+  EXPECT_EQ(got[1].dump(), R"({"kind":"recording","text":"charge 125","seconds":2.36,"error":""})");
+}
+
+TEST_F(PhoneLink, AStalledSenderHoldsNobodyUpAndAClosedLinkAnswersNothing) {
+  // Half a body, then silence: the next request is answered all the same.
+  std::thread stalled([&] {
+    CURL* curl = curl_easy_init();
+    const std::string url = with_key("/text");
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(1000));
+    curl_easy_setopt(
+        curl, CURLOPT_READFUNCTION,
+        +[](char*, size_t, size_t, void*) -> size_t { return CURL_READFUNC_PAUSE; });
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 3L);
+    curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+  });
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(request(with_key("/")).status, 200);
+  stalled.join();
+
+  const std::string url = with_key("/");
+  session.reset();
+  EXPECT_FALSE(request(url).answered);
+}
+
+TEST_F(PhoneLink, ALinkNobodyUsesCloses) {
+  for (int i = 0; i < 400 && !idled; ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_TRUE(idled);
+}
+
+TEST(PhoneQr, ACodeOf33ModulesIs246PixelsAndReadsBackAsTheLink) {
+  const std::string link = "http://192.168.1.23:54321/?k=0123456789abcdef01234567";
+  auto svg = qr_svg(link);
+  ASSERT_TRUE(svg) << svg.error();
+  EXPECT_NE(svg->find("width=\"246\" height=\"246\""), std::string::npos) << svg->substr(0, 200);
+  testing::TempDir tmp;
+  std::ofstream(tmp.path() / "code.svg") << *svg;
+  auto png = run_process({"/usr/bin/rsvg-convert", "-o", (tmp.path() / "code.png").string(),
+                          (tmp.path() / "code.svg").string()},
+                         30s);
+  ASSERT_TRUE(png && png->exit_code == 0) << (png ? png->err : png.error());
+  auto read = run_process(
+      {"/usr/bin/zbarimg", "--quiet", "--raw", (tmp.path() / "code.png").string()}, 30s);
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(read->out, link + "\n");
+  for (const size_t length : {1, 300}) {
+    const auto small = qr_svg(std::string(length, 'a'));
+    ASSERT_TRUE(small);
+    const size_t at = small->find("width=\"") + 7;
+    EXPECT_GE(std::stoi(small->substr(at)), 240) << length;
+  }
+}
+
+}  // namespace
+}  // namespace ovl::phone

@@ -1,1 +1,0 @@
-// The entry screen (OVL_ENTRY); not written yet.

@@ -1,0 +1,78 @@
+// Opening, starting over and closing the form. Closing saves nothing.
+
+// options.paper: the paper shown beside the form; its Prefill fills the boxes.
+function start(templateId, options) {
+  const id = asText(templateId);
+  if (!Object.hasOwn(OVL_TEMPLATES.BY_ID, id)) return;
+  const given = options && typeof options === 'object' ? options.paper : null;
+  const paper = given && typeof given === 'object' ? given : null;
+  dropState();
+  E = freshState(OVL_TEMPLATES.BY_ID[id], paper, OVL_APP.activePatientId());
+  if (paper && paper.prefill) applyPrefill(E, paper.prefill, 'pdf');
+  drawForm(false);
+}
+
+function askStartOver() {
+  showPopover(`<h3>${esc(`Start over? Everything in this form is cleared${E.paper ? ' (the attached paper stays)' : ''}.`)}</h3>`
+    + '<div class="top-actions"><button type="button" class="btn danger" data-entry-action="start-over-yes">Yes, Start Over</button>'
+    + '<button type="button" class="btn ghost" data-entry-action="pop-close">Keep It</button></div>');
+}
+
+// The same template afresh for the current patient, unchanged: the paper
+// stays, but nothing is filled from it again. A phone link stays with the
+// form, so that closing it still turns the link off.
+function startOver() {
+  const paper = E.paper ? { ...E.paper, prefill: null } : null;
+  const { phone } = E;
+  E = freshState(E.tpl, paper, OVL_APP.activePatientId());
+  if (phone) E.phone = phone;
+  drawForm(false);
+}
+
+function askClose() {
+  showPopover('<h3>Close This Form?</h3>'
+    + '<p>Everything typed, said, or attached in this form will be thrown away. Choose one:</p><div class="top-actions">'
+    + '<button type="button" class="btn danger" data-entry-action="cancel-yes">Yes, Throw It Away</button>'
+    + '<button type="button" class="btn ghost" data-entry-action="pop-close">Keep Working</button></div>');
+}
+
+// With changes and not confirmed, asks first and resolves false; otherwise
+// drops the state, closes the dialog, removes the form and resolves true.
+function cancel(confirmed) {
+  if (E && E.dirty && confirmed !== true) {
+    askClose();
+    return Promise.resolve(false);
+  }
+  const root = entryRoot();
+  dropState();
+  OVL_APP.closeModal();
+  if (root) root.remove();
+  return Promise.resolve(true);
+}
+
+// Forgets the state; a phone link it opened is turned off, and a failure to
+// turn it off changes nothing here.
+function dropState() {
+  const phone = E && E.phone;
+  E = null;
+  if (!phone) return;
+  try {
+    Promise.resolve(OVL_APP.phoneStop()).catch(() => {});
+  } catch {
+    // Ignored as well.
+  }
+}
+
+function isOpen() {
+  const dialog = E ? entryDialog() : null;
+  return Boolean(dialog && dialog.open);
+}
+
+function dirty() {
+  return Boolean(E && E.dirty);
+}
+
+// "Back To The Form": the open state drawn again.
+function reopen() {
+  if (E) drawForm(false);
+}

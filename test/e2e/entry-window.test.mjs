@@ -1,0 +1,94 @@
+// The entry form in the real window (WebKitGTK under Xvfb), worked with the
+// real pointer and keyboard through xdotool: drags of a chip and of a box's
+// handle, a popover's focus, and Escape on a changed form.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { freshHome, ROOT, startProgram } from './program.mjs';
+import { plantPatients } from './records.mjs';
+import { startWindow } from './window.mjs';
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// A window past its unlock screen, on a household with one patient.
+async function unlockedWindow(t) {
+  const home = freshHome();
+  const program = await startProgram(home);
+  await program.invoke('set_password', { password: 'river stone', hint: '' });
+  plantPatients(home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }],
+    { providers: [{ id: 1, uid: 'k1', name: 'Lake Clinic', doctors: [] }] });
+  await program.stop();
+  const win = startWindow(home);
+  t.after(() => win.kill());
+  await win.displayKnown;
+  await win.waitFor("return !!document.querySelector('#ovl-auth form input[name=p]')", 30000);
+  await win.evaluate("const form = document.querySelector('#ovl-auth form'); form.p.value = 'river stone'; form.requestSubmit(); await OVL_READY; return true");
+  await win.waitFor("return !!document.querySelector('#patient-select')");
+  return win;
+}
+
+// The centre of an element on the screen: the window's place plus the
+// element's place in the page (the page fills the window).
+async function onScreen(win, selector) {
+  const [x, y] = await win.evaluate(`const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+    return [box.x + box.width / 2, box.y + box.height / 2]`);
+  const origin = win.geometry();
+  return [Math.round(origin.x + x), Math.round(origin.y + y)];
+}
+
+// Press, move a little so the drag starts, move over the target, let go.
+async function pointerDrag(win, fromSelector, toSelector) {
+  const [x1, y1] = await onScreen(win, fromSelector);
+  const [x2, y2] = await onScreen(win, toSelector);
+  win.xdotool('mousemove', x1, y1, 'mousedown', 1);
+  for (const [x, y] of [[x1 + 6, y1 + 6], [x1 + 20, y1 + 10], [x2 - 10, y2], [x2, y2]]) {
+    await pause(150);
+    win.xdotool('mousemove', x, y);
+  }
+  await pause(300);
+  win.xdotool('mouseup', 1);
+  await pause(300);
+}
+
+const value = (win, ref) => win.evaluate(`return document.querySelector('#entry-form [data-box="${ref}"]').value`);
+
+test('in the window, the pointer drags a chip and a box\'s handle into boxes; a popover takes the focus; Escape asks first', async (t) => {
+  const win = await unlockedWindow(t);
+  await win.evaluate(`OVL_ENTRY.start('letter', { paper: { name: 'Pasted text', kind: 'text', text: '',
+    prefill: { notPlaced: [{ heard: 'October 10, 2026' }] } } }); return true`);
+  await win.waitFor("return !!document.querySelector('#entry-root .entry-chip')");
+  // The chip and the last boxes (the plan's reason, the appeal deadline) in view together.
+  await win.evaluate(`const chip = document.querySelector('#entry-root .entry-chip').getBoundingClientRect();
+    const box = document.querySelector('#entry-form [data-ref="h:appealBy"]').getBoundingClientRect();
+    document.querySelector('#modal').scrollTop += (chip.bottom + box.top) / 2 - innerHeight / 2;
+    return true`);
+
+  await pointerDrag(win, '#entry-root .entry-chip > span', '#entry-form .entry-field[data-ref="h:appealBy"]');
+  assert.equal(await value(win, 'h:appealBy'), '2026-10-10');
+  assert.equal(await win.evaluate("return document.querySelectorAll('#entry-root .entry-chip').length"), 0);
+
+  await pointerDrag(win, '#entry-form .entry-field[data-ref="h:appealBy"] .grip', '#entry-form .entry-field[data-ref="h:reason"]');
+  assert.deepEqual([await value(win, 'h:reason'), await value(win, 'h:appealBy')], ['2026-10-10', '']);
+
+  const moveTo = await onScreen(win, '#entry-form .entry-field[data-ref="h:reason"] [data-entry-action="move"]');
+  win.xdotool('mousemove', ...moveTo, 'click', 1);
+  await win.waitFor("return document.activeElement && document.activeElement.id === 'entry-putin-to'");
+  const cancel = await onScreen(win, '#entry-root > .entry-pop [data-entry-action="pop-close"]');
+  win.xdotool('mousemove', ...cancel, 'click', 1);
+  await win.waitFor("return document.querySelector('#entry-root > .entry-pop').hidden");
+
+  win.xdotool('key', 'Escape');
+  await win.waitFor("const pop = document.querySelector('#entry-root > .entry-pop'); return !pop.hidden && pop.querySelector('h3').textContent === 'Close This Form?'");
+  assert.equal(await win.evaluate("return document.querySelector('#modal').open && document.activeElement.dataset.entryAction"), 'cancel-yes');
+  await pause(300);
+  const shot = win.screenshot(path.join(ROOT, 'test-artifacts', 'window-entry-close.png'));
+  assert.ok(shot.colours > 8, `the screen looks blank (${shot.colours} colours)`);
+  const keep = await onScreen(win, '#entry-root > .entry-pop [data-entry-action="pop-close"]');
+  win.xdotool('mousemove', ...keep, 'click', 1);
+  await win.waitFor("return document.querySelector('#entry-root > .entry-pop').hidden");
+  assert.equal(await value(win, 'h:reason'), '2026-10-10');
+  assert.equal(await win.evaluate('return OVL_ENTRY.isOpen()'), true);
+
+  win.evaluate("window.__OVL__.invoke('quit_app'); return true").catch(() => {});
+  assert.deepEqual(await win.exited, { code: 0, signal: null });
+});
