@@ -4,7 +4,7 @@
 // kind found acts: a data-action button inside a communication row acts as the
 // button, while one inside a ledger row acts as the row. Rows whose screens
 // come later do nothing until then; the probes go when the record views
-// (encounterDetail, commDetail) and Provider Ledgers (openProviderLedger) land.
+// (encounterDetail, commDetail) land.
 const CONTENT_CLICKS = [
   ['[data-incomplete]', (el) => openIncomplete(el.dataset.incomplete)],
   ['[data-patient-page]', (el) => {
@@ -14,9 +14,7 @@ const CONTENT_CLICKS = [
   ['[data-encounter]', (el) => {
     if (typeof encounterDetail === 'function') encounterDetail(el.dataset.encounter);
   }],
-  ['[data-provider]', (el) => {
-    if (typeof openProviderLedger === 'function') openProviderLedger(el.dataset.provider);
-  }],
+  ['[data-provider]', (el) => openProviderLedger(el.dataset.provider)],
   ['[data-hh]', (el) => openHouseholdRow(el.dataset.hh)],
   ['[data-action]', (el) => handleAction(el.dataset.action, el)],
   ['[data-comm]', (el) => {
