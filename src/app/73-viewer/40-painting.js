@@ -40,22 +40,36 @@ function releaseFarSlots(drawing) {
   }
 }
 
+// The page is painted on a canvas of its own, out of the page, and then put
+// in its box's place: a canvas on screen is repainted by the web view at every
+// step pdf.js takes, which makes painting it several times slower.
 async function paintSlot(drawing, slot) {
-  const { canvas } = slot;
+  const canvas = document.createElement('canvas');
   canvas.width = slot.paintWidth;
   canvas.height = slot.paintHeight;
+  canvas.style.width = slot.canvas.style.width;
+  canvas.style.height = slot.canvas.style.height;
   slot.painted = true;
   const viewport = slot.page.getViewport({ scale: slot.paintScale });
-  slot.task = slot.page.render({ canvas, canvasContext: canvas.getContext('2d'), viewport });
+  const task = slot.page.render({ canvas, canvasContext: canvas.getContext('2d'), viewport });
+  slot.task = task;
   try {
-    await slot.task.promise;
+    await task.promise;
   } catch (error) {
+    releaseCanvas(canvas);
     // A page released while it was painted, or a viewer closed under it.
     if (error && error.name === 'RenderingCancelledException') return;
     if (drawingCurrent(drawing)) throw error;
+    return;
   } finally {
-    slot.task = null;
+    if (slot.task === task) slot.task = null;
   }
+  if (!slot.painted || !drawingCurrent(drawing)) {
+    releaseCanvas(canvas);
+    return;
+  }
+  slot.canvas.replaceWith(canvas);
+  slot.canvas = canvas;
 }
 
 async function paintWhileNeeded(drawing) {
