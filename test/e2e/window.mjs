@@ -4,16 +4,18 @@ import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
-import { BINARY, freshHome } from './program.mjs';
+import { BINARY, freshHome, startProgram } from './program.mjs';
+import { plantPatients } from './records.mjs';
 
 export const SCREEN = { width: 1600, height: 1000 };
 
-export function startWindow(home = freshHome()) {
+// env: extra environment (test-build settings such as OVL_TEST_RESOURCES).
+export function startWindow(home = freshHome(), env = {}) {
   const child = spawn('xvfb-run', ['-a', '-s', `-screen 0 ${SCREEN.width}x${SCREEN.height}x24`,
     'sh', '-c', 'echo "DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY" >&2; exec "$0"', BINARY], {
     env: {
       ...process.env, HOME: home.root, XDG_DATA_HOME: home.data, XDG_CACHE_HOME: home.cache,
-      OVL_TEST_EVAL_STDIN: '1', WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+      OVL_TEST_EVAL_STDIN: '1', WEBKIT_DISABLE_COMPOSITING_MODE: '1', ...env,
     },
     stdio: ['pipe', 'pipe', 'pipe'],
     // Its own process group, so that a failed test ends the X server and the
@@ -99,6 +101,24 @@ export function startWindow(home = freshHome()) {
       }
     },
   };
+}
+
+// A window past its unlock screen, on a household with one patient and one
+// practice. env: extra environment, as for startWindow.
+export async function windowWithPatient(t, env = {}) {
+  const home = freshHome();
+  const program = await startProgram(home);
+  await program.invoke('set_password', { password: 'river stone', hint: '' });
+  plantPatients(home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }],
+    { providers: [{ id: 1, uid: 'k1', name: 'Lake Clinic', doctors: [] }] });
+  await program.stop();
+  const win = startWindow(home, env);
+  t.after(() => win.kill());
+  await win.displayKnown;
+  await win.waitFor("return !!document.querySelector('#ovl-auth form input[name=p]')", 30000);
+  await win.evaluate("const form = document.querySelector('#ovl-auth form'); form.p.value = 'river stone'; form.requestSubmit(); await OVL_READY; return true");
+  await win.waitFor("return !!document.querySelector('#patient-select')");
+  return win;
 }
 
 // An X window dump (ZPixmap, 24 or 32 bits per pixel) as a PNG, with a count of

@@ -22,6 +22,7 @@ function installPageHandlers() {
     closeModal,
     openPrintable,
     providerWords,
+    voiceTranscribe,
   });
 }
 

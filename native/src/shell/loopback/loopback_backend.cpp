@@ -31,10 +31,13 @@ constexpr const char* kIpcPrefix = "/ipc/";
 
 // The largest body each command may send; any other command sends small
 // arguments. A document is at most 100 MiB, about 140 MB as base64 in JSON; a
-// backup file is at most 2,000,000,000 bytes.
+// backup file is at most 2,000,000,000 bytes; a recording for the voice reader
+// is about 43 kB of base64 a second, so 100 MB holds some 38 minutes of sound,
+// more than the reader is given time to turn into words.
 constexpr std::size_t kSmallBody = 1 << 20;
 const std::unordered_map<std::string, std::size_t> kBodyLimits = {
     {"save_document", 150'000'000},
+    {"voice_transcribe", 100'000'000},
     {"save_state", 1'000'000'000},
     {"write_backup", 2'700'000'000},
 };
