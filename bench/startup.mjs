@@ -8,21 +8,12 @@
 // The household: 10 patients, 20,000 ledger lines with payments, 5,000 medical
 // records, planted in a fresh data folder of build/ovalune --serve and opened
 // in headless Chromium. Goal: the start within 3x of load plus parse.
-import { execFileSync } from 'node:child_process';
-import path from 'node:path';
-import { dataFolder, freshHome, launchBrowser, startProgram } from '../test/e2e/program.mjs';
+import { freshHome, launchBrowser, startProgram } from '../test/e2e/program.mjs';
+import { plantRows } from '../test/e2e/records.mjs';
 import { largeHouseholdState, LINES, PATIENTS, RECORDS, stateRows } from './household.mjs';
 
 const PASSWORD = 'bench password';
 const rounds = Number(process.argv[2]) || 5;
-
-// The rows go in through the sqlite3 program, as a file of statements.
-function plant(home, rows) {
-  const quote = (text) => `'${text.replace(/'/g, "''")}'`;
-  const script = ['BEGIN;', 'DELETE FROM ovl_store;',
-    ...rows.map((r) => `INSERT INTO ovl_store (key, data) VALUES (${quote(r.key)}, ${quote(r.data)});`), 'COMMIT;'].join('\n');
-  execFileSync('sqlite3', [path.join(dataFolder(home), 'ovalune.db')], { input: script, maxBuffer: 1 << 30 });
-}
 
 // Marks, inside the page: when the unlock overlay goes, and when the frame that
 // paints the first drawn content begins.
@@ -50,7 +41,7 @@ const bytes = rows.reduce((sum, r) => sum + r.data.length, 0);
 const home = freshHome();
 const program = await startProgram(home);
 await program.invoke('set_password', { password: PASSWORD, hint: '' });
-plant(home, rows);
+plantRows(home, rows);
 const browser = await launchBrowser();
 
 const starts = [];

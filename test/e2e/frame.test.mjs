@@ -54,7 +54,7 @@ test('the menu draws every page with its title and subtitle, and the patient cho
   await page.click('#nav [data-page="profiles"]');
   assert.equal(await text(page, '#page-title'), 'Patient Profiles');
   assert.equal(await text(page, '#page-subtitle'), 'Manage separate patient files for members of the household or family.');
-  assert.equal(await text(page, '#content'), 'Coming soon.');
+  assert.equal(await text(page, '#content .section-head h3'), 'Patient Profiles');
   // Choosing a patient on Patient Profiles stays there; elsewhere it shows the Dashboard.
   await page.selectOption('#patient-select', '1');
   assert.equal(await text(page, '#page-title'), 'Patient Profiles');

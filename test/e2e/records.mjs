@@ -7,10 +7,12 @@ import { dataFolder, startProgram, unlockToRecords } from './program.mjs';
 const database = (home) => path.join(dataFolder(home), 'ovalune.db');
 const quote = (text) => `'${String(text).replace(/'/g, "''")}'`;
 
-// rows: [{key, data}]; replaces whatever is stored.
+// rows: [{key, data}]; replaces whatever is stored. The statements go in on
+// standard input: a large household's rows are more than a command line holds.
 export function plantRows(home, rows) {
   const inserts = rows.map((r) => `INSERT INTO ovl_store (key, data) VALUES (${quote(r.key)}, ${quote(r.data)});`);
-  execFileSync('sqlite3', [database(home), `BEGIN; DELETE FROM ovl_store; ${inserts.join(' ')} COMMIT;`]);
+  const script = ['BEGIN;', 'DELETE FROM ovl_store;', ...inserts, 'COMMIT;'].join('\n');
+  execFileSync('sqlite3', [database(home)], { input: script, maxBuffer: 1 << 30 });
 }
 
 export function storedRows(home) {

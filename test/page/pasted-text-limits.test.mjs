@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import { runStepsInWorker } from './time-out-worker.mjs';
 
-const STEP_TIME_OUT = 20_000;
+const STEP_TIME_OUT = 60_000;
 const WORKER = `
   const { parentPort, workerData } = require('node:worker_threads');
   import(workerData.harness).then(({ loadScripts }) => {

@@ -2,7 +2,7 @@
 
 // The patients of the records, in list order; an entry that is no object is no patient.
 function patients() {
-  return D && Array.isArray(D.profiles) ? D.profiles.filter((p) => p !== null && typeof p === 'object') : [];
+  return D ? objectsIn(D.profiles) : [];
 }
 
 // Pages are drawn only while the records hold at least one patient.

@@ -8,7 +8,7 @@ function nameInitials(key) {
 }
 
 function practiceList() {
-  return (Array.isArray(D.providers) ? D.providers : []).filter((p) => p && typeof p === 'object');
+  return objectsIn(D.providers);
 }
 
 // A person is found only among the practices' doctors, never by a practice's

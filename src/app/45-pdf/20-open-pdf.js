@@ -1,5 +1,5 @@
-// Opening a PDF for reading. A PDF comes from outside: pdf.js compiles nothing
-// from it (no eval, no scripts, no XFA), reads a copy of the bytes (pdf.js
+// Opening a PDF for reading, with the viewer's options (no eval, no scripts,
+// no XFA). pdf.js reads a copy of the bytes (pdf.js
 // hands its buffer to its worker, and the caller's stay untouched), and the
 // document is destroyed once read. A PDF that cannot be opened rejects.
 
@@ -13,14 +13,7 @@ function pdfBytesCopy(bytes) {
 // read(pdfjs, document) runs on the open document; its result is the promise's.
 async function readPdf(bytes, read) {
   const pdfjs = await loadPdfjs();
-  const task = pdfjs.getDocument({
-    data: pdfBytesCopy(bytes),
-    standardFontDataUrl: pdfjsAddress('standard_fonts/'),
-    isEvalSupported: false,
-    enableXfa: false,
-    stopAtErrors: false,
-    verbosity: 0,
-  });
+  const task = pdfjs.getDocument({ ...pdfOpenOptions(pdfBytesCopy(bytes)), stopAtErrors: false, verbosity: 0 });
   try {
     const pdf = await task.promise;
     return await read(pdfjs, pdf);

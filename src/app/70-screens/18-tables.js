@@ -1,0 +1,42 @@
+// Tables and figure cards of the list pages.
+
+const NOTHING_ADDED = 'Nothing has been added yet.';
+
+// A header of a money column: right-aligned like its figures.
+function moneyHeader(text) {
+  return { text, className: 'money' };
+}
+
+function headerCell(header) {
+  if (header && typeof header === 'object') return `<th class="${esc(header.className)}">${esc(header.text)}</th>`;
+  return `<th>${esc(header)}</th>`;
+}
+
+// headers: texts (escaped here, so a caption read from a file stays text) or
+// moneyHeader()s; rows: row markup in order; empty: markup for a table
+// without rows, its record values escaped by the caller.
+function table(headers, rows, empty = NOTHING_ADDED) {
+  const body = rows.length > 0 ? rows.join('')
+    : `<tr><td class="empty-row" colspan="${headers.length}">${empty}</td></tr>`;
+  return `<div class="table-wrap"><table><thead><tr>${headers.map(headerCell).join('')}</tr></thead>`
+    + `<tbody>${body}</tbody></table></div>`;
+}
+
+// A figure card; the grid "grid kpi" holds four to a row.
+function kpi(label, value, hint = '') {
+  return `<div class="card kpi-card"><div class="label">${esc(label)}</div>`
+    + `<div class="value">${esc(value)}</div><div class="hint">${esc(hint)}</div></div>`;
+}
+
+// The heading of a list page: a title (markup, values escaped by the caller),
+// an optional line under it and the page's buttons.
+function pageHead(title, line = '', buttons = '') {
+  const under = line ? `<p>${line}</p>` : '';
+  const actions = buttons ? `<div class="top-actions">${buttons}</div>` : '';
+  return `<div class="section-head"><div><h3>${title}</h3>${under}</div>${actions}</div>`;
+}
+
+// A button of the program's own: its action and caption are constants.
+function actionButton(action, caption, extra = '', kind = 'btn') {
+  return `<button type="button" class="${kind}" data-action="${action}"${extra}>${caption}</button>`;
+}

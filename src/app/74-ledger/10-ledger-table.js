@@ -1,0 +1,43 @@
+// The ledger table: the Master Ledger's, the Dashboard's first lines and a
+// practice's lines on Provider Ledgers.
+
+const LEDGER_HEADERS = [
+  'DOS', 'Provider', 'Service', 'CPT/HCPCS', 'Claim',
+  moneyHeader('Charge'), moneyHeader('Allowed'), moneyHeader('Insurance Paid'), moneyHeader('Patient Resp.'),
+  moneyHeader('Paid'), moneyHeader('Balance'), 'Status',
+];
+
+// The red lines under a status: a bill that differs from the EOB, and an EOB
+// that denied a line whose status does not say so.
+function statusFlags(line) {
+  let flags = '';
+  if (billCheck(line)) flags += '<small class="flag">⚠ Bill doesn\'t match EOB</small>';
+  const denied = line.eob && typeof line.eob === 'object' && line.eob.denied === true;
+  if (denied && !asText(line.status).toLowerCase().includes('denied')) flags += '<small class="flag">Denied by plan</small>';
+  return flags;
+}
+
+// The twelve cells of one line; the household's table leaves out the flags.
+function ledgerCells(line, withFlags) {
+  const claim = blank(line.claim) ? '<span class="muted">—</span>' : `<b>${esc(line.claim)}</b>`;
+  const ref = blank(line.ref) ? '' : `<br><small class="muted">${esc(line.ref)}</small>`;
+  const billAsks = line.billLower && line.bill ? `<br><small class="muted">Bill asks ${fmt(line.bill.due)}</small>` : '';
+  return `<td>${esc(line.dos)}</td>`
+    + `<td>${esc(provider(line.providerId))}${doctorLine(line)}</td>`
+    + `<td>${esc(line.desc)}</td>`
+    + `<td>${esc(line.codes)}</td>`
+    + `<td>${claim}${ref}${planLine(line)}</td>`
+    + `<td class="money">${money(line.charge)}</td>`
+    + `<td class="money">${money(line.allowed)}</td>`
+    + `<td class="money">${money(line.insurancePaid)}</td>`
+    + `<td class="money">${money(line.patientResp)}${billAsks}</td>`
+    + `<td class="money">${fmt(line.patientPaid)}</td>`
+    + `<td class="money">${fmt(line.balance)}</td>`
+    + `<td>${status(line.status)}${withFlags ? statusFlags(line) : ''}</td>`;
+}
+
+// A click on a row opens that line's detail.
+function encounterTable(lines, empty) {
+  const rows = objectsIn(lines).map((line) => `<tr data-encounter="${esc(line.id)}">${ledgerCells(line, true)}</tr>`);
+  return table(LEDGER_HEADERS, rows, empty ?? `No encounters yet for ${pn()}. Use + Add Encounter to create the first one.`);
+}

@@ -1,0 +1,36 @@
+// The Dashboard: the current patient's figures, work queue, coverage and
+// first ledger lines.
+
+// Appeals still being worked on.
+function activeAppeals(notes) {
+  return notes.filter((note) => note.type === 'Appeal' && note.status !== 'Resolved').length;
+}
+
+function dashboardFigures() {
+  const lines = objectsIn(D.encounters);
+  const owing = lines.filter((line) => (readAmount(line.balance) ?? 0) > 0).length;
+  return '<div class="grid kpi">'
+    + kpi('Outstanding Patient Balance', fmt(total('balance')), `${owing} encounter(s) with balance`)
+    + kpi('Insurance Paid', fmt(total('insurancePaid')), 'Across all claims')
+    + kpi('Patient Paid', fmt(total('patientPaid')), 'Paid toward patient balances')
+    + kpi('Active Appeals', String(activeAppeals(objectsIn(D.communications))), 'Open dispute / appeal work')
+    + '</div>';
+}
+
+// Every communication, resolved ones too; a click opens it by its place in the list.
+function workQueue() {
+  const items = objectsWithPlaces(D.communications).map(([note, place]) => {
+    const followup = blank(note.followup) ? 'None' : esc(note.followup);
+    return `<div class="list-item" data-comm="${place}"><strong>${esc(note.subject)}</strong>`
+      + `<span>${esc(note.type)} · ${esc(relText(note))}</span><span>Follow-up: ${followup}</span>${status(note.status)}</div>`;
+  });
+  const body = items.length > 0 ? `<div class="list">${items.join('')}</div>`
+    : `<p>No open work items for ${pn()}.</p>`;
+  return `<div class="card"><h3>Open Work Queue</h3>${body}</div>`;
+}
+
+renderers.dashboard = () => dashboardFigures()
+  + `<div class="grid two" style="margin-top: 16px">${workQueue()}${planCard()}</div>`
+  + pageHead(`Recent Encounters — ${pn()}`, 'Click a claim to view the connected record chain or record a payment.',
+    actionButton('add-payment', '+ Record Payment', '', 'btn ghost') + actionButton('add-encounter', '+ Add Encounter'))
+  + encounterTable(objectsIn(D.encounters).slice(0, 4));

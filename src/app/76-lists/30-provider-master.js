@@ -1,0 +1,38 @@
+// Provider Master: every practice with its identity numbers, contacts and doctors.
+
+const DASH = '<span class="muted">—</span>';
+
+// Each doctor on a line of their own, with the details the practice keeps.
+function doctorsCell(practice) {
+  const doctors = Array.isArray(practice.doctors) ? practice.doctors.filter((name) => !blank(name)) : [];
+  if (doctors.length === 0) return DASH;
+  return doctors.map((name) => {
+    const info = doctorInfoOf(practice, name) || {};
+    const details = [info.credentials, info.specialty].filter((value) => !blank(value)).map(esc);
+    if (!blank(info.npi)) details.push(`NPI ${esc(info.npi)}`);
+    const under = details.length > 0 ? `<br><small class="muted">${details.join(' · ')}</small>` : '';
+    return `<div>${esc(name)}${under}</div>`;
+  }).join('');
+}
+
+// A value or a dash when there is none.
+const orDash = (value) => (blank(value) ? '—' : esc(value));
+
+function practiceRow(practice) {
+  return `<tr><td><button type="button" class="btn small ghost" data-action="provider-detail" data-pid="${esc(practice.id)}">`
+    + `${esc(practice.name)}</button></td>`
+    + `<td>${esc(practice.type)}</td><td>${doctorsCell(practice)}</td>`
+    + `<td>${orDash(practice.npi)}</td><td>${orDash(practice.tin)}</td><td>${orDash(practice.phone)}</td>`
+    + `<td>${orDash(practice.billingContact)}</td><td>${orDash(practice.recordsContact)}</td>`
+    + `<td>${status(blank(practice.status) ? 'Active' : practice.status)}</td>`
+    + `<td>${rowActions('provider', practice.uid)}</td></tr>`;
+}
+
+renderers.providerMaster = () => {
+  const review = repairCandidates().length > 0 ? actionButton('repair-providers', 'Review Doctor Entries', '', 'btn ghost') : '';
+  const headers = ['Provider / Facility', 'Type / Specialty', 'Doctors', 'Practice NPI', 'TIN / Tax ID', 'Phone',
+    'Billing Contact', 'Records Contact', 'Status', ''];
+  return pageHead('Provider Master', 'Add each provider once, then pick them anywhere: ledgers, appointments,'
+    + ' authorizations, records, and communications.', review + actionButton('add-provider', '+ Add Provider'))
+    + table(headers, practiceList().map(practiceRow));
+};

@@ -1,0 +1,17 @@
+// Appointments: the current patient's visits to come, in list order.
+
+// The practice's name, with the doctor on a line of their own when set.
+function practiceWithDoctor(item, doctorLook = '') {
+  const doctor = blank(item.doctor) ? '' : `<br><small class="${doctorLook}">${esc(item.doctor)}</small>`;
+  return `${esc(provName(item))}${doctor}`;
+}
+
+function appointmentRow(visit) {
+  return `<tr><td>${esc(visit.date)}</td><td>${esc(visit.time)}</td><td>${practiceWithDoctor(visit)}</td>`
+    + `<td>${esc(visit.type)}</td><td>${esc(visit.auth)}</td><td>${esc(visit.copay)}</td>`
+    + `<td>${rowActions('appointment', visit.uid)}</td></tr>`;
+}
+
+renderers.appointments = () => pageHead(`Appointments — ${pn()}`, '', actionButton('add-appointment', '+ Add Appointment'))
+  + table(['Date', 'Time', 'Provider', 'Type', 'Authorization / Referral', 'Expected Copay', ''],
+    objectsIn(D.appointments).map(appointmentRow), `No appointments yet for ${pn()}.`);

@@ -1,0 +1,68 @@
+// Authorizations & Referrals: the current patient's authorizations with their
+// dates, use and letters.
+
+const LETTER_TYPES = '.pdf,.jpg,.jpeg,.png,.heic,.heif,.webp,.gif,.bmp,.tif,.tiff,image/*';
+
+// "Requested by" only when it names someone other than the authorization's own
+// practice, in the same words or in words that lead to the same practice.
+function authShowRequester(auth) {
+  const requester = asText(auth && auth.requestedBy).trim();
+  if (!requester) return false;
+  const shown = provName(auth);
+  if (normName(requester) === normName(shown)) return false;
+  const byRequester = planMatchProvider(requester, false);
+  if (!byRequester) return true;
+  let own = hasPracticeId(auth) ? auth.providerId : null;
+  if (own === null) {
+    const byShown = planMatchProvider(shown, false);
+    own = byShown ? byShown.providerId : null;
+  }
+  return own === null || Number(own) !== Number(byRequester.providerId);
+}
+
+function authProviderCell(auth) {
+  const requester = authShowRequester(auth) ? `<br><small class="muted">Requested by ${esc(auth.requestedBy)}</small>` : '';
+  return practiceWithDoctor(auth) + requester;
+}
+
+function authServiceCell(auth) {
+  const detail = blank(auth.detail) ? '' : `<br><small class="muted">${esc(auth.detail)}</small>`;
+  const codes = blank(auth.codes) ? '' : `<br><small class="muted">CPT/HCPCS ${esc(auth.codes)}</small>`;
+  return `${esc(auth.service)}${detail}${codes}`;
+}
+
+// With an end, the start (or "?") over "to END"; a start alone; else a dash.
+function authValidCell(auth) {
+  const start = blank(auth.start) ? '' : esc(fmtDate(auth.start));
+  if (!blank(auth.end)) return `${start || '?'}<br><small class="muted">to ${esc(fmtDate(auth.end))}</small>`;
+  return start || '—';
+}
+
+// The letter chips come with the plan letters; until then an older
+// authorization's own letter. The probe goes when authLetters lands.
+function authLettersCell(auth) {
+  if (typeof authLetters === 'function') return authLetters(auth);
+  return blank(auth.file) ? '' : docLink(auth.file, `${asText(auth.id)} — ${asText(auth.service)}`);
+}
+
+function authRow(auth) {
+  const submitted = blank(auth.submitted) ? '' : `<br><small class="muted">Submitted ${esc(fmtDate(auth.submitted))}</small>`;
+  const used = blank(auth.used) ? '' : `<br><small class="muted">Used: ${esc(auth.used)}</small>`;
+  const noPay = blank(auth.noPay) ? '' : `<small class="flag">${esc(auth.noPay)}</small>`;
+  return `<tr><td><b>${esc(auth.id)}</b>${submitted}</td><td>${authProviderCell(auth)}</td><td>${authServiceCell(auth)}</td>`
+    + `<td>${authValidCell(auth)}</td><td>${blank(auth.approved) ? '—' : esc(auth.approved)}${used}</td>`
+    + `<td>${status(auth.status)}${noPay}</td><td>${authLettersCell(auth)}</td><td>${rowActions('auth', auth.uid)}</td></tr>`;
+}
+
+renderers.auth = () => pageHead(`Authorizations & Referrals — ${pn()}`,
+  "Paste your health plan's authorization list, and add the plan's approval or denial letters (PDF, scan, or photo)."
+  + ' OVL reads the letter for you.')
+  + '<div class="top-actions" style="margin-bottom: 14px">'
+  + actionButton('plan-paste', '📋 Paste From My Health Plan', '', 'btn ghost')
+  + actionButton('add-letter', '📄 Add A Plan Letter (PDF Or Photo)', '', 'btn ghost')
+  + actionButton('add-auth', '+ Add Authorization / Referral')
+  + `</div><input type="file" id="letter-file" accept="${LETTER_TYPES}" hidden>`
+  + '<div class="auth-table">'
+  + table(['ID', 'Provider', 'Service', 'Valid', 'Approved / Used', 'Status', 'Letters', ''],
+    objectsIn(D.authorizations).map(authRow), `No authorizations or referrals yet for ${pn()}.`)
+  + '</div>';

@@ -1,0 +1,14 @@
+// Personal Resources: the current patient's professional contacts.
+
+function contactCard(contact) {
+  const related = blank(contact.related) ? '' : `<p><span class="tag">${esc(contact.related)}</span></p>`;
+  return `<div class="card"><h3>${esc(contact.name)}</h3><p><b>${esc(contact.role)}</b><br>${esc(contact.org)}</p>`
+    + `<p>${esc(contact.phone)}<br>${esc(contact.email)}</p>${related}${rowActions('contact', contact.uid)}</div>`;
+}
+
+renderers.contacts = () => {
+  const contacts = objectsIn(D.contacts);
+  const body = contacts.length > 0 ? `<div class="grid three">${contacts.map(contactCard).join('')}</div>`
+    : emptyCard(`No professional contacts yet for ${pn()}.`);
+  return pageHead(`Personal Resources — ${pn()}`, '', actionButton('add-contact', '+ Add Contact')) + body;
+};

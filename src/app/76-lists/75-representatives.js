@@ -1,0 +1,13 @@
+// Authorized Representatives: who may act for the current patient, and how far.
+
+function repRow(rep) {
+  return `<tr><td>${esc(rep.name)}</td><td>${esc(rep.role)}</td><td>${esc(rep.scope)}</td><td>${esc(rep.effective)}</td>`
+    + `<td>${blank(rep.expires) ? '—' : esc(rep.expires)}</td><td>${status(rep.status)}</td>`
+    + `<td>${rowActions('rep', rep.uid)}</td></tr>`;
+}
+
+renderers.reps = () => '<div class="callout"><strong>Authority Is Separate From A Normal Contact</strong>'
+  + 'These records identify who is authorized to act, what authority exists, and the effective period.</div>'
+  + pageHead(`Authorized Representatives — ${pn()}`, '', actionButton('add-rep', '+ Add Representative'))
+  + table(['Person', 'Authority / Role', 'Scope', 'Effective', 'Expires', 'Status', ''], objectsIn(D.reps).map(repRow),
+    `No authorized representatives yet for ${pn()}.`);
