@@ -6,8 +6,8 @@ import { plain } from './harness.mjs';
 export { plain, household };
 
 // ctx.documents: the stored documents by reference; ctx.deleted: the deletes;
-// ctx.failSave(n): the nth document store from now fails; ctx.failWrite(): the
-// next state write fails.
+// ctx.failSave(n): the nth document store from now fails; ctx.failWrite():
+// every state write from now fails.
 export function importContext(saved = null) {
   const documents = new Map();
   const deleted = [];
@@ -18,7 +18,6 @@ export function importContext(saved = null) {
   const ctx = modelContext(saved, {
     save(getState) {
       if (writeFails) {
-        writeFails = false;
         ctx.run('lastWriteFailed = true');
         return;
       }
@@ -38,6 +37,7 @@ export function importContext(saved = null) {
       documents.delete(ref);
     },
   });
+  ctx.run('if (D.activeProfileId != null) applyProfile(D.activeProfileId)');
   Object.assign(ctx, {
     documents, deleted,
     failSave: (n) => { storesLeft = n; },
