@@ -45,7 +45,7 @@ function undoImport(id) {
     const done = paste ? 'The paste was undone.' : 'The import was undone.';
     afterChange(`<p>${done}${kept.length ? ` These were kept because other information uses them: ${kept.map(esc).join(', ')}.` : ''}</p>`);
     // Deleted only once the Undo is on disk, and only what nothing names.
-    releaseDocuments(listOf(entry.stored));
+    releaseDocuments(Array.isArray(entry.stored) ? entry.stored : []);
   });
 }
 
