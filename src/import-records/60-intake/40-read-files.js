@@ -8,14 +8,15 @@ const CLINICAL_TAG = /<ClinicalDocument[\s>]/;
 
 const endsWithAny = (name, endings) => endings.some((ending) => name.endsWith(ending));
 
-// A picked file: a File of the page, or { name, bytes } from a test.
+// A picked file: a File of the page (whose bytes member, where there is one,
+// is a method), or { name, bytes } from a test.
 function pickedSize(file) {
   return file.size ?? file.bytes?.length ?? 0;
 }
 
 async function pickedBytes(file) {
-  if (file.bytes) return file.bytes instanceof Uint8Array ? file.bytes : new Uint8Array(file.bytes);
-  return new Uint8Array(await file.arrayBuffer());
+  if (typeof file.arrayBuffer === 'function') return new Uint8Array(await file.arrayBuffer());
+  return file.bytes instanceof Uint8Array ? file.bytes : new Uint8Array(file.bytes);
 }
 
 async function readFiles(fileList, limits = INTAKE_LIMITS) {
