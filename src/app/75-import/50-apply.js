@@ -140,7 +140,7 @@ function importRecords(docs, practiceOf, stored, household, entry, counts) {
       const dos = record.date || doc.docDate || '';
       add({
         type: record.category, name: record.name, dos, ...placeOf(doc), doctor: record.provider || '', text: record.text,
-        file: '', srcKey: recordKey(record.category, record.name, dos, record.text), reviewed: false, parsed: true,
+        file: '', srcKey: recordKey(record.category, record.name, dos, record.text),
       });
     }
   }
@@ -153,7 +153,7 @@ function importRecords(docs, practiceOf, stored, household, entry, counts) {
     const srcKey = rowKey([PDF_COPY_TYPE, name, first.docDate || '', '', file.name, String(file.bytes.length)]);
     const kept = add({
       type: PDF_COPY_TYPE, name, dos: first.docDate || today(), ...placeOf(first), doctor: '', text: '',
-      file: file.ref, fileName: file.name, srcKey, reviewed: false,
+      file: file.ref, fileName: file.name, srcKey,
     });
     if (!kept) duplicates.push(file.ref);
   }
