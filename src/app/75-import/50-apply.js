@@ -283,7 +283,6 @@ async function importApply(values, lists, files) {
 
   const done = counts.records || counts.rows || counts.visits || counts.comms || counts.providers || counts.plans
     || counts.doctors || counts.planUpdates || entry.createdProfile || entry.dobFilled;
-  const loose = [];
   if (done) {
     entry.org = [...new Set(docs.map((doc) => asText(doc.org && doc.org.name)).filter(Boolean))].join(', ');
     entry.files = [...stored.filter((f) => f.kind === 'original'), ...stored.filter((f) => f.kind === 'pdf')].map((f) => f.name);
@@ -300,7 +299,7 @@ async function importApply(values, lists, files) {
   // Through the one reference scan: a file something else still names stays.
   const unused = done ? duplicates : stored.map((f) => f.ref);
   const released = releaseDocuments(unused);
-  return { done: Boolean(done), counts, entry, patientName: profile.name, released, loose };
+  return { done: Boolean(done), counts, entry, patientName: profile.name, released };
 }
 
 const asList = (value) => (Array.isArray(value) ? value : value == null || value === '' ? [] : [value]);
