@@ -37,6 +37,22 @@ async function pick(page, file) {
   await page.setInputFiles('#ccda-file', file);
 }
 
+// Pays one imported visit, then clicks Undo on the newest Import History
+// entry (a button drawn as the history draws it); resolves to the paid line.
+async function payAndUndo(page) {
+  const line = await page.evaluate(() => {
+    const paid = D.encounters.find((l) => l.importId);
+    D.payments.push({ uid: 'pay-1', encounterId: paid.id, date: '2026-03-05', amount: 15, method: 'Card', note: '' });
+    afterChange();
+    document.getElementById('content').insertAdjacentHTML('beforeend',
+      `<button id="undo-test" type="button" data-action="undo-import" data-imp="${esc(clinicalOf(activeProfileId).imports[0].id)}">Undo</button>`);
+    return { dos: paid.dos, desc: paid.desc };
+  });
+  await page.click('#undo-test');
+  await page.waitForSelector('#modal-body h2:text("Undo This Import?")');
+  return line;
+}
+
 async function importOnce(page, file) {
   await pick(page, file);
   await page.waitForSelector('#modal-body h2:text("Ready To Import")');
@@ -72,17 +88,7 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
   assert.deepEqual(afterAgain, { imports: 1, lines: first.lines });
   assert.equal(sent.filter((name) => name === 'delete_document').length, 2, 'the second attempt deletes what it stored');
 
-  // Pay one imported visit, then undo from an Import History button.
-  const line = await page.evaluate(() => {
-    const paid = D.encounters.find((l) => l.importId);
-    D.payments.push({ uid: 'pay-1', encounterId: paid.id, date: '2026-03-05', amount: 15, method: 'Card', note: '' });
-    afterChange();
-    document.getElementById('content').insertAdjacentHTML('beforeend',
-      `<button id="undo-test" type="button" data-action="undo-import" data-imp="${esc(clinicalOf(activeProfileId).imports[0].id)}">Undo</button>`);
-    return { dos: paid.dos, desc: paid.desc };
-  });
-  await page.click('#undo-test');
-  await page.waitForSelector('#modal-body h2:text("Undo This Import?")');
+  const line = await payAndUndo(page);
   assert.match(await page.locator('#modal-body').innerText(), /added your own information to 1 of these ledger line/i);
   assert.ok((await page.locator('#modal-body').innerText()).includes(line.desc));
   await page.click('#modal-body [data-action="confirm-yes"]');
@@ -147,15 +153,7 @@ test('hostile names in a download stay text in the preview, the result, the Undo
   assert.deepEqual(await injected(page), []);
   assert.ok((await page.locator('#modal-body').innerText()).includes(`${HOSTILE}.png — click Next`));
 
-  await page.evaluate(() => {
-    const paid = D.encounters.find((l) => l.importId);
-    D.payments.push({ uid: 'pay-1', encounterId: paid.id, date: '2026-03-05', amount: 15, method: 'Card', note: '' });
-    afterChange();
-    document.getElementById('content').insertAdjacentHTML('beforeend',
-      `<button id="undo-test" type="button" data-action="undo-import" data-imp="${esc(clinicalOf(activeProfileId).imports[0].id)}">Undo</button>`);
-  });
-  await page.click('#undo-test');
-  await page.waitForSelector('#modal-body h2:text("Undo This Import?")');
+  await payAndUndo(page);
   assert.deepEqual(await injected(page), []);
   assert.ok((await page.locator('#modal-body').innerText()).includes(HOSTILE));
   await page.click('#modal-body [data-action="confirm-yes"]');
