@@ -24,7 +24,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { createPassword, freshHome, launchBrowser, startProgram } from '../test/e2e/program.mjs';
+import { createPassword, freshHome, launchBrowser, passRightsScreen, startProgram } from '../test/e2e/program.mjs';
 
 const rounds = Number(process.argv[2]) || 3;
 const megabytes = Number(process.argv[3]) || 100;
@@ -47,6 +47,7 @@ async function openProgram(browser) {
   await page.goto(program.url);
   await createPassword(page, PASSWORD);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  await passRightsScreen(page);
   return { program, page };
 }
 

@@ -6,7 +6,7 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { createPassword, freshHome, launchBrowser, startProgram } from './program.mjs';
+import { createPassword, freshHome, launchBrowser, passRightsScreen, startProgram } from './program.mjs';
 import { storedRows } from './records.mjs';
 
 const PASSWORD = 'river stone';
@@ -30,6 +30,7 @@ async function open(program) {
   await page.goto(program.url);
   await createPassword(page, PASSWORD);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  await passRightsScreen(page);
   return { page, errors };
 }
 

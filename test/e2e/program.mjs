@@ -127,3 +127,9 @@ export async function unlockToRecords(page, password) {
   await page.click('#ovl-auth form button[type="submit"]');
   await page.waitForSelector('#patient-select');
 }
+
+// The first-open rights screen, continued (it covers the page until then).
+export async function passRightsScreen(page) {
+  await page.click('#rights-full [data-action="rights-continue"]');
+  await page.waitForSelector('#rights-full', { state: 'detached' });
+}
