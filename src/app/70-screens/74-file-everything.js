@@ -13,18 +13,13 @@ const HOW_FILED = {
 const unconfirmedTag = () => ` <span class="unconfirmed">${esc(OVL_RIGHTS.UNCONFIRMED)}</span>`;
 
 function fileEverything() {
-  if (!hasPatients()) {
-    openModal(`<h2>File Everything Now</h2>${NO_PATIENT_YET}`);
-    return;
-  }
-  openModal('<h2>⚖️ File Everything Now</h2>'
-    + '<p>Tell OVL what happened. It builds <b>every</b> action that fits — a written grievance to them and every agency'
-    + ' complaint — all checked. You can uncheck any before filing.</p>'
-    + rightsForm('file')
-    + '<div class="top-actions">'
-    + '<button type="button" class="btn" data-action="file-build">Build Everything</button>'
-    + '<button type="button" class="btn ghost" data-action="rights-open">Read My Rights</button>'
-    + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div>', true);
+  openRightsForm('file', {
+    noPatientTitle: 'File Everything Now',
+    heading: '⚖️ File Everything Now',
+    intro: 'Tell OVL what happened. It builds <b>every</b> action that fits — a written grievance to them and every agency'
+      + ' complaint — all checked. You can uncheck any before filing.',
+    buttons: '<button type="button" class="btn" data-action="file-build">Build Everything</button>',
+  });
 }
 
 function fileActionRow(action) {
