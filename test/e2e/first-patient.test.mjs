@@ -158,6 +158,9 @@ test('Lock and Close save once more, and stay open with the message when that sa
   await createPassword(page, PASSWORD);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
   await passRightsScreen(page);
+  // Continuing the rights screen is saved; nothing after it may be.
+  await page.evaluate(() => OVL_STORE.flush());
+  const rowsBefore = storedRows(home);
 
   await failSaves(page);
   await addPatient(page, 'Ben Ray');
@@ -177,7 +180,7 @@ test('Lock and Close save once more, and stay open with the message when that sa
   await page.click('#ovl-close');
   await page.waitForSelector('#modal[open] h2:text("Your Last Change Was Not Saved")');
   assert.equal(sent.includes('quit_app'), false);
-  assert.deepEqual(storedRows(home), []);
+  assert.deepEqual(storedRows(home), rowsBefore);
 
   // Once saving works again, Close writes the change and ends the program.
   await page.unroute('**/ipc/save_state');
