@@ -13,7 +13,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { createPassword, launchBrowser, openPage, ROOT, startProgram } from '../test/e2e/program.mjs';
+import { createPassword, passRightsScreen, launchBrowser, openPage, ROOT, startProgram } from '../test/e2e/program.mjs';
 import { makeZip } from '../test/page/zip-writer.mjs';
 
 const rounds = Number(process.argv[2]) || 5;
@@ -87,6 +87,7 @@ const browser = await launchBrowser(['--js-flags=--expose-gc']);
 try {
   const page = await openPage(browser, program);
   await createPassword(page, 'bench password');
+  await passRightsScreen(page);
   await page.waitForFunction(() => typeof window.importRead === 'function' || typeof importRead === 'function');
   const { alone, whole, docs } = await page.evaluate(timeInPage, { zipBase64: Buffer.from(zip).toString('base64'), raws: rawEntries, rounds });
   console.log(`median of ${rounds} rounds, ${docs} documents read`);

@@ -4,7 +4,7 @@
 // with rowActions; here the test draws them into the content.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createPassword, freshHome, sharedBrowser, startProgram } from './program.mjs';
+import { createPassword, freshHome, sharedBrowser, passRightsScreen, startProgram } from './program.mjs';
 import { openWatched, restartUnlocked, storedRows } from './records.mjs';
 
 const launched = sharedBrowser();
@@ -18,6 +18,7 @@ const open = (program) => openWatched(launched.browser, program);
 async function household(page, names) {
   await createPassword(page, PASSWORD);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  await passRightsScreen(page);
   await page.evaluate((patients) => {
     for (const name of patients) addPatient({ name, relationship: 'Self', dob: '1980-02-03', insChoice: 'no' });
     applyProfile(1);

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { createPassword, freshHome, ROOT, sharedBrowser, startProgram } from './program.mjs';
+import { createPassword, passRightsScreen, freshHome, ROOT, sharedBrowser, startProgram } from './program.mjs';
 import { openWatched } from './records.mjs';
 import { makeZip } from '../page/zip-writer.mjs';
 
@@ -60,6 +60,7 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
   t.after(() => program.stop());
   const { page, sent, problems } = await openWatched(launched.browser, program);
   await createPassword(page, 'river stone');
+  await passRightsScreen(page);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
   const file = downloadFile();
 
@@ -97,6 +98,7 @@ test('a damaged ZIP is refused with its message', async () => {
   const program = await startProgram(freshHome());
   const { page, problems } = await openWatched(launched.browser, program);
   await createPassword(page, 'river stone');
+  await passRightsScreen(page);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-import-')), 'broken.zip');
   fs.writeFileSync(file, fs.readFileSync(path.join(FIXTURES, 'portal_export_AliceNewman_nested.zip')).subarray(0, 5000));
@@ -124,6 +126,7 @@ test('hostile names in a download stay text in the preview, the result, the Undo
   t.after(() => program.stop());
   const { page, problems } = await openWatched(launched.browser, program);
   await createPassword(page, 'river stone');
+  await passRightsScreen(page);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
   let xml = fs.readFileSync(path.join(FIXTURES, 'onc_Meditech_Larson_CCD_payer_BlueCross.xml'), 'utf8');
   for (const name of ['MEDITECH ARRA', 'Rebecca', 'BLUE CROSS', 'Discharged Inpatient', '-1 East']) xml = xml.split(name).join(XML_HOSTILE);

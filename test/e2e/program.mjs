@@ -136,6 +136,13 @@ export async function welcomePage(browser, program, password) {
   page.on('pageerror', (err) => errors.push(err.message));
   await page.goto(program.url);
   await createPassword(page, password);
+  await passRightsScreen(page);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
   return { page, errors };
+}
+
+// The first-open rights screen, continued (it covers the page until then).
+export async function passRightsScreen(page) {
+  await page.click('#rights-full [data-action="rights-continue"]');
+  await page.waitForSelector('#rights-full', { state: 'detached' });
 }

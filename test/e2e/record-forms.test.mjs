@@ -3,7 +3,7 @@
 // then a restart on the same data folder; and hostile names staying text.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createPassword, freshHome, sharedBrowser, startProgram } from './program.mjs';
+import { createPassword, freshHome, sharedBrowser, passRightsScreen, startProgram } from './program.mjs';
 import { openWatched, restartUnlocked, storedRows } from './records.mjs';
 
 const launched = sharedBrowser();
@@ -35,6 +35,7 @@ async function quickAdd(page, action) {
 async function firstPatient(page, name) {
   await createPassword(page, PASSWORD);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  await passRightsScreen(page);
   await page.click('#content [data-action="add-profile"]');
   await page.fill('#demo-form [name="name"]', name);
   await page.fill('#demo-form [name="dob"]', '1980-02-03');

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { createPassword, ROOT, sharedBrowser, startProgram } from './program.mjs';
+import { createPassword, passRightsScreen, ROOT, sharedBrowser, startProgram } from './program.mjs';
 import { openWatched } from './records.mjs';
 import { startWindow } from './window.mjs';
 import { longPdf, pngBytes, threePagePdf } from './pdfs.mjs';
@@ -102,6 +102,7 @@ async function startWithRecords(t) {
   t.after(() => program.stop());
   const { page, problems } = await openWatched(launched.browser, program);
   await createPassword(page, 'river stone');
+  await passRightsScreen(page);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
   await page.evaluate(`(${STORE_RECORDS})(${JSON.stringify(await documents())})`);
   await page.waitForSelector('#content tbody tr');

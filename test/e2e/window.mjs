@@ -174,7 +174,8 @@ function crc32(bytes) {
   return (crc ^ 0xffffffff) >>> 0;
 }
 
-// Waits for the window's create-password screen and passes it.
+// Waits for the window's create-password screen and passes it, and the
+// rights screen after it.
 export async function createWindowPassword(win) {
   await win.displayKnown;
   await win.waitFor("return location.protocol === 'ovl:' && !!document.querySelector('#ovl-auth form input[name=p2]')", 30000);
@@ -184,4 +185,7 @@ export async function createWindowPassword(win) {
     form.requestSubmit();
     await OVL_READY;
     return true`);
+  // A new household first sees the rights screen over the page.
+  await win.waitFor("return !!document.querySelector('#rights-full [data-action=\"rights-continue\"]')");
+  await win.evaluate("document.querySelector('#rights-full [data-action=\"rights-continue\"]').click(); return true");
 }

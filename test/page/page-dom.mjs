@@ -35,7 +35,7 @@ export async function domPage(saved, commands = {}) {
     ...commands,
   };
   const { document } = window;
-  const ctx = loadScripts(['sample-data', 'storage', 'import-records', 'plan-paste', 'provider-links', 'app'], {
+  const ctx = loadScripts(['sample-data', 'storage', 'import-records', 'plan-paste', 'provider-links', 'rights', 'app'], {
     __OVL__: fakeBridge(answers, calls),
     document,
     location: { reload() {} },
