@@ -170,6 +170,9 @@ test('a backup made by the previous page code restores; a copy with one byte cha
   const home = freshHome();
   const program = await startProgram(home);
   const { page, errors } = await open(program);
+  // Continuing the rights screen saved its mark; the refused restore must add nothing to it.
+  await page.evaluate(() => OVL_STORE.flush());
+  const before = storedRows(home);
   answerFileDialog(page, damaged);
   await page.click('#content [data-action="backup-restore"]');
   await page.waitForSelector('#modal-body h2:text("Restore A Backup")');
@@ -180,7 +183,7 @@ test('a backup made by the previous page code restores; a copy with one byte cha
   await page.waitForSelector('#rs-err:visible');
   assert.equal(await page.locator('#rs-err').innerText(), "That password doesn't open this backup\nCheck for Caps Lock and try again.");
   await page.click('#modal-body [data-close-modal]');
-  assert.deepEqual(storedRows(home), [], 'nothing was changed');
+  assert.deepEqual(storedRows(home), before, 'nothing was changed');
 
   answerFileDialog(page, file);
   await page.click('#content [data-action="backup-restore"]');

@@ -187,5 +187,10 @@ export async function createWindowPassword(win) {
     return true`);
   // A new household first sees the rights screen over the page.
   await win.waitFor("return !!document.querySelector('#rights-full [data-action=\"rights-continue\"]')");
-  await win.evaluate("document.querySelector('#rights-full [data-action=\"rights-continue\"]').click(); return true");
+  // The start's own save waits up to half a second for the first paint; a
+  // test's saves come after it and after the mark this click saves.
+  await win.evaluate(`document.querySelector('#rights-full [data-action="rights-continue"]').click();
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    await OVL_STORE.flush();
+    return true`);
 }

@@ -110,11 +110,16 @@ test('closing the window by its close button first writes the save that waits in
   const win = await unlockedWindow(t);
   const model = (name, padding) => `({ profiles: [{ id: 1, uid: 'k1', name: '${name}', relationship: 'Self', dob: '' }],
     activeProfileId: 1, householdData: { 1: { patient: { name: '${name}' }, padding: '${padding}' } } })`;
-  // A large first save keeps the queue busy, so the second one is still waiting.
+  // A large first save keeps the queue busy, so the second one is still
+  // waiting. The second is the model's own: closing saves the model once more.
   await win.evaluate(`
     const big = 'x'.repeat(20 * 1024 * 1024);
     OVL_STORE.save(() => Object.assign(${model('First Save', '')}, { resources: [big] }));
-    OVL_STORE.save(() => ${model('Last Save', '')});
+    D.profiles = [{ id: 1, uid: 'k1', name: 'Last Save', relationship: 'Self', dob: '' }];
+    D.activeProfileId = 1;
+    D.householdData = { 1: { patient: { name: 'Last Save' } } };
+    normalizeAll();
+    persist();
     return true`);
   await win.evaluate('#close');
   assert.deepEqual(await win.exited, { code: 0, signal: null });
