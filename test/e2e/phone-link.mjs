@@ -3,39 +3,28 @@
 // probe, requests made as the phone makes them, and reading a QR code back.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { wavBytes } from './voice.mjs';
+import { voiceResources, wavBytes } from './voice.mjs';
 
-// The voice reader prints the words a test puts in "words", or fails as told
-// by "fails"; the probe notes the port it was asked about and prints "network".
-const VOICE_READER = `#!/bin/sh
-here=$(dirname "$0")
-if [ -f "$here/fails" ]; then cat "$here/fails" >&2; exit 1; fi
-cat "$here/words"
-`;
+// The voice reader is the voice tests' stand-in; the probe notes the port it
+// was asked about and prints "network".
 const PROBE = `here=$(dirname "$0")
 echo "$1" > "$here/probed-port"
 cat "$here/network"
 `;
 
 export function phoneResources() {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-phone-'));
-  const whisper = path.join(folder, 'whisper');
-  fs.mkdirSync(whisper);
-  fs.writeFileSync(path.join(whisper, 'whisper-cli'), VOICE_READER, { mode: 0o755 });
-  fs.writeFileSync(path.join(whisper, 'ggml-model.bin'), '');
+  const voice = voiceResources('');
+  const { folder } = voice;
   fs.writeFileSync(path.join(folder, 'network-status.sh'), PROBE);
   const resources = {
     folder,
     env: { OVL_TEST_PHONE_ADDRESS: '127.0.0.1', OVL_TEST_RESOURCES: folder },
     hears(words) {
-      fs.rmSync(path.join(whisper, 'fails'), { force: true });
-      fs.writeFileSync(path.join(whisper, 'words'), `${words}\n`);
+      voice.fail(null);
+      voice.say(words);
     },
-    fails(why) {
-      fs.writeFileSync(path.join(whisper, 'fails'), `${why}\n`);
-    },
+    fails: (why) => voice.fail(`${why}\n`),
     // What the probe prints: "1 0" is a public network, "0 1" a blocked port.
     network(counts) {
       fs.writeFileSync(path.join(folder, 'network'), `${counts}\n`);
@@ -43,7 +32,6 @@ export function phoneResources() {
     probedPort: () => fs.readFileSync(path.join(folder, 'probed-port'), 'utf8').trim(),
     remove: () => fs.rmSync(folder, { recursive: true, force: true }),
   };
-  resources.hears('');
   resources.network('0 0');
   return resources;
 }
