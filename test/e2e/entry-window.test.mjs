@@ -4,28 +4,16 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { freshHome, ROOT, startProgram } from './program.mjs';
+import { ROOT } from './program.mjs';
 import { plantPatients } from './records.mjs';
-import { startWindow } from './window.mjs';
+import { unlockedWindowOn } from './window.mjs';
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // A window past its unlock screen, on a household with one patient.
-async function unlockedWindow(t) {
-  const home = freshHome();
-  const program = await startProgram(home);
-  await program.invoke('set_password', { password: 'river stone', hint: '' });
-  plantPatients(home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }],
-    { providers: [{ id: 1, uid: 'k1', name: 'Lake Clinic', doctors: [] }] });
-  await program.stop();
-  const win = startWindow(home);
-  t.after(() => win.kill());
-  await win.displayKnown;
-  await win.waitFor("return !!document.querySelector('#ovl-auth form input[name=p]')", 30000);
-  await win.evaluate("const form = document.querySelector('#ovl-auth form'); form.p.value = 'river stone'; form.requestSubmit(); await OVL_READY; return true");
-  await win.waitFor("return !!document.querySelector('#patient-select')");
-  return win;
-}
+const unlockedWindow = (t) => unlockedWindowOn(t, (home) => plantPatients(home,
+  [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }],
+  { providers: [{ id: 1, uid: 'k1', name: 'Lake Clinic', doctors: [] }] }));
 
 // The centre of an element on the screen: the window's place plus the
 // element's place in the page (the page fills the window).

@@ -3,6 +3,10 @@
 
 export const HOSTILE = '<img src=x onerror=window.__pwned=1>" data-action="undo-import';
 
+// The menu pages that show record values.
+export const SHOWING_RECORDS = ['profiles', 'dashboard', 'ledger', 'providerMaster', 'providers', 'appointments', 'insurance',
+  'auth', 'records', 'appeals', 'resources', 'contacts', 'reps', 'taxLedger', 'tax'];
+
 const SEEN = { rightsSeen: '2026-01-01T00:00:00.000Z', providerRepairReviewed: true };
 
 const EMPTY_LISTS = {
@@ -128,24 +132,43 @@ export function drawEveryPage() {
   return { drawn, errors };
 }
 
-// In the page: what a hostile value managed to become in the content and the
-// dialog: an element or attribute of its own, a link that is no web address,
-// or script that ran.
-export function injectedMarkup() {
-  const found = [];
-  for (const root of document.querySelectorAll('#content, #modal-body')) {
-    for (const element of root.querySelectorAll('*')) {
-      if (['IMG', 'SCRIPT', 'IFRAME'].includes(element.tagName)) found.push(element.outerHTML);
-      for (const attribute of element.attributes) {
-        if (attribute.name.startsWith('on') || attribute.name === 'src') found.push(`${element.tagName} ${attribute.name}`);
-        if (attribute.name === 'data-action' && attribute.value === 'undo-import') found.push(`${element.tagName} data-action`);
-      }
-      if (element.tagName === 'A' && element.hasAttribute('href')) {
-        const protocol = new URL(element.getAttribute('href'), location.href).protocol;
-        if (protocol !== 'http:' && protocol !== 'https:') found.push(`link to ${element.getAttribute('href')}`);
+// In the page: every list page, the household ledger, a practice's ledger
+// and the tax preview drawn in turn, each with what a hostile value managed to
+// become there: an element or attribute of its own, a link that is no web
+// address, or script that ran. Leaves the one-patient ledger off.
+export function injectedInEveryView() {
+  const injected = () => {
+    const found = [];
+    for (const root of document.querySelectorAll('#content, #modal-body')) {
+      for (const element of root.querySelectorAll('*')) {
+        if (['IMG', 'SCRIPT', 'IFRAME'].includes(element.tagName)) found.push(element.outerHTML);
+        for (const attribute of element.attributes) {
+          if (attribute.name.startsWith('on') || attribute.name === 'src') found.push(`${element.tagName} ${attribute.name}`);
+          if (attribute.name === 'data-action' && attribute.value === 'undo-import') found.push(`${element.tagName} data-action`);
+        }
+        if (element.tagName === 'A' && element.hasAttribute('href')) {
+          const protocol = new URL(element.getAttribute('href'), location.href).protocol;
+          if (protocol !== 'http:' && protocol !== 'https:') found.push(`link to ${element.getAttribute('href')}`);
+        }
       }
     }
+    if (window.__pwned !== undefined) found.push('script ran');
+    return found;
+  };
+  const seen = {};
+  for (const button of document.querySelectorAll('#nav [data-page]')) {
+    render(button.dataset.page);
+    seen[button.dataset.page] = injected();
   }
-  if (window.__pwned !== undefined) found.push('script ran');
-  return found;
+  ledgerAll = true;
+  render('ledger');
+  seen.household = injected();
+  ledgerAll = false;
+  render('providers');
+  document.querySelector('#content [data-provider]').click();
+  seen.providerLedger = injected();
+  handleAction('export-tax', document.body);
+  seen.taxPreview = injected();
+  closeModal();
+  return seen;
 }

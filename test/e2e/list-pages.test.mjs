@@ -5,7 +5,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, startProgram } from './program.mjs';
 import { plantRows } from './records.mjs';
-import { drawEveryPage, emptyPatientRows, familyRows, HOSTILE, hostileRows, injectedMarkup } from './list-households.mjs';
+import { drawEveryPage, emptyPatientRows, familyRows, HOSTILE, hostileRows, injectedInEveryView, SHOWING_RECORDS } from './list-households.mjs';
 import { largeHouseholdState, stateRows } from '../../bench/household.mjs';
 
 const PASSWORD = 'river stone';
@@ -67,9 +67,7 @@ test('a patient with nothing on file: every menu page draws, each list with its 
     for (const piece of shown) assert.ok(drawn[id].text.includes(piece), `${id}: ${piece}`);
   }
   assert.doesNotMatch(drawn.ledger.html, /ledger-totals/, 'no totals without lines');
-  for (const id of ['profiles', 'providerMaster', ...Object.keys(empties)]) {
-    assert.doesNotMatch(drawn[id].text, /Coming soon\./, id);
-  }
+  for (const id of SHOWING_RECORDS) assert.doesNotMatch(drawn[id].text, /Coming soon\./, id);
 
   // Open Ledger fills the box under the practices.
   await page.click('#nav [data-page="providers"]');
@@ -156,30 +154,10 @@ test('hostile values in every field shown stay text: no element, attribute or sc
   const { drawn, errors: reported } = await page.evaluate(drawEveryPage);
   assert.deepEqual(reported, []);
   const shown = HOSTILE.toLowerCase();
-  for (const id of ['profiles', 'dashboard', 'ledger', 'providerMaster', 'providers', 'appointments', 'insurance', 'auth',
-    'records', 'appeals', 'resources', 'contacts', 'reps', 'taxLedger', 'tax']) {
-    assert.ok(drawn[id].text.toLowerCase().includes(shown), `${id} shows the value as text`);
-  }
+  for (const id of SHOWING_RECORDS) assert.ok(drawn[id].text.toLowerCase().includes(shown), `${id} shows the value as text`);
   // Each page again, checked as it stands, then the views that come from clicks.
-  const found = await page.evaluate(({ check, ids }) => {
-    const injected = new Function(`return (${check})()`);
-    const seen = {};
-    for (const id of ids) {
-      render(id);
-      seen[id] = injected();
-    }
-    ledgerAll = true;
-    render('ledger');
-    seen.household = injected();
-    ledgerAll = false;
-    render('providers');
-    document.querySelector('#content [data-provider]').click();
-    seen.providerLedger = injected();
-    handleAction('export-tax', document.body);
-    seen.taxPreview = injected();
-    closeModal();
-    return seen;
-  }, { check: injectedMarkup.toString(), ids: Object.keys(drawn) });
+  const found = await page.evaluate(injectedInEveryView);
+  assert.equal(Object.keys(found).length, 23);
   for (const [where, injected] of Object.entries(found)) assert.deepEqual(injected, [], where);
   // An image that did get in would have failed to load by now.
   await page.waitForTimeout(300);

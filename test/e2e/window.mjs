@@ -4,7 +4,7 @@ import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
-import { BINARY, freshHome } from './program.mjs';
+import { BINARY, freshHome, startProgram } from './program.mjs';
 
 export const SCREEN = { width: 1600, height: 1000 };
 
@@ -99,6 +99,24 @@ export function startWindow(home = freshHome()) {
       }
     },
   };
+}
+
+// A window past its unlock screen, on a data folder that plant(home) filled
+// once the password was set; it ends with the test.
+export async function unlockedWindowOn(t, plant, password = 'river stone') {
+  const home = freshHome();
+  const program = await startProgram(home);
+  await program.invoke('set_password', { password, hint: '' });
+  plant(home);
+  await program.stop();
+  const win = startWindow(home);
+  t.after(() => win.kill());
+  await win.displayKnown;
+  await win.waitFor("return !!document.querySelector('#ovl-auth form input[name=p]')", 30000);
+  await win.evaluate(`const form = document.querySelector('#ovl-auth form'); form.p.value = ${JSON.stringify(password)};
+    form.requestSubmit(); await OVL_READY; return true`);
+  await win.waitFor("return !!document.querySelector('#patient-select')");
+  return win;
 }
 
 // An X window dump (ZPixmap, 24 or 32 bits per pixel) as a PNG, with a count of
