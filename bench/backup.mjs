@@ -1,75 +1,105 @@
 #!/usr/bin/env node
-// Times making and restoring a backup of 100 MB of stored documents, next to
-// the same gzip and AES-GCM work done directly with the browser's compression
-// streams and Web Crypto, in the same page of the same run.
+// Times making and restoring a backup through the page and the program, next
+// to the format's own work done directly, in the same run:
 //
-//   node bench/backup.mjs [ROUNDS] [MEGABYTES]
+//   node bench/backup.mjs [ROUNDS] [MEGABYTES ...]      (1 round of 100 and 1000 unless given)
 //
-// A fresh data folder of build/ovalune --serve, opened in headless Chromium:
-// two patients whose records name 20 stored documents of random bytes (scans
-// and photos are compressed already).
-// - make: from the password's submit to "Backup Saved": the documents read,
-//   gzip, PBKDF2, encryption, the proof decryption, write_backup with its
-//   read-back;
-// - restore: from the file picked to the restored state saved, just before the
-//   page reloads: read_backup, the header, PBKDF2, decryption, gunzip, the
-//   documents stored again, the save; the reload into the records on its own;
-// - direct: make = gzip + PBKDF2 + encrypt + decrypt of the same content;
-//   restore = PBKDF2 + decrypt + gunzip;
-// - bridge alone: the same commands with the same data and nothing else, in a
-//   fresh page (read_document of each document and write_backup of the file;
-//   read_backup of the file and save_document of each document): what is left
-//   of make and restore without them is the page's own work.
-// Goal: make and restore within 1.5x of direct.
+// For each size, a fresh data folder of the test build's ovalune --serve,
+// opened in headless Chromium: one patient whose records name the documents
+// (random bytes, as scans and photos are compressed already; 20 documents up
+// to 100 MB, 50 above), written where save_document puts them.
+// - make: from backupRun (the password's submit) to "Backup Saved":
+//   make_backup (the documents read, gzip, PBKDF2, encryption into the
+//   private folder) and save_backup (the copy at the chosen place, read back
+//   and decrypted with the tag checked);
+// - restore: from backupRestore (the file picked) to the restored state
+//   saved, just before the page reloads: open_backup, unlock_backup (PBKDF2,
+//   decryption, gunzip, the documents unpacked), apply_backup (the documents
+//   placed and flushed), the save;
+// - direct: build-test/backup_direct_bench on the same file's content JSON,
+//   zlib and OpenSSL alone: make = PBKDF2 + gzip + AES-GCM encryption + the
+//   proof's decryption; restore = PBKDF2 + decryption + gunzip;
+// - previous page (100 MB and below): the page's own code before this version
+//   (bench/previous-page-backup.js), whole files through write_backup and
+//   read_backup and each document through save_document;
+// - peak memory: the program's VmHWM after each step, less its resident size
+//   when idle before it.
+// The file dialogs answer at once: choosing a place is the user's time.
+// Goal: make and restore within 1.3x of direct.
+import { execFileSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { createPassword, freshHome, launchBrowser, startProgram } from '../test/e2e/program.mjs';
+import { BUILD, ROOT, dataFolder, freshHome, launchBrowser, startProgram, welcomePage } from '../test/e2e/program.mjs';
 
-const rounds = Number(process.argv[2]) || 3;
-const megabytes = Number(process.argv[3]) || 100;
-const DOCUMENTS = 20;
+const rounds = Number(process.argv[2]) || 1;
+const sizes = process.argv.slice(3).map(Number).filter((n) => n > 0);
+if (sizes.length === 0) sizes.push(100, 1000);
+const PREVIOUS_UP_TO = 100;
 const PASSWORD = 'bench password';
 const BACKUP_PASSWORD = 'bench backup';
+const PREVIOUS = fs.readFileSync(path.join(ROOT, 'bench', 'previous-page-backup.js'), 'utf8');
+
+execFileSync('cmake', ['--build', BUILD, '--target', 'backup_direct_bench', 'ovalune'], { stdio: 'ignore' });
 
 const drive = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-bench-drive-'));
-const file = path.join(drive, 'bench.ovlbackup');
-
-// Stopped at the end whatever happens; a bench has no test runner to do it.
 const programs = [];
+const homes = [];
 
-async function openProgram(browser) {
-  const program = await startProgram(freshHome());
-  programs.push(program);
-  const page = await (await browser.newContext()).newPage();
-  page.on('dialog', (dialog) => dialog.accept(file));
-  page.on('pageerror', (err) => console.error('page error:', err.message));
-  await page.goto(program.url);
-  await createPassword(page, PASSWORD);
-  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
-  return { program, page };
+function memory(pid) {
+  const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
+  const bytes = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(status)[1]) * 1024;
+  return { rss: bytes('VmRSS'), peak: bytes('VmHWM') };
 }
 
-// Two patients, and the documents stored through the page and named by records.
-async function plant(page) {
-  await page.evaluate(async ({ count, size }) => {
+async function openProgram(browser, answer, home = freshHome()) {
+  homes.push(home);
+  const program = await startProgram(home);
+  programs.push(program);
+  const { page } = await welcomePage(browser, program, PASSWORD);
+  page.on('pageerror', (err) => console.error('page error:', err.message));
+  // The file dialogs answer at once: picking a place is the user's time, not
+  // the program's work.
+  await page.evaluate((chosen) => {
+    const invoke = OVL_STORE.invoke;
+    OVL_STORE.invoke = (name, args) => (name.startsWith('plugin:dialog|') ? Promise.resolve(chosen) : invoke(name, args));
+  }, answer);
+  return { program, page, home };
+}
+
+async function closeProgram({ program, page, home }) {
+  await page.context().close();
+  await program.stop();
+  fs.rmSync(home.root, { recursive: true, force: true });
+}
+
+// A home whose documents folder holds `count` documents of `bytes` each.
+function plantDocuments(count, bytes) {
+  const home = freshHome();
+  const folder = path.join(dataFolder(home), 'documents');
+  fs.mkdirSync(folder, { recursive: true });
+  const ids = [];
+  for (let i = 0; i < count; i++) {
+    const id = `1700000000-${crypto.randomBytes(4).toString('hex')}-scan-${i}.pdf`;
+    fs.writeFileSync(path.join(folder, id), crypto.randomBytes(bytes));
+    ids.push(id);
+  }
+  return { home, ids };
+}
+
+function nameRecords(page, ids) {
+  return page.evaluate(async (refs) => {
     FORM_ACTIONS.profile({ name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03', insChoice: 'no' });
-    FORM_ACTIONS.profile({ name: 'Ben Lee', relationship: 'Child', dob: '2010-04-05', insChoice: 'no' });
-    for (let i = 0; i < count; i++) {
-      const bytes = new Uint8Array(size);
-      for (let at = 0; at < size; at += 65536) crypto.getRandomValues(bytes.subarray(at, at + 65536));
-      const ref = await OVL_STORE.saveDocument(`scan-${i}.pdf`, bytes);
-      D.householdData[1 + (i % 2)].records.push({ uid: `r${i}`, title: `Scan ${i}`, file: ref });
-    }
+    refs.forEach((id, i) => D.householdData[1].records.push({ uid: `r${i}`, title: `Scan ${i}`, file: `stored:${id}` }));
     normalizeAll();
     persist();
     await OVL_STORE.flush();
     nav();
     render('backup');
-  }, { count: DOCUMENTS, size: Math.round((megabytes * 1048576) / DOCUMENTS) });
+  }, ids);
 }
 
-// The page's make, timed inside the page.
 function timeMake(page) {
   return page.evaluate(async (password) => {
     const started = performance.now();
@@ -83,64 +113,7 @@ function timeMake(page) {
   }, BACKUP_PASSWORD);
 }
 
-// The direct work, over the content of the backup just made (opened first,
-// outside the timing).
-function timeDirect(page) {
-  return page.evaluate(async (password) => {
-    const picked = readBackupHeader(UNB64(await OVL_STORE.invoke('read_backup', { path: D.lastBackup.path })));
-    const salt = UNB64(picked.header.salt);
-    const iv = UNB64(picked.header.iv);
-    const derive = async () => {
-      const base = await crypto.subtle.importKey('raw', new TextEncoder().encode(password), 'PBKDF2', false, ['deriveKey']);
-      return crypto.subtle.deriveKey({ name: 'PBKDF2', hash: 'SHA-256', salt, iterations: 310000 }, base,
-        { name: 'AES-GCM', length: 256 }, false, ['encrypt', 'decrypt']);
-    };
-    const pipe = async (bytes, step) => new Uint8Array(await new Response(new Blob([bytes]).stream().pipeThrough(step)).arrayBuffer());
-    const gzipped = new Uint8Array(await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, await derive(), picked.body));
-    const content = await pipe(gzipped, new DecompressionStream('gzip'));
-
-    let started = performance.now();
-    const key = await derive();
-    const packed = await pipe(content, new CompressionStream('gzip'));
-    const body = await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, packed);
-    await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, key, body);
-    const make = performance.now() - started;
-
-    started = performance.now();
-    const key2 = await derive();
-    const opened = await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, key2, body);
-    await pipe(new Uint8Array(opened), new DecompressionStream('gzip'));
-    const restore = performance.now() - started;
-    return { make, restore, content: content.length, file: picked.bytes.length };
-  }, BACKUP_PASSWORD);
-}
-
-// The bridge's commands alone with the same data, in a page of their own:
-// read_backup and save_document of each document (what a restore sends), then
-// read_document of each and write_backup of the file (what a backup sends).
-function timeBridge(page) {
-  return page.evaluate(async (password) => {
-    const picked = readBackupHeader(UNB64(await OVL_STORE.invoke('read_backup', { path: window.benchFile })));
-    const content = await openBackupContent(picked, password);
-    const docs = Object.entries(content.docs);
-    const fileText = B64(picked.bytes);
-
-    let started = performance.now();
-    UNB64(await OVL_STORE.invoke('read_backup', { path: window.benchFile }));
-    const refs = [];
-    for (const [id, data] of docs) refs.push(await OVL_STORE.saveDocumentBase64(restoredName(id), data));
-    const restore = performance.now() - started;
-
-    started = performance.now();
-    for (const ref of refs) await OVL_STORE.readDocumentBase64(ref);
-    await OVL_STORE.invoke('write_backup', { data: fileText, path: `${window.benchFile}.again` });
-    const make = performance.now() - started;
-    return { make, restore };
-  }, BACKUP_PASSWORD);
-}
-
-// The page's restore, timed inside the page up to the reload; then the reload
-// into the restored records, timed from here.
+// Up to the restored state saved; the reload that follows is the page's start.
 async function timeRestore(page) {
   await page.evaluate(async (password) => {
     const started = performance.now();
@@ -150,70 +123,106 @@ async function timeRestore(page) {
       apply = callback;
     };
     await backupOpen(password);
+    if (!apply) throw new Error(document.querySelector('#modal-body').textContent);
     const opened = performance.now();
     const save = saveRestoredState;
-    // Kept for after the reload: nothing else of the page survives it.
     saveRestoredState = async (state) => {
       await save(state);
-      sessionStorage.setItem('bench-restored', JSON.stringify({
-        read: opened - started, apply: performance.now() - opened, at: performance.timeOrigin + performance.now(),
-      }));
+      sessionStorage.setItem('bench-restored', JSON.stringify({ open: opened - started, apply: performance.now() - opened }));
     };
     apply();
   }, BACKUP_PASSWORD);
-  await page.waitForEvent('load');
-  await page.waitForSelector('#patient-select');
-  const shownAt = Date.now();
+  await page.waitForEvent('load', { timeout: 0 });
+  await page.waitForSelector('#patient-select', { timeout: 0 });
   const marks = JSON.parse(await page.evaluate(() => sessionStorage.getItem('bench-restored')));
-  const names = await page.locator('#patient-select option').allInnerTexts();
-  if (names.join() !== 'Ann Lee,Ben Lee') throw new Error(`restored patients: ${names}`);
-  return { ...marks, total: marks.read + marks.apply, reload: shownAt - marks.at };
+  return { ...marks, total: marks.open + marks.apply };
+}
+
+function timePrevious(page, code, ...args) {
+  return page.evaluate(async ({ source, step, values }) => {
+    (0, eval)(source);
+    const started = performance.now();
+    await window.previousBackup[step](...values);
+    return performance.now() - started;
+  }, { source: PREVIOUS, step: code, values: args });
+}
+
+async function round(browser, megabytes) {
+  const count = megabytes > 100 ? 50 : 20;
+  const file = path.join(drive, `bench-${megabytes}.ovlbackup`);
+  const previousFile = path.join(drive, `previous-${megabytes}.ovlbackup`);
+  const row = { megabytes, count };
+
+  const planted = plantDocuments(count, Math.round((megabytes * 1048576) / count));
+  const maker = await openProgram(browser, file, planted.home);
+  await nameRecords(maker.page, planted.ids);
+  const idleMake = memory(maker.program.child.pid);
+  row.make = await timeMake(maker.page);
+  row.makeMemory = memory(maker.program.child.pid).peak - idleMake.rss;
+  row.idle = idleMake.rss;
+  if (megabytes <= PREVIOUS_UP_TO) row.previousMake = await timePrevious(maker.page, 'make', BACKUP_PASSWORD, '', previousFile);
+  await closeProgram(maker);
+
+  row.direct = JSON.parse(execFileSync(path.join(BUILD, 'backup_direct_bench'), [file, BACKUP_PASSWORD], { encoding: 'utf8' }));
+  row.file = fs.statSync(file).size;
+
+  const restorer = await openProgram(browser, file);
+  const idleRestore = memory(restorer.program.child.pid);
+  row.restore = (await timeRestore(restorer.page)).total;
+  row.restoreMemory = memory(restorer.program.child.pid).peak - idleRestore.rss;
+  await closeProgram(restorer);
+
+  if (megabytes <= PREVIOUS_UP_TO) {
+    const previous = await openProgram(browser, previousFile);
+    row.previousRestore = await timePrevious(previous.page, 'restore', previousFile, BACKUP_PASSWORD);
+    await closeProgram(previous);
+  }
+  fs.rmSync(file, { force: true });
+  fs.rmSync(previousFile, { force: true });
+  return row;
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${Math.round(value)} ms`.padStart(9);
+const mb = (bytes) => `${(bytes / 1048576).toFixed(0)} MB`;
 
 const browser = await launchBrowser();
-const rows = [];
+const results = [];
 try {
-  for (let round = 0; round < rounds; round++) {
-    const maker = await openProgram(browser);
-    await plant(maker.page);
-    const make = await timeMake(maker.page);
-    const direct = await timeDirect(maker.page);
-    await maker.page.context().close();
-    await maker.program.stop();
-
-    const alone = await openProgram(browser);
-    await alone.page.evaluate((path) => { window.benchFile = path; }, file);
-    const bridge = await timeBridge(alone.page);
-    await alone.page.context().close();
-    await alone.program.stop();
-
-    const restorer = await openProgram(browser);
-    const restore = await timeRestore(restorer.page);
-    await restorer.page.context().close();
-    await restorer.program.stop();
-    rows.push({ make, restore, direct, bridge });
-    console.log(`round ${round + 1}: make ${ms(make)} (direct ${ms(direct.make)}, bridge alone ${ms(bridge.make)}); `
-      + `restore ${ms(restore.total)} = read and open ${ms(restore.read)} + store again ${ms(restore.apply)} `
-      + `(direct ${ms(direct.restore)}, bridge alone ${ms(bridge.restore)}); reload ${ms(restore.reload)}`);
+  for (const megabytes of sizes) {
+    const rows = [];
+    for (let r = 0; r < rounds; r++) {
+      rows.push(await round(browser, megabytes));
+      const last = rows.at(-1);
+      console.log(`${megabytes} MB round ${r + 1}: make ${ms(last.make)}, restore ${ms(last.restore)}`
+        + `${last.previousMake ? `; previous page: make ${ms(last.previousMake)}, restore ${ms(last.previousRestore)}` : ''}`);
+    }
+    results.push(rows);
   }
 } finally {
   await browser.close();
   await Promise.all(programs.map((program) => program.stop()));
+  for (const home of homes) fs.rmSync(home.root, { recursive: true, force: true });
   fs.rmSync(drive, { recursive: true, force: true });
 }
 
-const { content, file: size } = rows[0].direct;
-const med = (pick) => median(rows.map(pick));
-const line = (name, total, direct, bridge, what) => console.log(`${name} ${ms(total)}   direct ${what} ${ms(direct)}`
-  + `   ratio ${(total / direct).toFixed(2)}x   (the bridge's commands alone ${ms(bridge)};`
-  + ` the rest ${((total - bridge) / direct).toFixed(2)}x direct)`);
-console.log(`\n${DOCUMENTS} documents, ${megabytes} MB; content ${(content / 1048576).toFixed(1)} MB of JSON,`
-  + ` file ${(size / 1048576).toFixed(1)} MB; median of ${rounds} round(s)`);
-line('make:   ', med((r) => r.make), med((r) => r.direct.make), med((r) => r.bridge.make),
-  'gzip + PBKDF2 + AES-GCM encrypt and decrypt');
-line('restore:', med((r) => r.restore.total), med((r) => r.direct.restore), med((r) => r.bridge.restore),
-  'PBKDF2 + AES-GCM decrypt + gunzip           ');
-console.log(`the reload into the restored records: ${ms(med((r) => r.restore.reload))}`);
+for (const rows of results) {
+  const med = (pick) => median(rows.map(pick));
+  const { megabytes, count } = rows[0];
+  const direct = {
+    make: med((r) => r.direct.pbkdf2 + r.direct.gzip + r.direct.encrypt + r.direct.decrypt),
+    restore: med((r) => r.direct.pbkdf2 + r.direct.decrypt + r.direct.gunzip),
+  };
+  const make = med((r) => r.make);
+  const restore = med((r) => r.restore);
+  console.log(`\n${megabytes} MB in ${count} documents; content ${(rows[0].direct.content / 1048576).toFixed(1)} MB of JSON,`
+    + ` file ${(rows[0].file / 1048576).toFixed(1)} MB; median of ${rows.length} round(s)`);
+  const previous = (key, value) => (rows[0][key] === undefined ? ''
+    : `   previous page ${ms(med((r) => r[key]))} (${(med((r) => r[key]) / value).toFixed(2)}x the new)`);
+  console.log(`make:    ${ms(make)}   direct ${ms(direct.make)}   ratio ${(make / direct.make).toFixed(2)}x${previous('previousMake', make)}`);
+  console.log(`restore: ${ms(restore)}   direct ${ms(direct.restore)}   ratio ${(restore / direct.restore).toFixed(2)}x${previous('previousRestore', restore)}`);
+  console.log(`direct: PBKDF2 ${ms(med((r) => r.direct.pbkdf2))}, gzip ${ms(med((r) => r.direct.gzip))},`
+    + ` encrypt ${ms(med((r) => r.direct.encrypt))}, decrypt ${ms(med((r) => r.direct.decrypt))}, gunzip ${ms(med((r) => r.direct.gunzip))}`);
+  console.log(`the program's peak memory above idle (${mb(med((r) => r.idle))} resident): make ${mb(med((r) => r.makeMemory))},`
+    + ` restore ${mb(med((r) => r.restoreMemory))}`);
+}

@@ -38,10 +38,12 @@ class BenchApp final : public ovl::shell::AppHandle {
   void run_in_order(std::function<void()> task) override { in_order_.spawn(std::move(task)); }
   void spawn_task(std::function<void()> task) override { task(); }
   void emit(const std::string&, const Json&) override {}
+  ovl::shell::StopSignal& stop_signal() override { return stop_; }
 
  private:
   fs::path dir_;
   ovl::shell::StateRegistry states_;
+  ovl::shell::StopSignal stop_;
   ovl::shell::WorkerPool in_order_{1};
 };
 

@@ -22,8 +22,16 @@ export const PAGE_SCRIPTS = [
 // folder keeps its pieces' names to itself inside one function.
 const GLOBAL_SCOPE_SCRIPTS = new Set(['app']);
 
-// Files copied from node_modules into the page: [from, to].
-export const VENDOR_FILES = [];
+// Files and folders copied from node_modules into the page: [from, to].
+// pdf.js goes under .js names, which the page files serve as scripts; its
+// worker, fonts and image decoders are fetched from the page's own folder.
+export const VENDOR_FILES = [
+  ['pdfjs-dist/build/pdf.min.mjs', 'vendor/pdfjs/pdf.min.js'],
+  ['pdfjs-dist/build/pdf.worker.min.mjs', 'vendor/pdfjs/pdf.worker.min.js'],
+  ['pdfjs-dist/standard_fonts', 'vendor/pdfjs/standard_fonts'],
+  ['pdfjs-dist/wasm', 'vendor/pdfjs/wasm'],
+  ['pdfjs-dist/LICENSE', 'vendor/pdfjs/LICENSE'],
+];
 
 // Where the build writes into index.html.
 const VERSION_MARK = '{{version}}';
@@ -125,9 +133,10 @@ export function stagePage(repoRoot, outDir) {
     return false;
   });
   for (const [from, to] of VENDOR_FILES) {
+    const source = path.join(repoRoot, 'node_modules', from);
     const target = path.join(outDir, to);
     fs.mkdirSync(path.dirname(target), { recursive: true });
-    fs.copyFileSync(path.join(repoRoot, 'node_modules', from), target);
+    fs.cpSync(source, target, { recursive: true });
   }
 }
 

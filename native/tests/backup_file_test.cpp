@@ -46,14 +46,8 @@ TEST(BackupExtension, EndsTheLastComponentInOvlbackup) {
   for (const auto& [given, written] : cases) EXPECT_EQ(with_backup_extension(given), written);
 }
 
-class Backups : public testing::StoreTest {
+class Backups : public testing::DriveTest {
  protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    testing::set_unlocked(app, true);
-    fs::create_directories(drive());
-  }
-  fs::path drive() const { return tmp.path() / "usb"; }
   testing::Answer write_backup(const std::string& path, const std::string& data) {
     return call(app, "write_backup", {{"path", path}, {"data", data}});
   }

@@ -1,13 +1,20 @@
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <mutex>
 #include <thread>
 
+#include "app/startup.h"
 #include "base/process.h"
 #include "phone/key_check.h"
+#include "phone/phone_server.h"
 #include "phone/phone_session.h"
 #include "phone/qr_svg.h"
 #include "test_support.h"
@@ -142,6 +149,49 @@ TEST_F(PhoneLink, OnlyTheKeyGetsInAndEachRouteAnswersAsItShould) {
   }
 }
 
+// Sends a request's head alone and reads what comes back within `wait`.
+std::string answer_to_head(uint16_t port, const std::string& head,
+                           std::chrono::milliseconds wait = 5s) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string got;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::send(fd, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size())) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    char buffer[4096];
+    while (got.find("\r\n\r\n") == std::string::npos || !got.ends_with("code.")) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          until - std::chrono::steady_clock::now());
+      pollfd ready{fd, POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+      const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+      if (n <= 0) break;
+      got.append(buffer, static_cast<size_t>(n));
+    }
+  }
+  ::close(fd);
+  return got;
+}
+
+TEST_F(PhoneLink, AWrongKeyIsRefusedBeforeAnyOfTheBodyIsRead) {
+  // The largest body announced and none of it sent: only an answer made from
+  // the head can come back.
+  for (const char* path : {"/text", "/audio"}) {
+    const std::string got =
+        answer_to_head(session->port(), std::string("POST ") + path + "?k=" + std::string(24, '0') +
+                                            " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                                            std::to_string(kMaxRecordingBytes) + "\r\n\r\n");
+    EXPECT_EQ(got.rfind("HTTP/1.1 403", 0), 0u) << path << ": " << got;
+    EXPECT_TRUE(got.ends_with(
+        "This link has expired. On the computer, click Use My Phone again and scan the new code."))
+        << got;
+  }
+  EXPECT_TRUE(items_after(0).empty());
+}
+
 TEST_F(PhoneLink, TextIsSentTrimmedWithinItsLimit) {
   const std::string blank = " \n\t ";
   EXPECT_EQ(request(with_key("/text"), "POST", &blank).body,
@@ -214,6 +264,61 @@ TEST_F(PhoneLink, AStalledSenderHoldsNobodyUpAndAClosedLinkAnswersNothing) {
 TEST_F(PhoneLink, ALinkNobodyUsesCloses) {
   for (int i = 0; i < 400 && !idled; ++i) std::this_thread::sleep_for(10ms);
   EXPECT_TRUE(idled);
+}
+
+// The commands as the page calls them, on 127.0.0.1.
+class PhoneCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#ifndef OVL_TEST_HOOKS
+    GTEST_SKIP() << "needs a test build (OVL_TEST_PHONE_ADDRESS)";
+#endif
+    ::setenv("OVL_TEST_PHONE_ADDRESS", "127.0.0.1", 1);
+    app.states().manage(std::make_shared<PhoneServer>());
+    ASSERT_TRUE(open_store(app));
+    testing::set_unlocked(app, true);
+  }
+  void TearDown() override {
+    ::unsetenv("OVL_TEST_PHONE_ADDRESS");
+  }
+  std::string start() {
+    auto answer = testing::call(app, "phone_start");
+    EXPECT_TRUE(answer.ok) << answer.body;
+    return answer.ok ? shell::Json::parse(answer.body)["url"].get<std::string>() : "";
+  }
+  // A closed link stops listening on a thread of its own: soon, not at once.
+  static bool stops_answering(const std::string& url) {
+    for (int i = 0; i < 100; ++i) {
+      if (!request(url).answered) return true;
+      std::this_thread::sleep_for(20ms);
+    }
+    return false;
+  }
+  testing::TempDir tmp;
+  testing::FakeApp app{tmp.path() / "data"};
+};
+
+TEST_F(PhoneCommands, EachNewStartStopOrLockLeavesOnlyTheNewestLinkAnswering) {
+  const std::string first = start(), second = start();
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(stops_answering(first));
+  EXPECT_EQ(request(second).status, 200);
+
+  // A start that fails after the old link was closed leaves no link open.
+  ::setenv("OVL_TEST_PHONE_ADDRESS", "203.0.113.7", 1);
+  auto failed = testing::call(app, "phone_start");
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.body.rfind("Couldn't open the phone connection: ", 0), 0u) << failed.body;
+  EXPECT_TRUE(stops_answering(second));
+  ::setenv("OVL_TEST_PHONE_ADDRESS", "127.0.0.1", 1);
+
+  const std::string third = start();
+  EXPECT_EQ(testing::call(app, "phone_stop").body, "null");
+  EXPECT_TRUE(stops_answering(third));
+
+  const std::string fourth = start();
+  EXPECT_TRUE(testing::call(app, "lock").ok);
+  EXPECT_TRUE(stops_answering(fourth));
 }
 
 TEST(PhoneQr, ACodeOf33ModulesIs246PixelsAndReadsBackAsTheLink) {

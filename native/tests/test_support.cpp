@@ -77,6 +77,12 @@ void StoreTest::SetUp() {
   ASSERT_TRUE(opened) << opened.error();
 }
 
+void DriveTest::SetUp() {
+  StoreTest::SetUp();
+  set_unlocked(app, true);
+  std::filesystem::create_directories(drive());
+}
+
 Db& StoreTest::db() {
   return *app.states().get<Db>();
 }

@@ -42,16 +42,23 @@ class FakeApp final : public shell::AppHandle {
   void run_in_order(std::function<void()> task) override { in_order_.spawn(std::move(task)); }
   void spawn_task(std::function<void()> task) override { pool_.spawn(std::move(task)); }
   void emit(const std::string& event, const shell::Json& payload) override {
-    std::lock_guard lock(mutex_);
-    events.push_back({event, payload});
+    {
+      std::lock_guard lock(mutex_);
+      events.push_back({event, payload});
+    }
+    if (on_event) on_event(event);
   }
+  shell::StopSignal& stop_signal() override { return stop_; }
 
   std::vector<int> exit_codes;
   std::vector<std::pair<std::string, shell::Json>> events;
+  // Called on the emitting thread after each event; set before any command runs.
+  std::function<void(const std::string& event)> on_event;
 
  private:
   std::filesystem::path data_dir_;
   shell::StateRegistry states_;
+  shell::StopSignal stop_;
   std::mutex mutex_;
   shell::WorkerPool in_order_{1};
   shell::WorkerPool pool_;
@@ -85,6 +92,13 @@ class StoreTest : public ::testing::Test {
 
   TempDir tmp;
   FakeApp app{tmp.path() / "data"};
+};
+
+// The store unlocked, and a folder that stands for a thumb drive.
+class DriveTest : public StoreTest {
+ protected:
+  void SetUp() override;
+  std::filesystem::path drive() const { return tmp.path() / "usb"; }
 };
 
 // While it lives, files cannot grow past `bytes`: writes fail as on a full drive.

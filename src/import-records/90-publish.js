@@ -1,1 +1,1 @@
-window.OVL_CCDA = { parseCcda, cleanPerson };
+window.OVL_CCDA = { parseCcda, cleanPerson, readFiles, unzip };

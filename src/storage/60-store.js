@@ -52,7 +52,7 @@ window.OVL_STORE = {
     if (typeof url !== 'string' || !/^https?:\/\//i.test(url)) return undefined;
     return invoke('plugin:opener|open_url', { url }).then(() => undefined, () => undefined);
   },
-  // The one base64 codec of the page, shared with the backup.
+  // The one base64 codec of the page.
   toB64,
   fromB64,
 };

@@ -6,7 +6,7 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { createPassword, freshHome, launchBrowser, startProgram } from './program.mjs';
+import { freshHome, launchBrowser, startProgram, welcomePage } from './program.mjs';
 import { storedRows } from './records.mjs';
 
 const PASSWORD = 'river stone';
@@ -23,14 +23,8 @@ after(async () => {
   fs.rmSync(drive, { recursive: true, force: true });
 });
 
-async function open(program) {
-  const page = await (await browser.newContext()).newPage();
-  const errors = [];
-  page.on('pageerror', (err) => errors.push(err.message));
-  await page.goto(program.url);
-  await createPassword(page, PASSWORD);
-  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
-  return { page, errors };
+function open(program) {
+  return welcomePage(browser, program, PASSWORD);
 }
 
 async function addPatient(page, name) {
@@ -162,4 +156,58 @@ test('a backup made on one computer is restored on another from the first-run sc
   assert.deepEqual(b.errors, []);
   await b.page.context().close();
   await programB.stop();
+});
+
+test('a backup made by the previous page code restores; a copy with one byte changed does not', async () => {
+  const fixture = fs.readFileSync(new URL('../fixtures/page-made.ovlbackup', import.meta.url));
+  const file = path.join(drive, 'older.ovlbackup');
+  const damaged = path.join(drive, 'damaged.ovlbackup');
+  fs.writeFileSync(file, fixture);
+  const changed = Buffer.from(fixture);
+  changed[changed.length - 100] ^= 0x04;
+  fs.writeFileSync(damaged, changed);
+
+  const home = freshHome();
+  const program = await startProgram(home);
+  const { page, errors } = await open(program);
+  // Continuing the rights screen saved its mark; the refused restore must add nothing to it.
+  await page.evaluate(() => OVL_STORE.flush());
+  const before = storedRows(home);
+  answerFileDialog(page, damaged);
+  await page.click('#content [data-action="backup-restore"]');
+  await page.waitForSelector('#modal-body h2:text("Restore A Backup")');
+  assert.match(await page.locator('#modal-body p').first().innerText(), /^Backup made .+ · 2 patient\(s\) · 2 document\(s\)$/);
+  assert.equal(await page.locator('#rs-form small').innerText(), 'Your hint: the blue drive');
+  await page.fill('#rs-form [name="pw"]', 'Thumb drive 7');
+  await page.click('#rs-form button[type="submit"]');
+  await page.waitForSelector('#rs-err:visible');
+  assert.equal(await page.locator('#rs-err').innerText(), "That password doesn't open this backup\nCheck for Caps Lock and try again.");
+  await page.click('#modal-body [data-close-modal]');
+  assert.deepEqual(storedRows(home), before, 'nothing was changed');
+
+  answerFileDialog(page, file);
+  await page.click('#content [data-action="backup-restore"]');
+  await page.waitForSelector('#modal-body h2:text("Restore A Backup")');
+  await page.fill('#rs-form [name="pw"]', 'Thumb drive 7');
+  await page.click('#rs-form button[type="submit"]');
+  await page.waitForSelector('#modal-body h2:text("Replace Everything On This Computer?")');
+  assert.match(await page.locator('#modal-body p').first().innerText(),
+    /^This backup from .+ has 2 patient\(s\) \(Ann Lee, Ben Lee\), 3 medical record\(s\), and 2 attached document\(s\)\.$/);
+  await page.click('#modal-body [data-action="confirm-yes"]');
+  await page.waitForSelector('#patient-select');
+  assert.deepEqual(await page.locator('#patient-select option').allInnerTexts(), ['Ann Lee', 'Ben Lee']);
+
+  const [shared, ann, ben] = storedRows(home).map((row) => JSON.parse(row.data));
+  assert.equal(shared.activeProfileId, 2);
+  assert.equal(ann.payments[0].note, 'Zoë paid — 🩺');
+  const note = ann.records[0].file;
+  assert.match(note, /^stored:\d+-[0-9a-f]{8}-visit_note\.pdf$/);
+  assert.equal(ben.records[1].file, note);
+  const read = async (ref) => Buffer.from((await program.invoke('read_document', { id: ref.slice(7) })).ok, 'base64');
+  assert.match((await read(note)).toString('latin1'), /^%PDF-1\.4\n% a small visit note\n/);
+  const knee = await read(ben.records[0].file);
+  assert.deepEqual([knee.length, knee[0], knee[3], knee.at(-1)], [306, 0xff, 0xe0, 0xd9]);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+  await program.stop();
 });

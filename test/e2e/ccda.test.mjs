@@ -4,8 +4,7 @@
 // lands, white space, namespaces) cannot hide.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openPage, startProgram } from './program.mjs';
-import { startWindow } from './window.mjs';
+import { answersInChromium, answersInWindow } from './engines.mjs';
 import {
   ccdaReader, fixtureText, REFUSED_TEXTS, SPAN_FRAGMENT, UNIT_FRAGMENT,
 } from '../page/ccda.mjs';
@@ -32,28 +31,15 @@ test('node reads the three exports and the fragments, and refuses the rest', () 
   assert.deepEqual(expected[3].sections[0].tables[0].rows[1], ['Asthma', 'Resolved', '2021-03-04', 'after therapy']);
 });
 
+const READY = "return typeof window.OVL_CCDA === 'object'";
+const questions = DOCUMENTS.map(([name, text]) => readingBody(name, text));
+
 test('Chromium reads them as node does', async (t) => {
-  const program = await startProgram();
-  const browser = await launchBrowser();
-  t.after(async () => {
-    await browser.close();
-    await program.stop();
-  });
-  const page = await openPage(browser, program);
-  await page.waitForFunction(() => typeof window.OVL_CCDA === 'object');
-  for (const [index, [name, text]] of DOCUMENTS.entries()) {
-    assert.deepEqual(await page.evaluate(`(() => { ${readingBody(name, text)} })()`), expected[index], name);
-  }
+  const answers = await answersInChromium(t, READY, questions);
+  DOCUMENTS.forEach(([name], index) => assert.deepEqual(answers[index], expected[index], name));
 });
 
 test('the WebKitGTK window reads them as node does', async (t) => {
-  const win = startWindow();
-  t.after(() => win.kill());
-  await win.displayKnown;
-  await win.waitFor("return typeof window.OVL_CCDA === 'object'", 30000);
-  for (const [index, [name, text]] of DOCUMENTS.entries()) {
-    assert.deepEqual(await win.evaluate(readingBody(name, text)), expected[index], name);
-  }
-  win.evaluate("window.__OVL__.invoke('quit_app'); return true").catch(() => {});
-  assert.deepEqual(await win.exited, { code: 0, signal: null });
+  const answers = await answersInWindow(t, READY, questions);
+  DOCUMENTS.forEach(([name], index) => assert.deepEqual(answers[index], expected[index], name));
 });

@@ -5,15 +5,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { ROOT } from './program.mjs';
-import { plantPatients } from './records.mjs';
-import { unlockedWindowOn } from './window.mjs';
+import { windowWithPatient } from './window.mjs';
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// A window past its unlock screen, on a household with one patient.
-const unlockedWindow = (t) => unlockedWindowOn(t, (home) => plantPatients(home,
-  [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }],
-  { providers: [{ id: 1, uid: 'k1', name: 'Lake Clinic', doctors: [] }] }));
 
 // The centre of an element on the screen: the window's place plus the
 // element's place in the page (the page fills the window).
@@ -41,7 +35,7 @@ async function pointerDrag(win, fromSelector, toSelector) {
 const value = (win, ref) => win.evaluate(`return document.querySelector('#entry-form [data-box="${ref}"]').value`);
 
 test('in the window, the pointer drags a chip and a box\'s handle into boxes; a popover takes the focus; Escape asks first', async (t) => {
-  const win = await unlockedWindow(t);
+  const win = await windowWithPatient(t);
   await win.evaluate(`OVL_ENTRY.start('letter', { paper: { name: 'Pasted text', kind: 'text', text: '',
     prefill: { notPlaced: [{ heard: 'October 10, 2026' }] } } }); return true`);
   await win.waitFor("return !!document.querySelector('#entry-root .entry-chip')");

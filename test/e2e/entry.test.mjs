@@ -5,7 +5,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, startProgram } from './program.mjs';
-import { plantPatients } from './records.mjs';
+import { openOnPatients, plantPatients } from './records.mjs';
 
 const HOSTILE = '<img src=x onerror="window.__pwned=1">';
 const HOSTILE_ATTRIBUTE = '" data-action="undo-import';
@@ -27,14 +27,7 @@ after(async () => {
   await program?.stop();
 });
 
-async function open() {
-  const page = await (await browser.newContext({ viewport: { width: 1500, height: 950 } })).newPage();
-  const errors = [];
-  page.on('pageerror', (err) => errors.push(err.message));
-  await page.goto(program.url);
-  await page.waitForSelector('#patient-select');
-  return { page, errors };
-}
+const open = () => openOnPatients(browser, program);
 
 // Opens a form; a dictation becomes a pasted paper whose Prefill is its reading,
 // a Prefill object is used as it is.

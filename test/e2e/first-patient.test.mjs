@@ -2,7 +2,7 @@
 // restart, Lock and Close, and a load that fails. Real program, fresh folders.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createPassword, freshHome, launchBrowser, startProgram } from './program.mjs';
+import { createPassword, freshHome, launchBrowser, passRightsScreen, startProgram } from './program.mjs';
 import { plantRows, storedRows, watchCommands } from './records.mjs';
 
 let browser;
@@ -53,6 +53,7 @@ test('a first patient is added from the first-run screen, survives a restart, an
   // A first start writes nothing until the first change.
   assert.equal(sent.includes('save_state'), false);
   assert.deepEqual(storedRows(home), []);
+  await passRightsScreen(page);
 
   // Before a patient exists, a menu button and Quick Add only draw the first-run screen.
   await page.click('#nav [data-page="ledger"]');
@@ -156,6 +157,10 @@ test('Lock and Close save once more, and stay open with the message when that sa
   const { page, sent } = await open(program);
   await createPassword(page, PASSWORD);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  await passRightsScreen(page);
+  // Continuing the rights screen is saved; nothing after it may be.
+  await page.evaluate(() => OVL_STORE.flush());
+  const rowsBefore = storedRows(home);
 
   await failSaves(page);
   await addPatient(page, 'Ben Ray');
@@ -175,7 +180,7 @@ test('Lock and Close save once more, and stay open with the message when that sa
   await page.click('#ovl-close');
   await page.waitForSelector('#modal[open] h2:text("Your Last Change Was Not Saved")');
   assert.equal(sent.includes('quit_app'), false);
-  assert.deepEqual(storedRows(home), []);
+  assert.deepEqual(storedRows(home), rowsBefore);
 
   // Once saving works again, Close writes the change and ends the program.
   await page.unroute('**/ipc/save_state');

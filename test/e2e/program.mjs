@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
 import { fileURLToPath } from 'node:url';
-import { after } from 'node:test';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const ROOT = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -93,6 +93,19 @@ export function launchBrowser(extraArgs = []) {
   });
 }
 
+// One browser for a test file, launched before its tests and closed after
+// them: its browser is on the object returned.
+export function sharedBrowser() {
+  const shared = { browser: null };
+  before(async () => {
+    shared.browser = await launchBrowser();
+  });
+  after(async () => {
+    await shared.browser?.close();
+  });
+  return shared;
+}
+
 // A page of a new browser context, opened on the program.
 export async function openPage(browser, program) {
   const context = await browser.newContext();
@@ -106,4 +119,30 @@ export async function createPassword(page, password) {
   await page.fill('input[name="p1"]', password);
   await page.fill('input[name="p2"]', password);
   await page.click('#ovl-auth form button[type="submit"]');
+}
+
+// The unlock screen's password sent; resolves once the menu lists the patients.
+export async function unlockToRecords(page, password) {
+  await page.fill('input[name="p"]', password);
+  await page.click('#ovl-auth form button[type="submit"]');
+  await page.waitForSelector('#patient-select');
+}
+
+// A page of a new browser context on the program, past the create-password
+// screen on the Dashboard, with the page's uncaught errors collected.
+export async function welcomePage(browser, program, password) {
+  const page = await (await browser.newContext()).newPage();
+  const errors = [];
+  page.on('pageerror', (err) => errors.push(err.message));
+  await page.goto(program.url);
+  await createPassword(page, password);
+  await passRightsScreen(page);
+  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  return { page, errors };
+}
+
+// The first-open rights screen, continued (it covers the page until then).
+export async function passRightsScreen(page) {
+  await page.click('#rights-full [data-action="rights-continue"]');
+  await page.waitForSelector('#rights-full', { state: 'detached' });
 }

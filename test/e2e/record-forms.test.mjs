@@ -1,34 +1,17 @@
 // The record forms as a new user meets them, against the real program: a
 // patient with a plan, a practice with its doctor, a ledger line and payments,
 // then a restart on the same data folder; and hostile names staying text.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createPassword, freshHome, launchBrowser, startProgram } from './program.mjs';
-import { storedRows, watchCommands } from './records.mjs';
+import { createPassword, freshHome, sharedBrowser, passRightsScreen, startProgram } from './program.mjs';
+import { openWatched, restartUnlocked, storedRows } from './records.mjs';
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-});
+const launched = sharedBrowser();
 
 const PASSWORD = 'river stone';
 const HOSTILE = '<img src=x onerror=alert(1)>" data-action="undo-import';
 
-async function open(program) {
-  const page = await (await browser.newContext()).newPage();
-  const sent = watchCommands(page);
-  const problems = [];
-  page.on('pageerror', (err) => problems.push(err.message));
-  page.on('dialog', (dialog) => {
-    problems.push(`dialog: ${dialog.message()}`);
-    dialog.dismiss();
-  });
-  await page.goto(program.url);
-  return { page, sent, problems };
-}
+const open = (program) => openWatched(launched.browser, program);
 
 const text = (page, selector) => page.locator(selector).innerText();
 // The dialog shows headings title-cased.
@@ -52,6 +35,7 @@ async function quickAdd(page, action) {
 async function firstPatient(page, name) {
   await createPassword(page, PASSWORD);
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  await passRightsScreen(page);
   await page.click('#content [data-action="add-profile"]');
   await page.fill('#demo-form [name="name"]', name);
   await page.fill('#demo-form [name="dob"]', '1980-02-03');
@@ -119,16 +103,8 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   await page.selectOption('#demo-form [name="method"]', 'Card');
   assert.equal(await submitAndWaitSaved(page),
     'Saved On This Computer\nA payment of $4.00 was recorded on C-100 (OVL-0001). Remaining balance: $6.00.');
-  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
   assert.deepEqual(problems, []);
-  await page.context().close();
-  await program.stop();
-
-  program = await startProgram(home);
-  ({ page, problems } = await open(program));
-  await page.fill('input[name="p"]', PASSWORD);
-  await page.click('#ovl-auth form button[type="submit"]');
-  await page.waitForSelector('#patient-select');
+  ({ program, page, problems } = await restartUnlocked(launched.browser, program, page, PASSWORD));
   await quickAdd(page, 'add-payment');
   assert.deepEqual(await page.locator('#demo-form [name="encounterId"] option').allInnerTexts(),
     ['Choose an encounter…', '2026-03-02 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $6.00']);

@@ -2,7 +2,7 @@
 // command-line program, and the commands a page sends.
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { dataFolder } from './program.mjs';
+import { dataFolder, startProgram, unlockToRecords } from './program.mjs';
 
 const database = (home) => path.join(dataFolder(home), 'ovalune.db');
 const quote = (text) => `'${String(text).replace(/'/g, "''")}'`;
@@ -29,6 +29,34 @@ export function watchCommands(page) {
     if (match) names.push(decodeURIComponent(match[1]));
   });
   return names;
+}
+
+// A page on the program in a new context of the browser: its errors and any
+// browser prompt (dismissed) are kept as problems, its commands in sent.
+export async function openWatched(browser, program) {
+  const page = await (await browser.newContext()).newPage();
+  const sent = watchCommands(page);
+  const problems = [];
+  page.on('pageerror', (err) => problems.push(err.message));
+  page.on('dialog', (dialog) => {
+    problems.push(`dialog: ${dialog.message()}`);
+    dialog.dismiss();
+  });
+  await page.goto(program.url);
+  return { page, sent, problems };
+}
+
+// Once the page's last save is on disk: the page closed, the program stopped
+// and started again on the same folder, and a new page unlocked with the
+// password. Returns the new program with what openWatched returns.
+export async function restartUnlocked(browser, program, page, password) {
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  await page.context().close();
+  await program.stop();
+  const next = await startProgram(program.home);
+  const opened = await openWatched(browser, next);
+  await unlockToRecords(opened.page, password);
+  return { program: next, ...opened };
 }
 
 // How the page's loading ended, once the page has started: "ok" with the number
@@ -59,4 +87,16 @@ export function plantPatients(home, profiles, globals = {}) {
     }) },
     ...profiles.map((profile) => ({ key: `household:${profile.id}`, data: household(profile) })),
   ]);
+}
+
+// A page on the program in a new context of the browser, wide enough for the
+// entry form beside its paper, once the menu lists the planted patients; its
+// page errors are kept in errors.
+export async function openOnPatients(browser, program) {
+  const page = await (await browser.newContext({ viewport: { width: 1500, height: 950 } })).newPage();
+  const errors = [];
+  page.on('pageerror', (err) => errors.push(err.message));
+  await page.goto(program.url);
+  await page.waitForSelector('#patient-select');
+  return { page, errors };
 }

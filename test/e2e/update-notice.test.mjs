@@ -4,7 +4,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
 import https from 'node:https';
-import { createPassword, launchBrowser, startProgram } from './program.mjs';
+import { createPassword, launchBrowser, passRightsScreen, startProgram } from './program.mjs';
 import { listenOnLoopback as listen, loopbackCertificate } from './tls.mjs';
 
 const PASSWORD = 'river stone';
@@ -60,6 +60,7 @@ test('a newer version shows the notice; the dialog opens the pinned download add
   const reply = checked(page);
   await page.goto(program.url);
   await createPassword(page, PASSWORD);
+  await passRightsScreen(page);
   await page.click('#content [data-action="add-profile"]');
   await page.fill('#demo-form [name="name"]', 'Ann Lee');
   await page.click('#demo-form button[type="submit"]');

@@ -5,15 +5,17 @@ import fs from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
 import { BINARY, freshHome, startProgram } from './program.mjs';
+import { plantPatients } from './records.mjs';
 
 export const SCREEN = { width: 1600, height: 1000 };
 
-export function startWindow(home = freshHome()) {
+// env: extra environment (test-build settings such as OVL_TEST_RESOURCES).
+export function startWindow(home = freshHome(), env = {}) {
   const child = spawn('xvfb-run', ['-a', '-s', `-screen 0 ${SCREEN.width}x${SCREEN.height}x24`,
     'sh', '-c', 'echo "DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY" >&2; exec "$0"', BINARY], {
     env: {
       ...process.env, HOME: home.root, XDG_DATA_HOME: home.data, XDG_CACHE_HOME: home.cache,
-      OVL_TEST_EVAL_STDIN: '1', WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+      OVL_TEST_EVAL_STDIN: '1', WEBKIT_DISABLE_COMPOSITING_MODE: '1', ...env,
     },
     stdio: ['pipe', 'pipe', 'pipe'],
     // Its own process group, so that a failed test ends the X server and the
@@ -102,21 +104,28 @@ export function startWindow(home = freshHome()) {
 }
 
 // A window past its unlock screen, on a data folder that plant(home) filled
-// once the password was set; it ends with the test.
-export async function unlockedWindowOn(t, plant, password = 'river stone') {
+// once the password was set; it ends with the test. env: extra environment,
+// as for startWindow.
+export async function unlockedWindowOn(t, plant, env = {}) {
   const home = freshHome();
   const program = await startProgram(home);
-  await program.invoke('set_password', { password, hint: '' });
+  await program.invoke('set_password', { password: 'river stone', hint: '' });
   plant(home);
   await program.stop();
-  const win = startWindow(home);
+  const win = startWindow(home, env);
   t.after(() => win.kill());
   await win.displayKnown;
   await win.waitFor("return !!document.querySelector('#ovl-auth form input[name=p]')", 30000);
-  await win.evaluate(`const form = document.querySelector('#ovl-auth form'); form.p.value = ${JSON.stringify(password)};
-    form.requestSubmit(); await OVL_READY; return true`);
+  await win.evaluate("const form = document.querySelector('#ovl-auth form'); form.p.value = 'river stone'; form.requestSubmit(); await OVL_READY; return true");
   await win.waitFor("return !!document.querySelector('#patient-select')");
   return win;
+}
+
+// A window past its unlock screen, on a household with one patient and one
+// practice.
+export function windowWithPatient(t, env = {}) {
+  return unlockedWindowOn(t, (home) => plantPatients(home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }],
+    { providers: [{ id: 1, uid: 'k1', name: 'Lake Clinic', doctors: [] }] }), env);
 }
 
 // An X window dump (ZPixmap, 24 or 32 bits per pixel) as a PNG, with a count of
@@ -170,4 +179,25 @@ function crc32(bytes) {
     crc = (crc >>> 8) ^ c;
   }
   return (crc ^ 0xffffffff) >>> 0;
+}
+
+// Waits for the window's create-password screen and passes it, and the
+// rights screen after it.
+export async function createWindowPassword(win) {
+  await win.displayKnown;
+  await win.waitFor("return location.protocol === 'ovl:' && !!document.querySelector('#ovl-auth form input[name=p2]')", 30000);
+  await win.evaluate(`
+    const form = document.querySelector('#ovl-auth form');
+    form.p1.value = 'secret-one'; form.p2.value = 'secret-one';
+    form.requestSubmit();
+    await OVL_READY;
+    return true`);
+  // A new household first sees the rights screen over the page.
+  await win.waitFor("return !!document.querySelector('#rights-full [data-action=\"rights-continue\"]')");
+  // The start's own save waits up to half a second for the first paint; a
+  // test's saves come after it and after the mark this click saves.
+  await win.evaluate(`document.querySelector('#rights-full [data-action="rights-continue"]').click();
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    await OVL_STORE.flush();
+    return true`);
 }

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { spawn } from 'node:child_process';
 import { dataFolder, ROOT } from './program.mjs';
-import { SCREEN, startWindow } from './window.mjs';
+import { SCREEN, createWindowPassword, startWindow } from './window.mjs';
 import { storedRows } from './records.mjs';
 
 test('the window opens centred at 1400 by 900, shows the page, and quit_app ends it with 0', async (t) => {
@@ -37,7 +37,8 @@ test('after the password and a first patient the window shows the styled frame',
     form.elements.p1.value = 'river stone'; form.elements.p2.value = 'river stone';
     form.requestSubmit(); return true`);
   await win.waitFor("return document.querySelector('#page-title').textContent === 'Welcome To Ovalune'");
-  await win.evaluate(`document.querySelector('#content [data-action="add-profile"]').click();
+  await win.evaluate(`document.querySelector('#rights-full [data-action="rights-continue"]').click();
+    document.querySelector('#content [data-action="add-profile"]').click();
     const form = document.querySelector('#demo-form'); form.elements.name.value = 'Ann Lee';
     form.requestSubmit(); return true`);
   await win.waitFor("return document.querySelector('#ovl-save-status').dataset.state === 'saved'");
@@ -101,14 +102,7 @@ test('the window answers while a slow command runs, and refuses bytes it cannot 
 async function unlockedWindow(t) {
   const win = startWindow();
   t.after(() => win.kill());
-  await win.displayKnown;
-  await win.waitFor("return location.protocol === 'ovl:' && !!document.querySelector('#ovl-auth form input[name=p2]')", 30000);
-  await win.evaluate(`
-    const form = document.querySelector('#ovl-auth form');
-    form.p1.value = 'secret-one'; form.p2.value = 'secret-one';
-    form.requestSubmit();
-    await OVL_READY;
-    return true`);
+  await createWindowPassword(win);
   return win;
 }
 
@@ -116,11 +110,16 @@ test('closing the window by its close button first writes the save that waits in
   const win = await unlockedWindow(t);
   const model = (name, padding) => `({ profiles: [{ id: 1, uid: 'k1', name: '${name}', relationship: 'Self', dob: '' }],
     activeProfileId: 1, householdData: { 1: { patient: { name: '${name}' }, padding: '${padding}' } } })`;
-  // A large first save keeps the queue busy, so the second one is still waiting.
+  // A large first save keeps the queue busy, so the second one is still
+  // waiting. The second is the model's own: closing saves the model once more.
   await win.evaluate(`
     const big = 'x'.repeat(20 * 1024 * 1024);
     OVL_STORE.save(() => Object.assign(${model('First Save', '')}, { resources: [big] }));
-    OVL_STORE.save(() => ${model('Last Save', '')});
+    D.profiles = [{ id: 1, uid: 'k1', name: 'Last Save', relationship: 'Self', dob: '' }];
+    D.activeProfileId = 1;
+    D.householdData = { 1: { patient: { name: 'Last Save' } } };
+    normalizeAll();
+    persist();
     return true`);
   await win.evaluate('#close');
   assert.deepEqual(await win.exited, { code: 0, signal: null });
@@ -196,6 +195,39 @@ test('the record forms work in the window: a practice with its doctor, a line, a
     document.querySelector('#content a[target="_blank"]').dispatchEvent(new MouseEvent('auxclick', { bubbles: true, button: 1 }));
     return asked`);
   assert.deepEqual(asked, ['https://example.org/a']);
+  win.evaluate("document.querySelector('#ovl-close').click(); return true").catch(() => {});
+  assert.deepEqual(await win.exited, { code: 0, signal: null });
+});
+
+test('Edit and Delete work in the window: a filled form keeps an unoffered status, a patient goes by name', async (t) => {
+  const win = await unlockedWindow(t);
+  const edited = await win.evaluate(`
+    addPatient({ name: 'Ann Lee', relationship: 'Self', dob: '', insChoice: 'no' });
+    addPatient({ name: 'Ben Lee', relationship: 'Child', dob: '', insChoice: 'no' });
+    applyProfile(1);
+    addPractice({ uid: 'k1', name: 'Sunrise', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
+    D.authorizations.push({ uid: 'au1', id: 'A-1', providerId: 1, provider: 'Sunrise', service: 'MRI', status: 'Pending' });
+    afterChange();
+    const content = document.getElementById('content');
+    content.insertAdjacentHTML('beforeend', rowActions('auth', 'au1') + rowActions('profile', 'k2'));
+    content.querySelector('[data-edit="auth|au1"]').click();
+    const form = document.getElementById('demo-form');
+    const shown = [document.querySelector('#modal-body h2').textContent, form.elements.status.value, form.elements.providerId.value,
+      [...document.querySelectorAll('#doctor-list option')].map((o) => o.value)];
+    form.elements.service.value = 'MRI brain';
+    form.requestSubmit();
+    return [shown, document.querySelector('#modal-body h2').textContent, D.authorizations.length, D.authorizations[0].status,
+      D.authorizations[0].service]`);
+  assert.deepEqual(edited, [['Edit Authorization / Referral', 'Pending', '1', ['Jane Public']], 'Saved', 1, 'Pending', 'MRI brain']);
+  const deleted = await win.evaluate(`
+    closeModal();
+    document.getElementById('content').insertAdjacentHTML('beforeend', rowActions('profile', 'k2'));
+    document.querySelector('#content [data-del="profile|k2"]').click();
+    document.getElementById('confirm-name').value = 'BEN LEE';
+    document.querySelector('#modal-body [data-action="confirm-yes"]').click();
+    await OVL_STORE.flush();
+    return [document.querySelector('#modal-body .callout').textContent, D.profiles.map((p) => p.name)]`);
+  assert.deepEqual(deleted, ['Saved On This ComputerBen Lee was deleted.', ['Ann Lee']]);
   win.evaluate("document.querySelector('#ovl-close').click(); return true").catch(() => {});
   assert.deepEqual(await win.exited, { code: 0, signal: null });
 });

@@ -13,7 +13,8 @@ const SAMPLE_STAND_IN = {
 
 // saved: the state as the storage bridge rebuilt it from the rows (null: first start).
 // The model is built from it; `ctx.saves()` counts the saves queued since.
-export function modelContext(saved = null) {
+// store: OVL_STORE members to put over the stand-in's (documents, a save that writes).
+export function modelContext(saved = null, store = {}) {
   let saves = 0;
   const queueSave = () => {
     saves += 1;
@@ -21,7 +22,7 @@ export function modelContext(saved = null) {
   const ctx = loadScripts(['sample-data', 'import-records', 'plan-paste', 'provider-links', 'app'], {
     // The temporary start-up fragment looks for its element at load.
     document: { getElementById: () => null },
-    OVL_STORE: storeStandIn({ save: queueSave }),
+    OVL_STORE: storeStandIn({ save: queueSave, ...store }),
   });
   if (ctx.run('typeof OVL_SAMPLE') === 'undefined') ctx.OVL_SAMPLE = SAMPLE_STAND_IN;
   ctx.run(`OVL_SAVED = ${JSON.stringify(saved)}; D = desktopInitialState();`);

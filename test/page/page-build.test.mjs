@@ -59,3 +59,25 @@ test('pieces join in natural order, folders where their names sort, only .js fil
   assert.match(own, /^\(\(\) => \{\n'use strict';\n\n\/\/ ---- 3-first\.js ----\n[\s\S]*\n\}\)\(\);\n$/);
   assert.deepEqual(order(own), order(shared));
 });
+
+test('pdf.js is staged from its pinned package: module and worker as .js, fonts, decoders and licences', (t) => {
+  const out = scratch(t);
+  stagePage(ROOT, out);
+  const pinned = JSON.parse(fs.readFileSync(path.join(ROOT, 'package.json'), 'utf8')).dependencies['pdfjs-dist'];
+  assert.equal(pinned, '5.6.205');
+  const vendor = path.join(out, 'vendor', 'pdfjs');
+  const staged = (name) => fs.existsSync(path.join(vendor, name));
+  for (const name of ['pdf.min.js', 'pdf.worker.min.js', 'LICENSE', 'standard_fonts/FoxitDingbats.pfb',
+    'standard_fonts/LiberationSans-Regular.ttf', 'standard_fonts/LICENSE_FOXIT', 'wasm/openjpeg.wasm', 'wasm/jbig2.wasm',
+    'wasm/LICENSE_OPENJPEG']) {
+    assert.ok(staged(name), name);
+  }
+  assert.ok(!staged('pdf.sandbox.min.js') && !staged('pdf.sandbox.min.mjs'), 'the scripting sandbox is not shipped');
+  const from = path.join(ROOT, 'node_modules', 'pdfjs-dist');
+  for (const [name, source] of [['pdf.min.js', 'build/pdf.min.mjs'], ['pdf.worker.min.js', 'build/pdf.worker.min.mjs'], ['LICENSE', 'LICENSE']]) {
+    assert.ok(fs.readFileSync(path.join(vendor, name)).equals(fs.readFileSync(path.join(from, source))), name);
+  }
+  assert.deepEqual(fs.readdirSync(path.join(vendor, 'standard_fonts')).sort(), fs.readdirSync(path.join(from, 'standard_fonts')).sort());
+  const module = fs.readFileSync(path.join(vendor, 'pdf.min.js'), 'utf8');
+  assert.match(module, /5\.6\.205/);
+});

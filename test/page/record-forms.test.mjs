@@ -181,6 +181,11 @@ test('a line moved off a practice an import added removes it only once nothing u
     call(ctx, "FORM_ACTIONS['encounter-edit']", editOf({ providerId: '2', doctor: '', npi: '', tin: '', eobReceived: 'no' }));
     assert.deepEqual(run(ctx, 'D.providers.map((p) => p.id)'), expected, name);
   }
+  // A Health Summary row that names its id keeps it too: its id must not pass to the next practice added.
+  const linked = records({ lines: [imported] });
+  linked.run("clinicalOf(1).sections.visits = { tables: [{ rows: [{ c: ['x'], providerId: 3 }] }] }");
+  call(linked, "FORM_ACTIONS['encounter-edit']", editOf({ providerId: '2', doctor: '', npi: '', tin: '', eobReceived: 'no' }));
+  assert.deepEqual(run(linked, 'D.providers.map((p) => p.id)'), [1, 2, 3]);
   // A practice the user added stays even when unused.
   const ctx = records({ lines: [{ ...imported, providerId: 2, provider: 'Dover Clinic' }] });
   call(ctx, "FORM_ACTIONS['encounter-edit']", editOf({ providerId: '1', eobReceived: 'no' }));

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "backup/backup_file.h"
+#include "backup/make_backup.h"
+#include "backup/restore_backup.h"
 #include "base/identity.h"
 #include "lock/app_lock.h"
 #include "phone/phone_commands.h"
@@ -48,6 +50,11 @@ constexpr CommandEntry kCommands[] = {
     {"delete_document", Runs::kInOrder, delete_document},
     {"write_backup", Runs::kInOrder, write_backup},
     {"read_backup", Runs::kInOrder, read_backup},
+    {"make_backup", Runs::kTask, make_backup},
+    {"save_backup", Runs::kTask, save_backup},
+    {"open_backup", Runs::kTask, open_backup},
+    {"unlock_backup", Runs::kTask, unlock_backup},
+    {"apply_backup", Runs::kTask, apply_backup},
     {"data_location", Runs::kInOrder, data_location},
     {"app_version", Runs::kInOrder, app_version},
     {"app_mode", Runs::kInOrder, app_mode},

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/router.h"
+#include "backup/backup_session.h"
 #include "base/os_error.h"
 #include "phone/phone_server.h"
 #include "shell/application.h"
@@ -80,6 +81,17 @@ Result<void> open_store(shell::AppHandle& app) {
   if (auto phone = app.states().get<PhoneServer>()) {
     db->unlocked.when_locked([phone] { return close_link(*phone); });
   }
+
+  // A backup made or unpacked by a run that was killed is gone before any
+  // command; locking lets go of an idle one too.
+  const auto backups = OVL_TRY(app.app_local_data_dir()) / backup::kBackupFolderName;
+  backup::remove_backup_leftovers(backups);
+  auto session = std::make_shared<backup::BackupSession>(backups);
+  db->unlocked.when_locked([session]() -> Result<void> {
+    session->discard_if_idle();
+    return {};
+  });
+  app.states().manage(std::move(session));
   app.states().manage(std::move(db));
   voice::remove_leftover_recordings();
   return {};
@@ -107,7 +119,11 @@ void run(std::unique_ptr<shell::Backend> backend) {
     exit_now(101);
   }
   auto app = builder.build(std::move(*context), std::move(backend));
-  exit_now(app->run());
+  const int code = app->run();
+  // The long commands have stopped by now; what a backup made or unpacked
+  // and never finished with goes with the program.
+  if (auto session = app->states().get<backup::BackupSession>()) session->discard_if_idle();
+  exit_now(code);
 }
 
 }  // namespace ovl

@@ -28,29 +28,29 @@ constexpr const char* kNotFullPath =
 constexpr const char* kFolderChosen =
     "That is a folder. Choose a name for the backup file inside it.";
 
-std::string not_saved(const std::string& error) {
+}  // namespace
+
+std::string backup_not_saved(const std::string& error) {
   return "The backup could not be saved there (" + error +
          "). If it's a thumb drive, check that it's plugged in and not full.";
 }
 
-}  // namespace
+std::string backup_not_read_back(const std::string& error) {
+  return "The backup was saved but could not be read back (" + error + ").";
+}
+
+std::string backup_cannot_open(const std::string& error) {
+  return "That backup file could not be opened (" + error + ").";
+}
 
 Result<void> check_read_back(const std::string& path, std::string_view bytes) {
   auto fd = files::open_file(path, O_RDONLY);
-  if (!fd) {
-    return fail("The backup was saved but could not be read back (" + fd.error() + ").");
-  }
+  if (!fd) return fail(backup_not_read_back(fd.error()));
   // Flushed pages can be dropped, so the read comes from the drive, not memory.
   ::posix_fadvise(fd->get(), 0, 0, POSIX_FADV_DONTNEED);
   auto written = files::read_all(fd->get());
-  if (!written) {
-    return fail("The backup was saved but could not be read back (" + written.error() + ").");
-  }
-  if (*written != bytes) {
-    return fail(
-        "The backup on the drive doesn't match what was saved. Try again or use a different "
-        "drive.");
-  }
+  if (!written) return fail(backup_not_read_back(written.error()));
+  if (*written != bytes) return fail(kBackupMismatch);
   return {};
 }
 
@@ -100,35 +100,41 @@ Result<std::string> backup_target(std::string_view chosen) {
 
 Result<void> write_backup_file(const std::string& path, std::string_view bytes) {
   auto out = files::ReplacingWrite::beside(path, ".ovlbackup-");
-  if (!out) return fail(not_saved(out.error()));
-  if (auto r = out->write(bytes); !r) return fail(not_saved(r.error()));
-  if (auto r = out->finish(); !r) return fail(not_saved(r.error()));
+  if (!out) return fail(backup_not_saved(out.error()));
+  if (auto r = out->write(bytes); !r) return fail(backup_not_saved(r.error()));
+  if (auto r = out->finish(); !r) return fail(backup_not_saved(r.error()));
   OVL_CHECK(check_read_back(out->temporary(), bytes));
-  if (auto r = out->commit(files::FolderFlush::kBestEffort); !r) return fail(not_saved(r.error()));
+  if (auto r = out->commit(files::FolderFlush::kBestEffort); !r)
+    return fail(backup_not_saved(r.error()));
   return {};
 }
 
-Result<std::string> read_backup_file(const std::string& path, uint64_t limit) {
-  const auto cannot_open = [](const std::string& error) {
-    return fail("That backup file could not be opened (" + error + ").");
-  };
+Result<files::Fd> open_backup_file(const std::string& path) {
+  const auto cannot_open = [](const std::string& error) { return fail(backup_cannot_open(error)); };
   if (path.find('\0') != std::string::npos) return fail(kUnusableName);
   if (!path.empty() && path.front() != '/') return fail(kNotFullPath);
-  // Opened without waiting, so that a pipe cannot hold the command (and every
-  // command after it) until something writes to it.
+  // Opened without waiting, so that a pipe cannot hold the command until
+  // something writes to it.
   auto fd = files::open_file(path, O_RDONLY | O_NONBLOCK);
   if (!fd) return cannot_open(fd.error());
-  // A file over the limit is refused before it is held in memory; a device
-  // such as /dev/zero never ends, so only plain files are read.
+  // A device such as /dev/zero never ends, so only plain files are read.
   struct stat info;
   if (::fstat(fd->get(), &info) != 0) return cannot_open(last_os_error());
   if (S_ISDIR(info.st_mode)) return cannot_open(os_error_text(EISDIR));
   if (!S_ISREG(info.st_mode)) return cannot_open("it is a device or a pipe, not a file");
+  return std::move(*fd);
+}
+
+Result<std::string> read_backup_file(const std::string& path, uint64_t limit) {
+  auto fd = OVL_TRY(open_backup_file(path));
+  // A file over the limit is refused before it is held in memory.
+  struct stat info;
+  if (::fstat(fd.get(), &info) != 0) return fail(backup_cannot_open(last_os_error()));
   if (static_cast<uint64_t>(info.st_size) > limit) {
     return fail("That file is too large to be a Ovalune backup.");
   }
-  auto bytes = files::read_all(fd->get());
-  if (!bytes) return cannot_open(bytes.error());
+  auto bytes = files::read_all(fd.get());
+  if (!bytes) return fail(backup_cannot_open(bytes.error()));
   if (bytes->size() > limit) return fail("That file is too large to be a Ovalune backup.");
   return std::move(*bytes);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/command.h"
+#include "base/files.h"
 
 namespace ovl {
 
@@ -28,6 +29,16 @@ Result<void> write_backup_file(const std::string& path, std::string_view bytes);
 // Reads a written file back from the drive and compares it with what was meant.
 Result<void> check_read_back(const std::string& path, std::string_view bytes);
 Result<std::string> read_backup_file(const std::string& path, uint64_t limit = kMaxBackupBytes);
+// A chosen backup opened for reading: a full path to a plain file, opened
+// without waiting. The messages are the user's.
+Result<files::Fd> open_backup_file(const std::string& path);
+
+// The messages of a backup written to the drive.
+std::string backup_not_saved(const std::string& error);
+std::string backup_not_read_back(const std::string& error);
+inline constexpr const char* kBackupMismatch =
+    "The backup on the drive doesn't match what was saved. Try again or use a different drive.";
+std::string backup_cannot_open(const std::string& error);
 
 Reply write_backup(Call& call);
 Reply read_backup(Call& call);

@@ -23,25 +23,28 @@ std::string symbol_error(const char* what, unsigned char c, std::size_t offset) 
 
 }  // namespace
 
+// Both directions write through a pointer into text of the final size: a
+// backup passes a gigabyte through here.
 std::string encode(std::string_view bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+  std::string out((bytes.size() + 2) / 3 * 4, '\0');
+  char* o = out.data();
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
-    uint32_t n = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
-    out += kAlphabet[n >> 18];
-    out += kAlphabet[(n >> 12) & 63];
-    out += kAlphabet[(n >> 6) & 63];
-    out += kAlphabet[n & 63];
+    const uint32_t n = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
+    o[0] = kAlphabet[n >> 18];
+    o[1] = kAlphabet[(n >> 12) & 63];
+    o[2] = kAlphabet[(n >> 6) & 63];
+    o[3] = kAlphabet[n & 63];
+    o += 4;
   }
   if (std::size_t rest = bytes.size() - i; rest) {
     uint32_t n = p[i] << 16;
     if (rest == 2) n |= p[i + 1] << 8;
-    out += kAlphabet[n >> 18];
-    out += kAlphabet[(n >> 12) & 63];
-    out += rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
-    out += '=';
+    o[0] = kAlphabet[n >> 18];
+    o[1] = kAlphabet[(n >> 12) & 63];
+    o[2] = rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
+    o[3] = '=';
   }
   return out;
 }
@@ -63,15 +66,16 @@ Result<std::string> decode(std::string_view text) {
   if (size % 4 != 0) return fail("Invalid input length");
   if (padding && data_len % 4 < 2) return fail("Invalid padding");
 
-  std::string out;
-  out.reserve(data_len / 4 * 3 + 2);
+  std::string out(data_len / 4 * 3 + (data_len % 4 ? data_len % 4 - 1 : 0), '\0');
+  char* o = out.data();
   std::size_t i = 0;
   for (; i + 4 <= data_len; i += 4) {
-    uint32_t n = (kTable[p[i]] << 18) | (kTable[p[i + 1]] << 12) | (kTable[p[i + 2]] << 6) |
-                 kTable[p[i + 3]];
-    out += static_cast<char>(n >> 16);
-    out += static_cast<char>((n >> 8) & 0xff);
-    out += static_cast<char>(n & 0xff);
+    const uint32_t n = (kTable[p[i]] << 18) | (kTable[p[i + 1]] << 12) | (kTable[p[i + 2]] << 6) |
+                       kTable[p[i + 3]];
+    o[0] = static_cast<char>(n >> 16);
+    o[1] = static_cast<char>((n >> 8) & 0xff);
+    o[2] = static_cast<char>(n & 0xff);
+    o += 3;
   }
   if (std::size_t rest = data_len - i; rest) {
     uint32_t n = (kTable[p[i]] << 18) | (kTable[p[i + 1]] << 12);
@@ -79,8 +83,8 @@ Result<std::string> decode(std::string_view text) {
     // The last symbol may not carry bits that encode nothing.
     const uint32_t unused = rest == 3 ? (n & 0xff) : (n & 0xffff);
     if (unused) return fail(symbol_error("Invalid last symbol", p[i + rest - 1], i + rest - 1));
-    out += static_cast<char>(n >> 16);
-    if (rest == 3) out += static_cast<char>((n >> 8) & 0xff);
+    o[0] = static_cast<char>(n >> 16);
+    if (rest == 3) o[1] = static_cast<char>((n >> 8) & 0xff);
   }
   return out;
 }

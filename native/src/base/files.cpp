@@ -58,6 +58,20 @@ Result<void> write_all(int fd, std::string_view bytes) {
   return {};
 }
 
+Result<std::size_t> read_up_to(int fd, char* buffer, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd, buffer + got, size - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(last_os_error());
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
 Result<std::string> read_all(int fd) {
   std::string out;
   struct stat info;
@@ -86,6 +100,38 @@ Result<void> sync_folder(const std::filesystem::path& folder) {
       open_file(folder.empty() ? std::filesystem::path(".") : folder, O_RDONLY | O_DIRECTORY));
   if (::fsync(fd.get()) != 0) return fail(last_os_error());
   return {};
+}
+
+TemporaryPath& TemporaryPath::operator=(TemporaryPath&& other) noexcept {
+  if (this != &other) {
+    remove();
+    path_ = std::exchange(other.path_, {});
+  }
+  return *this;
+}
+
+void TemporaryPath::remove() {
+  if (path_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+  path_.clear();
+}
+
+Result<std::pair<TemporaryPath, Fd>> make_private_file(const std::filesystem::path& folder,
+                                                       std::string_view prefix) {
+  std::string pattern = (folder / (std::string(prefix) + "XXXXXX")).string();
+  // mkostemp makes the file 0600 whatever the umask.
+  const int raw = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (raw < 0) return fail(last_os_error());
+  return std::pair{TemporaryPath(pattern), Fd(raw)};
+}
+
+Result<TemporaryPath> make_private_folder(const std::filesystem::path& folder,
+                                          std::string_view prefix) {
+  std::string pattern = (folder / (std::string(prefix) + "XXXXXX")).string();
+  // mkdtemp makes the folder 0700 whatever the umask.
+  if (!::mkdtemp(pattern.data())) return fail(last_os_error());
+  return TemporaryPath(pattern);
 }
 
 Result<ReplacingWrite> ReplacingWrite::at(std::filesystem::path target,

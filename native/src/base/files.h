@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/result.h"
 
@@ -33,6 +34,8 @@ class Fd {
 
 Result<Fd> open_file(const std::filesystem::path& path, int flags, mode_t mode = 0666);
 Result<void> write_all(int fd, std::string_view bytes);
+// Reads until `size` bytes are in or the file ends; answers how many came.
+Result<std::size_t> read_up_to(int fd, char* buffer, std::size_t size);
 // Reads from the current position to the end.
 Result<std::string> read_all(int fd);
 Result<std::string> read_file(const std::filesystem::path& path);
@@ -48,6 +51,33 @@ Result<void> sync_folder(const std::filesystem::path& folder);
 //   OVL_CHECK(out.finish());            // flushed and closed
 //   OVL_CHECK(out.commit(FolderFlush::kRequired));
 enum class FolderFlush { kRequired, kBestEffort };
+
+// A work file or folder that goes, with all it holds, when this goes: what a
+// long command makes for itself never outlives it, however it ends.
+class TemporaryPath {
+ public:
+  TemporaryPath() = default;
+  explicit TemporaryPath(std::filesystem::path path) : path_(std::move(path)) {}
+  TemporaryPath(TemporaryPath&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+  TemporaryPath& operator=(TemporaryPath&& other) noexcept;
+  TemporaryPath(const TemporaryPath&) = delete;
+  TemporaryPath& operator=(const TemporaryPath&) = delete;
+  ~TemporaryPath() { remove(); }
+
+  const std::filesystem::path& path() const { return path_; }
+  bool empty() const { return path_.empty(); }
+  void remove();
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A new file only this user can read, with a name of its own in the folder.
+Result<std::pair<TemporaryPath, Fd>> make_private_file(const std::filesystem::path& folder,
+                                                       std::string_view prefix);
+// A new folder only this user can enter, with a name of its own in the folder.
+Result<TemporaryPath> make_private_folder(const std::filesystem::path& folder,
+                                          std::string_view prefix);
 
 class ReplacingWrite {
  public:

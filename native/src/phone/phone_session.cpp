@@ -32,11 +32,11 @@ net::HttpResponse reply(int status, std::string body,
 
 }  // namespace
 
-shell::Json phone_item(const std::string& kind, const std::string& text, double seconds,
+shell::Json phone_item(const std::string& kind, std::string text, double seconds,
                        const std::string& error) {
   shell::Json item = shell::Json::object();
   item["kind"] = kind;
-  item["text"] = text;
+  item["text"] = std::move(text);
   // Text and failed recordings took no time: 0, not 0.0.
   if (seconds == 0) {
     item["seconds"] = 0;
@@ -118,9 +118,13 @@ void PhoneSession::handle(net::HttpRequest request, net::HttpServer::Respond res
   }
   if (path == "/text") {
     if (!text::is_valid_utf8(request.body)) return respond(reply(400, kNothingSent));
-    const std::string text(text::trim_white_space(request.body));
-    if (text.empty()) return respond(reply(400, kNothingSent));
-    emit_(phone_item("text", text, 0, ""));
+    // Trimmed where it lies: a text may be 40 MiB.
+    const std::string_view trimmed = text::trim_white_space(request.body);
+    if (trimmed.empty()) return respond(reply(400, kNothingSent));
+    const std::size_t start = static_cast<std::size_t>(trimmed.data() - request.body.data());
+    request.body.resize(start + trimmed.size());
+    request.body.erase(0, start);
+    emit_(phone_item("text", std::move(request.body), 0, ""));
     return respond(reply(200, "Sent to OVL."));
   }
   if (request.body.size() < kMinRecordingBytes) return respond(reply(400, kRecordingEmpty));

@@ -26,7 +26,7 @@ inline constexpr std::size_t kMinRecordingBytes = 100;
 inline constexpr auto kIdleClose = std::chrono::minutes(30);
 
 // What arrived: {"kind", "text", "seconds", "error"} in this order.
-shell::Json phone_item(const std::string& kind, const std::string& text, double seconds,
+shell::Json phone_item(const std::string& kind, std::string text, double seconds,
                        const std::string& error);
 
 class PhoneSession {

@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 
@@ -18,9 +19,18 @@ Application::Application(AppContext context, std::unique_ptr<Backend> backend, S
 
 Application::~Application() = default;
 
+namespace {
+
+// How long the end waits for long commands to notice it and clean up.
+constexpr std::chrono::seconds kStopWait{10};
+
+}  // namespace
+
 int Application::run() {
   const int code = backend_->run(*this);
-  // A save or a backup under way is finished before the process ends.
+  // A backup or restore under way stops at its next piece and removes what it
+  // made; a save under way is finished before the process ends.
+  stop_.raise_and_wait(kStopWait);
   in_order_.finish();
   return code;
 }

@@ -20,8 +20,8 @@ class Application final : public AppHandle {
               CommandHandler handler, std::unique_ptr<StateRegistry> states);
   ~Application() override;
 
-  // Runs the event loop until the program quits, then lets the commands under
-  // way finish; answers the exit code.
+  // Runs the event loop until the program quits, then stops the long commands
+  // and lets the commands in order finish; answers the exit code.
   int run();
 
   // Event-loop thread: once the window (or listener) exists.
@@ -40,6 +40,7 @@ class Application final : public AppHandle {
   void emit(const std::string& event, const Json& payload) override {
     backend_->emit(event, payload);
   }
+  StopSignal& stop_signal() override { return stop_; }
 
  private:
   void dispatch_service(Invoke&& invoke);
@@ -49,6 +50,7 @@ class Application final : public AppHandle {
   SetupStep setup_;
   CommandHandler handler_;
   std::unique_ptr<StateRegistry> states_;
+  StopSignal stop_;
   WorkerPool in_order_{1};
   WorkerPool pool_;
 };

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "base/result.h"
+#include "shell/stop_signal.h"
 
 namespace ovl::shell {
 
@@ -92,6 +93,8 @@ class AppHandle {
   virtual void spawn_task(std::function<void()> task) = 0;
   // Sends an event to the page; callable from any thread.
   virtual void emit(const std::string& event, const Json& payload) = 0;
+  // Raised when the program ends; a long task command holds it off while it runs.
+  virtual StopSignal& stop_signal() = 0;
 };
 
 struct Invoke {

@@ -23,3 +23,11 @@ function titleCaseControls(root) {
   };
   for (const control of root.querySelectorAll('h1, h2, h3, h4, h5, h6, button')) rewrite(control);
 }
+
+// A visit type or section name as the import shows it: "OV FOLLOW UP" reads
+// "Office Visit Follow Up", and "of" and "and" stay small.
+function titleCase(text) {
+  return titleCaseText(asText(text).toLowerCase())
+    .replace(/\bOv\b/, 'Office Visit')
+    .replace(/\b(Of|And)\b/g, (word) => word.toLowerCase());
+}

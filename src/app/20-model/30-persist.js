@@ -12,6 +12,10 @@ let startSaveHeld = false;
 // Set for good when the model could not be built from the stored rows, and
 // while a restore writes the records that replace these.
 let savingStopped = false;
+// Changes handed to the queue, and how many of them the newest write began
+// with: equal once a write holds every change made so far.
+let savesAsked = 0;
+let savesWritten = 0;
 
 function persist() {
   if (savingStopped) return;
@@ -20,8 +24,10 @@ function persist() {
     startSaveHeld = true;
     return;
   }
+  savesAsked += 1;
   OVL_STORE.save(() => {
     lastWriteFailed = false;
+    savesWritten = savesAsked;
     return savedState();
   });
 }

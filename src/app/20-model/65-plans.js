@@ -33,3 +33,15 @@ function addPlan(values) {
   household.insurance.unshift(plan);
   return plan;
 }
+
+// Whether two plans (name and member id) are one: the same name key, or the
+// same member id with names of the same first word (a Medicaid plan and its
+// managed-care plan may share one member id).
+function samePlan(a, b) {
+  const nameA = normName(a && a.name);
+  const nameB = normName(b && b.name);
+  if (nameA === nameB) return true;
+  const member = (plan) => asText(plan && plan.member).trim().replace(/^0+/, '');
+  const memberA = member(a);
+  return memberA !== '' && memberA === member(b) && nameA.split(' ')[0] === nameB.split(' ')[0];
+}

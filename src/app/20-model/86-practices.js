@@ -31,8 +31,11 @@ function providerUsage(practice) {
   return usage;
 }
 
+// In use while anything at all points at it (practiceLinks): a practice
+// removed while something still names its id would hand that link to the
+// next practice added, which takes the same id.
 function practiceInUse(practice) {
-  return Object.values(providerUsage(practice)).some((count) => count > 0);
+  return Object.values(practiceLinks(practice)).some((count) => count > 0);
 }
 
 // A practice that an import or a batch added goes again once nothing uses it;

@@ -7,14 +7,15 @@ function openModal(html, wide = false) {
   titleCaseControls(body);
   modal.classList.toggle('wide', wide === true);
   modal.classList.toggle('entry-wide', String(html).includes('id="entry-root"'));
-  // A narrow dialog has no room for the document viewer: stop it drawing pages.
-  if (wide !== true) viewer = null;
+  // Whatever the dialog held is gone: a viewer there stops, and gives back its
+  // document and pixels. The viewer makes its state after opening its own.
+  dropViewer();
   if (!modal.open) modal.showModal();
 }
 
 // The dialog's content stays in place until the next openModal.
 function closeModal() {
-  viewer = null;
+  dropViewer();
   const modal = $('#modal');
   if (modal && modal.open) modal.close();
 }

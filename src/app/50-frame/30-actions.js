@@ -31,10 +31,11 @@ function handleAction(action, element) {
 }
 
 // Asks before a change; the red button runs the callback. A newer
-// confirmation replaces the waiting callback.
-function confirmBox(title, html, label, callback) {
+// confirmation replaces the waiting callback. An offer of something milder
+// (marking a practice Inactive) passes a plain button's class.
+function confirmBox(title, html, label, callback, buttonClass = 'btn danger') {
   openModal(`<h2>${esc(title)}</h2>${html}<div class="top-actions">`
-    + `<button type="button" class="btn danger" data-action="confirm-yes">${esc(label)}</button>`
+    + `<button type="button" class="${esc(buttonClass)}" data-action="confirm-yes">${esc(label)}</button>`
     + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div>');
   pendingConfirm = callback;
 }

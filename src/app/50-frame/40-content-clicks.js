@@ -2,24 +2,18 @@
 
 // The nearest element of each kind is looked for in this order, and the first
 // kind found acts: a data-action button inside a communication row acts as the
-// button, while one inside a ledger row acts as the row. Rows whose screens
-// come later do nothing until then; the probes go when the record views
-// (encounterDetail, commDetail) land.
+// button, while one inside a ledger row acts as the row.
 const CONTENT_CLICKS = [
   ['[data-incomplete]', (el) => openIncomplete(el.dataset.incomplete)],
   ['[data-patient-page]', (el) => {
     const [id, page] = String(el.dataset.patientPage).split('|');
     showPatientPage(id, page);
   }],
-  ['[data-encounter]', (el) => {
-    if (typeof encounterDetail === 'function') encounterDetail(el.dataset.encounter);
-  }],
+  ['[data-encounter]', (el) => encounterDetail(el.dataset.encounter)],
   ['[data-provider]', (el) => openProviderLedger(el.dataset.provider)],
   ['[data-hh]', (el) => openHouseholdRow(el.dataset.hh)],
   ['[data-action]', (el) => handleAction(el.dataset.action, el)],
-  ['[data-comm]', (el) => {
-    if (typeof commDetail === 'function') commDetail(el.dataset.comm);
-  }],
+  ['[data-comm]', (el) => commDetail(el.dataset.comm)],
 ];
 
 // Makes a patient current and shows one of their pages.
@@ -47,5 +41,5 @@ function openHouseholdRow(value) {
   if (!hhOf(patientId)) return;
   ledgerAll = false;
   showPatientPage(patientId, 'ledger');
-  if (typeof encounterDetail === 'function') encounterDetail(lineId);
+  encounterDetail(lineId);
 }

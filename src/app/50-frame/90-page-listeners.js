@@ -3,6 +3,14 @@
 // data-* attributes (a form by its id) through the tables below. Screens add
 // their own rows and never listen themselves.
 
+// Edit and Delete buttons ("kind|uid"), wherever they sit: a row, a card, a
+// tag, the dialog. They are taken in the capture phase and go no further, so
+// the row or card around one never acts too.
+const RECORD_CLICKS = [
+  ['[data-edit]', (el) => openEdit(...editTargetOf(el.dataset.edit))],
+  ['[data-del]', (el) => deleteItem(...editTargetOf(el.dataset.del))],
+];
+
 // Clicks outside the content and the dialog (the menu, the footer, the top
 // bar, full-window layers): the nearest element of the first kind found acts.
 const OUTER_CLICKS = [
@@ -27,13 +35,27 @@ const INPUT_ROUTES = [
   ['#screen-search', () => filterScreenSearch()],
 ];
 
+// Scrolling, heard in the capture phase (a scroll does not bubble).
+const SCROLL_ROUTES = [
+  ['#pdf-pages', () => viewerScrolled()],
+];
+
 function installPageListeners() {
+  document.addEventListener('click', onRecordClick, true);
   document.addEventListener('click', onPageClick);
   document.addEventListener('submit', onPageSubmit);
   document.addEventListener('change', (event) => routeControl(CHANGE_ROUTES, event.target));
   document.addEventListener('input', (event) => routeControl(INPUT_ROUTES, event.target));
+  document.addEventListener('scroll', (event) => routeControl(SCROLL_ROUTES, event.target), { capture: true, passive: true });
   installDialogKeys();
   installLinkRule();
+}
+
+function onRecordClick(event) {
+  const target = event.target;
+  if (!(target instanceof Element) || !routeClick(RECORD_CLICKS, target, null)) return;
+  event.preventDefault();
+  event.stopImmediatePropagation();
 }
 
 function onPageClick(event) {
@@ -54,15 +76,17 @@ function onPageClick(event) {
 }
 
 // The nearest element of each kind is looked for in the table's order, and
-// the first kind found (inside the region, when there is one) acts.
+// the first kind found (inside the region, when there is one) acts. True
+// when one did.
 function routeClick(routes, target, region) {
   for (const [selector, act] of routes) {
     const found = target.closest(selector);
     if (found && (!region || region.contains(found))) {
       act(found);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 // The id is read as an attribute: a form's control named "id" (the ledger

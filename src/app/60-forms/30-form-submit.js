@@ -33,8 +33,7 @@ function submitRecordForm(form) {
       return;
     }
   }
-  const branch = Object.hasOwn(FORM_ACTIONS, action) ? FORM_ACTIONS[action] : null;
-  const result = branch ? branch(values, form, doctors) : undefined;
+  const result = runFormBranch(form, action, values, doctors);
   if (result && result.nothingSaved) {
     closeModal();
     nav();
@@ -45,13 +44,21 @@ function submitRecordForm(form) {
   }
   const message = result || 'Your entry has been saved on this computer.';
   if (values.providerId && values.doctor) addDoctor(values.providerId, values.doctor);
-  normalizeAll();
-  persist();
-  closeModal();
-  nav();
-  render(currentPage);
-  openModal('<h2>Saved</h2><div class="callout"><strong>Saved On This Computer</strong>'
-    + `${message}</div><button type="button" class="btn" data-close-modal>Continue</button>`);
+  afterChange(message);
+}
+
+// The form's branch; an edit form's branch makes a new record that the edit's
+// completion folds into the record being edited. An edit of a record that is
+// gone runs no branch at all.
+function runFormBranch(form, action, values, doctors) {
+  const edit = editOfForm(form);
+  if (edit && !kindRecord(edit.kind, edit.uid)) return nothingSaved(editKind(edit.kind).label);
+  const list = edit ? kindList(edit.kind) : null;
+  const remembered = new Set(list);
+  const branch = Object.hasOwn(FORM_ACTIONS, action) ? FORM_ACTIONS[action] : null;
+  const result = branch ? branch(values, form, doctors) : undefined;
+  if (!edit || (result && result.nothingSaved)) return result;
+  return finishEdit(edit.kind, edit.uid, list, remembered, doctors ? doctors.renames : []);
 }
 
 // A refused submit writes nothing and keeps the form open, with the reason on

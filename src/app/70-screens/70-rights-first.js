@@ -1,13 +1,11 @@
-// The first-open rights screen: a full-window layer over the first page until
-// the user continues once. Without the rights texts nothing is shown.
+// The rights page: a full-window layer over the first page until the user
+// continues once, and later a dialog.
 
 // What to run once the screen is continued.
 let rightsFollowUp = null;
 
 function showRightsFirst(followUp) {
-  // The probe goes when the rights screens land (rights.js).
-  const rights = typeof OVL_RIGHTS === 'object' && OVL_RIGHTS ? OVL_RIGHTS : null;
-  if (rightsSeenNow() || !rights || typeof rights.pageHtml !== 'function') {
+  if (rightsSeenNow()) {
     if (typeof followUp === 'function') followUp();
     return;
   }
@@ -19,7 +17,7 @@ function showRightsFirst(followUp) {
     layer.className = 'rights-full';
     document.body.appendChild(layer);
   }
-  layer.innerHTML = rights.pageHtml({ first: true });
+  layer.innerHTML = OVL_RIGHTS.pageHtml({ first: true });
 }
 
 function rightsContinue() {
@@ -32,4 +30,15 @@ function rightsContinue() {
   if (followUp) followUp();
 }
 
+function rightsOpen() {
+  const layer = document.getElementById('rights-full');
+  if (layer) layer.remove();
+  openModal(OVL_RIGHTS.pageHtml(), true);
+}
+
 ACTIONS['rights-continue'] = () => rightsContinue();
+ACTIONS['rights-open'] = () => rightsOpen();
+ACTIONS['rights-letters'] = () => {
+  if (document.getElementById('rights-full')) rightsContinue();
+  rightsLetters();
+};

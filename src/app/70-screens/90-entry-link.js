@@ -21,6 +21,13 @@ function providerWords() {
   return words;
 }
 
+// A recording (WAV bytes) turned into words on this computer: {text, seconds}.
+// A failure rejects with the voice reader's message as text.
+function voiceTranscribe(wav, prompt) {
+  return OVL_STORE.invoke('voice_transcribe', { wavBase64: OVL_STORE.toB64(wav), prompt: asText(prompt) })
+    .catch((err) => Promise.reject(OVL_STORE.errorText(err)));
+}
+
 // A sheet for printing over the entry form; only its printable area prints.
 // The caller escapes what it puts into html.
 function openPrintable(title, html) {

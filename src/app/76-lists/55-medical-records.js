@@ -1,16 +1,9 @@
 // Medical Records: the current patient's records and the categories in use.
 
-// The record's buttons come with the record views; until then its stored
-// document. The probe goes when recordFileCell lands.
-function recordOpenCell(record) {
-  if (typeof recordFileCell === 'function') return recordFileCell(record);
-  return docLink(record.file, asText(record.name));
-}
-
 function recordRow(record) {
   const imported = blank(record.importId) ? '' : ' <span class="tag">Imported</span>';
   return `<tr><td>${esc(record.type)}</td><td>${esc(record.name)}${imported}</td><td>${esc(record.dos)}</td>`
-    + `<td>${practiceWithDoctor(record, 'muted')}</td><td>${recordOpenCell(record)}</td>`
+    + `<td>${practiceWithDoctor(record, 'muted')}</td><td>${recordFileCell(record)}</td>`
     + `<td>${rowActions('record', record.uid)}</td></tr>`;
 }
 

@@ -20,8 +20,12 @@ function installPageHandlers() {
     profiles: entryProfiles,
     openModal,
     closeModal,
+    phoneStart,
+    phoneStop,
+    firewallStatus,
     openPrintable,
     providerWords,
+    voiceTranscribe,
   });
 }
 

@@ -1,4 +1,12 @@
-// Making a backup: the password form, then gather, lock, prove, pick a place and write.
+// Making a backup: the password form, then the program makes it, a place is
+// picked and the program puts it there and proves it.
+
+// What a backup holds of the model; lastBackup describes this computer, not the records.
+function backupState() {
+  const state = savedState();
+  delete state.lastBackup;
+  return state;
+}
 
 // The path a shell file dialog answered: a list gives its first element, an
 // object its path; null when nothing was chosen.
@@ -74,12 +82,25 @@ function backupFailedHtml(err) {
     + '<button type="button" class="btn ghost" data-close-modal>Close</button></div>';
 }
 
+// The made backup waits in the program until it is saved; one that will not
+// be saved is let go at once.
+function letMadeBackupGo() {
+  OVL_STORE.invoke('save_backup', { path: null }).catch(() => {});
+}
+
 async function backupRun(password, hint) {
   openModal('<h2>Preparing Your Backup…</h2><p class="muted">Gathering every patient, record, and attached document,'
-    + ' then locking it with your password. This can take a minute if you have many documents.</p>');
+    + ' then locking it with your password. This can take a minute if you have many documents.</p>'
+    + backupProgressBar());
+  const stopFollowing = followBackupProgress();
+  let waiting = false;
   try {
     await OVL_STORE.flush();
-    const made = await makeBackupFile(password, hint);
+    // The large text goes first: Chromium's JSON.stringify (the browser shell's
+    // bridge) crashes the page on a huge text that follows one it keeps in
+    // two bytes a character, as a password may be.
+    const made = await OVL_STORE.invoke('make_backup', { state: JSON.stringify(backupState()), password, hint });
+    waiting = true;
     const chosen = dialogPath(await OVL_STORE.invoke('plugin:dialog|save', {
       options: {
         title: 'Save Your Backup — Click Your Thumb Drive On The Left',
@@ -91,16 +112,18 @@ async function backupRun(password, hint) {
       openModal(BACKUP_NOT_SAVED);
       return;
     }
-    // The large text goes first: Chromium's JSON.stringify (the browser shell's
-    // bridge) crashes the page on a huge text that follows one it keeps in
-    // two bytes a character, as a path from a prompt is.
-    const written = await OVL_STORE.invoke('write_backup', { data: made.data, path: chosen });
+    // Saving takes the made backup, whatever comes of it.
+    waiting = false;
+    const written = await OVL_STORE.invoke('save_backup', { path: chosen });
     recordBackup(made.created, written);
     persist();
     render('backup');
     openModal(backupSavedHtml(written, made));
   } catch (err) {
     openModal(backupFailedHtml(err));
+  } finally {
+    stopFollowing();
+    if (waiting) letMadeBackupGo();
   }
 }
 

@@ -1,7 +1,8 @@
-// Restoring a backup: pick the file, check its header, ask its password,
-// confirm, store its documents again and replace the records with it.
+// Restoring a backup: pick the file, have the program read its header, ask
+// its password (the program opens and unpacks it), confirm, have the program
+// store its documents again, and replace the records with it.
 
-// The file picked for restoring: {bytes, header, body}; the next restore replaces it.
+// The header of the file picked for restoring; the next restore replaces it.
 let pendingRestore = null;
 
 // A date and time from a file, on this computer's clock and in its language.
@@ -32,6 +33,7 @@ function restoreFormHtml(header) {
     + '<input id="rs-pw" type="password" name="pw" required autocomplete="current-password"></div>'
     + hint
     + '<div id="rs-err" class="callout danger full" hidden></div>'
+    + backupProgressBar('progress full')
     + '<div class="top-actions full"><button type="submit" class="btn">Open The Backup</button>'
     + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div>'
     + '</form>';
@@ -43,25 +45,39 @@ async function backupRestore() {
       options: { title: 'Choose Your Backup File', multiple: false, directory: false, filters: BACKUP_FILTERS },
     }));
     if (chosen === null) return;
-    const picked = readBackupHeader(UNB64(await OVL_STORE.invoke('read_backup', { path: chosen })));
-    if (picked === null) {
+    const header = await OVL_STORE.invoke('open_backup', { path: chosen });
+    if (!header || typeof header !== 'object') {
       openModal(NOT_A_BACKUP);
       return;
     }
-    pendingRestore = picked;
-    openModal(restoreFormHtml(picked.header));
+    pendingRestore = header;
+    openModal(restoreFormHtml(header));
     OVL_EYES($('#rs-form'));
   } catch (err) {
     openModal(restoreFailedHtml("The Backup Couldn't Be Opened", 'Nothing was changed', err));
   }
 }
 
+// The program answers null when the password does not open the backup (a
+// damaged file alike); a failure of its own (the drive, no room) has words.
 async function backupOpen(password) {
   if (!pendingRestore) return;
-  let content;
+  const submit = document.querySelector('#rs-form [type="submit"]');
+  if (submit) submit.disabled = true;
+  const stopFollowing = followBackupProgress();
+  let figures;
   try {
-    content = await openBackupContent(pendingRestore, password);
-  } catch {
+    figures = await OVL_STORE.invoke('unlock_backup', { password });
+  } catch (err) {
+    openModal(restoreFailedHtml("The Backup Couldn't Be Opened", 'Nothing was changed', err));
+    return;
+  } finally {
+    stopFollowing();
+    if (submit) submit.disabled = false;
+  }
+  if (!figures || typeof figures !== 'object') {
+    const bar = document.getElementById('bk-progress');
+    if (bar) bar.hidden = true;
     const box = document.getElementById('rs-err');
     if (box) {
       box.innerHTML = "<strong>That password doesn't open this backup</strong>Check for Caps Lock and try again.";
@@ -69,51 +85,44 @@ async function backupOpen(password) {
     }
     return;
   }
-  confirmBox('Replace Everything On This Computer?', restoreSummaryHtml(content), 'Restore This Backup',
-    () => backupApply(content));
+  confirmBox('Replace Everything On This Computer?', restoreSummaryHtml(figures), 'Restore This Backup',
+    () => backupApply());
 }
 
-// What the backup holds, for the confirmation. A missing state counts as an empty one.
-function restoreSummaryHtml(content) {
-  const state = content.state && typeof content.state === 'object' ? content.state : {};
-  const profiles = Array.isArray(state.profiles) ? state.profiles : [];
-  const names = profiles.map((p) => (p && typeof p === 'object' ? p.name : '') ?? '');
-  let records = 0;
-  const households = state.householdData && typeof state.householdData === 'object' ? state.householdData : {};
-  for (const household of Object.values(households)) {
-    if (household && Array.isArray(household.records)) records += household.records.length;
-  }
-  const docs = content.docs && typeof content.docs === 'object' ? Object.keys(content.docs).length : 0;
-  return `<p>This backup from <b>${esc(localDateTime(content.created))}</b> has ${profiles.length} patient(s)`
-    + ` (${esc(names.join(', '))}), ${records} medical record(s), and ${docs} attached document(s).</p>`
+// What the backup holds, as the program counted it: the patients' names (null
+// where a patient has none), the medical records and the documents.
+function restoreSummaryHtml(figures) {
+  const names = (Array.isArray(figures.names) ? figures.names : []).map((name) => name ?? '');
+  return `<p>This backup from <b>${esc(localDateTime(figures.created))}</b> has ${names.length} patient(s)`
+    + ` (${esc(names.join(', '))}), ${esc(figures.records)} medical record(s), and ${esc(figures.documents)}`
+    + ' attached document(s).</p>'
     + '<div class="callout warn"><strong>Everything currently on this computer is replaced by the backup</strong>'
     + "If this computer has records that aren't in the backup, make a backup of this computer first.</div>";
 }
 
-// A stored document's id without its time and random parts: the file-name part.
-function restoredName(oldId) {
-  return oldId.replace(/^\d+-[0-9a-f]{8}-/, '');
+// Documents a restore stored that no saved record names: they go again.
+function forgetRestoredDocuments(ids) {
+  const refs = Array.isArray(ids) ? ids : [];
+  return Promise.allSettled(refs.map((id) => OVL_STORE.deleteDocument(`stored:${id}`)));
 }
 
-async function backupApply(content) {
-  openModal("<h2>Restoring…</h2><p class=\"muted\">Putting your records and documents back. Don't close Ovalune.</p>");
+async function backupApply() {
+  openModal("<h2>Restoring…</h2><p class=\"muted\">Putting your records and documents back. Don't close Ovalune.</p>"
+    + backupProgressBar());
+  const stopFollowing = followBackupProgress();
+  let restored = null;
   try {
-    if (!content.state || typeof content.state !== 'object' || Array.isArray(content.state)) {
-      throw new Error('This backup holds no records to put back.');
-    }
-    const stateText = JSON.stringify(content.state);
-    const docs = content.docs && typeof content.docs === 'object' ? content.docs : {};
-    const newRefs = new Map();
-    for (const [oldId, data] of Object.entries(docs)) {
-      if (typeof data !== 'string') throw new Error(`The document ${oldId} in this backup is damaged.`);
-      newRefs.set(oldId, await OVL_STORE.saveDocumentBase64(restoredName(oldId), data));
-    }
-    const state = JSON.parse(replaceStoredRefs(stateText, newRefs));
+    await OVL_STORE.flush();
+    restored = await OVL_STORE.invoke('apply_backup');
+    const state = JSON.parse(restored.state);
     state.lastBackup = D.lastBackup || null;
     await saveRestoredState(state);
   } catch (err) {
+    if (restored) await forgetRestoredDocuments(restored.documents);
     openModal(restoreFailedHtml("The Restore Didn't Finish", 'Your backup file is unchanged', err));
     return;
+  } finally {
+    stopFollowing();
   }
   window.location.reload();
 }

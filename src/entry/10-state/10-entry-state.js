@@ -38,6 +38,7 @@ function freshState(template, paper, patientId) {
     dirty: false,
     notes: [],
     recStatus: '',
+    recStatusWarns: false,
     confirmLeftovers: false,
   };
 }

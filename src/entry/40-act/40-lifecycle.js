@@ -10,6 +10,7 @@ function start(templateId, options) {
   E = freshState(OVL_TEMPLATES.BY_ID[id], paper, OVL_APP.activePatientId());
   if (paper && paper.prefill) applyPrefill(E, paper.prefill, 'pdf');
   drawForm(false);
+  takeHeldPhoneItems();
 }
 
 function askStartOver() {
@@ -22,6 +23,7 @@ function askStartOver() {
 // stays, but nothing is filled from it again. A phone link stays with the
 // form, so that closing it still turns the link off.
 function startOver() {
+  endRecording();
   const paper = E.paper ? { ...E.paper, prefill: null } : null;
   const { phone } = E;
   E = freshState(E.tpl, paper, OVL_APP.activePatientId());
@@ -50,9 +52,10 @@ function cancel(confirmed) {
   return Promise.resolve(true);
 }
 
-// Forgets the state; a phone link it opened is turned off, and a failure to
-// turn it off changes nothing here.
+// Forgets the state; a recording it runs is let go unheard, and a phone link
+// it opened is turned off (a failure to turn it off changes nothing here).
 function dropState() {
+  endRecording();
   const phone = E && E.phone;
   E = null;
   if (!phone) return;
@@ -74,5 +77,7 @@ function dirty() {
 
 // "Back To The Form": the open state drawn again.
 function reopen() {
-  if (E) drawForm(false);
+  if (!E) return;
+  drawForm(false);
+  takeHeldPhoneItems();
 }

@@ -1,6 +1,6 @@
-// The entry form's own actions, by data-entry-action. Speaking, the phone,
-// saving and reading an attached file come later; until then their buttons
-// do nothing.
+// The entry form's own actions, by data-entry-action; the speak and phone
+// panels add their own (62-speak-actions.js, 62-phone-panel.js). Saving and
+// reading an attached file come later; until then their buttons do nothing.
 
 // The box or chip a button names.
 const refOf = (control) => asText(control.dataset.ref);

@@ -9,6 +9,7 @@ function onEntryInput(event) {
   if (!insideForm(event.target)) return;
   E.dirty = true;
   if (event.target.id === 'entry-whatis-name') suggestKinds(event.target);
+  if (event.target.id === 'entry-heard') E.transcript = event.target.value;
 }
 
 function onEntryChange(event) {
@@ -16,6 +17,10 @@ function onEntryChange(event) {
   if (!insideForm(target)) return;
   // Reading an attached paper comes with the papers beside the form.
   if (target.id === 'entry-paper') return;
+  if (target.id === 'entry-recording') {
+    recordingPicked(target);
+    return;
+  }
   E.dirty = true;
   if (target.id === 'entry-whatis-kind') {
     kindChosen(target);

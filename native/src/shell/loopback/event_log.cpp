@@ -15,19 +15,43 @@ EventLog::~EventLog() {
   timer_.join();
 }
 
-Json EventLog::reply_after(uint64_t after) const {
-  Json list = Json::array();
-  for (const auto& [seq, e] : events_) {
-    if (seq > after) list.push_back(e);
+namespace {
+
+std::string json_text(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string EventLog::reply_after(uint64_t after) const {
+  static constexpr std::string_view kEvent = "{\"event\":", kPayload = ",\"payload\":";
+  std::string head = "{\"next\":" + std::to_string(last_) + ",\"events\":[";
+  std::size_t size = head.size() + 2;
+  for (const auto& e : events_) {
+    if (e.seq > after)
+      size += kEvent.size() + e.name.size() + kPayload.size() + e.payload.size() + 2;
   }
-  return Json{{"next", last_}, {"events", list}};
+  std::string reply;
+  reply.reserve(size);
+  reply += head;
+  bool first = true;
+  for (const auto& e : events_) {
+    if (e.seq <= after) continue;
+    if (!first) reply += ',';
+    first = false;
+    reply.append(kEvent).append(e.name).append(kPayload).append(e.payload) += '}';
+  }
+  reply += "]}";
+  return reply;
 }
 
 void EventLog::push(const std::string& event, const Json& payload) {
-  std::vector<std::pair<Answer, Json>> ready;
+  Written written{0, json_text(Json(event)), json_text(payload)};
+  std::vector<std::pair<Answer, std::string>> ready;
   {
     std::lock_guard lock(mutex_);
-    events_.push_back({++last_, Json{{"event", event}, {"payload", payload}}});
+    written.seq = ++last_;
+    events_.push_back(std::move(written));
     if (events_.size() > kEventsKept) events_.pop_front();
     for (auto& waiter : waiters_)
       ready.emplace_back(std::move(waiter.answer), reply_after(waiter.after));
@@ -35,15 +59,15 @@ void EventLog::push(const std::string& event, const Json& payload) {
   }
   changed_.notify_all();
   // Answered outside the lock: an answer may send at once.
-  for (auto& [answer, reply] : ready) answer(reply);
+  for (auto& [answer, reply] : ready) answer(std::move(reply));
 }
 
 void EventLog::poll(uint64_t after, Answer answer) {
   std::unique_lock lock(mutex_);
   if (last_ > after || closing_) {
-    Json reply = reply_after(after);
+    std::string reply = reply_after(after);
     lock.unlock();
-    answer(reply);
+    answer(std::move(reply));
     return;
   }
   waiters_.push_back({after, std::chrono::steady_clock::now() + kPollWait, std::move(answer)});
@@ -62,7 +86,7 @@ void EventLog::expire_waiters() {
     for (const auto& waiter : waiters_) first = std::min(first, waiter.deadline);
     if (changed_.wait_until(lock, first) != std::cv_status::timeout) continue;
     const auto now = std::chrono::steady_clock::now();
-    std::vector<std::pair<Answer, Json>> over;
+    std::vector<std::pair<Answer, std::string>> over;
     for (auto it = waiters_.begin(); it != waiters_.end();) {
       if (it->deadline <= now) {
         over.emplace_back(std::move(it->answer), reply_after(it->after));
@@ -72,16 +96,16 @@ void EventLog::expire_waiters() {
       }
     }
     lock.unlock();
-    for (auto& [answer, reply] : over) answer(reply);
+    for (auto& [answer, reply] : over) answer(std::move(reply));
     lock.lock();
   }
   // Closing: everyone still waiting is answered with what there is.
-  std::vector<std::pair<Answer, Json>> left;
+  std::vector<std::pair<Answer, std::string>> left;
   for (auto& waiter : waiters_)
     left.emplace_back(std::move(waiter.answer), reply_after(waiter.after));
   waiters_.clear();
   lock.unlock();
-  for (auto& [answer, reply] : left) answer(reply);
+  for (auto& [answer, reply] : left) answer(std::move(reply));
 }
 
 }  // namespace ovl::shell

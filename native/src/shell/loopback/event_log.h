@@ -21,8 +21,8 @@ class EventLog {
  public:
   static constexpr auto kPollWait = std::chrono::seconds(25);
   static constexpr size_t kEventsKept = 1000;
-  // {"next":M,"events":[...]}
-  using Answer = std::function<void(const Json& reply)>;
+  // The JSON text {"next":M,"events":[{"event":NAME,"payload":VALUE},...]}.
+  using Answer = std::function<void(std::string reply)>;
 
   EventLog();
   ~EventLog();
@@ -40,12 +40,19 @@ class EventLog {
     std::chrono::steady_clock::time_point deadline;
     Answer answer;
   };
-  Json reply_after(uint64_t after) const;  // with mutex_ held
+  // An event as JSON text, written once when it is pushed: a payload may be
+  // tens of megabytes (a text from the phone), and copies of it are slow.
+  struct Written {
+    uint64_t seq;
+    std::string name;     // the event's name as a JSON string
+    std::string payload;  // the payload's JSON text
+  };
+  std::string reply_after(uint64_t after) const;  // with mutex_ held
   void expire_waiters();
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<std::pair<uint64_t, Json>> events_;
+  std::deque<Written> events_;
   std::list<Waiter> waiters_;
   uint64_t last_ = 0;
   bool closing_ = false;

@@ -31,19 +31,24 @@ constexpr const char* kIpcPrefix = "/ipc/";
 
 // The largest body each command may send; any other command sends small
 // arguments. A document is at most 100 MiB, about 140 MB as base64 in JSON; a
-// backup file is at most 2,000,000,000 bytes.
+// backup file is at most 2,000,000,000 bytes; a recording for the voice reader
+// is about 43 kB of base64 a second, so 100 MB holds some 38 minutes of sound,
+// more than the reader is given time to turn into words; a backup's state is
+// as large as a save's.
 constexpr std::size_t kSmallBody = 1 << 20;
 const std::unordered_map<std::string, std::size_t> kBodyLimits = {
     {"save_document", 150'000'000},
+    {"voice_transcribe", 100'000'000},
     {"save_state", 1'000'000'000},
     {"write_backup", 2'700'000'000},
+    {"make_backup", 1'000'000'000},
 };
 
 // Commands that write records; an older page of the browser shell may not
 // send them once a newer one has taken over.
 bool writes_records(const std::string& command) {
   return command == "save_state" || command == "save_document" || command == "delete_document" ||
-         command == "write_backup";
+         command == "write_backup" || command == "save_backup" || command == "apply_backup";
 }
 
 constexpr const char* kOlderPage =
@@ -205,9 +210,8 @@ class LoopbackBackend final : public Backend {
       if (auto it = request.query.find("after"); it != request.query.end()) {
         after = std::strtoull(it->second.c_str(), nullptr, 10);
       }
-      events_.poll(after, [respond](const Json& reply) {
-        respond(json_reply(200, reply.dump(-1, ' ', false, Json::error_handler_t::replace)));
-      });
+      events_.poll(after,
+                   [respond](std::string reply) { respond(json_reply(200, std::move(reply))); });
       return;
     }
     run_command(std::move(request), std::move(respond));

@@ -183,6 +183,9 @@ class WindowBackend final : public Backend {
     webkit_settings_set_enable_media_stream(settings, TRUE);
     webkit_settings_set_enable_developer_extras(settings, FALSE);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+#ifdef OVL_TEST_HOOKS
+    use_mock_capture_devices_if_asked(settings);
+#endif
     g_signal_connect(view_, "permission-request", G_CALLBACK(&WindowBackend::on_permission), this);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(&WindowBackend::on_policy), this);
     g_signal_connect(view_, "scroll-event", G_CALLBACK(&WindowBackend::on_scroll), this);

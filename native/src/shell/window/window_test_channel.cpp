@@ -64,4 +64,10 @@ void start_test_channel_if_asked(WebKitWebView* view) {
   }).detach();
 }
 
+void use_mock_capture_devices_if_asked(WebKitSettings* settings) {
+  const char* asked = std::getenv("OVL_TEST_MOCK_CAPTURE");
+  if (asked && std::string(asked) == "1")
+    webkit_settings_set_enable_mock_capture_devices(settings, TRUE);
+}
+
 }  // namespace ovl::shell

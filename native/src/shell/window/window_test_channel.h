@@ -2,6 +2,8 @@
 // each line read from standard input is the body of an async function run in the
 // page; its result goes to standard output as one line, {"ok":VALUE} or {"err":TEXT}.
 // The line "#close" closes the window as its title bar's close button would.
+// With OVL_TEST_MOCK_CAPTURE=1 the view's microphone is WebKit's own stand-in
+// device, so that recording can be tested where there is no sound card.
 // Shipped builds are made without OVL_TEST_HOOKS and have no such channel.
 #pragma once
 
@@ -10,5 +12,6 @@
 namespace ovl::shell {
 
 void start_test_channel_if_asked(WebKitWebView* view);
+void use_mock_capture_devices_if_asked(WebKitSettings* settings);
 
 }  // namespace ovl::shell

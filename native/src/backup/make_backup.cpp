@@ -1,0 +1,250 @@
+#include "backup/make_backup.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+
+#include "app/args.h"
+#include "backup/backup_call.h"
+#include "backup/backup_cipher.h"
+#include "backup/backup_file.h"
+#include "backup/backup_header.h"
+#include "backup/body_stream.h"
+#include "backup/gzip_stream.h"
+#include "backup/hand_off_sink.h"
+#include "backup/state_figures.h"
+#include "backup/stored_refs.h"
+#include "base/base64.h"
+#include "base/os_error.h"
+#include "base/random.h"
+#include "store/documents.h"
+
+namespace ovl {
+namespace {
+
+using backup::BackupWork;
+
+// Documents are read in whole base64 groups: every piece but the last is a
+// multiple of three bytes, so the pieces' base64 joins into the document's.
+constexpr std::size_t kDocumentPiece = 3 * 256 * 1024;
+constexpr std::size_t kStatePiece = 1 << 20;
+
+std::string cannot_prepare(const std::string& error) {
+  return "The backup could not be prepared in Ovalune's temporary folder (" + error +
+         "). Make room on this computer's drive and try again.";
+}
+
+struct Document {
+  std::string id;
+  std::filesystem::path path;  // empty when the id names no document
+};
+
+struct Packed {
+  uint64_t documents = 0;
+  std::vector<std::string> missing;
+};
+
+// Opens a stored document for reading; nothing when it cannot be read, as
+// a missing file or a folder in its place.
+std::optional<files::Fd> open_document(const std::filesystem::path& path) {
+  if (path.empty()) return std::nullopt;
+  auto fd = files::open_file(path, O_RDONLY | O_NONBLOCK);
+  struct stat info;
+  if (!fd || ::fstat(fd->get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return std::move(*fd);
+}
+
+// The content JSON, {"app","created","state","docs"}, into the compressor:
+// the same bytes as the page's JSON.stringify of it. Each document's base64
+// goes in as it is read; one that cannot be opened is left out as missing.
+Result<Packed> pack_content(backup::ByteSink& out, const std::string& created,
+                            std::string_view state, const std::vector<Document>& documents,
+                            BackupWork& work) {
+  OVL_CHECK(out.write(R"({"app":"Ovalune","created":")" + created + R"(","state":)"));
+  for (std::size_t at = 0; at < state.size(); at += kStatePiece) {
+    const auto piece = state.substr(at, kStatePiece);
+    OVL_CHECK(out.write(piece));
+    OVL_CHECK(work.advance(piece.size()));
+  }
+  OVL_CHECK(out.write(R"(,"docs":{)"));
+  Packed packed;
+  std::string piece(kDocumentPiece, '\0');
+  for (const auto& document : documents) {
+    auto fd = open_document(document.path);
+    if (!fd) {
+      packed.missing.push_back(document.id);
+      continue;
+    }
+    // Ids hold only letters, digits, ".", "_" and "-": nothing to escape.
+    OVL_CHECK(out.write((packed.documents > 0 ? ",\"" : "\"") + document.id + "\":\""));
+    for (;;) {
+      const auto got = files::read_up_to(fd->get(), piece.data(), piece.size());
+      if (!got) {
+        return fail("The document " + document.id + " could not be read (" + got.error() + ").");
+      }
+      if (*got > 0) OVL_CHECK(out.write(base64::encode(std::string_view(piece.data(), *got))));
+      OVL_CHECK(work.advance(*got));
+      if (*got < piece.size()) break;
+    }
+    OVL_CHECK(out.write("\""));
+    ++packed.documents;
+  }
+  OVL_CHECK(out.write("}}"));
+  return packed;
+}
+
+uint64_t size_on_drive(const std::filesystem::path& path) {
+  struct stat info;
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size)
+                                                           : 0;
+}
+
+// Reads the file at `path` back from the drive: its header line must be the
+// one written and its body must open with the key (the tag checked).
+Result<void> prove_on_drive(const std::filesystem::path& path, const backup::MadeBackup& made,
+                            BackupWork& work) {
+  auto fd = files::open_file(path, O_RDONLY);
+  if (!fd) return fail(backup_not_read_back(fd.error()));
+  // Flushed pages can be dropped, so the read comes from the drive, not memory.
+  ::posix_fadvise(fd->get(), 0, 0, POSIX_FADV_DONTNEED);
+  struct stat info;
+  if (::fstat(fd->get(), &info) != 0) return fail(backup_not_read_back(last_os_error()));
+  if (static_cast<uint64_t>(info.st_size) != made.header.size() + made.body_size) {
+    return fail(kBackupMismatch);
+  }
+  std::string header(made.header.size(), '\0');
+  auto got = files::read_up_to(fd->get(), header.data(), header.size());
+  if (!got) return fail(backup_not_read_back(got.error()));
+  if (header != made.header) return fail(kBackupMismatch);
+
+  backup::DiscardSink nowhere;
+  auto decrypt = OVL_TRY(backup::GcmDecryptSink::start(made.key, made.iv, nowhere));
+  auto tag = backup::feed_body(fd->get(), made.header.size(), info.st_size, *decrypt, work,
+                               backup_not_read_back);
+  if (!tag) {
+    if (tag.error() == backup::kDoesNotOpen) return fail(kBackupMismatch);
+    return std::move(tag).take_error();
+  }
+  if (!decrypt->finish(*tag)) return fail(kBackupMismatch);
+  return {};
+}
+
+// Header and body in a temporary file beside the target, flushed, proven and
+// only then renamed over it: an earlier backup there stays whole whenever
+// anything fails.
+Result<void> place_backup(const backup::MadeBackup& made, const std::string& target,
+                          BackupWork& work) {
+  auto out = files::ReplacingWrite::beside(target, ".ovlbackup-");
+  if (!out) return fail(backup_not_saved(out.error()));
+  // Copied once and read back once.
+  work.set_total(2 * (made.header.size() + made.body_size));
+  if (auto r = out->write(made.header); !r) return fail(backup_not_saved(r.error()));
+  auto body = files::open_file(made.body.path(), O_RDONLY);
+  if (!body) return fail(cannot_prepare(body.error()));
+  std::string piece(backup::kReadPiece, '\0');
+  for (;;) {
+    const auto got = files::read_up_to(body->get(), piece.data(), piece.size());
+    if (!got) return fail(cannot_prepare(got.error()));
+    if (*got == 0) break;
+    if (auto r = out->write(std::string_view(piece.data(), *got)); !r) {
+      return fail(backup_not_saved(r.error()));
+    }
+    OVL_CHECK(work.advance(*got));
+  }
+  if (auto r = out->finish(); !r) return fail(backup_not_saved(r.error()));
+  OVL_CHECK(prove_on_drive(out->temporary(), made, work));
+  if (auto r = out->commit(files::FolderFlush::kBestEffort); !r) {
+    return fail(backup_not_saved(r.error()));
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string iso_time_utc(std::chrono::system_clock::time_point when) {
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count();
+  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  std::tm parts{};
+  ::gmtime_r(&seconds, &parts);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", parts.tm_year + 1900,
+                parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec,
+                static_cast<int>(ms % 1000 + 1000) % 1000);
+  return text;
+}
+
+Reply make_backup(Call& call) {
+  const auto state = OVL_TRY(call.args().required_view("state"));
+  const auto password = OVL_TRY(call.args().required_string("password"));
+  const auto hint = OVL_TRY(call.args().required_string("hint"));
+  auto run = OVL_TRY(backup::start_backup_call(call));
+  // A new backup starts afresh: whatever an earlier one left goes.
+  run.session->clear();
+
+  auto figures = backup::read_state_figures(state);
+  if (!figures || !figures->is_object) return fail("The backup could not be prepared.");
+  const auto created = iso_time_utc(std::chrono::system_clock::now());
+
+  std::vector<Document> documents;
+  uint64_t total = state.size();
+  for (auto& id : backup::stored_ids(state)) {
+    auto path = document_path(*run.db, id);
+    documents.push_back({std::move(id), path ? *path : std::filesystem::path()});
+    total += size_on_drive(documents.back().path);
+  }
+  run.work.set_total(total);
+
+  const auto salt = OVL_TRY(random_bytes(backup::kSaltBytes));
+  auto iv = OVL_TRY(random_bytes(backup::kIvBytes));
+  auto key = OVL_TRY(backup::BackupKey::derive(password, salt, backup::kBackupIterations));
+
+  const auto folder = OVL_TRY(run.session->folder());
+  auto made_file = files::make_private_file(folder, "made-");
+  if (!made_file) return fail(cannot_prepare(made_file.error()));
+  auto& [body_path, body_fd] = *made_file;
+  backup::FileSink file(body_fd.get(), cannot_prepare);
+  auto cipher = OVL_TRY(backup::GcmEncryptSink::start(key, iv, file));
+  auto gzip = OVL_TRY(backup::GzipSink::start(*cipher));
+  // Compression and encryption run on a thread of their own while the next
+  // pieces of the documents are read.
+  backup::HandOffSink compressing(*gzip);
+  const auto packed = OVL_TRY(pack_content(compressing, created, state, documents, run.work));
+  OVL_CHECK(compressing.finish());
+  OVL_CHECK(gzip->finish());
+  OVL_CHECK(cipher->finish());
+  if (auto closed = body_fd.close(); !closed) return fail(cannot_prepare(closed.error()));
+
+  backup::HeaderFields header{
+      created, backup::kBackupIterations, salt, iv, hint, figures->names.size(), packed.documents};
+  run.session->made = backup::MadeBackup{std::move(body_path), file.written(), header_line(header),
+                                         std::move(key), std::move(iv)};
+  Json missing = Json::array();
+  for (const auto& id : packed.missing) missing.push_back(id);
+  return Json{{"created", created},
+              {"size", run.session->made->header.size() + run.session->made->body_size},
+              {"patients", figures->names.size()},
+              {"documents", packed.documents},
+              {"missing", std::move(missing)}};
+}
+
+Reply save_backup(Call& call) {
+  const Json* path = OVL_TRY(call.args().required_value("path"));
+  if (!path->is_null() && !path->is_string()) {
+    return fail(call.args().error("path", invalid_type(*path, "a string or null")));
+  }
+  auto run = OVL_TRY(backup::start_backup_call(call));
+  // The made backup goes whatever happens here; "Try Again" makes a new one.
+  auto made = std::move(run.session->made);
+  run.session->made.reset();
+  if (path->is_null()) return Json(nullptr);
+  if (!made) return fail("There is no backup waiting to be saved. Make it again.");
+  const std::string target = OVL_TRY(backup_target(path->get<std::string>()));
+  OVL_CHECK(place_backup(*made, target, run.work));
+  return Json(target);
+}
+
+}  // namespace ovl

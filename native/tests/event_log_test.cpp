@@ -1,0 +1,49 @@
+#include "shell/loopback/event_log.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace ovl::shell {
+namespace {
+
+// The reply a poll gets, waiting for it as long as it takes.
+std::string poll_reply(EventLog& log, uint64_t after) {
+  std::promise<std::string> reply;
+  auto got = reply.get_future();
+  log.poll(after, [&reply](std::string text) { reply.set_value(std::move(text)); });
+  return got.get();
+}
+
+TEST(EventLog, APollGetsEveryEventAfterItsNumberAsOneJsonText) {
+  EventLog log;
+  log.push("phone-item", Json{{"kind", "text"}, {"text", "a \"quoted\" word\n"}, {"seconds", 0}});
+  log.push("close-requested", nullptr);
+  log.push("phone-item", Json{{"text", std::string("bad \xff byte")}});
+  EXPECT_EQ(
+      poll_reply(log, 0),
+      R"({"next":3,"events":[{"event":"phone-item","payload":{"kind":"text","text":"a \"quoted\" word\n","seconds":0}},)"
+      R"({"event":"close-requested","payload":null},)"
+      R"({"event":"phone-item","payload":{"text":"bad )"
+      "\xEF\xBF\xBD"
+      R"( byte"}}]})");
+  EXPECT_EQ(poll_reply(log, 2),
+            R"({"next":3,"events":[{"event":"phone-item","payload":{"text":"bad )"
+            "\xEF\xBF\xBD"
+            R"( byte"}}]})");
+  EXPECT_EQ(Json::parse(poll_reply(log, 0))["events"].size(), 3u);
+}
+
+TEST(EventLog, AWaitingPollIsAnsweredByTheNextEvent) {
+  EventLog log;
+  std::promise<std::string> reply;
+  auto got = reply.get_future();
+  log.poll(0, [&reply](std::string text) { reply.set_value(std::move(text)); });
+  EXPECT_EQ(got.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  log.push("phone-item", Json{{"text", "hello"}});
+  EXPECT_EQ(got.get(),
+            R"({"next":1,"events":[{"event":"phone-item","payload":{"text":"hello"}}]})");
+}
+
+}  // namespace
+}  // namespace ovl::shell

@@ -1,0 +1,17 @@
+// Calls, letters and appeals of the current patient. Who was spoken to and the
+// call's reference belong to calls only: another type keeps neither, even when
+// they were typed before the type was changed.
+function addCommunication(values) {
+  const call = asText(values.type).includes('Call');
+  const communication = {
+    ...textsOf(values, ['date', 'type', 'subject']),
+    related: '',
+    encounterUid: asText(values.related),
+    ...textsOf(values, ['status', 'followup']),
+    spokeWith: call ? asText(values.spokeWith) : '',
+    ref: call ? asText(values.ref) : '',
+    notes: asText(values.notes),
+  };
+  hhOf().communications.unshift(communication);
+  return communication;
+}

@@ -1,0 +1,15 @@
+// Tax-deductible expenses of the current patient. Amounts left empty are 0.
+function addTaxExpense(values) {
+  const household = hhOf();
+  if (!Array.isArray(household.taxExpenses)) household.taxExpenses = [];
+  const expense = {
+    id: unusedTimeId('taxExpenses'),
+    ...textsOf(values, ['date', 'category', 'detail', 'payee']),
+    amount: n2(values.amount) ?? 0,
+    reimbursed: n2(values.reimbursed) ?? 0,
+    deductible: values.deductible === 'Yes',
+    review: asText(values.review),
+  };
+  household.taxExpenses.unshift(expense);
+  return expense;
+}

@@ -1,0 +1,47 @@
+// pdf.js, loaded once for the whole page on first need, from the page's own
+// vendor/pdfjs folder: its worker, standard fonts and image decoders too.
+
+// The pending or finished load, or null; a failed load is forgotten so that
+// the next call tries again.
+let pdfjsPromise = null;
+
+function pdfjsAddress(name) {
+  return new URL(`vendor/pdfjs/${name}`, document.baseURI).href;
+}
+
+function loadPdfjs() {
+  if (pdfjsPromise) return pdfjsPromise;
+  const load = import(pdfjsAddress('pdf.min.js')).then((pdfjs) => {
+    pdfjs.GlobalWorkerOptions.workerSrc = pdfjsAddress('pdf.worker.min.js');
+    return pdfjs;
+  });
+  pdfjsPromise = load;
+  load.catch(() => {
+    if (pdfjsPromise === load) pdfjsPromise = null;
+  });
+  return load;
+}
+
+// How every PDF is opened: fonts a document does not carry and the JPEG 2000
+// and JBIG2 decoders come from the page's folder (in the window, whose
+// address is not http, the page fetches them for the worker), never from
+// this computer's own fonts, so a paper looks the same everywhere; no code is
+// compiled from a document's contents, and XFA forms stay off. The scripting
+// sandbox is never loaded: no caller asks for it.
+function pdfOpenOptions(bytes) {
+  return {
+    data: bytes,
+    standardFontDataUrl: pdfjsAddress('standard_fonts/'),
+    wasmUrl: pdfjsAddress('wasm/'),
+    useSystemFonts: false,
+    isEvalSupported: false,
+    enableXfa: false,
+  };
+}
+
+// The opened document (a PDFDocumentProxy); bytes is a Uint8Array, which
+// pdf.js hands to its worker and so empties.
+async function openPdf(bytes) {
+  const pdfjs = await loadPdfjs();
+  return pdfjs.getDocument(pdfOpenOptions(bytes)).promise;
+}

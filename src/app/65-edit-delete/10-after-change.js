@@ -1,0 +1,19 @@
+// The common end of a change made in a form or a dialog: repairs, save, the
+// page drawn again, and the "Saved" dialog with the message (markup, values
+// escaped) when one is given. With no patient left only the first-run screen
+// shows.
+function afterChange(message) {
+  normalizeAll();
+  persist();
+  closeModal();
+  nav();
+  if (!hasPatients()) {
+    render();
+    return;
+  }
+  render(currentPage);
+  if (message) {
+    openModal('<h2>Saved</h2><div class="callout"><strong>Saved On This Computer</strong>'
+      + `${message}</div><button type="button" class="btn" data-close-modal>Continue</button>`);
+  }
+}

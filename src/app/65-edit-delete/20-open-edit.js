@@ -1,0 +1,72 @@
+// Edit buttons: the record's form, filled with the record's values. The form
+// carries the kind and uid to its submit, which folds the new values into the
+// record (finishEdit).
+
+// The kinds whose edit forms fill themselves.
+const OWN_EDIT_FORMS = {
+  encounter: (line) => encounterForm(line),
+  payment: (payment) => paymentForm(payment.encounterId, payment),
+  profile: (profile) => profileEditForm(profile),
+};
+
+function openEdit(kind, uid) {
+  const record = recordOf(kind, uid);
+  if (!record) return;
+  if (Object.hasOwn(OWN_EDIT_FORMS, kind)) {
+    OWN_EDIT_FORMS[kind](record);
+    return;
+  }
+  const planDocument = kind === 'record' && record.type === PLAN_DOC_TYPE;
+  handleAction(planDocument ? 'simulate-plan-doc' : editKind(kind).add, null);
+  const form = $('#demo-form');
+  if (!form) return;
+  form.dataset.editKind = kind;
+  form.dataset.editUid = uid;
+  if (kind === 'provider') $('#doctor-editor').innerHTML = doctorRows(record);
+  fillForm(form, editValues(kind, record, planDocument));
+  // The practice's doctors, the call fields and the like follow the filled values.
+  for (const select of form.querySelectorAll('select')) select.dispatchEvent(new Event('change', { bubbles: true }));
+  const heading = $('#modal-body h2');
+  if (heading) heading.textContent = `Edit ${heading.textContent.replace(/^(Add|Record|Simulate) /, '')}`;
+  const submit = form.querySelector('button[type="submit"]');
+  if (submit) submit.textContent = 'Save Changes';
+}
+
+// The record's values by form name, with what the form asks in another shape.
+function editValues(kind, record, planDocument) {
+  const values = { ...record };
+  if (Object.hasOwn(record, 'providerId') || Object.hasOwn(record, 'provider')) values.providerId = practiceChoice(record);
+  if (kind === 'insurance') values.holderLink = record.holderProfileId ?? '';
+  if (kind === 'tax') values.deductible = record.deductible ? 'Yes' : 'No';
+  if (kind === 'communication') values.related = asText((encOfComm(record) || {}).uid);
+  if (planDocument) {
+    values.date = record.dos;
+    // The record's type is the category; the form's type is the kind of document.
+    values.type = record.docType;
+  }
+  return values;
+}
+
+// Every named box whose name the values hold shows the value as text. A
+// select offered no such choice gets it as an extra chosen option, so that an
+// edit of another box keeps it; an empty value chooses nothing.
+function fillForm(form, values) {
+  for (const control of form.querySelectorAll('input, select, textarea')) {
+    const name = control.getAttribute('name');
+    if (!name || !Object.hasOwn(values, name) || values[name] === undefined) continue;
+    const text = asText(values[name]);
+    if (control.tagName === 'SELECT') chooseOption(control, text);
+    else control.value = text;
+  }
+}
+
+function chooseOption(select, text) {
+  const offered = Array.from(select.options).find((option) => option.value === text);
+  if (offered) {
+    select.value = text;
+  } else if (text === '') {
+    select.selectedIndex = -1;
+  } else {
+    select.add(new Option(text, text, true, true));
+  }
+}

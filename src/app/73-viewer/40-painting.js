@@ -1,0 +1,103 @@
+// Painting the viewer's pages as they come near the visible part of the page
+// box, in page order, and giving back the pixels of those that move far away:
+// a long document at a high zoom would otherwise hold gigabytes.
+
+// In box heights above and below what is visible: nearer pages are painted,
+// farther ones released; the gap between keeps a page from flickering.
+const PAINT_WITHIN = 1;
+const RELEASE_BEYOND = 3;
+
+// The drawing still on screen: its viewer open, not replaced by a newer one.
+function drawingCurrent(drawing) {
+  return viewer !== null && viewer.token === drawing.token && viewer.drawing === drawing && drawing.box.isConnected;
+}
+
+// How far the slot's box lies from the visible part, in box heights (0: in view).
+function distanceFromView(drawing, slot) {
+  const { box } = drawing;
+  const height = Math.max(box.clientHeight, 1);
+  const top = slot.canvas.offsetTop;
+  const bottom = top + slot.cssHeight;
+  if (bottom < box.scrollTop) return (box.scrollTop - bottom) / height;
+  if (top > box.scrollTop + height) return (top - box.scrollTop - height) / height;
+  return 0;
+}
+
+function releaseCanvas(canvas) {
+  canvas.width = 0;
+  canvas.height = 0;
+}
+
+function releaseSlot(slot) {
+  if (slot.task) slot.task.cancel();
+  releaseCanvas(slot.canvas);
+  slot.painted = false;
+}
+
+function releaseFarSlots(drawing) {
+  for (const slot of drawing.slots) {
+    if (slot.painted && distanceFromView(drawing, slot) > RELEASE_BEYOND) releaseSlot(slot);
+  }
+}
+
+// The page is painted on a canvas of its own, out of the page, and then put
+// in its box's place: a canvas on screen is repainted by the web view at every
+// step pdf.js takes, which makes painting it several times slower.
+async function paintSlot(drawing, slot) {
+  const canvas = document.createElement('canvas');
+  canvas.width = slot.paintWidth;
+  canvas.height = slot.paintHeight;
+  canvas.style.width = slot.canvas.style.width;
+  canvas.style.height = slot.canvas.style.height;
+  slot.painted = true;
+  const viewport = slot.page.getViewport({ scale: slot.paintScale });
+  const task = slot.page.render({ canvas, canvasContext: canvas.getContext('2d'), viewport });
+  slot.task = task;
+  try {
+    await task.promise;
+  } catch (error) {
+    releaseCanvas(canvas);
+    // A page released while it was painted, or a viewer closed under it.
+    if (error && error.name === 'RenderingCancelledException') return;
+    if (drawingCurrent(drawing)) throw error;
+    return;
+  } finally {
+    if (slot.task === task) slot.task = null;
+  }
+  if (!slot.painted || !drawingCurrent(drawing)) {
+    releaseCanvas(canvas);
+    return;
+  }
+  slot.canvas.replaceWith(canvas);
+  slot.canvas = canvas;
+}
+
+async function paintWhileNeeded(drawing) {
+  while (drawing.again && drawingCurrent(drawing)) {
+    drawing.again = false;
+    for (const slot of drawing.slots) {
+      if (!drawingCurrent(drawing)) return;
+      releaseFarSlots(drawing);
+      if (!slot.painted && distanceFromView(drawing, slot) <= PAINT_WITHIN) await paintSlot(drawing, slot);
+    }
+  }
+}
+
+// Paints what is near now; a call while painting makes the painter look again
+// when it is through. Resolves when nothing near is left unpainted.
+function paintNear(drawing) {
+  drawing.again = true;
+  if (!drawing.painting) {
+    drawing.painting = paintWhileNeeded(drawing).finally(() => {
+      drawing.painting = null;
+    });
+  }
+  return drawing.painting;
+}
+
+// The page box scrolled: paint what came near.
+function viewerScrolled() {
+  const drawing = viewer && viewer.drawing;
+  if (!drawing || !drawingCurrent(drawing)) return;
+  paintNear(drawing).catch((error) => viewerFailed(drawing.token, error));
+}

@@ -1,0 +1,21 @@
+// Each reader answers every input with its result's shape: a fault in a
+// reader gives the empty result, never an exception to the screen using it.
+function neverFails(read, empty) {
+  return (...args) => {
+    try {
+      return read(...args);
+    } catch {
+      return empty();
+    }
+  };
+}
+
+window.OVL_BILLS = Object.freeze({
+  classify: neverFails(classifyText, () => ''),
+  parseBill: neverFails(parseBillText, emptyBill),
+  parseEob: neverFails(parseEobText, emptyEob),
+  textFromWords: neverFails(textFromWordRows, () => ''),
+  iso: neverFails((text) => isoOf(cutText(text)), () => ''),
+  moneys: neverFails((text) => rawLines(text).flatMap(moneysOf), () => []),
+  headerCols: neverFails((text) => headerColsOf(cutText(text)), () => []),
+});

@@ -1,0 +1,31 @@
+// Little-endian reads of a ZIP archive's fields; past the end reads as 0.
+function u16(bytes, at) {
+  return (bytes[at] ?? 0) | ((bytes[at + 1] ?? 0) << 8);
+}
+
+function u32(bytes, at) {
+  return (u16(bytes, at) + u16(bytes, at + 2) * 0x10000) >>> 0;
+}
+
+// The part of a path after its last slash or backslash.
+function baseName(name) {
+  return String(name ?? '').split(/[\\/]/).pop();
+}
+
+const MiB = 1024 * 1024;
+
+// The native side keeps no document over 100 MiB, so no entry needs more; one
+// read holds at most 500 MiB so a nest of archives cannot exhaust the page.
+const INTAKE_LIMITS = { entryBytes: 100 * MiB, totalBytes: 500 * MiB, items: 500 };
+
+const ZIP_DAMAGED = 'This .zip file looks damaged or incomplete. Try downloading it from the patient portal again.';
+const ZIP_LARGE_FORMAT = "This .zip file is in a format for very large archives that Ovalune can't open. Extract it first, then choose the .xml file inside it.";
+const NO_INFLATE = "This computer can't open .zip files here. Extract the zip first, then choose the .xml file inside it.";
+const TOO_LARGE = 'too large';
+
+// Thrown when an entry would pass one of the limits; the archive read goes on.
+class TooLarge extends Error {
+  constructor() {
+    super(TOO_LARGE);
+  }
+}

@@ -1,0 +1,54 @@
+// The reader of pasted health-plan pages and plan letters (OVL_PLANPASTE). It
+// keeps nothing, changes nothing and never fails: what it cannot find is left
+// empty. Its rules follow one plan's member website, whose copied text comes
+// out as one value per line.
+
+// Words that make a name an organisation's, anywhere in it as whole words.
+const ORG_WORDS = [
+  'hospital', 'center', 'centre', 'medical', 'health', 'healthcare', 'clinic', 'surgery', 'surgical', 'pathology',
+  'path', 'lab', 'labs', 'laboratory', 'radiology', 'imaging', 'group', 'associates', 'llc', 'pllc', 'inc', 'pc',
+  'campus', 'dominican', 'ameripath', 'outpatient', 'services', 'pharmacy', 'urgent', 'care', 'specialists',
+  'partners', 'university', 'umc',
+];
+const ORG_WORD = new RegExp(`(?<![\\p{L}\\p{N}_])(?:${ORG_WORDS.join('|')})(?![\\p{L}\\p{N}_])`, 'iu');
+const WORD_FIXES = { Umc: 'UMC', Umcsn: 'UMCSN', Ii: 'II', Iii: 'III', Iv: 'IV', Llc: 'LLC', Pllc: 'PLLC' };
+
+function textOf(value) {
+  return typeof value === 'string' ? value : '';
+}
+
+// Names as plans print them in capitals, made readable.
+function titleCase(value) {
+  const cased = String(value ?? '').toLowerCase()
+    .replace(/(^|[\s\-/(&])(\p{L})/gu, (_, before, letter) => before + letter.toUpperCase())
+    .replace(/\b(Umc|Umcsn|Ii|Iii|Iv|Llc|Pllc)\b/g, (word) => WORD_FIXES[word])
+    .replace(/\bSt\b(?!\.)/g, 'St.')
+    .replace(/\b(Of|And|The)\b/g, (word) => word.toLowerCase());
+  return cased.replace(/^(of|and|the)\b/, (word) => word[0].toUpperCase() + word.slice(1));
+}
+
+// "SMITH, JOHN A." reads "John A. Smith"; anything that is not a person's
+// name written last name first gives null.
+function personName(value) {
+  const found = /^([\p{L}' -]+),\s*([\p{L}.' -]+)$/u.exec(String(value ?? '').trim());
+  if (!found) return null;
+  const last = found[1].trim();
+  const first = found[2].trim();
+  if (!/\p{L}/u.test(last) || !/\p{L}/u.test(first)) return null;
+  if (ORG_WORD.test(found[0])) return null;
+  if (last.split(/ +/).length > 3 || first.split(/ +/).length > 3) return null;
+  return titleCase(`${first} ${last}`).replace(/\bMc(\p{Ll})/gu, (_, letter) => `Mc${letter.toUpperCase()}`);
+}
+
+// A name as shown: a person put first name first, else title case.
+function shownName(raw) {
+  const person = personName(raw);
+  return { name: person || titleCase(raw), isPerson: person !== null };
+}
+
+// The practice, doctor, NPI and TIN printed in some lines. The identity reader
+// loads after this script, so it is reached only when a paste is read.
+function identityOf(lines) {
+  const { practice, doctor, npi, tin } = window.OVL_PROVIDERS.readIdentity(lines.join('\n'));
+  return { practice, doctor, npi, tin };
+}

@@ -1,0 +1,1 @@
+window.OVL_PLANPASTE = { parse, parseAuthLetter, personName, titleCase };

@@ -1,1 +1,0 @@
-// Patient rights texts and letters (OVL_RIGHTS); not written yet.

@@ -1,1 +1,0 @@
-// The statement reader (OVL_STATEMENT); not written yet.

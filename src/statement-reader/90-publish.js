@@ -1,0 +1,1 @@
+window.OVL_STATEMENT = { read, looksLikeStatement };

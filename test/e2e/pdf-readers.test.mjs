@@ -1,0 +1,86 @@
+// The page's PDF readers in the engines that run them: pdfText,
+// pdfPagesByPosition and pdfFormFields on the same papers give the same
+// results in Chromium (against --serve), in the real WebKitGTK window and in
+// node's tests, and the printed statement and EOBs read to their printed values.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { answersInChromium, answersInWindow } from './engines.mjs';
+import { PAGE_FIXTURES, fixturePdf, pdfReaders, sharedPdf } from '../page/pdf-readers.mjs';
+import * as forms from '../page/form-fixtures.mjs';
+
+const PAPERS = {
+  statement: fixturePdf('statements', 'itemized-two-accounts'),
+  approval: fixturePdf('plan-letters', 'approval'),
+  denial: fixturePdf('plan-letters', 'denial'),
+  'eob-multi-claim': fixturePdf('bills', 'eob-multi-claim'),
+  'eob-summary': fixturePdf('bills', 'eob-summary'),
+  'claim form': await forms.claimForm(),
+  'claim form by lines': await forms.claimFormByLines(),
+  baselines: await forms.baselines(),
+  'no text': await forms.noText(),
+  'filled VA form': sharedPdf('va_form_10-10CG_filled_fields_simple.pdf'),
+  'owner password': sharedPdf('va_owner_password_restricted.pdf'),
+  damaged: sharedPdf('va_malformed_no_trailer.pdf'),
+  directive: sharedPdf('hl7_advance_directive_iTextSharp.pdf'),
+  'benefits letter': sharedPdf('va_benefits_letter_iText.pdf'),
+};
+
+// One line of page script: the three readers on the paper's bytes, each settled.
+const readingBody = (bytes) => `const bytes = Uint8Array.from(atob('${Buffer.from(bytes).toString('base64')}'), (c) => c.charCodeAt(0));`
+  + ' const settle = (promise) => promise.then((value) => ({ value }), (error) => ({ error: String(error && error.name) }));'
+  + ' return Promise.all([settle(pdfText(bytes)), settle(pdfPagesByPosition(bytes)), settle(pdfFormFields(bytes))])'
+  + '.then(([text, pages, boxes]) => JSON.parse(JSON.stringify({ text, pages, boxes })));';
+
+// The statement through pdfText and its reader, the EOBs through pdfPagesByPosition and theirs.
+const printedValuesBody = (name, bytes) => (name === 'statement'
+  ? `return pdfText(Uint8Array.from(atob('${Buffer.from(bytes).toString('base64')}'), (c) => c.charCodeAt(0))).then((text) => JSON.parse(JSON.stringify(OVL_STATEMENT.read(text))));`
+  : `return pdfPagesByPosition(Uint8Array.from(atob('${Buffer.from(bytes).toString('base64')}'), (c) => c.charCodeAt(0))).then((pages) => JSON.parse(JSON.stringify(OVL_BILLS.parseEob(pages.join('\\n\\n')))));`);
+const PRINTED = ['statement', 'eob-multi-claim', 'eob-summary'];
+
+const node = pdfReaders();
+const settle = (promise) => promise.then((value) => ({ value }), (error) => ({ error: String(error && error.name) }));
+const inNode = [];
+for (const bytes of Object.values(PAPERS)) {
+  const [text, pages, boxes] = await Promise.all([settle(node.pdfText(bytes)), settle(node.pdfPagesByPosition(bytes)),
+    settle(node.pdfFormFields(bytes))]);
+  inNode.push(JSON.parse(JSON.stringify({ text, pages, boxes })));
+}
+const statementText = fs.readFileSync(path.join(PAGE_FIXTURES, 'statements', 'itemized-two-accounts.txt'), 'utf8');
+const printedInNode = [
+  JSON.parse(JSON.stringify(node.OVL_STATEMENT.read(statementText))),
+  ...['eob-multi-claim', 'eob-summary'].map((name) => {
+    const pages = inNode[Object.keys(PAPERS).indexOf(name)].pages.value;
+    return JSON.parse(JSON.stringify(node.OVL_BILLS.parseEob(pages.join('\n\n'))));
+  }),
+];
+
+const READY = "return typeof pdfText === 'function' && typeof window.OVL_BILLS === 'object' && typeof window.OVL_STATEMENT === 'object'";
+const questions = [
+  ...Object.values(PAPERS).map(readingBody),
+  ...PRINTED.map((name) => printedValuesBody(name, PAPERS[name])),
+];
+
+function checkAnswers(answers) {
+  Object.keys(PAPERS).forEach((name, index) => assert.deepEqual(answers[index], inNode[index], name));
+  PRINTED.forEach((name, index) => assert.deepEqual(answers[Object.keys(PAPERS).length + index], printedInNode[index], name));
+}
+
+test('node reads the papers as the tests expect', () => {
+  const byName = Object.fromEntries(Object.keys(PAPERS).map((name, index) => [name, inNode[index]]));
+  assert.deepEqual(byName.damaged, { text: { error: 'InvalidPDFException' }, pages: { error: 'InvalidPDFException' }, boxes: { error: 'InvalidPDFException' } });
+  assert.equal(byName['no text'].text.value, '\n\n');
+  assert.equal(byName.baselines.text.value, 'Billed $475.00\nAllowed\n$300.00\n\n\n');
+  assert.equal(byName['claim form'].boxes.value.length, 29);
+  assert.equal(printedInNode[0].lines.length, 13);
+  assert.deepEqual(printedInNode[2].claims.map((claim) => claim.claim), ['SP25-0301-77812']);
+});
+
+test('Chromium reads them as node does', async (t) => {
+  checkAnswers(await answersInChromium(t, READY, questions));
+});
+
+test('the WebKitGTK window reads them as node does', async (t) => {
+  checkAnswers(await answersInWindow(t, READY, questions));
+});

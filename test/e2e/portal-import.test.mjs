@@ -1,0 +1,160 @@
+// A portal download against the real program: Add Records, "Ready To
+// Import", the import, the same file again, and Undo from the Import History
+// after paying one imported visit; a damaged ZIP is refused.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { createPassword, passRightsScreen, freshHome, ROOT, sharedBrowser, startProgram } from './program.mjs';
+import { openWatched } from './records.mjs';
+import { makeZip } from '../page/zip-writer.mjs';
+
+const launched = sharedBrowser();
+const FIXTURES = path.join(ROOT, '..', 'shared', 'fixtures', 'ccda');
+const PDF = fs.readFileSync(path.join(ROOT, 'test', 'page', 'fixtures', 'bills', 'bill-hospital-summary.pdf'));
+
+// The shared nested export with the download's printable copy beside it.
+function downloadFile() {
+  const nested = fs.readFileSync(path.join(FIXTURES, 'portal_export_AliceNewman_nested.zip'));
+  const zip = makeZip([{ name: 'portal_export_AliceNewman_nested.zip', data: nested, method: 0 }, { name: 'Health Summary.pdf', data: PDF }]);
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-import-')), 'download.zip');
+  fs.writeFileSync(file, zip);
+  return file;
+}
+
+async function pick(page, file) {
+  await page.evaluate(() => handleAction('import-records', document.body));
+  await page.waitForSelector('#modal-body h2:text("Add Records")');
+  await page.setInputFiles('#ccda-file', file);
+}
+
+// Pays one imported visit, then clicks Undo on the newest Import History
+// entry (a button drawn as the history draws it); resolves to the paid line.
+async function payAndUndo(page) {
+  const line = await page.evaluate(() => {
+    const paid = D.encounters.find((l) => l.importId);
+    D.payments.push({ uid: 'pay-1', encounterId: paid.id, date: '2026-03-05', amount: 15, method: 'Card', note: '' });
+    afterChange();
+    document.getElementById('content').insertAdjacentHTML('beforeend',
+      `<button id="undo-test" type="button" data-action="undo-import" data-imp="${esc(clinicalOf(activeProfileId).imports[0].id)}">Undo</button>`);
+    return { dos: paid.dos, desc: paid.desc };
+  });
+  await page.click('#undo-test');
+  await page.waitForSelector('#modal-body h2:text("Undo This Import?")');
+  return line;
+}
+
+async function importOnce(page, file) {
+  await pick(page, file);
+  await page.waitForSelector('#modal-body h2:text("Ready To Import")');
+  await page.click('#import-form button[type="submit"]');
+  await page.waitForSelector('#modal-body h2:text-matches("Records Imported|Already Up To Date")');
+  const heading = await page.locator('#modal-body h2').innerText();
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  return heading;
+}
+
+test('a portal download goes in once, and its Undo keeps a paid visit and deletes its files', async (t) => {
+  const program = await startProgram(freshHome());
+  t.after(() => program.stop());
+  const { page, sent, problems } = await openWatched(launched.browser, program);
+  await createPassword(page, 'river stone');
+  await passRightsScreen(page);
+  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  const file = downloadFile();
+
+  assert.equal(await importOnce(page, file), 'Records Imported');
+  const first = await page.evaluate(() => {
+    const entry = clinicalOf(activeProfileId).imports[0];
+    return { entry, lines: D.encounters.length, records: D.records.length, copies: D.records.filter((r) => r.fileName).length };
+  });
+  assert.ok(first.lines > 0 && first.records > 0);
+  assert.equal(first.copies, 1);
+  assert.deepEqual(first.entry.files, ['download.zip', 'Health Summary.pdf']);
+  const storedBefore = sent.filter((name) => name === 'save_document').length;
+  assert.equal(storedBefore, 2);
+
+  assert.equal(await importOnce(page, file), 'Already Up To Date');
+  const afterAgain = await page.evaluate(() => ({ imports: clinicalOf(activeProfileId).imports.length, lines: D.encounters.length }));
+  assert.deepEqual(afterAgain, { imports: 1, lines: first.lines });
+  assert.equal(sent.filter((name) => name === 'delete_document').length, 2, 'the second attempt deletes what it stored');
+
+  const line = await payAndUndo(page);
+  assert.match(await page.locator('#modal-body').innerText(), /added your own information to 1 of these ledger line/i);
+  assert.ok((await page.locator('#modal-body').innerText()).includes(line.desc));
+  await page.click('#modal-body [data-action="confirm-yes"]');
+  await page.waitForSelector('#modal-body h2:text("Saved")');
+  assert.ok((await page.locator('#modal-body').innerText()).includes(`ledger line ${line.dos} ${line.desc}`));
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  await page.waitForTimeout(300);
+  const left = await page.evaluate(() => ({ imports: clinicalOf(activeProfileId).imports.length, lines: D.encounters.length, records: D.records.length }));
+  assert.deepEqual(left, { imports: 0, lines: 1, records: 0 });
+  assert.equal(sent.filter((name) => name === 'delete_document').length, 4, 'both stored files of the import are deleted');
+  assert.deepEqual(problems, []);
+});
+
+test('a damaged ZIP is refused with its message', async () => {
+  const program = await startProgram(freshHome());
+  const { page, problems } = await openWatched(launched.browser, program);
+  await createPassword(page, 'river stone');
+  await passRightsScreen(page);
+  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-import-')), 'broken.zip');
+  fs.writeFileSync(file, fs.readFileSync(path.join(FIXTURES, 'portal_export_AliceNewman_nested.zip')).subarray(0, 5000));
+  await pick(page, file);
+  await page.waitForSelector('#modal-body h2:text("That File Couldn\'t Be Opened")');
+  assert.match(await page.locator('#modal-body').innerText(), /damaged or incomplete/);
+  assert.deepEqual(problems, []);
+  await program.stop();
+});
+
+const HOSTILE = '<img src=x onerror=alert(1)>" data-action="undo-import';
+const XML_HOSTILE = HOSTILE.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+
+// No element or attribute the page did not write itself in the dialog.
+async function injected(page) {
+  return page.evaluate(() => {
+    const body = document.getElementById('modal-body');
+    return [...body.querySelectorAll('img, script, [onerror]'), ...[...body.querySelectorAll('[data-action="undo-import"]')].filter((e) => e.tagName !== 'BUTTON')]
+      .map((element) => element.outerHTML);
+  });
+}
+
+test('hostile names in a download stay text in the preview, the result, the Undo confirmation and its closing message', async (t) => {
+  const program = await startProgram(freshHome());
+  t.after(() => program.stop());
+  const { page, problems } = await openWatched(launched.browser, program);
+  await createPassword(page, 'river stone');
+  await passRightsScreen(page);
+  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  let xml = fs.readFileSync(path.join(FIXTURES, 'onc_Meditech_Larson_CCD_payer_BlueCross.xml'), 'utf8');
+  for (const name of ['MEDITECH ARRA', 'Rebecca', 'BLUE CROSS', 'Discharged Inpatient', '-1 East']) xml = xml.split(name).join(XML_HOSTILE);
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-import-'));
+  const zipFile = path.join(folder, 'download.zip');
+  fs.writeFileSync(zipFile, makeZip([{ name: 'summary.xml', data: xml }, { name: `${HOSTILE}.pdf`, data: PDF }]));
+  const picture = path.join(folder, `${HOSTILE}.png`);
+  fs.writeFileSync(picture, Buffer.from('89504e470d0a1a0a', 'hex'));
+
+  await page.evaluate(() => handleAction('import-records', document.body));
+  await page.setInputFiles('#ccda-file', [zipFile, picture]);
+  await page.waitForSelector('#modal-body h2:text("Ready To Import")');
+  assert.deepEqual(await injected(page), []);
+  assert.ok((await page.locator('#modal-body').innerText()).includes(HOSTILE));
+  await page.click('#import-form button[type="submit"]');
+  await page.waitForSelector('#modal-body h2:text("Records Imported")');
+  assert.deepEqual(await injected(page), []);
+  assert.ok((await page.locator('#modal-body').innerText()).includes(`${HOSTILE}.png — click Next`));
+
+  await payAndUndo(page);
+  assert.deepEqual(await injected(page), []);
+  assert.ok((await page.locator('#modal-body').innerText()).includes(HOSTILE));
+  await page.click('#modal-body [data-action="confirm-yes"]');
+  await page.waitForSelector('#modal-body h2:text("Saved")');
+  assert.deepEqual(await injected(page), []);
+  // The line kept (its description the visit type in title case) and the practice it uses.
+  const closing = await page.locator('#modal-body').innerText();
+  assert.ok(closing.includes('ledger line 2015-06-22 <img Src=x Onerror=alert(1)>" Data-Action="undo-Import'));
+  assert.ok(closing.includes(`, ${HOSTILE}.`));
+  assert.deepEqual(problems, []);
+});

@@ -1,0 +1,136 @@
+// Putting a read portal download into a patient's file.
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { importContext, savedModel, ccdaDoc, portalFiles, runImport, visit, payer, plain } from './import-model.mjs';
+
+const ANN = { id: 1, name: 'Ann Lee', dob: '1980-02-03' };
+const hh = (ctx, id = 1) => ctx.model().householdData[id];
+const pdf = (name, size) => ({ name, bytes: Array.from({ length: size }, () => 1) });
+
+test('a download goes in once: files first, records, summary rows, visit, practice, doctors; the same again adds nothing', async () => {
+  const ctx = importContext(savedModel([ANN]));
+  const files = portalFiles([ccdaDoc()], { pdfs: [pdf('copy.pdf', 10)] });
+  const { result } = await runImport(ctx, files);
+  assert.equal(result.done, true);
+  assert.deepEqual(result.counts, { records: 2, rows: 2, visits: 1, providers: 1, plans: 0, doctors: 1, planUpdates: 0, comms: 0 });
+  const ann = hh(ctx);
+  const [entry] = ann.clinical.imports;
+  assert.match(entry.id, /^imp-/);
+  assert.deepEqual(entry.files, ['download.zip', 'copy.pdf']);
+  assert.equal(entry.stored.length, 2);
+  assert.deepEqual(entry.added, { records: 2, rows: 2, visits: 1, providers: 1, plans: 0, doctors: 1 });
+  const [line] = ann.encounters;
+  assert.equal(line.status, 'Awaiting EOB');
+  assert.equal(line.importId, entry.id);
+  assert.equal(line.desc, 'Office Visit');
+  const practice = ctx.model().providers[0];
+  assert.equal(practice.name, 'Valley Clinic');
+  assert.deepEqual(practice.doctors, ['Dana Cruz MD']);
+  assert.equal(practice.doctorInfo['Dana Cruz MD'].npi, '1111111111');
+  assert.ok(ann.records.some((r) => r.file === entry.stored[0] && r.fileName === 'copy.pdf'));
+
+  const again = await runImport(ctx, portalFiles([ccdaDoc()], { pdfs: [pdf('copy.pdf', 10)] }));
+  assert.equal(again.result.done, false);
+  assert.equal(hh(ctx).clinical.imports.length, 1, 'no second entry');
+  assert.equal(hh(ctx).encounters.length, 1);
+  assert.equal(hh(ctx).records.length, 2);
+  assert.deepEqual([...ctx.documents.keys()], entry.stored, 'the second attempt leaves no stored document');
+});
+
+test('a failed document store changes nothing and deletes what it had stored', async () => {
+  const ctx = importContext(savedModel([ANN]));
+  const before = ctx.model();
+  ctx.failSave(2);
+  const { result } = await runImport(ctx, portalFiles([ccdaDoc()], { pdfs: [pdf('copy.pdf', 10)] }));
+  assert.match(result.failed, /too large/);
+  assert.deepEqual(ctx.model(), before);
+  assert.equal(ctx.documents.size, 0);
+  assert.equal(ctx.deleted.length, 1);
+});
+
+test('two PDFs of one download are both kept; the same PDF again is a duplicate and is deleted', async () => {
+  const ctx = importContext(savedModel([ANN]));
+  await runImport(ctx, portalFiles([ccdaDoc()], { pdfs: [pdf('summary.pdf', 10), pdf('letter.pdf', 20)] }));
+  assert.equal(hh(ctx).records.filter((r) => r.fileName).length, 2);
+  const later = await runImport(ctx, portalFiles([ccdaDoc({ docDate: '2026-04-01' })], { pdfs: [pdf('summary.pdf', 10), pdf('summary.pdf', 11)], originals: [] }));
+  const copies = hh(ctx).records.filter((r) => r.fileName);
+  assert.equal(copies.length, 4, 'a later download\'s PDF copies are kept');
+  assert.equal(later.result.done, true);
+  const again = await runImport(ctx, portalFiles([ccdaDoc({ docDate: '2026-04-01' })], { pdfs: [pdf('summary.pdf', 11)], originals: [] }));
+  assert.equal(again.result.done, false);
+  assert.equal(ctx.documents.size, 5);
+});
+
+test('the preview merges one visit told by two documents, and sorts phone visits to the calls', async () => {
+  const ctx = importContext(savedModel([ANN]));
+  const first = ccdaDoc({ encounters: [visit({ sourceId: 'E1', diagnoses: ['J45.909'] }), visit({ sourceId: 'E2', type: 'Telephone Encounter', cpt: '', date: '2026-02-01' })] });
+  const second = ccdaDoc({ encounters: [visit({ sourceId: 'E1', diagnoses: ['J45.909', 'R05'], cpt: '' })] });
+  const { lists, values, result } = await runImport(ctx, portalFiles([first, second]));
+  assert.equal(lists.visits.length, 2);
+  assert.deepEqual(lists.visits[0].e.diagnoses, ['J45.909', 'R05']);
+  assert.deepEqual(values.visit, ['0:0'], 'the phone visit starts unchecked for the ledger');
+  assert.deepEqual(values.comm, ['0:1'], 'and checked for the calls');
+  assert.equal(result.counts.visits, 1);
+  assert.equal(result.counts.comms, 1);
+  const [call] = hh(ctx).communications;
+  assert.equal(call.type, 'Provider Call');
+  assert.equal(call.spokeWith, 'Dana Cruz MD');
+  assert.equal(hh(ctx).encounters[0].diagnosis, 'J45.909, R05');
+});
+
+test('another birth date needs the confirming box; an empty one is filled', async () => {
+  const ctx = importContext(savedModel([{ ...ANN, dob: '1950-01-02' }]));
+  const files = () => portalFiles([ccdaDoc({ patient: { name: 'Ann Lee', dob: '1950-02-01' } })]);
+  const refused = await runImport(ctx, files(), { patient: '1' });
+  assert.equal(refused.result.refused, true);
+  assert.equal(ctx.documents.size, 0);
+  assert.equal((await runImport(ctx, files(), { patient: '1', dobOk: true })).result.done, true);
+
+  const blank = importContext(savedModel([{ ...ANN, dob: '' }]));
+  const { result } = await runImport(blank, files(), { patient: '1' });
+  assert.equal(result.entry.dobFilled, '1950-02-01');
+  assert.equal(blank.model().profiles[0].dob, '1950-02-01');
+  assert.equal(hh(blank).patient.dob, '1950-02-01');
+});
+
+test('plans: an expired one is an Old Plan, a plan on file only gets its blanks', async () => {
+  const onFile = { id: 5, uid: 'p5', name: 'Good Health', member: 'M100', group: '', role: 'Primary', status: 'Active', payerPhone: '555' };
+  const ctx = importContext(savedModel([{ ...ANN, insurance: [onFile], selfPay: true }]));
+  const doc = ccdaDoc({ payers: [payer({ group: 'G1', phone: '800' }), payer({ name: 'Old Care', member: 'X1', end: '2020-12-31' })] });
+  const { result } = await runImport(ctx, portalFiles([doc]));
+  const plans = hh(ctx).insurance;
+  const old = plans.find((p) => p.name === 'Old Care');
+  assert.equal(old.role, 'Old Plan');
+  assert.equal(old.status, 'Expired');
+  assert.equal(hh(ctx).selfPay, true, 'an expired plan leaves self-pay alone');
+  const good = plans.find((p) => p.id === 5);
+  assert.equal(good.group, 'G1');
+  assert.equal(good.payerPhone, '555');
+  assert.equal(result.counts.planUpdates, 1);
+  assert.equal(result.counts.plans, 1);
+});
+
+test('a visit already on the ledger with its code among the line\'s is not added again', async () => {
+  const practice = { id: 3, uid: 'k3', name: 'Valley Clinic', doctors: [], phone: '555-9999', npi: '' };
+  const line = { id: 10, uid: 'l10', dos: '2026-03-01', providerId: 3, codes: '99213, 36415', ref: 'OVL-0001' };
+  const ctx = importContext(savedModel([{ ...ANN, encounters: [line] }], [practice]));
+  const doc = ccdaDoc({ encounters: [visit({ cpt: '36415' }), visit({ cpt: '99214', date: '2026-03-02' })] });
+  const { result } = await runImport(ctx, portalFiles([doc]));
+  assert.equal(result.counts.visits, 1);
+  const lines = hh(ctx).encounters;
+  assert.deepEqual(lines.map((l) => l.dos), ['2026-03-02', '2026-03-01']);
+  assert.equal(new Set(lines.map((l) => l.id)).size, 2);
+  const kept = ctx.model().providers[0];
+  assert.equal(kept.phone, '555-9999', 'a practice keeps its phone');
+  assert.equal(kept.npi, '1234567893');
+  assert.deepEqual(result.entry.providerFills, [{ providerId: 3, field: 'npi', value: '1234567893' }, { providerId: 3, field: 'address', value: '1 Main St' }]);
+});
+
+test('with no patients the new patient is Self, and later ones are Other', async () => {
+  const ctx = importContext(savedModel([]));
+  const { result } = await runImport(ctx, portalFiles([ccdaDoc()]));
+  assert.equal(result.entry.createdProfile, true);
+  assert.deepEqual(plain(ctx.model().profiles.map((p) => [p.name, p.relationship, p.uid])), [['Ann Lee', 'Self', 'k1']]);
+  await runImport(ctx, portalFiles([ccdaDoc({ patient: { name: 'Bo Lee', dob: '2001-01-01' } })]), { patient: 'new' });
+  assert.equal(ctx.model().profiles[1].relationship, 'Other');
+});

@@ -1,0 +1,101 @@
+// The import's dialogs in a jsdom page: Add Records, "Ready To Import", the
+// result and the Undo confirmation, with hostile names from the files.
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { domPage } from './page-dom.mjs';
+import { loadScripts } from './harness.mjs';
+import { savedModel, ccdaDoc, visit, payer } from './import-model.mjs';
+import { ccd, patientHeader } from './ccda.mjs';
+import { makeZip } from './zip-writer.mjs';
+
+const HOSTILE = '<img src=x onerror=alert(1)>" data-action="undo-import';
+
+async function importPage(saved) {
+  let count = 0;
+  const page = await domPage(saved, { save_document: ({ name }) => `1700000000-0000000${(count += 1)}-${name.replace(/[^A-Za-z0-9.]/g, '_')}` });
+  // The Health Summary's section order comes with the record views.
+  if (page.ctx.run('typeof HS_ORDER') === 'undefined') page.ctx.run("globalThis.HS_ORDER = [['problems', 'Problems']]");
+  // The portal reader's parser, as in ccda.mjs.
+  if (page.ctx.run('typeof DOMParser') === 'undefined') page.ctx.DOMParser = page.window.DOMParser;
+  if (page.ctx.run('typeof OVL_TEMPLATES') === 'undefined') page.ctx.OVL_TEMPLATES = loadScripts(['templates']).OVL_TEMPLATES;
+  page.pick = async (files) => {
+    page.ctx.__picked = files;
+    await page.ctx.run('importRead(globalThis.__picked)');
+  };
+  page.submitImport = async () => {
+    page.click('#import-form button[type="submit"]');
+    for (let i = 0; i < 20 && page.heading() === 'Ready To Import'; i += 1) await page.settle();
+  };
+  return page;
+}
+
+// No element or attribute that the page did not write itself.
+function assertInert(page) {
+  const body = page.$('#modal-body');
+  assert.equal(body.querySelectorAll('img, script').length, 0);
+  for (const element of body.querySelectorAll('[data-action="undo-import"]')) assert.equal(element.tagName, 'BUTTON');
+  assert.ok(![...body.querySelectorAll('*')].some((element) => element.hasAttribute('onerror')));
+}
+
+test('Add Records opens with the portal choices as examples; a damaged ZIP says so and changes nothing', async () => {
+  const page = await importPage(savedModel([{ id: 1, name: 'Ann Lee', dob: '1980-02-03' }]));
+  page.run("handleAction('import-records', document.body)");
+  assert.equal(page.heading(), 'Add Records');
+  assert.match(page.dialogText(), /For Example: MyChart, athenahealth, Oracle Health, eClinicalWorks/i);
+  assert.doesNotMatch(page.dialogText(), /Tested With/i);
+  assert.ok(page.$('#modal-body #ccda-file'));
+  await page.pick([{ name: 'broken.zip', bytes: makeZip([{ name: 'a.xml', data: 'x' }]).subarray(0, 40) }]);
+  assert.equal(page.heading(), "That File Couldn't Be Opened");
+  assert.match(page.dialogText(), /Nothing was changed.*damaged or incomplete/s);
+});
+
+test('hostile names from a download stay text through the preview, the result and the Undo confirmation', async () => {
+  const page = await importPage(savedModel([{ id: 1, name: 'Ann Lee', dob: '1950-01-02' }]));
+  const doc = ccd({ header: patientHeader('<name><given>Ann</given><family>Lee</family></name><birthTime value="19500201"/>') });
+  // A real read first, for the birth-date callout.
+  await page.pick([{ name: 'summary.xml', bytes: new TextEncoder().encode(doc) }]);
+  assert.equal(page.heading(), 'Ready To Import');
+  assert.equal(page.$('#imp-dob').hidden, false);
+  await page.submitImport();
+  assert.equal(page.$('#imp-err').hidden, false);
+  assert.match(page.$('#imp-err').textContent, /Please confirm the patient/);
+
+  // Then hand-made documents carrying the hostile names everywhere.
+  page.ctx.__files = {
+    docs: [ccdaDoc({
+      patient: { name: HOSTILE, dob: '1950-01-02' }, docTitle: HOSTILE, ehr: HOSTILE,
+      org: { name: HOSTILE, phone: HOSTILE, address: HOSTILE, npi: '', tin: '' },
+      encounters: [visit({ type: HOSTILE, doctor: HOSTILE, location: HOSTILE, diagnoses: [HOSTILE] }), visit({ type: `Telephone ${HOSTILE}`, date: '2026-02-01' })],
+      payers: [payer({ name: HOSTILE, member: HOSTILE, group: HOSTILE })],
+      records: [{ category: 'Office / Clinic Notes', name: HOSTILE, date: '2026-03-01', provider: HOSTILE, text: HOSTILE }],
+      doctors: [{ name: HOSTILE, npi: '', specialty: '' }],
+    })],
+    pdfs: [{ name: `${HOSTILE}.pdf`, bytes: new Uint8Array(3), top: false }],
+    images: [], originals: [], skipped: [],
+  };
+  page.run(`pendingImport = globalThis.__files; pendingLoose = [{ name: ${JSON.stringify(`${HOSTILE}.png`)}, bytes: new Uint8Array(1), kind: 'image' }]; importPreview()`);
+  assertInert(page);
+  assert.ok(page.dialogText().includes(HOSTILE));
+  await page.submitImport();
+  assert.equal(page.heading(), 'Records Imported');
+  assertInert(page);
+  assert.ok(page.dialogText().includes(`${HOSTILE}.png — click Next`));
+  assert.ok(page.$('#modal-body [data-action="loose-next"]'));
+
+  // Pay the imported visit, then undo from an Import History button.
+  const id = page.run('clinicalOf(activeProfileId).imports[0].id');
+  const line = page.run("D.encounters.find((l) => l.dos === '2026-03-01')");
+  page.run(`D.payments.push({ uid: 'p1', encounterId: ${line.id}, date: '2026-03-09', amount: 5 })`);
+  page.drawButtons(`'<button type="button" data-action="undo-import" data-imp="${id}">Undo</button>'`);
+  page.click('#content [data-action="undo-import"]');
+  assert.equal(page.heading(), 'Undo This Import?');
+  assertInert(page);
+  assert.match(page.dialogText(), /You've added your own information to 1 of these ledger line/);
+  const stored = page.run('clinicalOf(activeProfileId).imports[0].stored');
+  page.confirm();
+  for (let i = 0; i < 5; i += 1) await page.settle();
+  assert.equal(page.heading(), 'Saved');
+  assert.match(page.dialogText(), /The import was undone\. These were kept because other information uses them: ledger line 2026-03-01/);
+  assertInert(page);
+  assert.deepEqual(page.commands('delete_document').map((args) => `stored:${args.id}`).sort(), [...stored].sort());
+});

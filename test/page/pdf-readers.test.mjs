@@ -1,0 +1,110 @@
+// The page's PDF readers on printed papers, fillable forms and the shared real
+// PDFs: plain text line by line, pages rebuilt from word positions, and the
+// typed boxes of a fillable form.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { plain } from './harness.mjs';
+import { PAGE_FIXTURES, fixturePdf, pdfReaders, sharedPdf } from './pdf-readers.mjs';
+import { fixturePageRows, paperText } from './bills.mjs';
+import * as forms from './form-fixtures.mjs';
+
+const ctx = pdfReaders();
+const fixtureText = (folder, name) => fs.readFileSync(path.join(PAGE_FIXTURES, folder, `${name}.txt`), 'utf8');
+const rejects = (promise) => promise.then(() => 'opened', (error) => `rejected: ${error && error.name}`);
+
+test('pdfText: a line per baseline, an empty line after each page', async () => {
+  assert.equal(await ctx.pdfText(await forms.baselines()), 'Billed $475.00\nAllowed\n$300.00\n\n\n');
+  assert.equal(await ctx.pdfText(await forms.noText()), '\n\n');
+  assert.equal(await ctx.pdfText(sharedPdf('va_owner_password_restricted.pdf')), 'This patient is eligible.\nSigned,\nA Doctor\n\n');
+  const directive = await ctx.pdfText(sharedPdf('hl7_advance_directive_iTextSharp.pdf'));
+  assert.equal(directive.split('\n\n').length - 1, 7);
+  assert.ok(directive.startsWith('Universal Advance Digital Directive (uADD)™\nRoger Rienman McBee\nPart 1\n'));
+  assert.ok(directive.endsWith('\n\n') && !directive.endsWith('\n\n\n'));
+});
+
+test('a PDF that cannot be opened rejects, and the caller\'s bytes stay as they were', async () => {
+  const cases = [sharedPdf('va_malformed_no_trailer.pdf'), new Uint8Array([37, 80, 68, 70]), new Uint8Array(0), null, 'not bytes'];
+  for (const bytes of cases) {
+    assert.equal(await rejects(ctx.pdfText(bytes)), 'rejected: InvalidPDFException');
+    assert.match(await rejects(ctx.pdfPagesByPosition(bytes)), /^rejected/);
+    assert.match(await rejects(ctx.pdfFormFields(bytes)), /^rejected/);
+  }
+  const bytes = new Uint8Array(await forms.baselines());
+  const before = Buffer.from(bytes).toString('base64');
+  assert.equal(await ctx.pdfText(bytes), await ctx.pdfText(bytes.buffer));
+  assert.equal(Buffer.from(bytes).toString('base64'), before);
+});
+
+test('every document is opened with no eval and no XFA, and destroyed after reading', async () => {
+  const spied = pdfReaders();
+  const opened = [];
+  const pdfjs = await import('pdfjs-dist/legacy/build/pdf.mjs');
+  spied.loadPdfjs = async () => ({
+    ...pdfjs,
+    getDocument(options) {
+      const task = pdfjs.getDocument(options);
+      opened.push({ options, task });
+      return task;
+    },
+  });
+  await spied.pdfText(await forms.baselines());
+  await spied.pdfPagesByPosition(await forms.baselines());
+  await spied.pdfFormFields(await forms.claimForm());
+  await rejects(spied.pdfText(sharedPdf('va_malformed_no_trailer.pdf')));
+  assert.equal(opened.length, 4);
+  for (const { options, task } of opened) {
+    assert.deepEqual([options.isEvalSupported, options.enableXfa], [false, false]);
+    assert.equal(task.destroyed, true);
+  }
+});
+
+test('the printed statement and letters read as their text does', async () => {
+  const statement = await ctx.pdfText(fixturePdf('statements', 'itemized-two-accounts'));
+  assert.deepEqual(plain(ctx.OVL_STATEMENT.read(statement)), plain(ctx.OVL_STATEMENT.read(fixtureText('statements', 'itemized-two-accounts'))));
+  assert.equal(ctx.OVL_STATEMENT.looksLikeStatement(statement), true);
+  for (const name of ['approval', 'denial']) {
+    const text = await ctx.pdfText(fixturePdf('plan-letters', name));
+    assert.deepEqual(plain(ctx.OVL_PLANPASTE.parseAuthLetter(text)), plain(ctx.OVL_PLANPASTE.parseAuthLetter(fixtureText('plan-letters', name))), name);
+  }
+  const benefits = plain(ctx.OVL_PLANPASTE.parseAuthLetter(await ctx.pdfText(sharedPdf('va_benefits_letter_iText.pdf'))));
+  assert.equal(benefits.kind, 'Letter');
+});
+
+test('pdfPagesByPosition: the printed EOBs\' pages as their word rows give them', async () => {
+  const B = ctx.OVL_BILLS;
+  for (const name of ['eob-multi-claim', 'eob-summary']) {
+    const pages = plain(await ctx.pdfPagesByPosition(fixturePdf('bills', name)));
+    assert.deepEqual(pages, plain(fixturePageRows(name).map((rows) => B.textFromWords(rows))), name);
+    assert.deepEqual(plain(B.parseEob(pages.join('\n\n'))), plain(B.parseEob(paperText(B, fixturePageRows(name)))), name);
+  }
+  const [claim] = plain(B.parseEob((await ctx.pdfPagesByPosition(fixturePdf('bills', 'eob-summary'))).join('\n\n'))).claims;
+  assert.deepEqual([claim.claim, claim.practice, claim.doctor, claim.dos, claim.codes], ['SP25-0301-77812', 'Juniper Pediatrics', 'Omar Reyes, MD', '2025-02-11', '99204']);
+  assert.deepEqual(plain(await ctx.pdfPagesByPosition(await forms.noText())), ['', '']);
+});
+
+test('pdfFormFields: typed boxes, ticked ones, the chosen radio button, a box on two pages once', async () => {
+  const boxes = plain(await ctx.pdfFormFields(await forms.claimForm()));
+  const byName = Object.fromEntries(boxes.map(({ name, value }) => [name, value]));
+  assert.equal(boxes.length, 29);
+  assert.equal(boxes.filter((box) => box.name === 'patient_account').length, 1);
+  assert.deepEqual([byName.assignment_yes, byName.employment_related, byName.pt_sex, byName.diagnosis_c], ['Yes', undefined, '1', undefined]);
+  assert.deepEqual(boxes.slice(0, 4).map((box) => box.name), ['pt_dob_mm', 'pt_dob_dd', 'pt_dob_yy', 'sv2FromMM']);
+  assert.deepEqual(plain(ctx.formRead(boxes)).form, {
+    dos: '2025-04-02', cpt: ['99214', '93000'], dx: ['R07.9', 'I10'], tin: '881234567', npi: '1234567890', charge: 1250,
+    practice: 'Sunrise Family Medicine PLLC', doctor: 'Anita Patel, MD',
+  });
+  assert.deepEqual(plain(ctx.formRead(await ctx.pdfFormFields(await forms.claimFormByLines()))).form, {
+    dos: '2025-03-04', cpt: ['99213'], dx: [], tin: '', npi: '', charge: 150, practice: 'Valley Billing Group', doctor: '',
+  });
+  assert.deepEqual(plain(await ctx.pdfFormFields(await forms.baselines())), []);
+
+  const va = plain(await ctx.pdfFormFields(sharedPdf('va_form_10-10CG_filled_fields_simple.pdf')));
+  assert.equal(va.length, 20);
+  assert.deepEqual(va.slice(0, 2), [
+    { name: 'form1[0].#subform[14].TextField3[0]', value: 'Jerde' },
+    { name: 'form1[0].#subform[14].TextField3[1]', value: 'Joan' },
+  ]);
+  assert.deepEqual(va.filter((box) => /RadioButton|Date/.test(box.name)).map((box) => box.value), ['2', '07/03/1990', '07/03/1978']);
+});

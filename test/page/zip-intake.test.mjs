@@ -1,0 +1,173 @@
+// The intake of picked files: the ZIP reader and the sorting of what it finds.
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { JSDOM } from 'jsdom';
+import { loadScripts, plain } from './harness.mjs';
+import { FIXTURES, ccd, patientHeader } from './ccda.mjs';
+import { makeZip } from './zip-writer.mjs';
+
+const { window } = new JSDOM('');
+const ctx = loadScripts(['import-records'], { DOMParser: window.DOMParser });
+const { unzip, readFiles } = ctx.OVL_CCDA;
+
+const DAMAGED = 'This .zip file looks damaged or incomplete. Try downloading it from the patient portal again.';
+const LARGE_FORMAT = /format for very large archives that Ovalune can't open\. Extract it first/;
+const docText = (name) => ccd({ header: patientHeader(`<name><given>${name}</given><family>Test</family></name>`) });
+const picked = (name, data) => ({ name, bytes: typeof data === 'string' ? new TextEncoder().encode(data) : data });
+const text = (entry) => (entry.data ? Buffer.from(entry.data).toString('utf8') : undefined);
+const summary = (result) => plain({
+  docs: result.docs.map((doc) => `${doc.fileName}:${doc.patient.name}`),
+  pdfs: result.pdfs.map((pdf) => `${pdf.name}:${pdf.top}`),
+  images: result.images.map((image) => image.name),
+  originals: result.originals.map((file) => file.name),
+  skipped: [...result.skipped],
+});
+
+test('unzip: folders pass, stored and deflated entries open, encrypted and other methods are named', async () => {
+  const zip = makeZip([
+    { name: 'export/' },
+    { name: 'export/stored.xml', data: '<a>stored</a>', method: 0 },
+    { name: 'export/deflated.xml', data: '<a>deflated</a>'.repeat(50) },
+    { name: 'export/secret.pdf', data: '%PDF', encrypted: true },
+    { name: 'export/bzip.xml', data: 'x', method: 12 },
+    { name: 'export/streamed.txt', data: 'written with a descriptor', descriptor: true },
+    { name: 'dossier/résumé.xml', data: 'é', method: 0 },
+  ]);
+  const entries = await unzip(zip);
+  assert.deepEqual(plain(entries.map((entry) => [entry.name, text(entry) ?? entry.error])), [
+    ['export/stored.xml', '<a>stored</a>'],
+    ['export/deflated.xml', '<a>deflated</a>'.repeat(50)],
+    ['export/secret.pdf', 'password-protected'],
+    ['export/bzip.xml', 'unsupported compression'],
+    ['export/streamed.txt', 'written with a descriptor'],
+    ['dossier/résumé.xml', 'é'],
+  ]);
+});
+
+test('unzip: the end record is found behind the longest comment and not further back', async () => {
+  const files = [{ name: 'a.txt', data: 'hello' }];
+  const longest = await unzip(makeZip(files, { comment: 'c'.repeat(65535) }));
+  assert.equal(text(longest[0]), 'hello');
+  const tooFar = new Uint8Array([...makeZip(files, { comment: 'c'.repeat(65535) }), 0]);
+  await assert.rejects(unzip(tooFar), { message: DAMAGED });
+  for (const damaged of [new Uint8Array(0), new Uint8Array(21), new TextEncoder().encode('not a zip at all'.repeat(10))]) {
+    await assert.rejects(unzip(damaged), { message: DAMAGED });
+  }
+});
+
+test('unzip: a truncated directory ends the walk, a bad local header drops the entry, damaged deflate data is named', async () => {
+  const zip = makeZip([{ name: 'one.txt', data: 'one', method: 0 }, { name: 'two.txt', data: 'two', method: 0 }, { name: 'three.txt', data: 'three', method: 0 }]);
+  const broken = zip.slice();
+  // The first local header's signature, then the third directory record's.
+  broken[0] = 0;
+  const third = Buffer.from(broken).lastIndexOf(Buffer.from([0x50, 0x4b, 1, 2]));
+  broken[third] = 0;
+  assert.deepEqual(plain((await unzip(broken)).map((entry) => entry.name)), ['two.txt']);
+
+  const bad = makeZip([{ name: 'bad.xml', data: 'zzzz', method: 8 }]);
+  const raw = makeZip([{ name: 'bad.xml', data: 'zzzz', method: 0 }]);
+  // Stored bytes under the deflate method: not valid deflate data.
+  raw[8] = 8;
+  raw[Buffer.from(raw).lastIndexOf(Buffer.from([0x50, 0x4b, 1, 2])) + 10] = 8;
+  const [entry] = await unzip(raw);
+  assert.equal(entry.name, 'bad.xml');
+  assert.ok(entry.error && !entry.data, 'a decompression failure is the entry\'s error');
+  assert.ok((await unzip(bad))[0].data);
+});
+
+test('unzip: ZIP64 archives are refused with a message of their own', async () => {
+  await assert.rejects(unzip(makeZip([{ name: 'a.txt', data: 'a' }], { zip64: true })), { message: LARGE_FORMAT });
+  const located = makeZip([{ name: 'a.txt', data: 'a' }]);
+  const end = Buffer.from(located).lastIndexOf(Buffer.from([0x50, 0x4b, 5, 6]));
+  // A ZIP64 end locator just before the end record; the directory stays where it was.
+  const withLocator = Buffer.concat([Buffer.from(located.subarray(0, end)), Buffer.alloc(20), Buffer.from(located.subarray(end))]);
+  withLocator.writeUInt32LE(0x07064b50, end);
+  await assert.rejects(unzip(new Uint8Array(withLocator)), { message: LARGE_FORMAT });
+  await assert.rejects(readFiles([picked('big.zip', new Uint8Array(withLocator))]), { message: LARGE_FORMAT });
+});
+
+test('readFiles: documents, PDFs, pictures, originals and skipped names, nested archives breadth first', async () => {
+  const inner = makeZip([
+    { name: 'IHE_XDM/SUBSET01/DOC0002.XML', data: docText('Inner') },
+    { name: 'IHE_XDM/SUBSET01/METADATA.XML', data: '<Submission/>' },
+    { name: 'logo.png', data: 'png' },
+    { name: 'photo.heic', data: 'heic' },
+    { name: 'style.xsl', data: '<xsl/>' },
+    { name: 'notes.doc', data: 'doc' },
+  ]);
+  const outer = makeZip([
+    { name: 'summary.xml', data: `\uFEFF${docText('Outer')}` },
+    { name: 'inner.zip', data: inner, method: 0 },
+    { name: 'printable.pdf', data: '%PDF-1.4' },
+    { name: 'readme.xml', data: '<readme/>' },
+    { name: 'secret.xml', data: 'x', encrypted: true },
+  ]);
+  const result = await readFiles([
+    picked('download.zip', outer), picked('own.PDF', '%PDF'), picked('photo.HEIC', 'heic'),
+    picked('plain.xml', docText('Picked')), picked('index.xml', '<index/>'), picked('letter.docx', 'docx'),
+  ]);
+  assert.deepEqual(summary(result), {
+    docs: ['plain.xml:Picked Test', 'summary.xml:Outer Test', 'DOC0002.XML:Inner Test'],
+    pdfs: ['own.PDF:true', 'printable.pdf:false'],
+    images: ['photo.HEIC'],
+    originals: ['download.zip', 'plain.xml'],
+    skipped: ['letter.docx', 'readme.xml', 'secret.xml (password-protected)', 'photo.heic', 'notes.doc'],
+  });
+  assert.equal(Buffer.from(result.pdfs[1].bytes).toString(), '%PDF-1.4');
+});
+
+test('readFiles: a damaged archive anywhere fails the whole read', async () => {
+  const inner = makeZip([{ name: 'a.xml', data: docText('A') }]).subarray(0, 30);
+  const outer = makeZip([{ name: 'a.xml', data: docText('A') }, { name: 'broken.zip', data: inner, method: 0 }]);
+  await assert.rejects(readFiles([picked('outer.zip', outer)]), { message: DAMAGED });
+  await assert.rejects(readFiles([picked('plain.xml', docText('B')), picked('broken.zip', inner)]), { message: DAMAGED });
+});
+
+test('readFiles: at most 500 queue items are looked at', async () => {
+  const pdfs = (from, count) => Array.from({ length: count }, (_, i) => ({ name: `p${String(from + i).padStart(3, '0')}.pdf`, data: 'x', method: 0 }));
+  const inner = makeZip(pdfs(300, 300));
+  const outer = makeZip([...pdfs(0, 298), { name: 'more.zip', data: inner, method: 0 }]);
+  const result = await readFiles([picked('all.zip', outer)]);
+  // The picked archive, 298 PDFs and the inner archive, then 200 of its 300.
+  assert.equal(result.pdfs.length, 298 + 200);
+  assert.equal(result.pdfs.at(-1).name, 'p499.pdf');
+});
+
+test('readFiles: a deflate bomb stops at the entry limit, a picked file over it is refused by size, the total is capped', async () => {
+  const bomb = makeZip([{ name: 'bomb.xml', data: Buffer.alloc(101 * 1024 * 1024) }, { name: 'ok.pdf', data: '%PDF' }]);
+  assert.ok(bomb.length < 200 * 1024);
+  const result = await readFiles([picked('bomb.zip', bomb)]);
+  assert.deepEqual(summary(result).skipped, ['bomb.xml (too large)']);
+  assert.deepEqual(summary(result).pdfs, ['ok.pdf:false']);
+
+  const huge = { name: 'dir/huge.zip', size: 100 * 1024 * 1024 + 1, arrayBuffer() { throw new Error('must not be read'); } };
+  assert.deepEqual(summary(await readFiles([huge])).skipped, ['huge.zip (too large)']);
+
+  const limits = { entryBytes: 1000, totalBytes: 2500, items: 500 };
+  const chunks = makeZip(['a', 'b', 'c', 'd'].map((letter) => ({ name: `${letter}.pdf`, data: letter.repeat(900) })));
+  const capped = await readFiles([picked('chunks.zip', chunks)], limits);
+  assert.deepEqual(summary(capped).pdfs, ['a.pdf:false', 'b.pdf:false']);
+  assert.deepEqual(summary(capped).skipped, ['c.pdf (too large)', 'd.pdf (too large)']);
+  assert.ok(chunks.length < 2500 - 1800);
+});
+
+test('readFiles: the shared portal ZIPs give their documents and pass their extras quietly', async () => {
+  const read = async (name) => summary(await readFiles([picked(name, new Uint8Array(fs.readFileSync(path.join(FIXTURES, name))))]));
+  for (const name of fs.readdirSync(FIXTURES).filter((file) => file.endsWith('.zip'))) {
+    const result = await read(name);
+    assert.ok(result.docs.length >= 1, `${name} gives documents`);
+    assert.deepEqual(result.originals, [name]);
+    assert.deepEqual(result.skipped, [], `${name} leaves nothing to report`);
+  }
+  const nested = await read('portal_export_AliceNewman_nested.zip');
+  assert.deepEqual(nested.docs.map((doc) => doc.split(':')[0]), ['Ambulatory Summary.xml', 'CDA_Bates_g9.xml', 'CDA_Newman_g9.xml']);
+});
+
+test('inflateRaw without a decompression stream gives the entry the extraction message', async () => {
+  const bare = loadScripts(['import-records'], { DOMParser: window.DOMParser, DecompressionStream: undefined });
+  const [entry] = plain(await bare.OVL_CCDA.unzip(makeZip([{ name: 'a.xml', data: 'a' }])));
+  assert.equal(entry.error, "This computer can't open .zip files here. Extract the zip first, then choose the .xml file inside it.");
+});
