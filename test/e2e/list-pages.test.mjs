@@ -56,7 +56,8 @@ test('a patient with nothing on file: every menu page draws, each list with its 
     auth: ['No authorizations or referrals yet for Ann Lee.'],
     records: ['No medical records yet for Ann Lee. Click Add Records to bring them in — a portal download, a PDF, a photo, or pasted text.'],
     appeals: ['No communications or appeals yet for Ann Lee.'],
-    resources: ['Official resources are linked below. You can also add your own.'],
+    resources: ['Know Your Rights', 'Last verified ', 'Price Transparency',
+      'Official resources are linked below. You can also add your own.'],
     contacts: ['No professional contacts yet for Ann Lee.'],
     reps: ['No authorized representatives yet for Ann Lee.'],
     taxLedger: ['No expenses recorded yet for Ann Lee.'],
@@ -122,8 +123,11 @@ test('Show All — Entire Household, a household row, and a patient chosen in th
   assert.equal(await page.inputValue('#patient-select'), '1', 'Show All keeps the current patient');
   assert.match(await text(page, '#content .ledger-totals'), /Balance Due\s+\$65\.00/i);
 
-  // A household row: the flag goes, that patient is current, their own ledger shows.
+  // A household row: the flag goes, that patient is current, their own ledger
+  // shows with the line open over it.
   await page.click('#content tr[data-hh="2|2"]');
+  assert.equal(await text(page, '#modal-body h2'), 'Claim CLM-BEN');
+  await page.click('#modal .modal-close');
   assert.equal(await page.evaluate(() => ledgerAll), false);
   assert.equal(await page.inputValue('#patient-select'), '2');
   assert.equal(await text(page, '#content .section-head h3'), 'Master Ledger — Ben Lee');
