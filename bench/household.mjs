@@ -84,3 +84,15 @@ export function stateRows(state) {
     ...Object.entries(householdData).map(([id, household]) => ({ key: `household:${id}`, data: JSON.stringify(household) })),
   ];
 }
+
+// The same records with every ledger line and payment moved to the first
+// patient, who is the only one: one patient holding 20,000 lines.
+export function onePatientState() {
+  const state = largeHouseholdState();
+  const first = state.householdData[1];
+  for (let p = 2; p <= PATIENTS; p++) {
+    first.encounters.push(...state.householdData[p].encounters);
+    first.payments.push(...state.householdData[p].payments);
+  }
+  return { ...state, profiles: state.profiles.slice(0, 1), householdData: { 1: first } };
+}

@@ -103,14 +103,14 @@ export function startWindow(home = freshHome(), env = {}) {
   };
 }
 
-// A window past its unlock screen, on a household with one patient and one
-// practice. env: extra environment, as for startWindow.
-export async function windowWithPatient(t, env = {}) {
+// A window past its unlock screen, on a data folder that plant(home) filled
+// once the password was set; it ends with the test. env: extra environment,
+// as for startWindow.
+export async function unlockedWindowOn(t, plant, env = {}) {
   const home = freshHome();
   const program = await startProgram(home);
   await program.invoke('set_password', { password: 'river stone', hint: '' });
-  plantPatients(home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }],
-    { providers: [{ id: 1, uid: 'k1', name: 'Lake Clinic', doctors: [] }] });
+  plant(home);
   await program.stop();
   const win = startWindow(home, env);
   t.after(() => win.kill());
@@ -119,6 +119,13 @@ export async function windowWithPatient(t, env = {}) {
   await win.evaluate("const form = document.querySelector('#ovl-auth form'); form.p.value = 'river stone'; form.requestSubmit(); await OVL_READY; return true");
   await win.waitFor("return !!document.querySelector('#patient-select')");
   return win;
+}
+
+// A window past its unlock screen, on a household with one patient and one
+// practice.
+export function windowWithPatient(t, env = {}) {
+  return unlockedWindowOn(t, (home) => plantPatients(home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }],
+    { providers: [{ id: 1, uid: 'k1', name: 'Lake Clinic', doctors: [] }] }), env);
 }
 
 // An X window dump (ZPixmap, 24 or 32 bits per pixel) as a PNG, with a count of

@@ -245,7 +245,7 @@ test('Appeals: figures, rows that open by their place, the line label and the do
   assert.deepEqual([...rows[1].children].slice(3, 7).map((td) => td.textContent), ['Old claim', 'Received', '—', '—']);
 });
 
-test('Resource Center: a link only for a web address, "#" user-configurable, anything else as text', () => {
+test('Resource Center: the rights cards, a link only for a web address, "#" user-configurable, anything else as text', () => {
   const ctx = pages({}, {
     resources: [
       { uid: 'r1', name: 'CDC', type: 'Coding', url: 'https://icd10cmtool.cdc.gov/' },
@@ -254,15 +254,24 @@ test('Resource Center: a link only for a web address, "#" user-configurable, any
       { uid: 'r4', name: 'File', type: 'x', url: 'file:///etc/passwd' },
     ],
   });
-  const rows = [...parse(ctx.run('renderers.resources()')).querySelectorAll('.resource-link')];
+  // The rights texts' stand-in: its own markup goes in as it is.
+  ctx.OVL_RIGHTS = {
+    VERIFIED: 'May 1, 2026', STATE_LINE: 'Your state may give you more.',
+    priceTransparencyHtml: () => '<div class="rights"><h3>Price Transparency</h3></div>',
+  };
+  const page = parse(ctx.run('renderers.resources()'));
+  assert.deepEqual([...page.querySelectorAll('.card h3')].slice(0, 2).map((h) => h.textContent),
+    ['⚖️ Know Your Rights', 'Price Transparency']);
+  assert.equal(page.querySelector('.card p.muted').textContent, 'Last verified May 1, 2026. Your state may give you more.');
+  assert.deepEqual([...page.querySelectorAll('.card [data-action]')].map((b) => b.dataset.action),
+    ['rights-open', 'rights-letters', 'file-everything']);
+  const rows = [...page.querySelectorAll('.resource-link')];
   assert.equal(rows.length, 4);
   const link = rows[0].querySelector('a');
   assert.deepEqual([link.href, link.target, link.textContent], ['https://icd10cmtool.cdc.gov/', '_blank', 'Open Resource ↗']);
   assert.equal(rows[1].querySelector('.tag').textContent, 'User-configurable');
   for (const row of rows.slice(1)) assert.equal(row.querySelector('a'), null);
   assert.match(rows[2].textContent, /javascript:alert\(1\)/);
-  // The rights cards wait for the rights texts.
-  assert.doesNotMatch(ctx.run('renderers.resources()'), /Know Your Rights/);
 });
 
 test('tax figures: the net never below nothing, only checked expenses in the package, and the preview', () => {

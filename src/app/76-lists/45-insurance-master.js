@@ -10,7 +10,7 @@ function planAmount(value, notAbove) {
 
 // A labelled value of a plan card.
 function planFact(label, value) {
-  return `<div class="split"><small class="muted">${label}</small><span>${value}</span></div>`;
+  return `<div class="split plan-fact"><small class="muted">${label}</small><span>${value}</span></div>`;
 }
 
 function holderDetails(plan) {

@@ -1,25 +1,17 @@
 // Resource Center: the rights cards, notes on recording and the phone, and the
 // household's reference links.
 
-// The rights texts' cards, each left out while the rights script lacks what it shows.
+// The rights texts' cards: what the patient is owed, and the rights script's
+// own price-transparency markup, built from its constant texts.
 function rightsCards() {
-  const rights = typeof OVL_RIGHTS === 'object' && OVL_RIGHTS ? OVL_RIGHTS : null;
-  if (!rights) return '';
-  let html = '';
-  if (typeof rights.VERIFIED === 'string' && typeof rights.STATE_LINE === 'string') {
-    html += '<div class="card" style="margin-bottom: 16px"><h3>⚖️ Know Your Rights</h3>'
-      + '<p>Your medical and billing records belong to you — electronically, within 30 days, for a cost-based fee at most.'
-      + " What you're entitled to, how to get it now, and where to go when they don't comply.</p>"
-      + `<div class="top-actions">${actionButton('rights-open', 'Know Your Rights')}`
-      + actionButton('rights-letters', '📨 Get My Records (Request Letter)', '', 'btn ghost')
-      + actionButton('file-everything', '⚖️ File Everything Now', '', 'btn ghost') + '</div>'
-      + `<p class="muted">Last verified ${esc(rights.VERIFIED)}. ${esc(rights.STATE_LINE)}</p></div>`;
-  }
-  // The rights script's own markup, built from its constant texts.
-  if (typeof rights.priceTransparencyHtml === 'function') {
-    html += `<div class="card" style="margin-bottom: 16px">${rights.priceTransparencyHtml()}</div>`;
-  }
-  return html;
+  return '<div class="card" style="margin-bottom: 16px"><h3>⚖️ Know Your Rights</h3>'
+    + '<p>Your medical and billing records belong to you — electronically, within 30 days, for a cost-based fee at most.'
+    + " What you're entitled to, how to get it now, and where to go when they don't comply.</p>"
+    + `<div class="top-actions">${actionButton('rights-open', 'Know Your Rights')}`
+    + actionButton('rights-letters', '📨 Get My Records (Request Letter)', '', 'btn ghost')
+    + actionButton('file-everything', '⚖️ File Everything Now', '', 'btn ghost') + '</div>'
+    + `<p class="muted">Last verified ${esc(OVL_RIGHTS.VERIFIED)}. ${esc(OVL_RIGHTS.STATE_LINE)}</p></div>`
+    + `<div class="card" style="margin-bottom: 16px">${OVL_RIGHTS.priceTransparencyHtml()}</div>`;
 }
 
 // A link only for a web address; "#" is a place the user fills in later; any
