@@ -158,16 +158,17 @@ test('a damaged ZIP is refused with its message', async () => {
 const HOSTILE = '<img src=x onerror=alert(1)>" data-action="undo-import';
 const XML_HOSTILE = HOSTILE.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 
-// No element or attribute the page did not write itself in the dialog.
-async function injected(page) {
-  return page.evaluate(() => {
-    const body = document.getElementById('modal-body');
+// No element or attribute the page did not write itself in the dialog (or
+// in the page's content).
+async function injected(page, where = 'modal-body') {
+  return page.evaluate((id) => {
+    const body = document.getElementById(id);
     return [...body.querySelectorAll('img, script, [onerror]'), ...[...body.querySelectorAll('[data-action="undo-import"]')].filter((e) => e.tagName !== 'BUTTON')]
       .map((element) => element.outerHTML);
-  });
+  }, where);
 }
 
-test('hostile names in a download stay text in the preview, the result, the Undo confirmation and its closing message', async (t) => {
+test('hostile names in a download stay text in the preview, the result, the pages that show it, the Undo confirmation and its closing message', async (t) => {
   const program = await startProgram(freshHome());
   t.after(() => program.stop());
   const { page, problems } = await openWatched(launched.browser, program);
@@ -191,6 +192,13 @@ test('hostile names in a download stay text in the preview, the result, the Undo
   await page.waitForSelector('#modal-body h2:text("Records Imported")');
   assert.deepEqual(await injected(page), []);
   assert.ok((await page.locator('#modal-body').innerText()).includes(`${HOSTILE}.png — click Next`));
+  // The pages that show the import.
+  await page.click('#modal-body button:text("Skip")');
+  for (const shown of ['health', 'records', 'ledger', 'insurance', 'providerMaster']) {
+    await page.click(`#nav [data-page="${shown}"]`);
+    assert.deepEqual(await injected(page, 'content'), [], shown);
+    assert.ok((await page.locator('#content').innerText()).toLowerCase().includes('<img src=x onerror=alert(1)>'), shown);
+  }
 
   await payAndUndo(page);
   assert.deepEqual(await injected(page), []);
