@@ -1,6 +1,7 @@
 // The rights screens in Chromium against the real program: the first-open
 // screen once, the records-request letter and File Everything Now saved to
-// disk, and the letter printed alone.
+// disk and taken back by the Import History's Undo, and the rights page and
+// the letter each printed alone.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -37,6 +38,14 @@ async function until(check, timeoutMs = 10000) {
   }
 }
 
+// The window printed to PDF by Chromium, as text.
+async function printedText(page, name) {
+  const pdf = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-print-')), `${name}.pdf`);
+  await page.emulateMedia({ media: 'print' });
+  await page.pdf({ path: pdf });
+  return execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+}
+
 const household = (home) => JSON.parse(storedRows(home).find((row) => row.key === 'household:1').data);
 const globals = (home) => JSON.parse(storedRows(home).find((row) => row.key === 'global').data);
 
@@ -62,6 +71,13 @@ test('the first-open rights screen shows once, and never again after Continue', 
   await createPassword(page, PASSWORD);
   await page.waitForSelector('#rights-full h1:text("Know Your Rights And Exercise Them!")');
   assert.equal(await page.locator('#rights-full a[target="_blank"]').count() > 5, true);
+  // Printed, the screen holds the rights page alone, whole, without its buttons.
+  const printed = await printedText(page, 'rights');
+  assert.match(printed, /Know Your Rights And Exercise Them![\s\S]*When They Don't Comply[\s\S]*Last verified October 13, 2026\./);
+  for (const absent of ['Continue To OVL', 'Get My Records Now', "Let's Set Up Your First Patient", 'Current Patient']) {
+    assert.doesNotMatch(printed, new RegExp(absent));
+  }
+  await page.emulateMedia({ media: 'screen' });
   await passRightsScreen(page);
   await until(() => storedRows(home).some((row) => row.key === 'global' && JSON.parse(row.data).rightsSeen));
   assert.match(globals(home).rightsSeen, /^\d{4}-\d\d-\d\dT/);
@@ -95,10 +111,7 @@ test('Make The Letter saves the request, its record and one entry, and prints on
   assert.deepEqual(saved.records.map((r) => [r.type, r.name, r.providerId, r.importId]), [['Correspondence', `Records Request — ${HOSTILE}`, 1, entry.id]]);
   assert.ok(globals(home).rightsSeen);
 
-  const pdf = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-print-')), 'letter.pdf');
-  await page.emulateMedia({ media: 'print' });
-  await page.pdf({ path: pdf });
-  const printed = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+  const printed = await printedText(page, 'letter');
   assert.match(printed, /Request My Records/);
   assert.match(printed, /Re: Request for my records under the HIPAA Privacy Rule/);
   assert.match(printed, /Sincerely,\s+_{30}\s+Ann Lee/);
