@@ -65,12 +65,24 @@ export function scriptPieces(dir, prefix = '') {
     });
 }
 
+// A function declared twice in one joined script is no error to the engine:
+// the later piece's silently replaces the earlier one. The build refuses it.
+function checkOneDeclaration(pieces, name) {
+  const seen = new Map();
+  for (const { piece, text } of pieces) {
+    for (const match of text.matchAll(/^(?:async\s+)?function\s*\*?\s*([A-Za-z_$][\w$]*)/gm)) {
+      const earlier = seen.get(match[1]);
+      if (earlier) throw new Error(`${name}: function ${match[1]} is declared in both ${earlier} and ${piece}`);
+      seen.set(match[1], piece);
+    }
+  }
+}
+
 // One page script from the folder of its pieces.
 export function joinScript(dir, name) {
-  const joined = scriptPieces(dir).map((piece) => {
-    const text = fs.readFileSync(path.join(dir, piece), 'utf8');
-    return `// ---- ${piece} ----\n${text}${text.endsWith('\n') ? '' : '\n'}`;
-  }).join('');
+  const pieces = scriptPieces(dir).map((piece) => ({ piece, text: fs.readFileSync(path.join(dir, piece), 'utf8') }));
+  checkOneDeclaration(pieces, name);
+  const joined = pieces.map(({ piece, text }) => `// ---- ${piece} ----\n${text}${text.endsWith('\n') ? '' : '\n'}`).join('');
   if (GLOBAL_SCOPE_SCRIPTS.has(name)) return joined;
   return `(() => {\n'use strict';\n\n${joined}})();\n`;
 }
