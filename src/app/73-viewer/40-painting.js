@@ -12,14 +12,20 @@ function drawingCurrent(drawing) {
   return viewer !== null && viewer.token === drawing.token && viewer.drawing === drawing && drawing.box.isConnected;
 }
 
-// How far the slot's box lies from the visible part, in box heights (0: in view).
-function distanceFromView(drawing, slot) {
+// The visible part of the page box, read once for a look over all pages: a
+// read after a page was put in lays the box out again.
+function visiblePart(drawing) {
   const { box } = drawing;
-  const height = Math.max(box.clientHeight, 1);
-  const top = slot.canvas.offsetTop;
-  const bottom = top + slot.cssHeight;
-  if (bottom < box.scrollTop) return (box.scrollTop - bottom) / height;
-  if (top > box.scrollTop + height) return (top - box.scrollTop - height) / height;
+  return { top: box.scrollTop, height: Math.max(box.clientHeight, 1) };
+}
+
+// How far the slot's box lies from the visible part, in box heights (0: in
+// view). slot.top is read once when the boxes are put in: every box keeps its
+// size, so none moves.
+function distanceFromView(view, slot) {
+  const bottom = slot.top + slot.cssHeight;
+  if (bottom < view.top) return (view.top - bottom) / view.height;
+  if (slot.top > view.top + view.height) return (slot.top - view.top - view.height) / view.height;
   return 0;
 }
 
@@ -79,9 +85,9 @@ function endDrawing(drawing) {
   drawing.spares = [];
 }
 
-function releaseFarSlots(drawing) {
+function releaseFarSlots(drawing, view) {
   for (const slot of drawing.slots) {
-    if (slot.painted && distanceFromView(drawing, slot) > RELEASE_BEYOND) releaseSlot(drawing, slot);
+    if (slot.painted && distanceFromView(view, slot) > RELEASE_BEYOND) releaseSlot(drawing, slot);
   }
 }
 
@@ -118,10 +124,16 @@ async function paintSlot(drawing, slot) {
 async function paintWhileNeeded(drawing) {
   while (drawing.again && drawingCurrent(drawing)) {
     drawing.again = false;
+    let view = visiblePart(drawing);
+    releaseFarSlots(drawing, view);
     for (const slot of drawing.slots) {
       if (!drawingCurrent(drawing)) return;
-      releaseFarSlots(drawing);
-      if (!slot.painted && distanceFromView(drawing, slot) <= PAINT_WITHIN) await paintSlot(drawing, slot);
+      if (!slot.painted && distanceFromView(view, slot) <= PAINT_WITHIN) {
+        await paintSlot(drawing, slot);
+        // The box may have scrolled while the page was painted.
+        view = visiblePart(drawing);
+        releaseFarSlots(drawing, view);
+      }
     }
   }
 }

@@ -28,5 +28,6 @@ async function renderPages(token) {
   if (previous) endDrawing(previous);
   for (const canvas of box.querySelectorAll('canvas')) releaseCanvas(canvas);
   box.replaceChildren(...drawing.slots.map((slot) => slot.canvas));
+  for (const slot of drawing.slots) slot.top = slot.canvas.offsetTop;
   await paintNear(drawing);
 }
