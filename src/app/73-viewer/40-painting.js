@@ -34,12 +34,15 @@ function releaseCanvas(canvas) {
   canvas.height = 0;
 }
 
-// A released page's canvas is kept for the next page to be painted, up to a
-// few: a new canvas costs the web view more than painting a text page does.
+// A released page's canvas is kept for the next page to be painted, up to two
+// and at most one capped canvas's pixels in all: a new canvas costs the web
+// view more than painting a text page does.
 const SPARE_CANVASES = 2;
 
 function keepSpare(drawing, canvas) {
-  if (drawing.spares.length < SPARE_CANVASES && drawingCurrent(drawing)) drawing.spares.push(canvas);
+  const held = drawing.spares.reduce((pixels, spare) => pixels + spare.width * spare.height, 0);
+  const fits = held + canvas.width * canvas.height <= CANVAS_PIXELS_AT_MOST;
+  if (drawing.spares.length < SPARE_CANVASES && fits && drawingCurrent(drawing)) drawing.spares.push(canvas);
   else releaseCanvas(canvas);
 }
 
