@@ -3,7 +3,7 @@
 // records, and the batch's summary.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { domPage } from './page-dom.mjs';
+import { domPage, assertInert } from './page-dom.mjs';
 import { savedModel } from './import-model.mjs';
 import { ccd, patientHeader } from './ccda.mjs';
 import { makeZip } from './zip-writer.mjs';
@@ -54,13 +54,6 @@ async function flowPage(saved = savedModel([{ id: 1, name: 'Ann Lee', dob: '1980
     await page.until(() => page.heading() !== before || !page.$('#rec-err').hidden);
   };
   return page;
-}
-
-function assertInert(page) {
-  const body = page.$('#modal-body');
-  assert.equal(body.querySelectorAll('img, script, iframe, object, embed').length, 0);
-  for (const element of body.querySelectorAll('[data-action="undo-import"]')) assert.equal(element.tagName, 'BUTTON');
-  assert.ok(![...body.querySelectorAll('*')].some((element) => element.hasAttribute('onerror')));
 }
 
 const VISIT = 'Valley Clinic\nOffice Visit Note\nDate of Service: 03/04/2026\nProvider: Dana Cruz, MD\nAssessment\nHypertension (110)\nCPT: 99213';
