@@ -268,3 +268,12 @@ test('before the first patient a paper can be picked, but filing it asks for a p
   assert.ok(page.$('#modal-body [data-action="add-profile"]'));
   assert.equal(page.run('D.records.length'), 0);
 });
+
+test('"Opening {name}…" shows the file name as it is spelt while the paper is read', async () => {
+  const page = await flowPage();
+  page.ctx.run('pdfText = () => new Promise(() => {})');
+  page.pick([pdf(`scan_${HOSTILE}.pdf`, VISIT)]);
+  await page.until(() => page.$('#opening-name'));
+  assert.equal(page.heading(), `Opening scan_${HOSTILE}.pdf…`);
+  assertInert(page);
+});
