@@ -90,15 +90,24 @@ ACTIONS['fn-undo'] = () => {
   });
 };
 
-function fieldNameMoveChosen(select) {
-  const kind = select.value;
+// A row's select: its choice, with the select reset to its first choice, and
+// the row found again by its key; null when nothing was chosen or the row is gone.
+function fieldNameChoice(select, key) {
+  const value = select.value;
   select.value = '';
-  if (!kind) return;
-  const row = fieldNameRow(select.dataset.fnMove);
+  if (!value) return null;
+  const row = fieldNameRow(key);
   if (!row) {
     fieldNameGone();
-    return;
+    return null;
   }
+  return { value, row };
+}
+
+function fieldNameMoveChosen(select) {
+  const choice = fieldNameChoice(select, select.dataset.fnMove);
+  if (!choice) return;
+  const { value: kind, row } = choice;
   const label = fnKindLabel(kind);
   const target = fnLineField(kind);
   let text = `<p>${row.uses.length} value(s) become <b>${esc(label)}</b> on their records.`;
@@ -121,14 +130,9 @@ function fieldNameMoveChosen(select) {
 }
 
 function fieldNameCombineChosen(select) {
-  const other = select.value;
-  select.value = '';
-  if (!other) return;
-  const row = fieldNameRow(select.dataset.fnCombine);
-  if (!row) {
-    fieldNameGone();
-    return;
-  }
+  const choice = fieldNameChoice(select, select.dataset.fnCombine);
+  if (!choice) return;
+  const { value: other, row } = choice;
   confirmBox('Combine These Names?', `<p>Everything saved as <b>${esc(row.name)}</b> will be saved as <b>${esc(other)}</b>.`
     + ' You can undo this.</p>', 'Combine', () => {
     closeModal();
