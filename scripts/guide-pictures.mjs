@@ -112,15 +112,6 @@ async function chooser(browser) {
   }
 }
 
-// A part of a PNG, as a PNG of its own.
-async function cut(browser, file, clip, out) {
-  const page = await browser.newPage({ viewport: { width: clip.x + clip.width, height: clip.y + clip.height } });
-  const data = fs.readFileSync(file).toString('base64');
-  await page.setContent(`<body style="margin:0"><img style="display:block" src="data:image/png;base64,${data}"></body>`);
-  await page.screenshot({ path: out, clip });
-  await page.close();
-}
-
 const STAGES = { drawings, screens, chooser };
 const asked = process.argv.slice(2);
 for (const name of asked) if (!STAGES[name]) throw new Error(`no stage ${name}: ${Object.keys(STAGES).join(', ')}`);
