@@ -86,8 +86,10 @@ export function startWindow(home = freshHome(), env = {}) {
     xdotool(...args) {
       return execFileSync('xdotool', args.map(String), { encoding: 'utf8', env: { ...process.env, DISPLAY: display, XAUTHORITY: xauthority } });
     },
-    screenshot(file) {
-      const xwd = execFileSync('xwd', ['-root', '-silent', '-display', display], { maxBuffer: 64 << 20, env: { ...process.env, XAUTHORITY: xauthority } });
+    // The whole screen, or one window given its id.
+    screenshot(file, windowId = null) {
+      const which = windowId ? ['-id', String(windowId)] : ['-root'];
+      const xwd = execFileSync('xwd', [...which, '-silent', '-display', display], { maxBuffer: 64 << 20, env: { ...process.env, XAUTHORITY: xauthority } });
       const png = xwdToPng(xwd);
       fs.mkdirSync(path.dirname(file), { recursive: true });
       fs.writeFileSync(file, png.bytes);

@@ -8,8 +8,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "base/base64.h"
+#include "base/files.h"
+#include "base/result.h"
 #include "shell/application.h"
 #include "shell/bridge/bridge_script.h"
 #include "shell/bridge/json_reader.h"
@@ -156,6 +159,7 @@ class WindowBackend final : public Backend {
     WebKitWebContext* context = webkit_web_context_new();
     webkit_web_context_register_uri_scheme(context, kScheme, &WindowBackend::serve_page, this,
                                            nullptr);
+    g_signal_connect(context, "download-started", G_CALLBACK(&WindowBackend::on_download), this);
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
     // Secure, so the page has Web Crypto; cors-enabled so its own fetches work.
     webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
@@ -313,7 +317,7 @@ class WindowBackend final : public Backend {
   // system browser when they are web or mail links, and nowhere otherwise.
   static gboolean on_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                             WebKitPolicyDecisionType type, gpointer data) {
-    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return download_if_pdf(decision);
     auto* self = static_cast<WindowBackend*>(data);
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
@@ -325,6 +329,87 @@ class WindowBackend final : public Backend {
       self->open_url(uri, Responder());
     }
     return TRUE;
+  }
+
+  // A PDF of the program's own (the records guide's copy) is saved, not shown:
+  // the web view would otherwise open it in place of the page that linked it.
+  static gboolean download_if_pdf(WebKitPolicyDecision* decision) {
+    WebKitURIResponse* response =
+        webkit_response_policy_decision_get_response(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+    const char* type = response ? webkit_uri_response_get_mime_type(response) : nullptr;
+    if (!type || std::string(type) != "application/pdf" ||
+        !from_our_origin(webkit_uri_response_get_uri(response))) {
+      return FALSE;
+    }
+    webkit_policy_decision_download(decision);
+    return TRUE;
+  }
+
+  // The web view cannot fetch the program's own files for a download (they are
+  // served by this process, not over a network): its download stops, and the
+  // file is taken from the page files and saved where the user says. Nothing
+  // from elsewhere is downloaded.
+  static void on_download(WebKitWebContext*, WebKitDownload* download, gpointer data) {
+    auto* self = static_cast<WindowBackend*>(data);
+    WebKitURIRequest* request = webkit_download_get_request(download);
+    const std::string uri = request ? webkit_uri_request_get_uri(request) : "";
+    webkit_download_cancel(download);
+    if (!from_our_origin(uri.c_str())) return;
+    std::string path = uri.substr(std::string(kOrigin).size());
+    path = path.substr(0, path.find_first_of("?#"));
+    if (char* plain = g_uri_unescape_string(path.c_str(), nullptr)) {
+      path = plain;
+      g_free(plain);
+    }
+    self->save_page_file(path);
+  }
+
+  // Main thread: the save dialog, named as the file is; the file is written
+  // off this thread, and a failure is shown with the system's words.
+  void save_page_file(const std::string& path) {
+    auto page = pages::serve_page(*app_->context().pages, path);
+    // An unknown path answers the main page: that is no file to save.
+    if (!page || page->content_type.rfind("text/html", 0) == 0) return;
+    GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
+        "Save As", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel");
+    GtkFileChooser* fc = GTK_FILE_CHOOSER(chooser);
+    gtk_file_chooser_set_do_overwrite_confirmation(fc, TRUE);
+    if (const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD)) {
+      gtk_file_chooser_set_current_folder(fc, downloads);
+    }
+    gtk_file_chooser_set_current_name(fc, std::filesystem::path(path).filename().c_str());
+    std::optional<std::filesystem::path> target;
+    if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
+      if (char* name = gtk_file_chooser_get_filename(fc)) {
+        target = name;
+        g_free(name);
+      }
+    }
+    g_object_unref(chooser);
+    if (!target) return;
+    std::thread([this, target = *target, body = std::move(page->body)] {
+      auto saved = write_copy(target, body);
+      if (!saved) {
+        run_on_main([this, text = saved.error()] { show_save_failure(text); });
+      }
+    }).detach();
+  }
+
+  static Result<void> write_copy(const std::filesystem::path& target, std::string_view body) {
+    auto out = OVL_TRY(files::ReplacingWrite::beside(target, ".ovl-save-"));
+    OVL_CHECK(out.write(body));
+    OVL_CHECK(out.finish());
+    OVL_CHECK(out.commit(files::FolderFlush::kBestEffort));
+    return {};
+  }
+
+  void show_save_failure(const std::string& text) {
+    GtkWidget* dialog =
+        gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
+                               GTK_BUTTONS_OK, "%s", "The file couldn't be saved.");
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", text.c_str());
+    gtk_dialog_run(GTK_DIALOG(dialog));
+    gtk_widget_destroy(dialog);
   }
 
   void zoom(double factor) {
