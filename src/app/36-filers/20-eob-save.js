@@ -126,5 +126,5 @@ async function eobSave(item, values) {
   });
   countSaved(batch, ref, asText(item.name));
   ffCommit(batch);
-  if (typeof fileFlowNext === 'function') fileFlowNext();
+  if (!batchWaits(batch)) await fileFlowAdvance();
 }

@@ -121,7 +121,7 @@ async function letterFlowSave(item, values) {
   });
   countSaved(batch, ref, asText(item.name));
   ffCommit(batch);
-  if (typeof fileFlowNext === 'function') fileFlowNext();
+  if (!batchWaits(batch)) await fileFlowAdvance();
 }
 
 // By date, newest first; a stable sort keeps items of one date in their order.
