@@ -214,3 +214,113 @@ test('an Other entry whose only row is Copay makes a record "Copay" and no line;
   assert.deepEqual([line.dos, line.providerId, line.charge, line.desc], ['2026-03-03', 2, 210, 'MRI knee']);
   assert.deepEqual([records(ctx)[0].name, records(ctx)[0].encounterUid], ['Visit, Where, Cost', line.uid]);
 });
+
+const EOB_PDF = { ...PDF, name: 'eob.pdf' };
+
+test('an EOB entry: deductible plus copay is what you owe, a new line takes the claim, and the appeal deadline is followed up', async () => {
+  const ctx = context({ insurance: [{ id: 11, uid: 'p', name: 'Lakeside Health Plan', member: 'M-77', status: 'Active' }] });
+  await ctx.save(filled('eob', {
+    header: {
+      plan: 'Lakeside Health Plan', claim: 'CLM-42', practice: 'Sunrise Family Medicine', processedDate: '2026-04-02',
+      memberId: 'M-77', appealBy: '2026-10-01', appealAddress: 'PO Box 9', remarks: 'PR1, CO45 see back', network: 'In network',
+    },
+    lines: [{ date: '2026-03-01', code: '99213', billed: '200.00', allowed: '120.00', paid: '50.00', deductible: '50.00', copay: '20.00' }],
+    paper: EOB_PDF,
+  }));
+  const [line] = lines(ctx);
+  assert.deepEqual([line.claim, line.desc, line.ref, line.charge, line.patientResp, line.planId], ['CLM-42', 'Visit', 'OVL-0001', 200, 70, 11]);
+  assert.deepEqual([line.eob.patient, line.eob.memberId, line.eob.network, line.eob.remarksText], [70, 'M-77', 'In network', 'PR1, CO45 see back']);
+  assert.deepEqual(line.eob.remarks, ['PR1', 'CO45']);
+  assert.deepEqual(line.readWarnings, ['doctor_0', 'npi_0', 'tin_0']);
+  const [comm] = ctx.get('hhOf().communications');
+  assert.deepEqual([comm.subject, comm.followup, comm.encounterUid, comm.notes],
+    ['EOB appeal deadline — claim CLM-42', '2026-10-01', line.uid, 'Appeal by 10/01/2026\nAppeal address: PO Box 9']);
+  const [record] = records(ctx);
+  assert.deepEqual([record.type, record.name, record.encounterUids, record.entry.template], ['Explanation Of Benefits', 'EOB — Lakeside Health Plan', [line.uid], 'eob']);
+  assert.equal(imports(ctx).length, 1);
+  assert.equal(imports(ctx)[0].added.eobs, 1);
+});
+
+test('an EOB on a confirmed line: no allowed clears it, no billed keeps the charge; a doctor without a practice is refused', async () => {
+  const ctx = context({ encounters: [ledgerLine({ uid: 'l1', dos: '2026-03-01', claim: 'clm-7', charge: 300, allowed: 250 })] });
+  assert.equal(await ctx.save(filled('eob', { header: { doctor: 'Dana Cruz' }, lines: [{ date: '2026-03-01' }] })),
+    "Fill in the Practice / Facility for the doctor (it's on the EOB as Provider or Paid To). Nothing was saved.");
+  await ctx.save(filled('eob', { header: { claim: 'CLM-7', totalOwe: '15.00' }, lines: [{ date: '2026-03-01', paid: '100.00' }] }));
+  const [line] = lines(ctx);
+  assert.deepEqual([line.uid, line.charge, line.allowed, line.insurancePaid, line.patientResp], ['l1', 300, null, 100, 15]);
+});
+
+test('each claim of an EOB is its own batch: the next claim opens after a save, and after finding it saved', async () => {
+  const ctx = context();
+  const claim = (index) => filled('eob', {
+    header: { claim: `C-${index}`, practice: 'Lakeside Imaging' }, lines: [{ date: '2026-03-0' + (index + 1), billed: '10.00' }],
+    paper: { ...EOB_PDF, claimIndex: index, claimCount: 3 },
+  });
+  await ctx.save(claim(0));
+  assert.deepEqual(ctx.toasts, ['Claim 1 of 3 saved. Here is claim 2.']);
+  assert.deepEqual(ctx.screens, ['start eob {"claimIndex":1,"textRead":true}']);
+  await ctx.save(claim(0));
+  assert.equal(ctx.toasts[1], "Claim 1 was already saved, so it wasn't added again. Here is claim 2.");
+  await ctx.save(claim(1));
+  await ctx.save(claim(2));
+  assert.equal(ctx.screens.at(-1), 'done');
+  assert.equal(imports(ctx).length, 3);
+  assert.equal(ctx.documents.size, 3);
+});
+
+test('plan letters: a number-less letter, a second denial on an approval, a passed appeal deadline and the same letter again', async () => {
+  const ctx = context();
+  const today = ctx.get('today()');
+  await ctx.save(filled('letter', { header: { decision: 'Approved', service: 'Physical therapy' } }));
+  let [auth] = ctx.get('hhOf().authorizations');
+  assert.equal(auth.id, `LETTER-${today}`);
+  assert.deepEqual(auth.letters, []);
+  let [comm] = ctx.get('hhOf().communications');
+  assert.equal(comm.fromLetter, undefined);
+  assert.equal(comm.subject, `Health plan approval — LETTER-${today}`);
+
+  const approval = filled('letter', {
+    header: { plan: 'Lakeside Health Plan', decision: 'Approved', authNo: 'PA-100', letterDate: '2026-01-10', from: '2026-01-15', to: '2026-04-15', units: '12', service: 'MRI' },
+    paper: { ...PDF, name: 'approval.pdf' },
+  });
+  await ctx.save(approval);
+  const denial = filled('letter', {
+    header: { plan: 'Lakeside Health Plan', decision: 'Denied', authNo: 'pa-100', letterDate: '2026-02-01', from: '2026-02-01', to: '2026-02-28', appealBy: '2026-03-01', reason: 'Not medically necessary' },
+    paper: { ...PDF, name: 'denial.pdf' },
+  });
+  await ctx.save(denial);
+  auth = ctx.get("hhOf().authorizations.find((item) => item.id === 'PA-100')");
+  assert.deepEqual([auth.status, auth.start, auth.end, auth.approved, auth.denialReason], ['Denied', '2026-01-15', '2026-04-15', '12', 'Not medically necessary']);
+  assert.deepEqual(auth.letters.map((letter) => [letter.kind, letter.prev.status, letter.created]), [['Approved', 'Active', true], ['Denied', 'Approved', false]]);
+  comm = ctx.get("hhOf().communications.find((item) => item.date === '2026-02-01')");
+  assert.equal(comm.subject, 'Lakeside Health Plan denial — PA-100');
+  assert.equal(comm.followup, '');
+  assert.match(comm.notes, /\nAppeal deadline: 03\/01\/2026 — passed\.$/);
+  assert.equal(records(ctx)[0].name, 'Denial Letter');
+  denial.header.service = 'MRI of the knee';
+  assert.equal(await ctx.save(denial), "This letter is already attached to authorization PA-100, so it wasn't added again.");
+  ctx.run('undoEntry(clinicalOf(activeProfileId).imports[0])');
+  auth = ctx.get("hhOf().authorizations.find((item) => item.id === 'PA-100')");
+  assert.deepEqual([auth.status, auth.letters.length, auth.denialReason], ['Approved', 1, '']);
+});
+
+test('bill and EOB card: differences, the lower bill, rows left out when empty, and every value escaped', () => {
+  const ctx = context();
+  const hostile = '<img src=x onerror=alert(1)>" data-action="undo-import';
+  ctx.line = {
+    uid: 'z', eobReceived: true, patientResp: 50, patientPaid: 0, doctor: hostile, npi: '', tin: '',
+    eob: { plan: hostile, claim: hostile, billed: 100, allowed: 80, paid: 30, patient: 50, remarks: [hostile], denied: true, ref: 'stored:1-a' },
+    bill: { practice: hostile, due: 80, charges: 120, account: hostile, date: '2026-03-05', ref: '' },
+  };
+  const html = ctx.get('billEobCard(line)');
+  assert.ok(!html.includes('<img'));
+  assert.ok(!html.includes('" data-action="undo-import'));
+  assert.match(html, /The bill asks for \$80\.00, but the EOB says you owe \$50\.00\./);
+  assert.match(html, /The bill shows charges of \$120\.00, but the EOB shows \$100\.00 billed/);
+  assert.match(html, /Statement date<\/span><strong>03\/05\/2026/);
+  assert.ok(!html.includes('Provider ID / NPI'));
+  assert.equal((html.match(/data-action="open-file"/g) || []).length, 1);
+  assert.equal(ctx.get("billEobCard({ uid: 'n', eobReceived: false })"), '');
+  ctx.run('line.bill = { due: 40 }; line.eob.billed = null; line.billLower = true');
+  assert.match(ctx.get('billEobCard(line)'), /The bill asks for less than the EOB allows/);
+});
