@@ -19,8 +19,9 @@ function rowsOf(saved) {
 
 // saved: the stored state; commands: handlers of native commands over the
 // defaults (a store that saves, deletes documents and answers the version).
-// Every command sent is kept in calls.
-export async function domPage(saved, commands = {}) {
+// Every command sent is kept in calls. readers: page scripts loaded before the
+// app besides the usual ones (the bill and statement readers, templates).
+export async function domPage(saved, commands = {}, readers = []) {
   const html = fs.readFileSync(path.join(SRC, 'index.html'), 'utf8').replace('{{page-scripts}}', '');
   const { window } = new JSDOM(html);
   window.HTMLDialogElement.prototype.showModal = function showModal() { this.setAttribute('open', ''); };
@@ -35,7 +36,7 @@ export async function domPage(saved, commands = {}) {
     ...commands,
   };
   const { document } = window;
-  const ctx = loadScripts(['sample-data', 'storage', 'import-records', 'plan-paste', 'provider-links', 'rights', 'app'], {
+  const ctx = loadScripts(['sample-data', 'storage', 'import-records', 'plan-paste', 'provider-links', ...readers, 'rights', 'app'], {
     __OVL__: fakeBridge(answers, calls),
     document,
     location: { reload() {} },

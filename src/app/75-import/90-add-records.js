@@ -83,8 +83,12 @@ async function importRead(files) {
     return;
   }
   if (status) status.textContent = '';
-  // Papers on their own are filed by the batch screens.
-  if (loose.length || read.pdfs.length) return;
+  // Without a portal document a ZIP's PDFs are papers like the others.
+  const papers = [...loose, ...read.pdfs.filter((pdf) => !pdf.top)];
+  if (papers.length) {
+    await fileFlowStart(papers);
+    return;
+  }
   const skipped = read.skipped.length ? ` This was: ${read.skipped.join(', ')}.` : '';
   openModal("<h2>That Kind Of File Can't Be Added</h2><div class=\"callout danger\"><strong>Nothing was changed</strong>"
     + `<p>Ovalune can add portal downloads (.zip or .xml), PDFs, and pictures (JPEG, iPhone HEIC, PNG, WebP, GIF, BMP, TIFF).${esc(skipped)}</p>`
