@@ -46,6 +46,7 @@ function addRecordsHtml() {
 
 function importStart() {
   pendingImport = null;
+  pendingEntryPaper = null;
   pendingLoose = [];
   fileFlow = null;
   openModal(addRecordsHtml(), true);
