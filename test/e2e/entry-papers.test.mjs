@@ -6,10 +6,9 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { PDFDocument } from 'pdf-lib';
 import { dataFolder, launchBrowser, startProgram } from './program.mjs';
 import { openOnPatients, plantPatients } from './records.mjs';
-import { claimForm, noText } from '../page/form-fixtures.mjs';
+import { claimForm, noText, twoBoxForm } from '../page/form-fixtures.mjs';
 
 const FIXTURES = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'page', 'fixtures');
 const fixture = (folder, name) => fs.readFileSync(path.join(FIXTURES, folder, name));
@@ -152,18 +151,6 @@ test('a denial letter lands on its authorization with a Letter to follow up; the
   await page.evaluate(() => OVL_ENTRY.cancel(true));
   assert.deepEqual(errors, []);
 });
-
-async function twoBoxForm() {
-  const pdf = await PDFDocument.create();
-  const page = pdf.addPage([612, 792]);
-  const form = pdf.getForm();
-  [['billing_name', 'Lake Clinic'], ['total_charge', '90.00']].forEach(([name, value], i) => {
-    const box = form.createTextField(name);
-    box.setText(value);
-    box.addToPage(page, { x: 72, y: 700 - 20 * i, width: 200, height: 14 });
-  });
-  return pdf.save();
-}
 
 test('a fillable CMS-1500 fills its boxes; a two-box form and a scan fill nothing and say so', async () => {
   const { page, errors } = await openOnPatients(browser, program);

@@ -4,9 +4,8 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { PDFDocument } from 'pdf-lib';
 import { PAGE_FIXTURES, fixturePdf, pdfReaders } from './pdf-readers.mjs';
-import { claimForm } from './form-fixtures.mjs';
+import { claimForm, twoBoxForm } from './form-fixtures.mjs';
 import { textPdf } from '../e2e/pdfs.mjs';
 import { plain } from './harness.mjs';
 
@@ -60,15 +59,7 @@ test('a fillable CMS-1500 fills boxes 33, 25, 33a, 21A, 28 and its lines; one wi
   assert.deepEqual(prefill.lines.map((line) => values(line.fields).code), ['99214', '93000']);
   assert.ok(values(prefill.lines[0].fields).fromDate);
   assert.deepEqual(prefill.notes, ["These values came straight from the form's typed boxes."]);
-  const pdf = await PDFDocument.create();
-  const page = pdf.addPage([612, 792]);
-  const form = pdf.getForm();
-  [['billing_name', 'Sunrise Family Medicine'], ['total_charge', '90.00']].forEach(([name, value], i) => {
-    const box = form.createTextField(name);
-    box.setText(value);
-    box.addToPage(page, { x: 72, y: 700 - 20 * i, width: 200, height: 14 });
-  });
-  const two = await read(await pdf.save(), 'cms1500');
+  const two = await read(await twoBoxForm(), 'cms1500');
   assert.equal(two.prefill, null);
 });
 

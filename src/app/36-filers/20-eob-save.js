@@ -96,13 +96,33 @@ function fileEobClaim(household, item, values, i, plan, batch, ref, entry) {
   return { practice, dos: asText(values[`dos_${i}`]) };
 }
 
-async function eobSave(item, values) {
+// The paper's stored reference (shared within the batch) and the batch's
+// Import History entry; null when the paper could not be stored.
+async function filerStart(item) {
   const batch = fileFlow;
-  const household = hhOf();
   const ref = await ffSaveFile(item, () => {});
-  if (ref === null) return;
-  const entry = ffImport(batch);
-  const parsed = item.parsed || {};
+  if (ref === null) return null;
+  return { batch, household: hhOf(), ref, entry: ffImport(batch), parsed: item.parsed || {} };
+}
+
+// The filed paper's record at the top of the records; the batch counts it,
+// is committed and moves on (which does nothing while an entry holds it).
+async function filerFinish(filing, item, values, fields) {
+  const { batch, household, ref, parsed } = filing;
+  household.records.unshift({
+    uid: newUid(), ...fields, encounterUids: batchLineUids(household, batch.importId),
+    reviewed: structuredClone(values), parsed: structuredClone(parsed), text: asText(item.text),
+    file: ref, fileName: item.bytes ? asText(item.name) : '', importId: batch.importId,
+  });
+  countSaved(batch, ref, asText(item.name));
+  ffCommit(batch);
+  if (!batchWaits(batch)) await fileFlowAdvance();
+}
+
+async function eobSave(item, values) {
+  const filing = await filerStart(item);
+  if (!filing) return;
+  const { batch, household, ref, entry, parsed } = filing;
   const plan = eobPlanOf(household, parsed.plan, parsed.memberId);
   const claims = Math.max(1, objectsIn(parsed.claims).length);
   let firstPractice = null;
@@ -116,15 +136,10 @@ async function eobSave(item, values) {
   const planName = asText(parsed.plan).trim();
   const doctors = [];
   for (let i = 0; i < claims; i += 1) if (!blank(values[`doctor_${i}`])) doctors.push(asText(values[`doctor_${i}`]).trim());
-  household.records.unshift({
-    uid: newUid(), type: 'Explanation Of Benefits',
+  await filerFinish(filing, item, values, {
+    type: 'Explanation Of Benefits',
     name: `EOB${planName ? ` — ${planName}` : ''}${claims > 1 ? ` (${claims} claims)` : ''}`,
     dos: firstDos, providerId: firstPractice ? firstPractice.id : null, provider: firstPractice ? asText(firstPractice.name) : '',
-    doctor: doctors.join(', '), encounterUids: batchLineUids(household, batch.importId),
-    reviewed: structuredClone(values), parsed: structuredClone(parsed), text: asText(item.text),
-    file: ref, fileName: item.bytes ? asText(item.name) : '', importId: batch.importId,
+    doctor: doctors.join(', '),
   });
-  countSaved(batch, ref, asText(item.name));
-  ffCommit(batch);
-  if (!batchWaits(batch)) await fileFlowAdvance();
 }

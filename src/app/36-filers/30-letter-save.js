@@ -73,12 +73,9 @@ function newLetterAuth(household, values, practice, letterDay, batch) {
 }
 
 async function letterFlowSave(item, values) {
-  const batch = fileFlow;
-  const household = hhOf();
-  const ref = await ffSaveFile(item, () => {});
-  if (ref === null) return;
-  const entry = ffImport(batch);
-  const parsed = item.parsed || {};
+  const filing = await filerStart(item);
+  if (!filing) return;
+  const { batch, household, ref, entry, parsed } = filing;
   const kind = Object.hasOwn(LETTER_WORDS, values.kind) ? values.kind : 'Letter';
   const practice = ensureIdentity({ practice: values.provider, doctor: values.doctor, npi: values.npi, tin: values.tin }, batch);
   const letterDate = asText(values.letterDate).trim();
@@ -112,16 +109,11 @@ async function letterFlowSave(item, values) {
     sortNewestFirst(household.communications);
   }
   const service = asText(values.service).trim();
-  household.records.unshift({
-    uid: newUid(), type: 'Authorizations', name: `${LETTER_WORDS[kind].record}${service ? ` — ${service}` : ''}`,
+  await filerFinish(filing, item, values, {
+    type: 'Authorizations', name: `${LETTER_WORDS[kind].record}${service ? ` — ${service}` : ''}`,
     dos: letterDate, providerId: practice ? practice.id : null, provider: practice ? asText(practice.name) : '',
-    doctor: asText(values.doctor).trim(), encounterUids: batchLineUids(household, batch.importId),
-    reviewed: structuredClone(values), parsed: structuredClone(parsed), text: asText(item.text),
-    file: ref, fileName: item.bytes ? asText(item.name) : '', importId: batch.importId,
+    doctor: asText(values.doctor).trim(),
   });
-  countSaved(batch, ref, asText(item.name));
-  ffCommit(batch);
-  if (!batchWaits(batch)) await fileFlowAdvance();
 }
 
 // By date, newest first; a stable sort keeps items of one date in their order.
