@@ -91,7 +91,7 @@ test('a statement: suggested, filled beside its drawn pages, saved once, refused
 
   await addFiles(page, [['statement.pdf', fixture('statements', 'itemized-two-accounts.pdf')]]);
   await choose(page, 'statement');
-  await saveAndConfirm(page);
+  await clickSave(page);
   assert.match(await entryError(page), /Nothing was saved\s*This exact entry is already in Medical Records, so it wasn't added again\./);
   assert.equal(await model(page, () => clinicalOf(activeProfileId).imports.length), 1);
   assert.equal(documents().length, 1);
@@ -108,6 +108,7 @@ test('a statement: suggested, filled beside its drawn pages, saved once, refused
 
 test('a three-claim EOB opens claim after claim, each its own Import History entry, undone on its own', async () => {
   const { page, errors } = await openOnPatients(browser, program);
+  const before = await model(page, () => (clinicalOf(activeProfileId).imports || []).length);
   await addFiles(page, [['eob.pdf', fixture('bills', 'eob-three-claims.pdf')]]);
   await choose(page, 'eob');
   assert.match(await page.locator('#entry-root .callout').first().innerText(), /This EOB has 3 claims\. This form is claim 1 of 3/);
@@ -119,14 +120,17 @@ test('a three-claim EOB opens claim after claim, each its own Import History ent
   await saveAndConfirm(page);
   await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
   const ids = await model(page, () => clinicalOf(activeProfileId).imports.map((entry) => entry.id));
-  assert.equal(ids.length, 3);
+  assert.equal(ids.length, 3 + before);
   const line = await model(page, () => D.encounters.find((item) => item.eob).id);
   await page.evaluate((id) => encounterDetail(id), line);
   assert.match(await page.locator('#modal-body').innerText(), /Bill And EOB/i);
-  await page.evaluate(() => render('health'));
+  await page.evaluate(() => {
+    closeModal();
+    render('health');
+  });
   await page.click(`#content [data-action="undo-import"][data-imp="${ids[1]}"]`);
   await page.click('#modal-body [data-action="confirm-yes"]');
-  await page.waitForFunction(() => clinicalOf(activeProfileId).imports.length === 2);
+  await page.waitForFunction((left) => clinicalOf(activeProfileId).imports.length === left, 2 + before);
   assert.equal(await model(page, () => D.records.filter((record) => record.type === 'Explanation Of Benefits').length), 2);
   assert.deepEqual(errors, []);
 });
@@ -220,10 +224,12 @@ test('hostile file names, box values and error texts stay text in the chooser, p
   assert.equal(await injected(page), false);
   await addFiles(page, [[name, fixture('plan-letters', 'denial.pdf')]]);
   await choose(page, 'letter');
-  for (const id of ['plan', 'authNo', 'practice', 'service']) await page.fill(`#entry-form [data-box="h:${id}"]`, HOSTILE);
-  await page.fill('#entry-form [data-box="h:units"]', '2');
+  for (const id of ['plan', 'authNo', 'practice']) await page.fill(`#entry-form [data-box="h:${id}"]`, HOSTILE);
+  // Another service: the same letter, but not the same entry.
+  await page.fill('#entry-form [data-box="h:service"]', `${HOSTILE} again`);
   await clickSave(page);
-  assert.ok((await entryError(page)).includes(`authorization ${HOSTILE}`));
+  const refused = await entryError(page);
+  assert.ok(refused.includes(`authorization ${HOSTILE}`), refused);
   assert.equal(await injected(page), false);
   await page.evaluate(() => OVL_ENTRY.cancel(true));
   await addFiles(page, [['broken.pdf', Buffer.from(`%PDF-1.4 ${HOSTILE}`)]]);
