@@ -31,6 +31,14 @@ export const VENDOR_FILES = [
   ['pdfjs-dist/standard_fonts', 'vendor/pdfjs/standard_fonts'],
   ['pdfjs-dist/wasm', 'vendor/pdfjs/wasm'],
   ['pdfjs-dist/LICENSE', 'vendor/pdfjs/LICENSE'],
+  // iPhone photos: libheif's WebAssembly build with the module inside the script.
+  ['libheif-js/libheif-wasm/libheif-bundle.js', 'vendor/heic/libheif-bundle.js'],
+  ['libheif-js/libheif-wasm/LICENSE', 'vendor/heic/LICENSE'],
+  // TIFF scans: UTIF, and pako's inflate, which UTIF takes from the page for Deflate TIFFs.
+  ['pako/dist/pako_inflate.min.js', 'vendor/tiff/pako_inflate.min.js'],
+  ['pako/LICENSE', 'vendor/tiff/LICENSE-pako'],
+  ['utif2/UTIF.js', 'vendor/tiff/UTIF.js'],
+  ['utif2/LICENSE', 'vendor/tiff/LICENSE'],
 ];
 
 // Where the build writes into index.html.

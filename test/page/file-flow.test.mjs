@@ -3,7 +3,7 @@
 // records, and the batch's summary.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { domPage } from './page-dom.mjs';
+import { domPage, assertInert } from './page-dom.mjs';
 import { savedModel } from './import-model.mjs';
 import { ccd, patientHeader } from './ccda.mjs';
 import { makeZip } from './zip-writer.mjs';
@@ -14,9 +14,14 @@ const utf8 = new TextEncoder();
 // A "PDF" whose bytes are its text; "BOXES:n" at its start stands for n filled form boxes.
 const pdf = (name, text) => ({ name, bytes: utf8.encode(text) });
 
-async function flowPage(saved = savedModel([{ id: 1, name: 'Ann Lee', dob: '1980-02-03' }])) {
+async function flowPage(saved = savedModel([{ id: 1, name: 'Ann Lee', dob: '1980-02-03' }]), storeFails = () => '') {
   let count = 0;
-  const page = await domPage(saved, { save_document: ({ name }) => `1700000000-0000000${(count += 1)}-${name.replace(/[^A-Za-z0-9.]/g, '_')}` },
+  const saveDocument = ({ name }) => {
+    const failure = storeFails(name);
+    if (failure) throw failure;
+    return `1700000000-0000000${(count += 1)}-${name.replace(/[^A-Za-z0-9.]/g, '_')}`;
+  };
+  const page = await domPage(saved, { save_document: saveDocument },
     ['bill-eob', 'templates', 'statement-reader']);
   if (page.ctx.run('typeof HS_ORDER') === 'undefined') page.ctx.run("globalThis.HS_ORDER = [['problems', 'Problems']]");
   if (page.ctx.run('typeof DOMParser') === 'undefined') page.ctx.DOMParser = page.window.DOMParser;
@@ -54,13 +59,6 @@ async function flowPage(saved = savedModel([{ id: 1, name: 'Ann Lee', dob: '1980
     await page.until(() => page.heading() !== before || !page.$('#rec-err').hidden);
   };
   return page;
-}
-
-function assertInert(page) {
-  const body = page.$('#modal-body');
-  assert.equal(body.querySelectorAll('img, script, iframe, object, embed').length, 0);
-  for (const element of body.querySelectorAll('[data-action="undo-import"]')) assert.equal(element.tagName, 'BUTTON');
-  assert.ok(![...body.querySelectorAll('*')].some((element) => element.hasAttribute('onerror')));
 }
 
 const VISIT = 'Valley Clinic\nOffice Visit Note\nDate of Service: 03/04/2026\nProvider: Dana Cruz, MD\nAssessment\nHypertension (110)\nCPT: 99213';
@@ -239,4 +237,22 @@ test('a batch of three, saved, skipped and left with "Stop Here", counts one; ho
   assert.equal(page.run('fileFlow'), null);
   // The Medical Records page under the dialog shows the hostile record as text.
   assert.equal(page.$('#content').querySelectorAll('img, [onerror]').length, 0);
+});
+
+test('a paper whose file cannot be stored is not saved: the message stands on the check screen, which stays open', async () => {
+  let failing = true;
+  const page = await flowPage(undefined, () => (failing ? `No room left <on> the disk & ${HOSTILE}` : ''));
+  await page.pick([pdf('visit.pdf', VISIT)]);
+  await page.until(() => page.choices().length);
+  await page.asRecord();
+  await page.saveRecord();
+  assert.equal(page.heading(), 'Check This Record');
+  assert.equal(page.$('#rec-err').hidden, false);
+  assert.equal(page.$('#rec-err').textContent, `The file couldn't be saved on this computer No room left <on> the disk & ${HOSTILE}`);
+  assertInert(page);
+  assert.deepEqual(page.run('[D.records.length, D.encounters.length, D.providers.length, (clinicalOf(activeProfileId).imports || []).length]'), [0, 0, 0, 0]);
+  failing = false;
+  await page.saveRecord();
+  assert.equal(page.heading(), 'Saved To Medical Records');
+  assert.equal(page.run('D.records.length'), 1);
 });

@@ -2,6 +2,7 @@
 // fake bridge: forms open, fill and submit, and clicks reach the page's one
 // listener, as in the web view. jsdom has no modal dialogs; the dialog only
 // opens and closes.
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { JSDOM } from 'jsdom';
@@ -87,4 +88,14 @@ export async function domPage(saved, commands = {}, readers = []) {
     commands: (name) => calls.filter((call) => call.name === name).map((call) => call.args),
   };
   return page;
+}
+
+// No element or attribute in the dialog that the page did not write itself:
+// hostile names (an <img onerror>, a quote then data-action="undo-import")
+// stay text.
+export function assertInert(page) {
+  const body = page.$('#modal-body');
+  assert.equal(body.querySelectorAll('img, script, iframe, object, embed').length, 0);
+  for (const element of body.querySelectorAll('[data-action="undo-import"]')) assert.equal(element.tagName, 'BUTTON');
+  assert.ok(![...body.querySelectorAll('*')].some((element) => element.hasAttribute('onerror')));
 }

@@ -8,7 +8,7 @@ const isPasted = (item) => item.kind === 'paste';
 // The guesses for an item, the identity a paper prints coming first.
 function recordValues(item) {
   const text = asText(item.text);
-  const guess = guessRecord(text, isPasted(item) ? '' : item.name);
+  const guess = guessRecord(text, item.name);
   const identity = OVL_PROVIDERS.readIdentity(text);
   const values = { ...guess, npi: identity.npi, tin: identity.tin };
   if (identity.doctor) values.doctor = identity.doctor;

@@ -4,10 +4,11 @@
 
 const RECORD_KEY_TEXT = 300;
 
-function recordError(title, html) {
+// html: the message as markup, every outside text in it escaped.
+function recordError(html) {
   const box = $('#rec-err');
   if (!box) return;
-  box.innerHTML = `<strong>${esc(title)}</strong> ${html}`;
+  box.innerHTML = html;
   box.hidden = false;
 }
 
@@ -72,10 +73,12 @@ function addRecordVisit(record, practice, values, batch, household) {
 async function recordSave(item, values) {
   const batch = fileFlow;
   if (!batch || !item || !hasPatients()) return;
+  const earlier = $('#rec-err');
+  if (earlier) earlier.hidden = true;
   const pasted = item.kind === 'paste';
   const text = pasted ? asText(values.text).trim() : asText(item.text);
   if (pasted && !text) {
-    recordError('Nothing to save', 'The text box is empty.');
+    recordError('<strong>Nothing to save</strong> The text box is empty.');
     return;
   }
   const hasBytes = item.bytes !== undefined && item.bytes !== null;
@@ -86,7 +89,7 @@ async function recordSave(item, values) {
     await fileFlowAdvance();
     return;
   }
-  const ref = await ffSaveFile(item, (html) => recordError('Not saved', html));
+  const ref = await ffSaveFile(item, recordError);
   if (ref === null) return;
   // The batch may have been left while the file was stored.
   if (fileFlow !== batch) return;
