@@ -9,6 +9,7 @@ import path from 'node:path';
 import { dataFolder, launchBrowser, startProgram } from './program.mjs';
 import { openOnPatients, plantPatients } from './records.mjs';
 import { claimForm, noText, twoBoxForm } from '../page/form-fixtures.mjs';
+import { makePictures } from './pictures.mjs';
 
 const FIXTURES = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'page', 'fixtures');
 const fixture = (folder, name) => fs.readFileSync(path.join(FIXTURES, folder, name));
@@ -238,5 +239,25 @@ test('hostile file names, box values and error texts stay text in the chooser, p
   assert.equal(await injected(page), false);
   await page.evaluate(() => { toastMsg('<img src=x onerror="window.__pwned=1">'); render('auth'); });
   assert.equal(await injected(page), false);
+  assert.deepEqual(errors, []);
+});
+
+test('an iPhone photo attached in the form is shown as a picture and stored as a JPEG', async () => {
+  const { page, errors } = await openOnPatients(browser, program);
+  const { heic } = makePictures();
+  await page.evaluate(() => handleAction('entry-start', { dataset: { tpl: 'other' } }));
+  await page.waitForSelector('#entry-root');
+  await page.setInputFiles('#entry-paper', heic);
+  await page.waitForSelector('#entry-paper-view img.paper-image');
+  assert.match(await page.locator('#entry-paper-view img').getAttribute('src'), /^blob:/);
+  await page.fill('#entry-form [data-free-field="label"]', 'Receipt');
+  await page.fill('#entry-form [data-free-field="value"]', 'Pharmacy copay');
+  const stored = documents().length;
+  await clickSave(page);
+  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  assert.equal(await model(page, () => D.records[0].fileName), 'IMG_0001.jpg');
+  const added = documents().slice(stored);
+  assert.equal(documents().length, stored + 1);
+  assert.ok(documents().some((file) => file.endsWith('IMG_0001.jpg')), JSON.stringify(added));
   assert.deepEqual(errors, []);
 });
