@@ -324,3 +324,14 @@ test('bill and EOB card: differences, the lower bill, rows left out when empty, 
   ctx.run('line.bill = { due: 40 }; line.eob.billed = null; line.billLower = true');
   assert.match(ctx.get('billEobCard(line)'), /The bill asks for less than the EOB allows/);
 });
+
+test('a paper that cannot be stored stops the save with the plain message, and nothing is changed', async () => {
+  const ctx = context();
+  const before = ctx.model();
+  ctx.failSave(1);
+  ctx.run("OVL_STORE.saveDocument = ((save) => (name, bytes) => save(name, bytes).catch(() => { throw new Error('Disk <full> & \"gone\"'); }))(OVL_STORE.saveDocument)");
+  const message = await ctx.save(filled('statement', { header: { practice: 'Brand New Clinic', balanceDue: '5.00' }, lines: [{ date: '2026-02-01', charge: '5.00' }], paper: PDF }));
+  assert.equal(message, 'The file couldn\'t be saved on this computer: Disk <full> & "gone"');
+  assert.deepEqual(ctx.model(), before);
+  assert.equal(ctx.get('fileFlow'), null);
+});
