@@ -80,9 +80,8 @@ function fileEobClaim(household, item, values, i, plan, batch, ref, entry) {
   line.insurancePaid = detail.paid;
   line.patientResp = eobPatientShare(detail);
   detail.patient = line.patientResp;
-  const linePractice = practiceById(line.providerId);
   Object.assign(detail, {
-    practice: practice ? asText(practice.name) : (linePractice ? asText(linePractice.name) : ''),
+    practice: practice ? asText(practice.name) : '',
     doctor: asText(line.doctor), npi: asText(line.npi), tin: asText(line.tin), dos: asText(line.dos), codes: asText(line.codes),
     unread: [detail.billed, detail.allowed, detail.paid, detail.patient].every((amount) => amount === null),
   });
