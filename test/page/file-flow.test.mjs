@@ -256,3 +256,24 @@ test('a paper whose file cannot be stored is not saved: the message stands on th
   assert.equal(page.heading(), 'Saved To Medical Records');
   assert.equal(page.run('D.records.length'), 1);
 });
+
+test('before the first patient a paper can be picked, but filing it asks for a patient first', async () => {
+  const page = await flowPage(null);
+  page.run("handleAction('import-records', document.body)");
+  assert.match(page.dialogText(), /Add anything about your family's care\./);
+  await page.pick([pdf('visit.pdf', VISIT)]);
+  await page.until(() => page.choices().length);
+  page.click('#modal-body [data-action="entry-as-record"]');
+  assert.equal(page.heading(), 'Add A Patient First');
+  assert.ok(page.$('#modal-body [data-action="add-profile"]'));
+  assert.equal(page.run('D.records.length'), 0);
+});
+
+test('"Opening {name}…" shows the file name as it is spelt while the paper is read', async () => {
+  const page = await flowPage();
+  page.ctx.run('pdfText = () => new Promise(() => {})');
+  page.pick([pdf(`scan_${HOSTILE}.pdf`, VISIT)]);
+  await page.until(() => page.$('#opening-name'));
+  assert.equal(page.heading(), `Opening scan_${HOSTILE}.pdf…`);
+  assertInert(page);
+});

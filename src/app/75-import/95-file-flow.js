@@ -85,7 +85,10 @@ async function fileFlowNext() {
     return;
   }
   const item = batch.items[batch.i];
-  openModal(`<h2>Opening ${esc(item.name)}…</h2><p>Right here on this computer.</p>`);
+  // The name goes in after the heading is title-cased, as the file is named.
+  openModal('<h2>Opening <span id="opening-name"></span>…</h2><p>Right here on this computer.</p>');
+  const shownName = $('#opening-name');
+  if (shownName) shownName.textContent = asText(item.name);
   let suggestion = '';
   if (item.kind === 'image') {
     try {
