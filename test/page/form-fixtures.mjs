@@ -89,3 +89,11 @@ export async function noText() {
   pdf.addPage(LETTER);
   return pdf.save();
 }
+
+// A fillable form with only two filled boxes: too few to be read as a claim form's boxes.
+export async function twoBoxForm() {
+  const { pdf, form } = await newPdf();
+  const page = pdf.addPage(LETTER);
+  textBoxes(form, page, [['billing_name', 'Sunrise Family Medicine'], ['total_charge', '90.00']]);
+  return pdf.save();
+}

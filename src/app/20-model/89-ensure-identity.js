@@ -8,24 +8,36 @@ function tinAllows(practice, tin) {
   return !tin || !own || own === tin;
 }
 
-// The practice, or null when the paper names no usable practice and none matches.
-function ensureIdentity(identity, batch) {
+// The identity's names made safe to keep.
+function safeIdentity(identity) {
   const given = { ...(identity || {}) };
   given.practice = OVL_PROVIDERS.safeName(given.practice);
   given.doctor = OVL_PROVIDERS.safeName(given.doctor);
-  let practice = OVL_PROVIDERS.match(D.providers, given);
+  return given;
+}
+
+// The practice on file that a paper's identity would be filed under, or null
+// when filing it would add a new one. Adds nothing.
+function findIdentity(identity) {
+  const given = safeIdentity(identity);
+  const found = OVL_PROVIDERS.match(D.providers, given);
+  if (found || !given.practice) return found || null;
+  const key = normName(given.practice);
+  const tin = OVL_PROVIDERS.digits(given.tin);
+  return practiceList().find((p) => normName(p.name) === key && tinAllows(p, tin)) || null;
+}
+
+// The practice, or null when the paper names no usable practice and none matches.
+function ensureIdentity(identity, batch) {
+  const given = safeIdentity(identity);
+  let practice = findIdentity(given);
   if (!practice && given.practice) {
-    const key = normName(given.practice);
-    const tin = OVL_PROVIDERS.digits(given.tin);
-    practice = practiceList().find((p) => normName(p.name) === key && tinAllows(p, tin)) || null;
-    if (!practice) {
-      // A name on file with another TIN is another practice.
-      practice = addPractice({
-        uid: newUid(), name: given.practice, type: 'Other', doctors: [], doctorInfo: {}, npi: '', tin: '',
-        status: 'Active', importId: batch.importId,
-      });
-      batch.providers = (Number(batch.providers) || 0) + 1;
-    }
+    // A name on file with another TIN is another practice.
+    practice = addPractice({
+      uid: newUid(), name: given.practice, type: 'Other', doctors: [], doctorInfo: {}, npi: '', tin: '',
+      status: 'Active', importId: batch.importId,
+    });
+    batch.providers = (Number(batch.providers) || 0) + 1;
   }
   if (!practice) return null;
   const entry = ffImport(batch);

@@ -105,9 +105,14 @@ function fileNotSavedHtml(error) {
   return `<strong>The file couldn't be saved on this computer</strong> ${esc(OVL_STORE.errorText(error))}`;
 }
 
+// The same message as plain text, for a caller that shows it as text.
+function fileNotSavedText(error) {
+  return `The file couldn't be saved on this computer: ${OVL_STORE.errorText(error)}`;
+}
+
 // Stores an item's paper once per batch (the current one): its reference,
-// '' for an item without bytes (typed or pasted), or null after fail(html)
-// was told why storing failed, in which case the caller saves nothing.
+// '' for an item without bytes (typed or pasted), or null after fail(html,
+// text) was told why storing failed, in which case the caller saves nothing.
 async function ffSaveFile(item, fail) {
   if (!item || item.bytes === undefined || item.bytes === null) return '';
   const batch = fileFlow;
@@ -118,7 +123,7 @@ async function ffSaveFile(item, fail) {
   try {
     ref = await OVL_STORE.saveDocument(asText(item.name), item.bytes);
   } catch (error) {
-    fail(fileNotSavedHtml(error));
+    fail(fileNotSavedHtml(error), fileNotSavedText(error));
     return null;
   }
   if (key && batch) batch.shared.set(key, ref);

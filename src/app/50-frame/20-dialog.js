@@ -1,6 +1,17 @@
 // The page's one dialog. Dialogs never stack: a new one replaces the one on screen.
 
+// Called once when what the dialog shows now is closed or replaced: a
+// question waiting for its answer hears that it was left unanswered.
+let dialogLeft = null;
+
+function leaveDialog() {
+  const left = dialogLeft;
+  dialogLeft = null;
+  if (typeof left === 'function') left();
+}
+
 function openModal(html, wide = false) {
+  leaveDialog();
   const modal = $('#modal');
   const body = $('#modal-body');
   body.innerHTML = html;
@@ -15,6 +26,7 @@ function openModal(html, wide = false) {
 
 // The dialog's content stays in place until the next openModal.
 function closeModal() {
+  leaveDialog();
   dropViewer();
   const modal = $('#modal');
   if (modal && modal.open) modal.close();

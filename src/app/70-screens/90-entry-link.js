@@ -38,5 +38,3 @@ function openPrintable(title, html) {
 }
 
 ACTIONS['entry-back'] = () => OVL_ENTRY.reopen();
-// A form without a paper; the papers beside the form complete it.
-ACTIONS['entry-start'] = (element) => OVL_ENTRY.start(element.dataset.tpl);

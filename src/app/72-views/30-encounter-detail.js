@@ -58,6 +58,7 @@ function encounterDetail(id) {
     + `<p>${esc(provider(line.providerId))}${doctor} · Date of Service ${esc(line.dos)}</p>`
     + `<div class="grid two">${financialChain(line)}${connectedRecords(line)}</div>`
     + readWarningsCallout(line)
+    + billEobCard(line)
     + planClaimsCard(line)
     + linePayments(line));
 }

@@ -47,6 +47,7 @@ function addRecordsHtml() {
 
 function importStart() {
   pendingImport = null;
+  pendingEntryPaper = null;
   pendingLoose = [];
   fileFlow = null;
   openModal(addRecordsHtml(), true);

@@ -138,7 +138,10 @@ function fileAsRecord() {
   recordConfirm(item);
 }
 
-ACTIONS['entry-as-record'] = () => fileAsRecord();
+ACTIONS['entry-as-record'] = () => {
+  pendingEntryPaper = null;
+  return fileAsRecord();
+};
 FORM_SUBMITS['rec-confirm'] = (form) => {
   const batch = fileFlow;
   if (!batch || batch.i >= batch.items.length) return undefined;

@@ -26,6 +26,9 @@ function installPageHandlers() {
     openPrintable,
     providerWords,
     voiceTranscribe,
+    entrySave,
+    readPdfForTemplate,
+    showPaperIn,
   });
 }
 

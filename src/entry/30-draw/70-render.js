@@ -17,6 +17,7 @@ function drawForm(keepScroll) {
   const scrolled = dialog ? dialog.scrollTop : 0;
   OVL_APP.openModal(formMarkup(E), true);
   if (dialog) dialog.scrollTop = scrolled;
+  showPaper();
   // A drawing hides the speak panel; while this form records, its Stop stays at hand.
   if (recording && recording.state === E) speakPanel(false);
 }

@@ -1,6 +1,6 @@
 // The entry form's own actions, by data-entry-action; the speak and phone
-// panels add their own (62-speak-actions.js, 62-phone-panel.js). Saving and
-// reading an attached file come later; until then their buttons do nothing.
+// panels add their own (62-speak-actions.js, 62-phone-panel.js), and saving
+// its own (70-save.js).
 
 // The box or chip a button names.
 const refOf = (control) => asText(control.dataset.ref);
@@ -74,6 +74,7 @@ const ENTRY_ACTIONS = {
   fix: () => showFixHint(),
   'start-over': () => askStartOver(),
   'start-over-yes': () => startOver(),
+  save: () => saveEntry(),
   cancel: () => cancel(false),
   'cancel-yes': () => cancel(true),
 };

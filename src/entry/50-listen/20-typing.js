@@ -15,8 +15,12 @@ function onEntryInput(event) {
 function onEntryChange(event) {
   const { target } = event;
   if (!insideForm(target)) return;
-  // Reading an attached paper comes with the papers beside the form.
-  if (target.id === 'entry-paper') return;
+  if (target.id === 'entry-paper') {
+    const [file] = target.files || [];
+    target.value = '';
+    attachPaper(file);
+    return;
+  }
   if (target.id === 'entry-recording') {
     recordingPicked(target);
     return;

@@ -1,0 +1,263 @@
+// Papers through Add Records into the entry form and saved into the records,
+// in Chromium against the real program: a statement, a three-claim EOB, a
+// denial letter, fillable claim forms and a scan, the date question closed
+// every way, and hostile names and values shown only as text.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { dataFolder, launchBrowser, startProgram } from './program.mjs';
+import { openOnPatients, plantPatients } from './records.mjs';
+import { claimForm, noText, twoBoxForm } from '../page/form-fixtures.mjs';
+import { makePictures } from './pictures.mjs';
+
+const FIXTURES = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'page', 'fixtures');
+const fixture = (folder, name) => fs.readFileSync(path.join(FIXTURES, folder, name));
+const HOSTILE = '<img src=x onerror="window.__pwned=1">" data-action="undo-import';
+
+let browser;
+let program;
+before(async () => {
+  browser = await launchBrowser();
+  program = await startProgram();
+  await program.invoke('set_password', { password: 'river stone', hint: '' });
+  plantPatients(program.home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03' }], {
+    providers: [{ id: 1, uid: 'k1', name: 'Sunrise Family Medicine', type: 'Clinic', doctors: [], doctorInfo: {}, npi: '', tin: '', status: 'Active' }],
+  });
+});
+after(async () => {
+  await browser?.close();
+  await program?.stop();
+});
+
+const documents = () => {
+  const folder = path.join(dataFolder(program.home), 'documents');
+  return fs.existsSync(folder) ? fs.readdirSync(folder) : [];
+};
+const model = (page, code) => page.evaluate(code);
+const heading = (page) => page.locator('#modal-body h2').first().innerText();
+
+async function addFiles(page, files) {
+  await page.evaluate(() => handleAction('import-records'));
+  await page.waitForSelector('#modal #ccda-file', { state: 'attached' });
+  await page.setInputFiles('#modal #ccda-file', files.map(([name, buffer]) => ({ name, mimeType: name.endsWith('.pdf') ? 'application/pdf' : 'image/png', buffer: Buffer.from(buffer) })));
+  await page.waitForFunction(() => /What Are You Entering\?/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+}
+
+async function choose(page, template) {
+  await page.click(`#modal-body [data-action="entry-start"][data-tpl="${template}"]`);
+  await page.waitForSelector('#entry-root');
+}
+
+// Yes, Save It; a first warning about words not in a box is passed by saving again.
+async function clickSave(page) {
+  await page.click('#entry-root [data-entry-action="save"]');
+  await page.waitForFunction(() => !document.querySelector('#entry-root')
+    || !document.querySelector('#entry-error').hidden || document.querySelector('[data-action="target-yes"]'));
+  const warned = await page.evaluate(() => /said but not put in a box yet/.test(document.querySelector('#entry-error')?.textContent || ''));
+  if (warned) await page.click('#entry-root [data-entry-action="save"]');
+}
+
+async function saveAndConfirm(page) {
+  await clickSave(page);
+  await page.waitForSelector('#modal-body [data-action="target-yes"]');
+  assert.equal(await heading(page), 'Does The Visit Date Look Correct?');
+  await page.click('#modal-body [data-action="target-yes"]');
+}
+
+async function entryError(page) {
+  await page.waitForFunction(() => document.querySelector('#entry-error') && !document.querySelector('#entry-error').hidden);
+  return page.locator('#entry-error').innerText();
+}
+
+test('a statement: suggested, filled beside its drawn pages, saved once, refused again, and undone', async () => {
+  const { page, errors } = await openOnPatients(browser, program);
+  await addFiles(page, [['statement.pdf', fixture('statements', 'itemized-two-accounts.pdf')]]);
+  assert.match(await page.locator('#modal-body .callout').first().innerText(), /This Looks Like: Patient Statement/i);
+  await choose(page, 'statement');
+  await page.waitForSelector('#entry-paper-view canvas');
+  assert.ok(await page.locator('#entry-form [data-box^="l:"]').count() > 0);
+  await saveAndConfirm(page);
+  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  const saved = await model(page, () => ({
+    billed: D.encounters.filter((line) => line.bill).length,
+    record: D.records[0] && { type: D.records[0].type, template: D.records[0].entry && D.records[0].entry.template },
+    imports: clinicalOf(activeProfileId).imports.length,
+  }));
+  assert.ok(saved.billed >= 1);
+  assert.deepEqual(saved.record, { type: 'Bills / Statements', template: 'statement' });
+  assert.equal(saved.imports, 1);
+  await page.waitForFunction(() => document.querySelector('#ovl-save-status')?.textContent === 'Saved On This Computer');
+  assert.equal(documents().length, 1);
+
+  await addFiles(page, [['statement.pdf', fixture('statements', 'itemized-two-accounts.pdf')]]);
+  await choose(page, 'statement');
+  await clickSave(page);
+  assert.match(await entryError(page), /Nothing was saved\s*This exact entry is already in Medical Records, so it wasn't added again\./);
+  assert.equal(await model(page, () => clinicalOf(activeProfileId).imports.length), 1);
+  assert.equal(documents().length, 1);
+  await page.evaluate(() => OVL_ENTRY.cancel(true));
+
+  const id = await model(page, () => clinicalOf(activeProfileId).imports[0].id);
+  await page.evaluate(() => render('health'));
+  await page.click(`#content [data-action="undo-import"][data-imp="${id}"]`);
+  await page.click('#modal-body [data-action="confirm-yes"]');
+  await page.waitForFunction(() => clinicalOf(activeProfileId).imports.length === 0);
+  assert.deepEqual(await model(page, () => [D.encounters.length, D.records.length]), [0, 0]);
+  assert.deepEqual(errors, []);
+});
+
+test('a three-claim EOB opens claim after claim, each its own Import History entry, undone on its own', async () => {
+  const { page, errors } = await openOnPatients(browser, program);
+  const before = await model(page, () => (clinicalOf(activeProfileId).imports || []).length);
+  await addFiles(page, [['eob.pdf', fixture('bills', 'eob-three-claims.pdf')]]);
+  await choose(page, 'eob');
+  assert.match(await page.locator('#entry-root .callout').first().innerText(), /This EOB has 3 claims\. This form is claim 1 of 3/);
+  for (const next of [2, 3]) {
+    await saveAndConfirm(page);
+    await page.waitForFunction((n) => document.querySelector('#ovl-toast')?.textContent === `Claim ${n - 1} of 3 saved. Here is claim ${n}.`, next);
+    await page.waitForFunction((n) => new RegExp(`claim ${n} of 3`).test(document.querySelector('#entry-root .callout')?.textContent || ''), next);
+  }
+  await saveAndConfirm(page);
+  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  const ids = await model(page, () => clinicalOf(activeProfileId).imports.map((entry) => entry.id));
+  assert.equal(ids.length, 3 + before);
+  const line = await model(page, () => D.encounters.find((item) => item.eob).id);
+  await page.evaluate((id) => encounterDetail(id), line);
+  assert.match(await page.locator('#modal-body').innerText(), /Bill And EOB/i);
+  await page.evaluate(() => {
+    closeModal();
+    render('health');
+  });
+  await page.click(`#content [data-action="undo-import"][data-imp="${ids[1]}"]`);
+  await page.click('#modal-body [data-action="confirm-yes"]');
+  await page.waitForFunction((left) => clinicalOf(activeProfileId).imports.length === left, 2 + before);
+  assert.equal(await model(page, () => D.records.filter((record) => record.type === 'Explanation Of Benefits').length), 2);
+  assert.deepEqual(errors, []);
+});
+
+test('a denial letter lands on its authorization with a Letter to follow up; the same letter again is refused', async () => {
+  const { page, errors } = await openOnPatients(browser, program);
+  await addFiles(page, [['denial.pdf', fixture('plan-letters', 'denial.pdf')]]);
+  await choose(page, 'letter');
+  await clickSave(page);
+  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  const auth = await model(page, () => {
+    const found = D.authorizations.find((item) => item.id === '25C0500001');
+    return { status: found.status, letters: found.letters.length, comm: D.communications.some((c) => c.type === 'Letter' && c.ref === found.id),
+      record: D.records.some((r) => r.type === 'Authorizations') };
+  });
+  assert.deepEqual(auth, { status: 'Denied', letters: 1, comm: true, record: true });
+  await addFiles(page, [['denial.pdf', fixture('plan-letters', 'denial.pdf')]]);
+  await choose(page, 'letter');
+  await page.fill('#entry-form [data-box="h:units"]', '3');
+  await clickSave(page);
+  assert.match(await entryError(page), /This letter is already attached to authorization 25C0500001, so it wasn't added again\./);
+  await page.evaluate(() => OVL_ENTRY.cancel(true));
+  assert.deepEqual(errors, []);
+});
+
+test('a fillable CMS-1500 fills its boxes; a two-box form and a scan fill nothing and say so', async () => {
+  const { page, errors } = await openOnPatients(browser, program);
+  await addFiles(page, [['claim.pdf', await claimForm()]]);
+  await choose(page, 'cms1500');
+  const filled = await page.evaluate(() => Object.fromEntries(['b33', 'b25', 'b21a', 'b28'].map((id) => [id, document.querySelector(`#entry-form [data-box="h:${id}"]`)?.value])));
+  assert.equal(filled.b25, '881234567');
+  assert.equal(filled.b21a, 'R07.9');
+  assert.equal(filled.b28, '1250.00');
+  assert.ok(filled.b33);
+  assert.ok(await page.locator('#entry-form [data-box^="l:"][data-box$=":code"]').count() >= 2);
+  await page.evaluate(() => OVL_ENTRY.cancel(true));
+  for (const bytes of [await twoBoxForm(), await noText()]) {
+    await addFiles(page, [['form.pdf', bytes]]);
+    await choose(page, 'cms1500');
+    assert.match(await page.locator('#entry-root .entry-paper-head').innerText(), /nothing was filled in from it/);
+    await page.evaluate(() => OVL_ENTRY.cancel(true));
+  }
+  assert.deepEqual(errors, []);
+});
+
+test('closing the date question by ×, Escape or the backdrop saves nothing; a later Yes stores one copy and the batch moves on', async () => {
+  const { page, errors } = await openOnPatients(browser, program);
+  const before = await model(page, () => ({ providers: D.providers.length, records: D.records.length }));
+  const stored = documents().length;
+  await addFiles(page, [['first.pdf', fixture('statements', 'itemized-two-accounts.pdf')], ['second.pdf', await noText()]]);
+  await choose(page, 'statement');
+  await page.fill('#entry-form [data-box="h:practice"]', 'Brand New Clinic');
+  const closers = [
+    () => page.click('#modal [data-close-modal]'),
+    () => page.keyboard.press('Escape'),
+    () => page.mouse.click(5, 5),
+  ];
+  for (const close of closers) {
+    await clickSave(page);
+    await page.waitForSelector('#modal-body [data-action="target-yes"]');
+    await close();
+    assert.match(await entryError(page), /Nothing was saved\s*Nothing was saved\. Fix the visit date in the form, then click Yes, Save It\./);
+    assert.equal(documents().length, stored);
+    assert.deepEqual(await model(page, () => ({ providers: D.providers.length, records: D.records.length })), before);
+  }
+  await saveAndConfirm(page);
+  await page.waitForFunction(() => /What Are You Entering\?/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  assert.match(await page.locator('#modal-body').innerText(), /second\.pdf/);
+  assert.equal(documents().length, stored + 1);
+  assert.equal(await model(page, () => D.providers.length), before.providers + 1);
+  await page.click('#modal-body [data-action="file-skip"]');
+  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  assert.deepEqual(errors, []);
+});
+
+// Nothing a paper or a box brings in becomes markup: no element, no action.
+const injected = (page) => page.evaluate(() => window.__pwned === 1
+  || document.querySelectorAll('#modal img:not(.paper-image), #content img, #modal [data-action="undo-import"], #ovl-toast *').length > 0);
+
+test('hostile file names, box values and error texts stay text in the chooser, paper panel, error callout and dialogs', async () => {
+  const { page, errors } = await openOnPatients(browser, program);
+  const name = `${HOSTILE}.pdf`;
+  await addFiles(page, [[name, fixture('plan-letters', 'denial.pdf')]]);
+  assert.equal(await injected(page), false);
+  assert.ok((await page.locator('#modal-body').innerText()).includes('<img src=x'));
+  await choose(page, 'letter');
+  await page.waitForSelector('#entry-paper-view canvas');
+  for (const id of ['plan', 'authNo', 'practice', 'service']) await page.fill(`#entry-form [data-box="h:${id}"]`, HOSTILE);
+  await clickSave(page);
+  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  assert.equal(await injected(page), false);
+  await addFiles(page, [[name, fixture('plan-letters', 'denial.pdf')]]);
+  await choose(page, 'letter');
+  for (const id of ['plan', 'authNo', 'practice']) await page.fill(`#entry-form [data-box="h:${id}"]`, HOSTILE);
+  // Another service: the same letter, but not the same entry.
+  await page.fill('#entry-form [data-box="h:service"]', `${HOSTILE} again`);
+  await clickSave(page);
+  const refused = await entryError(page);
+  assert.ok(refused.includes(`authorization ${HOSTILE}`), refused);
+  assert.equal(await injected(page), false);
+  await page.evaluate(() => OVL_ENTRY.cancel(true));
+  await addFiles(page, [['broken.pdf', Buffer.from(`%PDF-1.4 ${HOSTILE}`)]]);
+  await choose(page, 'other');
+  await page.waitForFunction(() => /can't be shown here/.test(document.querySelector('#entry-paper-view')?.textContent || ''));
+  assert.equal(await injected(page), false);
+  await page.evaluate(() => { toastMsg('<img src=x onerror="window.__pwned=1">'); render('auth'); });
+  assert.equal(await injected(page), false);
+  assert.deepEqual(errors, []);
+});
+
+test('an iPhone photo attached in the form is shown as a picture and stored as a JPEG', async () => {
+  const { page, errors } = await openOnPatients(browser, program);
+  const { heic } = makePictures();
+  await page.evaluate(() => handleAction('entry-start', { dataset: { tpl: 'other' } }));
+  await page.waitForSelector('#entry-root');
+  await page.setInputFiles('#entry-paper', heic);
+  await page.waitForSelector('#entry-paper-view img.paper-image');
+  assert.match(await page.locator('#entry-paper-view img').getAttribute('src'), /^blob:/);
+  await page.fill('#entry-form [data-free-field="label"]', 'Receipt');
+  await page.fill('#entry-form [data-free-field="value"]', 'Pharmacy copay');
+  const stored = documents().length;
+  await clickSave(page);
+  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  assert.equal(await model(page, () => D.records[0].fileName), 'IMG_0001.jpg');
+  const added = documents().slice(stored);
+  assert.equal(documents().length, stored + 1);
+  assert.ok(documents().some((file) => file.endsWith('IMG_0001.jpg')), JSON.stringify(added));
+  assert.deepEqual(errors, []);
+});

@@ -1,0 +1,72 @@
+// A paper's words read into a template's boxes: printed statements, EOBs and
+// plan letters, a fillable claim form's boxes, and scans that fill nothing.
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { PAGE_FIXTURES, fixturePdf, pdfReaders } from './pdf-readers.mjs';
+import { claimForm, twoBoxForm } from './form-fixtures.mjs';
+import { textPdf } from '../e2e/pdfs.mjs';
+import { plain } from './harness.mjs';
+
+const ctx = pdfReaders();
+const read = async (bytes, template, claim = 0) => {
+  ctx.bytesNow = new Uint8Array(bytes);
+  return plain(await ctx.run(`readPdfForTemplate(bytesNow, ${JSON.stringify(template)}, { claim: ${claim} })`));
+};
+const values = (fields) => Object.fromEntries(Object.entries(fields || {}).map(([id, heard]) => [id, heard.value]));
+
+test('the two-account statement fills the statement form as printed', async () => {
+  const { text, prefill } = await read(fixturePdf('statements', 'itemized-two-accounts'), 'statement');
+  assert.ok(text.length > 100);
+  assert.ok(prefill.lines.length >= 4);
+  assert.ok(prefill.lines.every((line) => line.fields.date));
+  assert.ok(new Set(prefill.lines.map((line) => line.fields.account && line.fields.account.value)).size >= 2);
+});
+
+test('an EOB fills one claim a form, noting how many there are; a claim past the last is the last', async () => {
+  const bytes = fixturePdf('bills', 'eob-multi-claim');
+  const first = (await read(bytes, 'eob', 0)).prefill;
+  const count = first.claimCount;
+  assert.ok(count >= 2);
+  assert.match(first.notes[0], new RegExp(`^This EOB has ${count} claims\\. This form is claim 1 of ${count} \\(.+\\)\\. After you save it, the next claim opens in a new form\\.$`));
+  assert.ok(first.lines.length >= 1);
+  const last = (await read(bytes, 'eob', 99)).prefill;
+  assert.match(last.notes[0], new RegExp(`This form is claim ${count} of ${count} \\(.+\\)\\.$`));
+  assert.notEqual(values(last.header).claim, values(first.header).claim);
+});
+
+test('a denial letter fills its decision, number and deadline; pasted EOB text reads for a claim index past the end', async () => {
+  const letter = fs.readFileSync(path.join(PAGE_FIXTURES, 'plan-letters', 'denial.txt'), 'utf8');
+  const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(letter)}, 'letter')`)).header);
+  assert.equal(header.decision, 'Denied');
+  assert.ok(header.authNo);
+  assert.ok(header.appealBy);
+  const pasted = (await read(fixturePdf('bills', 'eob-multi-claim'), 'eob')).text;
+  const prefill = plain(ctx.run(`readTextForTemplate(${JSON.stringify(pasted)}, 'eob', { claim: 5 })`));
+  assert.equal(prefill.notes[0].includes(`claim ${prefill.claimCount} of ${prefill.claimCount}`), true);
+  for (const template of ['cms1500', 'ub04', 'other']) assert.equal(ctx.run(`readTextForTemplate(${JSON.stringify(pasted)}, '${template}')`), null);
+});
+
+test('a fillable CMS-1500 fills boxes 33, 25, 33a, 21A, 28 and its lines; one with two boxes reads its printed text', async () => {
+  const { prefill } = await read(await claimForm(), 'cms1500');
+  const header = values(prefill.header);
+  assert.equal(header.b25, '881234567');
+  assert.equal(header.b33a, '1234567890');
+  assert.equal(header.b28, '1250.00');
+  assert.equal(header.b21a, 'R07.9');
+  assert.ok(header.b33);
+  assert.deepEqual(prefill.lines.map((line) => values(line.fields).code), ['99214', '93000']);
+  assert.ok(values(prefill.lines[0].fields).fromDate);
+  assert.deepEqual(prefill.notes, ["These values came straight from the form's typed boxes."]);
+  const two = await read(await twoBoxForm(), 'cms1500');
+  assert.equal(two.prefill, null);
+});
+
+test('fewer than 40 printed characters is a scan: nothing read; exactly 40 goes to the reader', async () => {
+  // "Page 1 of 1" is 8 characters that are not spaces.
+  const scan = await read(await textPdf([['x'.repeat(31)]]), 'statement');
+  assert.deepEqual(scan, { text: '', prefill: null });
+  const enough = await read(await textPdf([['x'.repeat(32)]]), 'statement');
+  assert.equal(enough.text.replace(/\s/g, '').length, 40);
+});
