@@ -5,11 +5,13 @@
 // wholly in parentheses is negative.
 function num(value) {
   if (blank(value)) return null;
-  const text = asText(value).trim();
-  const inner = /^\((.*)\)$/s.exec(text);
-  const amount = n2(inner ? inner[1] : text);
+  const bare = asText(value).replace(/[$,\s]/g, '');
+  const wrapped = /^\((.*)\)$/.exec(bare);
+  const rest = wrapped ? wrapped[1] : bare;
+  // A lone "$" or "()" is a box printed empty: nothing owed.
+  const amount = rest === '' ? 0 : n2(rest);
   if (amount === null) return null;
-  return inner ? (amount === 0 ? 0 : -amount) : amount;
+  return wrapped && amount !== 0 ? -amount : amount;
 }
 
 // The sum of one box over the lines, to cents; null when no line holds an amount there.
