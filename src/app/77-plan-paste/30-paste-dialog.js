@@ -9,7 +9,7 @@ function planPasteStart() {
     return;
   }
   pendingPlan = null;
-  const name = esc(pn());
+  const name = pn();
   openModal("<h2>Paste From My Health Plan's Website</h2>"
     + `<div class="callout"><strong>No typing needed</strong><p>These go into ${name}'s file. If they belong to someone else, close this and`
     + ' pick that person under Current Patient (top of the left menu) first.</p></div><ol class="plan-steps">'
@@ -25,7 +25,7 @@ function planPasteStart() {
     + '<p class="small muted">OVL can read: Claims History → Master Ledger · Admissions and ER Visits → Health Summary ·'
     + ' Service Authorizations → Authorizations &amp; Referrals. Approval and denial letters (PDF) are added on the'
     + ' Authorizations &amp; Referrals page.</p>'
-    + '<textarea id="plan-text" rows="10" placeholder="Click here, then press Ctrl + V to paste"></textarea>'
+    + '<textarea id="plan-text" class="plan-paste-box" rows="10" placeholder="Click here, then press Ctrl + V to paste"></textarea>'
     + '<div id="plan-err" class="callout danger" hidden></div>'
     + '<div class="top-actions"><button type="button" class="btn" data-action="plan-paste-read">Read What I Pasted</button>'
     + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div>'

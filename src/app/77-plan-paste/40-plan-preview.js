@@ -14,7 +14,7 @@ function planHeaderCard(parsed, groups) {
   ].filter(Boolean);
   const member = blank(parsed.memberId) ? '' : `<div class="small">Member ID on the page: ${esc(parsed.memberId)}</div>`;
   return `<div class="card split"><div><b>${esc(parsed.planName || 'Health plan website')}</b><div class="small">${parts.join(' · ')}</div></div>`
-    + `<div><div class="small muted">Patient</div><div>${esc(pn())}</div>${member}</div></div>`;
+    + `<div><div class="small muted">Patient</div><div>${pn()}</div>${member}</div></div>`;
 }
 
 function planMissingCallout(parsed) {
@@ -115,7 +115,7 @@ function planNameRow(name, i) {
   const doctor = name.match && !blank(name.match.doctor) ? name.match.doctor : (name.doctor || (name.isPerson ? name.name : ''));
   const input = (label, key, value, placeholder = '') => `<div class="field"><label for="plan-${key}-${i}">${label}</label>`
     + `<input id="plan-${key}-${i}" name="${key}:${i}" value="${esc(value)}"${placeholder ? ` placeholder="${placeholder}"` : ''}></div>`;
-  return `<div class="card plan-name"><p><b>${esc(name.name)}</b><br><small class="muted">${name.isPerson ? 'Doctor' : 'Facility / group'}`
+  return `<div class="plan-prov"><p><b>${esc(name.name)}</b><br><small class="muted">${name.isPerson ? 'Doctor' : 'Facility / group'}`
     + `${counts ? ` · ${counts}` : ''}${own ? ' · ✓ already in Provider Master' : ''}</small></p>`
     + selectField('Practice / Facility', `prov:${i}`, options, own ? own.id : 'new')
     + input('New Practice Name', 'practice', practice, 'Enter The Billing Practice')

@@ -1,0 +1,83 @@
+// An authorization's plan letters: chips that open and remove them, and the
+// way to add one through the letter's file chooser.
+
+// The uid of the authorization whose "+ Letter" was clicked last, or ''.
+let pendingLetterAuth = '';
+
+// An older authorization's own letter, then one chip per letter, then "+ Letter".
+function authLetters(auth) {
+  const own = blank(auth.file) ? '' : docLink(auth.file, `${asText(auth.id)} — ${asText(auth.service)}`);
+  const chips = objectsIn(auth.letters).map((letter) => {
+    const open = docLink(letter.ref, `${asText(letter.kind)} letter — ${asText(auth.id)}`)
+      .replace('>Open PDF</button>', `>📄 ${esc(letter.kind)} ${esc(fmtDate(letter.date))}</button>`);
+    return `<span class="letter-chip">${open}<button type="button" class="letter-x" data-action="remove-letter"`
+      + ` data-auth="${esc(auth.uid)}" data-ref="${esc(letter.ref)}" title="Remove this letter">✕</button></span>`;
+  }).join('');
+  return `${own}${chips}<button type="button" class="btn small ghost" data-action="add-letter" data-auth="${esc(auth.uid)}">+ Letter</button>`;
+}
+
+// Emptied first, so that the same file can be chosen again.
+function openLetterChooser() {
+  const input = $('#letter-file');
+  if (!input) return;
+  input.value = '';
+  input.click();
+}
+
+function addLetter(element) {
+  pendingLetterAuth = asText(element && element.dataset.auth);
+  if ($('#letter-file')) {
+    openLetterChooser();
+    return;
+  }
+  render('auth');
+  setTimeout(openLetterChooser, 50);
+}
+
+// A letter is a PDF or a picture, by its name and by its first bytes: an
+// .svg or a page renamed to .pdf is neither.
+const LETTER_PICTURES = /\.(jpe?g|png|heic|heif|webp|gif|bmp|tiff?)$/i;
+
+function startsWith(bytes, ...values) {
+  return values.every((value, i) => value === null || bytes[i] === value);
+}
+
+function letterKindOf(name, bytes) {
+  const text = (from, to) => String.fromCharCode(...bytes.subarray(from, to));
+  if (/\.pdf$/i.test(name)) return text(0, Math.min(bytes.length, 1024)).includes('%PDF-') ? 'pdf' : null;
+  if (!LETTER_PICTURES.test(name)) return null;
+  const picture = startsWith(bytes, 0xff, 0xd8, 0xff) || startsWith(bytes, 0x89, 0x50, 0x4e, 0x47)
+    || text(0, 4) === 'GIF8' || text(0, 2) === 'BM' || startsWith(bytes, 0x49, 0x49, 0x2a, 0x00) || startsWith(bytes, 0x4d, 0x4d, 0x00, 0x2a)
+    || (text(0, 4) === 'RIFF' && text(8, 12) === 'WEBP') || text(4, 8) === 'ftyp';
+  return picture ? 'image' : null;
+}
+
+function refuseLetterFile(name) {
+  openModal("<h2>That Kind Of File Can't Be Added</h2>"
+    + `<p>${esc(name)} isn't a PDF or a picture, so nothing was added. Add the plan's letter as a PDF, or as a photo or scan`
+    + ' (JPG, PNG, HEIC, WebP, GIF, BMP or TIFF).</p><button type="button" class="btn" data-close-modal>OK</button>');
+}
+
+// The chosen file becomes a batch of one letter, read and opened in the
+// plan-letter form beside it.
+async function letterChosen(input) {
+  const file = input.files && input.files[0];
+  if (!file) return;
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const kind = letterKindOf(file.name, bytes);
+  if (!kind) {
+    refuseLetterFile(file.name);
+    return;
+  }
+  const item = { name: file.name, bytes, text: '', top: true, forceKind: 'letter', authUid: pendingLetterAuth };
+  if (kind === 'image') item.kind = 'image';
+  if (typeof fileFlowStart === 'function') {
+    await fileFlowStart([item]);
+    return;
+  }
+  openModal("<h2>Letters Can't Be Added Yet</h2><p>Adding a plan's letter from here comes with the file batch of Add Records."
+    + ' Nothing was added.</p><button type="button" class="btn" data-close-modal>OK</button>');
+}
+
+ACTIONS['add-letter'] = (element) => addLetter(element);
+CHANGE_ROUTES.push(['#letter-file', (input) => letterChosen(input)]);

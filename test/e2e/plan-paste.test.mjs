@@ -1,0 +1,81 @@
+// Pasting a health plan's pages against the real program, as a user would:
+// Quick Add, the paste box, the preview, Add To Ovalune, the ledger; the same
+// page again; the Admissions page labelling facility claims; Undo This Paste.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { ROOT, launchBrowser, startProgram } from './program.mjs';
+import { openOnPatients, plantPatients } from './records.mjs';
+
+const PAGES = path.join(ROOT, 'test', 'page', 'fixtures', 'plan-pages');
+const pageText = (name) => fs.readFileSync(path.join(PAGES, name), 'utf8');
+// A facility's claim that the website shows without a description.
+const FACILITY_CLAIM = ['Claims History', 'DESERT SPRINGS HOSPITAL', 'Paid', 'Claim ID', '250499900000', 'Service Date', '04/11/2025',
+  'Received Date', '04/20/2025', 'Finalized On', '05/10/2025', 'View Details'].join('\n');
+
+let browser;
+let program;
+before(async () => {
+  browser = await launchBrowser();
+  program = await startProgram();
+  await program.invoke('set_password', { password: 'river stone', hint: '' });
+  plantPatients(program.home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }]);
+});
+after(async () => {
+  await browser?.close();
+  await program?.stop();
+});
+
+const heading = (page) => page.locator('#modal-body h2').innerText();
+
+// From Quick Add to the preview; then Add To Ovalune, naming any new practice
+// left blank; resolves to the summary's heading.
+async function pasteAndAdd(page, text) {
+  await page.click('.topbar [data-action="quick-add"]');
+  await page.click('#modal-body [data-action="plan-paste"]');
+  await page.waitForSelector('#plan-text');
+  await page.fill('#plan-text', text);
+  await page.click('#modal-body button:text("Read What I Pasted")');
+  await page.waitForSelector('#modal-body h2:text("Ready To Add — From Your Health Plan")');
+  for (const box of await page.locator('#plan-form input[name^="practice:"]').all()) {
+    if (!(await box.inputValue())) {
+      await box.evaluate((input) => input.closest('details').setAttribute('open', ''));
+      await box.fill('Sunrise Family Medicine');
+    }
+  }
+  await page.click('#plan-form button:text("Add To Ovalune")');
+  await page.waitForSelector('#modal-body h2:text-matches("Added From Your Health Plan|Already Up To Date")');
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  return heading(page);
+}
+
+test('claims, the same page again, the Admissions page, and Undo This Paste from the summary', async () => {
+  const { page, errors } = await openOnPatients(browser, program);
+  assert.equal(await pasteAndAdd(page, pageText('claims-history.txt')), 'Added From Your Health Plan');
+  assert.match(await page.locator('#modal-body').innerText(), /4 New Claim\(s\) On The Master Ledger|4 new claim\(s\) on the Master Ledger/i);
+  await page.click('#modal-body button:text("Continue")');
+  assert.equal(await page.evaluate(() => currentPage), 'ledger');
+  const ledger = await page.locator('#content').innerText();
+  assert.match(ledger, /Plan: Paid 06\/03\/2025 · 2 versions/);
+  assert.match(ledger, /Plan: Pending/);
+
+  assert.equal(await pasteAndAdd(page, pageText('claims-history.txt')), 'Already Up To Date');
+  await page.click('#modal-body button:text("Continue")');
+
+  assert.equal(await pasteAndAdd(page, FACILITY_CLAIM), 'Added From Your Health Plan');
+  await page.click('#modal-body button:text("Continue")');
+  assert.equal(await pasteAndAdd(page, pageText('admissions-er-visits.txt')), 'Added From Your Health Plan');
+  assert.match(await page.locator('#modal-body').innerText(), /1 facility claim\(s\) on the ledger labeled/i);
+  const labelled = () => page.evaluate(() => D.encounters.filter((line) => line.claim === '250499900000').map((line) => [line.desc, line.planDx]));
+  assert.deepEqual(await labelled(), [['ER Visit — Facility Charges', 'R10.9 Unspecified abdominal pain']]);
+
+  await page.click('#modal-body button:text("Undo This Paste")');
+  await page.waitForSelector('#modal-body h2:text("Undo This Paste?")');
+  await page.click('#modal-body button:text("Undo Paste")');
+  await page.waitForSelector('#modal-body :text("The paste was undone.")');
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  assert.deepEqual(await labelled(), [["Facility Claim (no description on the plan's website)", '']]);
+  assert.equal(await page.evaluate(() => (clinicalOf(1).sections.planStays ? 'still' : 'gone')), 'gone');
+  assert.deepEqual(errors, []);
+});
