@@ -58,7 +58,7 @@ test('claims, the same page again, the Admissions page, and Undo This Paste from
   assert.equal(await page.evaluate(() => currentPage), 'ledger');
   const ledger = await page.locator('#content').innerText();
   assert.match(ledger, /Plan: Paid 06\/03\/2025 · 2 versions/);
-  assert.match(ledger, /Plan: Pending/);
+  assert.match(ledger, /Plan: In Process/);
 
   assert.equal(await pasteAndAdd(page, pageText('claims-history.txt')), 'Already Up To Date');
   await page.click('#modal-body button:text("Continue")');
@@ -77,5 +77,32 @@ test('claims, the same page again, the Admissions page, and Undo This Paste from
   await page.waitForSelector('#ovl-save-status[data-state="saved"]');
   assert.deepEqual(await labelled(), [["Facility Claim (no description on the plan's website)", '']]);
   assert.equal(await page.evaluate(() => (clinicalOf(1).sections.planStays ? 'still' : 'gone')), 'gone');
+  assert.deepEqual(errors, []);
+});
+
+// The letter is filed as saving a plan letter files it; then removed from its chip.
+test("a letter's chip on Authorizations & Referrals, and its removal with the letter's document", async () => {
+  const { page, errors } = await openOnPatients(browser, program);
+  const ref = await page.evaluate(async () => {
+    const stored = await OVL_STORE.saveDocument('approval.pdf', new TextEncoder().encode('%PDF-1.7\n%%EOF\n'));
+    D.authorizations.unshift({
+      id: 'LETTER-2026-02-10', uid: 'letter-auth', provider: 'Harbor Imaging', service: 'MRI', status: 'Approved', letters: [
+        { ref: stored, name: 'approval.pdf', kind: 'Approved', date: '2026-02-10', prev: { status: 'Active' }, created: true, importId: 'imp-x' }],
+    });
+    afterChange();
+    render('auth');
+    return stored;
+  });
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  assert.equal(await page.locator('#content .letter-chip [data-action="open-file"]').innerText(), '📄 Approved 02/10/2026');
+  await page.click('#content .letter-chip [title="Remove this letter"]');
+  await page.waitForSelector('#modal-body h2:text("Remove This Letter?")');
+  assert.match(await page.locator('#modal-body').innerText(), /The authorization itself was made from this letter, so it is removed too\./);
+  await page.click('#modal-body button:text("Remove Letter")');
+  await page.waitForSelector('#modal-body :text("The letter was removed.")');
+  assert.equal(await page.evaluate(() => D.authorizations.some((auth) => auth.uid === 'letter-auth')), false);
+  const gone = async () => page.evaluate((stored) => OVL_STORE.readDocument(stored).then(() => false, () => true), ref);
+  for (let i = 0; i < 50 && !(await gone()); i += 1) await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.equal(await gone(), true, 'the document nothing names any more is deleted');
   assert.deepEqual(errors, []);
 });
