@@ -52,7 +52,7 @@ function pasteContext(people = [ANN], providers = []) {
       stays: true,
       names: p.names.map((n) => ({
         choice: n.match && practiceById(n.match.providerId) ? String(n.match.providerId) : 'new',
-        practice: n.practice || n.name, doctor: (n.match && n.match.doctor) || n.doctor || (n.isPerson ? n.name : ''), npi: n.npi, tin: n.tin,
+        practice: n.practice || n.name, doctor: n.doctor || (n.isPerson ? n.name : ''), npi: n.npi, tin: n.tin,
       })),
     };
   })()`));
@@ -187,26 +187,32 @@ test('an authorization on file is filled in; a letter-made one is combined, and 
   assert.deepEqual([a1.submitted, a1.requestedBy, a1.specialty, a1.providerId], ['', undefined, undefined, undefined]);
 });
 
-test('a new authorization is Submitted at the practice of its Referred To name; an existing practice learns the doctor and the plan alias', () => {
+test('a new authorization is Submitted at the practice of its Referred To name; an existing practice learns a TIN, an NPI and a plan alias, and Undo takes them back', () => {
   const ctx = pasteContext([ANN], [{ id: 3, uid: 'k3', name: 'Sunrise Family Medicine', doctors: ['Anita Patel, MD'], tin: '' }])
     .paste(planPage({ claims: [patel('D1')], auths: [listedAuth({ toRaw: 'SUNRISE FAMILY MEDICINE GROUP', to: 'Sunrise Family Medicine Group' })] }));
   const names = plain(ctx.run('pendingPlan.names.map((n) => [n.raw, n.match && n.match.providerId])'));
   assert.deepEqual(names, [['PATEL, ANITA', 3], ['SUNRISE FAMILY MEDICINE GROUP', 3]]);
   const values = ctx.defaults();
   values.names[0].npi = '1234567890';
+  values.names[0].doctor = 'Dr. Anita Patel';
   values.names[1].tin = '88-1234567';
-  values.names[1].doctor = 'Dr. Mary Stone';
   const result = ctx.apply({ ...values, plan: 'new' });
   const practice = ctx.model().providers[0];
-  assert.deepEqual(practice.doctors, ['Anita Patel, MD', 'Dr. Mary Stone']);
+  assert.deepEqual(practice.doctors, ['Anita Patel, MD'], 'the doctor as the practice lists her');
+  assert.deepEqual(practice.planNames, ['SUNRISE FAMILY MEDICINE GROUP']);
   assert.equal(practice.doctorInfo['Anita Patel, MD'].npi, '1234567890');
   assert.equal(practice.tin, '88-1234567');
-  assert.equal(result.counts.doctors, 1);
+  assert.equal(ctx.hh().encounters[0].doctor, 'Anita Patel, MD');
   const auth = ctx.hh().authorizations[0];
-  assert.deepEqual([auth.status, auth.providerId, auth.provider, auth.doctor, auth.requestedBy], ['Submitted', 3, 'Sunrise Family Medicine', 'Dr. Mary Stone', 'Anita Patel']);
+  assert.deepEqual([auth.status, auth.providerId, auth.provider, auth.doctor, auth.requestedBy], ['Submitted', 3, 'Sunrise Family Medicine', '', 'Anita Patel']);
+  ctx.run("addDoctor(3, 'Mary Stone')");
+  ctx.paste(planPage({ claims: [claim({ id: 'D2', providerRaw: 'STONE, MARY', provider: 'Mary Stone', isPerson: true })] }));
+  const second = ctx.apply({ names: [{ choice: '3', practice: '', doctor: 'Mary Stone', npi: '', tin: '' }] });
+  assert.equal(second.counts.doctors, 0, 'a doctor the practice lists is not added again');
+  ctx.undo(second.entry.id);
   ctx.undo(result.entry.id);
   const back = ctx.model().providers[0];
-  assert.deepEqual([back.doctors, back.tin, back.doctorInfo['Anita Patel, MD']], [['Anita Patel, MD'], '', undefined]);
+  assert.deepEqual([back.doctors, back.tin, back.doctorInfo['Anita Patel, MD'], back.planNames], [['Anita Patel, MD', 'Mary Stone'], '', undefined, []]);
 });
 
 test('nothing is saved without a plan name or a practice for a new name; a new plan is Primary without an Active Primary', () => {

@@ -112,7 +112,7 @@ function planNameRow(name, i) {
   const options = [{ value: 'new', label: name.isPerson ? `Add This Doctor Under A New Practice: ${name.name}` : `Add A New Practice: ${name.name}` },
     ...practiceList().map((p) => ({ value: p.id, label: name.isPerson ? `One of the doctors at: ${asText(p.name)}` : `Same as: ${asText(p.name)}` }))];
   const practice = name.practice || (name.isPerson ? '' : name.name);
-  const doctor = name.match && !blank(name.match.doctor) ? name.match.doctor : (name.doctor || (name.isPerson ? name.name : ''));
+  const doctor = name.doctor || (name.isPerson ? name.name : '');
   const input = (label, key, value, placeholder = '') => `<div class="field"><label for="plan-${key}-${i}">${label}</label>`
     + `<input id="plan-${key}-${i}" name="${key}:${i}" value="${esc(value)}"${placeholder ? ` placeholder="${placeholder}"` : ''}></div>`;
   return `<div class="plan-prov"><p><b>${esc(name.name)}</b><br><small class="muted">${name.isPerson ? 'Doctor' : 'Facility / group'}`
