@@ -1,12 +1,12 @@
 // Pasting a health plan's pages against the real program, as a user would:
 // Quick Add, the paste box, the preview, Add To Ovalune, the ledger; the same
 // page again; the Admissions page labelling facility claims; Undo This Paste.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { ROOT, launchBrowser, startProgram } from './program.mjs';
-import { openOnPatients, plantPatients } from './records.mjs';
+import { ROOT } from './program.mjs';
+import { openOnPatients, programOnPatients } from './records.mjs';
 
 const PAGES = path.join(ROOT, 'test', 'page', 'fixtures', 'plan-pages');
 const pageText = (name) => fs.readFileSync(path.join(PAGES, name), 'utf8');
@@ -14,18 +14,8 @@ const pageText = (name) => fs.readFileSync(path.join(PAGES, name), 'utf8');
 const FACILITY_CLAIM = ['Claims History', 'DESERT SPRINGS HOSPITAL', 'Paid', 'Claim ID', '250499900000', 'Service Date', '04/11/2025',
   'Received Date', '04/20/2025', 'Finalized On', '05/10/2025', 'View Details'].join('\n');
 
-let browser;
-let program;
-before(async () => {
-  browser = await launchBrowser();
-  program = await startProgram();
-  await program.invoke('set_password', { password: 'river stone', hint: '' });
-  plantPatients(program.home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }]);
-});
-after(async () => {
-  await browser?.close();
-  await program?.stop();
-});
+const running = programOnPatients([{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }]);
+const open = () => openOnPatients(running.browser, running.program);
 
 const heading = (page) => page.locator('#modal-body h2').innerText();
 
@@ -51,7 +41,7 @@ async function pasteAndAdd(page, text) {
 }
 
 test('claims, the same page again, the Admissions page, and Undo This Paste from the summary', async () => {
-  const { page, errors } = await openOnPatients(browser, program);
+  const { page, errors } = await open();
   assert.equal(await pasteAndAdd(page, pageText('claims-history.txt')), 'Added From Your Health Plan');
   assert.match(await page.locator('#modal-body').innerText(), /4 New Claim\(s\) On The Master Ledger|4 new claim\(s\) on the Master Ledger/i);
   await page.click('#modal-body button:text("Continue")');
@@ -82,7 +72,7 @@ test('claims, the same page again, the Admissions page, and Undo This Paste from
 
 // The letter is filed as saving a plan letter files it; then removed from its chip.
 test("a letter's chip on Authorizations & Referrals, and its removal with the letter's document", async () => {
-  const { page, errors } = await openOnPatients(browser, program);
+  const { page, errors } = await open();
   const ref = await page.evaluate(async () => {
     const stored = await OVL_STORE.saveDocument('approval.pdf', new TextEncoder().encode('%PDF-1.7\n%%EOF\n'));
     D.authorizations.unshift({
