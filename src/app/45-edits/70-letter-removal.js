@@ -23,5 +23,5 @@ function removeLetterFrom(auth, letter) {
   if (madeIt) removeWhere(D.authorizations, (item) => item === auth);
   else setBack(auth, letter.prev);
   const calls = removeWhere(D.communications, (note) => note && !blank(letter.ref) && note.fromLetter === letter.ref);
-  return documentRefsIn([letter, calls]);
+  return documentRefsIn([letter, calls, madeIt ? auth : null]);
 }
