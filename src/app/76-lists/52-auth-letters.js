@@ -35,21 +35,15 @@ function addLetter(element) {
 }
 
 // A letter is a PDF or a picture, by its name and by its first bytes: an
-// .svg or a page renamed to .pdf is neither.
+// .svg or a page renamed to .pdf is neither. TIFF and HEIC pictures are
+// converted before they are shown, so the viewer's own list lacks them.
 const LETTER_PICTURES = /\.(jpe?g|png|heic|heif|webp|gif|bmp|tiff?)$/i;
-
-function startsWith(bytes, ...values) {
-  return values.every((value, i) => value === null || bytes[i] === value);
-}
+const CONVERTED_PICTURES = [[0x49, 0x49, 0x2a, 0x00], [0x4d, 0x4d, 0x00, 0x2a], [null, null, null, null, 0x66, 0x74, 0x79, 0x70]];
 
 function letterKindOf(name, bytes) {
-  const text = (from, to) => String.fromCharCode(...bytes.subarray(from, to));
-  if (/\.pdf$/i.test(name)) return text(0, Math.min(bytes.length, 1024)).includes('%PDF-') ? 'pdf' : null;
+  if (/\.pdf$/i.test(name)) return isPdfBytes(bytes) ? 'pdf' : null;
   if (!LETTER_PICTURES.test(name)) return null;
-  const picture = startsWith(bytes, 0xff, 0xd8, 0xff) || startsWith(bytes, 0x89, 0x50, 0x4e, 0x47)
-    || text(0, 4) === 'GIF8' || text(0, 2) === 'BM' || startsWith(bytes, 0x49, 0x49, 0x2a, 0x00) || startsWith(bytes, 0x4d, 0x4d, 0x00, 0x2a)
-    || (text(0, 4) === 'RIFF' && text(8, 12) === 'WEBP') || text(4, 8) === 'ftyp';
-  return picture ? 'image' : null;
+  return pictureType(bytes) || CONVERTED_PICTURES.some((signature) => startsWith(bytes, signature)) ? 'image' : null;
 }
 
 function refuseLetterFile(name) {
