@@ -2,7 +2,10 @@
 // Times the document viewer drawing a generated 50-page text PDF in the served
 // page (--serve and headless Chromium): the page box scrolled to each page in
 // turn until all 50 are painted, next to pdf.js alone in the same page
-// rendering the same 50 pages at the same pixel sizes one after another.
+// rendering the same 50 pages at the same pixel sizes one after another:
+// once on a new canvas for each page, and once on one canvas used again for
+// every page, which the web view makes far cheaper (the viewer itself keeps
+// a few canvases and uses them again).
 //
 //   node bench/viewer.mjs [ROUNDS]
 //
@@ -42,34 +45,44 @@ async function timeInPage({ ref, rounds }) {
     return performance.now() - start;
   }
 
-  // pdf.js alone: the same pages at the same pixel sizes, one after another.
-  async function aloneRound(sizes) {
+  // pdf.js alone: the same pages at the same pixel sizes, one after another,
+  // each on a new canvas or all on one.
+  async function aloneRound(sizes, oneCanvas) {
     const start = performance.now();
+    const shared = document.createElement('canvas');
     for (let number = 1; number <= doc.numPages; number += 1) {
       const page = await doc.getPage(number);
       const size = sizes[number - 1];
-      const canvas = document.createElement('canvas');
-      canvas.width = size.paintWidth;
-      canvas.height = size.paintHeight;
+      const canvas = oneCanvas ? shared : document.createElement('canvas');
+      if (canvas.width !== size.paintWidth) canvas.width = size.paintWidth;
+      if (canvas.height !== size.paintHeight) canvas.height = size.paintHeight;
       await page.render({ canvas, canvasContext: canvas.getContext('2d'), viewport: page.getViewport({ scale: size.paintScale }) }).promise;
-      canvas.width = 0;
-      canvas.height = 0;
+      if (!oneCanvas) {
+        canvas.width = 0;
+        canvas.height = 0;
+      }
     }
+    shared.width = 0;
+    shared.height = 0;
     return performance.now() - start;
   }
 
   await viewerRound();
   const sizes = viewer.drawing.slots.map(({ paintWidth, paintHeight, paintScale }) => ({ paintWidth, paintHeight, paintScale }));
-  await aloneRound(sizes);
+  await aloneRound(sizes, false);
+  await aloneRound(sizes, true);
   const shown = [];
   const alone = [];
+  const aloneOne = [];
   for (let i = 0; i < rounds; i += 1) {
     gc();
     shown.push(await viewerRound());
     gc();
-    alone.push(await aloneRound(sizes));
+    alone.push(await aloneRound(sizes, false));
+    gc();
+    aloneOne.push(await aloneRound(sizes, true));
   }
-  return { viewer: median(shown), alone: median(alone), pixels: `${sizes[0].paintWidth}x${sizes[0].paintHeight}`, pages: doc.numPages };
+  return { viewer: median(shown), alone: median(alone), aloneOne: median(aloneOne), pixels: `${sizes[0].paintWidth}x${sizes[0].paintHeight}`, pages: doc.numPages };
 }
 
 const program = await startProgram();
@@ -82,12 +95,13 @@ try {
   await page.waitForSelector('#patient-select');
   const bytes = [...await longPdf(PAGES)];
   const ref = await page.evaluate((data) => OVL_STORE.saveDocument('long.pdf', Uint8Array.from(data)), bytes);
-  const { viewer, alone, pixels, pages } = await page.evaluate(timeInPage, { ref, rounds });
+  const { viewer, alone, aloneOne, pixels, pages } = await page.evaluate(timeInPage, { ref, rounds });
   const rate = (ms) => (pages / (ms / 1000)).toFixed(1);
   console.log(`${pages}-page text PDF at Fit (${pixels} pixels a page), median of ${rounds} alternated rounds`);
   console.log(`viewer, scrolled page by page: ${viewer.toFixed(0)} ms, ${rate(viewer)} pages/s`);
-  console.log(`pdf.js alone, one page after another: ${alone.toFixed(0)} ms, ${rate(alone)} pages/s`);
-  console.log(`ratio ${(viewer / alone).toFixed(2)}x (goal: within 1.3x)`);
+  console.log(`pdf.js alone, a new canvas a page: ${alone.toFixed(0)} ms, ${rate(alone)} pages/s`);
+  console.log(`pdf.js alone, one canvas for all: ${aloneOne.toFixed(0)} ms, ${rate(aloneOne)} pages/s`);
+  console.log(`ratio ${(viewer / alone).toFixed(2)}x to a new canvas a page, ${(viewer / aloneOne).toFixed(2)}x to one canvas (goal: within 1.3x)`);
 } finally {
   await browser.close();
   await program.stop();

@@ -31,6 +31,14 @@ export const VENDOR_FILES = [
   ['pdfjs-dist/standard_fonts', 'vendor/pdfjs/standard_fonts'],
   ['pdfjs-dist/wasm', 'vendor/pdfjs/wasm'],
   ['pdfjs-dist/LICENSE', 'vendor/pdfjs/LICENSE'],
+  // iPhone photos: libheif's WebAssembly build with the module inside the script.
+  ['libheif-js/libheif-wasm/libheif-bundle.js', 'vendor/heic/libheif-bundle.js'],
+  ['libheif-js/libheif-wasm/LICENSE', 'vendor/heic/LICENSE'],
+  // TIFF scans: UTIF, and pako's inflate, which UTIF takes from the page for Deflate TIFFs.
+  ['pako/dist/pako_inflate.min.js', 'vendor/tiff/pako_inflate.min.js'],
+  ['pako/LICENSE', 'vendor/tiff/LICENSE-pako'],
+  ['utif2/UTIF.js', 'vendor/tiff/UTIF.js'],
+  ['utif2/LICENSE', 'vendor/tiff/LICENSE'],
 ];
 
 // Where the build writes into index.html.
@@ -65,12 +73,24 @@ export function scriptPieces(dir, prefix = '') {
     });
 }
 
+// A function declared twice in one joined script is no error to the engine:
+// the later piece's silently replaces the earlier one. The build refuses it.
+function checkOneDeclaration(pieces, name) {
+  const seen = new Map();
+  for (const { piece, text } of pieces) {
+    for (const match of text.matchAll(/^(?:async\s+)?function\s*\*?\s*([A-Za-z_$][\w$]*)/gm)) {
+      const earlier = seen.get(match[1]);
+      if (earlier) throw new Error(`${name}: function ${match[1]} is declared in both ${earlier} and ${piece}`);
+      seen.set(match[1], piece);
+    }
+  }
+}
+
 // One page script from the folder of its pieces.
 export function joinScript(dir, name) {
-  const joined = scriptPieces(dir).map((piece) => {
-    const text = fs.readFileSync(path.join(dir, piece), 'utf8');
-    return `// ---- ${piece} ----\n${text}${text.endsWith('\n') ? '' : '\n'}`;
-  }).join('');
+  const pieces = scriptPieces(dir).map((piece) => ({ piece, text: fs.readFileSync(path.join(dir, piece), 'utf8') }));
+  checkOneDeclaration(pieces, name);
+  const joined = pieces.map(({ piece, text }) => `// ---- ${piece} ----\n${text}${text.endsWith('\n') ? '' : '\n'}`).join('');
   if (GLOBAL_SCOPE_SCRIPTS.has(name)) return joined;
   return `(() => {\n'use strict';\n\n${joined}})();\n`;
 }

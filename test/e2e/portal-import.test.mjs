@@ -1,6 +1,7 @@
 // A portal download against the real program: Add Records, "Ready To
-// Import", the import, the same file again, and Undo from the Import History
-// after paying one imported visit; a damaged ZIP is refused.
+// Import", the import and the pages that show it, the same file again, and
+// Undo from the Import History after paying one imported visit; a damaged ZIP
+// is refused.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -55,6 +56,49 @@ async function importOnce(page, file) {
   return heading;
 }
 
+const rowsText = (page, selector) => page.locator(selector).evaluateAll((rows) => rows.map((row) => row.innerText.replace(/\s+/g, ' ').trim()));
+
+// What the download brought, as the Health Summary, Medical Records and the
+// Master Ledger show it: the portal document's own problems and allergies, its
+// records with the PDF copy, and its three visits waiting for their EOBs.
+async function pagesShowTheDownload(page) {
+  const model = await page.evaluate(() => ({
+    sections: Object.values(clinicalOf(activeProfileId).sections).length,
+    records: D.records.map((record) => record.name),
+    lines: D.encounters.map((line) => [line.dos, line.desc]),
+  }));
+  await page.click('#modal-body button:text("See The Health Summary")');
+  await page.waitForSelector('#page-title:text("Health Summary")');
+  assert.equal(await page.locator('#content .hs-grid > .card').count(), model.sections);
+  const summary = await page.locator('#content').innerText();
+  for (const shown of ['Problems / Conditions', 'Mild essential hypertension', 'Allergies', 'Penicillin G', 'Medications', 'Import History',
+    'download.zip, Health Summary.pdf']) assert.ok(summary.includes(shown), shown);
+
+  await page.click('#nav [data-page="records"]');
+  const records = await rowsText(page, '#content tbody tr');
+  assert.equal(records.length, model.records.length);
+  for (const [index, name] of model.records.entries()) assert.ok(records[index].includes(`${name} Imported`), name);
+  const copy = page.locator('#content tbody tr', { hasText: 'Health Summary (PDF copy) — Neighborhood Physicians Practice' });
+  assert.equal(await copy.locator('[data-action="open-stored"]').innerText(), 'Open PDF');
+  // The copy it opens is the PDF of the download, byte for byte.
+  const stored = await page.evaluate(async () => {
+    const bytes = await OVL_STORE.readDocument(D.records.find((record) => record.fileName).file);
+    return [...new Uint8Array(bytes.buffer || bytes)];
+  });
+  assert.ok(Buffer.from(stored).equals(PDF));
+  assert.ok(records.some((row) => row.startsWith('Discharge Summary Hospital Discharge Instructions Imported 2016-08-24')));
+
+  await page.click('#nav [data-page="ledger"]');
+  const lines = await rowsText(page, '#content tr[data-encounter]');
+  assert.deepEqual(lines.map((row) => row.split(' OVL-')[0]), [
+    '2015-07-22 Neighborhood Physicians Pract Visit —',
+    '2015-06-22 Neighborhood Physicians Practice Albert Davis Outpatient — 1 East-101-A S2V —',
+    '2015-06-22 Neighborhood Physicians Pract Visit —',
+  ]);
+  assert.deepEqual(lines.map((row) => row.endsWith('Awaiting EOB')), [true, true, true]);
+  assert.deepEqual(model.lines.map(([dos]) => dos), ['2015-07-22', '2015-06-22', '2015-06-22']);
+}
+
 test('a portal download goes in once, and its Undo keeps a paid visit and deletes its files', async (t) => {
   const program = await startProgram(freshHome());
   t.after(() => program.stop());
@@ -74,6 +118,7 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
   assert.deepEqual(first.entry.files, ['download.zip', 'Health Summary.pdf']);
   const storedBefore = sent.filter((name) => name === 'save_document').length;
   assert.equal(storedBefore, 2);
+  await pagesShowTheDownload(page);
 
   assert.equal(await importOnce(page, file), 'Already Up To Date');
   const afterAgain = await page.evaluate(() => ({ imports: clinicalOf(activeProfileId).imports.length, lines: D.encounters.length }));
@@ -90,6 +135,7 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
   await page.waitForTimeout(300);
   const left = await page.evaluate(() => ({ imports: clinicalOf(activeProfileId).imports.length, lines: D.encounters.length, records: D.records.length }));
   assert.deepEqual(left, { imports: 0, lines: 1, records: 0 });
+  assert.match(await page.locator('#content').innerText(), /Nothing imported yet for Alice Jones Newman\./);
   assert.equal(sent.filter((name) => name === 'delete_document').length, 4, 'both stored files of the import are deleted');
   assert.deepEqual(problems, []);
 });
@@ -112,16 +158,17 @@ test('a damaged ZIP is refused with its message', async () => {
 const HOSTILE = '<img src=x onerror=alert(1)>" data-action="undo-import';
 const XML_HOSTILE = HOSTILE.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 
-// No element or attribute the page did not write itself in the dialog.
-async function injected(page) {
-  return page.evaluate(() => {
-    const body = document.getElementById('modal-body');
+// No element or attribute the page did not write itself in the dialog (or
+// in the page's content).
+async function injected(page, where = 'modal-body') {
+  return page.evaluate((id) => {
+    const body = document.getElementById(id);
     return [...body.querySelectorAll('img, script, [onerror]'), ...[...body.querySelectorAll('[data-action="undo-import"]')].filter((e) => e.tagName !== 'BUTTON')]
       .map((element) => element.outerHTML);
-  });
+  }, where);
 }
 
-test('hostile names in a download stay text in the preview, the result, the Undo confirmation and its closing message', async (t) => {
+test('hostile names in a download stay text in the preview, the result, the pages that show it, the Undo confirmation and its closing message', async (t) => {
   const program = await startProgram(freshHome());
   t.after(() => program.stop());
   const { page, problems } = await openWatched(launched.browser, program);
@@ -145,6 +192,13 @@ test('hostile names in a download stay text in the preview, the result, the Undo
   await page.waitForSelector('#modal-body h2:text("Records Imported")');
   assert.deepEqual(await injected(page), []);
   assert.ok((await page.locator('#modal-body').innerText()).includes(`${HOSTILE}.png — click Next`));
+  // The pages that show the import.
+  await page.click('#modal-body button:text("Skip")');
+  for (const shown of ['health', 'records', 'ledger', 'insurance', 'providerMaster']) {
+    await page.click(`#nav [data-page="${shown}"]`);
+    assert.deepEqual(await injected(page, 'content'), [], shown);
+    assert.ok((await page.locator('#content').innerText()).toLowerCase().includes('<img src=x onerror=alert(1)>'), shown);
+  }
 
   await payAndUndo(page);
   assert.deepEqual(await injected(page), []);

@@ -1,6 +1,7 @@
 // The rights screens in Chromium against the real program: the first-open
 // screen once, the records-request letter and File Everything Now saved to
-// disk, and the letter printed alone.
+// disk and taken back by the Import History's Undo, and the rights page and
+// the letter each printed alone.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -15,7 +16,7 @@ const PASSWORD = 'river stone';
 const HOSTILE = 'Harbor <b>Imaging</b> & "Co"';
 
 // Ann with one plan and a practice whose name carries markup; the rights screen not yet seen.
-function plantAnn(home) {
+function plantAnn(home, lists = {}) {
   plantRows(home, [
     { key: 'global', data: JSON.stringify({
       profiles: [{ id: 1, name: 'Ann Lee', dob: '1980-02-03' }], activeProfileId: 1, rightsSeen: null,
@@ -23,7 +24,7 @@ function plantAnn(home) {
     }) },
     { key: 'household:1', data: JSON.stringify({
       patient: { name: 'Ann Lee', dob: '1980-02-03' }, selfPay: false, encounters: [],
-      insurance: [{ id: 5, name: 'Blue Plan', role: 'Primary', status: 'Active', member: 'M-77' }],
+      insurance: [{ id: 5, name: 'Blue Plan', role: 'Primary', status: 'Active', member: 'M-77' }], ...lists,
     }) },
   ]);
 }
@@ -37,10 +38,18 @@ async function until(check, timeoutMs = 10000) {
   }
 }
 
+// The window printed to PDF by Chromium, as text.
+async function printedText(page, name) {
+  const pdf = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-print-')), `${name}.pdf`);
+  await page.emulateMedia({ media: 'print' });
+  await page.pdf({ path: pdf });
+  return execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+}
+
 const household = (home) => JSON.parse(storedRows(home).find((row) => row.key === 'household:1').data);
 const globals = (home) => JSON.parse(storedRows(home).find((row) => row.key === 'global').data);
 
-async function readyProgram() {
+async function readyProgram(lists) {
   const home = freshHome();
   let program = await startProgram(home);
   let { page, problems } = await openWatched(shared.browser, program);
@@ -48,7 +57,7 @@ async function readyProgram() {
   await page.waitForSelector('#rights-full');
   await page.context().close();
   await program.stop();
-  plantAnn(home);
+  plantAnn(home, lists);
   program = await startProgram(home);
   ({ page, problems } = await openWatched(shared.browser, program));
   await unlockToRecords(page, PASSWORD);
@@ -62,6 +71,13 @@ test('the first-open rights screen shows once, and never again after Continue', 
   await createPassword(page, PASSWORD);
   await page.waitForSelector('#rights-full h1:text("Know Your Rights And Exercise Them!")');
   assert.equal(await page.locator('#rights-full a[target="_blank"]').count() > 5, true);
+  // Printed, the screen holds the rights page alone, whole, without its buttons.
+  const printed = await printedText(page, 'rights');
+  assert.match(printed, /Know Your Rights And Exercise Them![\s\S]*When They Don't Comply[\s\S]*Last verified October 13, 2026\./);
+  for (const absent of ['Continue To OVL', 'Get My Records Now', "Let's Set Up Your First Patient", 'Current Patient']) {
+    assert.doesNotMatch(printed, new RegExp(absent));
+  }
+  await page.emulateMedia({ media: 'screen' });
   await passRightsScreen(page);
   await until(() => storedRows(home).some((row) => row.key === 'global' && JSON.parse(row.data).rightsSeen));
   assert.match(globals(home).rightsSeen, /^\d{4}-\d\d-\d\dT/);
@@ -95,10 +111,7 @@ test('Make The Letter saves the request, its record and one entry, and prints on
   assert.deepEqual(saved.records.map((r) => [r.type, r.name, r.providerId, r.importId]), [['Correspondence', `Records Request — ${HOSTILE}`, 1, entry.id]]);
   assert.ok(globals(home).rightsSeen);
 
-  const pdf = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-print-')), 'letter.pdf');
-  await page.emulateMedia({ media: 'print' });
-  await page.pdf({ path: pdf });
-  const printed = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+  const printed = await printedText(page, 'letter');
   assert.match(printed, /Request My Records/);
   assert.match(printed, /Re: Request for my records under the HIPAA Privacy Rule/);
   assert.match(printed, /Sincerely,\s+_{30}\s+Ann Lee/);
@@ -133,6 +146,68 @@ test('File Everything Now for a plan that denied a claim files the appeal and th
     ['Appeal', await days(30), id], ['Grievance', await days(30), id],
   ]);
   assert.equal(saved.records.length, 2);
+  assert.deepEqual(problems, []);
+  await program.stop();
+});
+
+// Clicks Undo on the Import History entry with that title, confirms, and
+// resolves to the confirmation's text once the Undo is on disk.
+async function undoFromHistory(page, home, title) {
+  const count = household(home).clinical.imports.length;
+  await page.click('#nav [data-page="health"]');
+  await page.locator('#content .list-item', { hasText: title }).locator('[data-action="undo-import"]').click();
+  await page.waitForSelector('#modal-body h2:text("Undo This Import?")');
+  const confirmation = await page.locator('#modal-body').innerText();
+  await page.click('#modal-body [data-action="confirm-yes"]');
+  await page.waitForSelector('#modal-body h2:text("Saved")');
+  assert.match(await page.locator('#modal-body').innerText(), /The import was undone\./);
+  await until(() => household(home).clinical.imports.length === count - 1);
+  await page.click('#modal-body [data-close-modal]');
+  return confirmation;
+}
+
+test('Undo from the Import History takes back File Everything Now, then the letter before it, and keeps what the user made', async () => {
+  const { home, program, page, problems } = await readyProgram({
+    communications: [{ uid: 'own-call', date: '2026-01-05', type: 'Phone Call', subject: 'My own call', status: 'Waiting' }],
+    records: [{ uid: 'own-note', type: 'Correspondence', name: 'My own note', dos: '2026-01-05' }],
+  });
+  await page.click('#rights-full [data-action="rights-letters"]');
+  await page.selectOption('#rights-form [name="orgPick"]', `provider|${HOSTILE}`);
+  await page.click('#modal-body [data-action="rights-letter-make"]');
+  await page.waitForSelector('#modal-body pre.letter-text');
+  await page.click('#modal-body [data-close-modal]');
+  // File Everything Now from the Resource Center's card, with the default ticks.
+  await page.click('#nav [data-page="resources"]');
+  await page.click('#content [data-action="file-everything"]');
+  await page.selectOption('#rights-form [name="orgPick"]', `provider|${HOSTILE}`);
+  await page.click('#modal-body [data-action="file-build"]');
+  await page.click('#modal-body [data-action="file-go"]');
+  await page.waitForSelector('#modal-body .print-area h2');
+  await page.click('#modal-body [data-close-modal]');
+  await until(() => (household(home).clinical?.imports || []).length === 2);
+  const [filed, letter] = household(home).clinical.imports;
+  assert.deepEqual([filed.title, letter.title], ['File Everything Now', 'Request My Records Letter']);
+  const uidsOf = (list, id) => list.filter((item) => item.importId === id).map((item) => item.uid);
+  const letterMade = { comms: uidsOf(household(home).communications, letter.id), records: uidsOf(household(home).records, letter.id) };
+  assert.deepEqual([letterMade.comms.length, letterMade.records.length], [1, 1]);
+  assert.equal(uidsOf(household(home).communications, filed.id).length, 5);
+
+  const confirmation = await undoFromHistory(page, home, 'File Everything Now');
+  assert.match(confirmation, /1 record from Medical Records/);
+  assert.match(confirmation, /5 call\(s\), refill\(s\) or letter\(s\) from Appeals & Communications/);
+  let saved = household(home);
+  assert.deepEqual(saved.clinical.imports.map((entry) => entry.id), [letter.id]);
+  assert.deepEqual(saved.communications.map((comm) => comm.uid), [...letterMade.comms, 'own-call']);
+  assert.deepEqual(saved.records.map((record) => record.uid), [...letterMade.records, 'own-note']);
+  // The organisation's name in the history stays text.
+  assert.ok((await page.locator('#content .list-item').innerText()).includes(HOSTILE));
+  assert.equal(await page.locator('#content .list-item b').count(), 0);
+
+  await undoFromHistory(page, home, 'Request My Records Letter');
+  saved = household(home);
+  assert.deepEqual([saved.clinical.imports, saved.communications.map((c) => c.uid), saved.records.map((r) => r.uid)],
+    [[], ['own-call'], ['own-note']]);
+  assert.equal(globals(home).providers.length, 1);
   assert.deepEqual(problems, []);
   await program.stop();
 });

@@ -45,17 +45,19 @@ const STORE_RECORDS = `async (docs) => {
 }`;
 
 // What the viewer shows now: the zoom text, whether the bar shows, the
-// canvases (their displayed width, pixel size, and whether any pixel is
-// not white), a picture, a callout.
+// canvases (their displayed width, pixel size, whether any pixel is not
+// white, and a sum of their pixels that tells pages apart), a picture, a callout.
 const VIEWER_STATE = `() => {
   const box = document.getElementById('pdf-pages');
   const canvases = [...box.querySelectorAll('canvas')].map((canvas) => {
     let inked = false;
+    let sum = 0;
     if (canvas.width > 0) {
       const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
       for (let i = 0; i < data.length && !inked; i += 4) inked = data[i] < 200 || data[i + 1] < 200 || data[i + 2] < 200;
+      for (let i = 0; i < data.length; i += 4) sum = (sum + (255 - data[i]) * ((i >> 2) % 65521 + 1)) % 4294967291;
     }
-    return { css: canvas.style.width, pixels: canvas.width * canvas.height, inked };
+    return { css: canvas.style.width, pixels: canvas.width * canvas.height, inked, sum };
   });
   const image = box.querySelector('img');
   return {
@@ -187,8 +189,13 @@ test('in Chromium: a 50-page PDF at 300 % holds pixels only near the view, and c
   state = await scrollTo(page, 25);
   assert.ok(near(state).every((i) => i >= 24 && i <= 26) && near(state).includes(25), `painted: ${near(state)}`);
   assert.ok(state.canvases[25].inked);
+  const page25 = state.canvases[25].sum;
   state = await scrollTo(page, 49);
   assert.ok(near(state).every((i) => i >= 47), `painted: ${near(state)}`);
+  // Back again: the page is painted anew, on a canvas other pages have had.
+  state = await scrollTo(page, 25);
+  assert.ok(near(state).every((i) => i >= 24 && i <= 26) && near(state).includes(25), `painted: ${near(state)}`);
+  assert.equal(state.canvases[25].sum, page25, 'page 25 shows page 25 again');
 
   // Closing while the painter works: nothing is painted after.
   await page.evaluate(() => {

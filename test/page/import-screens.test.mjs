@@ -2,7 +2,7 @@
 // result and the Undo confirmation, with hostile names from the files.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { domPage } from './page-dom.mjs';
+import { domPage, assertInert } from './page-dom.mjs';
 import { loadScripts } from './harness.mjs';
 import { savedModel, ccdaDoc, visit, payer } from './import-model.mjs';
 import { ccd, patientHeader } from './ccda.mjs';
@@ -27,14 +27,6 @@ async function importPage(saved) {
     for (let i = 0; i < 20 && page.heading() === 'Ready To Import'; i += 1) await page.settle();
   };
   return page;
-}
-
-// No element or attribute that the page did not write itself.
-function assertInert(page) {
-  const body = page.$('#modal-body');
-  assert.equal(body.querySelectorAll('img, script').length, 0);
-  for (const element of body.querySelectorAll('[data-action="undo-import"]')) assert.equal(element.tagName, 'BUTTON');
-  assert.ok(![...body.querySelectorAll('*')].some((element) => element.hasAttribute('onerror')));
 }
 
 test('Add Records opens with the portal choices as examples; a damaged ZIP says so and changes nothing', async () => {

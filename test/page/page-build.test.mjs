@@ -60,6 +60,16 @@ test('pieces join in natural order, folders where their names sort, only .js fil
   assert.deepEqual(order(own), order(shared));
 });
 
+test('a function declared in two pieces of one script fails the build, naming both', (t) => {
+  const dir = scratch(t);
+  fs.mkdirSync(path.join(dir, '20-model'));
+  fs.writeFileSync(path.join(dir, '10-a.js'), 'function fileSignature(bytes) {}\n');
+  fs.writeFileSync(path.join(dir, '20-model/30-b.js'), '// fileSignature here is text\nasync function fileSignature() {}\n');
+  for (const name of ['app', 'storage']) {
+    assert.throws(() => joinScript(dir, name), /function fileSignature is declared in both 10-a\.js and 20-model\/30-b\.js/);
+  }
+});
+
 test('pdf.js is staged from its pinned package: module and worker as .js, fonts, decoders and licences', (t) => {
   const out = scratch(t);
   stagePage(ROOT, out);

@@ -2,6 +2,7 @@
 // fake bridge: forms open, fill and submit, and clicks reach the page's one
 // listener, as in the web view. jsdom has no modal dialogs; the dialog only
 // opens and closes.
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { JSDOM } from 'jsdom';
@@ -19,8 +20,9 @@ function rowsOf(saved) {
 
 // saved: the stored state; commands: handlers of native commands over the
 // defaults (a store that saves, deletes documents and answers the version).
-// Every command sent is kept in calls.
-export async function domPage(saved, commands = {}) {
+// Every command sent is kept in calls. readers: page scripts loaded before the
+// app besides the usual ones (the bill and statement readers, templates).
+export async function domPage(saved, commands = {}, readers = []) {
   const html = fs.readFileSync(path.join(SRC, 'index.html'), 'utf8').replace('{{page-scripts}}', '');
   const { window } = new JSDOM(html);
   window.HTMLDialogElement.prototype.showModal = function showModal() { this.setAttribute('open', ''); };
@@ -35,7 +37,7 @@ export async function domPage(saved, commands = {}) {
     ...commands,
   };
   const { document } = window;
-  const ctx = loadScripts(['sample-data', 'storage', 'import-records', 'plan-paste', 'provider-links', 'rights', 'app'], {
+  const ctx = loadScripts(['sample-data', 'storage', 'import-records', 'plan-paste', 'provider-links', ...readers, 'rights', 'app'], {
     __OVL__: fakeBridge(answers, calls),
     document,
     location: { reload() {} },
@@ -86,4 +88,14 @@ export async function domPage(saved, commands = {}) {
     commands: (name) => calls.filter((call) => call.name === name).map((call) => call.args),
   };
   return page;
+}
+
+// No element or attribute in the dialog that the page did not write itself:
+// hostile names (an <img onerror>, a quote then data-action="undo-import")
+// stay text.
+export function assertInert(page) {
+  const body = page.$('#modal-body');
+  assert.equal(body.querySelectorAll('img, script, iframe, object, embed').length, 0);
+  for (const element of body.querySelectorAll('[data-action="undo-import"]')) assert.equal(element.tagName, 'BUTTON');
+  assert.ok(![...body.querySelectorAll('*')].some((element) => element.hasAttribute('onerror')));
 }

@@ -3,6 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { domPage } from './page-dom.mjs';
+import { loadScripts } from './harness.mjs';
 
 const HOSTILE = 'Dr <b>Bad</b> & "Co" <img src=x onerror=alert(1)>';
 
@@ -171,4 +172,100 @@ test('copying reports with a toast, and a refused clipboard says to copy by hand
   await new Promise((resolve) => setTimeout(resolve, 5));
   assert.equal(page.$('#ovl-toast').textContent, 'Copy didn\'t work here. Select the words and press Ctrl+C.');
   assert.equal(page.document.querySelectorAll('#ovl-toast').length, 1);
+});
+
+// Undo from the Health Summary's Import History, as the user clicks it.
+function undoFromHistory(page, id) {
+  page.run("render('health')");
+  page.click(`#content [data-action="undo-import"][data-imp="${id}"]`);
+  assert.equal(page.heading(), 'Undo This Import?');
+  const confirmation = page.dialogText();
+  page.click('#modal-body [data-action="confirm-yes"]');
+  return confirmation;
+}
+
+test('Undo of File Everything Now takes back exactly what it filed; the earlier letter and the user\'s own items stay', async () => {
+  const page = await domPage(saved({}, {
+    communications: [{ uid: 'own-call', date: '2026-01-05', type: 'Phone Call', subject: 'My own call', status: 'Waiting' }],
+    records: [{ uid: 'own-note', type: 'Correspondence', name: 'My own note', dos: '2026-01-05' }],
+  }));
+  page.run("handleAction('rights-letters', document.body)");
+  setForm(page, { orgPick: 'provider|Lakeside Clinic' });
+  page.click('[data-action="rights-letter-make"]');
+  page.run("handleAction('file-everything', document.body)");
+  setForm(page, { orgPick: 'provider|Lakeside Clinic' });
+  page.click('[data-action="file-build"]');
+  page.click('[data-action="file-go"]');
+  const [filed, letter] = state(page).imports;
+  assert.deepEqual([filed.title, letter.title], ['File Everything Now', 'Request My Records Letter']);
+  const letterUids = (list) => list.filter((item) => item.importId === letter.id).map((item) => item.uid);
+  const before = state(page);
+  const kept = { comms: letterUids(before.comms), records: letterUids(before.records) };
+
+  const confirmation = undoFromHistory(page, filed.id);
+  assert.match(confirmation, /1 record from Medical Records/);
+  assert.match(confirmation, /5 call\(s\), refill\(s\) or letter\(s\) from Appeals & Communications/);
+  assert.doesNotMatch(confirmation, /Master Ledger|Provider Master|Insurance Master/);
+  assert.match(page.dialogText(), /The import was undone\./);
+  assert.doesNotMatch(page.dialogText(), /were kept/);
+  let after = state(page);
+  assert.deepEqual(after.imports.map((entry) => entry.id), [letter.id]);
+  assert.deepEqual(after.comms.map((comm) => comm.uid), [...kept.comms, 'own-call']);
+  assert.deepEqual(after.records.map((record) => record.uid), [...kept.records, 'own-note']);
+
+  undoFromHistory(page, letter.id);
+  after = state(page);
+  assert.deepEqual([after.imports, after.comms.map((c) => c.uid), after.records.map((r) => r.uid)], [[], ['own-call'], ['own-note']]);
+  assert.equal(page.run('D.providers.length'), 2, 'a rights action adds no practice and takes none away');
+});
+
+// The Add Records dialog lists the entry templates.
+async function pageWithTemplates(saved) {
+  const page = await domPage(saved);
+  page.ctx.OVL_TEMPLATES = loadScripts(['templates']).OVL_TEMPLATES;
+  return page;
+}
+
+// Each way into the rights screens opens what its button names.
+const DOORS = [
+  ['rights-open', (page) => page.$('#modal-body h1').textContent, '⚖️ Know Your Rights And Exercise Them!'],
+  ['rights-letters', (page) => page.heading(), '📨 Get My Records — Request My Records Letter'],
+  ['file-everything', (page) => page.heading(), '⚖️ File Everything Now'],
+];
+
+test('the Resource Center and Add Records lead into the rights screens, with the verified line and the price card', async () => {
+  const page = await pageWithTemplates(saved());
+  page.run("render('resources')");
+  const [rightsCard, priceCard] = page.document.querySelectorAll('#content .card');
+  const verified = `Last verified October 13, 2026. ${page.run('OVL_RIGHTS.STATE_LINE')}`;
+  assert.equal(rightsCard.querySelector('p:last-child.verified').textContent, verified);
+  assert.equal(priceCard.querySelector('.rights h3').textContent, 'Price Transparency');
+  assert.equal(priceCard.querySelector('.rights p:last-child.verified').textContent, verified);
+  for (const [action, shown, expected] of DOORS) {
+    page.run("render('resources')");
+    page.click(`#content .card [data-action="${action}"]`);
+    assert.equal(shown(page), expected, `Resource Center ${action}`);
+  }
+  // Add Records: "Read Them", and "They Won't Give It To You?" to the letter.
+  for (const [button, action, shown, expected] of [['Read Them', ...DOORS[0]], ["They Won't Give It To You?", ...DOORS[1]]]) {
+    page.run("handleAction('import-records', document.body)");
+    const door = [...page.document.querySelectorAll('#modal-body [data-action]')].find((b) => b.textContent.includes(button));
+    assert.equal(door.dataset.action, action);
+    door.click();
+    assert.equal(shown(page), expected, `Add Records ${button}`);
+  }
+  // From the rights page reached through Add Records, File Everything Now.
+  page.click('#modal-body [data-action="rights-open"]');
+  page.click('#modal-body [data-action="file-everything"]');
+  assert.ok(page.$('#rights-form [name="item"]'));
+});
+
+test('with no patient yet, Add Records still opens the rights page, and its letters say to add a patient first', async () => {
+  const page = await pageWithTemplates({ profiles: [], householdData: {}, rightsSeen: '2026-01-01T00:00:00.000Z' });
+  for (const [route, title] of [[['rights-open', 'file-everything'], 'File Everything Now'], [['rights-letters'], 'Get My Records']]) {
+    page.run("handleAction('import-records', document.body)");
+    for (const action of route) page.click(`#modal-body [data-action="${action}"]`);
+    assert.equal(page.heading(), title);
+    assert.match(page.dialogText(), /Add a patient first \(Patient Profiles\), then come back here\./);
+  }
 });

@@ -5,7 +5,7 @@ const IMPORT_EXTRA = [
   'rights-open', 'rights-continue', 'rights-print', 'print-page', 'rights-letters', 'file-everything', 'copy-text',
   'get-update', 'open-update-page',
   'backup-make', 'backup-restore',
-  'import-records', 'import-pick', 'records-guide', 'paste-record', 'file-skip', 'file-cancel', 'loose-next',
+  'import-records', 'import-pick', 'records-guide', 'paste-record', 'file-skip', 'file-cancel', 'loose-next', 'entry-as-record',
 ];
 
 // Action name to function(element); each screen adds its own actions here.

@@ -10,7 +10,8 @@ async function renderPages(token) {
   const box = $('#pdf-pages');
   if (!box || !viewerHolds(token) || !viewer.doc) return;
   const { doc, zoom } = viewer;
-  const drawing = { token, box, slots: [], again: false, painting: null };
+  const drawing = { token, box, slots: [], spares: [], again: false, painting: null };
+  const previous = viewer.drawing;
   viewer.drawing = drawing;
   const ratio = Math.min(window.devicePixelRatio || 1, 2);
   const target = Math.max(260, box.clientWidth - 20);
@@ -21,13 +22,12 @@ async function renderPages(token) {
     if (!drawingCurrent(drawing)) return;
     const base = page.getViewport({ scale: 1 });
     const slot = { page, ...pageBox(base.width, base.height, target, zoom, ratio), painted: false, task: null };
-    slot.canvas = document.createElement('canvas');
-    releaseCanvas(slot.canvas);
-    slot.canvas.style.width = `${slot.cssWidth}px`;
-    slot.canvas.style.height = `${slot.cssHeight}px`;
+    slot.canvas = placeholderCanvas(slot);
     drawing.slots.push(slot);
   }
+  if (previous) endDrawing(previous);
   for (const canvas of box.querySelectorAll('canvas')) releaseCanvas(canvas);
   box.replaceChildren(...drawing.slots.map((slot) => slot.canvas));
+  for (const slot of drawing.slots) slot.top = slot.canvas.offsetTop;
   await paintNear(drawing);
 }

@@ -14,7 +14,7 @@ function dropViewer() {
   viewer = null;
   if (!old) return;
   if (old.pictureAddress) URL.revokeObjectURL(old.pictureAddress);
-  if (old.drawing) old.drawing.slots.forEach(releaseSlot);
+  if (old.drawing) endDrawing(old.drawing);
   if (old.doc) old.doc.destroy().catch(() => {});
 }
 

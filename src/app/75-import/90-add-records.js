@@ -8,10 +8,11 @@ const choiceButton = (action, caption, text, { tag = '', data = '' } = {}) => `<
   + `<strong>${caption}</strong>${tag ? `<span class="tag">${tag}</span>` : ''}<span>${text}</span></button>`;
 
 function addRecordsHtml() {
-  const name = esc(activeProfile() ? activeProfile().name : '');
+  // Before the first patient a portal download can make one.
+  const whose = activeProfile() ? `${esc(activeProfile().name)}'s` : 'your family\'s';
   const templates = OVL_TEMPLATES.LIST.map((template) => choiceButton('entry-start', `${esc(template.icon)} ${esc(template.title)}`, esc(template.blurb),
     { data: ` data-tpl="${esc(template.id)}"` })).join('');
-  return `<h2>Add Records</h2><p>Add anything about ${name}'s care.</p>`
+  return `<h2>Add Records</h2><p>Add anything about ${whose} care.</p>`
     + '<input id="ccda-file" type="file" multiple hidden accept=".zip,.xml,.pdf,.jpg,.jpeg,.png,.heic,.heif,.webp,.gif,.bmp,.tif,.tiff,image/*">'
     + '<p>🛡️ Know your rights: your records and bills belong to you, electronically. '
     + '<button type="button" class="btn small ghost" data-action="rights-open">Read Them</button></p>'
@@ -83,8 +84,12 @@ async function importRead(files) {
     return;
   }
   if (status) status.textContent = '';
-  // Papers on their own are filed by the batch screens.
-  if (loose.length || read.pdfs.length) return;
+  // Without a portal document a ZIP's PDFs are papers like the others.
+  const papers = [...loose, ...read.pdfs.filter((pdf) => !pdf.top)];
+  if (papers.length) {
+    await fileFlowStart(papers);
+    return;
+  }
   const skipped = read.skipped.length ? ` This was: ${read.skipped.join(', ')}.` : '';
   openModal("<h2>That Kind Of File Can't Be Added</h2><div class=\"callout danger\"><strong>Nothing was changed</strong>"
     + `<p>Ovalune can add portal downloads (.zip or .xml), PDFs, and pictures (JPEG, iPhone HEIC, PNG, WebP, GIF, BMP, TIFF).${esc(skipped)}</p>`

@@ -10,7 +10,7 @@ function rightsCards() {
     + `<div class="top-actions">${actionButton('rights-open', 'Know Your Rights')}`
     + actionButton('rights-letters', '📨 Get My Records (Request Letter)', '', 'btn ghost')
     + actionButton('file-everything', '⚖️ File Everything Now', '', 'btn ghost') + '</div>'
-    + `<p class="muted">Last verified ${esc(OVL_RIGHTS.VERIFIED)}. ${esc(OVL_RIGHTS.STATE_LINE)}</p></div>`
+    + `<p class="muted verified">Last verified ${esc(OVL_RIGHTS.VERIFIED)}. ${esc(OVL_RIGHTS.STATE_LINE)}</p></div>`
     + `<div class="card" style="margin-bottom: 16px">${OVL_RIGHTS.priceTransparencyHtml()}</div>`;
 }
 
