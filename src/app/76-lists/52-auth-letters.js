@@ -63,14 +63,10 @@ async function letterChosen(input) {
     refuseLetterFile(file.name);
     return;
   }
+  // The row's authorization goes with the letter, for the saver to fall back on.
   const item = { name: file.name, bytes, text: '', top: true, forceKind: 'letter', authUid: pendingLetterAuth };
   if (kind === 'image') item.kind = 'image';
-  if (typeof fileFlowStart === 'function') {
-    await fileFlowStart([item]);
-    return;
-  }
-  openModal("<h2>Letters Can't Be Added Yet</h2><p>Adding a plan's letter from here comes with the file batch of Add Records."
-    + ' Nothing was added.</p><button type="button" class="btn" data-close-modal>OK</button>');
+  await fileFlowStart([item]);
 }
 
 ACTIONS['add-letter'] = (element) => addLetter(element);
