@@ -96,3 +96,34 @@ test("a letter's chip on Authorizations & Referrals, and its removal with the le
   assert.equal(await gone(), true, 'the document nothing names any more is deleted');
   assert.deepEqual(errors, []);
 });
+
+// "+ Letter" on a row: a printed letter PDF starts a batch of one letter for
+// that row's authorization; an .svg is refused and nothing is stored.
+test('"+ Letter" takes a printed letter PDF into a batch and refuses an .svg', async () => {
+  const { page, errors } = await open();
+  const sent = [];
+  page.on('request', (request) => sent.push(request.url()));
+  await page.evaluate(() => {
+    D.authorizations.unshift({ id: 'AU-9', uid: 'row-auth', provider: 'Harbor Imaging', service: 'MRI', status: 'Submitted', letters: [] });
+    afterChange();
+    render('auth');
+  });
+  const svg = { name: 'letter.svg', mimeType: 'image/svg+xml', buffer: Buffer.from('<svg xmlns="http://www.w3.org/2000/svg" onload="window.__pwned=1"/>') };
+  await page.click('#content [data-action="add-letter"][data-auth="row-auth"]');
+  await page.setInputFiles('#letter-file', svg);
+  await page.waitForSelector('#modal-body h2:text("That Kind Of File Can\'t Be Added")');
+  assert.equal(sent.filter((url) => url.includes('save_document')).length, 0);
+
+  await page.click('#modal-body button:text("OK")');
+  await page.click('#content [data-action="add-letter"][data-auth="row-auth"]');
+  await page.setInputFiles('#letter-file', path.join(ROOT, 'test', 'page', 'fixtures', 'plan-letters', 'approval.pdf'));
+  await page.waitForFunction(() => typeof fileFlow === 'object' && fileFlow && fileFlow.items.length === 1);
+  const item = await page.evaluate(() => {
+    const { name, bytes, top, forceKind, authUid } = fileFlow.items[0];
+    return { name, bytes: bytes.length, top, forceKind, authUid };
+  });
+  assert.deepEqual(item, { name: 'approval.pdf', bytes: fs.statSync(path.join(ROOT, 'test', 'page', 'fixtures', 'plan-letters', 'approval.pdf')).size,
+    top: true, forceKind: 'letter', authUid: 'row-auth' });
+  assert.equal(await page.evaluate(() => window.__pwned), undefined);
+  assert.deepEqual(errors, []);
+});
