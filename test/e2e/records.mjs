@@ -2,7 +2,8 @@
 // command-line program, and the commands a page sends.
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { dataFolder, startProgram, unlockToRecords } from './program.mjs';
+import { after, before } from 'node:test';
+import { dataFolder, launchBrowser, startProgram, unlockToRecords } from './program.mjs';
 
 const database = (home) => path.join(dataFolder(home), 'ovalune.db');
 const quote = (text) => `'${String(text).replace(/'/g, "''")}'`;
@@ -99,4 +100,22 @@ export async function openOnPatients(browser, program) {
   await page.goto(program.url);
   await page.waitForSelector('#patient-select');
   return { page, errors };
+}
+
+// For a test file: a browser and a program with a password, on the planted
+// patients (as plantPatients takes them), both ended after the file's tests.
+// The returned object holds them once the file's tests start.
+export function programOnPatients(profiles, globals = {}) {
+  const held = {};
+  before(async () => {
+    held.browser = await launchBrowser();
+    held.program = await startProgram();
+    await held.program.invoke('set_password', { password: 'river stone', hint: '' });
+    plantPatients(held.program.home, profiles, globals);
+  });
+  after(async () => {
+    await held.browser?.close();
+    await held.program?.stop();
+  });
+  return held;
 }

@@ -137,7 +137,7 @@ test('nextRef: "OVL-" and one above the highest over all patients, at least four
   }
 });
 
-test('new lines: unique ids across patients, references that ascend, starting marks', () => {
+test('new lines: unique ids above every line of every patient, references that ascend, starting marks', () => {
   const ctx = modelContext({
     householdData: {
       1: household({ encounters: [{ id: 5000, ref: 'OVL-0007' }] }),
@@ -155,10 +155,21 @@ test('new lines: unique ids across patients, references that ascend, starting ma
     }
     return made;
   })()`));
-  assert.deepEqual(made.map((l) => l.id), [4998, 5002, 5004, 5005]);
+  assert.deepEqual(made.map((l) => l.id), [5004, 5005, 5006, 5007]);
   assert.deepEqual(made.map((l) => l.ref), ['OVL-0008', 'OVL-0009', 'OVL-0010', 'OVL-0011']);
   assert.deepEqual(new Set(made.map((l) => l.uid)).size, 4);
   assert.deepEqual(made[0], { ...made[0], desc: 'Visit', claimChecked: true, paymentsMigrated: true, holdStatus: '' });
+});
+
+test('a stored line far ahead of the clock: new lines still go above it, one apart', () => {
+  const ctx = modelContext({ householdData: { 1: household({ encounters: [{ id: 9000000000000 }] }), 2: household() } });
+  ctx.run('Date.now = () => 5000');
+  const ids = plain(ctx.run(`[1, 2, 3].map((addend) => {
+    const line = newLine({ desc: 'Visit' }, addend);
+    hhOf(addend === 2 ? 2 : 1).encounters.push(line);
+    return line.id;
+  })`));
+  assert.deepEqual(ids, [9000000000001, 9000000000002, 9000000000003]);
 });
 
 test('sortEncounters: newest date first, stable within a date, undated last', () => {

@@ -168,7 +168,7 @@ test('Authorizations: the Valid, Provider and Service cells, the requester rule 
   const input = parse(html).querySelector('#letter-file');
   assert.equal(input.type, 'file');
   assert.equal(input.hidden, true);
-  assert.equal(input.accept, '.pdf,.jpg,.jpeg,.png,.heic,.heif,.webp,.gif,.bmp,.tif,.tiff,image/*');
+  assert.equal(input.accept, '.pdf,.jpg,.jpeg,.png,.heic,.heif,.webp,.gif,.bmp,.tif,.tiff');
 });
 
 test('authShowRequester hides a requester that is the practice itself, by name or by what it matches', () => {

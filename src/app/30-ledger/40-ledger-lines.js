@@ -1,9 +1,18 @@
 // Making ledger lines and keeping them in order.
 
-// A new line's id: the time plus the addend of the way it is made. Payments
-// point at lines by id, so it is unique over all patients' lines.
+// A new line's id: the time plus the addend of the way it is made, and above
+// every line id of every patient, so a line kept with an id ahead of the clock
+// (another computer's, a restored backup's) never meets a new one, and lines
+// made in one millisecond follow each other. Payments point at lines by id.
 function newLineId(addend = 0) {
-  return unusedTimeId('encounters', addend);
+  let highest = -Infinity;
+  eachHousehold((household) => {
+    for (const line of Array.isArray(household.encounters) ? household.encounters : []) {
+      const id = Number(line && line.id);
+      if (Number.isFinite(id) && id > highest) highest = id;
+    }
+  });
+  return Math.max(Date.now() + addend, highest + 1);
 }
 
 // A new ledger line with its numbering and starting marks over the given fields.

@@ -1,7 +1,9 @@
 // Authorizations & Referrals: the current patient's authorizations with their
 // dates, use and letters.
 
-const LETTER_TYPES = '.pdf,.jpg,.jpeg,.png,.heic,.heif,.webp,.gif,.bmp,.tif,.tiff,image/*';
+// A plan letter is a PDF or a picture of these kinds only: "image/*" would
+// let an .svg (a page that runs scripts) through.
+const LETTER_TYPES = '.pdf,.jpg,.jpeg,.png,.heic,.heif,.webp,.gif,.bmp,.tif,.tiff';
 
 // "Requested by" only when it names someone other than the authorization's own
 // practice, in the same words or in words that lead to the same practice.
@@ -38,20 +40,13 @@ function authValidCell(auth) {
   return start || '—';
 }
 
-// The letter chips come with the plan letters; until then an older
-// authorization's own letter. The probe goes when authLetters lands.
-function authLettersCell(auth) {
-  if (typeof authLetters === 'function') return authLetters(auth);
-  return blank(auth.file) ? '' : docLink(auth.file, `${asText(auth.id)} — ${asText(auth.service)}`);
-}
-
 function authRow(auth) {
   const submitted = blank(auth.submitted) ? '' : `<br><small class="muted">Submitted ${esc(fmtDate(auth.submitted))}</small>`;
   const used = blank(auth.used) ? '' : `<br><small class="muted">Used: ${esc(auth.used)}</small>`;
   const noPay = blank(auth.noPay) ? '' : `<small class="flag">${esc(auth.noPay)}</small>`;
   return `<tr><td><b>${esc(auth.id)}</b>${submitted}</td><td>${authProviderCell(auth)}</td><td>${authServiceCell(auth)}</td>`
     + `<td>${authValidCell(auth)}</td><td>${blank(auth.approved) ? '—' : esc(auth.approved)}${used}</td>`
-    + `<td>${status(auth.status)}${noPay}</td><td>${authLettersCell(auth)}</td><td>${rowActions('auth', auth.uid)}</td></tr>`;
+    + `<td>${status(auth.status)}${noPay}</td><td>${authLetters(auth)}</td><td>${rowActions('auth', auth.uid)}</td></tr>`;
 }
 
 renderers.auth = () => pageHead(`Authorizations & Referrals — ${pn()}`,
