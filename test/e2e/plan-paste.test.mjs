@@ -97,9 +97,9 @@ test("a letter's chip on Authorizations & Referrals, and its removal with the le
   assert.deepEqual(errors, []);
 });
 
-// "+ Letter" on a row: a printed letter PDF starts a batch of one letter for
+// "+ Letter" on a row: a printed letter PDF goes through the letter form onto
 // that row's authorization; an .svg is refused and nothing is stored.
-test('"+ Letter" takes a printed letter PDF into a batch and refuses an .svg', async () => {
+test('"+ Letter" files a printed letter PDF on its row and refuses an .svg', async () => {
   const { page, errors } = await open();
   const sent = [];
   page.on('request', (request) => sent.push(request.url()));
@@ -124,6 +124,22 @@ test('"+ Letter" takes a printed letter PDF into a batch and refuses an .svg', a
   });
   assert.deepEqual(item, { name: 'approval.pdf', bytes: fs.statSync(path.join(ROOT, 'test', 'page', 'fixtures', 'plan-letters', 'approval.pdf')).size,
     top: true, forceKind: 'letter', authUid: 'row-auth' });
+
+  // Straight to the letter form; its number is on no authorization, so the letter stays with the row.
+  await page.waitForSelector('#entry-root');
+  await page.click('#entry-root [data-entry-action="save"]');
+  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  const row = await page.evaluate(() => {
+    const found = D.authorizations.find((auth) => auth.uid === 'row-auth');
+    return { letters: found.letters.map((letter) => letter.name), authorizations: D.authorizations.length };
+  });
+  assert.deepEqual(row, { letters: ['approval.pdf'], authorizations: 1 });
+  await page.evaluate(() => {
+    closeModal();
+    render('auth');
+  });
+  await page.waitForSelector('#content [data-action="remove-letter"]');
+  assert.match(await page.locator('#content').innerText(), /approval\.pdf|Approved|Letter/);
   assert.equal(await page.evaluate(() => window.__pwned), undefined);
   assert.deepEqual(errors, []);
 });

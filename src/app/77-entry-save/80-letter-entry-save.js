@@ -1,5 +1,5 @@
 // A plan letter entered in the form, filed through letterFlowSave on the
-// authorization with its number.
+// authorization with its number, else on the row it was added from.
 
 function letterKind(decision) {
   return decision === 'Approved' || decision === 'Denied' ? decision : 'Letter';
@@ -10,7 +10,10 @@ async function letterEntrySave(filled, item) {
   const h = filled.header;
   const kind = letterKind(h.decision);
   const authNo = asText(h.authNo).trim();
-  const auth = authNo ? objectsIn(household.authorizations).find((candidate) => sameClaim(candidate.id, authNo)) : null;
+  const auths = objectsIn(household.authorizations);
+  const byNumber = authNo ? auths.find((candidate) => sameClaim(candidate.id, authNo)) : null;
+  // Added on a row: that row's authorization, unless the letter names another on file.
+  const auth = byNumber || (item.authUid ? auths.find((candidate) => candidate.uid === item.authUid) : null) || null;
   const letterDay = asText(h.letterDate).trim() || today();
   const attached = auth && objectsIn(auth.letters).some((letter) => letter.date === letterDay && letter.kind === kind
     && (!filled.paper || letter.name === asText(item.name)));

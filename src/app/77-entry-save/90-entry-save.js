@@ -68,6 +68,9 @@ async function entrySave(filled) {
   const item = entryItem(filled, template, text);
   const batch = newBatch([item], { entry: true, hold: true });
   const previous = fileFlow && !fileFlow.entry ? fileFlow : null;
+  // A letter added on an authorization's row remembers that row.
+  const from = previous ? previous.items[previous.i] : null;
+  if (from && !blank(from.authUid)) item.authUid = asText(from.authUid);
   fileFlow = batch;
   const srcKey = entryKey(filled.template, item);
   const nextPaper = nextClaimPaper(filled);
