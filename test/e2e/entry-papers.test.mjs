@@ -2,12 +2,12 @@
 // in Chromium against the real program: a statement, a three-claim EOB, a
 // denial letter, fillable claim forms and a scan, the date question closed
 // every way, and hostile names and values shown only as text.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { dataFolder, launchBrowser, startProgram } from './program.mjs';
-import { openOnPatients, plantPatients } from './records.mjs';
+import { dataFolder } from './program.mjs';
+import { openOnPatients, programOnPatients } from './records.mjs';
 import { claimForm, noText, twoBoxForm } from '../page/form-fixtures.mjs';
 import { makePictures } from './pictures.mjs';
 
@@ -15,23 +15,13 @@ const FIXTURES = path.join(path.dirname(new URL(import.meta.url).pathname), '..'
 const fixture = (folder, name) => fs.readFileSync(path.join(FIXTURES, folder, name));
 const HOSTILE = '<img src=x onerror="window.__pwned=1">" data-action="undo-import';
 
-let browser;
-let program;
-before(async () => {
-  browser = await launchBrowser();
-  program = await startProgram();
-  await program.invoke('set_password', { password: 'river stone', hint: '' });
-  plantPatients(program.home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03' }], {
-    providers: [{ id: 1, uid: 'k1', name: 'Sunrise Family Medicine', type: 'Clinic', doctors: [], doctorInfo: {}, npi: '', tin: '', status: 'Active' }],
-  });
+const running = programOnPatients([{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03' }], {
+  providers: [{ id: 1, uid: 'k1', name: 'Sunrise Family Medicine', type: 'Clinic', doctors: [], doctorInfo: {}, npi: '', tin: '', status: 'Active' }],
 });
-after(async () => {
-  await browser?.close();
-  await program?.stop();
-});
+const open = () => openOnPatients(running.browser, running.program);
 
 const documents = () => {
-  const folder = path.join(dataFolder(program.home), 'documents');
+  const folder = path.join(dataFolder(running.program.home), 'documents');
   return fs.existsSync(folder) ? fs.readdirSync(folder) : [];
 };
 const model = (page, code) => page.evaluate(code);
@@ -71,7 +61,7 @@ async function entryError(page) {
 }
 
 test('a statement: suggested, filled beside its drawn pages, saved once, refused again, and undone', async () => {
-  const { page, errors } = await openOnPatients(browser, program);
+  const { page, errors } = await open();
   await addFiles(page, [['statement.pdf', fixture('statements', 'itemized-two-accounts.pdf')]]);
   assert.match(await page.locator('#modal-body .callout').first().innerText(), /This Looks Like: Patient Statement/i);
   await choose(page, 'statement');
@@ -108,7 +98,7 @@ test('a statement: suggested, filled beside its drawn pages, saved once, refused
 });
 
 test('a three-claim EOB opens claim after claim, each its own Import History entry, undone on its own', async () => {
-  const { page, errors } = await openOnPatients(browser, program);
+  const { page, errors } = await open();
   const before = await model(page, () => (clinicalOf(activeProfileId).imports || []).length);
   await addFiles(page, [['eob.pdf', fixture('bills', 'eob-three-claims.pdf')]]);
   await choose(page, 'eob');
@@ -137,7 +127,7 @@ test('a three-claim EOB opens claim after claim, each its own Import History ent
 });
 
 test('a denial letter lands on its authorization with a Letter to follow up; the same letter again is refused', async () => {
-  const { page, errors } = await openOnPatients(browser, program);
+  const { page, errors } = await open();
   await addFiles(page, [['denial.pdf', fixture('plan-letters', 'denial.pdf')]]);
   await choose(page, 'letter');
   await clickSave(page);
@@ -158,7 +148,7 @@ test('a denial letter lands on its authorization with a Letter to follow up; the
 });
 
 test('a fillable CMS-1500 fills its boxes; a two-box form and a scan fill nothing and say so', async () => {
-  const { page, errors } = await openOnPatients(browser, program);
+  const { page, errors } = await open();
   await addFiles(page, [['claim.pdf', await claimForm()]]);
   await choose(page, 'cms1500');
   const filled = await page.evaluate(() => Object.fromEntries(['b33', 'b25', 'b21a', 'b28'].map((id) => [id, document.querySelector(`#entry-form [data-box="h:${id}"]`)?.value])));
@@ -178,7 +168,7 @@ test('a fillable CMS-1500 fills its boxes; a two-box form and a scan fill nothin
 });
 
 test('closing the date question by ×, Escape or the backdrop saves nothing; a later Yes stores one copy and the batch moves on', async () => {
-  const { page, errors } = await openOnPatients(browser, program);
+  const { page, errors } = await open();
   const before = await model(page, () => ({ providers: D.providers.length, records: D.records.length }));
   const stored = documents().length;
   await addFiles(page, [['first.pdf', fixture('statements', 'itemized-two-accounts.pdf')], ['second.pdf', await noText()]]);
@@ -212,7 +202,7 @@ const injected = (page) => page.evaluate(() => window.__pwned === 1
   || document.querySelectorAll('#modal img:not(.paper-image), #content img, #modal [data-action="undo-import"], #ovl-toast *').length > 0);
 
 test('hostile file names, box values and error texts stay text in the chooser, paper panel, error callout and dialogs', async () => {
-  const { page, errors } = await openOnPatients(browser, program);
+  const { page, errors } = await open();
   const name = `${HOSTILE}.pdf`;
   await addFiles(page, [[name, fixture('plan-letters', 'denial.pdf')]]);
   assert.equal(await injected(page), false);
@@ -243,7 +233,7 @@ test('hostile file names, box values and error texts stay text in the chooser, p
 });
 
 test('an iPhone photo attached in the form is shown as a picture and stored as a JPEG', async () => {
-  const { page, errors } = await openOnPatients(browser, program);
+  const { page, errors } = await open();
   const { heic } = makePictures();
   await page.evaluate(() => handleAction('entry-start', { dataset: { tpl: 'other' } }));
   await page.waitForSelector('#entry-root');
