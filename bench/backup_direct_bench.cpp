@@ -187,6 +187,23 @@ std::size_t size_of(const std::string& path) {
   return static_cast<std::size_t>(in.tellg());
 }
 
+// The file's last 16 bytes: the body's tag.
+std::string tag_of(const std::string& path) {
+  std::string tag(16, '\0');
+  std::ifstream(path, std::ios::binary)
+      .seekg(static_cast<std::streamoff>(size_of(path) - 16))
+      .read(tag.data(), 16);
+  return tag;
+}
+
+void derive_key(const std::string& password, const std::string& salt, unsigned char* key) {
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                        reinterpret_cast<const unsigned char*>(salt.data()),
+                        static_cast<int>(salt.size()), 310000, EVP_sha256(), 32, key) != 1) {
+    die("pbkdf2");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -209,13 +226,7 @@ int main(int argc, char** argv) {
 
   Stopwatch pbkdf2;
   unsigned char key[32];
-  pbkdf2.run([&] {
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                          reinterpret_cast<const unsigned char*>(salt.data()),
-                          static_cast<int>(salt.size()), 310000, EVP_sha256(), 32, key) != 1) {
-      die("pbkdf2");
-    }
-  });
+  pbkdf2.run([&] { derive_key(password, salt, key); });
 
   // The content JSON, untimed.
   const std::string content_path = file + ".content";
@@ -228,10 +239,7 @@ int main(int argc, char** argv) {
       const auto plain = gunzip.run(decrypt.update(piece));
       content.write(plain.data(), static_cast<std::streamsize>(plain.size()));
     });
-    std::string tag(16, '\0');
-    std::ifstream(file, std::ios::binary)
-        .seekg(static_cast<std::streamoff>(file_size - 16))
-        .read(tag.data(), 16);
+    const std::string tag = tag_of(file);
     decrypt.check(tag);
   }
   const std::size_t content_size = size_of(content_path);
@@ -241,14 +249,7 @@ int main(int argc, char** argv) {
   Stopwatch make, make_pbkdf2, compress, flush, proof;
   make.run([&] {
     unsigned char made_key[32];
-    make_pbkdf2.run([&] {
-      if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                            reinterpret_cast<const unsigned char*>(salt.data()),
-                            static_cast<int>(salt.size()), 310000, EVP_sha256(), 32,
-                            made_key) != 1) {
-        die("pbkdf2");
-      }
-    });
+    make_pbkdf2.run([&] { derive_key(password, salt, made_key); });
     const int out = ::open(made_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out < 0) die("cannot write " + made_path);
     compress.run([&] {
@@ -271,10 +272,7 @@ int main(int argc, char** argv) {
       Gcm cipher(false, made_key, iv);
       each_piece(made_path, body_at, size - 16,
                  [&](std::string_view piece) { cipher.update(piece); });
-      std::string tag(16, '\0');
-      std::ifstream(made_path, std::ios::binary)
-          .seekg(static_cast<std::streamoff>(size - 16))
-          .read(tag.data(), 16);
+      const std::string tag = tag_of(made_path);
       cipher.check(tag);
     });
   });
@@ -291,10 +289,7 @@ int main(int argc, char** argv) {
       decrypt.run([&] { gzipped = cipher.update(piece); });
       gunzip.run([&] { opened += unzip.run(gzipped).size(); });
     });
-    std::string tag(16, '\0');
-    std::ifstream(made_path, std::ios::binary)
-        .seekg(static_cast<std::streamoff>(made_size - 16))
-        .read(tag.data(), 16);
+    const std::string tag = tag_of(made_path);
     decrypt.run([&] { cipher.check(tag); });
   }
   std::remove(content_path.c_str());
