@@ -229,6 +229,7 @@ test('readFiles: a document\'s own PDF and the PDF it names in the same archive 
   ]);
   assert.equal(Buffer.from(result.pdfs[3].bytes).toString(), pdf);
   assert.deepEqual(plain(result.pdfs[1].record), { category: 'Discharge Summary', name: 'Discharge Summary', date: '2026-01-10', provider: 'Omar Li', text: '' });
+  assert.ok(result.pdfs[1].doc === result.docs[1] && result.pdfs[3].doc === result.docs[0], 'each PDF knows its document');
   const shared = 'hl7_Unstructured_embedded_PDF.xml';
   const { pdfs: [own] } = await readFiles([picked(shared, new Uint8Array(fs.readFileSync(path.join(FIXTURES, shared))))]);
   assert.deepEqual(plain([own.name, own.bytes.length, Buffer.from(own.bytes.subarray(0, 5)).toString(), own.record.category, own.record.date]),

@@ -65,17 +65,17 @@ function namedPdf(result, notes, place, reference) {
 
 // A document's own PDF joins the download's PDFs as the file of its record;
 // a PDF it names in the same archive becomes its record's file instead of an
-// anonymous copy.
+// anonymous copy. Such a PDF carries the record and its document (doc).
 function placeAttachments(result, notes) {
   for (const doc of result.docs) {
     for (const attached of doc.attached) {
       if (attached.base64 !== undefined) {
         const bytes = pdfOf(attached);
-        if (bytes) result.pdfs.push({ name: attached.name, bytes, top: false, record: attached.record });
+        if (bytes) result.pdfs.push({ name: attached.name, bytes, top: false, record: attached.record, doc });
         continue;
       }
       const pdf = namedPdf(result, notes, notes.places.get(doc), attached.reference);
-      if (pdf) pdf.record = attached.record;
+      if (pdf) Object.assign(pdf, { record: attached.record, doc });
     }
   }
 }
