@@ -50,7 +50,7 @@ function idExtension(element, root) {
 // reference points at: <name><reference value="#payer2"/></name>.
 function ownOrReferenced(element, ids) {
   const own = textOf(element);
-  if (own || !element) return own;
+  if (own || !element || !ids) return own;
   const reference = kid(element, 'reference') || path(element, 'originalText/reference');
   const target = reference && ids().get(referenceOf(reference));
   return target ? flat(nodeText(target)) : '';
