@@ -22,7 +22,6 @@ namespace ovl {
 namespace {
 
 namespace fs = std::filesystem;
-using shell::Json;
 using testing::Answer;
 using testing::call;
 using testing::contents;
