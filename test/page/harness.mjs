@@ -36,7 +36,7 @@ export function loadScripts(names, globals = {}) {
 // the rules the script keeps to itself (the page runs it inside one function).
 // The page shell's text and escaping functions, which every screen script uses.
 export function loadShellText(context) {
-  vm.runInContext(fs.readFileSync(path.join(SRC, 'app', '10-base', '20-escape.js'), 'utf8'), context);
+  vm.runInContext(fs.readFileSync(path.join(SRC, 'app', '1-base', '20-escape.js'), 'utf8'), context);
   return context;
 }
 
