@@ -205,7 +205,7 @@ test('Edit and Delete work in the window: a filled form keeps an unoffered statu
     addPatient({ name: 'Ann Lee', relationship: 'Self', dob: '', insChoice: 'no' });
     addPatient({ name: 'Ben Lee', relationship: 'Child', dob: '', insChoice: 'no' });
     applyProfile(1);
-    addPractice({ uid: 'k1', name: 'Sunrise', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
+    newPractice({ uid: 'k1', name: 'Sunrise', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
     D.authorizations.push({ uid: 'au1', id: 'A-1', providerId: 1, provider: 'Sunrise', service: 'MRI', status: 'Pending' });
     afterChange();
     const content = document.getElementById('content');

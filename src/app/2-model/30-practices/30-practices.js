@@ -1,9 +1,12 @@
 // Adding practices, and what still uses one.
 
-// Appends a practice with the next id and returns it.
-function addPractice(fields) {
+// Every way of adding a practice: after the last, with the next id and "k"
+// and that id as its address (older records may hold other uids, which stay).
+// Returns the practice.
+function newPractice(fields) {
   if (!Array.isArray(D.providers)) D.providers = [];
-  const practice = { ...fields, id: nextId(D.providers) };
+  const id = nextId(D.providers);
+  const practice = { uid: `k${id}`, ...fields, id };
   D.providers.push(practice);
   return practice;
 }

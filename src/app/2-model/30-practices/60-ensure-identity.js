@@ -33,14 +33,14 @@ function ensureIdentity(identity, batch) {
   let practice = findIdentity(given);
   if (!practice && given.practice) {
     // A name on file with another TIN is another practice.
-    practice = addPractice({
-      uid: newUid(), name: given.practice, type: 'Other', doctors: [], doctorInfo: {}, npi: '', tin: '',
+    practice = newPractice({
+      name: given.practice, type: 'Other', doctors: [], doctorInfo: {}, npi: '', tin: '',
       status: 'Active', importId: batch.importId,
     });
     batch.providers = (Number(batch.providers) || 0) + 1;
   }
   if (!practice) return null;
-  const entry = ffImport(batch);
+  const entry = batchEntry(batch);
   if (!blank(given.tin) && blank(practice.tin)) {
     if (!Array.isArray(entry.providerFills)) entry.providerFills = [];
     entry.providerFills.push({ providerId: practice.id, field: 'tin', value: given.tin });

@@ -3,7 +3,9 @@
 // this line alone and the line's EOB and bill follow.
 
 // A missing doctor, npi or tin in the identity is "not given"; empty text is "none".
-function attachVisitIdentity(line, practice, identity, household, before = structuredClone(line)) {
+// before: the line as it was, when the caller changed it already; history: the
+// Import History entry of a batch, which notes the records that moved.
+function attachVisitIdentity(line, practice, identity, household, { before = structuredClone(line), history = null } = {}) {
   const given = identity || {};
   const gives = (key) => given[key] !== undefined && given[key] !== null;
   if (practice) {
@@ -20,7 +22,7 @@ function attachVisitIdentity(line, practice, identity, household, before = struc
   if (gives('tin')) line.tin = asText(given.tin);
   if (practice) learnVisitDoctor(line, practice, gives('npi'), gives('tin'), before);
   const linePractice = practiceById(line.providerId);
-  if (visitMoved(line, before)) moveTiedRecords(line, linePractice, household);
+  if (visitMoved(line, before)) moveTiedRecords(line, linePractice, household, history);
   for (const paper of [line.eob, line.bill]) {
     if (!paper || typeof paper !== 'object') continue;
     Object.assign(paper, {
@@ -60,12 +62,12 @@ function tiedToLineOnly(record, uid) {
   return record.encounterUid === uid;
 }
 
-function moveTiedRecords(line, practice, household) {
+function moveTiedRecords(line, practice, household, history) {
   const records = household && Array.isArray(household.records) ? household.records : [];
   for (const record of records) {
     if (!record || typeof record !== 'object' || !line.uid || !tiedToLineOnly(record, line.uid)) continue;
     // A batch's Undo puts a moved record back.
-    if (fileFlow) ffImport(fileFlow).changes.push({ recordUid: record.uid, prev: structuredClone(record) });
+    if (history) history.changes.push({ recordUid: record.uid, prev: structuredClone(record) });
     record.providerId = line.providerId;
     record.provider = practice ? asText(practice.name) : '';
     record.doctor = line.doctor;

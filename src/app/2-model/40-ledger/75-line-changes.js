@@ -44,7 +44,7 @@ function lineBoxes(values) {
 // Who gave the care and when, put on the line; then the line is derived and
 // the patient's lines put in date order.
 function settleLine(line, practice, identity, household, before) {
-  attachVisitIdentity(line, practice, identity, household, before);
+  attachVisitIdentity(line, practice, identity, household, { before });
   addDoctor(line.providerId, identity.doctor);
   recalcEncounter(line, household);
   sortEncounters(household.encounters);

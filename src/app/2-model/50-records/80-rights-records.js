@@ -4,13 +4,7 @@
 
 // The entry goes first in the current patient's Import History.
 function addRightsEntry(org, title) {
-  const clinical = clinicalOf(activeProfileId);
-  const entry = {
-    id: `rights-${newUid()}`, kind: 'rights', date: today(), org: asText(org), title: asText(title),
-    files: [], stored: [], added: { records: 0, providers: 0 }, changes: [],
-  };
-  if (clinical) clinical.imports.unshift(entry);
-  return entry;
+  return keepHistoryEntry(clinicalOf(activeProfileId), beginHistoryEntry('rights', { org: asText(org), title: asText(title) }));
 }
 
 // values: date, type, subject, followup, notes.
@@ -38,4 +32,71 @@ function addRightsLetterRecord(entry, name, org, letter) {
   };
   hhOf().records.unshift(record);
   return record;
+}
+
+// Makes the current patient's lists current again, so the page's lists are
+// the changed ones, and saves.
+function saveRightsChange() {
+  applyProfile(activeProfileId);
+  persist();
+}
+
+// The records made by the letter; returns what the dialog shows.
+function fileRecordsRequest(context) {
+  const letter = OVL_RIGHTS.requestLetter(context);
+  const sent = context.asked || today();
+  const followup = OVL_RIGHTS.addDays(sent, 30);
+  const entry = addRightsEntry(context.org, 'Request My Records Letter');
+  addRightsCommunication(entry, {
+    date: sent, type: 'Records Request', subject: `Records request to ${context.org || '(organization)'}`, followup,
+    notes: `Legal deadline: ${OVL_RIGHTS.fmtD(followup)} (30 days, 45 CFR 164.524(b)(2)). One 30-day extension is allowed only with a written notice before then.\n\n${letter}`,
+  });
+  addRightsLetterRecord(entry, `Records Request — ${context.org || 'Organization'}`, context.org, letter);
+  saveRightsChange();
+  return { letter, followup, entry };
+}
+
+const FIRST_STEP_RE = 'Request for internal appeal of claim denial, and for the documents relevant to my claim';
+
+// The letter of a letter action: the grievance, or the first-step appeal
+// made from it for the denial alone.
+function fileLetterText(action, context) {
+  if (action.id === 'firststep') return OVL_RIGHTS.grievanceText({ ...context, items: ['denied'] }, FIRST_STEP_RE);
+  return OVL_RIGHTS.grievanceText(context);
+}
+
+function complaintNotes(action, words) {
+  const lines = [];
+  if (action.url) lines.push(`Where: ${action.url}`);
+  if (action.phone) lines.push(`Phone: ${action.phone}`);
+  if (action.cite) lines.push(`Rule: ${action.cite}`);
+  return `${lines.map((line) => `${line}\n`).join('')}\n${words}`;
+}
+
+// Files the picked actions; returns the packet's letters and complaints.
+function fileRightsActions(context, picked) {
+  const entry = addRightsEntry(context.org, 'File Everything Now');
+  const org = context.org;
+  const packet = { letters: [], complaints: [], entry };
+  for (const action of picked) {
+    const followup = OVL_RIGHTS.addDays(today(), action.days || 30);
+    if (action.how === 'letter') {
+      const text = fileLetterText(action, context);
+      packet.letters.push({ action, text });
+      addRightsLetterRecord(entry, `${action.name} — ${org}`, org, text);
+      addRightsCommunication(entry, {
+        date: today(), type: action.id === 'firststep' ? 'Appeal' : 'Grievance', subject: `${action.name}: ${org}`,
+        followup, notes: text,
+      });
+    } else {
+      const text = OVL_RIGHTS.agencyText(action, context);
+      packet.complaints.push({ action, text });
+      addRightsCommunication(entry, {
+        date: today(), type: 'Agency Complaint', subject: `${action.name} — about ${org}`, followup,
+        notes: complaintNotes(action, text),
+      });
+    }
+  }
+  saveRightsChange();
+  return packet;
 }

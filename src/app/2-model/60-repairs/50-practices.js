@@ -46,11 +46,9 @@ function memoize(fn) {
 }
 
 function addRepairedPractice(name) {
-  const practice = addPractice({
+  return newPractice({
     name, type: 'Other', npi: '', phone: '', fax: '', website: '',
     billingContact: '', recordsContact: '', portal: '', address: '', status: 'Active',
     balance: 0, doctors: [],
   });
-  practice.uid = 'k' + practice.id;
-  return practice;
 }

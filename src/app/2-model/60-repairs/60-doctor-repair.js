@@ -48,7 +48,7 @@ function relinkToPractice(entry, target) {
         if (blank(item.doctor)) item.doctor = asText(entry.name);
         if (key !== 'encounters') continue;
         const identity = { doctor: item.doctor, npi: asText(entry.npi) || asText(item.npi), tin: asText(target.tin) };
-        attachVisitIdentity(item, target, identity, household, before);
+        attachVisitIdentity(item, target, identity, household, { before });
       }
     }
   });
@@ -89,6 +89,12 @@ function moveDoctorEntries(moves) {
 }
 
 const sameJson = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+
+// The doctor entries are left as they are: the repair is not offered again.
+function dismissDoctorRepair() {
+  D.providerRepairReviewed = true;
+  persist();
+}
 
 function restoreFields(item, change) {
   for (const [field, value] of Object.entries(change.next || {})) {

@@ -1,9 +1,6 @@
 // A batch: everything one pass of adding papers brings in, with one entry in
 // the current patient's Import History so that one Undo takes it all back.
 
-// The batch being filed, or null while none runs. At most one exists.
-let fileFlow = null;
-
 // A batch over its FileItems. Each item is a plain object:
 //   name      the file name (after a picture conversion, the converted name)
 //   bytes     its contents; absent for pasted text and an entry without a paper
@@ -42,25 +39,13 @@ function newBatch(items = [], fields = {}) {
   };
 }
 
-// While an entry form's own batch is being saved, its savers' calls to move
-// the batch on must open nothing: the entry's saving moves on itself.
-function batchWaits(batch) {
-  return !batch || Boolean(batch.hold);
-}
-
 // The batch's Import History entry, made (at the top of the history) the
 // first time a saver asks for it.
-function ffImport(batch) {
+function batchEntry(batch) {
   const clinical = clinicalOf(activeProfileId);
   const imports = clinical ? clinical.imports : [];
   let entry = imports.find((item) => item && item.id === batch.importId);
-  if (!entry) {
-    entry = {
-      id: batch.importId, date: today(), org: '', title: '', files: [], stored: [],
-      added: { records: 0, providers: 0 }, changes: [],
-    };
-    imports.unshift(entry);
-  }
+  if (!entry) entry = keepHistoryEntry(clinical, beginHistoryEntry('batch', { id: batch.importId }));
   if (!Array.isArray(entry.changes)) entry.changes = [];
   return entry;
 }
@@ -71,7 +56,7 @@ const arrayOf = (value) => (Array.isArray(value) ? value : []);
 // Writes the batch's counts afresh onto its entry (a batch may be committed
 // more than once), then saves.
 function ffCommit(batch) {
-  const entry = ffImport(batch);
+  const entry = batchEntry(batch);
   const orgs = [];
   for (const record of arrayOf(D.records)) {
     if (!record || record.importId !== batch.importId) continue;
@@ -98,34 +83,4 @@ function ffCommit(batch) {
   normalizeAll();
   persist();
   return entry;
-}
-
-// The message (markup) when a paper's file could not be stored.
-function fileNotSavedHtml(error) {
-  return `<strong>The file couldn't be saved on this computer</strong> ${esc(OVL_STORE.errorText(error))}`;
-}
-
-// The same message as plain text, for a caller that shows it as text.
-function fileNotSavedText(error) {
-  return `The file couldn't be saved on this computer: ${OVL_STORE.errorText(error)}`;
-}
-
-// Stores an item's paper once per batch (the current one): its reference,
-// '' for an item without bytes (typed or pasted), or null after fail(html,
-// text) was told why storing failed, in which case the caller saves nothing.
-async function ffSaveFile(item, fail) {
-  if (!item || item.bytes === undefined || item.bytes === null) return '';
-  const batch = fileFlow;
-  const key = item.shareKey ? asText(item.shareKey) : '';
-  if (batch && !(batch.shared instanceof Map)) batch.shared = new Map();
-  if (key && batch && batch.shared.has(key)) return batch.shared.get(key);
-  let ref;
-  try {
-    ref = await OVL_STORE.saveDocument(asText(item.name), item.bytes);
-  } catch (error) {
-    fail(fileNotSavedHtml(error), fileNotSavedText(error));
-    return null;
-  }
-  if (key && batch) batch.shared.set(key, ref);
-  return ref;
 }

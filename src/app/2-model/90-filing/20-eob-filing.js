@@ -1,6 +1,6 @@
 // Filing an EOB entered in the form: each claim onto the ledger line the
 // patient confirmed (or a new one), and one "Explanation Of Benefits" record.
-// Works inside the current batch (fileFlow), whose entry keeps what Undo needs.
+// Works inside a batch, whose entry keeps what Undo needs.
 
 const EOB_AMOUNTS = ['billed', 'allowed', 'paid', 'patient', 'deductible', 'copay', 'coinsurance', 'notCovered', 'discount'];
 const EOB_READ_FIELDS = ['dos', 'codes', 'claim', 'prov', 'doctor', 'npi', 'tin', 'billed', 'allowed', 'paid'];
@@ -71,7 +71,7 @@ function fileEobClaim(household, item, values, i, plan, batch, ref, entry) {
   else line = newEobLine(household, values, i, practice, claim, batch);
   attachVisitIdentity(line, practice, {
     doctor: asText(values[`doctor_${i}`]), npi: asText(values[`npi_${i}`]), tin: asText(values[`tin_${i}`]), dos: asText(values[`dos_${i}`]),
-  }, household);
+  }, household, { history: entry });
   if (detail.claim) line.claim = detail.claim;
   if (!blank(values[`codes_${i}`])) line.codes = asText(values[`codes_${i}`]).trim();
   line.readWarnings = missingReadFields(values, i);
@@ -95,33 +95,26 @@ function fileEobClaim(household, item, values, i, plan, batch, ref, entry) {
   return { practice, dos: asText(values[`dos_${i}`]) };
 }
 
-// The paper's stored reference (shared within the batch) and the batch's
-// Import History entry; null when the paper could not be stored.
-async function filerStart(item) {
-  const batch = fileFlow;
-  const ref = await ffSaveFile(item, () => {});
-  if (ref === null) return null;
-  return { batch, household: hhOf(), ref, entry: ffImport(batch), parsed: item.parsed || {} };
-}
-
-// The filed paper's record at the top of the records; the batch counts it,
-// is committed and moves on (which does nothing while an entry holds it).
-async function filerFinish(filing, item, values, fields) {
-  const { batch, household, ref, parsed } = filing;
-  household.records.unshift({
+// The filed paper's record at the top of the records; the batch counts it and
+// is committed. Returns the record.
+function fileBatchRecord(batch, household, item, values, ref, fields) {
+  const record = {
     uid: newUid(), ...fields, encounterUids: batchLineUids(household, batch.importId),
-    reviewed: structuredClone(values), parsed: structuredClone(parsed), text: asText(item.text),
+    reviewed: structuredClone(values), parsed: structuredClone(item.parsed || {}), text: asText(item.text),
     file: ref, fileName: item.bytes ? asText(item.name) : '', importId: batch.importId,
-  });
+  };
+  household.records.unshift(record);
   countSaved(batch, ref, asText(item.name));
   ffCommit(batch);
-  if (!batchWaits(batch)) await fileFlowAdvance();
+  return record;
 }
 
-async function eobSave(item, values) {
-  const filing = await filerStart(item);
-  if (!filing) return;
-  const { batch, household, ref, entry, parsed } = filing;
+// An EOB's claims (values as the form gave them, item.parsed as read) filed
+// in the batch with its stored paper (ref, '' without one). Returns its record.
+function fileEob(batch, item, values, ref) {
+  const household = hhOf();
+  const entry = batchEntry(batch);
+  const parsed = item.parsed || {};
   const plan = eobPlanOf(household, parsed.plan, parsed.memberId);
   const claims = Math.max(1, objectsIn(parsed.claims).length);
   let firstPractice = null;
@@ -135,7 +128,7 @@ async function eobSave(item, values) {
   const planName = asText(parsed.plan).trim();
   const doctors = [];
   for (let i = 0; i < claims; i += 1) if (!blank(values[`doctor_${i}`])) doctors.push(asText(values[`doctor_${i}`]).trim());
-  await filerFinish(filing, item, values, {
+  return fileBatchRecord(batch, household, item, values, ref, {
     type: 'Explanation Of Benefits',
     name: `EOB${planName ? ` — ${planName}` : ''}${claims > 1 ? ` (${claims} claims)` : ''}`,
     dos: firstDos, providerId: firstPractice ? firstPractice.id : null, provider: firstPractice ? asText(firstPractice.name) : '',

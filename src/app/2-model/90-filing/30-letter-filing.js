@@ -72,10 +72,14 @@ function newLetterAuth(household, values, practice, letterDay, batch) {
   return auth;
 }
 
-async function letterFlowSave(item, values) {
-  const filing = await filerStart(item);
-  if (!filing) return;
-  const { batch, household, ref, entry, parsed } = filing;
+// A plan letter (values as the form gave them, item.parsed as read) filed in
+// the batch with its stored paper (ref, '' without one). Returns its record,
+// or null when the authorization already holds this letter (counted as a
+// duplicate in the batch).
+function fileLetter(batch, item, values, ref) {
+  const household = hhOf();
+  const entry = batchEntry(batch);
+  const parsed = item.parsed || {};
   const kind = Object.hasOwn(LETTER_WORDS, values.kind) ? values.kind : 'Letter';
   const practice = ensureIdentity({ practice: values.provider, doctor: values.doctor, npi: values.npi, tin: values.tin }, batch);
   const letterDate = asText(values.letterDate).trim();
@@ -83,7 +87,7 @@ async function letterFlowSave(item, values) {
   let auth = objectsIn(household.authorizations).find((candidate) => candidate.uid === values.auth) || null;
   if (auth && objectsIn(auth.letters).some((letter) => letter.name === asText(item.name) && letter.kind === kind && letter.date === letterDay)) {
     countUp(batch, 'dups');
-    return;
+    return null;
   }
   const created = !auth;
   if (auth) entry.changes.push({ authUid: auth.uid, prev: authUndoPrev(auth) });
@@ -109,7 +113,7 @@ async function letterFlowSave(item, values) {
     sortNewestFirst(household.communications);
   }
   const service = asText(values.service).trim();
-  await filerFinish(filing, item, values, {
+  return fileBatchRecord(batch, household, item, values, ref, {
     type: 'Authorizations', name: `${LETTER_WORDS[kind].record}${service ? ` — ${service}` : ''}`,
     dos: letterDate, providerId: practice ? practice.id : null, provider: practice ? asText(practice.name) : '',
     doctor: asText(values.doctor).trim(),

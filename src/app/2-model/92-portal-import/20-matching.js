@@ -1,4 +1,5 @@
-// Who and where a download belongs to among the records on file.
+// Who and where a download belongs to among the records on file, and the
+// duplicate key of its records.
 
 // The practice on file for an organisation read from a document, or nothing.
 function findProvider(org) {
@@ -22,4 +23,11 @@ function guessPatient(person) {
   if (named) return named.id;
   if (hasPatients()) return activeProfile().id;
   return 'new';
+}
+
+const RECORD_TEXT_KEPT = 300;
+
+// A portal record's duplicate key: the same record in a later download is skipped.
+function recordKey(category, name, date, text) {
+  return rowKey([category, name, date, asText(text).slice(0, RECORD_TEXT_KEPT)]);
 }

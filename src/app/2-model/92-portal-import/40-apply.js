@@ -29,12 +29,11 @@ function importPractices(docs, tickedOrgs, entry, counts) {
   for (const doc of docs) {
     let practice = findProvider(doc.org);
     if (!practice && doc.org && tickedOrgs.has(normName(doc.org.name))) {
-      practice = addPractice({
-        uid: '', name: doc.org.name, type: 'Other', npi: doc.org.npi || '', tin: doc.org.tin || '', phone: doc.org.phone || '',
+      practice = newPractice({
+        name: doc.org.name, type: 'Other', npi: doc.org.npi || '', tin: doc.org.tin || '', phone: doc.org.phone || '',
         fax: '', website: '', billingContact: '', recordsContact: '', portal: '', status: 'Active', balance: 0,
         address: doc.org.address || '', doctors: [], importId: entry.id,
       });
-      practice.uid = `k${practice.id}`;
       counts.providers += 1;
     }
     if (!practice) continue;
@@ -250,26 +249,16 @@ function dobMismatch(choice, person) {
   return Boolean(profile && profile.dob && person && person.dob && profile.dob !== person.dob);
 }
 
-// values: { patient, dobOk, visit, comm, org, payer } (the lists as given by
-// the form's boxes); lists: the preview's visits, orgs and plans; files: the
-// PortalFiles read. Resolves to { refused } (nothing changed), { failed }
-// (the files could not be stored; nothing changed) or the result to show.
-async function importApply(values, lists, files) {
-  const docs = files.docs;
+// values: { patient, visit, comm, org, payer } (the lists as given by the
+// form's boxes); lists: the preview's visits, orgs and plans; docs: the
+// documents read; stored: the download's files as stored ({ kind, name,
+// bytes, ref }). Everything is added and saved in one step, under one Import
+// History entry when anything was added. Returns { done, counts, entry,
+// patientName, unused }: unused, the stored files nothing holds now.
+function applyPortalImport(values, lists, docs, stored) {
   const first = docs[0] || {};
   const person = first.patient || {};
-  if (dobMismatch(values.patient, person) && !values.dobOk) return { refused: true };
-  let stored;
-  try {
-    stored = await storeImportFiles(files);
-  } catch (error) {
-    return { failed: asText(error && error.message ? error.message : error) };
-  }
-  const entry = {
-    id: `imp-${newUid()}`, date: today(), org: '', title: first.docTitle || '', docDate: first.docDate || '', ehr: first.ehr || '',
-    files: [], stored: [], createdProfile: false, dobFilled: '',
-    providerFills: [], doctorsAdded: [], doctorInfoAdded: [], doctorInfoFills: [],
-  };
+  const entry = beginHistoryEntry('import', { title: first.docTitle || '', docDate: first.docDate || '', ehr: first.ehr || '' });
   const counts = { records: 0, rows: 0, visits: 0, providers: 0, plans: 0, doctors: 0, planUpdates: 0, comms: 0 };
   const { profile, household } = importPatient(values.patient, person, entry);
   const tickedOrgs = new Set(asList(values.org).map((index) => normName(lists.orgs[Number(index)] && lists.orgs[Number(index)].name)));
@@ -286,20 +275,18 @@ async function importApply(values, lists, files) {
   if (done) {
     entry.org = [...new Set(docs.map((doc) => asText(doc.org && doc.org.name)).filter(Boolean))].join(', ');
     entry.files = [...stored.filter((f) => f.kind === 'original'), ...stored.filter((f) => f.kind === 'pdf')].map((f) => f.name);
-    // A duplicate PDF copy is deleted below, so Undo has nothing of it to delete.
+    // A duplicate PDF copy is deleted after the save, so Undo has nothing of it to delete.
     entry.stored = stored.map((f) => f.ref).filter((ref) => !duplicates.includes(ref));
     const { planUpdates, comms, ...always } = counts;
     entry.added = { ...always, ...(planUpdates ? { planUpdates } : {}), ...(comms ? { comms } : {}) };
-    clinicalOf(profile.id).imports.unshift(entry);
+    keepHistoryEntry(clinicalOf(profile.id), entry);
   }
-  pendingImport = null;
   applyProfile(profile.id);
   normalizeAll();
   persist();
-  // Through the one reference scan: a file something else still names stays.
+  // A file something else still names stays: the caller releases through the one reference scan.
   const unused = done ? duplicates : stored.map((f) => f.ref);
-  const released = releaseDocuments(unused);
-  return { done: Boolean(done), counts, entry, patientName: profile.name, released };
+  return { done: Boolean(done), counts, entry, patientName: profile.name, unused };
 }
 
 const asList = (value) => (Array.isArray(value) ? value : value == null || value === '' ? [] : [value]);

@@ -2,9 +2,6 @@
 // claim, the ledger line that already holds one, the events and
 // authorizations already there, and the practice each name means.
 
-// The paste being previewed ({ parsed, groups, names }), or null.
-let pendingPlan = null;
-
 const STAYS_TITLE = 'Hospital Stays & ER Visits (From Your Health Plan)';
 const STAYS_CAPTION = "From the health plan's Admissions and ER Visits page. The plan repeats each event on many lines; they are combined here.";
 const STAYS_HEADERS = ['Type', 'Facility', 'Admit / Visit Date', 'Discharge Date', 'Primary Diagnosis (as the plan lists it)', "Lines On The Plan's Page"];

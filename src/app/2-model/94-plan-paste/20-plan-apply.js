@@ -5,13 +5,12 @@
 const NO_PRACTICE = { practice: null, doctor: '', npi: '', tin: '' };
 const PLAN_COUNTS = ['visits', 'matched', 'updated', 'providers', 'plans', 'doctors', 'rows', 'denied', 'inProcess', 'auths', 'labeled'];
 
-// values: { plan (an id or "new"), planName, claims (ticked bases), auths
-// (ticked ids), stays (true: add the events), names ([{ choice, practice,
-// doctor, npi, tin }] in the preview's order) }. Returns { error } (nothing
-// changed) or { done, counts, entry, patientName }.
-function planApply(values) {
-  const pending = pendingPlan;
-  if (!pending) return null;
+// pending: the paste as previewed ({ parsed, groups, names }); values: { plan
+// (an id or "new"), planName, claims (ticked bases), auths (ticked ids), stays
+// (true: add the events), names ([{ choice, practice, doctor, npi, tin }] in
+// the preview's order) }. Returns { error } (nothing changed) or { done,
+// counts, entry, patientName }, the paste added and saved.
+function applyPlanPaste(pending, values) {
   const parsed = pending.parsed;
   const claimsTicked = new Set(values.claims || []);
   const groups = pending.groups.filter((group) => claimsTicked.has(group.base));
@@ -25,10 +24,7 @@ function planApply(values) {
   const household = hhOf(activeProfileId);
   const clinical = clinicalOf(activeProfileId);
   const profile = activeProfile();
-  const entry = {
-    id: `plan-${newUid()}`, kind: 'plan', date: today(), org: asText(parsed.planName) || 'Health plan website',
-    title: "Pasted from the health plan's website", files: [], stored: [], createdProfile: false, changes: [], doctorsAdded: [],
-  };
+  const entry = beginHistoryEntry('plan', { org: asText(parsed.planName) || 'Health plan website', title: "Pasted from the health plan's website" });
   const counts = Object.fromEntries(PLAN_COUNTS.map((key) => [key, 0]));
   counts.authsUpdated = 0;
   const authsTicked = new Set(values.auths || []);
@@ -49,9 +45,8 @@ function planApply(values) {
   if (done) {
     const { authsUpdated, ...always } = counts;
     entry.added = { ...always, ...(authsUpdated ? { authsUpdated } : {}) };
-    clinical.imports.unshift(entry);
+    keepHistoryEntry(clinical, entry);
   }
-  pendingPlan = null;
   normalizeAll();
   persist();
   return { done, counts, entry, patientName: asText(profile && profile.name) };
@@ -86,8 +81,8 @@ function pastePractice(name, choice, entry, counts) {
   let added = false;
   if (!practice) {
     if (blank(typed.practice)) return { practice: null, doctor: typed.doctor, npi: typed.npi, tin: typed.tin };
-    practice = addPractice({
-      uid: newUid(), name: typed.practice, type: provTypeGuess(typed.practice), npi: '', tin: typed.tin, phone: '', status: 'Active',
+    practice = newPractice({
+      name: typed.practice, type: provTypeGuess(typed.practice), npi: '', tin: typed.tin, phone: '', status: 'Active',
       importId: entry.id, doctors: [], doctorInfo: {}, planNames: name.isPerson ? [] : [name.raw],
     });
     counts.providers += 1;

@@ -27,7 +27,7 @@ function practiceForm() {
 
 // The doctor editor was read (and found usable) before this runs.
 FORM_ACTIONS.provider = (values, form, doctors) => {
-  addPractice({
+  newPractice({
     doctors: doctors.doctors,
     doctorInfo: doctors.doctorInfo,
     tin: asText(values.tin).trim(),

@@ -48,8 +48,7 @@ ACTIONS['apply-provider-repair'] = () => applyProviderRepair();
 ACTIONS['undo-provider-repair'] = () => undoProviderRepair();
 // Dismissed: saved as it is, and the page drawn again without the banner.
 ACTIONS['skip-provider-repair'] = () => {
-  D.providerRepairReviewed = true;
-  persist();
+  dismissDoctorRepair();
   closeModal();
   render(currentPage);
 };

@@ -30,28 +30,6 @@ function rightsLetters() {
 // The letter's text shown as text: organisation names and addresses may carry markup.
 const letterBlock = (text) => `<pre class="letter-text">${esc(text)}</pre>`;
 
-// Makes the current patient's lists current again, so the page's lists are
-// the changed ones, and saves.
-function saveRightsChange() {
-  applyProfile(activeProfileId);
-  persist();
-}
-
-// The records made by the letter; returns what the dialog shows.
-function fileRecordsRequest(context) {
-  const letter = OVL_RIGHTS.requestLetter(context);
-  const sent = context.asked || today();
-  const followup = OVL_RIGHTS.addDays(sent, 30);
-  const entry = addRightsEntry(context.org, 'Request My Records Letter');
-  addRightsCommunication(entry, {
-    date: sent, type: 'Records Request', subject: `Records request to ${context.org || '(organization)'}`, followup,
-    notes: `Legal deadline: ${OVL_RIGHTS.fmtD(followup)} (30 days, 45 CFR 164.524(b)(2)). One 30-day extension is allowed only with a written notice before then.\n\n${letter}`,
-  });
-  addRightsLetterRecord(entry, `Records Request — ${context.org || 'Organization'}`, context.org, letter);
-  saveRightsChange();
-  return { letter, followup, entry };
-}
-
 function rightsLetterMake() {
   const context = rightsCtxFromForm();
   if (!context) return;

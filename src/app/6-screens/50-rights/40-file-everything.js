@@ -4,7 +4,6 @@
 // The context of the last Build Everything; File The Checked Ones files against it.
 let rightsCtx = null;
 
-const FIRST_STEP_RE = 'Request for internal appeal of claim denial, and for the documents relevant to my claim';
 const HOW_FILED = {
   letter: '📄 Letter (in your printed packet)',
   online: '🌐 Online form (words ready to paste)',
@@ -50,49 +49,6 @@ function fileBuild() {
     + '<button type="button" class="btn" data-action="file-go">File The Checked Ones</button>'
     + '<button type="button" class="btn ghost" data-action="file-everything">Back</button>'
     + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div>', true);
-}
-
-// The letter of a letter action: the grievance, or the first-step appeal
-// made from it for the denial alone.
-function fileLetterText(action, context) {
-  if (action.id === 'firststep') return OVL_RIGHTS.grievanceText({ ...context, items: ['denied'] }, FIRST_STEP_RE);
-  return OVL_RIGHTS.grievanceText(context);
-}
-
-function complaintNotes(action, words) {
-  const lines = [];
-  if (action.url) lines.push(`Where: ${action.url}`);
-  if (action.phone) lines.push(`Phone: ${action.phone}`);
-  if (action.cite) lines.push(`Rule: ${action.cite}`);
-  return `${lines.map((line) => `${line}\n`).join('')}\n${words}`;
-}
-
-// Files the picked actions; returns the packet's letters and complaints.
-function fileRightsActions(context, picked) {
-  const entry = addRightsEntry(context.org, 'File Everything Now');
-  const org = context.org;
-  const packet = { letters: [], complaints: [], entry };
-  for (const action of picked) {
-    const followup = OVL_RIGHTS.addDays(today(), action.days || 30);
-    if (action.how === 'letter') {
-      const text = fileLetterText(action, context);
-      packet.letters.push({ action, text });
-      addRightsLetterRecord(entry, `${action.name} — ${org}`, org, text);
-      addRightsCommunication(entry, {
-        date: today(), type: action.id === 'firststep' ? 'Appeal' : 'Grievance', subject: `${action.name}: ${org}`,
-        followup, notes: text,
-      });
-    } else {
-      const text = OVL_RIGHTS.agencyText(action, context);
-      packet.complaints.push({ action, text });
-      addRightsCommunication(entry, {
-        date: today(), type: 'Agency Complaint', subject: `${action.name} — about ${org}`, followup,
-        notes: complaintNotes(action, text),
-      });
-    }
-  }
-  saveRightsChange();
-  return packet;
 }
 
 function packetComplaint({ action, text }) {

@@ -5,12 +5,6 @@
 // The download waiting for the preview (PortalFiles), or null.
 let pendingImport = null;
 
-const RECORD_TEXT_KEPT = 300;
-
-function recordKey(category, name, date, text) {
-  return rowKey([category, name, date, asText(text).slice(0, RECORD_TEXT_KEPT)]);
-}
-
 function sameVisit(a, b) {
   if (a.sourceId && b.sourceId) return a.sourceId === b.sourceId;
   return a.date === b.date && normName(a.type) === normName(b.type) && normName(a.location) === normName(b.location);

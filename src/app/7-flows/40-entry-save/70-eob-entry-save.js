@@ -1,8 +1,6 @@
 // An EOB entered in the form (one claim a form), filed through eobSave, with
 // the EOB's other header values and an appeal deadline to follow up.
 
-const EOB_EXTRA_FIELDS = ['memberId', 'group', 'network', 'checkNo', 'payee', 'appealBy', 'appealAddress'];
-
 // "CO45, PR1 N130" gives CO45, PR1 and N130; words and long numbers are no codes.
 function remarkCodesOf(text) {
   return asText(text).split(/[\s,]+/).filter((part) => /^[A-Za-z]{1,2}\d{1,4}$/.test(part));
@@ -44,20 +42,6 @@ function eobEntryParsed(filled) {
   };
 }
 
-function eobAppealNote(household, batch, h, line) {
-  const appealBy = asText(h.appealBy).trim();
-  if (!appealBy) return;
-  const claim = asText(h.claim).trim();
-  const address = asText(h.appealAddress).trim();
-  household.communications.unshift({
-    uid: newUid(), date: asText(h.processedDate) || today(), type: 'Letter',
-    subject: `EOB appeal deadline — claim ${claim || '(no number)'}`, related: '', encounterUid: line ? asText(line.uid) : '',
-    status: 'Received', followup: appealBy, spokeWith: '', ref: claim,
-    notes: `Appeal by ${fmtDate(appealBy)}${address ? `\nAppeal address: ${address}` : ''}`, importId: batch.importId,
-  });
-  sortNewestFirst(household.communications);
-}
-
 async function eobEntrySave(filled, item, batch) {
   const household = hhOf();
   const h = filled.header;
@@ -71,10 +55,5 @@ async function eobEntrySave(filled, item, batch) {
   await storeEntryPaper(item);
   item.parsed = eobEntryParsed(filled);
   await eobSave(item, eobEntryValues(filled, totals, dos, target));
-  const line = objectsIn(household.encounters).find((candidate) => candidate.eob && candidate.eob.importId === batch.importId);
-  if (line) {
-    for (const key of EOB_EXTRA_FIELDS) line.eob[key] = asText(h[key]);
-    line.eob.remarksText = asText(h.remarks);
-  }
-  eobAppealNote(household, batch, h, line);
+  fileEobEntryExtras(household, batch, h);
 }

@@ -31,14 +31,6 @@ function entryItem(filled, template, text) {
   return item;
 }
 
-function entryForm(filled) {
-  return {
-    template: filled.template, header: structuredClone(filled.header), lines: structuredClone(filled.lines),
-    free: structuredClone(filled.free), custom: structuredClone(filled.custom), leftovers: [...filled.leftovers],
-    transcript: asText(filled.transcript), missing: [...filled.missing],
-  };
-}
-
 // The paper of an EOB with a claim after this form's, or null.
 function nextClaimPaper(filled) {
   const { paper } = filled;
@@ -89,9 +81,7 @@ async function entrySave(filled) {
     fileFlow = previous;
     throw error;
   }
-  const record = objectsIn(hhOf().records).find((candidate) => candidate.importId === batch.importId);
-  if (record) Object.assign(record, { entry: entryForm(filled), incomplete: filled.missing.length > 0, srcKey, text });
-  ffCommit(batch);
+  completeEntryRecord(batch, filled, srcKey, text);
   batch.hold = false;
   batch.i = batch.items.length;
   if (nextPaper) {

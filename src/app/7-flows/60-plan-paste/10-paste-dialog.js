@@ -1,6 +1,9 @@
 // "Paste From My Health Plan's Website": the box the copied page goes into,
 // and reading it.
 
+// The paste being previewed ({ parsed, groups, names }), or null.
+let pendingPlan = null;
+
 function planPasteStart() {
   if (!hasPatients()) {
     openModal('<h2>Add A Patient First</h2><p>Claims are saved in a patient\'s file. Add the patient first, then paste the claims.</p>'

@@ -13,6 +13,16 @@ function planFormValues(form) {
   };
 }
 
+// The previewed paste added with these choices (applyPlanPaste); null while
+// none waits. A refused choice keeps the paste waiting.
+function planApply(values) {
+  const pending = pendingPlan;
+  if (!pending) return null;
+  const result = applyPlanPaste(pending, values);
+  if (!result.error) pendingPlan = null;
+  return result;
+}
+
 // The page that shows the most of what was added.
 function planPageAfter(counts) {
   if (counts.visits || counts.matched || counts.updated || counts.labeled) return 'ledger';
