@@ -22,6 +22,20 @@ export const PAGE_SCRIPTS = [
 // folder keeps its pieces' names to itself inside one function.
 const GLOBAL_SCOPE_SCRIPTS = new Set(['app']);
 
+// Small helpers several page scripts need, written once in src/common/. Each
+// script named here gets the pieces listed at its head, inside its own
+// function; app.js gets every one of them.
+export const COMMON_PIECES = {
+  'import-records': ['10-text.js', '60-dates.js', '80-name-keys.js'],
+  'plan-paste': ['10-text.js', '60-dates.js', '90-prefill.js'],
+  'bill-eob': ['10-text.js', '30-typed-amounts.js', '40-cents.js', '50-today.js', '60-dates.js', '70-lists.js', '90-prefill.js'],
+  'speech-labels': ['60-dates.js'],
+  'statement-reader': ['60-dates.js'],
+  rights: ['10-text.js', '20-escape.js', '60-dates.js'],
+  app: 'all',
+};
+const COMMON_FOLDER = 'common';
+
 // Files and folders copied from node_modules into the page: [from, to].
 // pdf.js goes under .js names, which the page files serve as scripts; its
 // worker, fonts and image decoders are fetched from the page's own folder.
@@ -86,9 +100,23 @@ function checkOneDeclaration(pieces, name) {
   }
 }
 
-// One page script from the folder of its pieces.
-export function joinScript(dir, name) {
-  const pieces = scriptPieces(dir).map((piece) => ({ piece, text: fs.readFileSync(path.join(dir, piece), 'utf8') }));
+// The common pieces a page script takes from commonDir, as { piece, text }.
+export function commonPieces(commonDir, name) {
+  const wanted = COMMON_PIECES[name];
+  if (!commonDir || !wanted) return [];
+  const names = wanted === 'all' ? scriptPieces(commonDir) : wanted;
+  return names.map((piece) => ({ piece: `${COMMON_FOLDER}/${piece}`, text: fs.readFileSync(path.join(commonDir, piece), 'utf8') }));
+}
+
+// A script's pieces as { piece, text }: the common ones it takes, then its own.
+export function pieceTexts(dir, name, commonDir) {
+  const own = scriptPieces(dir).map((piece) => ({ piece, text: fs.readFileSync(path.join(dir, piece), 'utf8') }));
+  return [...commonPieces(commonDir, name), ...own];
+}
+
+// One page script from the folder of its pieces (and commonDir, src/common/).
+export function joinScript(dir, name, { commonDir = null } = {}) {
+  const pieces = pieceTexts(dir, name, commonDir);
   checkOneDeclaration(pieces, name);
   const joined = pieces.map(({ piece, text }) => `// ---- ${piece} ----\n${text}${text.endsWith('\n') ? '' : '\n'}`).join('');
   if (GLOBAL_SCOPE_SCRIPTS.has(name)) return joined;
@@ -98,7 +126,7 @@ export function joinScript(dir, name) {
 // The text of one page script, joined when its source is a folder.
 export function scriptSource(srcDir, name) {
   const folder = path.join(srcDir, name);
-  if (fs.existsSync(folder) && fs.statSync(folder).isDirectory()) return joinScript(folder, name);
+  if (fs.existsSync(folder) && fs.statSync(folder).isDirectory()) return joinScript(folder, name, { commonDir: path.join(srcDir, COMMON_FOLDER) });
   const file = path.join(srcDir, `${name}.js`);
   return fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
 }
@@ -141,11 +169,14 @@ export function stagePage(repoRoot, outDir) {
   fs.rmSync(outDir, { recursive: true, force: true });
   fs.mkdirSync(outDir, { recursive: true });
   // Only the top of src/ holds the page scripts' folders and index.html.
-  copyTree(path.join(repoRoot, 'src'), outDir, (entry, source, target) => {
+  const srcDir = path.join(repoRoot, 'src');
+  copyTree(srcDir, outDir, (entry, source, target) => {
     if (entry.isDirectory() && PAGE_SCRIPTS.includes(entry.name)) {
-      fs.writeFileSync(`${target}.js`, joinScript(source, entry.name));
+      fs.writeFileSync(`${target}.js`, joinScript(source, entry.name, { commonDir: path.join(srcDir, COMMON_FOLDER) }));
       return true;
     }
+    // The common pieces live inside the scripts that take them.
+    if (entry.isDirectory() && entry.name === COMMON_FOLDER) return true;
     if (entry.isFile() && entry.name === 'index.html') {
       fs.writeFileSync(target, pageIndex(fs.readFileSync(source, 'utf8'), version));
       return true;

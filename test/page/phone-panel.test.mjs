@@ -3,7 +3,7 @@
 // log's lines and the QR picture. The panel itself is tested end to end.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fakeBridge, loadOpenScript, loadScripts, loadShellText, plain } from './harness.mjs';
+import { fakeBridge, loadOpenScript, loadScripts, loadShellText, plain, shellText } from './harness.mjs';
 
 const entry = loadOpenScript(loadShellText(loadScripts(['templates', 'speech-labels'])), 'entry');
 
@@ -141,6 +141,7 @@ function formStandIn() {
   const starts = [];
   local.stops = 0;
   local.OVL_APP = {
+    ...shellText(),
     phoneStart: () => new Promise((resolve, reject) => starts.push({ resolve, reject })),
     phoneStop: () => { local.stops += 1; return Promise.resolve(null); },
   };

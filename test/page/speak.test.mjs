@@ -59,7 +59,7 @@ test('the reader is told the paperwork words, then the first 60 practice and doc
 
 test('Words To Say: the example, one row per box with its spoken labels, the lines\' own table, and tips', () => {
   const sheet = ctx.cheatSheetMarkup(open('statement'));
-  assert.ok(sheet.includes(`Example: <em>${ctx.esc(ctx.sayWords(OVL_TEMPLATES.BY_ID.statement))}</em>`));
+  assert.ok(sheet.includes(`Example: <em>${ctx.OVL_APP.esc(ctx.sayWords(OVL_TEMPLATES.BY_ID.statement))}</em>`));
   const rows = [...sheet.matchAll(/<tr><td>(.*?)<\/td><td><strong>(.*?)<\/strong><\/td><td>(.*?)<\/td><\/tr>/g)].map((m) => m.slice(1));
   assert.equal(rows.length, OVL_TEMPLATES.BY_ID.statement.header.length + OVL_TEMPLATES.BY_ID.statement.line.length);
   assert.deepEqual(rows[0], ['', 'Practice / Facility', 'practice / facility · provider · providers · practice']);

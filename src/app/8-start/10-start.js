@@ -16,6 +16,8 @@ function installPageHandlers() {
   subscribeToPageEvents();
   // The entry screen calls the page only through this one object.
   window.OVL_APP = Object.assign(window.OVL_APP || {}, {
+    asText,
+    esc,
     activePatientId: () => activeProfileId,
     profiles: entryProfiles,
     openModal,

@@ -45,7 +45,7 @@ function saveRightsChange() {
 function fileRecordsRequest(context) {
   const letter = OVL_RIGHTS.requestLetter(context);
   const sent = context.asked || today();
-  const followup = OVL_RIGHTS.addDays(sent, 30);
+  const followup = addDays(sent, 30);
   const entry = addRightsEntry(context.org, 'Request My Records Letter');
   addRightsCommunication(entry, {
     date: sent, type: 'Records Request', subject: `Records request to ${context.org || '(organization)'}`, followup,
@@ -79,7 +79,7 @@ function fileRightsActions(context, picked) {
   const org = context.org;
   const packet = { letters: [], complaints: [], entry };
   for (const action of picked) {
-    const followup = OVL_RIGHTS.addDays(today(), action.days || 30);
+    const followup = addDays(today(), action.days || 30);
     if (action.how === 'letter') {
       const text = fileLetterText(action, context);
       packet.letters.push({ action, text });

@@ -6,6 +6,17 @@ const FILLED_FORM_BOXES = 3;
 
 const nonSpaceCount = (text) => asText(text).replace(/\s/g, '').length;
 
+// A paper's typed words read into the boxes of a template by the reader of its
+// kind, exactly as printed. Only the statement, EOB and plan letter are read
+// from text. options.claim: for an EOB, the claim this form is for (0-based).
+function readTextForTemplate(text, templateId, options = {}) {
+  const words = asText(text);
+  if (templateId === 'statement') return OVL_STATEMENT.looksLikeStatement(words) ? OVL_STATEMENT.read(words) : OVL_BILLS.billPrefill(words);
+  if (templateId === 'eob') return OVL_BILLS.eobPrefill(words, options);
+  if (templateId === 'letter') return OVL_PLANPASTE.letterPrefill(words);
+  return null;
+}
+
 // -> { text, prefill }; prefill is null when nothing was read.
 async function readPdfForTemplate(bytes, templateId, options = {}) {
   let text = '';
@@ -17,7 +28,8 @@ async function readPdfForTemplate(bytes, templateId, options = {}) {
   if (templateId === 'cms1500') {
     try {
       const boxes = await pdfFormFields(bytes);
-      if (Array.isArray(boxes) && boxes.length >= FILLED_FORM_BOXES) return { text, prefill: form1500(boxes) };
+      const prefill = Array.isArray(boxes) && boxes.length >= FILLED_FORM_BOXES ? OVL_BILLS.claimFormPrefill(boxes) : null;
+      if (prefill) return { text, prefill };
     } catch {
       // Read from the printed text instead.
     }

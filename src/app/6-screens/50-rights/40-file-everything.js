@@ -34,7 +34,7 @@ function fileBuild() {
   if (!context) return;
   rightsCtx = context;
   const actions = OVL_RIGHTS.actionsFor(context);
-  const deadline = context.asked ? OVL_RIGHTS.addDays(context.asked, 30) : '';
+  const deadline = context.asked ? addDays(context.asked, 30) : '';
   const early = deadline && deadline > today()
     ? '<div class="callout warn"><strong>The 30 days aren\'t up yet</strong>'
       + `You asked on ${esc(OVL_RIGHTS.fmtD(context.asked))}; their legal deadline is ${esc(OVL_RIGHTS.fmtD(deadline))}.`

@@ -5,6 +5,11 @@ const TEXT_SHOWN = 4000;
 
 const isPasted = (item) => item.kind === 'paste';
 
+// The record reader's guesses from a paper's text, among the practices on file.
+function guessRecord(text, fileName) {
+  return OVL_CCDA.guessRecord(text, fileName, practiceList());
+}
+
 // The guesses for an item, the identity a paper prints coming first.
 function recordValues(item) {
   const text = asText(item.text);
@@ -106,7 +111,7 @@ function recordConfirm(item) {
   const categories = (Array.isArray(D.recordCategories) ? D.recordCategories : []).map(asText);
   if (!categories.includes(values.category)) categories.push(values.category);
   const typeOptions = categories.map((name) => `<option value="${esc(name)}"${name === values.category ? ' selected' : ''}>${esc(name)}</option>`).join('');
-  const visitTicked = Boolean(values.date) && VISIT_KINDS.test(values.category);
+  const visitTicked = Boolean(values.date) && OVL_CCDA.isVisitKind(values.category);
   const codes = (list) => list.join(', ');
   const none = (list) => (list.length ? '' : ' placeholder="None found — optional"');
   openModal(`<h2>${isPasted(item) ? 'Check The Pasted Record' : 'Check This Record'}</h2>`

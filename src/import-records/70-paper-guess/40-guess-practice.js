@@ -19,13 +19,13 @@ function firstLastWords(name) {
   return words.length >= 2 ? `${words[0]} ${words[words.length - 1]}` : null;
 }
 
-// The listed practice whose name the text holds (the longest such name), else
-// the first practice listing the doctor.
-function listedPracticeIn(text, doctor) {
+// Of the practices on file, the one whose name the text holds (the longest
+// such name), else the first practice listing the doctor.
+function listedPracticeIn(text, doctor, practices) {
   const textKey = ` ${normName(text)} `;
   let best = null;
   let bestKey = '';
-  for (const practice of practiceList()) {
+  for (const practice of practices) {
     const key = normName(practice.name);
     if (key.length > 3 && key.length > bestKey.length && textKey.includes(` ${key} `)) {
       best = practice;
@@ -35,7 +35,7 @@ function listedPracticeIn(text, doctor) {
   if (best) return best;
   const wanted = firstLastWords(doctor);
   if (!wanted) return null;
-  return practiceList().find((practice) => (Array.isArray(practice.doctors) ? practice.doctors : [])
+  return practices.find((practice) => (Array.isArray(practice.doctors) ? practice.doctors : [])
     .some((listed) => firstLastWords(listed) === wanted)) || null;
 }
 

@@ -30,10 +30,10 @@ function guessPeople(text) {
   let doctor = '';
   const labelled = DOCTOR_LABEL.exec(text);
   const labelledRun = labelled ? cutDoctorRun(labelled[1]) : '';
-  if (labelled) doctor = OVL_CCDA.cleanPerson(labelledRun);
+  if (labelled) doctor = cleanPerson(labelledRun);
   if (!doctor) {
     const found = CREDENTIALED.exec(text);
-    if (found) doctor = OVL_CCDA.cleanPerson([found[1], found[2], found[3], found[4]].filter(Boolean).join(' '));
+    if (found) doctor = cleanPerson([found[1], found[2], found[3], found[4]].filter(Boolean).join(' '));
   }
   if (doctor.length > DOCTOR_LONGEST || !/\p{L}/u.test(doctor)) doctor = '';
   let facility = '';

@@ -1,6 +1,5 @@
-// HTML escaping. Every value from the records, the user or a file goes through
-// esc before it is put into markup, in text and in attribute values alike.
-const HTML_ENTITIES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', "'": '&#39;', '"': '&quot;' };
+// Text from any value, and "nothing there", for every page script that reads
+// values it did not make.
 
 // Any value as text, never throwing: a crafted backup can put an object where a
 // name belongs, and String() of {"toString": 1} throws. An object or list shows
@@ -18,6 +17,7 @@ function asText(value) {
   return String(value);
 }
 
-function esc(value) {
-  return asText(value).replace(/[&<>'"]/g, (ch) => HTML_ENTITIES[ch]);
+// Nothing there: null, undefined, or text that is empty once trimmed.
+function blank(value) {
+  return value === null || value === undefined || asText(value).trim() === '';
 }

@@ -23,6 +23,10 @@ const KIND_LINES_LOOKED_AT = 15;
 // Categories of records that are visits, to be put on the Master Ledger.
 const VISIT_KINDS = /office|clinic|progress|history|consult|emergency|discharge|operative|procedure|therapy|behavioral|home health/i;
 
+function isVisitKind(category) {
+  return VISIT_KINDS.test(asText(category));
+}
+
 // A file name without its extension, underscores as blanks.
 function nameFromFile(fileName) {
   return asText(fileName).replace(/\.[A-Za-z0-9]+$/, '').replace(/_+/g, ' ').trim();

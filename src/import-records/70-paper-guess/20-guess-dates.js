@@ -1,6 +1,5 @@
 // The date of service a record's text most likely gives.
 
-const MONTHS = ['january', 'february', 'march', 'april', 'may', 'june', 'july', 'august', 'september', 'october', 'november', 'december'];
 // Month, day and a year of 4 or 2 digits, as written in the US.
 const RX_DATE = /\b(\d{1,2})[/-](\d{1,2})[/-](\d{4}|\d{2})\b/;
 const LABELLED_DATE = /\b(date of service|service date|visit date|encounter date|appointment date|admission date|admit date|collection date|collected|report date|dos|date)\b\s*[:#-]?\s*(\d{1,2}[/-]\d{1,2}[/-]\d{2,4})/gi;
