@@ -17,7 +17,7 @@ const SESSION_ENDS = {
 
 function drawFooter() {
   $('.sidebar-footer').innerHTML = FOOTER_HTML;
-  OVL_STORE.invoke('app_version').then((version) => {
+  OVL_STORE.appVersion().then((version) => {
     $('#ovl-version').textContent = `Version ${version}`;
   }, () => {});
 }

@@ -32,7 +32,7 @@ function updateNote() {
 // as "update found", with the reply.
 async function checkForUpdate() {
   try {
-    updateInfo = await OVL_STORE.invoke('check_update');
+    updateInfo = await OVL_STORE.checkUpdate();
   } catch {
     // No connection, a timeout, a bad reply: nothing to tell until the next start.
     return;

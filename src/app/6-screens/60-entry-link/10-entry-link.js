@@ -24,7 +24,7 @@ function providerWords() {
 // A recording (WAV bytes) turned into words on this computer: {text, seconds}.
 // A failure rejects with the voice reader's message as text.
 function voiceTranscribe(wav, prompt) {
-  return OVL_STORE.invoke('voice_transcribe', { wavBase64: OVL_STORE.toB64(wav), prompt: asText(prompt) })
+  return OVL_STORE.voiceTranscribe(OVL_STORE.toB64(wav), asText(prompt))
     .catch((err) => Promise.reject(OVL_STORE.errorText(err)));
 }
 

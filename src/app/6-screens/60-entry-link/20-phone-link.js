@@ -14,14 +14,14 @@ function phoneStart() {
     OVL_STORE.on('phone-item', (item) => OVL_ENTRY.phoneItem(item));
   }
   const prompt = providerWords().slice(0, 60).join(', ');
-  return OVL_STORE.invoke('phone_start', { prompt }).catch((err) => Promise.reject(OVL_STORE.errorText(err)));
+  return OVL_STORE.phoneStart(prompt).catch((err) => Promise.reject(OVL_STORE.errorText(err)));
 }
 
 function phoneStop() {
-  return OVL_STORE.invoke('phone_stop').catch((err) => Promise.reject(OVL_STORE.errorText(err)));
+  return OVL_STORE.phoneStop().catch((err) => Promise.reject(OVL_STORE.errorText(err)));
 }
 
 // {publicNetwork, blocked}; a probe that fails says neither.
 function firewallStatus() {
-  return OVL_STORE.invoke('network_status').then((status) => status || {}, () => ({}));
+  return OVL_STORE.networkStatus().then((status) => status || {}, () => ({}));
 }

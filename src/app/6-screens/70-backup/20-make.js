@@ -85,7 +85,7 @@ function backupFailedHtml(err) {
 // The made backup waits in the program until it is saved; one that will not
 // be saved is let go at once.
 function letMadeBackupGo() {
-  OVL_STORE.invoke('save_backup', { path: null }).catch(() => {});
+  OVL_STORE.saveBackup(null).catch(() => {});
 }
 
 async function backupRun(password, hint) {
@@ -99,9 +99,9 @@ async function backupRun(password, hint) {
     // The large text goes first: Chromium's JSON.stringify (the browser shell's
     // bridge) crashes the page on a huge text that follows one it keeps in
     // two bytes a character, as a password may be.
-    const made = await OVL_STORE.invoke('make_backup', { state: JSON.stringify(backupState()), password, hint });
+    const made = await OVL_STORE.makeBackup(JSON.stringify(backupState()), password, hint);
     waiting = true;
-    const chosen = dialogPath(await OVL_STORE.invoke('plugin:dialog|save', {
+    const chosen = dialogPath(await OVL_STORE.chooseSavePath({
       options: {
         title: 'Save Your Backup — Click Your Thumb Drive On The Left',
         defaultPath: `OVL Backup ${today()}.ovlbackup`,
@@ -114,7 +114,7 @@ async function backupRun(password, hint) {
     }
     // Saving takes the made backup, whatever comes of it.
     waiting = false;
-    const written = await OVL_STORE.invoke('save_backup', { path: chosen });
+    const written = await OVL_STORE.saveBackup(chosen);
     recordBackup(made.created, written);
     persist();
     render('backup');

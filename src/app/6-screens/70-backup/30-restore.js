@@ -41,11 +41,11 @@ function restoreFormHtml(header) {
 
 async function backupRestore() {
   try {
-    const chosen = dialogPath(await OVL_STORE.invoke('plugin:dialog|open', {
+    const chosen = dialogPath(await OVL_STORE.chooseOpenPath({
       options: { title: 'Choose Your Backup File', multiple: false, directory: false, filters: BACKUP_FILTERS },
     }));
     if (chosen === null) return;
-    const header = await OVL_STORE.invoke('open_backup', { path: chosen });
+    const header = await OVL_STORE.openBackup(chosen);
     if (!header || typeof header !== 'object') {
       openModal(NOT_A_BACKUP);
       return;
@@ -67,7 +67,7 @@ async function backupOpen(password) {
   const stopFollowing = followBackupProgress();
   let figures;
   try {
-    figures = await OVL_STORE.invoke('unlock_backup', { password });
+    figures = await OVL_STORE.unlockBackup(password);
   } catch (err) {
     openModal(restoreFailedHtml("The Backup Couldn't Be Opened", 'Nothing was changed', err));
     return;
@@ -113,7 +113,7 @@ async function backupApply() {
   let restored = null;
   try {
     await OVL_STORE.flush();
-    restored = await OVL_STORE.invoke('apply_backup');
+    restored = await OVL_STORE.applyBackup();
     const state = JSON.parse(restored.state);
     state.lastBackup = D.lastBackup || null;
     await saveRestoredState(state);
