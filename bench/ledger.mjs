@@ -43,7 +43,7 @@ function pageTimers() {
   window.__bench = {
     ledger(all) {
       clear();
-      ledgerAll = all;
+      showHouseholdLedger(all);
       const begin = performance.now();
       render('ledger');
       settle();
@@ -164,7 +164,7 @@ try {
   report('ledger, household, 20,000 lines', took, base, 'goal: within 2x');
 
   console.log('\nlist pages of the first patient: render next to its own markup put in again');
-  await house.page.evaluate(() => { ledgerAll = false; });
+  await house.page.evaluate(() => { showHouseholdLedger(false); });
   for (const id of LIST_PAGES) {
     const drawn = [];
     const again = [];

@@ -10,6 +10,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { EXPORTS_FILE, areaFolders, checkAreas, readExports, wrapAreas } from './page-areas.mjs';
 
 // The page loads these, in this order, and no other script.
 export const PAGE_SCRIPTS = [
@@ -17,10 +18,9 @@ export const PAGE_SCRIPTS = [
   'templates', 'speech-labels', 'statement-reader', 'rights', 'entry', 'app',
 ];
 
-// app.js's pieces are the page's shared helpers (esc, render, openModal, ...),
-// named in the page's global scope on purpose. Any other script joined from a
-// folder keeps its pieces' names to itself inside one function.
-const GLOBAL_SCOPE_SCRIPTS = new Set(['app']);
+// A script joined from a folder keeps its pieces' names to itself inside one
+// function. One joined from areas (app.js: see scripts/page-areas.mjs) has a
+// function per area, each seeing only what the areas below it export.
 
 // Small helpers several page scripts need, written once in src/common/. Each
 // script named here gets the pieces listed at its head, inside its own
@@ -114,19 +114,45 @@ export function pieceTexts(dir, name, commonDir) {
   return [...commonPieces(commonDir, name), ...own];
 }
 
-// One page script from the folder of its pieces (and commonDir, src/common/).
-export function joinScript(dir, name, { commonDir = null } = {}) {
-  const pieces = pieceTexts(dir, name, commonDir);
-  checkOneDeclaration(pieces, name);
-  const joined = pieces.map(({ piece, text }) => `// ---- ${piece} ----\n${text}${text.endsWith('\n') ? '' : '\n'}`).join('');
-  if (GLOBAL_SCOPE_SCRIPTS.has(name)) return joined;
-  return `(() => {\n'use strict';\n\n${joined}})();\n`;
+const labelled = ({ piece, text }) => `// ---- ${piece} ----\n${text}${text.endsWith('\n') ? '' : '\n'}`;
+
+// A script's areas as [{ area, pieces, exports }]; the common pieces go into
+// the first. Every piece must lie in an area.
+function scriptAreas(dir, name, commonDir, areas) {
+  const loose = scriptPieces(dir).filter((piece) => !areas.includes(piece.split('/')[0]));
+  if (loose.length) throw new Error(`${name}: ${loose.join(', ')} is in no area (a folder with an ${EXPORTS_FILE})`);
+  return areas.map((area, i) => ({
+    area,
+    pieces: [
+      ...(i === 0 ? commonPieces(commonDir, name) : []),
+      ...scriptPieces(path.join(dir, area)).map((piece) => ({ piece: `${area}/${piece}`, text: fs.readFileSync(path.join(dir, area, piece), 'utf8') })),
+    ],
+    exports: readExports(fs.readFileSync(path.join(dir, area, EXPORTS_FILE), 'utf8')),
+  }));
 }
 
-// The text of one page script, joined when its source is a folder.
-export function scriptSource(srcDir, name) {
+// One page script from the folder of its pieces (and commonDir, src/common/).
+// open: the pieces in the global scope, as unit tests load them to reach
+// every name; a script of areas is checked only when it is not open.
+export function joinScript(dir, name, { commonDir = null, open = false } = {}) {
+  const pieces = pieceTexts(dir, name, commonDir);
+  checkOneDeclaration(pieces, name);
+  const areas = areaFolders(dir, naturalCompare);
+  if (open) return pieces.map(labelled).join('');
+  if (areas.length) {
+    const layers = scriptAreas(dir, name, commonDir, areas);
+    checkAreas(name, layers);
+    return wrapAreas(layers, labelled);
+  }
+  return `(() => {\n'use strict';\n\n${pieces.map(labelled).join('')}})();\n`;
+}
+
+// The text of one page script, joined when its source is a folder (open: see joinScript).
+export function scriptSource(srcDir, name, { open = false } = {}) {
   const folder = path.join(srcDir, name);
-  if (fs.existsSync(folder) && fs.statSync(folder).isDirectory()) return joinScript(folder, name, { commonDir: path.join(srcDir, COMMON_FOLDER) });
+  if (fs.existsSync(folder) && fs.statSync(folder).isDirectory()) {
+    return joinScript(folder, name, { commonDir: path.join(srcDir, COMMON_FOLDER), open });
+  }
   const file = path.join(srcDir, `${name}.js`);
   return fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
 }

@@ -25,7 +25,8 @@ export function loadScripts(names, globals = {}) {
   const context = vm.createContext({ ...browserGlobals(), ...globals });
   vm.runInContext('var window = globalThis; var self = globalThis;', context);
   for (const name of names) {
-    vm.runInContext(scriptSource(SRC, name), context, { filename: `${name}.js` });
+    // app.js's areas are loaded open, so that unit tests reach every name.
+    vm.runInContext(scriptSource(SRC, name, { open: name === 'app' }), context, { filename: `${name}.js` });
   }
   context.run = (code) => vm.runInContext(code, context);
   return context;

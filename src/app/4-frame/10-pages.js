@@ -2,11 +2,22 @@
 
 // The id of the page last drawn: "welcome" while the first-run screen shows.
 let currentPage = 'dashboard';
+
+function pageOnScreen() {
+  return currentPage;
+}
 // True while the Master Ledger shows every patient's lines together.
 let ledgerAll = false;
-// The document viewer of a wide dialog, or null; a viewer that finds it
-// replaced or null stops drawing pages.
-let viewer = null;
+
+function householdLedgerShown() {
+  return ledgerAll;
+}
+
+// The Master Ledger shows every patient's lines together (true) or the
+// current patient's.
+function showHouseholdLedger(all) {
+  ledgerAll = Boolean(all);
+}
 
 // Page id to a function returning that page's markup; each screen adds its own.
 const renderers = {};

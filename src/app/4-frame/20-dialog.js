@@ -4,6 +4,19 @@
 // question waiting for its answer hears that it was left unanswered.
 let dialogLeft = null;
 
+// The one question now on screen hears here when it is left (null: none).
+function whenDialogLeft(callback) {
+  dialogLeft = callback;
+}
+
+// What a dialog's content leaves behind (the document viewer's pages), put
+// away when the dialog shows something else or closes. Screens add their own.
+const DIALOG_CLEANUPS = [];
+
+function cleanUpDialog() {
+  for (const cleanUp of DIALOG_CLEANUPS) cleanUp();
+}
+
 function leaveDialog() {
   const left = dialogLeft;
   dialogLeft = null;
@@ -20,14 +33,14 @@ function openModal(html, wide = false) {
   modal.classList.toggle('entry-wide', String(html).includes('id="entry-root"'));
   // Whatever the dialog held is gone: a viewer there stops, and gives back its
   // document and pixels. The viewer makes its state after opening its own.
-  dropViewer();
+  cleanUpDialog();
   if (!modal.open) modal.showModal();
 }
 
 // The dialog's content stays in place until the next openModal.
 function closeModal() {
   leaveDialog();
-  dropViewer();
+  cleanUpDialog();
   const modal = $('#modal');
   if (modal && modal.open) modal.close();
 }

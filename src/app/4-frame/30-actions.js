@@ -30,6 +30,11 @@ function handleAction(action, element) {
   if (typeof run === 'function') run(element);
 }
 
+// The confirmation on screen waits again, now for this callback.
+function confirmAgain(callback) {
+  pendingConfirm = callback;
+}
+
 // Asks before a change; the red button runs the callback. A newer
 // confirmation replaces the waiting callback. An offer of something milder
 // (marking a practice Inactive) passes a plain button's class.

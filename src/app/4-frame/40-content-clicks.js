@@ -2,44 +2,13 @@
 
 // The nearest element of each kind is looked for in this order, and the first
 // kind found acts: a data-action button inside a communication row acts as the
-// button, while one inside a ledger row acts as the row.
-const CONTENT_CLICKS = [
-  ['[data-incomplete]', (el) => openIncomplete(el.dataset.incomplete)],
-  ['[data-patient-page]', (el) => {
-    const [id, page] = String(el.dataset.patientPage).split('|');
-    showPatientPage(id, page);
-  }],
-  ['[data-encounter]', (el) => encounterDetail(el.dataset.encounter)],
-  ['[data-provider]', (el) => openProviderLedger(el.dataset.provider)],
-  ['[data-hh]', (el) => openHouseholdRow(el.dataset.hh)],
-  ['[data-action]', (el) => handleAction(el.dataset.action, el)],
-  ['[data-comm]', (el) => commDetail(el.dataset.comm)],
-];
+// button, while one inside a ledger row acts as the row. The screens put the
+// rows in, in one place (6-screens/90-content-clicks.js), since the order matters.
+const CONTENT_CLICKS = [];
 
 // Makes a patient current and shows one of their pages.
 function showPatientPage(id, page) {
   applyProfile(id);
   nav();
   render(page);
-}
-
-// An Incomplete tag: the patient's form while the date of birth is missing,
-// else that patient's Insurance Master.
-function openIncomplete(id) {
-  if (incompleteLeadsTo(id) === 'profile') {
-    const profile = patients().find((p) => Number(p.id) === Number(id));
-    if (profile) profileEditForm(profile);
-    return;
-  }
-  showPatientPage(id, 'insurance');
-}
-
-// A row of the household's ledger ("patient id|line id"): that patient's own
-// ledger, with the line open.
-function openHouseholdRow(value) {
-  const [patientId, lineId] = String(value).split('|');
-  if (!hhOf(patientId)) return;
-  ledgerAll = false;
-  showPatientPage(patientId, 'ledger');
-  encounterDetail(lineId);
 }

@@ -2,9 +2,13 @@
 
 const COMING_SOON = '<div class="card"><p>Coming soon.</p></div>';
 
-// The banners above every page's own content.
+// The notices above every page's own content, in this order: the doctor
+// repair's, the backup reminder and the update notice. Each is a function of
+// the page's id giving markup; their screens put them in.
+const PAGE_NOTICES = { repair: null, backup: null, update: null };
+
 function pageNotices(page) {
-  return repairBanner() + backupNag(page) + updateNote(page);
+  return Object.values(PAGE_NOTICES).map((notice) => (typeof notice === 'function' ? notice(page) : '')).join('');
 }
 
 function render(page = 'dashboard') {

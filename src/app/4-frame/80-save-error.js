@@ -9,7 +9,7 @@ function saveErrorHtml(text) {
 }
 
 function onSaveError(text) {
-  lastWriteFailed = true;
+  noteWriteFailed();
   openModal(saveErrorHtml(text));
 }
 
@@ -20,4 +20,9 @@ let stopShowingSaveErrors = () => {};
 // From the start on, every failed save shows the dialog.
 function showSaveErrors() {
   stopShowingSaveErrors = OVL_STORE.on('save failed', onSaveError);
+}
+
+// Until showSaveErrors again, a failed save opens no dialog of itself.
+function hideSaveErrors() {
+  stopShowingSaveErrors();
 }

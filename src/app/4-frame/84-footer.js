@@ -37,9 +37,9 @@ async function endSession(finish) {
   if (sessionEnding) return;
   sessionEnding = true;
   try {
-    if (saveRequested) persist();
+    if (saveWasAsked()) persist();
     await OVL_STORE.flush();
-    if (lastWriteFailed) return;
+    if (lastWriteFails()) return;
     await finish();
   } catch {
     // A failed lock reloads all the same; a failed quit leaves the page open.

@@ -5,11 +5,8 @@
 
 // Edit and Delete buttons ("kind|uid"), wherever they sit: a row, a card, a
 // tag, the dialog. They are taken in the capture phase and go no further, so
-// the row or card around one never acts too.
-const RECORD_CLICKS = [
-  ['[data-edit]', (el) => openEdit(...editTargetOf(el.dataset.edit))],
-  ['[data-del]', (el) => deleteItem(...editTargetOf(el.dataset.del))],
-];
+// the row or card around one never acts too. The edit and delete dialogs add them.
+const RECORD_CLICKS = [];
 
 // Clicks outside the content and the dialog (the menu, the footer, the top
 // bar, full-window layers): the nearest element of the first kind found acts.
@@ -36,9 +33,7 @@ const INPUT_ROUTES = [
 ];
 
 // Scrolling, heard in the capture phase (a scroll does not bubble).
-const SCROLL_ROUTES = [
-  ['#pdf-pages', () => viewerScrolled()],
-];
+const SCROLL_ROUTES = [];
 
 function installPageListeners() {
   document.addEventListener('click', onRecordClick, true);

@@ -1,15 +1,6 @@
 // The page's start: wait for the password step and the stored rows, then build
 // the model, make the current patient current and draw the frame.
 
-// The stored current patient unless it is absent, null, 0 or empty; else the
-// first patient; else 1 (no patients yet).
-function startingPatientId() {
-  const stored = D.activeProfileId;
-  if (stored !== undefined && stored !== null && stored !== 0 && stored !== '') return Number(stored);
-  const first = patients()[0];
-  return first ? Number(first.id) : 1;
-}
-
 // Handlers that live as long as the page.
 function installPageHandlers() {
   installPageListeners();
@@ -18,7 +9,7 @@ function installPageHandlers() {
   window.OVL_APP = Object.assign(window.OVL_APP || {}, {
     asText,
     esc,
-    activePatientId: () => activeProfileId,
+    activePatientId,
     profiles: entryProfiles,
     openModal,
     closeModal,
@@ -38,7 +29,7 @@ function installPageHandlers() {
 // window's close button closes as the footer's Close does.
 function subscribeToPageEvents() {
   showSaveErrors();
-  OVL_STORE.on('update found', () => render(currentPage));
+  OVL_STORE.on('update found', () => render(pageOnScreen()));
   OVL_STORE.on('close', () => closeApp());
 }
 
@@ -56,17 +47,12 @@ async function startPage() {
   // From here to the end nothing waits, so no save can finish and no handler
   // can run before the save-error dialog listens and the footer and the first
   // page exist.
+  let saveHeld;
   try {
-    D = desktopInitialState();
-    currentPage = 'dashboard';
-    activeProfileId = startingPatientId();
-    normalizeAll();
-    holdingStartSave = true;
-    applyProfile(activeProfileId);
-    holdingStartSave = false;
+    saveHeld = loadModel();
   } catch (err) {
     // A model half built from the rows must never be written over them.
-    savingStopped = true;
+    stopSaving();
     $('#content').innerHTML = loadErrorCard(OVL_STORE.errorText(err));
     return;
   }
@@ -76,7 +62,7 @@ async function startPage() {
   nav();
   render('dashboard');
   showRightsFirst();
-  if (startSaveHeld) afterFirstPaint(persist);
+  if (saveHeld) afterFirstPaint(persist);
   scheduleUpdateCheck();
 }
 

@@ -1,9 +1,10 @@
 // The record model: every record of the household lives in D while the page lives.
 
-// The model itself; the start-up builds it with desktopInitialState().
-var D = null;
+// The model itself, the one page global of the records; loadModel builds it
+// at the start.
+window.D = null;
 // The current patient's id (a number), held beside D; every save writes it.
-var activeProfileId = null;
+let activeProfileId = null;
 
 // The lists each patient's Household holds.
 const HOUSEHOLD_LISTS = [

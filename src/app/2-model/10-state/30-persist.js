@@ -31,3 +31,24 @@ function persist() {
     return savedState();
   });
 }
+
+// Whether anything was handed to the queue since the page started.
+function saveWasAsked() {
+  return saveRequested;
+}
+
+// Whether the newest write the queue began failed.
+function lastWriteFails() {
+  return lastWriteFailed;
+}
+
+// A write failed: Lock and Close wait for a write that works.
+function noteWriteFailed() {
+  lastWriteFailed = true;
+}
+
+// Nothing is saved while this page lives (a model half built from the rows),
+// or until saving is let go again (a restore writing its own records).
+function stopSaving(stopped = true) {
+  savingStopped = stopped;
+}

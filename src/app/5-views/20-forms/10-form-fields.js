@@ -3,6 +3,18 @@
 // True only while an edit form is built: then fields show the record's values.
 let fillingEdit = false;
 
+// The markup that build() returns, its fields showing the values given as
+// they are, as an edit form's do.
+function withValuesAsGiven(build) {
+  const shown = fillingEdit;
+  fillingEdit = true;
+  try {
+    return build();
+  } finally {
+    fillingEdit = shown;
+  }
+}
+
 // In a new form a given value is only a hint of the kind of start value:
 // a date field starts today, and only "0" and "Not Required" are kept as typed.
 function newFormValue(type, value) {

@@ -37,7 +37,7 @@ function submitRecordForm(form) {
   if (result && result.nothingSaved) {
     closeModal();
     nav();
-    render(currentPage);
+    render(pageOnScreen());
     openModal('<h2>Not Saved</h2>'
       + `<div class="callout warn">${esc(result.nothingSaved)}</div><button type="button" class="btn" data-close-modal>OK</button>`);
     return;

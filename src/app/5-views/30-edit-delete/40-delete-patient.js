@@ -8,7 +8,7 @@ function deletePatientDialog(profile) {
     if (!typed || typed.value.trim().toLowerCase() !== name.trim().toLowerCase()) {
       const wrong = $('#confirm-err');
       if (wrong) wrong.hidden = false;
-      pendingConfirm = confirm;
+      confirmAgain(confirm);
       return;
     }
     const deleted = deletePatient(profile.uid);

@@ -159,3 +159,5 @@ function viewerScrolled() {
   if (!drawing || !drawingCurrent(drawing)) return;
   paintNear(drawing).catch((error) => viewerFailed(drawing.token, error));
 }
+
+SCROLL_ROUTES.push(['#pdf-pages', () => viewerScrolled()]);

@@ -18,6 +18,9 @@ function dropViewer() {
   if (old.doc) old.doc.destroy().catch(() => {});
 }
 
+// A dialog that shows something else, or closes, ends its viewer.
+DIALOG_CLEANUPS.push(dropViewer);
+
 function viewerCallout(title, html) {
   return `<div class="callout warn"><strong>${esc(title)}</strong>${html}</div>`;
 }

@@ -1,14 +1,14 @@
-// The Master Ledger: one patient's lines, or every patient's while ledgerAll
-// is on (see 40-household-ledger.js).
+// The Master Ledger: one patient's lines, or every patient's while the frame
+// says the household's ledger is shown (see 40-household-ledger.js).
 
 // The "Show ledger for" choice: each patient, then the whole household.
 function ledgerSwitcher() {
   const current = activeProfile();
   const options = patients().map((profile) => {
-    const chosen = !ledgerAll && profile === current ? ' selected' : '';
+    const chosen = !householdLedgerShown() && profile === current ? ' selected' : '';
     return `<option value="${esc(profile.id)}"${chosen}>${esc(profile.name)}</option>`;
   });
-  options.push(`<option value="all"${ledgerAll ? ' selected' : ''}>Show All — Entire Household</option>`);
+  options.push(`<option value="all"${householdLedgerShown() ? ' selected' : ''}>Show All — Entire Household</option>`);
   return '<div class="ledger-switch"><label for="ledger-view">Show ledger for</label>'
     + `<select id="ledger-view" data-ledger-view>${options.join('')}</select></div>`;
 }
@@ -17,13 +17,13 @@ function ledgerSwitcher() {
 // patient becomes current and gets their own ledger.
 function chooseLedgerView(value) {
   if (value === 'all') {
-    ledgerAll = true;
+    showHouseholdLedger(true);
     render('ledger');
     return;
   }
   const chosen = patients().find((profile) => String(profile.id) === value);
   if (!chosen) return;
-  ledgerAll = false;
+  showHouseholdLedger(false);
   applyProfile(chosen.id);
   nav();
   render('ledger');
@@ -39,6 +39,6 @@ function patientLedger() {
     + encounterTable(D.encounters) + ledgerTotals(D.encounters);
 }
 
-renderers.ledger = () => (ledgerAll ? householdLedger() : patientLedger());
+renderers.ledger = () => (householdLedgerShown() ? householdLedger() : patientLedger());
 
 CHANGE_ROUTES.push(['#content [data-ledger-view]', (select) => chooseLedgerView(select.value)]);

@@ -15,3 +15,5 @@ function repairBanner() {
   }
   return html;
 }
+
+PAGE_NOTICES.repair = () => repairBanner();

@@ -50,5 +50,5 @@ ACTIONS['undo-provider-repair'] = () => undoProviderRepair();
 ACTIONS['skip-provider-repair'] = () => {
   dismissDoctorRepair();
   closeModal();
-  render(currentPage);
+  render(pageOnScreen());
 };

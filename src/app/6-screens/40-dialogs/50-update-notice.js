@@ -28,6 +28,8 @@ function updateNote() {
     + '<button type="button" class="btn small" style="margin-left: 8px" data-action="get-update">Get The Update</button></div>';
 }
 
+PAGE_NOTICES.update = () => updateNote();
+
 // Asks once per start; a failure goes unmentioned. A newer version is told
 // as "update found", with the reply.
 async function checkForUpdate() {
@@ -37,7 +39,7 @@ async function checkForUpdate() {
     // No connection, a timeout, a bad reply: nothing to tell until the next start.
     return;
   }
-  if (updateNote(currentPage)) OVL_STORE.emit('update found', updateInfo);
+  if (updateNote(pageOnScreen())) OVL_STORE.emit('update found', updateInfo);
 }
 
 function getUpdateDialog() {

@@ -61,34 +61,28 @@ function rightsLetterFields() {
 function rightsForm(kind) {
   const profile = activeProfile() || {};
   const plan = (Array.isArray(D.insurance) ? D.insurance : []).find((item) => item && typeof item === 'object');
-  const shown = fillingEdit;
-  fillingEdit = true;
-  try {
-    return '<form id="rights-form" class="form-grid">'
-      + field('Patient', 'patient', 'text', profile.name)
-      + field('Date Of Birth', 'dob', 'date', profile.dob)
-      + `<div class="field full"><label for="f-orgPick">${kind === 'file' ? 'Who Didn\'t Comply?' : 'Who Are You Asking?'}</label>`
-      + `<select id="f-orgPick" name="orgPick">${orgChoices()}</select>`
-      + `<input id="f-orgOther" name="orgOther" type="text" ${hintOf('Type the name if it isn\'t listed')}></div>`
-      + fullField(selectField(ORG_KIND_LABEL, 'orgType', [
-        { value: '', label: '— Choose —' },
-        { value: 'provider', label: 'A doctor, hospital, lab, or other provider' },
-        { value: 'plan', label: 'A health plan (insurance, Medicare, Medicaid)' },
-      ], ''))
-      + '<div id="rights-err" class="field full callout danger" hidden></div>'
-      + textareaField('Their Mailing Address (Optional, For The Letter)', 'orgAddress')
-      + selectField('Your Coverage', 'planType', COVERAGE, '')
-      + field('Member ID', 'memberId', 'text', plan ? plan.member : '')
-      + field('Account Number', 'account')
-      + field('Dates Of Service', 'dates', 'text', '', hintOf('For example: 10/22/2025 to 10/26/2025'))
-      + (kind === 'file' ? rightsFileFields() : rightsLetterFields())
-      + field('Your Phone (Optional)', 'phone')
-      + field('Your Email (Optional)', 'email')
-      + textareaField('Your Mailing Address (Optional)', 'address')
-      + '</form>';
-  } finally {
-    fillingEdit = shown;
-  }
+  return withValuesAsGiven(() => '<form id="rights-form" class="form-grid">'
+    + field('Patient', 'patient', 'text', profile.name)
+    + field('Date Of Birth', 'dob', 'date', profile.dob)
+    + `<div class="field full"><label for="f-orgPick">${kind === 'file' ? 'Who Didn\'t Comply?' : 'Who Are You Asking?'}</label>`
+    + `<select id="f-orgPick" name="orgPick">${orgChoices()}</select>`
+    + `<input id="f-orgOther" name="orgOther" type="text" ${hintOf('Type the name if it isn\'t listed')}></div>`
+    + fullField(selectField(ORG_KIND_LABEL, 'orgType', [
+      { value: '', label: '— Choose —' },
+      { value: 'provider', label: 'A doctor, hospital, lab, or other provider' },
+      { value: 'plan', label: 'A health plan (insurance, Medicare, Medicaid)' },
+    ], ''))
+    + '<div id="rights-err" class="field full callout danger" hidden></div>'
+    + textareaField('Their Mailing Address (Optional, For The Letter)', 'orgAddress')
+    + selectField('Your Coverage', 'planType', COVERAGE, '')
+    + field('Member ID', 'memberId', 'text', plan ? plan.member : '')
+    + field('Account Number', 'account')
+    + field('Dates Of Service', 'dates', 'text', '', hintOf('For example: 10/22/2025 to 10/26/2025'))
+    + (kind === 'file' ? rightsFileFields() : rightsLetterFields())
+    + field('Your Phone (Optional)', 'phone')
+    + field('Your Email (Optional)', 'email')
+    + textareaField('Your Mailing Address (Optional)', 'address')
+    + '</form>');
 }
 
 // The context the form describes, or null after showing what is missing.

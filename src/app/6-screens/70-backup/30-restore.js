@@ -133,10 +133,10 @@ async function backupApply() {
 async function saveRestoredState(state) {
   let started = false;
   let failure = null;
-  savingStopped = true;
+  stopSaving();
   // The failure of the restore's own save is the restore's to report; one of
   // an earlier save still shows the dialog.
-  stopShowingSaveErrors();
+  hideSaveErrors();
   const stopTaking = OVL_STORE.on('save failed', (text) => {
     if (started) failure = text;
     else onSaveError(text);
@@ -152,7 +152,7 @@ async function saveRestoredState(state) {
     showSaveErrors();
   }
   if (!started || failure !== null) {
-    savingStopped = false;
+    stopSaving(false);
     throw new Error(failure ?? 'The restored records could not be saved.');
   }
 }

@@ -19,3 +19,5 @@ function backupNag(page) {
     + 'Your records are only on this computer. '
     + '<button type="button" class="btn small" style="margin-left: 8px" data-action="backup-make">Back Up Now</button></div>';
 }
+
+PAGE_NOTICES.backup = (page) => backupNag(page);

@@ -4,6 +4,10 @@
 // The batch being filed, or null while none runs. At most one exists.
 let fileFlow = null;
 
+function currentBatch() {
+  return fileFlow;
+}
+
 // While an entry form's own batch is being saved, its savers' calls to move
 // the batch on must open nothing: the entry's saving moves on itself.
 function batchWaits(batch) {

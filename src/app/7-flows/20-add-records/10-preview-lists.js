@@ -5,6 +5,10 @@
 // The download waiting for the preview (PortalFiles), or null.
 let pendingImport = null;
 
+function pendingDownload() {
+  return pendingImport;
+}
+
 function sameVisit(a, b) {
   if (a.sourceId && b.sourceId) return a.sourceId === b.sourceId;
   return a.date === b.date && normName(a.type) === normName(b.type) && normName(a.location) === normName(b.location);

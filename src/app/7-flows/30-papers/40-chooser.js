@@ -58,12 +58,12 @@ async function entryStart(templateId) {
     } else if (paper.kind === 'pdf' && paper.textRead !== false) {
       let left = false;
       openModal(`<h2>${esc(`Reading ${asText(paper.name)}…`)}</h2><p>Right here on this computer.</p>`);
-      dialogLeft = () => {
+      whenDialogLeft(() => {
         left = true;
-      };
+      });
       const read = await readPdfForTemplate(paper.bytes, id, { claim });
       if (left) return;
-      dialogLeft = null;
+      whenDialogLeft(null);
       paper.text = read.text;
       paper.prefill = read.prefill;
       paper.textRead = Boolean(read.prefill);

@@ -40,11 +40,11 @@ function confirmTarget(title, groups) {
       + '<button type="button" class="btn ghost" data-action="target-no">✏️ No, Let Me Fix It</button></div>');
     const answer = (yes) => {
       targetAnswer = null;
-      dialogLeft = null;
+      whenDialogLeft(null);
       resolve(yes ? targets : null);
     };
     targetAnswer = answer;
-    dialogLeft = () => answer(false);
+    whenDialogLeft(() => answer(false));
   });
 }
 

@@ -50,7 +50,7 @@ function openNextClaim(paper) {
 }
 
 async function entrySave(filled) {
-  if (Number(filled.patientId) !== activeProfileId && hhOf(filled.patientId)) {
+  if (Number(filled.patientId) !== activePatientId() && hhOf(filled.patientId)) {
     applyProfile(filled.patientId);
     nav();
   }

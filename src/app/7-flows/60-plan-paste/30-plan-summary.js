@@ -28,7 +28,7 @@ function planPageAfter(counts) {
   if (counts.visits || counts.matched || counts.updated || counts.labeled) return 'ledger';
   if (counts.auths || counts.authsUpdated) return 'auth';
   if (counts.rows || counts.providers || counts.plans || counts.doctors) return 'health';
-  return currentPage;
+  return pageOnScreen();
 }
 
 function submitPlanPaste(form) {
