@@ -52,7 +52,7 @@ function pageTimers() {
     baseline(all) {
       const lines = [];
       if (all) eachHousehold((household) => lines.push(...household.encounters));
-      else lines.push(...D.encounters);
+      else lines.push(...OVL_TEST.model().encounters);
       clear();
       const begin = performance.now();
       let html = '<table><tbody>';

@@ -223,5 +223,11 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.a
     console.error('usage: build-page.mjs REPO_ROOT OUT_DIR');
     process.exit(2);
   }
-  stagePage(path.resolve(root), path.resolve(out));
+  try {
+    stagePage(path.resolve(root), path.resolve(out));
+  } catch (error) {
+    // The build's own refusals say all there is to say.
+    console.error(error.message);
+    process.exit(1);
+  }
 }
