@@ -9,6 +9,7 @@
 
 import fs from 'node:fs';
 import path from 'node:path';
+import vm from 'node:vm';
 import { fileURLToPath } from 'node:url';
 import { EXPORTS_FILE, areaFolders, checkAreas, readExports, wrapAreas } from './page-areas.mjs';
 
@@ -131,6 +132,20 @@ function scriptAreas(dir, name, commonDir, areas) {
   }));
 }
 
+// A joined script must compile: a name declared twice in it (a common piece's
+// and a script's own, say) fails the build, naming the piece, not the page.
+function checkCompiles(text, name) {
+  try {
+    new vm.Script(text, { filename: `${name}.js` });
+  } catch (error) {
+    const line = Number((new RegExp(`${name}\\.js:(\\d+)`).exec(String(error.stack)) || [])[1]) || 0;
+    const labels = text.split('\n').slice(0, line).map((row) => /^\/\/ ---- (.+) ----$/.exec(row)).filter(Boolean);
+    const piece = labels.length ? labels[labels.length - 1][1] : '?';
+    throw new Error(`${name}: ${piece}: ${error.message}`);
+  }
+  return text;
+}
+
 // One page script from the folder of its pieces (and commonDir, src/common/).
 // open: the pieces in the global scope, as unit tests load them to reach
 // every name; a script of areas is checked only when it is not open.
@@ -142,9 +157,9 @@ export function joinScript(dir, name, { commonDir = null, open = false } = {}) {
   if (areas.length) {
     const layers = scriptAreas(dir, name, commonDir, areas);
     checkAreas(name, layers);
-    return wrapAreas(layers, labelled);
+    return checkCompiles(wrapAreas(layers, labelled), name);
   }
-  return `(() => {\n'use strict';\n\n${pieces.map(labelled).join('')}})();\n`;
+  return checkCompiles(`(() => {\n'use strict';\n\n${pieces.map(labelled).join('')}})();\n`, name);
 }
 
 // The text of one page script, joined when its source is a folder (open: see joinScript).

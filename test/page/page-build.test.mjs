@@ -167,3 +167,18 @@ test('the staged app.js keeps the page globals, shows the areas\' exports and hi
   assert.deepEqual(Object.keys(context.OVL_TEST), ['model', 'act', 'save', 'viewer', 'batch', 'pendingImport']);
   assert.ok(Object.isFrozen(context.OVL_TEST));
 });
+
+test('a common piece joins the scripts that take it, and a name it shares with a script fails the build', (t) => {
+  const dir = areaScript(t, {
+    'common/60-dates.js': "const MONTHS = ['january'];\n",
+    'speech-labels/10-words.js': 'const said = MONTHS.length;\n',
+  });
+  const commonDir = path.join(dir, 'common');
+  const text = joinScript(path.join(dir, 'speech-labels'), 'speech-labels', { commonDir });
+  assert.deepEqual([...text.matchAll(/^\/\/ ---- (.+) ----$/gm)].map((m) => m[1]), ['common/60-dates.js', '10-words.js']);
+  // A script that takes no common piece gets none.
+  assert.doesNotMatch(joinScript(path.join(dir, 'speech-labels'), 'storage', { commonDir }), /MONTHS = /);
+  fs.writeFileSync(path.join(dir, 'speech-labels', '20-more.js'), "const MONTHS = ['jan'];\n");
+  assert.throws(() => joinScript(path.join(dir, 'speech-labels'), 'speech-labels', { commonDir }),
+    /speech-labels: 20-more\.js: Identifier 'MONTHS' has already been declared/);
+});
