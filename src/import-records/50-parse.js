@@ -1,15 +1,11 @@
 // One C-CDA document read into what the import shows and stores.
 
-// C-CDA never needs a document type or entities; refusing them keeps entity
-// expansion out of every parser the text might meet.
-const DECLARATIONS = /<!(?:DOCTYPE|ENTITY)/i;
-
+// { root } of the parsed document, or { refused } when the parser complained.
 function parseXml(text) {
   const xml = new DOMParser().parseFromString(text, 'application/xml');
   // Engines put the parser's complaint in different places, so look everywhere.
-  if (xml.getElementsByTagNameNS('*', 'parsererror').length) return null;
-  const root = xml.documentElement;
-  return root && root.localName === 'ClinicalDocument' ? root : null;
+  if (xml.getElementsByTagNameNS('*', 'parsererror').length) return { refused: true };
+  return { root: xml.documentElement };
 }
 
 // Every element with an ID, built once and only when a reference needs it;
@@ -28,12 +24,12 @@ function idIndex(root) {
   };
 }
 
-function readPatient(root) {
+function readPatient(root, ids) {
   const patient = path(root, 'recordTarget/patientRole/patient');
   const names = kids(patient, 'name');
   const legal = names.find((name) => attr(name, 'use').split(/\s+/).includes('L')) || names[0];
   // Only the name and birth date: no identifier is ever read.
-  return { name: personName(legal), dob: birthDate(attr(kid(patient, 'birthTime'), 'value')) };
+  return { name: personName(legal, ids), dob: birthDate(attr(kid(patient, 'birthTime'), 'value')) };
 }
 
 function readSection(element, ids, doc, seen) {
@@ -42,19 +38,41 @@ function readSection(element, ids, doc, seen) {
   const key = sectionKey(attr(code, 'code'), title);
   const narrative = readNarrative(kid(element, 'text'));
   const section = {
-    key, title, tables: narrative.tables, paras: narrative.paras, items: narrative.items, notes: readNotes(element),
+    key, title, tables: narrative.tables, paras: narrative.paras, items: narrative.items, notes: readNotes(element, ids),
   };
-  if (key === 'encounters') doc.encounters.push(...readEncounters(element, ids, seen));
-  if (key === 'payers') readPayers(element, narrative, doc.payers, seen);
+  addCodedRows(section, codedItems(element, key, ids), key);
+  if (key === 'encounters') for (const visit of readEncounters(element, ids, seen)) doc.encounters.push(visit);
+  if (key === 'payers') readPayers(element, narrative, doc.payers, seen, ids);
   return section;
 }
 
-function parseCcda(xmlText, baseName) {
+// { doc } for a clinical document; { unsafe: reason } for a text refused for
+// safety; {} for anything else.
+function readCcda(xmlText, baseName) {
   // WebKit's parser refuses a byte-order mark that a file's decoding kept.
-  const text = String(xmlText ?? '').replace(/^\uFEFF/, '');
-  if (DECLARATIONS.test(text)) return null;
-  const root = parseXml(text);
-  if (!root) return null;
+  // Nor a declaration after blank lines, which some portals write.
+  const text = String(xmlText ?? '').replace(/^\uFEFF/, '').replace(/^\s+(?=<\?xml)/, '');
+  if (DECLARATIONS.test(text)) return { unsafe: UNSAFE_DECLARATIONS };
+  const { root, refused } = parseXml(text);
+  if (refused) {
+    const reason = unsafeReason(text);
+    return reason ? { unsafe: reason } : {};
+  }
+  if (!root || root.localName !== 'ClinicalDocument') return {};
+  try {
+    return { doc: readDocument(root, baseName) };
+  } catch (error) {
+    // A tree deeper than the readers follow, where the parser allowed it.
+    if (error instanceof TooDeep || error instanceof RangeError) return { unsafe: UNSAFE_NESTING };
+    throw error;
+  }
+}
+
+function parseCcda(xmlText, baseName) {
+  return readCcda(xmlText, baseName).doc || null;
+}
+
+function readDocument(root, baseName) {
   const ids = idIndex(root);
   const ehr = textOf(path(root, 'author/assignedAuthor/assignedAuthoringDevice/manufacturerModelName'));
   const doc = {
@@ -62,13 +80,14 @@ function parseCcda(xmlText, baseName) {
     docTitle: textOf(kid(root, 'title')) || tidy(attr(kid(root, 'code'), 'displayName')) || 'Health Summary',
     docDate: hl7Date(attr(kid(root, 'effectiveTime'), 'value')),
     ehr,
-    patient: readPatient(root),
-    org: readOrganisation(root, ehr),
+    patient: readPatient(root, ids),
+    org: readOrganisation(root, ehr, ids),
     sections: [],
     encounters: [],
     payers: [],
     records: [],
     doctors: [],
+    attached: [],
   };
   const seen = new Set();
   for (const element of all(path(root, 'component/structuredBody'), 'section')) {
@@ -80,6 +99,8 @@ function parseCcda(xmlText, baseName) {
   fallBackOrganisation(doc);
   assessmentDiagnoses(doc);
   doc.records = buildRecords(doc, ids, root);
+  const unstructured = path(root, 'component/nonXMLBody');
+  if (unstructured) readUnstructured(unstructured, doc, root, ids);
   doc.doctors = listDoctors(doc);
   return doc;
 }

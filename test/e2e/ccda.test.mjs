@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { answersInChromium, answersInWindow } from './engines.mjs';
 import {
-  ccdaReader, fixtureText, REFUSED_TEXTS, SPAN_FRAGMENT, UNIT_FRAGMENT,
+  ccd, ccdaReader, fixtureText, REFUSED_TEXTS, section, SPAN_FRAGMENT, UNIT_FRAGMENT,
 } from '../page/ccda.mjs';
 
 const DOCUMENTS = [
@@ -31,15 +31,34 @@ test('node reads the three exports and the fragments, and refuses the rest', () 
   assert.deepEqual(expected[3].sections[0].tables[0].rows[1], ['Asthma', 'Resolved', '2021-03-04', 'after therapy']);
 });
 
+// A table of 200,000 rows, built in the page, is read whole; files with
+// parts refused for safety are refused saying why, whatever the engine's
+// parser makes of them.
+const BIG_TABLE = ccd({ sections: section('11450-4', 'Problems', '<table><thead><tr><th>Problem</th><th>Status</th></tr></thead><tbody>ROWS</tbody></table>') });
+const LARGE = [
+  ['200,000 rows', `const text = ${JSON.stringify(BIG_TABLE)}.replace('ROWS', '<tr><td>Asthma</td><td>Active</td></tr>'.repeat(200000));`
+    + " return OVL_CCDA.parseCcda(text, 'big.xml').sections[0].tables[0].rows.length;", 200000],
+  ...[
+    ['doctype.xml', REFUSED_TEXTS[1][1], 'a document type or entity declaration (<!DOCTYPE or <!ENTITY)'],
+    ['nul.xml', ccd().replace('<title>Visit Summary', '<title>Visit&#0; Summary'), 'a reference to the null character (&#0;)'],
+    ['deep.xml', ccd({ sections: section('11450-4', 'Problems', `${'<content>'.repeat(5000)}x${'</content>'.repeat(5000)}`) }), 'elements nested more than 256 levels deep'],
+  ].map(([name, text, reason]) => [name,
+    `return OVL_CCDA.readFiles([new File([${JSON.stringify(text)}], ${JSON.stringify(name)})]).then(() => 'read', (error) => error.message);`,
+    `This file (${name}) contains parts Ovalune doesn't read for safety: ${reason}. Portal downloads don't need them. Download the file from the patient portal again, then add the new copy.`]),
+];
+
 const READY = "return typeof window.OVL_CCDA === 'object'";
-const questions = DOCUMENTS.map(([name, text]) => readingBody(name, text));
+const questions = [...DOCUMENTS.map(([name, text]) => readingBody(name, text)), ...LARGE.map(([, question]) => question)];
+
+function sameAsNode(answers) {
+  DOCUMENTS.forEach(([name], index) => assert.deepEqual(answers[index], expected[index], name));
+  LARGE.forEach(([name, , answer], index) => assert.equal(answers[DOCUMENTS.length + index], answer, name));
+}
 
 test('Chromium reads them as node does', async (t) => {
-  const answers = await answersInChromium(t, READY, questions);
-  DOCUMENTS.forEach(([name], index) => assert.deepEqual(answers[index], expected[index], name));
+  sameAsNode(await answersInChromium(t, READY, questions));
 });
 
 test('the WebKitGTK window reads them as node does', async (t) => {
-  const answers = await answersInWindow(t, READY, questions);
-  DOCUMENTS.forEach(([name], index) => assert.deepEqual(answers[index], expected[index], name));
+  sameAsNode(await answersInWindow(t, READY, questions));
 });

@@ -2,6 +2,7 @@
 // (../shared/fixtures/ccda): key fields per document, not whole snapshots.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { JSDOM } from 'jsdom';
 import { ccdaReader, fixtureNames, fixtureText } from './ccda.mjs';
 
 const read = ccdaReader();
@@ -70,10 +71,10 @@ test('sections keyed by their codes, in document order, boilerplate and body-les
   const discharge = doc('hl7_Discharge_Summary.xml').sections.map((s) => s.key);
   assert.ok(discharge.includes('hospitalCourse') && discharge.includes('t:hospital-discharge-physical'), discharge.join());
   assert.deepEqual(doc('hl7_Unstructured_embedded_PDF.xml').sections, []);
-  // No narrative at all: the sections are there, with nothing to show.
+  // No narrative at all: the coded entries give the lists; the vital signs stay empty.
   const quiet = doc('sampleccdas_Kinsights_child_immunizations.xml').sections;
-  assert.deepEqual(quiet.map((s) => [s.key, s.tables.length + s.paras.length]), [
-    ['allergies', 0], ['medications', 0], ['immunizations', 0], ['problems', 0], ['vitals', 0],
+  assert.deepEqual(quiet.map((s) => [s.key, s.tables.reduce((rows, t) => rows + t.rows.length, 0) + s.paras.length]), [
+    ['allergies', 1], ['medications', 2], ['immunizations', 19], ['problems', 14], ['vitals', 0],
   ]);
   // nullFlavor sections read as empty ones.
   const nulled = doc('hl7_CCD2_nullFlavor_sections.xml').sections.filter((s) => s.key === 'medications' || s.key === 'problems');
@@ -147,4 +148,76 @@ test('narrative oddities: no-break spaces, mis-encoded text and zero-width space
   assert.ok(!texts('onc_OpenVista_B1_AMB_CCD_SAMPLE_2_nbsp.xml').includes('\u00a0'));
   assert.ok(!/ {2}/.test(texts('onc_OpenVista_B1_AMB_CCD_SAMPLE_2_nbsp.xml')));
   assert.ok(texts('onc_HealthGrid_t1inps1_mojibake.txt').includes('1.005'));
+});
+
+// The items each list section's coded entries name, counted straight from the
+// XML (distinct names, codes in parentheses aside), next to the rows and
+// paragraphs the reader gives that section: no section may give fewer.
+const ENTRY_KINDS = {
+  medications: 'substance', dischargeMeds: 'substance', administeredMeds: 'substance', orderedRx: 'substance', immunizations: 'substance',
+  problems: 'problem', pastHistory: 'problem', concerns: 'problem', admitDx: 'problem', dischargeDiagnosis: 'problem', postProcedureDx: 'problem',
+  complications: 'problem', allergies: 'allergy', procedures: 'procedure',
+};
+
+const within = (element, name) => (element ? [...element.getElementsByTagNameNS('*', name)] : []);
+
+function codedNames(sectionElement, kind, index) {
+  const child = (element, name) => [...(element?.children || [])].find((c) => c.localName === name) || null;
+  const flat = (text) => String(text ?? '').replace(/\s+/g, ' ').trim();
+  const named = (code) => {
+    const original = child(code, 'originalText');
+    const reference = child(original, 'reference');
+    const target = reference && index.get((reference.getAttribute('value') || '').replace(/^#/, ''));
+    return flat(original?.textContent) || flat(target?.textContent) || flat(code?.getAttribute('displayName'));
+  };
+  const negated = (element) => element?.getAttribute('negationInd') === 'true';
+  const observations = (top) => (top.localName === 'observation' ? [top]
+    : [...top.children].filter((c) => c.localName === 'entryRelationship').map((r) => child(r, 'observation')).filter(Boolean));
+  const names = new Set();
+  for (const entry of [...sectionElement.children].filter((c) => c.localName === 'entry')) {
+    const top = [...entry.children].find((c) => c.localName !== 'templateId');
+    if (!top) continue;
+    let name = '';
+    if (kind === 'substance') {
+      const given = top.localName === 'substanceAdministration' ? top : within(top, 'substanceAdministration')[0];
+      const material = within(given, 'manufacturedMaterial')[0];
+      if (!negated(given)) name = named(child(material, 'code')) || flat(child(material, 'name')?.textContent);
+    } else if (kind === 'problem') {
+      const observation = observations(top).find((o) => named(child(o, 'value')));
+      if (observation && !negated(observation)) name = named(child(observation, 'value'));
+    } else if (kind === 'allergy') {
+      const [observation] = observations(top);
+      const entity = within(observation, 'playingEntity')[0];
+      if (observation && !negated(observation)) name = named(child(entity, 'code')) || flat(child(entity, 'name')?.textContent);
+    } else if (!negated(top)) {
+      name = named(child(top, 'code'));
+    }
+    const key = name.toLowerCase().replace(/\([^)]*\)/g, ' ').replace(/\s+/g, ' ').trim();
+    if (/\p{L}/u.test(key) && !/^(?:no|none|unknown|problem|health concern|substance|vaccination)\b/.test(key)) names.add(key);
+  }
+  return names.size;
+}
+
+test('every list section gives at least as many rows as its coded entries name items', (t) => {
+  const { window } = new JSDOM('');
+  const table = [];
+  for (const name of fixtureNames()) {
+    const xml = new window.DOMParser().parseFromString(fixtureText(name).replace(/^\uFEFF/, ''), 'application/xml');
+    const index = new Map();
+    for (const walker = xml.createTreeWalker(xml, 1); walker.nextNode();) {
+      if (walker.currentNode.getAttribute('ID')) index.set(walker.currentNode.getAttribute('ID'), walker.currentNode);
+    }
+    const elements = [...xml.getElementsByTagNameNS('*', 'section')]
+      .filter((s) => !([...s.children].find((c) => c.localName === 'code')?.getAttribute('code') || '').startsWith('X-'));
+    doc(name).sections.forEach((read, at) => {
+      const kind = ENTRY_KINDS[read.key];
+      const coded = kind ? codedNames(elements[at], kind, index) : 0;
+      if (!coded) return;
+      const rows = read.tables.reduce((sum, shown) => sum + shown.rows.length, 0) + read.paras.length;
+      table.push([name, read.key, coded, rows]);
+    });
+  }
+  for (const line of ['fixture | section | coded items | rows', ...table.map((row) => row.join(' | '))]) t.diagnostic(line);
+  assert.ok(table.length > 60);
+  for (const [name, key, coded, rows] of table) assert.ok(rows >= coded, `${name} ${key}: ${coded} coded items, ${rows} rows`);
 });

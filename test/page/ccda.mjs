@@ -15,6 +15,10 @@ export const fixtureNames = () => fs.readdirSync(FIXTURES).filter((name) => !/\.
 // A file's text as UTF-8, byte-order mark kept: the reader copes with it.
 export const fixtureText = (name) => new TextDecoder('utf-8', { ignoreBOM: true }).decode(fs.readFileSync(path.join(FIXTURES, name)));
 
+// Small documents we wrote, each showing what some real exports do.
+export const FAULTS = path.join(path.dirname(fileURLToPath(import.meta.url)), 'fixtures', 'ccda-faults');
+export const faultText = (name) => fs.readFileSync(path.join(FAULTS, name), 'utf8');
+
 // jsdom's XML parser (saxes) fetches nothing: no DTD, no external entity.
 // The window runs no scripts and loads no resources.
 export function ccdaReader() {

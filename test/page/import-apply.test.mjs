@@ -126,6 +126,19 @@ test('a visit already on the ledger with its code among the line\'s is not added
   assert.deepEqual(result.entry.providerFills, [{ providerId: 3, field: 'npi', value: '1234567893' }, { providerId: 3, field: 'address', value: '1 Main St' }]);
 });
 
+test('visits of one download with their own ids stay apart on one day; the same download again adds none', async () => {
+  const ctx = importContext(savedModel([ANN]));
+  const visits = Array.from({ length: 13 }, (_, i) => visit({ sourceId: `ENC-${i}`, date: `2026-02-0${1 + (i % 3)}` }));
+  const { result } = await runImport(ctx, portalFiles([ccdaDoc({ encounters: visits })]));
+  assert.equal(result.counts.visits, 13);
+  assert.equal(hh(ctx).encounters.length, 13);
+  const again = await runImport(ctx, portalFiles([ccdaDoc({ encounters: visits })]));
+  assert.equal(again.result.counts.visits, 0);
+  // Against what was on file, the same day at the same practice is the same visit.
+  const later = await runImport(ctx, portalFiles([ccdaDoc({ encounters: [visit({ sourceId: 'OTHER', date: '2026-02-01' })] })]));
+  assert.equal(later.result.counts.visits, 0);
+});
+
 test('with no patients the new patient is Self, and later ones are Other', async () => {
   const ctx = importContext(savedModel([]));
   const { result } = await runImport(ctx, portalFiles([ccdaDoc()]));

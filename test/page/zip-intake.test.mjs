@@ -6,7 +6,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { JSDOM } from 'jsdom';
 import { loadScripts, plain } from './harness.mjs';
-import { FIXTURES, ccd, patientHeader } from './ccda.mjs';
+import { FIXTURES, ccd, faultText, patientHeader, section } from './ccda.mjs';
 import { makeZip } from './zip-writer.mjs';
 
 const { window } = new JSDOM('');
@@ -170,4 +170,71 @@ test('inflateRaw without a decompression stream gives the entry the extraction m
   const bare = loadScripts(['import-records'], { DOMParser: window.DOMParser, DecompressionStream: undefined });
   const [entry] = plain(await bare.OVL_CCDA.unzip(makeZip([{ name: 'a.xml', data: 'a' }])));
   assert.equal(entry.error, "This computer can't open .zip files here. Extract the zip first, then choose the .xml file inside it.");
+});
+
+test('readFiles: a portal document is told by its content whatever its ending; other text is still named', async () => {
+  const unknown = faultText('unknown-patient.txt');
+  const result = await readFiles([
+    picked('summary.txt', unknown), picked('export.ccd', `\uFEFF  ${docText('Kareo')}`), picked('notes.txt', 'Seen today.'),
+    picked('style.txt', '<?xml version="1.0"?><xsl:stylesheet/>'),
+    picked('inside.zip', makeZip([{ name: 'CCD.TXT', data: unknown }, { name: 'README.TXT', data: 'Read me' }, { name: 'view.xsl', data: '<?xml version="1.0"?><x/>' }])),
+  ]);
+  assert.deepEqual(summary(result), {
+    docs: ['summary.txt:', 'export.ccd:Kareo Test', 'CCD.TXT:'],
+    pdfs: [],
+    images: [],
+    originals: ['summary.txt', 'export.ccd', 'inside.zip'],
+    skipped: ['notes.txt', 'style.txt'],
+  });
+});
+
+test('readFiles: a file with parts refused for safety is named with the reason, and alone it fails the read saying why', async () => {
+  const deep = ccd({ sections: section('11450-4', 'Problems', `${'<content>'.repeat(5000)}x${'</content>'.repeat(5000)}`) });
+  const cases = [
+    ['doctype.xml', docText('A').replace('<ClinicalDocument', '<!DOCTYPE ClinicalDocument [<!ENTITY x "y">]><ClinicalDocument'), /a document type or entity declaration/],
+    ['nul.xml', docText('A').replace('<title>Visit Summary', '<title>Visit&#0; Summary'), /a reference to the null character/],
+    ['deep.xml', deep, /elements nested more than 256 levels deep/],
+  ];
+  for (const [name, text, reason] of cases) {
+    await assert.rejects(readFiles([picked(name, text)]), (error) => {
+      assert.match(error.message, new RegExp(`^This file \\(${name.replace('.', '\\.')}\\) contains parts Ovalune doesn't read for safety: `));
+      assert.match(error.message, reason);
+      assert.match(error.message, /Download the file from the patient portal again/);
+      return true;
+    }, name);
+  }
+  // Beside a document that reads, the refused file is only named.
+  const mixed = await readFiles([picked('doctype.xml', cases[0][1]), picked('good.xml', docText('Good'))]);
+  assert.deepEqual(summary(mixed).docs, ['good.xml:Good Test']);
+  assert.deepEqual(summary(mixed).skipped, ["doctype.xml (parts Ovalune doesn't read for safety)"]);
+});
+
+test('readFiles: a document\'s own PDF and the PDF it names in the same archive are kept for its record', async () => {
+  const pdf = '%PDF-1.4\n%%EOF\n';
+  const named = faultText('unstructured-reference.xml');
+  const embedded = ccd({ header: '<code code="18842-5"/>' }).replace('<component><structuredBody></structuredBody></component>',
+    `<component><nonXMLBody><text mediaType="application/pdf" representation="B64">${Buffer.from(pdf).toString('base64')}</text></nonXMLBody></component>`);
+  const download = makeZip([
+    { name: 'export/summary.xml', data: named },
+    { name: 'export/files/discharge-summary.pdf', data: pdf },
+    { name: 'export/printable.pdf', data: pdf },
+  ]);
+  const other = makeZip([{ name: 'discharge-summary.pdf', data: pdf }]);
+  const result = await readFiles([picked('other.zip', other), picked('download.zip', download), picked('embedded.xml', embedded)]);
+  assert.deepEqual(plain(result.pdfs.map((file) => [file.name, file.top, file.record ? file.record.name : null])), [
+    ['discharge-summary.pdf', false, null],
+    ['discharge-summary.pdf', false, 'Discharge Summary'],
+    ['printable.pdf', false, null],
+    ['embedded.pdf', false, 'Visit Summary'],
+  ]);
+  assert.equal(Buffer.from(result.pdfs[3].bytes).toString(), pdf);
+  assert.deepEqual(plain(result.pdfs[1].record), { category: 'Discharge Summary', name: 'Discharge Summary', date: '2026-01-10', provider: 'Omar Li', text: '' });
+  assert.ok(result.pdfs[1].doc === result.docs[1] && result.pdfs[3].doc === result.docs[0], 'each PDF knows its document');
+  const shared = 'hl7_Unstructured_embedded_PDF.xml';
+  const { pdfs: [own] } = await readFiles([picked(shared, new Uint8Array(fs.readFileSync(path.join(FIXTURES, shared))))]);
+  assert.deepEqual(plain([own.name, own.bytes.length, Buffer.from(own.bytes.subarray(0, 5)).toString(), own.record.category, own.record.date]),
+    ['hl7_Unstructured_embedded_PDF.pdf', 173792, '%PDF-', 'Discharge Summary', '2009-03-29']);
+  // A document picked alone names no file: nothing is joined to it.
+  const alone = await readFiles([picked('summary.xml', named), picked('discharge-summary.pdf', pdf)]);
+  assert.deepEqual(plain(alone.pdfs.map((file) => [file.top, Boolean(file.record)])), [[true, false]]);
 });

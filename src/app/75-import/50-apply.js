@@ -213,11 +213,13 @@ function importCalls(visits, ticked, docs, household, entry, counts) {
   household.communications.sort((a, b) => compareText(asText(b && b.date), asText(a && a.date)));
 }
 
-function isLineOnFile(household, e, practice) {
+// importId: this import's, whose own lines are told apart by their visit ids
+// alone; the same-day rule guards against what was on file before.
+function isLineOnFile(household, e, practice, importId) {
   return household.encounters.some((line) => {
     if (!line) return false;
     if (e.sourceId && line.sourceEncId === e.sourceId) return true;
-    if (line.dos !== e.date) return false;
+    if (line.importId === importId || line.dos !== e.date) return false;
     if (practice && Number(line.providerId) !== Number(practice.id)) return false;
     return !asText(line.codes).trim() || !e.cpt || asText(line.codes).includes(e.cpt);
   });
@@ -229,7 +231,7 @@ function importVisits(visits, ticked, household, entry, counts) {
     const e = visit.e;
     if (!ticked.has(visit.key) || !e.date) continue;
     const practice = findProvider(visit.org);
-    if (isLineOnFile(household, e, practice)) continue;
+    if (isLineOnFile(household, e, practice, entry.id)) continue;
     running += 1;
     const line = newLine({
       dos: e.date, providerId: practice ? practice.id : 0, provider: practice ? practice.name : '', doctor: e.doctor || '',

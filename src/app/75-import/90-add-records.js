@@ -13,7 +13,7 @@ function addRecordsHtml() {
   const templates = OVL_TEMPLATES.LIST.map((template) => choiceButton('entry-start', `${esc(template.icon)} ${esc(template.title)}`, esc(template.blurb),
     { data: ` data-tpl="${esc(template.id)}"` })).join('');
   return `<h2>Add Records</h2><p>Add anything about ${whose} care.</p>`
-    + '<input id="ccda-file" type="file" multiple hidden accept=".zip,.xml,.pdf,.jpg,.jpeg,.png,.heic,.heif,.webp,.gif,.bmp,.tif,.tiff,image/*">'
+    + '<input id="ccda-file" type="file" multiple hidden accept=".zip,.xml,.ccd,.txt,.pdf,.jpg,.jpeg,.png,.heic,.heif,.webp,.gif,.bmp,.tif,.tiff,image/*">'
     + '<p>🛡️ Know your rights: your records and bills belong to you, electronically. '
     + '<button type="button" class="btn small ghost" data-action="rights-open">Read Them</button></p>'
     + '<h3 class="import-h">A. Get It From The Source</h3><div class="add-choices">'

@@ -3,7 +3,8 @@
 
 const BLOCK_ELEMENTS = new Set(['paragraph', 'item', 'tr', 'list', 'caption']);
 
-function collectText(node, parts) {
+function collectText(node, parts, depth = 0) {
+  if (depth > MAX_NESTING) throw new TooDeep();
   for (let child = node.firstChild; child; child = child.nextSibling) {
     const type = child.nodeType;
     if (type === TEXT_NODE || type === CDATA_SECTION_NODE) {
@@ -14,10 +15,10 @@ function collectText(node, parts) {
         parts.push('\n');
       } else if (BLOCK_ELEMENTS.has(name)) {
         parts.push('\n');
-        collectText(child, parts);
+        collectText(child, parts, depth + 1);
         parts.push('\n');
       } else {
-        collectText(child, parts);
+        collectText(child, parts, depth + 1);
         if (name === 'td' || name === 'th') parts.push('  ');
       }
     }

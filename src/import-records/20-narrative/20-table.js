@@ -42,11 +42,58 @@ function groupHeading(cells, width, carry) {
   return { caption, date: dateIn(full), note: at >= 0 ? tidy(full.slice(at + caption.length)) : '' };
 }
 
+// Headings of a list written as rows of their own: "Current medications",
+// "Past medications", "Active problems".
+const LIST_HEADING = /^(?:current|active|past|previous|prior|inactive|historical|discontinued|resolved|completed|outpatient|inpatient)(?:\s+[\p{L}-]+){0,3}\s+(?:medications|meds|prescriptions|problems|diagnoses|allergies|immunizations|vaccinations|procedures|conditions|orders|concerns)$/iu;
+const EMPHASIS = /bold|underline/i;
+
+// A cell whose whole text is set in bold (or is a heading cell).
+function emphasised(cell) {
+  if (cell.localName === 'th') return true;
+  const strong = all(cell, 'content').filter((run) => EMPHASIS.test(attr(run, 'styleCode'))).map((run) => run.textContent).join('');
+  return strong.replace(/\s+/g, '') === cell.textContent.replace(/\s+/g, '');
+}
+
+// A lone first-column value that says nothing: a label waiting for a value
+// ("Lab:"), a remark ("Reviewed with patient") or the filler some systems
+// write in place of a list ("No Procedures Indicated", "Family History
+// excluded/not available").
+const LONE_FILLER = /:\s*$|^(?:no|none|not)\b|\b(?:excluded|not available|not indicated|unavailable)\.?$|^(?:the )?(?:patient|pt\.?)\b.{0,30}\bno\b/i;
+const isLoneFiller = (value) => LONE_FILLER.test(value) || NOT_A_GROUP.test(value);
+
+const MONTHS = ['jan', 'feb', 'mar', 'apr', 'may', 'jun', 'jul', 'aug', 'sep', 'oct', 'nov', 'dec'];
+
+// A day written on its own: 2026-07-04 (as cells read m/d/yyyy), or 4-Jul-2026.
+function dayOf(text) {
+  if (ISO_DATE.test(text)) return text;
+  const match = /^(\d{1,2})-([a-z]{3})-(\d{4})$/i.exec(text);
+  const month = match ? MONTHS.indexOf(match[2].toLowerCase()) + 1 : 0;
+  return month ? usDate(`${month}/${match[1]}/${match[3]}`) : '';
+}
+
+// A row with a value in its first column only is a heading over the rows
+// under it when it reads as one (a day, "Current medications", a lab panel's
+// name in bold); null when it is an item of the list.
+function loneHeading(cells, line, spanned) {
+  const text = line[0];
+  if (!text || spanned[0] || line.some((value, c) => c > 0 && value !== '') || isLoneFiller(text)) return null;
+  const day = dayOf(text);
+  if (day) return { group: { caption: text, date: day, note: '' }, kind: 'Date' };
+  if (LIST_HEADING.test(text)) return { group: { caption: text, date: '', note: '' }, kind: 'Group' };
+  if (cells.length !== 1 || !emphasised(cells[0])) return null;
+  // "Urinalysis ...\n2015-06-22": the panel's name, then its day.
+  const lines = text.split('\n');
+  const last = lines.length > 1 ? dayOf(lines[lines.length - 1]) : '';
+  const caption = last ? flat(lines.slice(0, -1).join(' ')) : flat(text);
+  return { group: { caption, date: last || dateIn(text), note: '' }, kind: 'Test' };
+}
+
 function readTable(table, caption) {
   let rows = [];
   const bodies = kids(table, 'tbody');
   if (bodies.length) {
-    for (const body of bodies) rows.push(...kids(body, 'tr'));
+    // One at a time: spreading 200,000 rows into push overflows the stack.
+    for (const body of bodies) for (const row of kids(body, 'tr')) rows.push(row);
   } else {
     rows = kids(table, 'tr');
   }
@@ -63,6 +110,8 @@ function readTable(table, caption) {
   }
 
   const groups = [];
+  // What each group's heading was, which names the column that carries it.
+  const kinds = [];
   let values = [];
   let spans = [];
   let rowGroup = [];
@@ -79,6 +128,7 @@ function readTable(table, caption) {
     const heading = groupHeading(cells, headers.length, carry);
     if (heading) {
       groups.push(heading);
+      kinds.push('Test');
       group = groups.length - 1;
       continue;
     }
@@ -104,6 +154,13 @@ function readTable(table, caption) {
         spanned[column] = false;
       }
     }
+    const lone = Math.max(headers.length, line.length) > 1 ? loneHeading(cells, line, spanned) : null;
+    if (lone) {
+      groups.push(lone.group);
+      kinds.push(lone.kind);
+      group = groups.length - 1;
+      continue;
+    }
     values.push(line);
     spans.push(spanned);
     rowGroup.push(group);
@@ -128,11 +185,12 @@ function readTable(table, caption) {
   values.forEach((line) => pad(line, ''));
   spans.forEach((line) => pad(line, false));
 
-  // Rows that say nothing: only carried values, or only a label in the first column.
+  // Rows that say nothing: only carried values, or only a label or a remark in
+  // the first column. A first-column value alone is otherwise an item.
   const keep = values.map((line, r) => {
     if (!line.some((value, c) => value !== '' && !spans[r][c])) return false;
     const filled = line.filter((value) => value !== '');
-    return headingsOnly || !(width > 1 && filled.length === 1 && line[0] !== '');
+    return headingsOnly || !(width > 1 && filled.length === 1 && line[0] !== '' && isLoneFiller(line[0]));
   });
   values = values.filter((_, r) => keep[r]);
   spans = spans.filter((_, r) => keep[r]);
@@ -145,7 +203,8 @@ function readTable(table, caption) {
   spans = spans.map((line) => columns.map((c) => line[c]));
 
   if (groups.length && values.length) {
-    headers.unshift('Test');
+    // A lab panel's column is "Test"; days and list headings name their own.
+    headers.unshift(kinds.every((kind) => kind === kinds[0]) ? kinds[0] : 'Test');
     values.forEach((line, r) => line.unshift(rowGroup[r] >= 0 ? groups[rowGroup[r]].caption : ''));
     spans.forEach((line) => line.unshift(false));
   }

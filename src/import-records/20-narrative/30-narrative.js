@@ -33,7 +33,8 @@ function labelTable(table, label) {
   }
 }
 
-function walkNarrative(element, sink, caption, items) {
+function walkNarrative(element, sink, caption, items, depth = 0) {
+  if (depth > MAX_NESTING) throw new TooDeep();
   let label = '';
   let buffer = '';
   const flush = () => {
@@ -65,7 +66,7 @@ function walkNarrative(element, sink, caption, items) {
       sinkTable(sink, table);
     } else if (name === 'list') {
       flush();
-      for (const item of kids(child, 'item')) readItem(item, sink, caption, items);
+      for (const item of kids(child, 'item')) readItem(item, sink, caption, items, depth + 1);
     } else if (isLabelRun(child) && !buffer.trim()) {
       const text = flat(child.textContent);
       if (text) {
@@ -74,7 +75,7 @@ function walkNarrative(element, sink, caption, items) {
       }
     } else if (holds(child, 'table')) {
       flush();
-      walkNarrative(child, sink, caption, items);
+      walkNarrative(child, sink, caption, items, depth + 1);
     } else {
       buffer += `\n${nodeText(child)}\n`;
     }
@@ -82,7 +83,7 @@ function walkNarrative(element, sink, caption, items) {
   flush();
 }
 
-function readItem(element, sink, caption, items) {
+function readItem(element, sink, caption, items, depth) {
   const own = tidy(nodeText(kid(element, 'caption')));
   if (!own && !holds(element, 'table')) {
     const text = nodeText(element).replace(/\s*\n\s*/g, ' ').trim();
@@ -93,7 +94,7 @@ function readItem(element, sink, caption, items) {
   const item = { caption: own, id: attr(element, 'ID'), tables: [], paras: [], used: false };
   items.push(item);
   const inner = emptySink();
-  walkNarrative(element, inner, own || caption, items);
+  walkNarrative(element, inner, own || caption, items, depth + 1);
   item.tables = inner.tables;
   item.paras = inner.paras;
   for (const table of inner.tables) {

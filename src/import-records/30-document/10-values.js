@@ -3,22 +3,37 @@
 const NPI_ROOT = '2.16.840.1.113883.4.6';
 const TIN_ROOT = '2.16.840.1.113883.4.2';
 
+// An HL7 time: the date, then optional hour, minute, second, fraction and zone.
+const HL7_TIME = /^(\d{4})(?:(\d{2})(?:(\d{2})(?:(\d{2})(?:(\d{2})(?:(\d{2})(?:\.\d{1,4})?)?)?)?)?)?(?:[+-]\d{2}(?:\d{2})?)?$/;
+
+function realDay(year, month, day) {
+  const date = new Date(Date.UTC(year, month - 1, day));
+  return date.getUTCFullYear() === year && date.getUTCMonth() === month - 1 && date.getUTCDate() === day;
+}
+
+// The written parts of an HL7 time, or null when its digits are no whole
+// time at the precision written ("200130212") or a part is out of range.
+function hl7Parts(value) {
+  const match = HL7_TIME.exec(String(value ?? '').trim());
+  if (!match) return null;
+  const [, year, month, day, hour, minute, second] = match;
+  if (!realDay(Number(year), Number(month || '01'), Number(day || '01'))) return null;
+  if (Number(hour || 0) > 23 || Number(minute || 0) > 59 || Number(second || 0) > 60) return null;
+  return { year, month, day };
+}
+
 // "20260704153000-0500" reads 2026-07-04; a missing month or day reads 01.
+// An impossible time is no date: the item keeps its text and shows none.
 function hl7Date(value) {
-  const match = /^(\d{4})(?:(\d{2})(\d{2})?)?/.exec(String(value ?? ''));
-  if (!match) return '';
-  return `${match[1]}-${match[2] || '01'}-${match[3] || '01'}`;
+  const parts = hl7Parts(value);
+  return parts ? `${parts.year}-${parts.month || '01'}-${parts.day || '01'}` : '';
 }
 
 // A birth date only when the file gives a whole, real day: "1950" padded to
 // 1950-01-01 would be written into a patient and drive the identity checks.
 function birthDate(value) {
-  const match = /^(\d{4})(\d{2})(\d{2})/.exec(String(value ?? ''));
-  if (!match) return '';
-  const [year, month, day] = match.slice(1).map(Number);
-  const date = new Date(Date.UTC(year, month - 1, day));
-  if (date.getUTCFullYear() !== year || date.getUTCMonth() !== month - 1 || date.getUTCDate() !== day) return '';
-  return `${match[1]}-${match[2]}-${match[3]}`;
+  const parts = hl7Parts(value);
+  return parts && parts.day ? `${parts.year}-${parts.month}-${parts.day}` : '';
 }
 
 function timeLow(element) {
@@ -31,10 +46,30 @@ function idExtension(element, root) {
   return attr(id, 'extension');
 }
 
-function personName(name) {
-  if (!name) return '';
-  // Some exports write an absent middle name as "null".
-  const parts = (part) => kids(name, part).map((element) => tidy(element.textContent)).filter((text) => text && !NULL_LINE.test(text));
+// An element's own text, else the text of the narrative element its
+// reference points at: <name><reference value="#payer2"/></name>.
+function ownOrReferenced(element, ids) {
+  const own = textOf(element);
+  if (own || !element || !ids) return own;
+  const reference = kid(element, 'reference') || path(element, 'originalText/reference');
+  const target = reference && ids().get(referenceOf(reference));
+  return target ? flat(nodeText(target)) : '';
+}
+
+// What a code names: its original text (through its reference), else its display name.
+function codeName(code, ids) {
+  return ownOrReferenced(kid(code, 'originalText'), ids) || tidy(attr(code, 'displayName'));
+}
+
+// Systems write an unknown person as "UNK UNK" or with nullFlavor parts, and
+// an absent middle name as "null": none of them is a name.
+const PLACEHOLDER = /^(?:unk|unknown|null,?|asku|nask|nav|msk)$/i;
+const NAME_PARTS = ['prefix', 'given', 'family', 'suffix'];
+
+function personName(name, ids) {
+  if (!name || attr(name, 'nullFlavor')) return '';
+  const parts = (part) => kids(name, part).filter((element) => !attr(element, 'nullFlavor'))
+    .map((element) => tidy(element.textContent)).filter((text) => text && !PLACEHOLDER.test(text));
   const prefixes = parts('prefix');
   const givens = parts('given');
   const family = parts('family')[0] || '';
@@ -43,7 +78,10 @@ function personName(name) {
   if (givens.length === 1 && family && givens[0].toLowerCase().includes(family.toLowerCase())) {
     return cleanPerson(givens[0]);
   }
-  return cleanPerson([...prefixes, ...givens, family, ...suffixes].filter(Boolean).join(' ')) || textOf(name);
+  const whole = cleanPerson([...prefixes, ...givens, family, ...suffixes].filter(Boolean).join(' '));
+  if (whole || NAME_PARTS.some((part) => kid(name, part))) return whole;
+  const text = ownOrReferenced(name, ids);
+  return text.split(' ').every((word) => PLACEHOLDER.test(word)) ? '' : text;
 }
 
 function phoneOf(element) {

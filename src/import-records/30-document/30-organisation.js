@@ -1,32 +1,36 @@
 // Which practice the record comes from.
 
-function organisationCandidates(root) {
+function orgName(organisation, ids) {
+  return ownOrReferenced(kid(organisation, 'name'), ids);
+}
+
+function organisationCandidates(root, ids) {
   return [
     path(root, 'recordTarget/patientRole/providerOrganization'),
     path(root, 'author/assignedAuthor/representedOrganization'),
     path(root, 'custodian/assignedCustodian/representedCustodianOrganization'),
     path(root, 'componentOf/encompassingEncounter/location/healthCareFacility/serviceProviderOrganization'),
-  ].filter((candidate) => candidate && tidy(kid(candidate, 'name')?.textContent));
+  ].filter((candidate) => candidate && orgName(candidate, ids));
 }
 
 // The same practice named elsewhere in the header, where systems often put
 // its NPI or TIN instead.
-function sameOrganisations(root, candidates, name) {
+function sameOrganisations(root, candidates, name, ids) {
   const performers = kids(path(root, 'documentationOf/serviceEvent'), 'performer')
     .map((performer) => path(performer, 'assignedEntity/representedOrganization'));
   return [...candidates, ...performers]
-    .filter((organisation) => organisation && cleanOrg(kid(organisation, 'name')?.textContent).toLowerCase() === name.toLowerCase());
+    .filter((organisation) => organisation && cleanOrg(orgName(organisation, ids)).toLowerCase() === name.toLowerCase());
 }
 
 // The record system's own name is not the practice while another candidate exists.
-function readOrganisation(root, ehr) {
-  const candidates = organisationCandidates(root);
+function readOrganisation(root, ehr, ids) {
+  const candidates = organisationCandidates(root, ids);
   const system = ehr.toLowerCase();
-  const chosen = candidates.find((candidate) => tidy(kid(candidate, 'name').textContent).toLowerCase() !== system)
+  const chosen = candidates.find((candidate) => orgName(candidate, ids).toLowerCase() !== system)
     || candidates[0];
   if (!chosen) return { name: '', phone: '', address: '', npi: '', tin: '' };
-  const name = cleanOrg(kid(chosen, 'name').textContent);
-  const same = sameOrganisations(root, candidates, name);
+  const name = cleanOrg(orgName(chosen, ids));
+  const same = sameOrganisations(root, candidates, name, ids);
   const firstId = (idRoot) => idExtension(chosen, idRoot) || same.map((organisation) => idExtension(organisation, idRoot)).find(Boolean) || '';
   return {
     name, phone: phoneOf(chosen), address: addrOf(chosen), npi: firstId(NPI_ROOT), tin: firstId(TIN_ROOT),

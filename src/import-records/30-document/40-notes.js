@@ -6,7 +6,7 @@ function referenceOf(element) {
   return attr(element, 'value').replace(/^#/, '');
 }
 
-function readNotes(section) {
+function readNotes(section, ids) {
   const notes = [];
   for (const act of all(section, 'act')) {
     if (!hasTemplate(act, NOTE_ACTIVITY)) continue;
@@ -18,10 +18,10 @@ function readNotes(section) {
     notes.push({
       ref,
       date: timeLow(act) || timeLow(kid(act, 'author')),
-      author: personName(path(author, 'assignedPerson/name')),
+      author: personName(path(author, 'assignedPerson/name'), ids),
       authorNpi: idExtension(author, NPI_ROOT),
       authorSpecialty: specialtyOf(author),
-      org: cleanOrg(kid(organisation, 'name')?.textContent),
+      org: cleanOrg(orgName(organisation, ids)),
       orgNpi: idExtension(organisation, NPI_ROOT),
       orgPhone: phoneOf(organisation),
       orgAddress: addrOf(organisation),

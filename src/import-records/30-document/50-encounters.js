@@ -34,10 +34,10 @@ function readEncounter(encounter, ids) {
     date: timeLow(encounter),
     type: visitType(code, ids),
     cpt: CPT_SYSTEMS.has(attr(code, 'codeSystem')) ? attr(code, 'code') : '',
-    doctor: personName(path(performer, 'assignedPerson/name')),
+    doctor: personName(path(performer, 'assignedPerson/name'), ids),
     doctorNpi: idExtension(performer, NPI_ROOT),
     doctorSpecialty: specialtyOf(performer),
-    location: cleanOrg(textOf(path(encounter, 'participant/participantRole/playingEntity/name'))),
+    location: cleanOrg(ownOrReferenced(path(encounter, 'participant/participantRole/playingEntity/name'), ids)),
     diagnoses: icd10Codes(encounter),
   };
 }

@@ -8,14 +8,14 @@ function emptyPayer(name) {
   };
 }
 
-function readPolicy(policy) {
+function readPolicy(policy, ids) {
   const performers = kids(policy, 'performer');
   const payer = performers.find((performer) => hasTemplate(performer, PAYER_PERFORMER))
     || performers.find((performer) => attr(path(performer, 'assignedEntity/code'), 'code') === 'PAYOR')
     || performers[0];
   const entity = kid(payer, 'assignedEntity');
   const organisation = kid(entity, 'representedOrganization');
-  const name = textOf(kid(organisation, 'name'));
+  const name = orgName(organisation, ids);
   if (!name) return null;
   const participant = (typeCode) => kids(policy, 'participant').find((candidate) => attr(candidate, 'typeCode') === typeCode);
   const covered = kid(participant('COV'), 'participantRole');
@@ -25,7 +25,7 @@ function readPolicy(policy) {
     ...emptyPayer(name),
     member: attr(kid(covered, 'id'), 'extension'),
     relationship: attr(relation, 'displayName') || attr(relation, 'code'),
-    holderName: personName(path(participant('HLD'), 'participantRole/playingEntity/name')),
+    holderName: personName(path(participant('HLD'), 'participantRole/playingEntity/name'), ids),
     sequence: attr(kid(coverage, 'sequenceNumber'), 'value'),
     start: timeLow(policy) || timeLow(coverage && coverage.parentElement),
     phone: phoneOf(entity) || phoneOf(organisation),
@@ -77,15 +77,15 @@ function payersFromTable(table, payers) {
 }
 
 // seen: the entries already read, as for visits.
-function readPayers(section, narrative, payers, seen) {
+function readPayers(section, narrative, payers, seen, ids) {
   const found = [];
   for (const policy of all(section, 'act')) {
     if (!hasTemplate(policy, POLICY_ACTIVITY) || seen.has(policy)) continue;
     seen.add(policy);
-    const payer = readPolicy(policy);
+    const payer = readPolicy(policy, ids);
     if (payer) found.push(payer);
   }
-  payers.push(...found);
+  for (const payer of found) payers.push(payer);
   if (found.length === 1) payerFromText(found[0], nodeText(kid(section, 'text')) || nodeText(section));
   if (!found.length && narrative.tables.length) payersFromTable(narrative.tables[0], payers);
 }

@@ -34,31 +34,32 @@ async function readFiles(fileList, limits = INTAKE_LIMITS) {
     budget.left -= bytes.length;
     queue.push({ name, data: bytes, top: true });
   }
+  const notes = intakeNotes();
   for (let taken = 0; taken < limits.items && queue.length; taken += 1) {
-    await sortItem(queue.shift(), queue, result, budget, limits);
+    await sortItem(queue.shift(), queue, result, budget, limits, notes);
   }
+  placeAttachments(result, notes);
+  refuseUnsafe(result, notes);
   return result;
 }
 
-async function sortItem(item, queue, result, budget, limits) {
+async function sortItem(item, queue, result, budget, limits, notes) {
   const n = item.name.toLowerCase();
   const base = baseName(item.name);
   if (item.error) {
     result.skipped.push(`${base} (${item.error})`);
   } else if (n.endsWith('.zip')) {
     if (item.top) result.originals.push({ name: base, bytes: item.data });
-    for (const entry of await unzip(item.data, budget, limits)) queue.push({ ...entry, top: false });
+    const archive = { name: item.name };
+    for (const entry of await unzip(item.data, budget, limits)) queue.push({ ...entry, top: false, archive });
   } else if (n.endsWith('.xml')) {
-    const text = utf8.decode(item.data).replace(/^\uFEFF/, '');
-    const doc = CLINICAL_TAG.test(text) ? parseCcda(text, base) : null;
-    if (doc) {
-      result.docs.push(doc);
-      if (item.top) result.originals.push({ name: base, bytes: item.data });
-    } else if (!n.includes('metadata') && !n.includes('index')) {
-      result.skipped.push(base);
-    }
+    if (!takeDocument(item, base, result, notes) && !n.includes('metadata') && !n.includes('index')) result.skipped.push(base);
   } else if (n.endsWith('.pdf')) {
-    result.pdfs.push({ name: base, bytes: item.data, top: item.top });
+    const pdf = { name: base, bytes: item.data, top: item.top };
+    result.pdfs.push(pdf);
+    notes.places.set(pdf, { archive: item.archive, path: item.name });
+  } else if (startsAsXml(item.data) && takeDocument(item, base, result, notes)) {
+    // a portal document saved as .txt or .ccd
   } else if (item.top && endsWithAny(n, PICTURE_ENDINGS)) {
     result.images.push({ name: base, bytes: item.data, kind: 'image' });
   } else if (item.top || !endsWithAny(n, QUIET_ENDINGS)) {

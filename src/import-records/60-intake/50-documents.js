@@ -1,0 +1,89 @@
+// Clinical documents among the picked files: told by their content as well
+// as their name, refused for safety with a reason, and joined to the files
+// they carry or name.
+
+const SAFETY_SKIPPED = "parts Ovalune doesn't read for safety";
+const XML_START = /^\s*<(?:\?xml[\s?]|(?:[\w.-]+:)?ClinicalDocument[\s>/])/;
+
+// Some portals save a C-CDA as .txt or .ccd: its first non-blank bytes are an
+// XML declaration or the ClinicalDocument element.
+function startsAsXml(bytes) {
+  return XML_START.test(utf8.decode(bytes.subarray(0, 512)).replace(/^\uFEFF/, ''));
+}
+
+// What one read keeps beside its result: each document's and PDF's place
+// (its archive and path), and the files refused for safety.
+function intakeNotes() {
+  return { places: new Map(), unsafe: [] };
+}
+
+// Reads an item as a clinical document. True when it was one (read, or
+// refused for safety and named in skipped); false when it holds none.
+function takeDocument(item, base, result, notes) {
+  const text = utf8.decode(item.data).replace(/^\uFEFF/, '');
+  if (!CLINICAL_TAG.test(text)) return false;
+  const { doc, unsafe } = readCcda(text, base);
+  if (unsafe) {
+    result.skipped.push(`${base} (${SAFETY_SKIPPED})`);
+    notes.unsafe.push({ name: base, reason: unsafe });
+    return true;
+  }
+  if (!doc) return false;
+  result.docs.push(doc);
+  notes.places.set(doc, { archive: item.archive, path: item.name });
+  if (item.top) result.originals.push({ name: base, bytes: item.data });
+  return true;
+}
+
+const folderOf = (name) => name.replace(/[^/\\]*$/, '');
+
+// "./files/../report.pdf" from "docs/" reads "docs/report.pdf".
+function resolvedPath(folder, reference) {
+  const parts = [];
+  for (const part of `${folder}${reference}`.replace(/\\/g, '/').split('/')) {
+    if (part === '..') parts.pop();
+    else if (part && part !== '.') parts.push(part);
+  }
+  return parts.join('/').toLowerCase();
+}
+
+// The PDF of the same archive a document names: by its path from the
+// document's folder, else by its path from the archive's top, else the one
+// PDF there of that base name.
+function namedPdf(result, notes, place, reference) {
+  const mine = result.pdfs.filter((pdf) => !pdf.record && place.archive && notes.places.get(pdf)?.archive === place.archive);
+  const pathOf = (pdf) => resolvedPath('', notes.places.get(pdf).path);
+  const wanted = [resolvedPath(folderOf(place.path), reference), resolvedPath('', reference)];
+  for (const target of wanted) {
+    const found = mine.find((pdf) => pathOf(pdf) === target);
+    if (found) return found;
+  }
+  const base = baseName(reference).toLowerCase();
+  const same = mine.filter((pdf) => pdf.name.toLowerCase() === base);
+  return same.length === 1 ? same[0] : null;
+}
+
+// A document's own PDF joins the download's PDFs as the file of its record;
+// a PDF it names in the same archive becomes its record's file instead of an
+// anonymous copy. Such a PDF carries the record and its document (doc).
+function placeAttachments(result, notes) {
+  for (const doc of result.docs) {
+    for (const attached of doc.attached) {
+      if (attached.base64 !== undefined) {
+        const bytes = pdfOf(attached);
+        if (bytes) result.pdfs.push({ name: attached.name, bytes, top: false, record: attached.record, doc });
+        continue;
+      }
+      const pdf = namedPdf(result, notes, notes.places.get(doc), attached.reference);
+      if (pdf) Object.assign(pdf, { record: attached.record, doc });
+    }
+  }
+}
+
+// Nothing usable, and a file was refused for safety: say why, as a failure
+// of the whole read.
+function refuseUnsafe(result, notes) {
+  if (!notes.unsafe.length || result.docs.length || result.pdfs.length || result.images.length) return;
+  const [first] = notes.unsafe;
+  throw new Error(refusedForSafety(first.name, first.reason));
+}
