@@ -139,7 +139,7 @@ test('readFiles: at most 500 files are looked at; the first 50 left out are name
 });
 
 test('readFiles: a deflate bomb stops at the entry limit, a picked file over it is refused by size, the total is capped', async () => {
-  const bomb = makeZip([{ name: 'bomb.xml', data: Buffer.alloc(101 * 1024 * 1024) }, { name: 'ok.pdf', data: '%PDF' }]);
+  const bomb = makeZip([{ name: 'bomb.xml', packed: zeroBomb(101) }, { name: 'ok.pdf', data: '%PDF' }]);
   assert.ok(bomb.length < 200 * 1024);
   const result = await readFiles([picked('bomb.zip', bomb)]);
   assert.deepEqual(summary(result).skipped, ['bomb.xml (too large)']);

@@ -1,10 +1,14 @@
 // Raw deflate data to bytes, stopped as soon as the output passes `limit`
 // bytes. The data is fed a small slice at a time and the output read before
 // the next slice goes in: a decompression stream turns what it is given into
-// all of its output at once, and 16 KiB of deflated zeros is 16 MiB.
+// all of its output at once, and 16 KiB of deflated zeros is 16 MiB. The
+// output goes straight into one buffer, made as large as the archive says
+// (`expected`) where deflate can give that much, so it is not held twice.
 const INFLATE_SLICE = 16 * 1024;
+// Deflate gives at most 1,032 bytes for each byte of its data.
+const DEFLATE_MOST = 1032;
 
-async function inflateRaw(bytes, limit = Infinity, signal = null) {
+async function inflateRaw(bytes, limit = Infinity, signal = null, expected = 0) {
   if (typeof DecompressionStream !== 'function') throw new Error(NO_INFLATE);
   let stream;
   try {
@@ -17,22 +21,29 @@ async function inflateRaw(bytes, limit = Infinity, signal = null) {
   const feeding = feedSlices(writer, bytes);
   // A failure of the data shows on the reading side as well.
   feeding.catch(() => {});
-  const chunks = [];
+  let out = new Uint8Array(Math.min(expected, bytes.length * DEFLATE_MOST, limit));
   let size = 0;
   try {
     for (;;) {
       stopIfCancelled(signal);
       const { done, value } = await reader.read();
       if (done) break;
+      if (size + value.length > limit) throw new TooLarge(size + value.length);
+      if (size + value.length > out.length) out = grown(out, size, Math.min(limit, Math.max(2 * out.length, size + value.length, 64 * 1024)));
+      out.set(value, size);
       size += value.length;
-      if (size > limit) throw new TooLarge(size);
-      chunks.push(value);
     }
   } catch (error) {
     await reader.cancel().catch(() => {});
     throw error;
   }
-  return joinChunks(chunks, size);
+  return size === out.length ? out : out.slice(0, size);
+}
+
+function grown(out, size, capacity) {
+  const larger = new Uint8Array(capacity);
+  larger.set(out.subarray(0, size));
+  return larger;
 }
 
 async function feedSlices(writer, bytes) {
@@ -40,14 +51,4 @@ async function feedSlices(writer, bytes) {
     await writer.write(bytes.subarray(at, at + INFLATE_SLICE));
   }
   await writer.close();
-}
-
-function joinChunks(chunks, size) {
-  const out = new Uint8Array(size);
-  let at = 0;
-  for (const chunk of chunks) {
-    out.set(chunk, at);
-    at += chunk.length;
-  }
-  return out;
 }

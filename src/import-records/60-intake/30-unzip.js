@@ -55,6 +55,7 @@ function centralRecord(bytes, at) {
     flags: u16(bytes, at + 8),
     method: u16(bytes, at + 10),
     compressedSize: u32(bytes, at + 20),
+    size: u32(bytes, at + 24),
     localOffset: u32(bytes, at + 42),
     name: utf8.decode(bytes.subarray(at + 46, at + 46 + nameLength)),
     next: at + 46 + nameLength + u16(bytes, at + 30) + u16(bytes, at + 32),
@@ -93,7 +94,7 @@ async function takeEntry(bytes, record, { signal, limits, budget, taken }) {
       if (raw.length > limit) throw new TooLarge();
       data = raw.slice();
     } else {
-      data = await inflateRaw(raw, limit, signal);
+      data = await inflateRaw(raw, limit, signal, record.size);
     }
   } catch (error) {
     if (!(error instanceof TooLarge)) {
