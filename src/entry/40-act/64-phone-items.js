@@ -102,10 +102,8 @@ function takeHeldPhoneItems() {
     addToTranscript(item.text);
     words.push(item.text);
   }
-  // Each drawing shows the notes; each item is read on its own, as it came.
-  if (!words.length) rerender();
-  for (const text of words) {
-    const refused = readIntoForm(text);
-    if (refused) tellPhoneWordsKept(refused);
-  }
+  // Each item is read on its own, as it came; each drawing shows the notes.
+  const refused = words.map((text) => readIntoForm(text)).filter(Boolean);
+  if (refused.length === words.length) rerender();
+  if (refused.length) tellPhoneWordsKept(refused[refused.length - 1]);
 }
