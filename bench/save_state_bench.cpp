@@ -17,7 +17,7 @@
 
 #include "app/router.h"
 #include "app/startup.h"
-#include "shell/worker_pool.h"
+#include "base/worker_pool.h"
 #include "store/database.h"
 #include "store/db.h"
 
@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using ovl::shell::Json;
+using ovl::Json;
 
 class BenchApp final : public ovl::shell::AppHandle {
  public:
@@ -38,13 +38,22 @@ class BenchApp final : public ovl::shell::AppHandle {
   void run_in_order(std::function<void()> task) override { in_order_.spawn(std::move(task)); }
   void spawn_task(std::function<void()> task) override { task(); }
   void emit(const std::string&, const Json&) override {}
-  ovl::shell::StopSignal& stop_signal() override { return stop_; }
+  ovl::StopSignal& stop_signal() override { return stop_; }
+  void open_url(const std::string&, ovl::shell::Responder responder) override {
+    responder.ok(nullptr);
+  }
+  void file_dialog(bool, const Json&, ovl::shell::Responder responder) override {
+    responder.ok(nullptr);
+  }
+  void message_dialog(const Json&, ovl::shell::Responder responder) override {
+    responder.ok(nullptr);
+  }
 
  private:
   fs::path dir_;
   ovl::shell::StateRegistry states_;
-  ovl::shell::StopSignal stop_;
-  ovl::shell::WorkerPool in_order_{1};
+  ovl::StopSignal stop_;
+  ovl::WorkerPool in_order_{1};
 };
 
 // JSON-like text of a given size that compresses as poorly as real records.

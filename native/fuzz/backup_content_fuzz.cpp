@@ -34,7 +34,7 @@ struct Staging {
 
 struct Outcome {
   std::string error;  // empty when read
-  std::optional<ovl::shell::Json> created;
+  std::optional<ovl::Json> created;
   std::optional<std::string> state;
   bool is_object = false;
   std::vector<std::string> names;

@@ -1,10 +1,10 @@
 // A command body from the page, as the router hands it to a command: read as
 // JSON (or kept as bytes), then its arguments looked up and the saved rows
 // decoded. Every failure is one message that names the argument.
-#include "app/args.h"
+#include "base/json_reader.h"
+#include "commands/args.h"
+#include "commands/commands.h"
 #include "fuzz_target.h"
-#include "shell/bridge/json_reader.h"
-#include "store/state_rows.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void expect_named_failure(const Args& args, const char* key, const Result<T>& re
 }
 
 // Looks up every kind of argument the commands take; returns the rows value.
-const ovl::shell::Json* read_arguments(const Args& args) {
+const ovl::Json* read_arguments(const Args& args) {
   expect_named_failure(args, "name", args.required_string("name"));
   expect_named_failure(args, "id", args.required_string("id"));
   expect_named_failure(args, "data", args.required_view("data"));
@@ -41,15 +41,15 @@ OVL_FUZZ_TARGET(command_args) {
   OVL_FUZZ_EXPECT(!read_arguments(Args(bytes, "save_document")),
                   "a bytes payload gave a JSON value");
 
-  auto body = shell::read_json(fuzz::padded_bytes_of(data, size));
+  auto body = read_json(fuzz::padded_bytes_of(data, size));
   if (!body) {
     OVL_FUZZ_EXPECT(!body.error().empty(), "a body refused without a message");
     return 0;
   }
   shell::Payload payload;
   payload.json = std::move(*body);
-  if (const shell::Json* rows = read_arguments(Args(payload, "save_state"))) {
-    auto decoded = decode_rows(*rows);
+  if (const Json* rows = read_arguments(Args(payload, "save_state"))) {
+    auto decoded = commands::decode_rows(*rows);
     if (decoded) {
       OVL_FUZZ_EXPECT(rows->is_array() && decoded->size() == rows->size(),
                       "decoded rows are not one per element");

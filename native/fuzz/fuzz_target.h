@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/bridge/json_reader.h"
+#include "base/json_reader.h"
 
 namespace ovl::fuzz {
 
@@ -32,7 +32,7 @@ inline std::string bytes_of(const uint8_t* data, size_t size) {
 // body, so that the JSON reader reads it in place instead of copying it.
 inline std::string padded_bytes_of(const uint8_t* data, size_t size) {
   std::string bytes;
-  bytes.reserve(size + shell::kJsonReadPadding);
+  bytes.reserve(size + kJsonReadPadding);
   bytes.assign(reinterpret_cast<const char*>(data), size);
   return bytes;
 }

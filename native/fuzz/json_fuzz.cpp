@@ -1,16 +1,16 @@
 // The JSON of command bodies and replies: what is read writes back to the same
 // value, and every reply the bridge sends is JSON.
+#include "base/json_reader.h"
 #include "base/unicode_text.h"
 #include "fuzz_target.h"
-#include "shell/bridge/json_reader.h"
 
 namespace {
 
-using ovl::shell::Json;
+using ovl::Json;
 
 // The reply as the page's bridge would parse it.
 Json parse_reply(const std::string& envelope) {
-  auto reply = ovl::shell::read_json(envelope);
+  auto reply = ovl::read_json(envelope);
   OVL_FUZZ_EXPECT(reply, "a reply envelope that is not JSON");
   OVL_FUZZ_EXPECT(reply->is_object() && reply->size() == 1, "a reply envelope with other members");
   return std::move(*reply);
@@ -19,7 +19,7 @@ Json parse_reply(const std::string& envelope) {
 }  // namespace
 
 OVL_FUZZ_TARGET(json) {
-  using namespace ovl::shell;
+  using namespace ovl;
   const std::string input = ovl::fuzz::bytes_of(data, size);
 
   // Read in place, as from the loopback bridge, it is the same as read from a copy.

@@ -21,7 +21,6 @@ namespace ovl {
 namespace {
 
 namespace fs = std::filesystem;
-using shell::Json;
 using testing::Answer;
 using testing::call;
 using testing::contents;

@@ -12,7 +12,6 @@ namespace ovl {
 namespace {
 
 namespace fs = std::filesystem;
-using shell::Json;
 using testing::b64;
 using testing::call;
 using testing::contents;

@@ -15,8 +15,6 @@
 namespace ovl::backup {
 namespace {
 
-using shell::Json;
-
 // Every JSON text read in one piece and a byte at a time gives the same value.
 Result<Json> read_bytewise(std::string_view text) {
   struct Collect final : JsonHandler {

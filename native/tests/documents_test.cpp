@@ -11,7 +11,6 @@ namespace ovl {
 namespace {
 
 namespace fs = std::filesystem;
-using shell::Json;
 using testing::b64;
 using testing::call;
 using testing::contents;

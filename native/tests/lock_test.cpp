@@ -17,10 +17,10 @@ constexpr const char* kTooShort = "The password must be at least 6 characters.";
 
 class AppLock : public testing::StoreTest {
  protected:
-  shell::Json status() {
+  Json status() {
     auto answer = call(app, "auth_status");
     EXPECT_TRUE(answer.ok) << answer.body;
-    return shell::Json::parse(answer.body);
+    return Json::parse(answer.body);
   }
   std::string set(const std::string& password, const std::string& hint = "") {
     return call(app, "set_password", {{"password", password}, {"hint", hint}}).body;
@@ -65,14 +65,13 @@ TEST_F(AppLock, CountsPasswordCharactersNotBytesAndTrimsNothing) {
 }
 
 TEST_F(AppLock, StatusCarriesTheTrimmedHintAndTheFlag) {
-  EXPECT_EQ(status(), shell::Json::parse(R"({"has_password":false,"unlocked":false,"hint":""})"));
+  EXPECT_EQ(status(), Json::parse(R"({"has_password":false,"unlocked":false,"hint":""})"));
   EXPECT_EQ(set("secret1", " \u3000Dog's name\u00a0\n"), "null");
-  EXPECT_EQ(status(),
-            shell::Json::parse(R"({"has_password":true,"unlocked":true,"hint":"Dog's name"})"));
+  EXPECT_EQ(status(), Json::parse(R"({"has_password":true,"unlocked":true,"hint":"Dog's name"})"));
   EXPECT_EQ(set("secret2", "   "), "null");
   EXPECT_EQ(status()["hint"], "");
   EXPECT_EQ(call(app, "lock").body, "null");
-  EXPECT_EQ(status(), shell::Json::parse(R"({"has_password":true,"unlocked":false,"hint":""})"));
+  EXPECT_EQ(status(), Json::parse(R"({"has_password":true,"unlocked":false,"hint":""})"));
   EXPECT_EQ(call(app, "load_state").body, "Ovalune is locked.");
 }
 
@@ -104,7 +103,7 @@ TEST_F(AppLock, HashAndHintAreWrittenTogetherOrNotAtAll) {
       "CREATE TRIGGER no_hint BEFORE INSERT ON ovl_meta WHEN NEW.key = 'password_hint' "
       "BEGIN SELECT RAISE(ABORT, 'the hint could not be written'); END;");
   EXPECT_EQ(set("secret1", "hint"), "the hint could not be written");
-  EXPECT_EQ(status(), shell::Json::parse(R"({"has_password":false,"unlocked":false,"hint":""})"));
+  EXPECT_EQ(status(), Json::parse(R"({"has_password":false,"unlocked":false,"hint":""})"));
   EXPECT_EQ(reset("anyone", "2000-01-01", "secret1"), "the hint could not be written");
   EXPECT_TRUE(column("SELECT key FROM ovl_meta WHERE key LIKE 'password%'").empty());
 }
@@ -193,8 +192,8 @@ TEST_F(AppLock, ResetFindsNobodyWithoutProfilesAndReportsAnUnreadableRow) {
 }
 
 TEST_F(AppLock, EveryGatedCommandIsLockedButArgumentsAreCheckedFirst) {
-  const std::pair<const char*, shell::Json> commands[] = {
-      {"load_state", shell::Json::object()},
+  const std::pair<const char*, Json> commands[] = {
+      {"load_state", Json::object()},
       {"save_state", {{"rows", {{{"key", "global"}, {"data", "{}"}}}}}},
       {"save_document", {{"name", "a.pdf"}, {"data", "not base64"}}},
       {"read_document", {{"id", "../x"}}},
@@ -214,7 +213,7 @@ TEST_F(AppLock, EveryGatedCommandIsLockedButArgumentsAreCheckedFirst) {
         << name;
   }
   // The shared part of the records is checked even before the lock.
-  EXPECT_EQ(call(app, "save_state", {{"rows", shell::Json::array()}}).body,
+  EXPECT_EQ(call(app, "save_state", {{"rows", Json::array()}}).body,
             "refusing to save: incomplete data");
 }
 

@@ -97,7 +97,7 @@ class PhoneLink : public ::testing::Test {
   void SetUp() override {
     auto opened = PhoneSession::open(
         "127.0.0.1",
-        [this](const shell::Json& item) {
+        [this](const Json& item) {
           std::lock_guard lock(mutex);
           items.push_back(item);
         },
@@ -111,7 +111,7 @@ class PhoneLink : public ::testing::Test {
     base = "http://127.0.0.1:" + std::to_string(session->port());
   }
   std::string with_key(const std::string& path) { return base + path + "?k=" + session->token(); }
-  std::vector<shell::Json> items_after(size_t count) {
+  std::vector<Json> items_after(size_t count) {
     for (int i = 0; i < 200; ++i) {
       {
         std::lock_guard lock(mutex);
@@ -126,7 +126,7 @@ class PhoneLink : public ::testing::Test {
   std::unique_ptr<PhoneSession> session;
   std::string base;
   std::mutex mutex;
-  std::vector<shell::Json> items;
+  std::vector<Json> items;
   std::atomic<bool> idled = false;
 };
 
@@ -284,7 +284,7 @@ class PhoneCommands : public ::testing::Test {
   std::string start() {
     auto answer = testing::call(app, "phone_start");
     EXPECT_TRUE(answer.ok) << answer.body;
-    return answer.ok ? shell::Json::parse(answer.body)["url"].get<std::string>() : "";
+    return answer.ok ? Json::parse(answer.body)["url"].get<std::string>() : "";
   }
   // A closed link stops listening on a thread of its own: soon, not at once.
   static bool stops_answering(const std::string& url) {

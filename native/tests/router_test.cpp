@@ -30,8 +30,20 @@ class Router : public ::testing::Test {
 };
 
 TEST_F(Router, MatchesNamesExactly) {
-  for (const char* name : {"App_version", "app_version ", "app", "", "plugin:opener|open_url"}) {
+  for (const char* name : {"App_version", "app_version ", "app", "", "plugin:opener|open"}) {
     EXPECT_FALSE(call(app, name).handled) << name;
+  }
+}
+
+TEST_F(Router, TheWindowsServicesAreCheckedThenAnsweredByTheApplication) {
+  EXPECT_EQ(call(app, "plugin:opener|open_url", {{"url", "file:///etc/passwd"}}).body,
+            "Not allowed to open url file:///etc/passwd");
+  EXPECT_EQ(call(app, "plugin:opener|open_url", {{"url", 5}}).body, "Not allowed to open url ");
+  for (const char* name : {"plugin:opener|open_url", "plugin:dialog|save", "plugin:dialog|open",
+                           "plugin:dialog|message"}) {
+    const auto answer = call(app, name, {{"url", "https://example.com/"}});
+    EXPECT_TRUE(answer.ok) << name << ": " << answer.body;
+    EXPECT_EQ(answer.body, "null") << name;
   }
 }
 
@@ -39,7 +51,7 @@ TEST_F(Router, AnswersItsOwnCommandsWhileLocked) {
   const std::pair<const char*, std::string> cases[] = {
       {"app_version", "\"0.8.4\""},
       {"app_mode", "\"desktop-local\""},
-      {"data_location", shell::Json((tmp.path() / "data").string()).dump()},
+      {"data_location", Json((tmp.path() / "data").string()).dump()},
   };
   for (const auto& [name, reply] : cases) {
     auto answer = call(app, name);
@@ -85,11 +97,11 @@ TEST_F(Router, PhoneStartRepliesItsInfoInOrderWithAnyPrompt) {
 #endif
   ::setenv("OVL_TEST_PHONE_ADDRESS", "127.0.0.1", 1);
   set_unlocked(app, true);
-  for (auto args : {shell::Json::object(), shell::Json{{"prompt", nullptr}},
-                    shell::Json{{"prompt", "Say the amount"}}}) {
+  for (auto args :
+       {Json::object(), Json{{"prompt", nullptr}}, Json{{"prompt", "Say the amount"}}}) {
     auto answer = call(app, "phone_start", args);
     ASSERT_TRUE(answer.ok) << answer.body;
-    const auto info = shell::Json::parse(answer.body);
+    const auto info = Json::parse(answer.body);
     std::vector<std::string> keys;
     for (const auto& [key, value] : info.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"url", "qr_svg", "ip", "port"}));

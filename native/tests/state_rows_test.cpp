@@ -7,7 +7,6 @@
 namespace ovl {
 namespace {
 
-using shell::Json;
 using testing::call;
 
 class StateRows : public testing::StoreTest {

@@ -50,7 +50,7 @@ Answer send(shell::AppHandle& app, shell::Invoke invoke) {
 
 }  // namespace
 
-Answer call(shell::AppHandle& app, const std::string& name, shell::Json args) {
+Answer call(shell::AppHandle& app, const std::string& name, Json args) {
   shell::Invoke invoke;
   invoke.name = name;
   invoke.payload.json = std::move(args);

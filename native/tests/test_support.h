@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/worker_pool.h"
 #include "shell/shell.h"
-#include "shell/worker_pool.h"
 #include "store/db.h"
 
 namespace ovl::testing {
@@ -41,27 +41,33 @@ class FakeApp final : public shell::AppHandle {
   }
   void run_in_order(std::function<void()> task) override { in_order_.spawn(std::move(task)); }
   void spawn_task(std::function<void()> task) override { pool_.spawn(std::move(task)); }
-  void emit(const std::string& event, const shell::Json& payload) override {
+  void emit(const std::string& event, const Json& payload) override {
     {
       std::lock_guard lock(mutex_);
       events.push_back({event, payload});
     }
     if (on_event) on_event(event);
   }
-  shell::StopSignal& stop_signal() override { return stop_; }
+  StopSignal& stop_signal() override { return stop_; }
+  // Links open and dialogs answer at once, as a user who cancels would.
+  void open_url(const std::string&, shell::Responder responder) override { responder.ok(nullptr); }
+  void file_dialog(bool, const Json&, shell::Responder responder) override {
+    responder.ok(nullptr);
+  }
+  void message_dialog(const Json&, shell::Responder responder) override { responder.ok(nullptr); }
 
   std::vector<int> exit_codes;
-  std::vector<std::pair<std::string, shell::Json>> events;
+  std::vector<std::pair<std::string, Json>> events;
   // Called on the emitting thread after each event; set before any command runs.
   std::function<void(const std::string& event)> on_event;
 
  private:
   std::filesystem::path data_dir_;
   shell::StateRegistry states_;
-  shell::StopSignal stop_;
+  StopSignal stop_;
   std::mutex mutex_;
-  shell::WorkerPool in_order_{1};
-  shell::WorkerPool pool_;
+  WorkerPool in_order_{1};
+  WorkerPool pool_;
 };
 
 struct Answer {
@@ -71,8 +77,7 @@ struct Answer {
 };
 
 // Sends one command through the router and waits for its reply.
-Answer call(shell::AppHandle& app, const std::string& name,
-            shell::Json args = shell::Json::object());
+Answer call(shell::AppHandle& app, const std::string& name, Json args = Json::object());
 Answer call_bytes(shell::AppHandle& app, const std::string& name, std::string bytes);
 
 // Sets the lock flag of the managed Db as a right password would.

@@ -9,10 +9,18 @@ import { plantPatients } from './records.mjs';
 
 export const SCREEN = { width: 1600, height: 1000 };
 
+// Runs the program ($0) on a session bus of its own that ends with it: the bus
+// GTK would otherwise start for itself, with the accessibility bus and the
+// settings service it starts in turn, would outlive the test. Only the program
+// writes to standard output, the channel; what the bus's services print goes
+// to the error stream.
+const WITH_OWN_BUS = `echo "DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY" >&2
+exec dbus-run-session -- sh -c 'exec "$0" 1>&3 3>&-' "$0" 3>&1 1>&2`;
+
 // env: extra environment (test-build settings such as OVL_TEST_RESOURCES).
 export function startWindow(home = freshHome(), env = {}) {
   const child = spawn('xvfb-run', ['-a', '-s', `-screen 0 ${SCREEN.width}x${SCREEN.height}x24`,
-    'sh', '-c', 'echo "DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY" >&2; exec "$0"', BINARY], {
+    'sh', '-c', WITH_OWN_BUS, BINARY], {
     env: {
       ...process.env, HOME: home.root, XDG_DATA_HOME: home.data, XDG_CACHE_HOME: home.cache,
       OVL_TEST_EVAL_STDIN: '1', WEBKIT_DISABLE_COMPOSITING_MODE: '1', ...env,

@@ -1,27 +1,20 @@
-// The command router: one table from command name to body. Most commands run
-// one after another, in the order the page sent them, on the shell's in-order
-// thread; task commands, which wait on the network or another program, go to
-// the worker pool and may run alongside.
+// The command router: one table (router.cpp) describes every command the page
+// may send. The router reads the arguments, makes the unlocked check where the
+// row asks for it and runs the body where the row says; the shell reads the
+// rest of the row through command_rules.
 #pragma once
 
-#include <span>
+#include <optional>
 #include <string_view>
 
-#include "app/command.h"
+#include "shell/shell.h"
 
 namespace ovl {
 
-enum class Runs { kInOrder, kTask };
-
-struct CommandEntry {
-  std::string_view name;
-  Runs runs;
-  Reply (*body)(Call&);
-};
-
-std::span<const CommandEntry> command_table();
-
 // Installed as the shell's command handler. False for a name not in the table.
 bool handle_command(shell::Invoke&& invoke);
+
+// What the shell reads of a command's row.
+std::optional<shell::CommandRules> command_rules(std::string_view name);
 
 }  // namespace ovl

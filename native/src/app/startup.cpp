@@ -111,7 +111,8 @@ void run(std::unique_ptr<shell::Backend> backend) {
   shell::Builder builder;
   builder.manage(std::make_shared<PhoneServer>())
       .setup(open_store)
-      .invoke_handler([](shell::Invoke&& invoke) { return handle_command(std::move(invoke)); });
+      .invoke_handler([](shell::Invoke&& invoke) { return handle_command(std::move(invoke)); })
+      .command_rules(command_rules);
 
   auto context = build_context_on_big_stack();
   if (!context) {

@@ -9,11 +9,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "base/base64.h"
 #include "base/files.h"
 #include "base/os_error.h"
 #include "base/unicode_text.h"
-#include "lock/app_lock.h"
 
 namespace ovl {
 namespace {
@@ -137,26 +135,6 @@ Result<std::string> read_backup_file(const std::string& path, uint64_t limit) {
   if (!bytes) return fail(backup_cannot_open(bytes.error()));
   if (bytes->size() > limit) return fail("That file is too large to be a Ovalune backup.");
   return std::move(*bytes);
-}
-
-Reply write_backup(Call& call) {
-  auto db = OVL_TRY(call.db());
-  const auto path = OVL_TRY(call.args().required_string("path"));
-  const auto data = OVL_TRY(call.args().required_view("data"));
-  OVL_CHECK(require_unlocked(*db));
-
-  auto bytes = base64::decode(data);
-  if (!bytes) return fail("The backup could not be prepared.");
-  const std::string final_path = OVL_TRY(backup_target(path));
-  OVL_CHECK(write_backup_file(final_path, *bytes));
-  return Json(final_path);
-}
-
-Reply read_backup(Call& call) {
-  auto db = OVL_TRY(call.db());
-  const auto path = OVL_TRY(call.args().required_string("path"));
-  OVL_CHECK(require_unlocked(*db));
-  return Json(base64::encode(OVL_TRY(read_backup_file(std::string(text::trim_white_space(path))))));
 }
 
 }  // namespace ovl

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/command.h"
 #include "base/files.h"
+#include "base/result.h"
 
 namespace ovl {
 
@@ -39,8 +39,5 @@ std::string backup_not_read_back(const std::string& error);
 inline constexpr const char* kBackupMismatch =
     "The backup on the drive doesn't match what was saved. Try again or use a different drive.";
 std::string backup_cannot_open(const std::string& error);
-
-Reply write_backup(Call& call);
-Reply read_backup(Call& call);
 
 }  // namespace ovl

@@ -8,13 +8,13 @@
 #include "backup/backup_cipher.h"
 #include "backup/json_stream.h"
 #include "base/base64.h"
+#include "base/json_reader.h"
 #include "base/os_error.h"
-#include "shell/bridge/json_reader.h"
 
 namespace ovl::backup {
 
 std::string header_line(const HeaderFields& fields) {
-  shell::Json header = shell::Json::object();
+  Json header = Json::object();
   header["magic"] = kBackupMagic;
   header["created"] = fields.created;
   header["iter"] = fields.iterations;
@@ -23,7 +23,7 @@ std::string header_line(const HeaderFields& fields) {
   header["hint"] = fields.hint;
   header["patients"] = fields.patients;
   header["documents"] = fields.documents;
-  return shell::write_json(header) + "\n";
+  return write_json(header) + "\n";
 }
 
 Result<std::optional<FileHeader>> read_file_header(int fd) {
@@ -55,7 +55,7 @@ namespace {
 
 // A whole number in the bounds, written as JSON.parse would read it (1000,
 // 1000.0 and 1e3 alike).
-std::optional<uint32_t> iteration_count(const shell::Json& value) {
+std::optional<uint32_t> iteration_count(const Json& value) {
   double count;
   if (value.is_number_integer()) {
     if (value.is_number_unsigned()) {
@@ -77,8 +77,7 @@ std::optional<uint32_t> iteration_count(const shell::Json& value) {
   return static_cast<uint32_t>(count);
 }
 
-std::optional<std::string> header_bytes(const shell::Json& header, const char* name,
-                                        std::size_t length) {
+std::optional<std::string> header_bytes(const Json& header, const char* name, std::size_t length) {
   const auto found = header.find(name);
   if (found == header.end() || !found->is_string()) return std::nullopt;
   auto bytes = base64::decode(found->get<std::string>());
@@ -88,7 +87,7 @@ std::optional<std::string> header_bytes(const shell::Json& header, const char* n
 
 }  // namespace
 
-std::optional<BodyParameters> body_parameters(const shell::Json& header) {
+std::optional<BodyParameters> body_parameters(const Json& header) {
   const auto iter = header.find("iter");
   if (iter == header.end()) return std::nullopt;
   auto iterations = iteration_count(*iter);

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/json.h"
 #include "base/result.h"
-#include "shell/shell.h"
 
 namespace ovl::backup {
 
@@ -31,7 +31,7 @@ struct HeaderFields {
 std::string header_line(const HeaderFields& fields);
 
 struct FileHeader {
-  shell::Json json;
+  Json json;
   uint64_t body_offset = 0;  // the first byte after the line feed
 };
 
@@ -46,6 +46,6 @@ struct BodyParameters {
   std::string salt;
   std::string iv;
 };
-std::optional<BodyParameters> body_parameters(const shell::Json& header);
+std::optional<BodyParameters> body_parameters(const Json& header);
 
 }  // namespace ovl::backup

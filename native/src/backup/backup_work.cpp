@@ -1,5 +1,7 @@
 #include "backup/backup_work.h"
 
+#include <algorithm>
+
 namespace ovl::backup {
 namespace {
 
@@ -7,20 +9,19 @@ constexpr auto kTellEvery = std::chrono::milliseconds(250);
 
 }  // namespace
 
-Result<BackupWork> BackupWork::start(shell::AppHandle& app) {
-  auto hold = app.stop_signal().hold();
+Result<BackupWork> BackupWork::start(StopSignal& stop, Progress tell) {
+  auto hold = stop.hold();
   if (!hold) return fail(kStopped);
-  return BackupWork(app, std::move(*hold));
+  return BackupWork(stop, std::move(*hold), std::move(tell));
 }
 
 Result<void> BackupWork::advance(uint64_t done) {
-  if (app_->stop_signal().raised()) return fail(kStopped);
+  if (stop_->raised()) return fail(kStopped);
   done_ += done;
   const auto now = std::chrono::steady_clock::now();
   if (now - last_told_ >= kTellEvery) {
     last_told_ = now;
-    app_->emit("backup-progress",
-               shell::Json{{"done", std::min(done_, total_)}, {"total", total_}});
+    if (tell_) tell_(std::min(done_, total_), total_);
   }
   return {};
 }

@@ -1,22 +1,24 @@
 // One long backup command's run: it holds off the program's end while it
-// works, stops at the next piece once the program is ending, and tells the
-// page how far it is with `backup-progress` events ({done, total}, at most
-// a few a second).
+// works, stops at the next piece once the program is ending, and tells how
+// far it is (at most a few times a second).
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "base/result.h"
-#include "shell/shell.h"
+#include "base/stop_signal.h"
 
 namespace ovl::backup {
 
 class BackupWork {
  public:
+  using Progress = std::function<void(uint64_t done, uint64_t total)>;
+
   // Fails when the program is ending already.
-  static Result<BackupWork> start(shell::AppHandle& app);
+  static Result<BackupWork> start(StopSignal& stop, Progress tell);
 
   // The measure the pieces add up to (bytes, as a rule).
   void set_total(uint64_t total) { total_ = total; }
@@ -25,11 +27,15 @@ class BackupWork {
   Result<void> advance(uint64_t done);
 
  private:
-  BackupWork(shell::AppHandle& app, shell::StopSignal::Hold hold)
-      : app_(&app), hold_(std::move(hold)), last_told_(std::chrono::steady_clock::now()) {}
+  BackupWork(StopSignal& stop, StopSignal::Hold hold, Progress tell)
+      : stop_(&stop),
+        hold_(std::move(hold)),
+        tell_(std::move(tell)),
+        last_told_(std::chrono::steady_clock::now()) {}
 
-  shell::AppHandle* app_;
-  shell::StopSignal::Hold hold_;
+  StopSignal* stop_;
+  StopSignal::Hold hold_;
+  Progress tell_;
   uint64_t total_ = 0;
   uint64_t done_ = 0;
   std::chrono::steady_clock::time_point last_told_;

@@ -16,7 +16,7 @@
 #include "backup/json_stream.h"
 #include "backup/state_figures.h"
 #include "base/files.h"
-#include "shell/shell.h"
+#include "base/json.h"
 
 namespace ovl::backup {
 
@@ -27,8 +27,8 @@ struct StagedDocument {
 };
 
 struct BackupContent {
-  std::optional<shell::Json> created;  // absent when the content has none
-  std::optional<std::string> state;    // its JSON text; absent when there is none
+  std::optional<Json> created;       // absent when the content has none
+  std::optional<std::string> state;  // its JSON text; absent when there is none
   StateFigures figures;
   std::vector<StagedDocument> documents;  // in the order of `docs`
 };

@@ -383,8 +383,8 @@ class TreeBuilder final : public JsonHandler {
  public:
   Result<void> value_begins(JsonStream&, int, JsonKind kind) override {
     if (!open_.empty() && open_.back().is_object()) keys_.push_back(std::move(key_));
-    if (kind == JsonKind::kObject) open_.push_back(shell::Json::object());
-    if (kind == JsonKind::kArray) open_.push_back(shell::Json::array());
+    if (kind == JsonKind::kObject) open_.push_back(Json::object());
+    if (kind == JsonKind::kArray) open_.push_back(Json::array());
     if (kind == JsonKind::kString) string_.clear();
     return {};
   }
@@ -397,7 +397,7 @@ class TreeBuilder final : public JsonHandler {
     return {};
   }
   Result<void> value_ends(int, JsonKind kind, std::string_view raw) override {
-    shell::Json value;
+    Json value;
     if (kind == JsonKind::kObject || kind == JsonKind::kArray) {
       value = std::move(open_.back());
       open_.pop_back();
@@ -407,7 +407,7 @@ class TreeBuilder final : public JsonHandler {
       // The grammar is checked already; a number too large for a double is
       // all that can fail here.
       try {
-        value = shell::Json::parse(raw);
+        value = Json::parse(raw);
       } catch (const std::exception&) {
         return fail(kDoesNotOpen);
       }
@@ -423,10 +423,10 @@ class TreeBuilder final : public JsonHandler {
     return {};
   }
 
-  shell::Json root;
+  Json root;
 
  private:
-  std::vector<shell::Json> open_;
+  std::vector<Json> open_;
   std::vector<std::string> keys_;
   std::string key_;
   std::string string_;
@@ -434,7 +434,7 @@ class TreeBuilder final : public JsonHandler {
 
 }  // namespace
 
-Result<shell::Json> read_small_json(std::string_view text) {
+Result<Json> read_small_json(std::string_view text) {
   TreeBuilder builder;
   JsonStream stream(builder);
   OVL_CHECK(stream.write(text));

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/json.h"
 #include "base/result.h"
-#include "shell/shell.h"
 
 namespace ovl::backup {
 
@@ -106,6 +106,6 @@ class JsonStream {
 
 // A short text read whole (a header line, a name) as the program's JSON
 // value; what JSON.parse would refuse fails with kDoesNotOpen.
-Result<shell::Json> read_small_json(std::string_view text);
+Result<Json> read_small_json(std::string_view text);
 
 }  // namespace ovl::backup

@@ -7,8 +7,6 @@
 
 #include <ctime>
 
-#include "app/args.h"
-#include "backup/backup_call.h"
 #include "backup/backup_cipher.h"
 #include "backup/backup_file.h"
 #include "backup/backup_header.h"
@@ -22,10 +20,8 @@
 #include "base/random.h"
 #include "store/documents.h"
 
-namespace ovl {
+namespace ovl::backup {
 namespace {
-
-using backup::BackupWork;
 
 // Documents are read in whole base64 groups: every piece but the last is a
 // multiple of three bytes, so the pieces' base64 joins into the document's.
@@ -60,9 +56,8 @@ std::optional<files::Fd> open_document(const std::filesystem::path& path) {
 // The content JSON, {"app","created","state","docs"}, into the compressor:
 // the same bytes as the page's JSON.stringify of it. Each document's base64
 // goes in as it is read; one that cannot be opened is left out as missing.
-Result<Packed> pack_content(backup::ByteSink& out, const std::string& created,
-                            std::string_view state, const std::vector<Document>& documents,
-                            BackupWork& work) {
+Result<Packed> pack_content(ByteSink& out, const std::string& created, std::string_view state,
+                            const std::vector<Document>& documents, BackupWork& work) {
   OVL_CHECK(out.write(R"({"app":"Ovalune","created":")" + created + R"(","state":)"));
   for (std::size_t at = 0; at < state.size(); at += kStatePiece) {
     const auto piece = state.substr(at, kStatePiece);
@@ -104,7 +99,7 @@ uint64_t size_on_drive(const std::filesystem::path& path) {
 
 // Reads the file at `path` back from the drive: its header line must be the
 // one written and its body must open with the key (the tag checked).
-Result<void> prove_on_drive(const std::filesystem::path& path, const backup::MadeBackup& made,
+Result<void> prove_on_drive(const std::filesystem::path& path, const MadeBackup& made,
                             BackupWork& work) {
   auto fd = files::open_file(path, O_RDONLY);
   if (!fd) return fail(backup_not_read_back(fd.error()));
@@ -120,12 +115,12 @@ Result<void> prove_on_drive(const std::filesystem::path& path, const backup::Mad
   if (!got) return fail(backup_not_read_back(got.error()));
   if (header != made.header) return fail(kBackupMismatch);
 
-  backup::DiscardSink nowhere;
-  auto decrypt = OVL_TRY(backup::GcmDecryptSink::start(made.key, made.iv, nowhere));
-  auto tag = backup::feed_body(fd->get(), made.header.size(), info.st_size, *decrypt, work,
-                               backup_not_read_back);
+  DiscardSink nowhere;
+  auto decrypt = OVL_TRY(GcmDecryptSink::start(made.key, made.iv, nowhere));
+  auto tag =
+      feed_body(fd->get(), made.header.size(), info.st_size, *decrypt, work, backup_not_read_back);
   if (!tag) {
-    if (tag.error() == backup::kDoesNotOpen) return fail(kBackupMismatch);
+    if (tag.error() == kDoesNotOpen) return fail(kBackupMismatch);
     return std::move(tag).take_error();
   }
   if (!decrypt->finish(*tag)) return fail(kBackupMismatch);
@@ -135,8 +130,7 @@ Result<void> prove_on_drive(const std::filesystem::path& path, const backup::Mad
 // Header and body in a temporary file beside the target, flushed, proven and
 // only then renamed over it: an earlier backup there stays whole whenever
 // anything fails.
-Result<void> place_backup(const backup::MadeBackup& made, const std::string& target,
-                          BackupWork& work) {
+Result<void> place_backup(const MadeBackup& made, const std::string& target, BackupWork& work) {
   auto out = files::ReplacingWrite::beside(target, ".ovlbackup-");
   if (!out) return fail(backup_not_saved(out.error()));
   // Copied once and read back once.
@@ -144,7 +138,7 @@ Result<void> place_backup(const backup::MadeBackup& made, const std::string& tar
   if (auto r = out->write(made.header); !r) return fail(backup_not_saved(r.error()));
   auto body = files::open_file(made.body.path(), O_RDONLY);
   if (!body) return fail(cannot_prepare(body.error()));
-  std::string piece(backup::kReadPiece, '\0');
+  std::string piece(kReadPiece, '\0');
   for (;;) {
     const auto got = files::read_up_to(body->get(), piece.data(), piece.size());
     if (!got) return fail(cannot_prepare(got.error()));
@@ -162,8 +156,7 @@ Result<void> place_backup(const backup::MadeBackup& made, const std::string& tar
   return {};
 }
 
-}  // namespace
-
+// yyyy-mm-ddThh:mm:ss.sssZ
 std::string iso_time_utc(std::chrono::system_clock::time_point when) {
   const auto ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count();
@@ -177,74 +170,66 @@ std::string iso_time_utc(std::chrono::system_clock::time_point when) {
   return text;
 }
 
-Reply make_backup(Call& call) {
-  const auto state = OVL_TRY(call.args().required_view("state"));
-  const auto password = OVL_TRY(call.args().required_string("password"));
-  const auto hint = OVL_TRY(call.args().required_string("hint"));
-  auto run = OVL_TRY(backup::start_backup_call(call));
-  // A new backup starts afresh: whatever an earlier one left goes.
-  run.session->clear();
+}  // namespace
 
-  auto figures = backup::read_state_figures(state);
+Result<MadeSummary> make_backup(BackupSession& session, Db& db, std::string_view state,
+                                std::string_view password, std::string_view hint,
+                                BackupWork& work) {
+  // A new backup starts afresh: whatever an earlier one left goes.
+  session.clear();
+
+  auto figures = read_state_figures(state);
   if (!figures || !figures->is_object) return fail("The backup could not be prepared.");
   const auto created = iso_time_utc(std::chrono::system_clock::now());
 
   std::vector<Document> documents;
   uint64_t total = state.size();
-  for (auto& id : backup::stored_ids(state)) {
-    auto path = document_path(*run.db, id);
+  for (auto& id : stored_ids(state)) {
+    auto path = document_path(db, id);
     documents.push_back({std::move(id), path ? *path : std::filesystem::path()});
     total += size_on_drive(documents.back().path);
   }
-  run.work.set_total(total);
+  work.set_total(total);
 
-  const auto salt = OVL_TRY(random_bytes(backup::kSaltBytes));
-  auto iv = OVL_TRY(random_bytes(backup::kIvBytes));
-  auto key = OVL_TRY(backup::BackupKey::derive(password, salt, backup::kBackupIterations));
+  const auto salt = OVL_TRY(random_bytes(kSaltBytes));
+  auto iv = OVL_TRY(random_bytes(kIvBytes));
+  auto key = OVL_TRY(BackupKey::derive(password, salt, kBackupIterations));
 
-  const auto folder = OVL_TRY(run.session->folder());
+  const auto folder = OVL_TRY(session.folder());
   auto made_file = files::make_private_file(folder, "made-");
   if (!made_file) return fail(cannot_prepare(made_file.error()));
   auto& [body_path, body_fd] = *made_file;
-  backup::FileSink file(body_fd.get(), cannot_prepare);
-  auto cipher = OVL_TRY(backup::GcmEncryptSink::start(key, iv, file));
-  auto gzip = OVL_TRY(backup::GzipSink::start(*cipher));
+  FileSink file(body_fd.get(), cannot_prepare);
+  auto cipher = OVL_TRY(GcmEncryptSink::start(key, iv, file));
+  auto gzip = OVL_TRY(GzipSink::start(*cipher));
   // Compression and encryption run on a thread of their own while the next
   // pieces of the documents are read.
-  backup::HandOffSink compressing(*gzip);
-  const auto packed = OVL_TRY(pack_content(compressing, created, state, documents, run.work));
+  HandOffSink compressing(*gzip);
+  auto packed = OVL_TRY(pack_content(compressing, created, state, documents, work));
   OVL_CHECK(compressing.finish());
   OVL_CHECK(gzip->finish());
   OVL_CHECK(cipher->finish());
   if (auto closed = body_fd.close(); !closed) return fail(cannot_prepare(closed.error()));
 
-  backup::HeaderFields header{
-      created, backup::kBackupIterations, salt, iv, hint, figures->names.size(), packed.documents};
-  run.session->made = backup::MadeBackup{std::move(body_path), file.written(), header_line(header),
-                                         std::move(key), std::move(iv)};
-  Json missing = Json::array();
-  for (const auto& id : packed.missing) missing.push_back(id);
-  return Json{{"created", created},
-              {"size", run.session->made->header.size() + run.session->made->body_size},
-              {"patients", figures->names.size()},
-              {"documents", packed.documents},
-              {"missing", std::move(missing)}};
+  HeaderFields header{
+      created,         kBackupIterations, salt, iv, std::string(hint), figures->names.size(),
+      packed.documents};
+  session.made = MadeBackup{std::move(body_path), file.written(), header_line(header),
+                            std::move(key), std::move(iv)};
+  return MadeSummary{created, session.made->header.size() + session.made->body_size,
+                     figures->names.size(), packed.documents, std::move(packed.missing)};
 }
 
-Reply save_backup(Call& call) {
-  const Json* path = OVL_TRY(call.args().required_value("path"));
-  if (!path->is_null() && !path->is_string()) {
-    return fail(call.args().error("path", invalid_type(*path, "a string or null")));
-  }
-  auto run = OVL_TRY(backup::start_backup_call(call));
-  // The made backup goes whatever happens here; "Try Again" makes a new one.
-  auto made = std::move(run.session->made);
-  run.session->made.reset();
-  if (path->is_null()) return Json(nullptr);
+Result<std::optional<std::string>> save_backup(BackupSession& session,
+                                               const std::optional<std::string>& chosen,
+                                               BackupWork& work) {
+  auto made = std::move(session.made);
+  session.made.reset();
+  if (!chosen) return std::optional<std::string>();
   if (!made) return fail("There is no backup waiting to be saved. Make it again.");
-  const std::string target = OVL_TRY(backup_target(path->get<std::string>()));
-  OVL_CHECK(place_backup(*made, target, run.work));
-  return Json(target);
+  std::string target = OVL_TRY(backup_target(*chosen));
+  OVL_CHECK(place_backup(*made, target, work));
+  return std::optional<std::string>(std::move(target));
 }
 
-}  // namespace ovl
+}  // namespace ovl::backup

@@ -1,24 +1,40 @@
-// Making a backup on the native side, streamed: `make_backup` writes the
-// encrypted body into the private folder while the documents are read from
-// the drive a piece at a time; `save_backup` puts header and body at the
-// place the user chose, proves the copy on the drive and renames it over
-// the path.
+// Making a backup, streamed: `make_backup` writes the encrypted body into the
+// session's private folder while the documents are read from the drive a
+// piece at a time; `save_backup` puts header and body at the place the user
+// chose, proves the copy on the drive and renames it over the path.
 #pragma once
 
-#include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "app/command.h"
+#include "backup/backup_session.h"
+#include "backup/backup_work.h"
+#include "base/result.h"
+#include "store/db.h"
 
-namespace ovl {
+namespace ovl::backup {
 
-// yyyy-mm-ddThh:mm:ss.sssZ
-std::string iso_time_utc(std::chrono::system_clock::time_point when);
+// The backup made and waiting for its place, as the page is told of it.
+struct MadeSummary {
+  std::string created;
+  uint64_t size = 0;  // of the whole file: header and body
+  std::size_t patients = 0;
+  uint64_t documents = 0;
+  std::vector<std::string> missing;  // ids named in the state but not readable
+};
 
-// {state: the state's compact JSON text, password, hint} → {created, size,
-// patients, documents, missing: [ids]}.
-Reply make_backup(Call& call);
-// {path} → the path written; a null path lets the made backup go → null.
-Reply save_backup(Call& call);
+// The state (its compact JSON text) and every document it names, encrypted
+// with the password; whatever the session held before goes. With use() held.
+Result<MadeSummary> make_backup(BackupSession& session, Db& db, std::string_view state,
+                                std::string_view password, std::string_view hint, BackupWork& work);
 
-}  // namespace ovl
+// Puts the made backup at the chosen place and answers the path written; no
+// place lets the made backup go. It goes whatever happens. With use() held.
+Result<std::optional<std::string>> save_backup(BackupSession& session,
+                                               const std::optional<std::string>& chosen,
+                                               BackupWork& work);
+
+}  // namespace ovl::backup

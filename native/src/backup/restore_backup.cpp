@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <unordered_map>
 
-#include "backup/backup_call.h"
 #include "backup/backup_cipher.h"
 #include "backup/backup_file.h"
 #include "backup/backup_header.h"
@@ -22,7 +21,7 @@
 #include "base/unicode_text.h"
 #include "store/documents.h"
 
-namespace ovl {
+namespace ovl::backup {
 namespace {
 
 constexpr const char* kChooseAgain =
@@ -56,7 +55,7 @@ Result<void> copy_document(const std::filesystem::path& staged,
   auto in = OVL_TRY(files::open_file(staged, O_RDONLY));
   auto out = OVL_TRY(files::ReplacingWrite::at(
       target, target.parent_path() / temporary_document_name(target.filename().string())));
-  std::string piece(backup::kReadPiece, '\0');
+  std::string piece(kReadPiece, '\0');
   for (;;) {
     const auto got = OVL_TRY(files::read_up_to(in.get(), piece.data(), piece.size()));
     if (got == 0) break;
@@ -69,13 +68,13 @@ Result<void> copy_document(const std::filesystem::path& staged,
 // Moves a staged document into the documents folder under a new id and
 // answers the id. The file is on the drive before it gets its name, and no
 // name already taken is ever replaced.
-Result<std::string> place_document(const backup::StagedDocument& staged,
+Result<std::string> place_document(const StagedDocument& staged,
                                    const std::filesystem::path& folder, PlacedDocuments& placed) {
   {
     auto fd = OVL_TRY(files::open_file(staged.path, O_RDONLY));
     if (::fsync(fd.get()) != 0) return fail(last_os_error());
   }
-  const std::string name = stored_document_name(backup::restored_name(staged.old_id));
+  const std::string name = stored_document_name(restored_name(staged.old_id));
   for (int attempt = 0; attempt < 8; ++attempt) {
     const std::string id = make_document_id(now_unix_seconds(), OVL_TRY(random_u32()), name);
     const auto target = folder / id;
@@ -101,106 +100,92 @@ Result<std::string> place_document(const backup::StagedDocument& staged,
 
 }  // namespace
 
-Reply open_backup(Call& call) {
-  const auto chosen = OVL_TRY(call.args().required_string("path"));
-  auto run = OVL_TRY(backup::start_backup_call(call));
-  run.session->clear();
-
+Result<std::optional<Json>> open_backup(BackupSession& session, std::string_view chosen) {
+  session.clear();
   const std::string path(text::trim_white_space(chosen));
   auto fd = OVL_TRY(open_backup_file(path));
-  auto header = backup::read_file_header(fd.get());
+  auto header = read_file_header(fd.get());
   if (!header) return fail(backup_cannot_open(header.error()));
-  if (!*header) return Json(nullptr);
-  run.session->opened = path;
-  return std::move((*header)->json);
+  if (!*header) return std::optional<Json>();
+  session.opened = path;
+  return std::optional<Json>(std::move((*header)->json));
 }
 
-Reply unlock_backup(Call& call) {
-  const auto password = OVL_TRY(call.args().required_string("password"));
-  auto run = OVL_TRY(backup::start_backup_call(call));
-  run.session->unlocked.reset();
-  if (!run.session->opened) return fail(kChooseAgain);
+Result<const BackupContent*> unlock_backup(BackupSession& session, std::string_view password,
+                                           BackupWork& work) {
+  const BackupContent* none = nullptr;
+  session.unlocked.reset();
+  if (!session.opened) return fail(kChooseAgain);
 
   // The file is read afresh: what it holds now is what gets restored.
-  auto fd = OVL_TRY(open_backup_file(*run.session->opened));
-  auto header = backup::read_file_header(fd.get());
+  auto fd = OVL_TRY(open_backup_file(*session.opened));
+  auto header = read_file_header(fd.get());
   if (!header) return fail(backup_cannot_open(header.error()));
-  if (!*header) return Json(nullptr);
-  const auto parameters = backup::body_parameters((*header)->json);
-  if (!parameters) return Json(nullptr);
+  if (!*header) return none;
+  const auto parameters = body_parameters((*header)->json);
+  if (!parameters) return none;
   struct stat info;
   if (::fstat(fd.get(), &info) != 0) return fail(backup_cannot_open(last_os_error()));
   const uint64_t end = static_cast<uint64_t>(info.st_size);
   const uint64_t start = (*header)->body_offset;
-  if (end < start + backup::kTagBytes) return Json(nullptr);
+  if (end < start + kTagBytes) return none;
 
-  auto key = OVL_TRY(backup::BackupKey::derive(password, parameters->salt, parameters->iterations));
-  auto folder = OVL_TRY(files::make_private_folder(OVL_TRY(run.session->folder()), "restore-"));
-  backup::ContentReader reader(folder.path());
+  auto key = OVL_TRY(BackupKey::derive(password, parameters->salt, parameters->iterations));
+  auto folder = OVL_TRY(files::make_private_folder(OVL_TRY(session.folder()), "restore-"));
+  ContentReader reader(folder.path());
   // The documents are unpacked and written on a thread of their own while
   // the next pieces are decrypted and inflated.
-  backup::HandOffSink unpacking(reader);
-  auto gunzip = OVL_TRY(backup::GunzipSink::start(unpacking));
-  auto decrypt = OVL_TRY(backup::GcmDecryptSink::start(key, parameters->iv, *gunzip));
-  run.work.set_total(end - start);
+  HandOffSink unpacking(reader);
+  auto gunzip = OVL_TRY(GunzipSink::start(unpacking));
+  auto decrypt = OVL_TRY(GcmDecryptSink::start(key, parameters->iv, *gunzip));
+  work.set_total(end - start);
 
   // Every failure of the content itself is the one "doesn't open"; the
   // drive's and the staging folder's own keep their words.
-  const auto opened = [&]() -> Result<backup::BackupContent> {
-    const auto tag =
-        OVL_TRY(backup::feed_body(fd.get(), start, end, *decrypt, run.work, backup_cannot_open));
-    if (!decrypt->finish(tag)) return fail(backup::kDoesNotOpen);
+  auto opened = [&]() -> Result<BackupContent> {
+    const auto tag = OVL_TRY(feed_body(fd.get(), start, end, *decrypt, work, backup_cannot_open));
+    if (!decrypt->finish(tag)) return fail(kDoesNotOpen);
     OVL_CHECK(gunzip->finish());
     OVL_CHECK(unpacking.finish());
     return reader.finish();
   }();
   if (!opened) {
-    if (opened.error() == backup::kDoesNotOpen) return Json(nullptr);
+    if (opened.error() == kDoesNotOpen) return none;
     return fail(opened.error());
   }
-  auto content = std::move(*opened);
-  // A content without `created` has none in the reply either, as the page
-  // read it before.
-  Json reply = Json::object();
-  if (content.created) reply["created"] = *content.created;
-  reply["names"] = content.figures.name_values();
-  reply["records"] = content.figures.records;
-  reply["documents"] = content.documents.size();
-  run.session->unlocked = backup::UnlockedBackup{std::move(folder), std::move(content)};
-  return reply;
+  session.unlocked = UnlockedBackup{std::move(folder), std::move(*opened)};
+  return &session.unlocked->content;
 }
 
-Reply apply_backup(Call& call) {
-  auto run = OVL_TRY(backup::start_backup_call(call));
+Result<AppliedBackup> apply_backup(BackupSession& session, Db& db, BackupWork& work) {
   // The staged files go whatever happens here.
-  auto unlocked = std::move(run.session->unlocked);
-  run.session->unlocked.reset();
-  run.session->opened.reset();
+  auto unlocked = std::move(session.unlocked);
+  session.unlocked.reset();
+  session.opened.reset();
   if (!unlocked) return fail(kChooseAgain);
   const auto& content = unlocked->content;
   if (!content.state || !content.figures.is_object) {
     return fail("This backup holds no records to put back.");
   }
 
-  const auto folder = OVL_TRY(run.db->documents());
+  const auto folder = OVL_TRY(db.documents());
   uint64_t total = 0;
   for (const auto& staged : content.documents) total += staged.size;
-  run.work.set_total(total);
+  work.set_total(total);
   PlacedDocuments placed(folder);
   std::unordered_map<std::string, std::string> new_ids;
-  Json ids = Json::array();
+  AppliedBackup applied;
   for (const auto& staged : content.documents) {
     if (staged.size > kMaxDocumentBytes) return fail("That file is too large (over 100 MB).");
     auto id = OVL_TRY(place_document(staged, folder, placed));
-    ids.push_back(id);
+    applied.documents.push_back(id);
     new_ids[staged.old_id] = std::move(id);
-    OVL_CHECK(run.work.advance(staged.size));
+    OVL_CHECK(work.advance(staged.size));
   }
   OVL_CHECK(files::sync_folder(folder));
-  Json reply = Json{{"state", backup::replace_stored_refs(*content.state, new_ids)},
-                    {"documents", std::move(ids)}};
+  applied.state = replace_stored_refs(*content.state, new_ids);
   placed.keep();
-  return reply;
+  return applied;
 }
 
-}  // namespace ovl
+}  // namespace ovl::backup

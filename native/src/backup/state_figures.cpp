@@ -10,11 +10,11 @@ constexpr std::size_t kLongestName = 1 << 20;
 
 }  // namespace
 
-shell::Json StateFigures::name_values() const {
-  shell::Json values = shell::Json::array();
+Json StateFigures::name_values() const {
+  Json values = Json::array();
   for (const auto& raw : names) {
-    auto value = raw.empty() ? Result<shell::Json>(shell::Json(nullptr)) : read_small_json(raw);
-    values.push_back(value ? std::move(*value) : shell::Json(nullptr));
+    auto value = raw.empty() ? Result<Json>(Json(nullptr)) : read_small_json(raw);
+    values.push_back(value ? std::move(*value) : Json(nullptr));
   }
   return values;
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "backup/json_stream.h"
+#include "base/json.h"
 #include "base/result.h"
-#include "shell/shell.h"
 
 namespace ovl::backup {
 
@@ -24,7 +24,7 @@ struct StateFigures {
   uint64_t records = 0;
 
   // The names as the page shows them: null where there is none.
-  shell::Json name_values() const;
+  Json name_values() const;
 };
 
 // Fed the events of one state value; depths are counted from the state's own.

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "base/json.h"
 #include "base/unicode_text.h"
 #include "lock/password_hash.h"
 #include "store/database.h"
@@ -62,23 +63,18 @@ Result<void> store_password(sql::Connection& conn, std::string_view password,
   return tx.commit();
 }
 
-Reply auth_status(Call& call) {
-  auto db = OVL_TRY(call.db());
-  auto conn = OVL_TRY(db->conn.lock());
+Result<AuthStatus> auth_status_of(Db& db) {
+  auto conn = OVL_TRY(db.conn.lock());
   const auto hash = OVL_TRY(meta_get(*conn, kHashKey));
   const auto hint = OVL_TRY(meta_get(*conn, kHintKey));
-  const bool unlocked = OVL_TRY(db->unlocked.get());
-  return Json{
-      {"has_password", hash.has_value()}, {"unlocked", unlocked}, {"hint", hint.value_or("")}};
+  const bool unlocked = OVL_TRY(db.unlocked.get());
+  return AuthStatus{hash.has_value(), unlocked, hint.value_or("")};
 }
 
-Reply unlock(Call& call) {
-  auto db = OVL_TRY(call.db());
-  const auto password = OVL_TRY(call.args().required_string("password"));
-
-  auto conn = OVL_TRY(db->conn.lock());
+Result<bool> try_unlock(Db& db, std::string_view password) {
+  auto conn = OVL_TRY(db.conn.lock());
   const auto stored = OVL_TRY(meta_get(*conn, kHashKey));
-  if (!stored.has_value()) return Json(false);
+  if (!stored.has_value()) return false;
 
   auto matches = password::verify(*stored, password);
   if (!matches) {
@@ -87,41 +83,26 @@ Reply unlock(Call& call) {
   }
   if (!*matches) {
     std::this_thread::sleep_for(kFailedAttemptPause);
-    return Json(false);
+    return false;
   }
-  OVL_CHECK(db->unlocked.set(true));
-  return Json(true);
+  OVL_CHECK(db.unlocked.set(true));
+  return true;
 }
 
-Reply set_password(Call& call) {
-  auto db = OVL_TRY(call.db());
-  const auto password = OVL_TRY(call.args().required_string("password"));
-  const auto hint = OVL_TRY(call.args().required_string("hint"));
-
-  auto conn = OVL_TRY(db->conn.lock());
-  auto flag = OVL_TRY(db->unlocked.hold());
+Result<void> set_new_password(Db& db, std::string_view password, std::string_view hint) {
+  auto conn = OVL_TRY(db.conn.lock());
+  auto flag = OVL_TRY(db.unlocked.hold());
   if (OVL_TRY(meta_get(*conn, kHashKey)).has_value() && !*flag) {
     return fail("Unlock the app before changing the password.");
   }
   OVL_CHECK(store_password(*conn, password, hint));
   *flag = true;
-  return Json(nullptr);
+  return {};
 }
 
-Reply lock(Call& call) {
-  auto db = OVL_TRY(call.db());
-  OVL_CHECK(db->unlocked.lock_app());
-  return Json(nullptr);
-}
-
-Reply reset_password(Call& call) {
-  auto db = OVL_TRY(call.db());
-  const auto name = OVL_TRY(call.args().required_string("patientName"));
-  const auto dob = OVL_TRY(call.args().required_string("dob"));
-  const auto password = OVL_TRY(call.args().required_string("password"));
-  const auto hint = OVL_TRY(call.args().required_string("hint"));
-
-  auto conn = OVL_TRY(db->conn.lock());
+Result<bool> reset_forgotten_password(Db& db, std::string_view patient_name, std::string_view dob,
+                                      std::string_view password, std::string_view hint) {
+  auto conn = OVL_TRY(db.conn.lock());
   const auto global = OVL_TRY(global_row(*conn));
 
   // Before any records are saved there is nobody to name, so no identity is asked.
@@ -132,15 +113,15 @@ Reply reset_password(Call& call) {
     } catch (const Json::parse_error& e) {
       return fail(e.what());
     }
-    const auto wanted_name = OVL_TRY(text::to_lower(text::trim_white_space(name)));
+    const auto wanted_name = OVL_TRY(text::to_lower(text::trim_white_space(patient_name)));
     if (!OVL_TRY(has_patient(model, wanted_name, text::trim_white_space(dob)))) {
       std::this_thread::sleep_for(kFailedAttemptPause);
-      return Json(false);
+      return false;
     }
   }
   OVL_CHECK(store_password(*conn, password, hint));
-  OVL_CHECK(db->unlocked.set(true));
-  return Json(true);
+  OVL_CHECK(db.unlocked.set(true));
+  return true;
 }
 
 }  // namespace ovl

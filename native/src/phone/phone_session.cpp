@@ -32,16 +32,16 @@ net::HttpResponse reply(int status, std::string body,
 
 }  // namespace
 
-shell::Json phone_item(const std::string& kind, std::string text, double seconds,
-                       const std::string& error) {
-  shell::Json item = shell::Json::object();
+Json phone_item(const std::string& kind, std::string text, double seconds,
+                const std::string& error) {
+  Json item = Json::object();
   item["kind"] = kind;
   item["text"] = std::move(text);
   // Text and failed recordings took no time: 0, not 0.0.
   if (seconds == 0) {
     item["seconds"] = 0;
   } else {
-    item["seconds"] = std::isfinite(seconds) ? shell::Json(seconds) : shell::Json(nullptr);
+    item["seconds"] = std::isfinite(seconds) ? Json(seconds) : Json(nullptr);
   }
   item["error"] = error;
   return item;

@@ -13,10 +13,10 @@
 #include <string>
 #include <thread>
 
+#include "base/json.h"
 #include "base/result.h"
+#include "base/worker_pool.h"
 #include "net/http_server.h"
-#include "shell/shell.h"
-#include "shell/worker_pool.h"
 
 namespace ovl::phone {
 
@@ -26,12 +26,12 @@ inline constexpr std::size_t kMinRecordingBytes = 100;
 inline constexpr auto kIdleClose = std::chrono::minutes(30);
 
 // What arrived: {"kind", "text", "seconds", "error"} in this order.
-shell::Json phone_item(const std::string& kind, std::string text, double seconds,
-                       const std::string& error);
+Json phone_item(const std::string& kind, std::string text, double seconds,
+                const std::string& error);
 
 class PhoneSession {
  public:
-  using Emit = std::function<void(const shell::Json& item)>;
+  using Emit = std::function<void(const Json& item)>;
   // The recording's words with the seconds they took, or the reader's message.
   struct Heard {
     std::string text;
@@ -64,7 +64,7 @@ class PhoneSession {
   std::string token_;
   Emit emit_;
   Transcribe transcribe_;
-  shell::WorkerPool recordings_{1};
+  WorkerPool recordings_{1};
   std::unique_ptr<net::HttpServer> server_;
   std::mutex idle_mutex_;
   std::condition_variable idle_wake_;

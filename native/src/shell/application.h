@@ -1,23 +1,23 @@
 // The running application: the shell's side of every backend. It holds the
-// registrations, answers the shell's own services and hands every other
-// command to the command handler.
+// registrations and hands every command to the command handler.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/worker_pool.h"
 #include "shell/backend.h"
 #include "shell/context.h"
 #include "shell/shell.h"
-#include "shell/worker_pool.h"
 
 namespace ovl::shell {
 
 class Application final : public AppHandle {
  public:
   Application(AppContext context, std::unique_ptr<Backend> backend, SetupStep setup,
-              CommandHandler handler, std::unique_ptr<StateRegistry> states);
+              CommandHandler handler, CommandRulesLookup rules,
+              std::unique_ptr<StateRegistry> states);
   ~Application() override;
 
   // Runs the event loop until the program quits, then stops the long commands
@@ -30,6 +30,8 @@ class Application final : public AppHandle {
   void dispatch(Invoke&& invoke);
 
   const AppContext& context() const { return context_; }
+  // The rules of a command the page may send; none for a name not in the table.
+  std::optional<CommandRules> command_rules(std::string_view name) const;
 
   StateRegistry& states() override { return *states_; }
   Result<std::filesystem::path> app_data_dir() const override;
@@ -41,14 +43,22 @@ class Application final : public AppHandle {
     backend_->emit(event, payload);
   }
   StopSignal& stop_signal() override { return stop_; }
+  void open_url(const std::string& url, Responder responder) override {
+    backend_->open_url(url, std::move(responder));
+  }
+  void file_dialog(bool save, const Json& options, Responder responder) override {
+    backend_->file_dialog(save, options, std::move(responder));
+  }
+  void message_dialog(const Json& options, Responder responder) override {
+    backend_->message_dialog(options, std::move(responder));
+  }
 
  private:
-  void dispatch_service(Invoke&& invoke);
-
   AppContext context_;
   std::unique_ptr<Backend> backend_;
   SetupStep setup_;
   CommandHandler handler_;
+  CommandRulesLookup rules_;
   std::unique_ptr<StateRegistry> states_;
   StopSignal stop_;
   WorkerPool in_order_{1};
@@ -71,12 +81,17 @@ class Builder {
     handler_ = std::move(handler);
     return *this;
   }
+  Builder& command_rules(CommandRulesLookup rules) {
+    rules_ = std::move(rules);
+    return *this;
+  }
   std::unique_ptr<Application> build(AppContext context, std::unique_ptr<Backend> backend);
 
  private:
   std::unique_ptr<StateRegistry> states_ = std::make_unique<StateRegistry>();
   SetupStep setup_;
   CommandHandler handler_;
+  CommandRulesLookup rules_;
 };
 
 }  // namespace ovl::shell

@@ -1,26 +1,27 @@
 // The desktop shell as the program sees it: a state registry, a setup step, one
-// command handler, the per-user folders, a way to end the program, one thread
-// that runs commands in order, a pool for task commands and events back to the
-// page. The window and the loopback
-// browser shell are two backends behind this one interface.
+// command handler with the rules it reads of each command, the per-user
+// folders, a way to end the program, one thread that runs commands in order, a
+// pool for task commands, events back to the page, and the window's own links
+// and dialogs. The window and the loopback browser shell are two backends
+// behind this one interface.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
+#include "base/json.h"
 #include "base/result.h"
-#include "shell/stop_signal.h"
+#include "base/stop_signal.h"
 
 namespace ovl::shell {
-
-using Json = nlohmann::ordered_json;
 
 // The arguments of one page command: a JSON value (an object as a rule), or raw
 // bytes when the page sent a binary payload.
@@ -95,6 +96,11 @@ class AppHandle {
   virtual void emit(const std::string& event, const Json& payload) = 0;
   // Raised when the program ends; a long task command holds it off while it runs.
   virtual StopSignal& stop_signal() = 0;
+  // The window's own services, on the event-loop thread; each answers through
+  // the responder once the user has (a dialog) or at once.
+  virtual void open_url(const std::string& url, Responder responder) = 0;
+  virtual void file_dialog(bool save, const Json& options, Responder responder) = 0;
+  virtual void message_dialog(const Json& options, Responder responder) = 0;
 };
 
 struct Invoke {
@@ -106,6 +112,19 @@ struct Invoke {
 
 // Answers true when it took the command (its reply is then its own business).
 using CommandHandler = std::function<bool(Invoke&&)>;
+
+// The arguments of a command that its row does not let send more.
+inline constexpr std::size_t kSmallBody = 1 << 20;
+
+// What the shell reads of a command's row in the command table.
+struct CommandRules {
+  // The most bytes of arguments the browser shell takes for it.
+  std::size_t body_limit = kSmallBody;
+  // Whether it changes the records: an older page of the browser shell may not send it.
+  bool writes_records = false;
+};
+// The rules of the command with this name; none for a name not in the table.
+using CommandRulesLookup = std::function<std::optional<CommandRules>(std::string_view name)>;
 using SetupStep = std::function<Result<void>(AppHandle&)>;
 
 }  // namespace ovl::shell

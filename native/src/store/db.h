@@ -8,8 +8,8 @@
 #include "base/files.h"
 #include "base/poison_lock.h"
 #include "base/result.h"
-#include "lock/unlocked_flag.h"
 #include "store/sqlite.h"
+#include "store/unlocked_flag.h"
 
 namespace ovl {
 

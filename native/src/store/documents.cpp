@@ -8,11 +8,9 @@
 #include <system_error>
 #include <vector>
 
-#include "base/base64.h"
 #include "base/files.h"
 #include "base/os_error.h"
 #include "base/random.h"
-#include "lock/app_lock.h"
 
 namespace ovl {
 namespace {
@@ -132,47 +130,27 @@ void remove_unfinished_documents(Db& db) {
   }
 }
 
-Reply save_document(Call& call) {
-  auto db = OVL_TRY(call.db());
-  const auto name = OVL_TRY(call.args().required_string("name"));
-  const auto data = OVL_TRY(call.args().required_view("data"));
-  OVL_CHECK(require_unlocked(*db));
-
-  auto bytes = base64::decode(data);
-  if (!bytes) return fail("The file could not be read.");
-  if (bytes->size() > kMaxDocumentBytes) return fail("That file is too large (over 100 MB).");
-
+Result<std::string> store_new_document(Db& db, std::string_view name, std::string_view bytes) {
+  if (bytes.size() > kMaxDocumentBytes) return fail("That file is too large (over 100 MB).");
   const auto random = OVL_TRY(random_u32());
   const std::string id = make_document_id(now_unix_seconds(), random, stored_document_name(name));
-  OVL_CHECK(store_document_file(OVL_TRY(document_path(*db, id)), *bytes));
-  return Json(id);
+  OVL_CHECK(store_document_file(OVL_TRY(document_path(db, id)), bytes));
+  return id;
 }
 
-namespace {
-
-// The stored file a command's `id` names, once the app is unlocked.
-Result<std::filesystem::path> named_document(Call& call) {
-  auto db = OVL_TRY(call.db());
-  const auto id = OVL_TRY(call.args().required_string("id"));
-  OVL_CHECK(require_unlocked(*db));
-  return document_path(*db, id);
-}
-
-}  // namespace
-
-Reply read_document(Call& call) {
-  const auto path = OVL_TRY(named_document(call));
+Result<std::string> read_stored_document(Db& db, std::string_view id) {
+  const auto path = OVL_TRY(document_path(db, id));
   auto bytes = files::read_file(path);
   if (!bytes) return fail("This document is missing from this computer.");
-  return Json(base64::encode(*bytes));
+  return std::move(*bytes);
 }
 
-Reply delete_document(Call& call) {
-  const auto path = OVL_TRY(named_document(call));
+Result<void> delete_stored_document(Db& db, std::string_view id) {
+  const auto path = OVL_TRY(document_path(db, id));
   struct stat info;
-  if (::stat(path.c_str(), &info) != 0) return Json(nullptr);  // already gone
+  if (::stat(path.c_str(), &info) != 0) return {};  // already gone
   if (::unlink(path.c_str()) != 0) return fail(last_os_error());
-  return Json(nullptr);
+  return {};
 }
 
 }  // namespace ovl

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/command.h"
+#include "base/result.h"
 #include "store/db.h"
 
 namespace ovl {
@@ -37,8 +37,11 @@ Result<void> store_document_file(const std::filesystem::path& path, std::string_
 // called "something.part"). Run at start, before any command.
 void remove_unfinished_documents(Db& db);
 
-Reply save_document(Call& call);
-Reply read_document(Call& call);
-Reply delete_document(Call& call);
+// Stores the bytes under a new id made from the name; answers the id.
+Result<std::string> store_new_document(Db& db, std::string_view name, std::string_view bytes);
+// The bytes of the document with this id.
+Result<std::string> read_stored_document(Db& db, std::string_view id);
+// Removes the document with this id; one already gone is no fault.
+Result<void> delete_stored_document(Db& db, std::string_view id);
 
 }  // namespace ovl

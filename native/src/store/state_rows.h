@@ -2,24 +2,34 @@
 // each holding JSON text that is stored and returned byte for byte.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/command.h"
+#include "base/result.h"
+#include "store/db.h"
 
 namespace ovl {
 
-// One row of a save, pointing into the command's arguments.
+// One row of a save, pointing into the text it was read from.
 struct RowView {
   std::string_view key;
   std::string_view data;
 };
 
-// Accepts each row as {"key":..., "data":...} (other members ignored) or as
-// ["key", "data"]; the message is the JSON reader's wording.
-Result<std::vector<RowView>> decode_rows(const Json& rows);
+// One stored row as read back.
+struct StoredRow {
+  std::string key;
+  std::string data;
+};
 
-Reply load_state(Call& call);
-Reply save_state(Call& call);
+// A save without the shared `global` row would wipe every patient's records.
+Result<void> check_complete_save(const std::vector<RowView>& rows);
+
+// Every stored row in key order; a value that is not text fails with its column.
+Result<std::vector<StoredRow>> load_rows(Db& db);
+
+// Replaces every row in one transaction: all of them or, on any failure, none.
+Result<void> replace_rows(Db& db, const std::vector<RowView>& rows);
 
 }  // namespace ovl

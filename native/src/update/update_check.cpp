@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "base/identity.h"
-#include "shell/bridge/json_reader.h"
+#include "base/json_reader.h"
 
 namespace ovl {
 namespace {
@@ -47,7 +47,7 @@ UpdateSource update_source() {
   return source;
 }
 
-Reply fetch_update_info(const UpdateSource& source) {
+Result<Json> fetch_update_info(const UpdateSource& source) {
   static std::once_flag curl_ready;
   std::call_once(curl_ready, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
@@ -76,8 +76,8 @@ Reply fetch_update_info(const UpdateSource& source) {
   if (status >= 400) return fail(failure_text(source));
 
   // The reader that takes page commands: it also refuses nesting too deep to write back.
-  body.reserve(body.size() + shell::kJsonReadPadding);
-  auto parsed = shell::read_json(body);
+  body.reserve(body.size() + kJsonReadPadding);
+  auto parsed = read_json(body);
   if (!parsed) return fail(failure_text(source));
   const Json document = std::move(*parsed);
   auto member = [&](const char* key) -> Json {
@@ -91,10 +91,6 @@ Reply fetch_update_info(const UpdateSource& source) {
   info["notes"] = member("notes");
   info["url"] = member("url");
   return info;
-}
-
-Reply check_update(Call&) {
-  return fetch_update_info(update_source());
 }
 
 }  // namespace ovl

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "app/command.h"
+#include "base/json.h"
+#include "base/result.h"
 
 namespace ovl {
 
@@ -21,8 +22,6 @@ struct UpdateSource {
 UpdateSource update_source();
 
 // Blocking: runs on a worker. The UpdateInfo object, or the one failure text.
-Reply fetch_update_info(const UpdateSource& source);
-
-Reply check_update(Call& call);
+Result<Json> fetch_update_info(const UpdateSource& source);
 
 }  // namespace ovl

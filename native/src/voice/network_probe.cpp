@@ -8,8 +8,8 @@
 
 namespace ovl::voice {
 
-shell::Json network_status_json(const NetworkStatus& status) {
-  shell::Json reply = shell::Json::object();
+Json network_status_json(const NetworkStatus& status) {
+  Json reply = Json::object();
   reply["publicNetwork"] = status.public_network;
   reply["blocked"] = status.blocked;
   return reply;

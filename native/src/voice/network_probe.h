@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/json.h"
 #include "base/result.h"
-#include "shell/shell.h"
 
 namespace ovl::voice {
 
@@ -19,7 +19,7 @@ struct NetworkStatus {
 };
 
 // {"publicNetwork", "blocked"} in this order.
-shell::Json network_status_json(const NetworkStatus& status);
+Json network_status_json(const NetworkStatus& status);
 
 // The next white-space separated word of `text` from `at` as a count: a
 // decimal number from 0 to 4,294,967,295 with at most a leading "+"; any other

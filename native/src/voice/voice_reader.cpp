@@ -68,10 +68,10 @@ Result<std::filesystem::path> write_recording(const std::filesystem::path& folde
 
 }  // namespace
 
-shell::Json transcript_json(const Transcript& transcript) {
-  shell::Json reply = shell::Json::object();
+Json transcript_json(const Transcript& transcript) {
+  Json reply = Json::object();
   reply["text"] = transcript.text;
-  reply["seconds"] = std::isfinite(transcript.seconds) ? shell::Json(transcript.seconds) : nullptr;
+  reply["seconds"] = std::isfinite(transcript.seconds) ? Json(transcript.seconds) : nullptr;
   return reply;
 }
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/json.h"
 #include "base/result.h"
-#include "shell/shell.h"
 
 namespace ovl::voice {
 
@@ -36,7 +36,7 @@ struct RecognizerPaths {
 };
 
 // The reply's JSON: {"text", "seconds"} in this order; seconds null when not finite.
-shell::Json transcript_json(const Transcript& transcript);
+Json transcript_json(const Transcript& transcript);
 
 // Control characters removed (nothing put in their place), then the first 600
 // code points.

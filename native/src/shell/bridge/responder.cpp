@@ -1,4 +1,4 @@
-#include "shell/bridge/json_reader.h"
+#include "base/json_reader.h"
 #include "shell/shell.h"
 
 namespace ovl::shell {

@@ -11,13 +11,12 @@
 #include <iostream>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 
+#include "base/json_reader.h"
 #include "base/random.h"
 #include "net/http_server.h"
 #include "shell/application.h"
 #include "shell/bridge/bridge_script.h"
-#include "shell/bridge/json_reader.h"
 #include "shell/loopback/event_log.h"
 #include "shell/loopback/queue_loop.h"
 #include "shell/pages/serve_page.h"
@@ -28,28 +27,6 @@ namespace {
 constexpr const char* kJsonReply = "application/json; charset=utf-8";
 constexpr const char* kBridgePath = "/__ovl/bridge.js";
 constexpr const char* kIpcPrefix = "/ipc/";
-
-// The largest body each command may send; any other command sends small
-// arguments. A document is at most 100 MiB, about 140 MB as base64 in JSON; a
-// backup file is at most 2,000,000,000 bytes; a recording for the voice reader
-// is about 43 kB of base64 a second, so 100 MB holds some 38 minutes of sound,
-// more than the reader is given time to turn into words; a backup's state is
-// as large as a save's.
-constexpr std::size_t kSmallBody = 1 << 20;
-const std::unordered_map<std::string, std::size_t> kBodyLimits = {
-    {"save_document", 150'000'000},
-    {"voice_transcribe", 100'000'000},
-    {"save_state", 1'000'000'000},
-    {"write_backup", 2'700'000'000},
-    {"make_backup", 1'000'000'000},
-};
-
-// Commands that write records; an older page of the browser shell may not
-// send them once a newer one has taken over.
-bool writes_records(const std::string& command) {
-  return command == "save_state" || command == "save_document" || command == "delete_document" ||
-         command == "write_backup" || command == "save_backup" || command == "apply_backup";
-}
 
 constexpr const char* kOlderPage =
     "Ovalune is open in a newer tab, so this tab's changes were not saved (they would have "
@@ -97,9 +74,10 @@ class PageTurns {
     return token;
   }
 
-  // Whether a command of the page holding `token` may write records. A caller
-  // with no page (a test's own request) neither takes over nor is refused.
-  bool may_write(const std::string& token, const std::string& command) {
+  // Whether a command of the page holding `token` may be sent: one that writes
+  // records only by the newest page. A caller with no page (a test's own
+  // request) neither takes over nor is refused.
+  bool may_send(const std::string& token, bool writes_records) {
     if (token.empty()) return true;
     std::lock_guard lock(mutex_);
     uint64_t turn = 0;  // a token no longer kept is older than every kept one
@@ -107,7 +85,7 @@ class PageTurns {
       if (same_key(issued, token)) turn = number;
     }
     if (turn > current_) current_ = turn;
-    return turn == current_ || !writes_records(command);
+    return turn == current_ || !writes_records;
   }
 
  private:
@@ -199,8 +177,8 @@ class LoopbackBackend final : public Backend {
     if (!same_key(head.header("x-ovl-key"), key_)) return {forbidden()};
     if (head.path == "/events") return {std::nullopt, kSmallBody};
     if (head.path.rfind(kIpcPrefix, 0) != 0) return {forbidden()};
-    const auto limit = kBodyLimits.find(head.path.substr(std::strlen(kIpcPrefix)));
-    return {std::nullopt, limit == kBodyLimits.end() ? kSmallBody : limit->second};
+    const auto rules = app_->command_rules(head.path.substr(std::strlen(kIpcPrefix)));
+    return {std::nullopt, rules ? rules->body_limit : kSmallBody};
   }
 
   void handle(net::HttpRequest request, net::HttpServer::Respond respond) {
@@ -245,7 +223,8 @@ class LoopbackBackend final : public Backend {
   void run_command(net::HttpRequest request, net::HttpServer::Respond respond) {
     Invoke invoke;
     invoke.name = request.path.substr(std::strlen(kIpcPrefix));
-    if (!turns_.may_write(request.header("x-ovl-page"), invoke.name)) {
+    const auto rules = app_->command_rules(invoke.name);
+    if (!turns_.may_send(request.header("x-ovl-page"), rules && rules->writes_records)) {
       return respond(json_reply(200, reply_envelope(false, kOlderPage)));
     }
     if (request.header("content-type") == "application/octet-stream") {

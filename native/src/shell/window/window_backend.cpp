@@ -12,10 +12,10 @@
 
 #include "base/base64.h"
 #include "base/files.h"
+#include "base/json_reader.h"
 #include "base/result.h"
 #include "shell/application.h"
 #include "shell/bridge/bridge_script.h"
-#include "shell/bridge/json_reader.h"
 #include "shell/bridge/opener.h"
 #include "shell/pages/serve_page.h"
 #include "shell/window/window_icon.h"

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace ovl::shell {
+namespace ovl {
 
 class WorkerPool {
  public:
@@ -38,4 +38,4 @@ class WorkerPool {
   bool stopping_ = false;
 };
 
-}  // namespace ovl::shell
+}  // namespace ovl

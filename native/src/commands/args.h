@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/json.h"
 #include "base/result.h"
 #include "shell/shell.h"
 
@@ -23,14 +24,17 @@ class Args {
   // Missing or null is absent.
   Result<std::optional<std::string>> optional_string(const char* key) const;
   // The raw JSON value under a required key, for arguments with their own decoding.
-  Result<const shell::Json*> required_value(const char* key) const;
+  Result<const Json*> required_value(const char* key) const;
+  // The whole JSON value sent (an empty object for a bytes payload), for the
+  // shell's own services, which read it as leniently as the window does.
+  const Json& json() const { return payload_.json; }
 
   // "invalid args `KEY` for command `NAME`: " followed by the description.
   std::string error(const char* key, std::string_view description) const;
   const std::string& command() const { return command_; }
 
  private:
-  Result<const shell::Json*> lookup(const char* key, bool required) const;
+  Result<const Json*> lookup(const char* key, bool required) const;
 
   const shell::Payload& payload_;
   std::string command_;
@@ -38,6 +42,6 @@ class Args {
 
 // The JSON reader's wording of a value of the wrong kind, e.g.
 // "invalid type: integer `5`, expected a string".
-std::string invalid_type(const shell::Json& value, std::string_view expected);
+std::string invalid_type(const Json& value, std::string_view expected);
 
 }  // namespace ovl

@@ -1,30 +1,30 @@
-#include "app/args.h"
+#include "commands/args.h"
 
 namespace ovl {
 
-std::string invalid_type(const shell::Json& value, std::string_view expected) {
+std::string invalid_type(const Json& value, std::string_view expected) {
   std::string found;
   switch (value.type()) {
-    case shell::Json::value_t::null:
+    case Json::value_t::null:
       found = "null";
       break;
-    case shell::Json::value_t::boolean:
+    case Json::value_t::boolean:
       found = "boolean `" + value.dump() + "`";
       break;
-    case shell::Json::value_t::number_integer:
-    case shell::Json::value_t::number_unsigned:
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
       found = "integer `" + value.dump() + "`";
       break;
-    case shell::Json::value_t::number_float:
+    case Json::value_t::number_float:
       found = "floating point `" + value.dump() + "`";
       break;
-    case shell::Json::value_t::string:
+    case Json::value_t::string:
       found = "string " + value.dump();
       break;
-    case shell::Json::value_t::array:
+    case Json::value_t::array:
       found = "sequence";
       break;
-    case shell::Json::value_t::object:
+    case Json::value_t::object:
       found = "map";
       break;
     default:
@@ -39,21 +39,21 @@ std::string Args::error(const char* key, std::string_view description) const {
          "`: " + std::string(description);
 }
 
-Result<const shell::Json*> Args::lookup(const char* key, bool required) const {
+Result<const Json*> Args::lookup(const char* key, bool required) const {
   if (payload_.kind == shell::Payload::Kind::kBytes) {
     return fail(error(key, "command " + command_ + " expected a value for key " + key +
                                " but the IPC call used a bytes payload"));
   }
-  const shell::Json& object = payload_.json;
+  const Json& object = payload_.json;
   if (object.is_object()) {
     if (auto it = object.find(key); it != object.end()) return &*it;
   }
-  if (!required) return static_cast<const shell::Json*>(nullptr);
+  if (!required) return static_cast<const Json*>(nullptr);
   return fail(error(key, "command " + command_ + " missing required key " + key));
 }
 
 Result<std::string_view> Args::required_view(const char* key) const {
-  const shell::Json& value = *OVL_TRY(lookup(key, true));
+  const Json& value = *OVL_TRY(lookup(key, true));
   if (!value.is_string()) return fail(error(key, invalid_type(value, "a string")));
   return std::string_view(value.get_ref<const std::string&>());
 }
@@ -63,13 +63,13 @@ Result<std::string> Args::required_string(const char* key) const {
 }
 
 Result<std::optional<std::string>> Args::optional_string(const char* key) const {
-  const shell::Json* value = OVL_TRY(lookup(key, false));
+  const Json* value = OVL_TRY(lookup(key, false));
   if (!value || value->is_null()) return std::optional<std::string>();
   if (!value->is_string()) return fail(error(key, invalid_type(*value, "a string")));
   return std::optional<std::string>(value->get<std::string>());
 }
 
-Result<const shell::Json*> Args::required_value(const char* key) const {
+Result<const Json*> Args::required_value(const char* key) const {
   return lookup(key, true);
 }
 

@@ -1,6 +1,6 @@
-#include "shell/worker_pool.h"
+#include "base/worker_pool.h"
 
-namespace ovl::shell {
+namespace ovl {
 
 WorkerPool::~WorkerPool() {
   finish();
@@ -50,4 +50,4 @@ void WorkerPool::work() {
   }
 }
 
-}  // namespace ovl::shell
+}  // namespace ovl

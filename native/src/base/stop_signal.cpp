@@ -1,6 +1,6 @@
-#include "shell/stop_signal.h"
+#include "base/stop_signal.h"
 
-namespace ovl::shell {
+namespace ovl {
 
 StopSignal::Hold::~Hold() {
   if (signal_) signal_->release();
@@ -32,4 +32,4 @@ void StopSignal::release() {
   released_.notify_all();
 }
 
-}  // namespace ovl::shell
+}  // namespace ovl

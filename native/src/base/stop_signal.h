@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-namespace ovl::shell {
+namespace ovl {
 
 class StopSignal {
  public:
@@ -43,4 +43,4 @@ class StopSignal {
   bool raised_ = false;
 };
 
-}  // namespace ovl::shell
+}  // namespace ovl

@@ -1,8 +1,8 @@
-#include "shell/bridge/json_reader.h"
+#include "base/json_reader.h"
 
 #include <simdjson.h>
 
-namespace ovl::shell {
+namespace ovl {
 static_assert(kJsonReadPadding >= simdjson::SIMDJSON_PADDING);
 namespace {
 
@@ -98,4 +98,4 @@ std::string reply_envelope(bool ok, std::string body) {
   return body;
 }
 
-}  // namespace ovl::shell
+}  // namespace ovl

@@ -1,4 +1,4 @@
-#include "lock/unlocked_flag.h"
+#include "store/unlocked_flag.h"
 
 namespace ovl {
 

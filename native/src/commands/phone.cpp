@@ -1,15 +1,16 @@
-#include "phone/phone_commands.h"
-
+// The phone link's commands: a new link with its QR code, or the link closed.
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
-#include "lock/app_lock.h"
+#include "commands/commands.h"
 #include "phone/local_address.h"
 #include "phone/phone_server.h"
 #include "phone/qr_svg.h"
 #include "voice/voice_reader.h"
 
-namespace ovl {
+namespace ovl::commands {
 namespace {
 
 // Test builds may shorten how long a link stays open without a request.
@@ -22,15 +23,8 @@ std::chrono::milliseconds idle_close() {
   return phone::kIdleClose;
 }
 
-}  // namespace
-
-Reply phone_start(Call& call) {
+Reply start_link(Call& call, const std::string& prompt) {
   auto state = OVL_TRY(call.state<PhoneServer>("state"));
-  const std::string prompt = OVL_TRY(call.args().optional_string("prompt")).value_or("");
-  // A phone may only send records into an unlocked app.
-  auto db = OVL_TRY(call.db());
-  OVL_CHECK(require_unlocked(*db));
-
   auto running = OVL_TRY(state->running.lock());
   // One link at a time: the old key stops working at once.
   phone::retire(std::move(*running));
@@ -41,7 +35,7 @@ Reply phone_start(Call& call) {
                 "). Connect to your home Wi-Fi and try again.");
   }
   shell::AppHandle* app = &call.app();
-  auto emit = [app](const shell::Json& item) { app->emit("phone-item", item); };
+  auto emit = [app](const Json& item) { app->emit("phone-item", item); };
   auto transcribe = [prompt](const std::string& wav) {
     auto heard = voice::transcribe_wav(wav, prompt);
     if (!heard) return phone::PhoneSession::Heard{"", 0, heard.error()};
@@ -73,10 +67,19 @@ Reply phone_start(Call& call) {
   return info;
 }
 
-Reply phone_stop(Call& call) {
-  auto state = OVL_TRY(call.state<PhoneServer>("state"));
-  OVL_CHECK(close_link(*state));
-  return Json(nullptr);
+}  // namespace
+
+Result<Work> phone_start(Call& call) {
+  auto prompt = OVL_TRY(call.args().optional_string("prompt")).value_or("");
+  return Work([&call, prompt = std::move(prompt)] { return start_link(call, prompt); });
 }
 
-}  // namespace ovl
+Result<Work> phone_stop(Call& call) {
+  return Work([&call]() -> Reply {
+    auto state = OVL_TRY(call.state<PhoneServer>("state"));
+    OVL_CHECK(close_link(*state));
+    return Json(nullptr);
+  });
+}
+
+}  // namespace ovl::commands

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "base/json.h"
 #include "base/result.h"
-#include "shell/shell.h"
 
-namespace ovl::shell {
+namespace ovl {
 
 // Spare room after a text's end that spares the reader a copy of it.
 inline constexpr size_t kJsonReadPadding = 64;
@@ -26,4 +26,4 @@ std::string write_json(const Json& value);
 // text of a success, {"err":"MESSAGE"} for a failure.
 std::string reply_envelope(bool ok, std::string body);
 
-}  // namespace ovl::shell
+}  // namespace ovl

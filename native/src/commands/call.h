@@ -2,16 +2,18 @@
 // managed states, each obtained on demand in the order the command needs them.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
-#include "app/args.h"
+#include "base/json.h"
 #include "base/result.h"
+#include "commands/args.h"
 #include "shell/shell.h"
 #include "store/db.h"
 
 namespace ovl {
 
-using Json = shell::Json;
 // A command's outcome: the reply value, or the one message for the user.
 using Reply = Result<Json>;
 
@@ -32,9 +34,25 @@ class Call {
   }
   Result<std::shared_ptr<Db>> db() const { return state<Db>("db"); }
 
+  // For a body whose reply comes later from elsewhere (a dialog, once the user
+  // has chosen): the router then sends none of its own.
+  shell::Responder answer_later() {
+    answered_later_ = true;
+    return invoke_.responder;
+  }
+  bool answered_later() const { return answered_later_; }
+
  private:
   shell::Invoke& invoke_;
   Args args_;
+  bool answered_later_ = false;
 };
+
+// What a command does once its arguments are read.
+using Work = std::function<Reply()>;
+// A command's body: reads the arguments the page sent and answers the work to
+// do with them. The router makes the unlocked check in between, so that a
+// missing argument is named before the lock is.
+using Body = Result<Work> (*)(Call&);
 
 }  // namespace ovl
