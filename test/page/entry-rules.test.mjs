@@ -276,6 +276,19 @@ test('the last line and the last free row are never taken away; Split Into Rows 
   assert.ok(empty.free.every((r) => r.key && !r.key.includes(':')), 'a form key never holds a colon');
 });
 
+test('Split Into Rows: a block too large for one form changes nothing and says why', () => {
+  const other = fresh('other');
+  other.free.push({ key: 'k1', label: 'Kept', value: '1', goesTo: '' });
+  const rows = () => plain(other.free.map((r) => [r.label, r.value]));
+  const before = rows();
+  assert.match(ctx.splitIntoRows(other, `Note: ${'x'.repeat(100000)}`), /over 100,000 characters/);
+  // The empty row would go, the kept one stays: 1 + 200 rows.
+  assert.match(ctx.splitIntoRows(other, 'Copay: $25\n'.repeat(200)), /^That would put more than 200 rows in this form\./);
+  assert.deepEqual([rows(), other.dirty], [before, false]);
+  assert.equal(ctx.splitIntoRows(other, 'Copay: $25\n'.repeat(199)), '');
+  assert.equal(other.free.length, 200);
+});
+
 test('closing a form with a phone link turns the link off and ignores its failure', async () => {
   const local = loadOpenScript(loadShellText(loadScripts(['templates', 'speech-labels'])), 'entry');
   const unhandled = [];

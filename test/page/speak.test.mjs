@@ -98,6 +98,35 @@ test('putThese: Other gets rows after its own; putting the same words twice fill
   assert.deepEqual([drawn.length, statement.dirty], [0, false], 'blank words do nothing');
 });
 
+test('putThese: words too many for one form change nothing and say why; up to the limits they all go in', () => {
+  const held = (state) => [state.lines.length, state.free.length, ctx.unplacedCount(state), state.dirty];
+  const refused = [
+    ['statement', `code ${'1 '.repeat(50000)}`, /^That is more text than one form can take at once \(over 100,000 characters\)\. Put it in a part at a time\.$/],
+    ['statement', 'charge line 0 x '.repeat(201), /^That would put more than 200 lines in this form\. Put it in a part at a time\.$/],
+    ['cms1500', 'box 99 x '.repeat(201), /more than 200 pieces of words to place/],
+    ['letter', 'details x '.repeat(201), /more than 200 pieces of words to place/],
+    ['other', 'Copay: $25\n'.repeat(200), /more than 200 rows/],
+  ];
+  for (const [id, words, why] of refused) {
+    const state = open(id);
+    const before = held(state);
+    drawn.length = 0;
+    ctx.putThese(words);
+    assert.match(state.recStatus, why, id);
+    assert.deepEqual([held(state), drawn.length], [before, 0], `${id}: nothing read, nothing drawn`);
+  }
+  const fitting = [
+    ['statement', 'charge line 0 x '.repeat(200), [200, 0, 200, true]],
+    ['cms1500', 'box 99 x '.repeat(200), [1, 0, 200, true]],
+    ['other', 'Copay: $25\n'.repeat(199), [0, 200, 0, true]],
+  ];
+  for (const [id, words, after] of fitting) {
+    const state = open(id);
+    ctx.putThese(words);
+    assert.deepEqual([held(state), state.recStatus], [after, ''], id);
+  }
+});
+
 test('resample: an offline rendering at 16,000 Hz as long as the input lasts, rounded up, playing the samples at their own rate', async () => {
   const made = [];
   // An engine that plays a buffer by taking, at each output time, the sample playing then.
