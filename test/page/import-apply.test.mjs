@@ -147,3 +147,40 @@ test('with no patients the new patient is Self, and later ones are Other', async
   await runImport(ctx, portalFiles([ccdaDoc({ patient: { name: 'Bo Lee', dob: '2001-01-01' } })]), { patient: 'new' });
   assert.equal(ctx.model().profiles[1].relationship, 'Other');
 });
+
+test('a document\'s own PDF becomes its record\'s file; the same download again is a duplicate and its file is released', async () => {
+  const ctx = importContext(savedModel([ANN]));
+  const record = { category: 'Imaging', name: 'Chest X-Ray Report', date: '2026-02-10', provider: 'Ray Kim MD', text: '' };
+  const download = () => {
+    const doc = ccdaDoc({ sections: [], encounters: [], records: [] });
+    return portalFiles([doc], { pdfs: [{ ...pdf('report.pdf', 12), record, doc }, pdf('copy.pdf', 10)] });
+  };
+  const { result, lists } = await runImport(ctx, download());
+  assert.equal(lists.recordCount, 1);
+  assert.equal(result.counts.records, 2);
+  const [entry] = hh(ctx).clinical.imports;
+  const own = hh(ctx).records.filter((r) => r.fileName === 'report.pdf');
+  assert.equal(own.length, 1);
+  assert.deepEqual(
+    { type: own[0].type, name: own[0].name, dos: own[0].dos, doctor: own[0].doctor, provider: own[0].provider, placed: Boolean(own[0].providerId) },
+    { type: 'Imaging', name: 'Chest X-Ray Report', dos: '2026-02-10', doctor: 'Ray Kim MD', provider: 'Valley Clinic', placed: true },
+  );
+  assert.ok(entry.stored.includes(own[0].file));
+  assert.equal(hh(ctx).records.filter((r) => /PDF copy/.test(r.name)).length, 1, 'only the other PDF is a copy');
+
+  const again = await runImport(ctx, download());
+  assert.equal(again.result.done, false);
+  assert.equal(hh(ctx).records.length, 2);
+  assert.deepEqual([...ctx.documents.keys()].sort(), [...entry.stored].sort(), 'the second download\'s files are released');
+});
+
+test('a table of 200,000 rows imports once, and again adds none', async () => {
+  const ctx = importContext(savedModel([ANN]));
+  const rows = Array.from({ length: 200000 }, (_, i) => [`Result ${i}`, String(i % 97), '2026-01-01']);
+  const big = () => ccdaDoc({ sections: [{ key: 'results', title: 'Results', tables: [{ caption: '', headers: ['Test', 'Value', 'Date'], rows }], paras: [], items: [], notes: [] }], records: [], encounters: [] });
+  const { result } = await runImport(ctx, portalFiles([big()]));
+  assert.equal(result.counts.rows, 200000);
+  const again = await runImport(ctx, portalFiles([big()]));
+  assert.equal(again.result.done, false);
+  assert.equal(ctx.run('clinicalOf(1).sections.results.tables[0].rows.length'), 200000);
+});

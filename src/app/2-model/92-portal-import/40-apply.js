@@ -81,8 +81,15 @@ function importDoctors(practice, doc, entry, counts) {
   }
 }
 
+// The keys already held, per table and per section's paras, are gathered
+// once: a download can hold tables of many thousands of rows.
 function importSections(docs, practiceOf, patientId, entry, counts) {
   const sections = clinicalOf(patientId).sections;
+  const keysOf = new Map();
+  const heldKeys = (list) => {
+    if (!keysOf.has(list)) keysOf.set(list, new Set(list.map((item) => item && item.k)));
+    return keysOf.get(list);
+  };
   for (const doc of docs) {
     const practice = practiceOf.get(doc);
     const stamp = (fields) => ({
@@ -104,16 +111,20 @@ function importSections(docs, practiceOf, patientId, entry, counts) {
           held.tables.push(target);
         }
         if (!Array.isArray(target.rows)) target.rows = [];
+        const keys = heldKeys(target.rows);
         for (const row of table.rows || []) {
           const k = rowKey(row);
-          if (target.rows.some((r) => r && r.k === k)) continue;
+          if (keys.has(k)) continue;
+          keys.add(k);
           target.rows.push(stamp({ c: [...row], k }));
           counts.rows += 1;
         }
       }
+      const keys = heldKeys(held.paras);
       for (const text of section.paras || []) {
         const k = rowKey([text]);
-        if (held.paras.some((p) => p && p.k === k)) continue;
+        if (keys.has(k)) continue;
+        keys.add(k);
         held.paras.push(stamp({ t: text, k }));
         counts.rows += 1;
       }
@@ -146,6 +157,18 @@ function importRecords(docs, practiceOf, stored, household, entry, counts) {
   const first = docs[0] || {};
   const duplicates = [];
   for (const file of stored.filter((f) => f.kind === 'pdf')) {
+    if (file.record) {
+      const { category, name, provider } = file.record;
+      const dos = file.record.date || (file.doc && file.doc.docDate) || '';
+      // Its name and size are in the key, so the same download again is a duplicate.
+      const srcKey = rowKey([category, name, dos, '', file.name, String(file.bytes.length)]);
+      const kept = add({
+        type: category, name, dos, ...placeOf(file.doc || first), doctor: provider || '', text: asText(file.record.text),
+        file: file.ref, fileName: file.name, srcKey,
+      });
+      if (!kept) duplicates.push(file.ref);
+      continue;
+    }
     const name = `Health Summary (PDF copy) — ${asText(first.org && first.org.name) || 'Patient Portal'}`;
     // The PDF's own name and size are in the key, so a second PDF of the same
     // download is kept and only the same PDF again is a duplicate.
@@ -254,7 +277,7 @@ function dobMismatch(choice, person) {
 // values: { patient, visit, comm, org, payer } (the lists as given by the
 // form's boxes); lists: the preview's visits, orgs and plans; docs: the
 // documents read; stored: the download's files as stored ({ kind, name,
-// bytes, ref }). Everything is added and saved in one step, under one Import
+// bytes, ref }, a document's own PDF with its record and doc). Everything is added and saved in one step, under one Import
 // History entry when anything was added. Returns { done, counts, entry,
 // patientName, unused }: unused, the stored files nothing holds now.
 function applyPortalImport(values, lists, docs, stored) {

@@ -84,6 +84,10 @@ function previewLists(files) {
     if (!people.some((p) => normName(p.name) === normName(person.name) && p.dob === person.dob)) people.push(person);
   }
   const recordKeys = new Set(docs.flatMap((doc) => (doc.records || []).map((r) => recordKey(r.category, r.name, r.date, r.text))));
+  // A document's own PDF is its record, not a copy of the summary.
+  for (const pdf of files.pdfs || []) {
+    if (pdf.record && !pdf.top) recordKeys.add(rowKey([pdf.record.category, pdf.record.name, pdf.record.date, '', pdf.name]));
+  }
   return {
     people,
     visits: previewVisits(docs),

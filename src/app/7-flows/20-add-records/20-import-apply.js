@@ -2,11 +2,14 @@
 // store leaves the records as they were; then the download is added.
 
 // Stores the download's PDFs, then the files kept as picked. Resolves to the
-// stored files ({ kind, name, bytes, ref }), or fails with the store's message
-// after taking back what it had stored.
+// stored files ({ kind, name, bytes, ref }; a PDF that is a document's record
+// keeps that record and doc), or fails with the store's message after taking
+// back what it had stored.
 async function storeImportFiles(files) {
   const wanted = [
-    ...files.pdfs.filter((pdf) => !pdf.top).map((pdf) => ({ kind: 'pdf', name: pdf.name, bytes: pdf.bytes })),
+    ...files.pdfs.filter((pdf) => !pdf.top).map((pdf) => ({
+      kind: 'pdf', name: pdf.name, bytes: pdf.bytes, ...(pdf.record ? { record: pdf.record, doc: pdf.doc } : {}),
+    })),
     ...files.originals.map((file) => ({ kind: 'original', name: file.name, bytes: file.bytes })),
   ];
   const stored = [];

@@ -27,7 +27,7 @@ function patientChoice(lists, person) {
 }
 
 function summaryTags(lists, files) {
-  const pdfs = files.pdfs.filter((pdf) => !pdf.top).map((pdf) => pdf.name);
+  const pdfs = files.pdfs.filter((pdf) => !pdf.top && !pdf.record).map((pdf) => pdf.name);
   const tags = HS_ORDER.filter(([key]) => lists.sectionCounts[key]).map(([key, title]) => `<span class="tag">${esc(title)}: ${lists.sectionCounts[key]}</span>`);
   return '<h3 class="import-h">Health Summary &amp; Medical Records</h3>'
     + `<p>${lists.recordCount} readable document(s) (visit notes, assessments, results)${pdfs.length ? `, plus the PDF copy (${pdfs.map(esc).join(', ')})` : ''}`
