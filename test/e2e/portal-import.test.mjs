@@ -24,6 +24,17 @@ function downloadFile() {
   return file;
 }
 
+// A new program past its password and rights screens, stopped with the test.
+async function welcomed(t) {
+  const program = await startProgram(freshHome());
+  t.after(() => program.stop());
+  const watched = await openWatched(launched.browser, program);
+  await createPassword(watched.page, 'river stone');
+  await passRightsScreen(watched.page);
+  await watched.page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  return { program, ...watched };
+}
+
 async function pick(page, file) {
   await page.evaluate(() => OVL_TEST.act('import-records', document.body));
   await page.waitForSelector('#modal-body h2:text("Add Records")');
@@ -100,12 +111,7 @@ async function pagesShowTheDownload(page) {
 }
 
 test('a portal download goes in once, and its Undo keeps a paid visit and deletes its files', async (t) => {
-  const program = await startProgram(freshHome());
-  t.after(() => program.stop());
-  const { page, sent, problems } = await openWatched(launched.browser, program);
-  await createPassword(page, 'river stone');
-  await passRightsScreen(page);
-  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  const { page, sent, problems } = await welcomed(t);
   const file = downloadFile();
 
   assert.equal(await importOnce(page, file), 'Records Imported');
@@ -169,12 +175,7 @@ async function injected(page, where = 'modal-body') {
 }
 
 test('hostile names in a download stay text in the preview, the result, the pages that show it, the Undo confirmation and its closing message', async (t) => {
-  const program = await startProgram(freshHome());
-  t.after(() => program.stop());
-  const { page, problems } = await openWatched(launched.browser, program);
-  await createPassword(page, 'river stone');
-  await passRightsScreen(page);
-  await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
+  const { page, problems } = await welcomed(t);
   let xml = fs.readFileSync(path.join(FIXTURES, 'onc_Meditech_Larson_CCD_payer_BlueCross.xml'), 'utf8');
   for (const name of ['MEDITECH ARRA', 'Rebecca', 'BLUE CROSS', 'Discharged Inpatient', '-1 East']) xml = xml.split(name).join(XML_HOSTILE);
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-import-'));
@@ -210,5 +211,66 @@ test('hostile names in a download stay text in the preview, the result, the page
   const closing = await page.locator('#modal-body').innerText();
   assert.ok(closing.includes('ledger line 2015-06-22 <img Src=x Onerror=alert(1)>" Data-Action="undo-Import'));
   assert.ok(closing.includes(`, ${HOSTILE}.`));
+  assert.deepEqual(problems, []);
+});
+
+// A report whose body is the PDF shipped beside it in the same ZIP.
+const REPORT_CDA = `<?xml version="1.0" encoding="UTF-8"?>
+<ClinicalDocument xmlns="urn:hl7-org:v3">
+  <code code="18748-4" codeSystem="2.16.840.1.113883.6.1" displayName="Diagnostic imaging study"/>
+  <title>Chest X-Ray Report</title>
+  <effectiveTime value="20260212"/>
+  <recordTarget><patientRole><patient><name><given>Ida</given><family>Fox</family></name><birthTime value="19521103"/></patient></patientRole></recordTarget>
+  <author><time value="20260212"/><assignedAuthor><assignedPerson><name><given>Omar</given><family>Li</family></name></assignedPerson></assignedAuthor></author>
+  <custodian><assignedCustodian><representedCustodianOrganization><name>Lake Hospital</name></representedCustodianOrganization></assignedCustodian></custodian>
+  <component><nonXMLBody><text mediaType="application/pdf"><reference value="report.pdf"/></text></nonXMLBody></component>
+</ClinicalDocument>`;
+
+test('a document\'s PDF beside it in a ZIP becomes its record\'s file; the same ZIP again adds nothing; Undo removes both', async (t) => {
+  const { program, page, problems } = await welcomed(t);
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-import-')), 'report.zip');
+  fs.writeFileSync(file, makeZip([{ name: 'report.xml', data: REPORT_CDA }, { name: 'report.pdf', data: PDF }]));
+  const documents = path.join(program.home.data, 'com.quillmere.ovl', 'documents');
+  const storedFiles = () => (fs.existsSync(documents) ? fs.readdirSync(documents).filter((name) => !name.startsWith('.')) : []);
+
+  await pick(page, file);
+  await page.waitForSelector('#modal-body h2:text("Ready To Import")');
+  const preview = await page.locator('#modal-body').innerText();
+  assert.match(preview, /1 readable document/);
+  assert.doesNotMatch(preview, /PDF copy/);
+  await page.click('#import-form button[type="submit"]');
+  await page.waitForSelector('#modal-body h2:text("Records Imported")');
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  const records = await page.evaluate(() => OVL_TEST.model().records.map(({ type, name, dos, doctor, provider, fileName, file }) => ({ type, name, dos, doctor, provider, fileName, file })));
+  assert.equal(records.length, 1);
+  const [record] = records;
+  assert.deepEqual({ ...record, file: Boolean(record.file) }, {
+    type: record.type, name: 'Chest X-Ray Report', dos: '2026-02-12', doctor: 'Omar Li', provider: 'Lake Hospital', fileName: 'report.pdf', file: true,
+  });
+  const bytes = await page.evaluate(async (ref) => [...new Uint8Array(await OVL_STORE.readDocument(ref))], record.file);
+  assert.ok(Buffer.from(bytes).equals(PDF), 'the record holds the PDF of the ZIP');
+  const keptFiles = storedFiles();
+  assert.equal(keptFiles.length, 2, 'the ZIP and its PDF');
+
+  await page.click('#modal-body [data-close-modal]');
+  await page.click('#nav [data-page="records"]');
+  const row = page.locator('#content tbody tr', { hasText: 'Chest X-Ray Report' });
+  assert.equal(await row.locator('[data-action="open-stored"]').innerText(), 'Open PDF');
+
+  assert.equal(await importOnce(page, file), 'Already Up To Date');
+  assert.equal(await page.evaluate(() => OVL_TEST.model().records.length), 1);
+  for (let tries = 0; storedFiles().length !== keptFiles.length && tries < 50; tries += 1) await page.waitForTimeout(100);
+  assert.deepEqual(storedFiles().sort(), [...keptFiles].sort(), 'the second attempt keeps none of its files');
+
+  await page.click('#modal-body [data-close-modal]');
+  await page.click('#nav [data-page="health"]');
+  await page.click('#content [data-action="undo-import"]');
+  await page.waitForSelector('#modal-body h2:text("Undo This Import?")');
+  await page.click('#modal-body [data-action="confirm-yes"]');
+  await page.waitForSelector('#modal-body h2:text("Saved")');
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  assert.equal(await page.evaluate(() => OVL_TEST.model().records.length), 0);
+  for (let tries = 0; storedFiles().length && tries < 50; tries += 1) await page.waitForTimeout(100);
+  assert.deepEqual(storedFiles(), [], 'Undo deletes the stored documents');
   assert.deepEqual(problems, []);
 });
