@@ -277,3 +277,30 @@ test('"Opening {name}…" shows the file name as it is spelt while the paper is 
   assert.equal(page.heading(), `Opening scan_${HOSTILE}.pdf…`);
   assertInert(page);
 });
+
+test('Cancel on "Opening {name}…" and on "Reading {name}…" stops the reading at once and ends the batch', async () => {
+  const page = await flowPage();
+  // Readers that never finish, keeping the signal each was given.
+  page.ctx.run(`globalThis.signals = [];
+    globalThis.OVL_ENTRY = { isOpen: () => false };
+    const waits = (bytes, signal) => { signals.push(signal); return new Promise(() => {}); };
+    pdfText = waits; pdfFormFields = waits;`);
+  page.pick([pdf('slow.pdf', VISIT), pdf('next.pdf', VISIT)]);
+  await page.until(() => page.$('#opening-name'));
+  page.click('#modal-body [data-close-modal]');
+  await page.until(() => page.run('currentBatch() === null'));
+  assert.deepEqual(page.run('[currentBatch(), signals.length, signals.every((s) => s.aborted)]'), [null, 1, true]);
+  assert.equal(page.run("document.getElementById('modal').open"), false);
+
+  page.ctx.run(`pdfText = async (bytes) => new TextDecoder().decode(bytes);
+    pdfFormFields = async () => [];
+    readPdfForTemplate = (bytes, id, options) => { signals.push(options.signal); return new Promise(() => {}); };`);
+  await page.pick([pdf('visit.pdf', VISIT)]);
+  await page.until(() => page.choices().length);
+  page.click('#modal-body [data-action="entry-start"][data-tpl="statement"]');
+  await page.until(() => /^Reading /.test(page.heading()));
+  assert.equal(page.heading(), 'Reading visit.pdf…');
+  page.click('#modal-body [data-close-modal]');
+  await page.until(() => page.run('currentBatch() === null'));
+  assert.deepEqual(page.run('[currentBatch(), signals.length, signals[1].aborted]'), [null, 2, true]);
+});

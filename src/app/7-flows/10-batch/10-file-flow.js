@@ -54,18 +54,26 @@ async function fileFlowStart(items) {
   await fileFlowNext();
 }
 
-// Reads a PDF item in place and gives its suggestion.
-async function readPdfItem(item) {
+// Reads a PDF item in place and gives its suggestion. A PDF that needs a
+// password is marked locked; an aborted signal rejects.
+async function readPdfItem(item, signal) {
+  const failed = (error) => {
+    signal?.throwIfAborted();
+    if (isPdfLocked(error)) item.locked = true;
+  };
   let boxes = 0;
   try {
-    boxes = (await pdfFormFields(item.bytes)).length;
-  } catch {
+    boxes = (await pdfFormFields(item.bytes, signal)).length;
+  } catch (error) {
+    failed(error);
     boxes = 0;
   }
+  if (item.locked) return '';
   let text = '';
   try {
-    text = asText(await pdfText(item.bytes)).replace(/\n{3,}/g, '\n\n').trim();
-  } catch {
+    text = asText(await pdfText(item.bytes, signal)).replace(/\n{3,}/g, '\n\n').trim();
+  } catch (error) {
+    failed(error);
     text = '';
   }
   if (visibleCharacters(text) < SCAN_CHARACTERS && boxes < FORM_BOXES) {
@@ -77,19 +85,18 @@ async function readPdfItem(item) {
   return pdfSuggestion(text, boxes);
 }
 
-async function fileFlowNext() {
-  const batch = fileFlow;
-  if (batchWaits(batch)) return;
-  if (batch.i >= batch.items.length) {
-    fileFlowDone();
-    return;
-  }
-  const item = batch.items[batch.i];
-  // The name goes in after the heading is title-cased, as the file is named.
-  openModal('<h2>Opening <span id="opening-name"></span>…</h2><p>Right here on this computer.</p>');
-  const shownName = $('#opening-name');
+// A PDF that needs a password is stored nowhere: the batch passes over it.
+function lockedPaper(item, batch) {
+  const several = batch.items.length > 1;
+  openModal("<h2>This PDF Can't Be Added</h2><div class=\"callout danger\"><strong id=\"locked-name\"></strong>"
+    + `<p>${esc(PDF_LOCKED)}</p></div><div class="top-actions">`
+    + `<button type="button" class="btn" data-action="file-skip">${several ? 'Skip This File' : 'OK'}</button></div>`);
+  const shownName = $('#locked-name');
   if (shownName) shownName.textContent = asText(item.name);
-  let suggestion = '';
+}
+
+// An item read for the chooser: its suggestion.
+async function readBatchItem(item, signal) {
   if (item.kind === 'image') {
     try {
       await prepPicture(item);
@@ -98,14 +105,32 @@ async function fileFlowNext() {
     }
     item.noRead = true;
     item.text = '';
-  } else if (isPdfName(item.name)) {
-    suggestion = await readPdfItem(item);
-  } else {
-    item.text = '';
+    return '';
   }
+  if (isPdfName(item.name)) return readPdfItem(item, signal);
+  item.text = '';
+  return '';
+}
+
+async function fileFlowNext() {
+  const batch = fileFlow;
+  if (batchWaits(batch)) return;
+  if (batch.i >= batch.items.length) {
+    fileFlowDone();
+    return;
+  }
+  const item = batch.items[batch.i];
+  const signal = readingDialog('Opening', item.name);
+  const suggestion = await untilStopped(signal, readBatchItem(item, signal).catch(() => ''));
   // The batch was dropped or moved on while this one was read.
   if (fileFlow !== batch || batch.items[batch.i] !== item) return;
-  paperChoice(item, suggestion);
+  // Cancel while it was read ends the batch as Cancel on the chooser does.
+  if (signal.aborted) {
+    await fileFlowCancel();
+    return;
+  }
+  if (item.locked) lockedPaper(item, batch);
+  else paperChoice(item, suggestion);
 }
 
 // The next item, after the current one was skipped, saved or found saved before.
