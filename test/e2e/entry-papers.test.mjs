@@ -8,9 +8,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { dataFolder } from './program.mjs';
 import { openOnPatients, programOnPatients } from './records.mjs';
-import { claimForm, noText, twoBoxForm } from '../page/form-fixtures.mjs';
+import { claimForm, noText, signUpForm, twoBoxForm } from '../page/form-fixtures.mjs';
 import { makePictures } from './pictures.mjs';
 import { lockedPdf, repeatedPagePdf } from '../page/raw-pdfs.mjs';
+import { sharedPdf } from '../page/pdf-readers.mjs';
 
 const FIXTURES = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'page', 'fixtures');
 const fixture = (folder, name) => fs.readFileSync(path.join(FIXTURES, folder, name));
@@ -148,9 +149,15 @@ test('a denial letter lands on its authorization with a Letter to follow up; the
   assert.deepEqual(errors, []);
 });
 
-test('a fillable CMS-1500 fills its boxes; a two-box form and a scan fill nothing and say so', async () => {
+test('a fillable CMS-1500 is suggested and fills its boxes; other fillable forms get no suggestion; a two-box form and a scan fill nothing and say so', async () => {
   const { page, errors } = await open();
+  for (const [name, bytes] of [['sign-up.pdf', await signUpForm()], ['caregiver.pdf', sharedPdf('va_form_10-10CG_filled_fields_simple.pdf')]]) {
+    await addFiles(page, [[name, bytes]]);
+    assert.equal(await page.locator('#modal-body .callout').count(), 0, `${name} is suggested as something`);
+    await page.click('#modal-body [data-action="file-skip"]');
+  }
   await addFiles(page, [['claim.pdf', await claimForm()]]);
+  assert.match(await page.locator('#modal-body .callout').first().innerText(), /This Looks Like: CMS-1500/i);
   await choose(page, 'cms1500');
   const filled = await page.evaluate(() => Object.fromEntries(['b33', 'b25', 'b21a', 'b28'].map((id) => [id, document.querySelector(`#entry-form [data-box="h:${id}"]`)?.value])));
   assert.equal(filled.b25, '881234567');

@@ -23,9 +23,38 @@ function readerSuggestion(text) {
   return '';
 }
 
-// A PDF's suggestion, from its filled boxes (a count) and its text.
+// Box labels printed on the CMS-1500 and on no other paper a household gets.
+const CLAIM_FORM_LABELS = [
+  /health insurance claim form/i, /national uniform claim committee/i, /insured.s i\.?d\.? number/i,
+  /federal tax i\.?d\.? number/i, /billing provider info/i, /signature of physician or supplier/i,
+  /diagnosis or nature of illness or injury/i, /reserved for local use/i, /accept assignment/i,
+  /insured.s policy group or feca number/i, /rendering provider id/i, /name of referring provider/i,
+];
+// A claim form shows at least this many of its labels, or has this many
+// kinds of its boxes among its box names.
+const CLAIM_FORM_SIGNS = 3;
+
+// How many kinds of a claim form's boxes (codes, diagnoses, tax id, NPI,
+// total, practice, doctor, date of service) a fillable PDF's box names give.
+function claimBoxKinds(boxes) {
+  const { form } = OVL_BILLS.readClaimForm(boxes);
+  return [form.dos, form.cpt.length, form.dx.length, form.tin, form.npi, form.charge !== null, form.practice, form.doctor]
+    .filter(Boolean).length;
+}
+
+// 'ub04', 'cms1500' or '': the claim form a paper is, by its box names or
+// its printed labels; any other fillable form is none.
+function claimFormOf(text, boxes) {
+  const named = boxes.length >= FORM_BOXES && claimBoxKinds(boxes) >= CLAIM_FORM_SIGNS;
+  const printed = CLAIM_FORM_LABELS.filter((label) => label.test(text)).length >= CLAIM_FORM_SIGNS;
+  if (!named && !printed) return '';
+  return CLAIM_FORM_UB.test(text) ? 'ub04' : 'cms1500';
+}
+
+// A PDF's suggestion, from its filled boxes and its text.
 function pdfSuggestion(text, boxes) {
-  if (boxes >= FORM_BOXES) return 'cms1500';
+  const claim = claimFormOf(text, boxes);
+  if (claim) return claim;
   const read = readerSuggestion(text);
   if (read) return read;
   if (CLAIM_FORM_UB.test(text)) return 'ub04';
@@ -61,12 +90,12 @@ async function readPdfItem(item, signal) {
     signal?.throwIfAborted();
     if (isPdfLocked(error)) item.locked = true;
   };
-  let boxes = 0;
+  let boxes = [];
   try {
-    boxes = (await pdfFormFields(item.bytes, signal)).length;
+    boxes = await pdfFormFields(item.bytes, signal);
   } catch (error) {
     failed(error);
-    boxes = 0;
+    boxes = [];
   }
   if (item.locked) return '';
   let text = '';
@@ -76,7 +105,7 @@ async function readPdfItem(item, signal) {
     failed(error);
     text = '';
   }
-  if (visibleCharacters(text) < SCAN_CHARACTERS && boxes < FORM_BOXES) {
+  if (visibleCharacters(text) < SCAN_CHARACTERS && boxes.length < FORM_BOXES) {
     item.noRead = true;
     item.text = '';
     return '';
