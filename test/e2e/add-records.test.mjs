@@ -151,7 +151,8 @@ test('a ZIP of 600 MiB of zeros shows "Opening {name}…" while it is read, and 
   await openAddRecords(page);
   await page.setInputFiles('#modal #ccda-file', { name: 'portal.zip', mimeType: 'application/zip', buffer: Buffer.from(zip) });
   await page.waitForFunction(() => document.querySelector('#modal-body h2')?.textContent === 'Opening portal.zip…');
-  await page.click('#modal-body [data-close-modal]');
+  // Clicked from inside the page: a busy reader leaves no frames for a pointer's click to wait on.
+  await page.evaluate(() => document.querySelector('#modal-body [data-close-modal]').click());
   // Long enough for the whole read to have ended, had it gone on.
   await page.waitForTimeout(4000);
   assert.deepEqual(await page.evaluate(() => [document.getElementById('modal').open, OVL_TEST.model().records.length]), [false, 0]);

@@ -22,13 +22,12 @@ function rows() {
   ];
 }
 
-const savedLine = (home) => JSON.parse(storedRows(home).find((row) => row.key === 'household:1').data).encounters[0];
-
-test('a name moved into You Owe reaches the visit and the disk; Undo takes it back', async (t) => {
+// A program holding the rows, and a page on its My Own Field Names.
+async function openFieldNames(t, planted) {
   const program = await startProgram(freshHome());
   t.after(() => program.stop());
   await program.invoke('set_password', { password: PASSWORD, hint: '' });
-  plantRows(program.home, rows());
+  plantRows(program.home, planted);
   const page = await (await launched.browser.newContext()).newPage();
   const errors = [];
   page.on('pageerror', (err) => errors.push(err.message));
@@ -38,6 +37,13 @@ test('a name moved into You Owe reaches the visit and the disk; Undo takes it ba
   if (await page.locator('#ovl-auth input[name="p"]').count()) await unlockToRecords(page, PASSWORD);
   await page.waitForSelector('#patient-select');
   await page.click('#nav [data-page="fieldNames"]');
+  return { program, page, errors };
+}
+
+const savedLine = (home) => JSON.parse(storedRows(home).find((row) => row.key === 'household:1').data).encounters[0];
+
+test('a name moved into You Owe reaches the visit and the disk; Undo takes it back', async (t) => {
+  const { program, page, errors } = await openFieldNames(t, rows());
   await page.waitForSelector('#page-title:text("My Own Field Names")');
   assert.equal(await page.locator('#content tbody tr td').first().innerText(), 'Copay amount');
 
@@ -58,24 +64,13 @@ test('a name moved into You Owe reaches the visit and the disk; Undo takes it ba
 });
 
 test('a thousand names and one of a megabyte: the page draws each row without the others, and a list is filled as it is opened', async (t) => {
-  const program = await startProgram(freshHome());
-  t.after(() => program.stop());
-  await program.invoke('set_password', { password: PASSWORD, hint: '' });
   const long = `Scanned ${'page text '.repeat(100_000)}end`;
   const custom = [...Array.from({ length: 1000 }, (_, i) => ({ name: `Name ${String(i).padStart(4, '0')}`, value: String(i) })), { name: long, value: 'x' }];
   const planted = rows();
   const household = JSON.parse(planted[1].data);
   household.records[0].entry.custom = custom;
   planted[1].data = JSON.stringify(household);
-  plantRows(program.home, planted);
-  const page = await (await launched.browser.newContext()).newPage();
-  const errors = [];
-  page.on('pageerror', (err) => errors.push(err.message));
-  await page.goto(program.url);
-  await page.waitForSelector('#patient-select, #ovl-auth input[name="p"]');
-  if (await page.locator('#ovl-auth input[name="p"]').count()) await unlockToRecords(page, PASSWORD);
-  await page.waitForSelector('#patient-select');
-  await page.click('#nav [data-page="fieldNames"]');
+  const { program, page, errors } = await openFieldNames(t, planted);
   await page.waitForSelector('#content [data-fn-combine="name 0999"]');
   const drawn = await page.evaluate(() => ({
     combineChoices: document.querySelectorAll('#content [data-fn-combine] option').length,
