@@ -87,9 +87,11 @@ test('the benchmark household: every page of its first patient draws; Search cou
   assert.deepEqual(reported, []);
   assert.equal(drawn.profiles.title, 'Patient Profiles');
   const counts = await page.evaluate(() => {
+    // A long list draws the rows in view; its table counts them all.
     const count = (id, selector) => {
       render(id);
-      return document.querySelectorAll(`#content ${selector}`).length;
+      const table = document.querySelector('#content table[aria-rowcount]');
+      return table ? Number(table.getAttribute('aria-rowcount')) - 1 : document.querySelectorAll(`#content ${selector}`).length;
     };
     return {
       ledger: count('ledger', 'tr[data-encounter]'), dashboard: count('dashboard', 'tr[data-encounter]'),
@@ -108,7 +110,9 @@ test('the benchmark household: every page of its first patient draws; Search cou
   await box.fill('Practice 7 Medical Group');
   const atPractice = first.filter((line) => line.providerId === 7).length;
   assert.equal(await text(page, '#search-count'), `${atPractice} Matching Items`);
-  assert.equal(await page.locator('#content tbody tr:not([hidden])').count(), atPractice);
+  assert.equal(await page.locator('#content table').getAttribute('aria-rowcount'), String(atPractice + 1));
+  const shownNames = await texts(page, '#content tbody tr td:nth-child(2)');
+  assert.ok(shownNames.length > 0 && shownNames.every((name) => name.includes('Practice 7 Medical Group')), 'the rows drawn are the matching ones');
   assert.deepEqual(errors, []);
   await page.context().close();
 });

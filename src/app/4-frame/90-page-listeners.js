@@ -41,9 +41,18 @@ function installPageListeners() {
   document.addEventListener('submit', onPageSubmit);
   document.addEventListener('change', (event) => routeControl(CHANGE_ROUTES, event.target));
   document.addEventListener('input', (event) => routeControl(INPUT_ROUTES, event.target));
-  document.addEventListener('scroll', (event) => routeControl(SCROLL_ROUTES, event.target), { capture: true, passive: true });
+  document.addEventListener('scroll', onScroll, { capture: true, passive: true });
+  window.addEventListener('resize', longListsResized);
+  window.addEventListener('beforeprint', () => printLongLists(true));
+  window.addEventListener('afterprint', () => printLongLists(false));
   installDialogKeys();
   installLinkRule();
+}
+
+// The window's own scroll moves the long lists; a box's goes by its route.
+function onScroll(event) {
+  if (event.target === document) longListsScrolled();
+  else routeControl(SCROLL_ROUTES, event.target);
 }
 
 function onRecordClick(event) {
