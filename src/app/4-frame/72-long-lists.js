@@ -100,7 +100,7 @@ function showLongLists(root) {
     }
     measureRows(list, [...body.children], list.first);
     placeRows(list);
-    setTimeout(() => prepareTexts(list, 0), 0);
+    whenIdle(() => prepareTexts(list, 0));
   }
 }
 
@@ -108,13 +108,21 @@ function showLongLists(root) {
 // screen, so that the first keystroke does not wait for all of them.
 const TEXTS_AT_ONCE = 500;
 
+// After the frames being drawn; a little later where the engine has no idle
+// callback.
+function whenIdle(job) {
+  const view = document.defaultView;
+  if (typeof view.requestIdleCallback === 'function') view.requestIdleCallback(job, { timeout: 1000 });
+  else setTimeout(job, 50);
+}
+
 function prepareTexts(list, from) {
   if (!list.body || !list.body.isConnected || list.texts) return;
   if (!list.pending) list.pending = [];
   const to = Math.min(list.items.length, from + TEXTS_AT_ONCE);
   for (let i = from; i < to; i += 1) list.pending.push(rowText(list.rowOf(list.items[i])));
   if (to < list.items.length) {
-    setTimeout(() => prepareTexts(list, to), 0);
+    whenIdle(() => prepareTexts(list, to));
     return;
   }
   list.texts = list.pending;

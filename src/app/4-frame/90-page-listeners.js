@@ -42,9 +42,10 @@ function installPageListeners() {
   document.addEventListener('change', (event) => routeControl(CHANGE_ROUTES, event.target));
   document.addEventListener('input', (event) => routeControl(INPUT_ROUTES, event.target));
   document.addEventListener('scroll', onScroll, { capture: true, passive: true });
-  window.addEventListener('resize', longListsResized);
-  window.addEventListener('beforeprint', () => printLongLists(true));
-  window.addEventListener('afterprint', () => printLongLists(false));
+  const view = document.defaultView;
+  view.addEventListener('resize', longListsResized);
+  view.addEventListener('beforeprint', () => printLongLists(true));
+  view.addEventListener('afterprint', () => printLongLists(false));
   installDialogKeys();
   installLinkRule();
 }
