@@ -3,9 +3,8 @@
 // ledger's Search and household view, and hostile values in every field shown.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, startProgram } from './program.mjs';
-import { plantRows } from './records.mjs';
-import { drawEveryPage, emptyPatientRows, familyRows, HOSTILE, hostileRows, injectedInEveryView, SHOWING_RECORDS } from './list-households.mjs';
+import { launchBrowser } from './program.mjs';
+import { drawEveryPage, emptyPatientRows, openPlanted, familyRows, HOSTILE, hostileRows, injectedInEveryView, SHOWING_RECORDS } from './list-households.mjs';
 import { largeHouseholdState, stateRows } from '../../bench/household.mjs';
 
 const PASSWORD = 'river stone';
@@ -20,21 +19,9 @@ after(async () => {
   for (const program of programs) await program.stop();
 });
 
-// The rows planted in a new data folder, and a page unlocked on them.
 async function openOn(rows) {
-  const program = await startProgram();
+  const { program, page, errors } = await openPlanted(browser, rows, PASSWORD);
   programs.push(program);
-  await program.invoke('set_password', { password: PASSWORD, hint: '' });
-  plantRows(program.home, rows);
-  const page = await (await browser.newContext({ viewport: { width: 1400, height: 900 } })).newPage();
-  const errors = [];
-  page.on('pageerror', (err) => errors.push(err.message));
-  await page.goto(program.url);
-  if (await page.locator('#ovl-auth input[name="p"]').count()) {
-    await page.fill('#ovl-auth input[name="p"]', PASSWORD);
-    await page.click('#ovl-auth form button[type="submit"]');
-  }
-  await page.waitForSelector('#patient-select', { timeout: 60000 });
   return { page, errors };
 }
 

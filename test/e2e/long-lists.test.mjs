@@ -3,8 +3,8 @@
 // rows far down, and printing holds every row.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, startProgram } from './program.mjs';
-import { plantRows } from './records.mjs';
+import { launchBrowser } from './program.mjs';
+import { openPlanted } from './list-households.mjs';
 import { longListRows, scrollToLastRow, searchFor, shortLedgerRows } from './long-lists.mjs';
 import { onePatientState } from '../../bench/household.mjs';
 import { pdfPages } from '../page/guide-pages.mjs';
@@ -23,18 +23,8 @@ after(async () => {
 });
 
 async function openOn(rows) {
-  const program = await startProgram();
+  const { program, page, errors } = await openPlanted(browser, rows, PASSWORD);
   programs.push(program);
-  await program.invoke('set_password', { password: PASSWORD, hint: '' });
-  plantRows(program.home, rows);
-  await program.invoke('lock');
-  const page = await (await browser.newContext({ viewport: { width: 1400, height: 900 } })).newPage();
-  const errors = [];
-  page.on('pageerror', (err) => errors.push(err.message));
-  await page.goto(program.url);
-  await page.fill('#ovl-auth input[name="p"]', PASSWORD);
-  await page.click('#ovl-auth form button[type="submit"]');
-  await page.waitForSelector('#patient-select', { timeout: 120000 });
   return { page, errors };
 }
 
