@@ -45,9 +45,19 @@ function installPageListeners() {
   document.addEventListener('change', (event) => routeControl(CHANGE_ROUTES, event.target));
   document.addEventListener('input', (event) => routeControl(INPUT_ROUTES, event.target));
   document.addEventListener('focusin', (event) => routeControl(FOCUS_ROUTES, event.target));
-  document.addEventListener('scroll', (event) => routeControl(SCROLL_ROUTES, event.target), { capture: true, passive: true });
+  document.addEventListener('scroll', onScroll, { capture: true, passive: true });
+  const view = document.defaultView;
+  view.addEventListener('resize', longListsResized);
+  view.addEventListener('beforeprint', () => printLongLists(true));
+  view.addEventListener('afterprint', () => printLongLists(false));
   installDialogKeys();
   installLinkRule();
+}
+
+// The window's own scroll moves the long lists; a box's goes by its route.
+function onScroll(event) {
+  if (event.target === document) longListsScrolled();
+  else routeControl(SCROLL_ROUTES, event.target);
 }
 
 function onRecordClick(event) {
