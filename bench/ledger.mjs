@@ -1,108 +1,115 @@
 #!/usr/bin/env node
-// Times the Master Ledger and the list pages in the served page, each next to
-// a baseline measured in the same page and run:
+// The list pages as a user meets them, each next to the same page of a small
+// household measured in the same run:
 //
 //   node bench/ledger.mjs [ROUNDS]
 //
-// - the ledger of one patient holding 20,000 lines, and the household view of
-//   10 patients with 20,000 lines: render('ledger') until the content's layout
-//   is done, next to a plain loop that builds the same lines' twelve cells
-//   (esc and fmt of the same fields) as <tr><td> text, puts it into the
-//   content area with one innerHTML and reads its height. Goal: within 2x.
-// - each list page for the household's first patient (2,000 lines, 500
-//   records, 50 communications, 40 practices), next to putting that page's
-//   own finished markup into the content area again (the browser's share).
-//   Goal: within 2x, and under 250 ms.
-// - one Search keystroke on the 20,000-line ledger.
+// - the Master Ledger of one patient holding 20,000 lines and the household
+//   view of 10 patients with 20,000 lines: from the menu click to the first
+//   screen drawn (the next frame), next to the same for 200 lines. Goal: 2x.
+// - Search on those ledgers typed a letter at a time ("practice 7 m") and
+//   cleared: each keystroke and the clearing, until the rows are laid out,
+//   in Chromium and in the real window (WebKitGTK under Xvfb). Goal: the
+//   slowest keystroke within 2x of the 200-line ledger's.
+// - the page's memory (its renderer's resident size in Chromium) with the
+//   20,000-line ledger on screen, next to the 200-line ledger. Goal: 1.3x.
+// - Medical Records of 5,000 records next to 50, click to first screen.
+//   Goal: 2x.
 //
-// Uses the test build (build-test/, or OVL_BUILD_DIR) and Debian's Chromium.
+// Uses the test build (build-test/, or OVL_BUILD_DIR) and Debian's Chromium;
+// one household's page at a time.
+import { execFileSync } from 'node:child_process';
 import os from 'node:os';
 import { freshHome, launchBrowser, startProgram } from '../test/e2e/program.mjs';
 import { plantRows } from '../test/e2e/records.mjs';
+import { startWindow } from '../test/e2e/window.mjs';
 import { largeHouseholdState, onePatientState, stateRows } from './household.mjs';
 
 const PASSWORD = 'bench password';
-const rounds = Number(process.argv[2]) || 7;
-const LIST_PAGES = ['profiles', 'dashboard', 'providerMaster', 'providers', 'appointments', 'insurance', 'auth', 'records',
-  'appeals', 'resources', 'contacts', 'reps', 'taxLedger', 'tax'];
+const rounds = Number(process.argv[2]) || 5;
+const TYPED = 'practice 7 m';
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(1)} ms`;
 
-// In the page: one drawing of the ledger, and the baseline of the same lines.
-function pageTimers() {
-  const content = document.getElementById('content');
-  const settle = () => content.offsetHeight;
-  // Each timing starts on an emptied area and a collected heap, so that no
-  // side pays for collecting the nodes the other left.
-  const clear = () => {
-    content.innerHTML = '';
-    settle();
-    window.gc();
-  };
-  window.__bench = {
-    ledger(all) {
-      clear();
-      showHouseholdLedger(all);
-      const begin = performance.now();
-      render('ledger');
-      settle();
-      return performance.now() - begin;
-    },
-    baseline(all) {
-      const lines = [];
-      if (all) eachHousehold((household) => lines.push(...household.encounters));
-      else lines.push(...OVL_TEST.model().encounters);
-      clear();
-      const begin = performance.now();
-      let html = '<table><tbody>';
-      for (const line of lines) {
-        html += `<tr><td>${esc(line.dos)}</td><td>${esc(line.provider)}</td><td>${esc(line.desc)}</td>`
-          + `<td>${esc(line.codes)}</td><td>${esc(line.claim)}</td><td>${fmt(line.charge)}</td><td>${fmt(line.allowed)}</td>`
-          + `<td>${fmt(line.insurancePaid)}</td><td>${fmt(line.patientResp)}</td><td>${fmt(line.patientPaid)}</td>`
-          + `<td>${fmt(line.balance)}</td><td>${esc(line.status)}</td></tr>`;
-      }
-      content.innerHTML = `${html}</tbody></table>`;
-      settle();
-      return performance.now() - begin;
-    },
-    page(id) {
-      clear();
-      const begin = performance.now();
-      render(id);
-      settle();
-      return performance.now() - begin;
-    },
-    // The page's own finished markup, put in again.
-    markup() {
-      const html = content.innerHTML;
-      clear();
-      const begin = performance.now();
-      content.innerHTML = html;
-      settle();
-      return performance.now() - begin;
-    },
-    keystroke(text) {
-      const box = document.getElementById('screen-search');
-      box.value = text;
-      const begin = performance.now();
-      box.dispatchEvent(new Event('input', { bubbles: true }));
-      settle();
-      const took = performance.now() - begin;
-      return { took, count: document.getElementById('search-count').textContent };
-    },
-  };
+// The state kept to `share` of its ledger lines and records (1 keeps all).
+function shrunk(state, share) {
+  for (const household of Object.values(state.householdData)) {
+    household.encounters = household.encounters.slice(0, Math.max(1, Math.round(household.encounters.length * share)));
+    const ids = new Set(household.encounters.map((line) => line.id));
+    household.payments = household.payments.filter((payment) => ids.has(payment.encounterId));
+    household.records = household.records.slice(0, Math.max(1, Math.round(household.records.length * share)));
+    household.communications = household.communications.filter((note) => household.encounters.some((line) => line.uid === note.encounterUid));
+  }
+  return state;
 }
 
-// A served page of the program with the state planted, unlocked, drawn.
-const programs = [];
-async function openHousehold(browser, state) {
+// One patient holding every record of the household: 5,000.
+function recordsState() {
+  const state = onePatientState();
+  const all = largeHouseholdState();
+  state.householdData[1].records = Object.values(all.householdData).flatMap((household) => household.records);
+  return state;
+}
+
+// In the page (Chromium, and the window as source text: no line comments).
+async function clickToDrawn({ page, all }) {
+  const content = document.getElementById('content');
+  render('profiles');
+  window.scrollTo(0, 0);
+  content.offsetHeight;
+  if (typeof window.gc === 'function') window.gc();
+  showHouseholdLedger(all);
+  const begin = performance.now();
+  document.querySelector(`#nav [data-page="${page}"]`).click();
+  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  return performance.now() - begin;
+}
+
+function typeAndClear(typed) {
+  const box = document.getElementById('screen-search');
+  const content = document.getElementById('content');
+  const times = [];
+  const key = (value) => {
+    box.value = value;
+    const begin = performance.now();
+    box.dispatchEvent(new Event('input', { bubbles: true }));
+    content.offsetHeight;
+    times.push(performance.now() - begin);
+  };
+  for (let i = 1; i <= typed.length; i += 1) key(typed.slice(0, i));
+  const count = document.getElementById('search-count').textContent;
+  key('');
+  return { times, count };
+}
+
+// The resident memory of the browser's renderers, in MB: one page is open.
+function rendererMegabytes() {
+  const table = execFileSync('ps', ['-eo', 'pid=,ppid=,rss=,args='], { encoding: 'utf8' }).trim().split('\n')
+    .map((line) => /^\s*(\d+)\s+(\d+)\s+(\d+)\s+(.*)$/.exec(line)).filter(Boolean)
+    .map(([, pid, ppid, rss, args]) => ({ pid: +pid, ppid: +ppid, rss: +rss, args }));
+  const ours = new Set([process.pid]);
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const row of table) {
+      if (!ours.has(row.pid) && ours.has(row.ppid)) { ours.add(row.pid); grown = true; }
+    }
+  }
+  const kb = table.filter((row) => ours.has(row.pid) && row.args.includes('--type=renderer')).reduce((sum, row) => sum + row.rss, 0);
+  return kb / 1024;
+}
+
+async function plantedHome(state) {
   const home = freshHome();
   const program = await startProgram(home);
-  programs.push(program);
   await program.invoke('set_password', { password: PASSWORD, hint: '' });
   plantRows(home, stateRows(state));
   await program.invoke('lock');
+  return { home, program };
+}
+
+async function openHousehold(browser, state) {
+  const { program } = await plantedHome(state);
   const page = await (await browser.newContext({ viewport: { width: 1400, height: 900 } })).newPage();
   const errors = [];
   page.on('pageerror', (err) => errors.push(err.message));
@@ -112,72 +119,99 @@ async function openHousehold(browser, state) {
   await page.click('#ovl-auth form button[type="submit"]');
   await page.waitForSelector('#patient-select', { timeout: 120000 });
   await page.waitForSelector('#ovl-save-status[data-state="saved"]', { timeout: 120000 });
-  await page.evaluate(pageTimers);
-  return { program, page, errors };
+  return {
+    page,
+    async close() {
+      for (const error of errors) console.log(`page error: ${error}`);
+      await page.context().close();
+      await program.stop();
+    },
+  };
 }
 
-// One household's page at a time: two pages of 20,000 drawn lines at once
-// measure the machine's memory, not the page.
-async function closeHousehold({ program, page, errors }) {
-  for (const error of errors) console.log(`page error: ${error}`);
-  await page.context().close();
-  await program.stop();
-}
-
-// Alternates the two, so that both see the same state of the page.
-async function paired(page, first, second, arg) {
-  const a = [];
-  const b = [];
-  for (let round = 0; round < rounds; round++) {
-    a.push(await page.evaluate(first, arg));
-    b.push(await page.evaluate(second, arg));
-  }
-  return [median(a), median(b)];
-}
-
-function report(label, took, base, goal) {
-  const ratio = took / base;
-  console.log(`${label.padEnd(34)} ${ms(took).padStart(10)}  baseline ${ms(base).padStart(10)}  ratio ${ratio.toFixed(2)}x${goal ? `  (${goal})` : ''}`);
-}
-
-const browser = await launchBrowser(['--js-flags=--expose-gc']);
-try {
-  // The machine is shared: its load says how far the figures can be trusted.
-  console.log(`medians of ${rounds} rounds; load average ${os.loadavg().map((load) => load.toFixed(1)).join(' ')}\n`);
-  const one = await openHousehold(browser, onePatientState());
-  let [took, base] = await paired(one.page, () => window.__bench.ledger(false), () => window.__bench.baseline(false));
-  report('ledger, one patient, 20,000 lines', took, base, 'goal: within 2x');
-  await one.page.evaluate(() => window.__bench.ledger(false));
+async function inChromium(browser, state, label) {
+  const open = await openHousehold(browser, state);
+  const { page } = open;
+  const figures = { label };
+  const drawn = async (view, all) => {
+    const times = [];
+    for (let round = 0; round < rounds; round++) times.push(await page.evaluate(clickToDrawn, { page: view, all }));
+    return median(times);
+  };
+  figures.one = await drawn('ledger', false);
+  figures.household = await drawn('ledger', true);
+  figures.records = await drawn('records', false);
+  await page.evaluate(clickToDrawn, { page: 'ledger', all: false });
   const keys = [];
   let count = '';
   for (let round = 0; round < rounds; round++) {
-    await one.page.evaluate(() => window.__bench.keystroke(''));
-    const result = await one.page.evaluate(() => window.__bench.keystroke('a1600003'));
-    keys.push(result.took);
-    count = result.count;
+    const typed = await page.evaluate(typeAndClear, TYPED);
+    keys.push(typed.times);
+    count = typed.count;
   }
-  console.log(`${'one Search keystroke on it'.padEnd(34)} ${ms(median(keys)).padStart(10)}  (${count})`);
-  await closeHousehold(one);
+  figures.keys = keys[0].map((_, i) => median(keys.map((times) => times[i])));
+  figures.count = count;
+  await page.evaluate(() => window.gc());
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  figures.memory = rendererMegabytes();
+  await open.close();
+  return figures;
+}
 
-  const house = await openHousehold(browser, largeHouseholdState());
-  [took, base] = await paired(house.page, () => window.__bench.ledger(true), () => window.__bench.baseline(true));
-  report('ledger, household, 20,000 lines', took, base, 'goal: within 2x');
-
-  console.log('\nlist pages of the first patient: render next to its own markup put in again');
-  await house.page.evaluate(() => { showHouseholdLedger(false); });
-  for (const id of LIST_PAGES) {
-    const drawn = [];
-    const again = [];
-    for (let round = 0; round < rounds; round++) {
-      drawn.push(await house.page.evaluate((page) => window.__bench.page(page), id));
-      again.push(await house.page.evaluate(() => window.__bench.markup()));
-    }
-    const t = median(drawn);
-    const label = t < 250 ? 'goal: within 2x, under 250 ms' : 'OVER 250 ms';
-    report(`  ${id}`, t, median(again), label);
+async function inWindow(state) {
+  const { home, program } = await plantedHome(state);
+  await program.stop();
+  const win = startWindow(home);
+  try {
+    await win.displayKnown;
+    await win.waitFor("return !!document.querySelector('#ovl-auth form input[name=p]')", 60000);
+    await win.evaluate(`const form = document.querySelector('#ovl-auth form'); form.p.value = ${JSON.stringify(PASSWORD)}; form.requestSubmit(); await OVL_READY; return true`);
+    await win.waitFor("return !!document.querySelector('#patient-select')", 120000);
+    const one = await win.evaluate(`return await (${clickToDrawn})({ page: 'ledger', all: false })`);
+    const keys = [];
+    for (let round = 0; round < rounds; round++) keys.push(await win.evaluate(`return (${typeAndClear})(${JSON.stringify(TYPED)})`));
+    return { one, keys: keys[0].times.map((_, i) => median(keys.map((typed) => typed.times[i]))), count: keys[0].count };
+  } finally {
+    win.kill();
   }
-  await closeHousehold(house);
+}
+
+function report(label, took, base, goal, unit = ms) {
+  const ratio = took / base;
+  const verdict = ratio <= goal ? 'met' : 'NOT MET';
+  console.log(`${label.padEnd(44)} ${unit(took).padStart(10)}  small ${unit(base).padStart(10)}  ratio ${ratio.toFixed(2)}x  (goal ${goal}x: ${verdict})`);
+}
+
+const keyLine = (figures) => `${figures.keys.map((time) => time.toFixed(1)).join(' ')} ms (${figures.count})`;
+
+const browser = await launchBrowser(['--js-flags=--expose-gc']);
+try {
+  console.log(`medians of ${rounds} rounds; load average ${os.loadavg().map((load) => load.toFixed(1)).join(' ')}\n`);
+  const big = await inChromium(browser, onePatientState(), '20,000 lines');
+  const small = await inChromium(browser, shrunk(onePatientState(), 0.01), '200 lines');
+  const bigHouse = await inChromium(browser, largeHouseholdState(), '20,000 lines');
+  const smallHouse = await inChromium(browser, shrunk(largeHouseholdState(), 0.01), '200 lines');
+  const manyRecords = await inChromium(browser, recordsState(), '5,000 records');
+  const fewRecords = await inChromium(browser, shrunk(recordsState(), 0.01), '50 records');
+
+  console.log('Chromium, from the menu click to the first screen drawn');
+  report('Master Ledger, one patient, 20,000 lines', big.one, small.one, 2);
+  report('Master Ledger, household, 20,000 lines', bigHouse.household, smallHouse.household, 2);
+  report('Medical Records, 5,000 records', manyRecords.records, fewRecords.records, 2);
+  console.log(`\nChromium, Search typed "${TYPED}" a letter at a time, then cleared (the last figure)`);
+  console.log(`  20,000 lines: ${keyLine(big)}`);
+  console.log(`  200 lines:    ${keyLine(small)}`);
+  report('slowest keystroke or clearing, 20,000 lines', Math.max(...big.keys), Math.max(...small.keys), 2);
+  console.log('\nChromium, the page\'s memory with the ledger on screen');
+  report('renderer memory, 20,000 lines', big.memory, small.memory, 1.3, (mb) => `${mb.toFixed(0)} MB`);
+
+  const bigWindow = await inWindow(onePatientState());
+  const smallWindow = await inWindow(shrunk(onePatientState(), 0.01));
+  console.log(`\nthe window (WebKitGTK), Search typed "${TYPED}" a letter at a time, then cleared`);
+  console.log(`  20,000 lines: ${keyLine(bigWindow)}`);
+  console.log(`  200 lines:    ${keyLine(smallWindow)}`);
+  report('slowest keystroke or clearing, 20,000 lines', Math.max(...bigWindow.keys), Math.max(...smallWindow.keys), 2);
+  report('Master Ledger drawn, one patient, 20,000 lines', bigWindow.one, smallWindow.one, 2);
 } finally {
   await browser.close();
-  for (const program of programs) await program.stop();
 }

@@ -10,6 +10,7 @@ import path from 'node:path';
 import { launchBrowser, startProgram } from './program.mjs';
 import { openOnPatients, plantPatients } from './records.mjs';
 import { textPdf } from './pdfs.mjs';
+import { makeZip, zeroBomb } from '../page/zip-writer.mjs';
 
 const HOSTILE = '<img src=x onerror=alert(1)>" data-action="undo-import';
 
@@ -140,5 +141,20 @@ test('hostile names and texts stay text through the chooser, the check screen, t
   await page.waitForSelector('#modal-body h2:text("That Kind Of File Can\'t Be Added")');
   assert.equal(await injected(page), 0);
   assert.ok((await page.textContent('#modal-body')).includes('This was: <img src=x onerror=alert(1)>" data-action="undo-import.docx.'));
+  assert.deepEqual(errors, []);
+});
+
+test('a ZIP of 600 MiB of zeros shows "Opening {name}…" while it is read, and its Cancel stops the reading with nothing changed', async () => {
+  const { page, errors } = await openOnPatients(browser, program);
+  const packed = zeroBomb(100);
+  const zip = makeZip(Array.from({ length: 6 }, (_, i) => ({ name: `part${i}.xml`, packed })));
+  await openAddRecords(page);
+  await page.setInputFiles('#modal #ccda-file', { name: 'portal.zip', mimeType: 'application/zip', buffer: Buffer.from(zip) });
+  await page.waitForFunction(() => document.querySelector('#modal-body h2')?.textContent === 'Opening portal.zip…');
+  // Clicked from inside the page: a busy reader leaves no frames for a pointer's click to wait on.
+  await page.evaluate(() => document.querySelector('#modal-body [data-close-modal]').click());
+  // Long enough for the whole read to have ended, had it gone on.
+  await page.waitForTimeout(4000);
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('modal').open, OVL_TEST.model().records.length]), [false, 0]);
   assert.deepEqual(errors, []);
 });

@@ -8,8 +8,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { dataFolder } from './program.mjs';
 import { openOnPatients, programOnPatients } from './records.mjs';
-import { claimForm, noText, twoBoxForm } from '../page/form-fixtures.mjs';
+import { claimForm, noText, signUpForm, twoBoxForm } from '../page/form-fixtures.mjs';
 import { makePictures } from './pictures.mjs';
+import { lockedPdf, repeatedPagePdf } from '../page/raw-pdfs.mjs';
+import { sharedPdf } from '../page/pdf-readers.mjs';
 
 const FIXTURES = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'page', 'fixtures');
 const fixture = (folder, name) => fs.readFileSync(path.join(FIXTURES, folder, name));
@@ -147,9 +149,15 @@ test('a denial letter lands on its authorization with a Letter to follow up; the
   assert.deepEqual(errors, []);
 });
 
-test('a fillable CMS-1500 fills its boxes; a two-box form and a scan fill nothing and say so', async () => {
+test('a fillable CMS-1500 is suggested and fills its boxes; other fillable forms get no suggestion; a two-box form and a scan fill nothing and say so', async () => {
   const { page, errors } = await open();
+  for (const [name, bytes] of [['sign-up.pdf', await signUpForm()], ['caregiver.pdf', sharedPdf('va_form_10-10CG_filled_fields_simple.pdf')]]) {
+    await addFiles(page, [[name, bytes]]);
+    assert.equal(await page.locator('#modal-body .callout').count(), 0, `${name} is suggested as something`);
+    await page.click('#modal-body [data-action="file-skip"]');
+  }
   await addFiles(page, [['claim.pdf', await claimForm()]]);
+  assert.match(await page.locator('#modal-body .callout').first().innerText(), /This Looks Like: CMS-1500/i);
   await choose(page, 'cms1500');
   const filled = await page.evaluate(() => Object.fromEntries(['b33', 'b25', 'b21a', 'b28'].map((id) => [id, document.querySelector(`#entry-form [data-box="h:${id}"]`)?.value])));
   assert.equal(filled.b25, '881234567');
@@ -249,5 +257,49 @@ test('an iPhone photo attached in the form is shown as a picture and stored as a
   const added = documents().slice(stored);
   assert.equal(documents().length, stored + 1);
   assert.ok(documents().some((file) => file.endsWith('IMG_0001.jpg')), JSON.stringify(added));
+  assert.deepEqual(errors, []);
+});
+
+const LOCKED = 'This PDF is protected by a password. Open it in a PDF reader, save a copy without the password, then add that copy.';
+
+test('a PDF that needs a password is refused in Add Records, from + Letter and from Attach The Paper, and nothing is stored', async () => {
+  const { page, errors } = await open();
+  const stored = documents().length;
+  const locked = { name: 'locked.pdf', mimeType: 'application/pdf', buffer: lockedPdf() };
+  const refusal = async () => {
+    await page.waitForFunction(() => /This PDF Can't Be Added/.test(document.querySelector('#modal-body h2')?.textContent || ''));
+    return (await page.locator("#modal-body .callout").innerText()).replace(/\n+/g, "\n");
+  };
+  await page.evaluate(() => OVL_TEST.act('import-records'));
+  await page.waitForSelector('#modal #ccda-file', { state: 'attached' });
+  await page.setInputFiles('#modal #ccda-file', locked);
+  assert.equal(await refusal(), `locked.pdf\n${LOCKED}`);
+  await page.click('#modal-body [data-action="file-skip"]');
+  assert.equal(await heading(page), 'Nothing Was Added');
+
+  await page.evaluate(() => {
+    OVL_TEST.model().authorizations.unshift({ id: 'AU-9', uid: 'row-auth', provider: 'Harbor Imaging', service: 'MRI', status: 'Submitted', letters: [] });
+    closeModal();
+    render('auth');
+  });
+  await page.click('#content [data-action="add-letter"][data-auth="row-auth"]');
+  await page.setInputFiles('#letter-file', locked);
+  assert.equal(await refusal(), `locked.pdf\n${LOCKED}`);
+  await page.click('#modal-body [data-action="file-skip"]');
+
+  await page.evaluate(() => OVL_TEST.act('entry-start', { dataset: { tpl: 'other' } }));
+  await page.waitForSelector('#entry-root');
+  await page.setInputFiles('#entry-paper', locked);
+  assert.equal(await entryError(page), `locked.pdf can't be attached.\n${LOCKED} Nothing was attached.`);
+  assert.equal(await page.locator('#entry-root .entry-paper').count(), 0);
+  assert.equal(documents().length, stored);
+  assert.deepEqual(errors, []);
+});
+
+test('a 1 MB PDF naming one page 200,000 times reaches the chooser and the form, read and drawn from its first 20 pages', async () => {
+  const { page, errors } = await open();
+  await addFiles(page, [['many.pdf', repeatedPagePdf(200_000)]]);
+  await choose(page, 'statement');
+  await page.waitForFunction(() => document.querySelectorAll('#entry-paper-view canvas').length === 20);
   assert.deepEqual(errors, []);
 });

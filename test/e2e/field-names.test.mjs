@@ -22,13 +22,12 @@ function rows() {
   ];
 }
 
-const savedLine = (home) => JSON.parse(storedRows(home).find((row) => row.key === 'household:1').data).encounters[0];
-
-test('a name moved into You Owe reaches the visit and the disk; Undo takes it back', async (t) => {
+// A program holding the rows, and a page on its My Own Field Names.
+async function openFieldNames(t, planted) {
   const program = await startProgram(freshHome());
   t.after(() => program.stop());
   await program.invoke('set_password', { password: PASSWORD, hint: '' });
-  plantRows(program.home, rows());
+  plantRows(program.home, planted);
   const page = await (await launched.browser.newContext()).newPage();
   const errors = [];
   page.on('pageerror', (err) => errors.push(err.message));
@@ -38,6 +37,13 @@ test('a name moved into You Owe reaches the visit and the disk; Undo takes it ba
   if (await page.locator('#ovl-auth input[name="p"]').count()) await unlockToRecords(page, PASSWORD);
   await page.waitForSelector('#patient-select');
   await page.click('#nav [data-page="fieldNames"]');
+  return { program, page, errors };
+}
+
+const savedLine = (home) => JSON.parse(storedRows(home).find((row) => row.key === 'household:1').data).encounters[0];
+
+test('a name moved into You Owe reaches the visit and the disk; Undo takes it back', async (t) => {
+  const { program, page, errors } = await openFieldNames(t, rows());
   await page.waitForSelector('#page-title:text("My Own Field Names")');
   assert.equal(await page.locator('#content tbody tr td').first().innerText(), 'Copay amount');
 
@@ -54,5 +60,32 @@ test('a name moved into You Owe reaches the visit and the disk; Undo takes it ba
   await page.waitForSelector('#content [data-fn-move="copay amount"]');
   await page.waitForFunction(() => OVL_TEST.model().fieldNameUndo === null && document.querySelector('#ovl-save-status').dataset.state === 'saved');
   assert.equal(savedLine(program.home).patientResp, null);
+  assert.deepEqual(errors, []);
+});
+
+test('a thousand names and one of a megabyte: the page draws each row without the others, and a list is filled as it is opened', async (t) => {
+  const long = `Scanned ${'page text '.repeat(100_000)}end`;
+  const custom = [...Array.from({ length: 1000 }, (_, i) => ({ name: `Name ${String(i).padStart(4, '0')}`, value: String(i) })), { name: long, value: 'x' }];
+  const planted = rows();
+  const household = JSON.parse(planted[1].data);
+  household.records[0].entry.custom = custom;
+  planted[1].data = JSON.stringify(household);
+  const { program, page, errors } = await openFieldNames(t, planted);
+  await page.waitForSelector('#content [data-fn-combine="name 0999"]');
+  const drawn = await page.evaluate(() => ({
+    combineChoices: document.querySelectorAll('#content [data-fn-combine] option').length,
+    longest: Math.max(...[...document.querySelectorAll('#content tbody b')].map((b) => b.textContent.length)),
+  }));
+  assert.deepEqual(drawn, { combineChoices: 1001, longest: 81 });
+
+  await page.click('#content [data-fn-combine="name 0007"]');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.locator('#content [data-fn-combine="name 0007"] option').count(), 1001);
+  await page.selectOption('#content [data-fn-combine="name 0007"]', 'Name 0008');
+  await page.click('#modal-body [data-action="confirm-yes"]');
+  await page.waitForFunction(() => !document.querySelector('#content [data-fn-combine="name 0007"]'));
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  const saved = JSON.parse(storedRows(program.home).find((row) => row.key === 'household:1').data).records[0].entry.custom;
+  assert.deepEqual([saved.filter((c) => c.name === 'Name 0008').length, saved.filter((c) => c.name === long).length], [2, 1]);
   assert.deepEqual(errors, []);
 });

@@ -1,6 +1,9 @@
 // Households the list-page tests plant, and what those tests run inside the
 // page (in Chromium through page.evaluate, in the window as its source text).
 
+import { startProgram } from './program.mjs';
+import { plantRows } from './records.mjs';
+
 export const HOSTILE = '<img src=x onerror=window.__pwned=1>" data-action="undo-import';
 
 // The menu pages that show record values.
@@ -171,4 +174,21 @@ export function injectedInEveryView() {
   seen.taxPreview = injected();
   closeModal();
   return seen;
+}
+
+// The rows planted in a new data folder, and a page of the program unlocked on
+// them; the caller stops the program.
+export async function openPlanted(browser, rows, password, viewport = { width: 1400, height: 900 }) {
+  const program = await startProgram();
+  await program.invoke('set_password', { password, hint: '' });
+  plantRows(program.home, rows);
+  await program.invoke('lock');
+  const page = await (await browser.newContext({ viewport })).newPage();
+  const errors = [];
+  page.on('pageerror', (err) => errors.push(err.message));
+  await page.goto(program.url);
+  await page.fill('#ovl-auth input[name="p"]', password);
+  await page.click('#ovl-auth form button[type="submit"]');
+  await page.waitForSelector('#patient-select', { timeout: 120000 });
+  return { program, page, errors };
 }

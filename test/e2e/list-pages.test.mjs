@@ -3,9 +3,8 @@
 // ledger's Search and household view, and hostile values in every field shown.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, startProgram } from './program.mjs';
-import { plantRows } from './records.mjs';
-import { drawEveryPage, emptyPatientRows, familyRows, HOSTILE, hostileRows, injectedInEveryView, SHOWING_RECORDS } from './list-households.mjs';
+import { launchBrowser } from './program.mjs';
+import { drawEveryPage, emptyPatientRows, openPlanted, familyRows, HOSTILE, hostileRows, injectedInEveryView, SHOWING_RECORDS } from './list-households.mjs';
 import { largeHouseholdState, stateRows } from '../../bench/household.mjs';
 
 const PASSWORD = 'river stone';
@@ -20,21 +19,9 @@ after(async () => {
   for (const program of programs) await program.stop();
 });
 
-// The rows planted in a new data folder, and a page unlocked on them.
 async function openOn(rows) {
-  const program = await startProgram();
+  const { program, page, errors } = await openPlanted(browser, rows, PASSWORD);
   programs.push(program);
-  await program.invoke('set_password', { password: PASSWORD, hint: '' });
-  plantRows(program.home, rows);
-  const page = await (await browser.newContext({ viewport: { width: 1400, height: 900 } })).newPage();
-  const errors = [];
-  page.on('pageerror', (err) => errors.push(err.message));
-  await page.goto(program.url);
-  if (await page.locator('#ovl-auth input[name="p"]').count()) {
-    await page.fill('#ovl-auth input[name="p"]', PASSWORD);
-    await page.click('#ovl-auth form button[type="submit"]');
-  }
-  await page.waitForSelector('#patient-select', { timeout: 60000 });
   return { page, errors };
 }
 
@@ -87,9 +74,11 @@ test('the benchmark household: every page of its first patient draws; Search cou
   assert.deepEqual(reported, []);
   assert.equal(drawn.profiles.title, 'Patient Profiles');
   const counts = await page.evaluate(() => {
+    // A long list draws the rows in view; its table counts them all.
     const count = (id, selector) => {
       render(id);
-      return document.querySelectorAll(`#content ${selector}`).length;
+      const table = document.querySelector('#content table[aria-rowcount]');
+      return table ? Number(table.getAttribute('aria-rowcount')) - 1 : document.querySelectorAll(`#content ${selector}`).length;
     };
     return {
       ledger: count('ledger', 'tr[data-encounter]'), dashboard: count('dashboard', 'tr[data-encounter]'),
@@ -108,7 +97,9 @@ test('the benchmark household: every page of its first patient draws; Search cou
   await box.fill('Practice 7 Medical Group');
   const atPractice = first.filter((line) => line.providerId === 7).length;
   assert.equal(await text(page, '#search-count'), `${atPractice} Matching Items`);
-  assert.equal(await page.locator('#content tbody tr:not([hidden])').count(), atPractice);
+  assert.equal(await page.locator('#content table').getAttribute('aria-rowcount'), String(atPractice + 1));
+  const shownNames = await texts(page, '#content tbody tr td:nth-child(2)');
+  assert.ok(shownNames.length > 0 && shownNames.every((name) => name.includes('Practice 7 Medical Group')), 'the rows drawn are the matching ones');
   assert.deepEqual(errors, []);
   await page.context().close();
 });

@@ -60,3 +60,4 @@ export function pngBytes(width, height, [r, g, b] = [200, 40, 40]) {
     chunk('IHDR', header), chunk('IDAT', zlib.deflateSync(raw)), chunk('IEND', Buffer.alloc(0)),
   ]);
 }
+

@@ -97,3 +97,41 @@ export const CONVERT_HEIC = `async (base64) => {
     return { error: error.message };
   }
 }`;
+
+// Run in the page (one line for the window's channel): a TIFF picked in Add
+// Records and opened beside the Other form, then attached again from inside
+// the form, its name changed, after a box was typed in. What each showed, and
+// whether the form and what was typed stayed.
+export const TIFF_THROUGH_PAGE = `async (base64) => {
+  const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  const pick = (input, name) => {
+    const files = new DataTransfer();
+    files.items.add(new File([bytes], name, { type: 'image/tiff' }));
+    input.files = files.files;
+    input.dispatchEvent(new Event('change', { bubbles: true }));
+  };
+  const until = async (test) => {
+    for (let i = 0; i < 300; i += 1) {
+      if (test()) return true;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return false;
+  };
+  const shown = () => (document.querySelector('#entry-paper-view') || {}).textContent || '';
+  OVL_TEST.act('import-records', document.body);
+  pick(document.getElementById('ccda-file'), 'fax.tif');
+  const chooser = await until(() => /What Are You Entering\\?fax\\.tif/.test(document.getElementById('modal-body').textContent));
+  document.querySelector('#modal-body [data-action="entry-start"][data-tpl="other"]').click();
+  await until(() => /can't be shown/.test(shown()));
+  const fromBatch = shown();
+  const label = document.querySelector('#entry-form [data-free-field="label"]');
+  label.value = 'Fax cover';
+  label.dispatchEvent(new Event('change', { bubbles: true }));
+  pick(document.getElementById('entry-paper'), 'again.tiff');
+  await until(() => /again\\.tiff/.test(document.querySelector('.entry-paper-head').textContent) && /can't be shown/.test(shown()));
+  return {
+    chooser, fromBatch, fromForm: shown(),
+    form: Boolean(document.getElementById('entry-root')),
+    typed: document.querySelector('#entry-form [data-free-field="label"]').value,
+  };
+}`;

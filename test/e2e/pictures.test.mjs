@@ -6,7 +6,8 @@ import fs from 'node:fs';
 import { launchBrowser, startProgram } from './program.mjs';
 import { openOnPatients, plantPatients } from './records.mjs';
 import { windowWithPatient } from './window.mjs';
-import { makePictures, base64Of, CONVERT_TIFF, TIFF_ROWS, CONVERT_HEIC } from './pictures.mjs';
+import { makePictures, base64Of, CONVERT_TIFF, TIFF_ROWS, CONVERT_HEIC, TIFF_THROUGH_PAGE } from './pictures.mjs';
+import { selfLoopTiff } from '../page/tiffs.mjs';
 
 let browser;
 let program;
@@ -44,6 +45,24 @@ test('TIFFs in Chromium: pages stacked at 1,700 pixels with grey bands, 15 pages
   const hugeOnly = Buffer.from(base64Of(pictures.huge), 'base64');
   assert.deepEqual(await page.evaluate(`(${CONVERT_TIFF})(${JSON.stringify(hugeOnly.subarray(0, 600).toString('base64'))})`),
     { error: 'This TIFF picture could not be opened.', decoded: 0 });
+  assert.deepEqual(errors, []);
+});
+
+// A page chain that loops is refused before any decoding, beside the form and
+// from Attach The Paper alike, and the form keeps what was typed.
+const LOOP_REFUSED = {
+  chooser: true,
+  fromBatch: "This file can't be shown here (This TIFF picture could not be opened.). It's still saved with the entry.",
+  fromForm: "This file can't be shown here (This TIFF picture could not be opened.). It's still saved with the entry.",
+  form: true,
+  typed: 'Fax cover',
+};
+
+test('a TIFF whose next-page offset is its own, in Chromium: refused at once, through Add Records and Attach The Paper', async () => {
+  const { page, errors } = await openOnPatients(browser, program);
+  const loop = selfLoopTiff().toString('base64');
+  assert.deepEqual(await page.evaluate(`(${CONVERT_TIFF})(${JSON.stringify(loop)})`), { error: 'This TIFF picture could not be opened.', decoded: 0 });
+  assert.deepEqual(await page.evaluate(`(${TIFF_THROUGH_PAGE})(${JSON.stringify(loop)})`), LOOP_REFUSED);
   assert.deepEqual(errors, []);
 });
 
@@ -105,12 +124,14 @@ test('a .jpg and a TIFF through Add Records: stored, then shown in an image from
   assert.deepEqual(errors, []);
 });
 
-test('in the window, a TIFF and an iPhone photo are converted as in Chromium', async (t) => {
+test('in the window, TIFFs and an iPhone photo are converted as in Chromium, and a looping TIFF is refused', async (t) => {
   const win = await windowWithPatient(t);
   const tiff = await win.evaluate(`return await (${CONVERT_TIFF})(${JSON.stringify(base64Of(pictures.mixed))})`);
   assert.deepEqual(tiff, { width: 1700, height: 1315, png: true, decoded: 2 });
   const huge = await win.evaluate(`return await (${CONVERT_TIFF})(${JSON.stringify(base64Of(pictures.huge))})`);
   assert.deepEqual(huge, { width: 100, height: 120, png: true, decoded: 1 });
+  const loop = JSON.stringify(selfLoopTiff().toString('base64'));
+  assert.deepEqual(await win.evaluate(`return await (${TIFF_THROUGH_PAGE})(${loop})`), LOOP_REFUSED);
   const heic = await win.evaluate(`return await (${CONVERT_HEIC})(${JSON.stringify(base64Of(pictures.heic))})`);
   assert.deepEqual(heic, { jpeg: true, width: 320, height: 240 });
   win.evaluate("window.__OVL__.invoke('quit_app'); return true").catch(() => {});

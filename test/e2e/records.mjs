@@ -17,7 +17,7 @@ export function plantRows(home, rows) {
 }
 
 export function storedRows(home) {
-  const out = execFileSync('sqlite3', ['-json', database(home), 'SELECT key, data FROM ovl_store ORDER BY key']);
+  const out = execFileSync('sqlite3', ['-json', database(home), 'SELECT key, data FROM ovl_store ORDER BY key'], { maxBuffer: 1 << 30 });
   const text = out.toString().trim();
   return text ? JSON.parse(text) : [];
 }

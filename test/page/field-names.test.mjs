@@ -32,14 +32,18 @@ function household() {
   ]);
 }
 
+const OVL_KINDS = (page) => page.run('OVL_TEMPLATES.KINDS.length');
+
 async function fieldNamesPage(saved = household()) {
   const page = await domPage({ ...saved, rightsSeen: '2026-01-01T00:00:00.000Z' });
   if (page.ctx.run('typeof OVL_TEMPLATES') === 'undefined') page.ctx.OVL_TEMPLATES = loadScripts(['templates']).OVL_TEMPLATES;
   page.ctx.run("render('fieldNames')");
   page.rows = () => page.run('fieldNameRows()');
   page.hh = (id) => page.run(`D.householdData[${id}]`);
+  // As a person does: the select takes the focus, then a choice.
   page.choose = (selector, value) => {
     const select = page.$(selector);
+    select.focus();
     select.value = value;
     select.dispatchEvent(new page.window.Event('change', { bubbles: true }));
   };
@@ -55,7 +59,34 @@ test('names are one row whatever their case and blanks; goes-to rows and blank n
   const cells = [...page.document.querySelectorAll('#content tbody tr')][0].querySelectorAll('td');
   assert.equal(cells[1].textContent, '4');
   assert.equal(cells[2].textContent, '$45.00 (Record r1)12 (Record r1)20 (Record r2)45 (Record r3)');
-  assert.deepEqual([...page.document.querySelectorAll('[data-fn-combine="copay amount"] option')].map((o) => o.value), ['', 'Note', 'Ref No']);
+  const combine = page.$('[data-fn-combine="copay amount"]');
+  const choices = () => [...combine.querySelectorAll('option')].map((o) => o.value);
+  assert.deepEqual(choices(), ['']);
+  combine.focus();
+  assert.deepEqual(choices(), ['', 'Note', 'Ref No']);
+  combine.blur();
+  combine.focus();
+  assert.deepEqual(choices(), ['', 'Note', 'Ref No']);
+});
+
+test('many names: each row draws no other names until its list is opened, and a name of a megabyte is shown cut but kept whole', async () => {
+  const long = `Scanned ${'page text '.repeat(100_000)}end`;
+  const custom = [...Array.from({ length: 200 }, (_, i) => ({ name: `Name ${String(i).padStart(3, '0')}`, value: String(i) })), { name: long, value: 'x' }];
+  const page = await fieldNamesPage(savedModel([{ id: 1, name: 'Ann Lee', dob: '1980-02-03', records: [record('r1', { custom })] }]));
+  assert.equal(page.document.querySelectorAll('#content tbody tr').length, 201);
+  // Drawn into every row, 201 names would make 40,200 more choices and 200 copies of the long name.
+  assert.equal(page.document.querySelectorAll('#content option').length, 201 * (2 + OVL_KINDS(page)));
+  assert.ok(page.$('#content').textContent.length < 500_000, `${page.$('#content').textContent.length} characters drawn`);
+  const longRow = [...page.document.querySelectorAll('#content tbody tr')].find((tr) => tr.textContent.startsWith('Scanned'));
+  assert.equal(longRow.querySelector('b').textContent, `${long.slice(0, 80)}…`);
+
+  page.choose('[data-fn-combine="name 007"]', long);
+  assert.equal(page.$('[data-fn-combine="name 007"]').options.length, 201);
+  assert.ok(page.$('#modal-body').textContent.length < 1000);
+  page.confirm();
+  const names = page.hh(1).records[0].entry.custom.map((element) => element.name);
+  assert.equal(names.filter((name) => name === long).length, 2, 'the stored name is whole');
+  assert.ok(page.$('#content').textContent.length < 500_000);
 });
 
 test('rename and combine through the page; a row that has gone changes nothing and says so', async () => {
@@ -176,6 +207,8 @@ test('names and values from the records reach the table, the options and the dia
     assert.equal(page.document.querySelectorAll('img').length, 0);
     assert.ok(![...page.document.querySelectorAll('*')].some((element) => element.hasAttribute('onerror')));
   };
+  inert();
+  page.$('[data-fn-combine="note"]').focus();
   inert();
   assert.ok([...page.document.querySelectorAll('option')].some((option) => option.value === HOSTILE));
   page.click(`[data-action="fn-rename"][data-key='${HOSTILE.toLowerCase()}']`);

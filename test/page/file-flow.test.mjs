@@ -26,10 +26,12 @@ async function flowPage(saved = savedModel([{ id: 1, name: 'Ann Lee', dob: '1980
   if (page.ctx.run('typeof HS_ORDER') === 'undefined') page.ctx.run("globalThis.HS_ORDER = [['problems', 'Problems']]");
   if (page.ctx.run('typeof DOMParser') === 'undefined') page.ctx.DOMParser = page.window.DOMParser;
   page.ctx.run(`
-    pdfText = async (bytes) => new TextDecoder().decode(bytes).replace(/^BOXES:\\d+\\n?/, '');
+    pdfText = async (bytes) => new TextDecoder().decode(bytes).replace(/^(BOXES|CLAIM):\\d+\\n?/, '');
+    const CLAIM_BOXES = [['sv1_cpt', '99213'], ['diagnosis_a', 'R07.9'], ['billing_npi', '1234567890'], ['fed_tax_id', '88-1234567']];
     pdfFormFields = async (bytes) => {
-      const found = /^BOXES:(\\d+)/.exec(new TextDecoder().decode(bytes));
-      return Array.from({ length: found ? Number(found[1]) : 0 }, (_, i) => ({ name: 'box' + i, value: 'x' }));
+      const found = /^(BOXES|CLAIM):(\\d+)/.exec(new TextDecoder().decode(bytes));
+      return Array.from({ length: found ? Number(found[2]) : 0 }, (_, i) => (found[1] === 'CLAIM'
+        ? { name: CLAIM_BOXES[i][0], value: CLAIM_BOXES[i][1] } : { name: 'box' + i, value: 'x' }));
     };
     globalThis.choices = [];
     paperChoice = ((shown) => (item, suggestion) => {
@@ -103,7 +105,10 @@ test('a PDF is read when it has 40 characters or 3 filled boxes, and gets the fi
   const cases = [
     ['39 characters: a scan', thirtyNine, '', true],
     ['40 characters: read', `${thirtyNine}b`, '', false],
-    ['3 boxes: a claim form, whatever its text', 'BOXES:3\nshort', 'cms1500', false],
+    ['3 boxes of a claim form: a claim form, whatever its text', 'CLAIM:3\nshort', 'cms1500', false],
+    ['5 boxes of another form: read, no suggestion', 'BOXES:5\nshort', '', false],
+    ["a claim form's printed labels", 'HEALTH INSURANCE CLAIM FORM\nINSURED\'S I.D. NUMBER\nFEDERAL TAX I.D. NUMBER', 'cms1500', false],
+    ['a UB-04 by its box names', `CLAIM:4\n${'UB-04 uniform bill form '.repeat(3)}`, 'ub04', false],
     ['2 boxes: the text decides', `BOXES:2\n${'UB-04 uniform bill form '.repeat(3)}`, 'ub04', false],
     ['CMS-1450', 'This is a CMS-1450 form with enough words in it to be read.', 'ub04', false],
     ['a letter found only by its number', 'We received a request for services.\nAuthorization Number: AU-55512\nThank you for your patience.', 'letter', false],
@@ -276,4 +281,31 @@ test('"Opening {name}…" shows the file name as it is spelt while the paper is 
   await page.until(() => page.$('#opening-name'));
   assert.equal(page.heading(), `Opening scan_${HOSTILE}.pdf…`);
   assertInert(page);
+});
+
+test('Cancel on "Opening {name}…" and on "Reading {name}…" stops the reading at once and ends the batch', async () => {
+  const page = await flowPage();
+  // Readers that never finish, keeping the signal each was given.
+  page.ctx.run(`globalThis.signals = [];
+    globalThis.OVL_ENTRY = { isOpen: () => false };
+    const waits = (bytes, signal) => { signals.push(signal); return new Promise(() => {}); };
+    pdfText = waits; pdfFormFields = waits;`);
+  page.pick([pdf('slow.pdf', VISIT), pdf('next.pdf', VISIT)]);
+  await page.until(() => page.$('#opening-name'));
+  page.click('#modal-body [data-close-modal]');
+  await page.until(() => page.run('currentBatch() === null'));
+  assert.deepEqual(page.run('[currentBatch(), signals.length, signals.every((s) => s.aborted)]'), [null, 1, true]);
+  assert.equal(page.run("document.getElementById('modal').open"), false);
+
+  page.ctx.run(`pdfText = async (bytes) => new TextDecoder().decode(bytes);
+    pdfFormFields = async () => [];
+    readPdfForTemplate = (bytes, id, options) => { signals.push(options.signal); return new Promise(() => {}); };`);
+  await page.pick([pdf('visit.pdf', VISIT)]);
+  await page.until(() => page.choices().length);
+  page.click('#modal-body [data-action="entry-start"][data-tpl="statement"]');
+  await page.until(() => /^Reading /.test(page.heading()));
+  assert.equal(page.heading(), 'Reading visit.pdf…');
+  page.click('#modal-body [data-close-modal]');
+  await page.until(() => page.run('currentBatch() === null'));
+  assert.deepEqual(page.run('[currentBatch(), signals.length, signals[1].aborted]'), [null, 2, true]);
 });

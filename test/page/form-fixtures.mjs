@@ -97,3 +97,15 @@ export async function twoBoxForm() {
   textBoxes(form, page, [['billing_name', 'Sunrise Family Medicine'], ['total_charge', '90.00']]);
   return pdf.save();
 }
+
+// A fillable form that is no claim form: a school's sign-up sheet, five boxes filled.
+export async function signUpForm() {
+  const { pdf, font, form } = await newPdf();
+  const page = pdf.addPage(LETTER);
+  page.drawText('Lakeview Elementary After-School Sign-Up', { x: 72, y: 740, size: 14, font });
+  textBoxes(form, page, [
+    ['student_name', 'Mia Lee'], ['grade', '3'], ['guardian_name', 'Ann Lee'],
+    ['guardian_phone', '555-201-3344'], ['pickup_time', '5:30 PM'],
+  ]);
+  return pdf.save();
+}

@@ -15,7 +15,7 @@ function browserGlobals() {
   return {
     console, setTimeout, clearTimeout, setInterval, clearInterval, queueMicrotask, structuredClone,
     atob, btoa, TextEncoder, TextDecoder, URL, URLSearchParams, Blob, Response,
-    CompressionStream, DecompressionStream, crypto: webcrypto,
+    CompressionStream, DecompressionStream, AbortController, AbortSignal, DOMException, crypto: webcrypto,
   };
 }
 

@@ -4,6 +4,8 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import { plain } from './harness.mjs';
 import { modelContext } from './model-context.mjs';
+import { createRequire } from 'node:module';
+import { LONG, selfLoopTiff, tinyTiff } from './tiffs.mjs';
 
 test('a converter library that fails to load fails every later call the same way, asked for once', async () => {
   const ctx = modelContext();
@@ -46,4 +48,31 @@ test('prepPicture renames what it converts and leaves other pictures alone', asy
     await ctx.run('prepPicture(item)');
     assert.deepEqual([ctx.item.name, Boolean(ctx.item.heic), ctx.item.bytes[0]], [renamed, heic, first], name);
   }
+});
+
+test('a TIFF page chain is walked before decoding: loops refused, 15 pages at most, pages beyond the file passed over, nested directories never followed', () => {
+  const ctx = modelContext();
+  const UTIF = createRequire(import.meta.url)('utif2');
+  const SUB_IFDS = 330;
+  // What the decoder is given, and how many pages it then finds (null: refused).
+  const pagesOf = (bytes) => {
+    ctx.bytes = bytes;
+    const chain = ctx.run('tiffPageChain(bytes)');
+    return chain ? UTIF.decode(chain.buffer, { parseMN: false }).filter((ifd) => ifd.t256).length : null;
+  };
+  const cases = [
+    ['one page', tinyTiff(1), 1],
+    ['its next-page offset is its own (126 bytes)', selfLoopTiff(), null],
+    ['the third page points back at the second', tinyTiff(3, { next: (i, o) => (i === 2 ? o[1] : o[i + 1]) }), null],
+    ['5,000 pages', tinyTiff(5000), 15],
+    ['a loop after the 15th page is never reached', tinyTiff(20, { next: (i, o) => (i === 19 ? o[0] : o[i + 1]) }), 15],
+    ['the chain runs past the end', tinyTiff(2, { next: (i, o) => (i === 1 ? 1e9 : o[i + 1]) }), 2],
+    ['a page claims a billion strip offsets', tinyTiff(3, { extra: (i) => (i === 1 ? [[324, LONG, 1e9, 8]] : []) }), 2],
+    ['its only page claims a billion values', tinyTiff(1, { extra: () => [[324, LONG, 1e9, 8]] }), null],
+    ['its sub-pages are itself', tinyTiff(2, { extra: (i, o) => [[SUB_IFDS, LONG, 1, o[i] ?? 0]] }), 2],
+    ['no TIFF', Buffer.from('PK\u0003\u0004 not a picture at all'), null],
+    ['too short', Buffer.from('II*'), null],
+  ];
+  for (const [name, bytes, pages] of cases) assert.equal(pagesOf(bytes), pages, name);
+  assert.equal(selfLoopTiff().length, 126);
 });

@@ -86,3 +86,25 @@ function installDialogKeys() {
   });
   modal.addEventListener('cancel', (event) => event.preventDefault());
 }
+
+// "Opening {name}…" while a file is read, with a Cancel. The signal is
+// aborted when the dialog is closed or shows something else, which stops the
+// reading. The name goes in after the heading is title-cased, as it is spelt.
+function readingDialog(verb, name) {
+  openModal(`<h2>${esc(verb)} <span id="opening-name"></span>…</h2><p>Right here on this computer.</p>`
+    + '<div class="top-actions"><button type="button" class="btn ghost" data-close-modal>Cancel</button></div>');
+  const shownName = $('#opening-name');
+  if (shownName) shownName.textContent = asText(name);
+  const reading = new AbortController();
+  whenDialogLeft(() => reading.abort(new DOMException('The reading was stopped.', 'AbortError')));
+  return reading.signal;
+}
+
+// What reading gives, or undefined as soon as the signal is aborted: Cancel
+// answers at once, whatever the reading is waiting for.
+function untilStopped(signal, reading) {
+  const stopped = new Promise((resolve) => {
+    signal.addEventListener('abort', () => resolve(undefined), { once: true });
+  });
+  return Promise.race([reading, stopped]);
+}

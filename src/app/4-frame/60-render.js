@@ -26,11 +26,14 @@ function render(page = 'dashboard') {
   const who = id === 'profiles' ? '' : ` · Current patient: ${(patient && patient.name) || ''}`;
   $('#page-subtitle').textContent = pageSubtitle(id) + who;
   const draw = Object.hasOwn(renderers, id) ? renderers[id] : null;
+  // The lists of the page drawn before are gone with it.
+  longLists.clear();
   const own = typeof draw === 'function' ? draw() : '';
   const content = $('#content');
   content.innerHTML = pageNotices(id) + (own || COMING_SOON);
   installScreenSearch(id);
   titleCaseControls(content);
+  showLongLists(content);
   if (id === 'backup') showDataLocation();
 }
 

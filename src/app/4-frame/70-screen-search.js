@@ -18,8 +18,11 @@ function filterScreenSearch() {
   const box = $('#screen-search');
   if (!box) return;
   const needle = box.value.toLocaleLowerCase().trim();
-  let shown = 0;
-  for (const item of $('#content').querySelectorAll(SEARCH_CANDIDATES)) {
+  const content = $('#content');
+  let shown = filterLongLists(content, needle);
+  for (const item of content.querySelectorAll(SEARCH_CANDIDATES)) {
+    // A long list's rows are its own to filter.
+    if (item.parentElement.matches('tbody[data-long-list]')) continue;
     const match = needle === '' || item.textContent.toLocaleLowerCase().includes(needle);
     item.hidden = !match;
     if (match) shown += 1;

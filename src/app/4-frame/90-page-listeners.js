@@ -35,15 +35,29 @@ const INPUT_ROUTES = [
 // Scrolling, heard in the capture phase (a scroll does not bubble).
 const SCROLL_ROUTES = [];
 
+// A control taking the focus (before a select opens its list).
+const FOCUS_ROUTES = [];
+
 function installPageListeners() {
   document.addEventListener('click', onRecordClick, true);
   document.addEventListener('click', onPageClick);
   document.addEventListener('submit', onPageSubmit);
   document.addEventListener('change', (event) => routeControl(CHANGE_ROUTES, event.target));
   document.addEventListener('input', (event) => routeControl(INPUT_ROUTES, event.target));
-  document.addEventListener('scroll', (event) => routeControl(SCROLL_ROUTES, event.target), { capture: true, passive: true });
+  document.addEventListener('focusin', (event) => routeControl(FOCUS_ROUTES, event.target));
+  document.addEventListener('scroll', onScroll, { capture: true, passive: true });
+  const view = document.defaultView;
+  view.addEventListener('resize', longListsResized);
+  view.addEventListener('beforeprint', () => printLongLists(true));
+  view.addEventListener('afterprint', () => printLongLists(false));
   installDialogKeys();
   installLinkRule();
+}
+
+// The window's own scroll moves the long lists; a box's goes by its route.
+function onScroll(event) {
+  if (event.target === document) longListsScrolled();
+  else routeControl(SCROLL_ROUTES, event.target);
 }
 
 function onRecordClick(event) {

@@ -36,6 +36,10 @@ async function attachPaper(file) {
   if (pdf) {
     const read = await OVL_APP.readPdfForTemplate(bytes, state.tpl.id, { claim: 0 });
     if (E !== state) return;
+    if (read && read.refused) {
+      showEntryError(`<strong>${esc(`${name} can't be attached.`)}</strong> ${esc(read.refused)} Nothing was attached.`);
+      return;
+    }
     paper.text = asText(read && read.text);
     if (read && read.prefill) {
       paper.textRead = true;

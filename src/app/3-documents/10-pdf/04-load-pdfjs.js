@@ -40,8 +40,11 @@ function pdfOpenOptions(bytes) {
 }
 
 // The opened document (a PDFDocumentProxy); bytes is a Uint8Array, which
-// pdf.js hands to its worker and so empties.
+// pdf.js hands to its worker and so empties. A PDF that needs a password
+// rejects with PDF_LOCKED.
 async function openPdf(bytes) {
   const pdfjs = await loadPdfjs();
-  return pdfjs.getDocument(pdfOpenOptions(bytes)).promise;
+  return pdfjs.getDocument(pdfOpenOptions(bytes)).promise.catch((error) => {
+    throw lockedOr(error);
+  });
 }

@@ -24,13 +24,13 @@ function pdfPageText(items) {
   return `${text}\n`;
 }
 
-function pdfText(bytes) {
+function pdfText(bytes, signal) {
   return readPdf(bytes, async (pdfjs, pdf) => {
     let text = '';
     await eachPdfPage(pdf, async (page) => {
       const content = await page.getTextContent();
       text += pdfPageText(content.items);
-    });
+    }, signal);
     return text;
-  });
+  }, signal);
 }

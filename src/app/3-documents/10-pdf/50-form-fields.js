@@ -15,7 +15,7 @@ function pdfFormBoxValue(annotation) {
   return text === 'Off' ? '' : text;
 }
 
-function pdfFormFields(bytes) {
+function pdfFormFields(bytes, signal) {
   return readPdf(bytes, async (pdfjs, pdf) => {
     const boxes = [];
     const taken = new Set();
@@ -30,7 +30,7 @@ function pdfFormFields(bytes) {
         taken.add(key);
         boxes.push({ name: String(annotation.fieldName), value });
       }
-    });
+    }, signal);
     return boxes;
-  });
+  }, signal);
 }

@@ -17,30 +17,40 @@ function readTextForTemplate(text, templateId, options = {}) {
   return null;
 }
 
-// -> { text, prefill }; prefill is null when nothing was read.
+// -> { text, prefill }; prefill is null when nothing was read. A PDF that
+// needs a password gives { refused } with the message saying so; an aborted
+// options.signal rejects.
 async function readPdfForTemplate(bytes, templateId, options = {}) {
+  const { signal } = options;
+  const stopped = (error) => {
+    signal?.throwIfAborted();
+    return isPdfLocked(error);
+  };
   let text = '';
   try {
-    text = asText(await pdfText(bytes)).replace(/\n{3,}/g, '\n\n').trim();
-  } catch {
+    text = asText(await pdfText(bytes, signal)).replace(/\n{3,}/g, '\n\n').trim();
+  } catch (error) {
+    if (stopped(error)) return { text: '', prefill: null, refused: PDF_LOCKED };
     text = '';
   }
   if (templateId === 'cms1500') {
     try {
-      const boxes = await pdfFormFields(bytes);
+      const boxes = await pdfFormFields(bytes, signal);
       const prefill = Array.isArray(boxes) && boxes.length >= FILLED_FORM_BOXES ? OVL_BILLS.claimFormPrefill(boxes) : null;
       if (prefill) return { text, prefill };
-    } catch {
+    } catch (error) {
       // Read from the printed text instead.
+      stopped(error);
     }
   }
   if (nonSpaceCount(text) < SCAN_TEXT_LIMIT) return { text: '', prefill: null };
   let input = text;
   if (templateId !== 'statement') {
     try {
-      const pages = (await pdfPagesByPosition(bytes)).map(asText);
+      const pages = (await pdfPagesByPosition(bytes, signal)).map(asText);
       if (pages.join('\n').trim().length > SCAN_TEXT_LIMIT) input = pages.join('\n\n');
-    } catch {
+    } catch (error) {
+      stopped(error);
       input = text;
     }
   }

@@ -2,7 +2,6 @@
 // width with a grey band after it. A page's size is read from its header
 // before it is decoded, so a page declaring a huge picture is never decoded.
 
-const TIFF_MOST_PAGES = 15;
 const TIFF_MOST_WIDTH = 1700;
 const TIFF_MOST_HEIGHT = 30000;
 const TIFF_GAP = 20;
@@ -32,12 +31,16 @@ function tiffPageCanvas(UTIF, buffer, ifd) {
   }
 }
 
+const TIFF_NOT_OPENED = 'This TIFF picture could not be opened.';
+
 async function tiffPages(bytes) {
+  const chain = tiffPageChain(bytes);
+  if (!chain) throw new Error(TIFF_NOT_OPENED);
   const UTIF = await loadTiff();
-  const buffer = new Uint8Array(bytes).buffer;
+  const { buffer } = chain;
   let ifds = [];
   try {
-    ifds = UTIF.decode(buffer);
+    ifds = UTIF.decode(buffer, { parseMN: false, debug: false });
   } catch {
     ifds = [];
   }
@@ -61,7 +64,7 @@ async function tiffPages(bytes) {
     pages.push(scaled);
     height += scaledHeight + TIFF_GAP;
   }
-  if (!pages.length) throw new Error('This TIFF picture could not be opened.');
+  if (!pages.length) throw new Error(TIFF_NOT_OPENED);
   const result = pictureCanvas(width, Math.min(height, TIFF_MOST_HEIGHT));
   const context = result.getContext('2d');
   context.fillStyle = '#ddd';

@@ -16,10 +16,27 @@ function headerCell(header) {
 // moneyHeader()s; rows: row markup in order; empty: markup for a table
 // without rows, its record values escaped by the caller.
 function table(headers, rows, empty = NOTHING_ADDED) {
-  const body = rows.length > 0 ? rows.join('')
-    : `<tr><td class="empty-row" colspan="${headers.length}">${empty}</td></tr>`;
+  const body = rows.length > 0 ? rows.join('') : emptyRow(headers, empty);
   return `<div class="table-wrap"><table><thead><tr>${headers.map(headerCell).join('')}</tr></thead>`
     + `<tbody>${body}</tbody></table></div>`;
+}
+
+function emptyRow(headers, empty) {
+  return `<tr><td class="empty-row" colspan="${headers.length}">${empty}</td></tr>`;
+}
+
+// A list page's table, of any length: only the rows near the view are drawn
+// (see 4-frame/72-long-lists.js). kind names its look (the class
+// "KIND-list", which sets its columns' widths) and the rows' remembered
+// heights; rowOf(item) gives one row's markup, keyOf(item) the record it
+// shows. Its columns keep their widths whatever rows are drawn.
+function listTable(kind, headers, items, rowOf, empty = NOTHING_ADDED, keyOf = undefined) {
+  const head = `<tr>${headers.map(headerCell).join('')}</tr>`;
+  const sections = items.length > 0
+    ? longListSections({ kind, head, columns: headers.length, items, rowOf, keyOf })
+    : `<thead>${head}</thead><tbody>${emptyRow(headers, empty)}</tbody>`;
+  return `<div class="table-wrap"><table class="list-table ${esc(kind)}-list">`
+    + `<colgroup>${'<col>'.repeat(headers.length)}</colgroup>${sections}</table></div>`;
 }
 
 // A figure card; the grid "grid kpi" holds four to a row.

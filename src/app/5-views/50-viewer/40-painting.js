@@ -98,12 +98,14 @@ function releaseFarSlots(drawing, view) {
 // place: a canvas on screen is repainted by the web view at every step pdf.js
 // takes, which makes painting it several times slower.
 async function paintSlot(drawing, slot) {
+  const page = await slotPage(drawing, slot);
+  if (!page || !drawingCurrent(drawing)) return;
   const canvas = canvasForSlot(drawing, slot);
   canvas.style.width = `${slot.cssWidth}px`;
   canvas.style.height = `${slot.cssHeight}px`;
   slot.painted = true;
-  const viewport = slot.page.getViewport({ scale: slot.paintScale });
-  const task = slot.page.render({ canvas, canvasContext: canvas.getContext('2d'), viewport });
+  const viewport = page.getViewport({ scale: slot.paintScale });
+  const task = page.render({ canvas, canvasContext: canvas.getContext('2d'), viewport });
   slot.task = task;
   try {
     await task.promise;
@@ -131,7 +133,7 @@ async function paintWhileNeeded(drawing) {
     releaseFarSlots(drawing, view);
     for (const slot of drawing.slots) {
       if (!drawingCurrent(drawing)) return;
-      if (!slot.painted && distanceFromView(view, slot) <= PAINT_WITHIN) {
+      if (!slot.painted && slot.placed && distanceFromView(view, slot) <= PAINT_WITHIN) {
         await paintSlot(drawing, slot);
         // The box may have scrolled while the page was painted.
         view = visiblePart(drawing);

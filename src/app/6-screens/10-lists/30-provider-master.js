@@ -34,5 +34,5 @@ renderers.providerMaster = () => {
     'Billing Contact', 'Records Contact', 'Status', ''];
   return pageHead('Provider Master', 'Add each provider once, then pick them anywhere: ledgers, appointments,'
     + ' authorizations, records, and communications.', review + actionButton('add-provider', '+ Add Provider'))
-    + table(headers, practiceList().map(practiceRow));
+    + listTable('practices', headers, practiceList(), practiceRow);
 };

@@ -20,6 +20,6 @@ renderers.records = () => '<div class="callout"><strong>Add Anything — Files, 
   + pageHead(`Medical Records — ${pn()}`, 'Category examples include Office / Clinic Notes, Laboratory, Radiology / Imaging,'
     + ' Hospital Records, Correspondence, and user-defined categories.',
   actionButton('import-records', '＋ Add Records') + actionButton('records-guide', '📖 How To Get My Records', '', 'btn ghost'))
-  + table(['Category', 'Record', 'Date Of Service', 'Provider', 'Open', ''], objectsIn(D.records).map(recordRow),
+  + listTable('records', ['Category', 'Record', 'Date Of Service', 'Provider', 'Open', ''], objectsIn(D.records), recordRow,
     `No medical records yet for ${pn()}. Click Add Records to bring them in — a portal download, a PDF, a photo, or pasted text.`)
   + categoryMaster();

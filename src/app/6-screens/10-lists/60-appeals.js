@@ -20,10 +20,10 @@ function communicationRow(note, place) {
 }
 
 renderers.appeals = () => {
-  const rows = objectsWithPlaces(D.communications).map(([note, place]) => communicationRow(note, place));
   return appealFigures(objectsIn(D.communications))
     + pageHead(`Case Activity — ${pn()}`, 'Click any entry to see the full details and notes.',
       actionButton('add-communication', '+ Add Communication'))
-    + table(['Date', 'Type', 'Subject', 'Related Encounter', 'Status', 'Follow-Up', 'Document', ''], rows,
-      `No communications or appeals yet for ${pn()}.`);
+    + listTable('appeals', ['Date', 'Type', 'Subject', 'Related Encounter', 'Status', 'Follow-Up', 'Document', ''],
+      objectsWithPlaces(D.communications), ([note, place]) => communicationRow(note, place),
+      `No communications or appeals yet for ${pn()}.`, ([note]) => note);
 };

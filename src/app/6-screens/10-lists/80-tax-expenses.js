@@ -36,8 +36,8 @@ renderers.taxLedger = () => {
     + kpi('Marked Tax Deductible', String(checkedExpenses().length), 'User-selected')
     + kpi('Tax Year', TAX_YEAR, 'Professional review recommended')
     + '</div>'
-    + table(['Date', 'General Description', 'Specific Details', 'Payee', moneyHeader('Amount'), moneyHeader('Reimbursed'),
-      moneyHeader('Net'), 'Tax Deductible', 'Review', ''], expenses.map(expenseRow), `No expenses recorded yet for ${pn()}.`)
+    + listTable('tax', ['Date', 'General Description', 'Specific Details', 'Payee', moneyHeader('Amount'), moneyHeader('Reimbursed'),
+      moneyHeader('Net'), 'Tax Deductible', 'Review', ''], expenses, expenseRow, `No expenses recorded yet for ${pn()}.`)
     + '<div class="callout" style="margin-top: 16px"><strong>IRS Topic 502 Resource</strong>'
     + `${outsideLink(IRS_TOPIC_502, 'Open IRS Topic No. 502 ↗')}</div>`;
 };

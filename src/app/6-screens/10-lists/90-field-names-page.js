@@ -3,21 +3,42 @@
 
 const FN_ROW_GONE = 'That name is no longer on the list, so nothing was changed.';
 
+// A name is shown cut after this many characters (the stored name stays
+// whole): one pasted page as a name would otherwise fill the screen.
+const FN_NAME_SHOWN = 80;
+// The last change's description holds two names.
+const FN_CHANGE_SHOWN = 2 * FN_NAME_SHOWN + 40;
+
+function shownText(text, most) {
+  const whole = asText(text);
+  return whole.length > most ? `${whole.slice(0, most).replace(/[\uD800-\uDBFF]$/, '')}…` : whole;
+}
+
+const shownName = (name) => shownText(name, FN_NAME_SHOWN);
+
 function fieldNameValues(row) {
   const shown = row.uses.slice(0, 4)
     .map((use) => `<div>${esc(use.value)} <span class="muted">(${esc(use.record)})</span></div>`).join('');
   return shown + (row.uses.length > 4 ? '<div>…</div>' : '');
 }
 
-function fieldNameTableRow(row, rows) {
+// A row's "Combine With…" list holds every other name: drawn into every row,
+// a thousand names would make a million choices, so each list is filled when
+// its select takes the focus (as it is clicked, or tabbed to).
+function fieldNameTableRow(row, kinds) {
   const key = esc(row.key);
-  const kinds = OVL_TEMPLATES.KINDS.map(([kind, label]) => `<option value="${esc(kind)}">${esc(label)}</option>`).join('');
-  const others = rows.filter((other) => other.key !== row.key)
-    .map((other) => `<option value="${esc(other.name)}">${esc(other.name)}</option>`).join('');
-  return `<tr><td><b>${esc(row.name)}</b></td><td>${row.uses.length}</td><td>${fieldNameValues(row)}</td><td>`
+  return `<tr><td><b>${esc(shownName(row.name))}</b></td><td>${row.uses.length}</td><td>${fieldNameValues(row)}</td><td>`
     + `<button type="button" class="btn small ghost" data-action="fn-rename" data-key="${key}">Rename</button> `
     + `<select data-fn-move="${key}"><option value="">Move Into A OVL Field…</option>${kinds}</select> `
-    + `<select data-fn-combine="${key}"><option value="">Combine With…</option>${others}</select></td></tr>`;
+    + `<select data-fn-combine="${key}"><option value="">Combine With…</option></select></td></tr>`;
+}
+
+function fillCombineChoices(select) {
+  if (select.options.length > 1) return;
+  const key = select.dataset.fnCombine;
+  const others = fieldNameRows().filter((other) => other.key !== key)
+    .map((other) => `<option value="${esc(other.name)}">${esc(shownName(other.name))}</option>`).join('');
+  select.insertAdjacentHTML('beforeend', others);
 }
 
 function fieldNamesPage() {
@@ -28,14 +49,15 @@ function fieldNamesPage() {
     + ' names into one, or move them into a real OVL field. Moving an amount into a money field puts it on the linked Master'
     + ' Ledger visit, and the balance is recalculated. Everything here can be undone.</div>';
   if (undo && typeof undo === 'object') {
-    html += `<div class="callout warn"><strong>Last change: ${esc(undo.what)}</strong>`
+    html += `<div class="callout warn"><strong>Last change: ${esc(shownText(undo.what, FN_CHANGE_SHOWN))}</strong>`
       + `${actionButton('fn-undo', 'Undo That Change', '', 'btn small')}</div>`;
   }
   if (rows.length === 0) {
     return html + emptyCard('No names of your own yet. They show up here after you use <b>What Is This? → Something Else</b>'
       + ' or the <b>Other</b> form.');
   }
-  return html + table(['Your Name', 'Used', 'Values', 'What To Do'], rows.map((row) => fieldNameTableRow(row, rows)));
+  const kinds = OVL_TEMPLATES.KINDS.map(([kind, label]) => `<option value="${esc(kind)}">${esc(label)}</option>`).join('');
+  return html + table(['Your Name', 'Used', 'Values', 'What To Do'], rows.map((row) => fieldNameTableRow(row, kinds)));
 }
 
 renderers.fieldNames = fieldNamesPage;
@@ -58,7 +80,7 @@ ACTIONS['fn-rename'] = (el) => {
     fieldNameGone();
     return;
   }
-  openModal(`<h2>Rename "${esc(row.name)}"</h2><div class="field"><label for="fn-new">New Name</label>`
+  openModal(`<h2>Rename "${esc(shownName(row.name))}"</h2><div class="field"><label for="fn-new">New Name</label>`
     + `<input id="fn-new" type="text" value="${esc(row.name)}"></div><div class="top-actions">`
     + `<button type="button" class="btn" data-action="fn-rename-go" data-key="${esc(row.key)}">Rename</button>`
     + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div>');
@@ -122,7 +144,7 @@ function fieldNameMoveChosen(select) {
       + `${conflicts.map((line) => `<div>${esc(line)}</div>`).join('')}</div>`;
   }
   text += '<p class="muted">You can undo this on the My Own Field Names page.</p>';
-  confirmBox(`Move "${row.name}" Into ${label}?`, text, 'Move It', () => {
+  confirmBox(`Move "${shownName(row.name)}" Into ${label}?`, text, 'Move It', () => {
     closeModal();
     if (fnMove(row.key, kind).gone) fieldNameGone();
     else fieldNamesChanged();
@@ -133,7 +155,7 @@ function fieldNameCombineChosen(select) {
   const choice = fieldNameChoice(select, select.dataset.fnCombine);
   if (!choice) return;
   const { value: other, row } = choice;
-  confirmBox('Combine These Names?', `<p>Everything saved as <b>${esc(row.name)}</b> will be saved as <b>${esc(other)}</b>.`
+  confirmBox('Combine These Names?', `<p>Everything saved as <b>${esc(shownName(row.name))}</b> will be saved as <b>${esc(shownName(other))}</b>.`
     + ' You can undo this.</p>', 'Combine', () => {
     closeModal();
     const result = fnRename(row.key, other);
@@ -146,3 +168,4 @@ CHANGE_ROUTES.push(
   ['#content [data-fn-move]', fieldNameMoveChosen],
   ['#content [data-fn-combine]', fieldNameCombineChosen],
 );
+FOCUS_ROUTES.push(['#content [data-fn-combine]', fillCombineChoices]);

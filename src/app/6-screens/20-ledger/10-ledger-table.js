@@ -36,8 +36,12 @@ function ledgerCells(line, withFlags) {
     + `<td>${status(line.status)}${withFlags ? statusFlags(line) : ''}</td>`;
 }
 
+function encounterRow(line) {
+  return `<tr data-encounter="${esc(line.id)}">${ledgerCells(line, true)}</tr>`;
+}
+
 // A click on a row opens that line's detail.
 function encounterTable(lines, empty) {
-  const rows = objectsIn(lines).map((line) => `<tr data-encounter="${esc(line.id)}">${ledgerCells(line, true)}</tr>`);
-  return table(LEDGER_HEADERS, rows, empty ?? `No encounters yet for ${pn()}. Use + Add Encounter to create the first one.`);
+  return listTable('ledger', LEDGER_HEADERS, objectsIn(lines), encounterRow,
+    empty ?? `No encounters yet for ${pn()}. Use + Add Encounter to create the first one.`);
 }

@@ -16,14 +16,18 @@ function householdLines() {
 }
 
 // A click on a row makes that patient current and opens the line there.
+function householdRow({ line, patientId, name }) {
+  return `<tr data-hh="${esc(`${asText(patientId)}|${asText(line.id)}`)}">`
+    + `<td><b>${esc(name)}</b></td>${ledgerCells(line, false)}</tr>`;
+}
+
 function householdLedger() {
   const entries = householdLines();
-  const rows = entries.map(({ line, patientId, name }) => `<tr data-hh="${esc(`${asText(patientId)}|${asText(line.id)}`)}">`
-    + `<td><b>${esc(name)}</b></td>${ledgerCells(line, false)}</tr>`);
   return ledgerSwitcher()
     + pageHead('Master Ledger — Entire Household', "Every family member's ledger in one view. Click a line to open it."
       + ' To add an encounter or payment, pick a family member above.')
-    + table(['Patient', ...LEDGER_HEADERS], rows, 'No encounters yet for anyone in the household.')
+    + listTable('household', ['Patient', ...LEDGER_HEADERS], entries, householdRow,
+      'No encounters yet for anyone in the household.', (entry) => entry.line)
     + ledgerTotals(entries.map((entry) => entry.line))
     + familyBalances();
 }

@@ -23,9 +23,38 @@ function readerSuggestion(text) {
   return '';
 }
 
-// A PDF's suggestion, from its filled boxes (a count) and its text.
+// Box labels printed on the CMS-1500 and on no other paper a household gets.
+const CLAIM_FORM_LABELS = [
+  /health insurance claim form/i, /national uniform claim committee/i, /insured.s i\.?d\.? number/i,
+  /federal tax i\.?d\.? number/i, /billing provider info/i, /signature of physician or supplier/i,
+  /diagnosis or nature of illness or injury/i, /reserved for local use/i, /accept assignment/i,
+  /insured.s policy group or feca number/i, /rendering provider id/i, /name of referring provider/i,
+];
+// A claim form shows at least this many of its labels, or has this many
+// kinds of its boxes among its box names.
+const CLAIM_FORM_SIGNS = 3;
+
+// How many kinds of a claim form's boxes (codes, diagnoses, tax id, NPI,
+// total, practice, doctor, date of service) a fillable PDF's box names give.
+function claimBoxKinds(boxes) {
+  const { form } = OVL_BILLS.readClaimForm(boxes);
+  return [form.dos, form.cpt.length, form.dx.length, form.tin, form.npi, form.charge !== null, form.practice, form.doctor]
+    .filter(Boolean).length;
+}
+
+// 'ub04', 'cms1500' or '': the claim form a paper is, by its box names or
+// its printed labels; any other fillable form is none.
+function claimFormOf(text, boxes) {
+  const named = boxes.length >= FORM_BOXES && claimBoxKinds(boxes) >= CLAIM_FORM_SIGNS;
+  const printed = CLAIM_FORM_LABELS.filter((label) => label.test(text)).length >= CLAIM_FORM_SIGNS;
+  if (!named && !printed) return '';
+  return CLAIM_FORM_UB.test(text) ? 'ub04' : 'cms1500';
+}
+
+// A PDF's suggestion, from its filled boxes and its text.
 function pdfSuggestion(text, boxes) {
-  if (boxes >= FORM_BOXES) return 'cms1500';
+  const claim = claimFormOf(text, boxes);
+  if (claim) return claim;
   const read = readerSuggestion(text);
   if (read) return read;
   if (CLAIM_FORM_UB.test(text)) return 'ub04';
@@ -54,27 +83,62 @@ async function fileFlowStart(items) {
   await fileFlowNext();
 }
 
-// Reads a PDF item in place and gives its suggestion.
-async function readPdfItem(item) {
-  let boxes = 0;
+// Reads a PDF item in place and gives its suggestion. A PDF that needs a
+// password is marked locked; an aborted signal rejects.
+async function readPdfItem(item, signal) {
+  const failed = (error) => {
+    signal?.throwIfAborted();
+    if (isPdfLocked(error)) item.locked = true;
+  };
+  let boxes = [];
   try {
-    boxes = (await pdfFormFields(item.bytes)).length;
-  } catch {
-    boxes = 0;
+    boxes = await pdfFormFields(item.bytes, signal);
+  } catch (error) {
+    failed(error);
+    boxes = [];
   }
+  if (item.locked) return '';
   let text = '';
   try {
-    text = asText(await pdfText(item.bytes)).replace(/\n{3,}/g, '\n\n').trim();
-  } catch {
+    text = asText(await pdfText(item.bytes, signal)).replace(/\n{3,}/g, '\n\n').trim();
+  } catch (error) {
+    failed(error);
     text = '';
   }
-  if (visibleCharacters(text) < SCAN_CHARACTERS && boxes < FORM_BOXES) {
+  if (visibleCharacters(text) < SCAN_CHARACTERS && boxes.length < FORM_BOXES) {
     item.noRead = true;
     item.text = '';
     return '';
   }
   item.text = text;
   return pdfSuggestion(text, boxes);
+}
+
+// A PDF that needs a password is stored nowhere: the batch passes over it.
+function lockedPaper(item, batch) {
+  const several = batch.items.length > 1;
+  openModal("<h2>This PDF Can't Be Added</h2><div class=\"callout danger\"><strong id=\"locked-name\"></strong>"
+    + `<p>${esc(PDF_LOCKED)}</p></div><div class="top-actions">`
+    + `<button type="button" class="btn" data-action="file-skip">${several ? 'Skip This File' : 'OK'}</button></div>`);
+  const shownName = $('#locked-name');
+  if (shownName) shownName.textContent = asText(item.name);
+}
+
+// An item read for the chooser: its suggestion.
+async function readBatchItem(item, signal) {
+  if (item.kind === 'image') {
+    try {
+      await prepPicture(item);
+    } catch {
+      // Shown and stored as picked.
+    }
+    item.noRead = true;
+    item.text = '';
+    return '';
+  }
+  if (isPdfName(item.name)) return readPdfItem(item, signal);
+  item.text = '';
+  return '';
 }
 
 async function fileFlowNext() {
@@ -85,27 +149,17 @@ async function fileFlowNext() {
     return;
   }
   const item = batch.items[batch.i];
-  // The name goes in after the heading is title-cased, as the file is named.
-  openModal('<h2>Opening <span id="opening-name"></span>…</h2><p>Right here on this computer.</p>');
-  const shownName = $('#opening-name');
-  if (shownName) shownName.textContent = asText(item.name);
-  let suggestion = '';
-  if (item.kind === 'image') {
-    try {
-      await prepPicture(item);
-    } catch {
-      // Shown and stored as picked.
-    }
-    item.noRead = true;
-    item.text = '';
-  } else if (isPdfName(item.name)) {
-    suggestion = await readPdfItem(item);
-  } else {
-    item.text = '';
-  }
+  const signal = readingDialog('Opening', item.name);
+  const suggestion = await untilStopped(signal, readBatchItem(item, signal).catch(() => ''));
   // The batch was dropped or moved on while this one was read.
   if (fileFlow !== batch || batch.items[batch.i] !== item) return;
-  paperChoice(item, suggestion);
+  // Cancel while it was read ends the batch as Cancel on the chooser does.
+  if (signal.aborted) {
+    await fileFlowCancel();
+    return;
+  }
+  if (item.locked) lockedPaper(item, batch);
+  else paperChoice(item, suggestion);
 }
 
 // The next item, after the current one was skipped, saved or found saved before.

@@ -67,16 +67,23 @@ function nothingChangedDialog(title, message) {
     + '<button type="button" class="btn ghost" data-close-modal>Close</button></div>');
 }
 
+// A ZIP may take a while to unpack: "Opening {name}…" with a Cancel that
+// stops the reader, and nothing changes.
 async function importRead(files) {
+  const zip = files.find((file) => /\.zip$/i.test(asText(file && file.name)));
+  const signal = zip ? readingDialog('Opening', zip.name) : null;
   const status = $('#ccda-status');
   if (status) status.textContent = 'Reading your file…';
   let read;
   try {
-    read = await OVL_CCDA.readFiles(files);
+    const reading = OVL_CCDA.readFiles(files, { signal });
+    read = await (signal ? untilStopped(signal, reading) : reading);
   } catch (error) {
+    if (signal && signal.aborted) return;
     nothingChangedDialog("That File Couldn't Be Opened", error && error.message ? error.message : asText(error));
     return;
   }
+  if (!read || (signal && signal.aborted)) return;
   const loose = [...read.pdfs.filter((pdf) => pdf.top), ...read.images];
   if (read.docs.length) {
     pendingLoose = loose;

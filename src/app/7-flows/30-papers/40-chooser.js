@@ -56,13 +56,13 @@ async function entryStart(templateId) {
       paper.textRead = Boolean(paper.prefill);
       if (paper.prefill && paper.prefill.claimCount) paper.claimCount = paper.prefill.claimCount;
     } else if (paper.kind === 'pdf' && paper.textRead !== false) {
-      let left = false;
-      openModal(`<h2>${esc(`Reading ${asText(paper.name)}…`)}</h2><p>Right here on this computer.</p>`);
-      whenDialogLeft(() => {
-        left = true;
-      });
-      const read = await readPdfForTemplate(paper.bytes, id, { claim });
-      if (left) return;
+      const signal = readingDialog('Reading', paper.name);
+      const read = await untilStopped(signal, readPdfForTemplate(paper.bytes, id, { claim, signal }).catch(() => null));
+      if (signal.aborted || !read) {
+        // Cancel ends a batch as Cancel on the chooser does; another dialog shown meanwhile keeps it.
+        if (!$('#modal').open && fileFlow && !fileFlow.entry) await fileFlowCancel();
+        return;
+      }
       whenDialogLeft(null);
       paper.text = read.text;
       paper.prefill = read.prefill;

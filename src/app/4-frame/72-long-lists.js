@@ -1,0 +1,328 @@
+// Lists drawn by what is on screen. A list page's table holds only the rows
+// near the window's view, between two gap rows that stand for the rows above
+// and below them: a ledger of 20,000 lines costs what a screenful does. A
+// row's markup is made when it comes near; rows are measured as they are
+// drawn, and one not drawn yet counts at the average of its list's kind.
+// Search filters a list's items, and printing draws every row.
+
+// Rows are kept drawn this many window heights above and below the view, so
+// that scrolling and Tab find them there already.
+const LIST_MARGIN = 1;
+// A row's height before any row of its kind was measured.
+const FIRST_ROW_GUESS = 44;
+// A list this short is drawn whole: it costs less than placing its rows.
+const DRAWN_WHOLE = 40;
+
+// The lists of the page by id, those not put in yet too.
+const longLists = new Map();
+let longListsMade = 0;
+
+// Heights measured by kind of list, by the record a row shows, at the width
+// they were measured at: a list drawn again after a change lays its rows out
+// where they were, and the view stays on the same rows.
+const rowHeightsSeen = new Map();
+
+function heightsOfKind(kind, width) {
+  let seen = rowHeightsSeen.get(kind);
+  if (!seen || (width > 0 && seen.width !== width)) {
+    seen = { width, heights: new WeakMap(), guess: seen ? seen.guess : FIRST_ROW_GUESS };
+    rowHeightsSeen.set(kind, seen);
+  }
+  return seen;
+}
+
+// The markup of a long list's table sections: the header row (markup), the
+// gap above in the header group, the first rows, the gap below in the footer,
+// so that "tbody tr" is rows of records alone. rowOf(item) gives one <tr>;
+// keyOf(item) the record it shows (an object), for its remembered height.
+function longListSections({ kind, head, columns, items, rowOf, keyOf = (item) => item }) {
+  longListsMade += 1;
+  const id = String(longListsMade);
+  const list = {
+    id, kind, items, rowOf, keyOf, columns, whole: items.length <= DRAWN_WHOLE,
+    shown: null, needle: '', texts: null, pending: null, heights: null, body: null, first: 0, last: -1, printing: false,
+  };
+  longLists.set(id, list);
+  const seen = heightsOfKind(kind, 0);
+  const drawn = Math.min(items.length, Math.max(DRAWN_WHOLE, Math.ceil(((1 + 2 * LIST_MARGIN) * (window.innerHeight || 900)) / seen.guess)));
+  list.last = drawn - 1;
+  const below = (items.length - drawn) * seen.guess;
+  return `<thead>${head}${gapRow('above', columns, 0)}</thead>`
+    + `<tbody data-long-list="${id}">${rowsMarkup(list, 0, drawn - 1)}</tbody>`
+    + `<tfoot>${gapRow('below', columns, below)}</tfoot>`;
+}
+
+function gapRow(where, columns, height) {
+  return `<tr class="list-gap" data-gap="${where}" aria-hidden="true">`
+    + `<td colspan="${columns}" style="height: ${Math.round(height)}px"></td></tr>`;
+}
+
+function shownCount(list) {
+  return list.shown ? list.shown.length : list.items.length;
+}
+
+function itemIndex(list, position) {
+  return list.shown ? list.shown[position] : position;
+}
+
+// Each row carries its place for assistive technology (the header is row 1).
+function rowsMarkup(list, from, to) {
+  let html = '';
+  for (let position = from; position <= to; position += 1) {
+    const row = list.rowOf(list.items[itemIndex(list, position)]);
+    html += row.replace(/^<tr\b/, `<tr aria-rowindex="${position + 2}"`);
+  }
+  return html;
+}
+
+// The lists under root put in: the rows in view drawn, measured, and the gaps
+// sized. Lists no longer in the page are forgotten.
+function showLongLists(root) {
+  for (const [id, list] of longLists) {
+    if (list.body && !list.body.isConnected) longLists.delete(id);
+  }
+  if (!root) return;
+  for (const body of root.querySelectorAll('tbody[data-long-list]')) {
+    const list = longLists.get(body.dataset.longList);
+    if (!list || list.body === body) continue;
+    list.body = body;
+    const table = body.closest('table');
+    list.table = table;
+    list.above = table.querySelector('.list-gap[data-gap="above"] > td');
+    list.below = table.querySelector('.list-gap[data-gap="below"] > td');
+    table.setAttribute('aria-rowcount', String(shownCount(list) + 1));
+    const seen = heightsOfKind(list.kind, table.clientWidth);
+    list.seen = seen;
+    list.heights = new Float64Array(list.items.length);
+    for (let i = 0; i < list.items.length; i += 1) {
+      const key = list.keyOf(list.items[i]);
+      if (key && typeof key === 'object') list.heights[i] = seen.heights.get(key) || 0;
+    }
+    measureRows(list, [...body.children], list.first);
+    placeRows(list);
+    whenIdle(() => prepareTexts(list, 0));
+  }
+}
+
+// The rows' texts for Search, made a share at a time once the list is on
+// screen, so that the first keystroke does not wait for all of them.
+const TEXTS_AT_ONCE = 500;
+
+// After the frames being drawn; a little later where the engine has no idle
+// callback.
+function whenIdle(job) {
+  const view = document.defaultView;
+  if (typeof view.requestIdleCallback === 'function') view.requestIdleCallback(job, { timeout: 1000 });
+  else setTimeout(job, 50);
+}
+
+function prepareTexts(list, from) {
+  if (!list.body || !list.body.isConnected || list.texts) return;
+  if (!list.pending) list.pending = [];
+  const to = Math.min(list.items.length, from + TEXTS_AT_ONCE);
+  for (let i = from; i < to; i += 1) list.pending.push(rowText(list.rowOf(list.items[i])));
+  if (to < list.items.length) {
+    whenIdle(() => prepareTexts(list, to));
+    return;
+  }
+  list.texts = list.pending;
+  list.pending = null;
+}
+
+function searchTexts(list) {
+  if (!list.texts) {
+    const done = list.pending ? list.pending.length : 0;
+    const rest = list.items.slice(done).map((item) => rowText(list.rowOf(item)));
+    list.texts = list.pending ? list.pending.concat(rest) : rest;
+    list.pending = null;
+  }
+  return list.texts;
+}
+
+// Rows just drawn: their heights kept, by position from the first.
+function measureRows(list, rows, first) {
+  let sum = 0;
+  let count = 0;
+  rows.forEach((row, i) => {
+    const height = row.getBoundingClientRect().height;
+    if (!(height > 0)) return;
+    const index = itemIndex(list, first + i);
+    list.heights[index] = height;
+    const key = list.keyOf(list.items[index]);
+    if (key && typeof key === 'object') list.seen.heights.set(key, height);
+    sum += height;
+    count += 1;
+  });
+  // The kind's guess is the first screenful's average, kept for the page's
+  // life: a guess that moved would move every row not drawn yet.
+  if (count > 0 && !list.seen.measured) {
+    list.seen.guess = sum / count;
+    list.seen.measured = true;
+  }
+  return count;
+}
+
+function rowHeight(list, position) {
+  return list.heights[itemIndex(list, position)] || list.seen.guess;
+}
+
+// The rows that reach into the view and its margins; top, bottom: the
+// view's edges from the first row's top.
+function rowsAround(list, top, bottom) {
+  const count = shownCount(list);
+  let y = 0;
+  let first = count;
+  for (let position = 0; position < count; position += 1) {
+    const height = rowHeight(list, position);
+    if (first === count && y + height > top) first = position;
+    if (y >= bottom) return { first: Math.min(first, position), last: position - 1 };
+    y += height;
+  }
+  return { first, last: count - 1 };
+}
+
+// Draws the rows in view, keeping the rows already drawn that stay near (and
+// with them the focus), and keeps the row at the top of the view where it
+// was. Rows measured shorter or taller than guessed may leave the view short
+// of rows: a few passes settle it.
+function placeRows(list) {
+  if (list.printing || !list.body || !list.body.isConnected) return;
+  if (list.whole) {
+    const last = shownCount(list) - 1;
+    if (list.first !== 0 || list.last !== last) drawRows(list, 0, last);
+    return;
+  }
+  // Not laid out (a hidden box): nothing to place by.
+  if (list.table.getBoundingClientRect().height === 0) return;
+  const anchor = [...list.body.children].find((row) => row.getBoundingClientRect().bottom > 0);
+  const anchorTop = anchor ? anchor.getBoundingClientRect().top : 0;
+  for (let pass = 0; pass < 3; pass += 1) {
+    const start = list.above.getBoundingClientRect().top;
+    const margin = LIST_MARGIN * window.innerHeight;
+    const wanted = rowsAround(list, -start - margin, window.innerHeight - start + margin);
+    if (wanted.first === list.first && wanted.last === list.last) break;
+    drawRows(list, wanted.first, wanted.last);
+    sizeGaps(list);
+  }
+  sizeGaps(list);
+  if (anchor && anchor.isConnected) {
+    const moved = anchor.getBoundingClientRect().top - anchorTop;
+    if (Math.abs(moved) >= 1) window.scrollBy(0, moved);
+  }
+}
+
+function sizeGaps(list) {
+  let above = 0;
+  for (let position = 0; position < list.first; position += 1) above += rowHeight(list, position);
+  let below = 0;
+  for (let position = list.last + 1; position < shownCount(list); position += 1) below += rowHeight(list, position);
+  list.above.style.height = `${above}px`;
+  list.below.style.height = `${below}px`;
+}
+
+function drawRows(list, first, last) {
+  const { body } = list;
+  const added = [];
+  if (first > last || first > list.last || last < list.first || list.first > list.last) {
+    body.innerHTML = rowsMarkup(list, first, last);
+    added.push([[...body.children], first]);
+  } else {
+    for (; list.first < first; list.first += 1) body.firstElementChild.remove();
+    for (; list.last > last; list.last -= 1) body.lastElementChild.remove();
+    if (first < list.first) {
+      body.insertAdjacentHTML('afterbegin', rowsMarkup(list, first, list.first - 1));
+      added.push([[...body.children].slice(0, list.first - first), first]);
+    }
+    if (last > list.last) {
+      const kept = body.children.length;
+      body.insertAdjacentHTML('beforeend', rowsMarkup(list, list.last + 1, last));
+      added.push([[...body.children].slice(kept), list.last + 1]);
+    }
+  }
+  list.first = first;
+  list.last = last;
+  for (const [rows, from] of added) {
+    for (const row of rows) titleCaseControls(row);
+    measureRows(list, rows, from);
+  }
+}
+
+function longListsScrolled() {
+  for (const list of longLists.values()) placeRows(list);
+}
+
+// A new width wraps rows anew: their heights are measured again.
+function longListsResized() {
+  for (const list of longLists.values()) {
+    if (!list.body || !list.body.isConnected) continue;
+    const seen = heightsOfKind(list.kind, list.table.clientWidth);
+    if (seen !== list.seen) {
+      list.seen = seen;
+      list.heights.fill(0);
+      measureRows(list, [...list.body.children], list.first);
+    }
+    placeRows(list);
+  }
+}
+
+// A row's text as the page shows it, lower-cased for Search.
+function rowText(html) {
+  return html.replace(/<[^>]*>/g, '').replace(/&(amp|lt|gt|quot|#39);/g, (entity, name) => TEXT_OF_ENTITY[name])
+    .toLocaleLowerCase();
+}
+
+const TEXT_OF_ENTITY = { amp: '&', lt: '<', gt: '>', quot: '"', '#39': "'" };
+
+// Search: each list under root keeps the items whose row holds the text
+// (lower-cased), drawn from the top of what is left; '' shows them all.
+// Answers how many rows are shown.
+function filterLongLists(root, needle) {
+  let shown = 0;
+  for (const list of longLists.values()) {
+    if (!list.body || !list.body.isConnected || !root.contains(list.body)) continue;
+    // Searched for this already: its rows and the view stay as they are.
+    if (list.needle === needle) {
+      shown += shownCount(list);
+      continue;
+    }
+    list.needle = needle;
+    if (needle === '') {
+      list.shown = null;
+    } else {
+      const found = [];
+      searchTexts(list).forEach((text, index) => {
+        if (text.includes(needle)) found.push(index);
+      });
+      list.shown = found;
+    }
+    list.table.setAttribute('aria-rowcount', String(shownCount(list) + 1));
+    list.body.textContent = '';
+    list.first = 0;
+    list.last = -1;
+    placeRows(list);
+    shown += shownCount(list);
+  }
+  return shown;
+}
+
+// Printing: every row shown is drawn while the page prints, and the view's
+// rows alone again after.
+function printLongLists(printing) {
+  for (const list of longLists.values()) {
+    if (!list.body || !list.body.isConnected) continue;
+    list.printing = printing;
+    if (printing) {
+      list.body.innerHTML = rowsMarkup(list, 0, shownCount(list) - 1);
+      titleCaseControls(list.body);
+      list.first = 0;
+      list.last = shownCount(list) - 1;
+      list.above.style.height = '0px';
+      list.below.style.height = '0px';
+    } else {
+      list.body.textContent = '';
+      list.first = 0;
+      list.last = -1;
+      placeRows(list);
+    }
+  }
+}
