@@ -53,10 +53,12 @@ class WindowBackend final : public Backend {
  public:
   int run(Application& app) override {
     app_ = &app;
-    build_window();
-    // The window exists before the setup step; commands wait on this thread.
+    // No window of records before the store is open: a setup that fails (the
+    // records already open in another window) shows its message alone.
     app.on_ready();
-    if (!exit_code_) gtk_main();
+    if (exit_code_) return *exit_code_;
+    build_window();
+    gtk_main();
     return exit_code_.value_or(0);
   }
 
