@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <mutex>
@@ -319,6 +320,49 @@ TEST_F(PhoneCommands, EachNewStartStopOrLockLeavesOnlyTheNewestLinkAnswering) {
   const std::string fourth = start();
   EXPECT_TRUE(testing::call(app, "lock").ok);
   EXPECT_TRUE(stops_answering(fourth));
+}
+
+TEST_F(PhoneCommands, NoTextReachesThePageOnceTurnOffOrLockHasReturned) {
+  std::atomic<bool> closed = false;
+  std::atomic<int> late = 0;
+  app.on_event = [&](const std::string& event) {
+    if (event == "phone-item" && closed) ++late;
+  };
+  // The phone keeps one connection open and sends as fast as it can, from
+  // before the close until well after it.
+  for (int round = 0; round < 40; ++round) {
+    const std::string url = start();
+    closed = false;
+    std::atomic<bool> sending = true;
+    std::atomic<int> sent = 0;
+    std::thread phone([&] {
+      CURL* curl = curl_easy_init();
+      std::string ignored;
+      const std::string text_url =
+          url.substr(0, url.find('?')) + "text" + url.substr(url.find('?'));
+      curl_easy_setopt(curl, CURLOPT_URL, text_url.c_str());
+      curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "charge 125");
+      curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+      curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ignored);
+      curl_easy_setopt(curl, CURLOPT_TIMEOUT, 5L);
+      while (sending) {
+        if (curl_easy_perform(curl) == CURLE_OK) ++sent;
+      }
+      curl_easy_cleanup(curl);
+    });
+    while (sent < 2 + round % 5) std::this_thread::sleep_for(1ms);
+    if (round % 2) {
+      EXPECT_EQ(testing::call(app, "phone_stop").body, "null");
+    } else {
+      EXPECT_TRUE(testing::call(app, "lock").ok);
+      testing::set_unlocked(app, true);
+    }
+    closed = true;
+    std::this_thread::sleep_for(50ms);
+    sending = false;
+    phone.join();
+  }
+  EXPECT_EQ(late, 0);
 }
 
 TEST(PhoneQr, ACodeOf33ModulesIs246PixelsAndReadsBackAsTheLink) {

@@ -30,6 +30,14 @@ net::HttpResponse reply(int status, std::string body,
   return response;
 }
 
+// The link is gone, or the request never had its key; the connection ends
+// with the answer.
+net::HttpResponse expired() {
+  auto response = reply(403, kExpired);
+  response.headers.emplace_back("Connection", "close");
+  return response;
+}
+
 }  // namespace
 
 Json phone_item(const std::string& kind, std::string text, double seconds,
@@ -73,7 +81,13 @@ Result<std::unique_ptr<PhoneSession>> PhoneSession::open(const std::string& addr
   return session;
 }
 
+void PhoneSession::close() {
+  std::lock_guard lock(mutex_);
+  closed_ = true;
+}
+
 PhoneSession::~PhoneSession() {
+  close();
   {
     std::lock_guard lock(idle_mutex_);
     closing_ = true;
@@ -91,8 +105,12 @@ PhoneSession::~PhoneSession() {
 }
 
 // The key first, whatever is asked, before any body is read.
-net::Admission PhoneSession::admit(const net::HttpRequest& head) const {
-  if (!has_key(head.target, token_)) return {reply(403, kExpired)};
+net::Admission PhoneSession::admit(const net::HttpRequest& head) {
+  if (!has_key(head.target, token_)) return {expired()};
+  {
+    std::lock_guard lock(mutex_);
+    if (closed_) return {expired()};
+  }
   const std::string_view path = path_of(head.target);
   if (head.method == "GET" && path == "/") return {};
   if (head.method == "POST" && path == "/text") {
@@ -124,12 +142,19 @@ void PhoneSession::handle(net::HttpRequest request, net::HttpServer::Respond res
     const std::size_t start = static_cast<std::size_t>(trimmed.data() - request.body.data());
     request.body.resize(start + trimmed.size());
     request.body.erase(0, start);
-    emit_(phone_item("text", std::move(request.body), 0, ""));
+    {
+      // Sent whole before a close returns, or not at all.
+      std::lock_guard lock(mutex_);
+      if (closed_) return respond(expired());
+      emit_(phone_item("text", std::move(request.body), 0, ""));
+    }
     return respond(reply(200, "Sent to OVL."));
   }
   if (request.body.size() < kMinRecordingBytes) return respond(reply(400, kRecordingEmpty));
   // Refused before the recognizer runs: only the page's own recordings are read.
   if (!voice::is_expected_wav(request.body)) return respond(reply(400, voice::kNotAWav));
+  std::lock_guard lock(mutex_);
+  if (closed_) return respond(expired());
   respond(reply(200, "Received. The computer is turning it into words now."));
   recordings_.spawn([this, wav = std::move(request.body)] {
     const Heard heard = transcribe_(wav);
@@ -153,6 +178,7 @@ void PhoneSession::watch_idle(std::chrono::milliseconds idle, OnIdle on_idle) {
 
 void retire(std::unique_ptr<PhoneSession> session) {
   if (!session) return;
+  session->close();
   std::thread([session = std::move(session)]() mutable { session.reset(); }).detach();
 }
 

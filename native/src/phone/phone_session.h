@@ -52,18 +52,24 @@ class PhoneSession {
   // a link on a thread of its own.
   ~PhoneSession();
 
+  // From its return on, every request is refused and nothing more is queued
+  // or sent to the page, but for the recordings it had already taken.
+  void close();
+
   const std::string& token() const { return token_; }
   uint16_t port() const { return server_ ? server_->port() : 0; }
 
  private:
   PhoneSession() = default;
-  net::Admission admit(const net::HttpRequest& head) const;
+  net::Admission admit(const net::HttpRequest& head);
   void handle(net::HttpRequest request, net::HttpServer::Respond respond);
   void watch_idle(std::chrono::milliseconds idle, OnIdle on_idle);
 
   std::string token_;
   Emit emit_;
   Transcribe transcribe_;
+  std::mutex mutex_;  // closed_; taken while an item is queued or sent
+  bool closed_ = false;
   WorkerPool recordings_{1};
   std::unique_ptr<net::HttpServer> server_;
   std::mutex idle_mutex_;
