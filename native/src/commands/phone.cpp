@@ -14,13 +14,14 @@ namespace ovl::commands {
 namespace {
 
 // Test builds may shorten how long a link stays open without a request.
-std::chrono::milliseconds idle_close() {
+phone::LinkTiming timing() {
+  phone::LinkTiming timing;
 #ifdef OVL_TEST_HOOKS
   if (const char* ms = std::getenv("OVL_TEST_PHONE_IDLE_MS"); ms && *ms) {
-    return std::chrono::milliseconds(std::strtoll(ms, nullptr, 10));
+    timing.idle = std::chrono::milliseconds(std::strtoll(ms, nullptr, 10));
   }
 #endif
-  return phone::kIdleClose;
+  return timing;
 }
 
 Reply start_link(Call& call, const std::string& prompt) {
@@ -51,7 +52,7 @@ Reply start_link(Call& call, const std::string& prompt) {
     auto& link = **open;
     if (link && link->token() == token) phone::retire(std::move(link));
   };
-  auto session = phone::PhoneSession::open(*address, emit, transcribe, on_idle, idle_close());
+  auto session = phone::PhoneSession::open(*address, emit, transcribe, on_idle, timing());
   if (!session) return fail("Couldn't open the phone connection: " + session.error());
 
   const std::string url = "http://" + *address + ":" + std::to_string((*session)->port()) +

@@ -57,7 +57,7 @@ Json phone_item(const std::string& kind, std::string text, double seconds,
 
 Result<std::unique_ptr<PhoneSession>> PhoneSession::open(const std::string& address, Emit emit,
                                                          Transcribe transcribe, OnIdle on_idle,
-                                                         std::chrono::milliseconds idle) {
+                                                         LinkTiming timing) {
   std::unique_ptr<PhoneSession> session(new PhoneSession());
   session->token_ = OVL_TRY(random_hex(12));
   session->emit_ = std::move(emit);
@@ -68,16 +68,21 @@ Result<std::unique_ptr<PhoneSession>> PhoneSession::open(const std::string& addr
   options.port = 0;
   options.head_limit = 16 * 1024;
   options.idle_seconds = 30;
-  options.max_connections = 32;
+  options.max_connections = kMaxConnections;
+  options.per_address = kMaxConnectionsPerAddress;
+  options.head_time = timing.head;
   PhoneSession* self = session.get();
+  // A request line without the key ends its connection there.
+  options.check_target = [self](std::string_view target) { return has_key(target, self->token_); };
   session->server_ = OVL_TRY(net::HttpServer::start(
       options, [self](const net::HttpRequest& head) { return self->admit(head); },
       [self](net::HttpRequest request, net::HttpServer::Respond respond) {
         self->handle(std::move(request), std::move(respond));
       },
       [](int status, const std::string& reason) { return reply(status, reason); }));
-  session->idle_watch_ =
-      std::thread([self, idle, on_idle = std::move(on_idle)] { self->watch_idle(idle, on_idle); });
+  session->idle_watch_ = std::thread([self, idle = timing.idle, on_idle = std::move(on_idle)] {
+    self->watch_idle(idle, on_idle);
+  });
   return session;
 }
 

@@ -24,10 +24,21 @@ inline constexpr std::size_t kMaxTextBytes = 41'943'040;
 inline constexpr std::size_t kMaxRecordingBytes = 41'943'040;
 inline constexpr std::size_t kMinRecordingBytes = 100;
 inline constexpr auto kIdleClose = std::chrono::minutes(30);
+// A neighbour without the key must not hold the link: a request head comes
+// whole within this time, and no address holds more than a share of the
+// connections.
+inline constexpr auto kHeadTime = std::chrono::seconds(10);
+inline constexpr unsigned kMaxConnections = 32;
+inline constexpr unsigned kMaxConnectionsPerAddress = 8;
 
 // What arrived: {"kind", "text", "seconds", "error"} in this order.
 Json phone_item(const std::string& kind, std::string text, double seconds,
                 const std::string& error);
+
+struct LinkTiming {
+  std::chrono::milliseconds idle = kIdleClose;
+  std::chrono::milliseconds head = kHeadTime;
+};
 
 class PhoneSession {
  public:
@@ -46,7 +57,7 @@ class PhoneSession {
   using OnIdle = std::function<void(const std::string& token)>;
   static Result<std::unique_ptr<PhoneSession>> open(const std::string& address, Emit emit,
                                                     Transcribe transcribe, OnIdle on_idle,
-                                                    std::chrono::milliseconds idle = kIdleClose);
+                                                    LinkTiming timing = {});
   // Stops listening at once; a recording already being turned into words is
   // finished and its item still sent. May block that long: the caller retires
   // a link on a thread of its own.
