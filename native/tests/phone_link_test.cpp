@@ -457,6 +457,26 @@ TEST_F(PhoneCommands, NoTextReachesThePageOnceTurnOffOrLockHasReturned) {
   EXPECT_EQ(late, 0);
 }
 
+TEST_F(PhoneCommands, ALinkThatClosesByItselfTellsThePageWhichItWas) {
+  std::atomic<int> closings = 0;
+  app.on_event = [&](const std::string& event) { closings += event == "phone-closed"; };
+  ::setenv("OVL_TEST_PHONE_IDLE_MS", "400", 1);
+  start();
+  EXPECT_EQ(testing::call(app, "phone_stop").body, "null");
+  const std::string idle = start();
+  ::unsetenv("OVL_TEST_PHONE_IDLE_MS");
+  for (int i = 0; i < 100 && closings == 0; ++i) std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(stops_answering(idle));
+  std::this_thread::sleep_for(600ms);
+  // Only the link that closed by itself: Turn Off is the page's own doing.
+  ASSERT_EQ(closings, 1);
+  for (const auto& [event, payload] : app.events) {
+    if (event == "phone-closed") {
+      EXPECT_EQ(payload.dump(), Json({{"url", idle}}).dump());
+    }
+  }
+}
+
 TEST(PhoneQr, ACodeOf33ModulesIs246PixelsAndReadsBackAsTheLink) {
   const std::string link = "http://192.168.1.23:54321/?k=0123456789abcdef01234567";
   auto svg = qr_svg(link);
