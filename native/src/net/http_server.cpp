@@ -148,11 +148,13 @@ struct Exchange {
   bool admitted = false;  // the head has been looked at
   HttpRequest request;
   std::size_t body_limit = 0;
-  bool handled = false;    // the handler has the request
-  bool suspended = false;  // waiting for the handler's answer
-  bool queued = false;     // an answer is on its way; any further body is dropped
+  std::size_t received = 0;  // bytes of body so far, kept or not
+  bool handled = false;      // the handler has the request
+  bool suspended = false;    // waiting for the handler's answer
+  bool queued = false;       // an answer is on its way; any further body is dropped
   std::optional<HttpResponse> answer;
   std::optional<HttpResponse> too_large;
+  std::optional<HttpResponse> after_body;
 };
 
 MHD_Result queue(MHD_Connection* connection, HttpResponse response) {
@@ -228,6 +230,8 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
     }
     exchange->body_limit = admission.body_limit;
     exchange->too_large = std::move(admission.too_large);
+    exchange->after_body = std::move(admission.after_body);
+    exchange->request.keep = std::move(admission.keep);
     const auto& headers = exchange->request.headers;
     const bool has_length = headers.count("content-length") > 0;
     const bool chunked =
@@ -247,7 +251,9 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
         exchange->queued = true;
         return queue(connection, too_large(state, *exchange));
       }
-      exchange->request.body.reserve(static_cast<std::size_t>(announced) + state.room_after_body);
+      if (!exchange->after_body) {
+        exchange->request.body.reserve(static_cast<std::size_t>(announced) + state.room_after_body);
+      }
     }
     return MHD_YES;
   }
@@ -256,14 +262,19 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
     const std::size_t size = *upload_data_size;
     *upload_data_size = 0;
     if (exchange->queued) return MHD_YES;  // refused: the rest of the body is dropped
-    if (exchange->request.body.size() + size > exchange->body_limit) {
+    if (exchange->received + size > exchange->body_limit) {
       exchange->queued = true;
       return queue(connection, too_large(state, *exchange));
     }
-    exchange->request.body.append(upload_data, size);
+    exchange->received += size;
+    if (!exchange->after_body) exchange->request.body.append(upload_data, size);
     return MHD_YES;
   }
   if (exchange->queued) return MHD_YES;
+  if (exchange->after_body) {
+    exchange->queued = true;
+    return queue(connection, std::move(*exchange->after_body));
+  }
 
   // The whole body is in: the handler answers now or later.
   std::unique_lock lock(exchange->mutex);

@@ -28,6 +28,8 @@ struct HttpRequest {
   std::map<std::string, std::string> headers;  // names in lower case
   std::map<std::string, std::string> query;
   std::string body;
+  // What the admission asked to keep while the request is handled.
+  std::shared_ptr<void> keep;
 
   // The header's value, empty when absent.
   std::string header(std::string_view lower_case_name) const;
@@ -45,6 +47,12 @@ struct Admission {
   std::optional<HttpResponse> refusal;    // sent at once; the body is never read
   std::size_t body_limit = 0;             // the most bytes of body it may send
   std::optional<HttpResponse> too_large;  // the answer to a longer body, else the server's own
+  // Held until the request ends, however it ends; the handler gets it with
+  // the request (a place in a queue, for one).
+  std::shared_ptr<void> keep;
+  // Refused, but only once the body (within body_limit) has been read past and
+  // dropped: a sender still sending gets the answer instead of a cut connection.
+  std::optional<HttpResponse> after_body;
 };
 
 class HttpServer {

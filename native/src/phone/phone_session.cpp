@@ -91,6 +91,16 @@ void PhoneSession::close() {
   closed_ = true;
 }
 
+std::shared_ptr<void> PhoneSession::hold_recording() {
+  std::lock_guard lock(mutex_);
+  if (held_ >= kRecordingsHeld) return nullptr;
+  ++held_;
+  return std::shared_ptr<void>(this, [this](void*) {
+    std::lock_guard lock(mutex_);
+    --held_;
+  });
+}
+
 PhoneSession::~PhoneSession() {
   close();
   {
@@ -122,7 +132,18 @@ net::Admission PhoneSession::admit(const net::HttpRequest& head) {
     return {std::nullopt, kMaxTextBytes, reply(413, kTextTooLong)};
   }
   if (head.method == "POST" && path == "/audio") {
-    return {std::nullopt, kMaxRecordingBytes, reply(413, kRecordingTooLong)};
+    // A slow voice reader must not let recordings pile up in memory: without
+    // a place, the bytes are read past, not kept, so that the phone, still
+    // sending, gets the answer.
+    auto place = hold_recording();
+    if (!place) {
+      return {.body_limit = kMaxRecordingBytes,
+              .too_large = reply(413, kRecordingTooLong),
+              .after_body = reply(503, kStillReading)};
+    }
+    return {.body_limit = kMaxRecordingBytes,
+            .too_large = reply(413, kRecordingTooLong),
+            .keep = std::move(place)};
   }
   return {reply(404, "Not found.")};
 }
@@ -161,7 +182,8 @@ void PhoneSession::handle(net::HttpRequest request, net::HttpServer::Respond res
   std::lock_guard lock(mutex_);
   if (closed_) return respond(expired());
   respond(reply(200, "Received. The computer is turning it into words now."));
-  recordings_.spawn([this, wav = std::move(request.body)] {
+  // Its place is held until its words are sent.
+  recordings_.spawn([this, wav = std::move(request.body), place = std::move(request.keep)] {
     const Heard heard = transcribe_(wav);
     emit_(heard.error.empty() ? phone_item("recording", heard.text, heard.seconds, "")
                               : phone_item("recording", "", 0, heard.error));

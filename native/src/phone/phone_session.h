@@ -30,6 +30,11 @@ inline constexpr auto kIdleClose = std::chrono::minutes(30);
 inline constexpr auto kHeadTime = std::chrono::seconds(10);
 inline constexpr unsigned kMaxConnections = 32;
 inline constexpr unsigned kMaxConnectionsPerAddress = 8;
+// Recordings held at once (being sent, waiting, or being turned into words);
+// one more is read past without being kept, and refused.
+inline constexpr int kRecordingsHeld = 3;
+inline constexpr const char* kStillReading =
+    "Ovalune is still reading the last recording. Wait a minute, then send this one again.";
 
 // What arrived: {"kind", "text", "seconds", "error"} in this order.
 Json phone_item(const std::string& kind, std::string text, double seconds,
@@ -75,12 +80,15 @@ class PhoneSession {
   net::Admission admit(const net::HttpRequest& head);
   void handle(net::HttpRequest request, net::HttpServer::Respond respond);
   void watch_idle(std::chrono::milliseconds idle, OnIdle on_idle);
+  // A place for one more recording, or none while kRecordingsHeld are held.
+  std::shared_ptr<void> hold_recording();
 
   std::string token_;
   Emit emit_;
   Transcribe transcribe_;
-  std::mutex mutex_;  // closed_; taken while an item is queued or sent
+  std::mutex mutex_;  // closed_ and held_; taken while an item is queued or sent
   bool closed_ = false;
+  int held_ = 0;
   WorkerPool recordings_{1};
   std::unique_ptr<net::HttpServer> server_;
   std::mutex idle_mutex_;
