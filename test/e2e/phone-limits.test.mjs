@@ -1,9 +1,11 @@
 // What the phone sends is held in bounded room however much it sends: a slow
-// voice reader makes further recordings wait for a place, not pile up.
+// voice reader makes further recordings wait for a place, not pile up, and
+// texts the page has been sent are not kept whole without end.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import { startProgram } from './program.mjs';
-import { phoneResources, phoneWav, sendRecording } from './phone-link.mjs';
+import { phoneResources, phoneWav, sendRecording, sendText } from './phone-link.mjs';
 
 let program;
 let resources;
@@ -36,5 +38,34 @@ test('while the voice reader is slow, three recordings are held and the next is 
   }
   assert.equal(again.status, 200);
   resources.delay(null);
+  assert.deepEqual(await program.invoke('phone_stop'), { ok: null });
+});
+
+const rssMb = () => Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${program.child.pid}/status`, 'utf8'))[1]) >> 10;
+
+test('texts of 40 MiB reach the page and leave the program near its size', async () => {
+  const { ok: { url: link } } = await program.invoke('phone_start', {});
+  // The page's long poll, as the browser shell's page runs it.
+  const stop = new AbortController();
+  let after = 0;
+  let heard = 0;
+  const polling = (async () => {
+    for (;;) {
+      const res = await fetch(`${program.origin}events?after=${after}`, {
+        method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key }, signal: stop.signal,
+      });
+      const reply = await res.json();
+      after = reply.next;
+      heard += reply.events.filter((e) => e.event === 'phone-item' && e.payload.kind === 'text').length;
+    }
+  })().catch(() => {});
+  const before = rssMb();
+  const text = 'x'.repeat((40 << 20) - 64);
+  for (let i = 0; i < 6; i++) assert.equal((await sendText(link, text)).text, 'Sent to OVL.');
+  for (let i = 0; i < 300 && heard < 6; i++) await new Promise((r) => setTimeout(r, 100));
+  stop.abort();
+  await polling;
+  assert.equal(heard, 6);
+  assert.ok(rssMb() - before < 150, `the program grew by ${rssMb() - before} MiB`);
   assert.deepEqual(await program.invoke('phone_stop'), { ok: null });
 });
