@@ -460,9 +460,9 @@ TEST_F(PhoneCommands, NoTextReachesThePageOnceTurnOffOrLockHasReturned) {
 TEST_F(PhoneCommands, ALinkThatClosesByItselfTellsThePageWhichItWas) {
   std::atomic<int> closings = 0;
   app.on_event = [&](const std::string& event) { closings += event == "phone-closed"; };
-  ::setenv("OVL_TEST_PHONE_IDLE_MS", "400", 1);
   start();
   EXPECT_EQ(testing::call(app, "phone_stop").body, "null");
+  ::setenv("OVL_TEST_PHONE_IDLE_MS", "400", 1);
   const std::string idle = start();
   ::unsetenv("OVL_TEST_PHONE_IDLE_MS");
   for (int i = 0; i < 100 && closings == 0; ++i) std::this_thread::sleep_for(20ms);
