@@ -50,23 +50,27 @@ test('endless request lines and keyless bodies are cut off before they are held 
   assert.deepEqual(await program.invoke('app_version'), { ok: '0.8.4' });
 });
 
-test('commands are answered while idle connections and event polls wait', async () => {
-  const idle = [];
-  for (let i = 0; i < 50; i++) {
-    const socket = net.connect(program.port, '127.0.0.1');
-    socket.on('error', () => {});
-    if (i % 2) socket.on('connect', () => socket.write(`GET / HTTP/1.1\r\n`)); // never finished
-    idle.push(socket);
+test('commands are answered while idle connections and event polls wait, 640 of them as 40', async () => {
+  for (const count of [40, 640]) {
+    const idle = [];
+    for (let i = 0; i < count; i++) {
+      const socket = net.connect(program.port, '127.0.0.1');
+      socket.on('error', () => {});
+      if (i % 2) socket.on('connect', () => socket.write(`GET / HTTP/1.1\r\n`)); // never finished
+      idle.push(socket);
+    }
+    let pollsAnswered = 0;
+    const stop = new AbortController();
+    const polls = Array.from({ length: 8 }, () => fetch(`${program.origin}events?after=999999`, {
+      method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key }, signal: stop.signal,
+    }).then(() => { pollsAnswered += 1; }));
+    await new Promise((r) => setTimeout(r, 300));
+    for (let i = 0; i < 5; i++) assert.deepEqual(await program.invoke('app_version'), { ok: '0.8.4' });
+    assert.equal(pollsAnswered, 0, `the command waited for the polls to end (${count} idle)`);
+    for (const socket of idle) socket.destroy();
+    stop.abort();
+    await Promise.allSettled(polls);
   }
-  let pollsAnswered = 0;
-  const polls = Array.from({ length: 8 }, () => fetch(`${program.origin}events?after=999999`, {
-    method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key },
-  }).then(() => { pollsAnswered += 1; }));
-  await new Promise((r) => setTimeout(r, 300));
-  for (let i = 0; i < 5; i++) assert.deepEqual(await program.invoke('app_version'), { ok: '0.8.4' });
-  assert.equal(pollsAnswered, 0, 'the command waited for the polls to end');
-  for (const socket of idle) socket.destroy();
-  await Promise.all(polls);
 });
 
 test('a body whose framing is wrong runs nothing; text that is not UTF-8 gets a message', async () => {

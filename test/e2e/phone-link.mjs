@@ -25,6 +25,8 @@ export function phoneResources() {
       voice.say(words);
     },
     fails: (why) => voice.fail(`${why}\n`),
+    // Seconds the voice reader takes, or null.
+    delay: (seconds) => voice.delay(seconds),
     // What the probe prints: "1 0" is a public network, "0 1" a blocked port.
     network(counts) {
       fs.writeFileSync(path.join(folder, 'network'), `${counts}\n`);

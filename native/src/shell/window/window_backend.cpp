@@ -1,9 +1,11 @@
 #include "shell/window/window_backend.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -53,10 +55,23 @@ class WindowBackend final : public Backend {
  public:
   int run(Application& app) override {
     app_ = &app;
-    build_window();
-    // The window exists before the setup step; commands wait on this thread.
+    // No window of records before the store is open: a setup that fails (the
+    // records already open in another window) shows its message alone.
     app.on_ready();
-    if (!exit_code_) gtk_main();
+    if (exit_code_) return *exit_code_;
+    build_window();
+    // SIGTERM and SIGINT end the program through its loop, as quit_app does,
+    // so that what it started ends with it.
+    for (const int signal : {SIGTERM, SIGINT}) {
+      g_unix_signal_add(
+          signal,
+          [](gpointer data) -> gboolean {
+            static_cast<WindowBackend*>(data)->quit(0);
+            return G_SOURCE_CONTINUE;
+          },
+          this);
+    }
+    gtk_main();
     return exit_code_.value_or(0);
   }
 
