@@ -160,13 +160,13 @@ test('the phone panel keeps only the newest start, forgets a link a failed start
   starts[1].resolve(info(5002));
   starts[0].resolve(info(5001));
   await Promise.all([first, second]);
-  assert.equal(local.run('E.phone.port'), 5002, 'the older reply is not kept');
+  assert.equal(local.run('phoneLink.info.port'), 5002, 'the older reply is not kept');
   assert.match(phone.innerHTML, /:5002\//);
 
   const failed = local.phonePanel();
   starts[2].reject("Couldn't open the phone connection: address in use");
   await failed;
-  assert.equal(local.run('E.phone'), undefined);
+  assert.equal(local.run('phoneLink'), null);
   assert.match(phone.innerHTML, /callout warn">Couldn&#39;t open the phone connection: address in use<.*Help Connecting/);
 
   const late = local.phonePanel();
