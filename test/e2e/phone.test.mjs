@@ -2,7 +2,7 @@
 // the entry form shows the code and the link, what is sent to that link with
 // its key (as the phone sends it) lands in the form, the link stays on across
 // saves into the next claim's and the next file's forms, and it ends with
-// Turn Off, a new start, the form's Cancel and Lock.
+// Turn Off, a new start, the form's Cancel, Lock and the program's idle close.
 // The stand-in voice reader and network probe answer as the tests tell them.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { launchBrowser, startProgram } from './program.mjs';
 import { openOnPatients, plantPatients } from './records.mjs';
-import { phoneResources, phoneWav, readQr, sendRecording, sendText, stopsAnswering } from './phone-link.mjs';
+import { deliverEvents, phoneResources, phoneWav, readQr, sendRecording, sendText, stopsAnswering } from './phone-link.mjs';
 
 const HOSTILE = '<img src=x onerror="window.__pwned=1">';
 const LINK = /^http:\/\/127\.0\.0\.1:\d+\/\?k=[0-9a-f]{24}$/;
@@ -245,6 +245,35 @@ test('the link stays on across saves: the next claim\'s and the next file\'s for
   await page.click('#modal [data-close-modal]');
   await page.click('#entry-root [data-entry-action="cancel-yes"]');
   assert.equal(await stopsAnswering(link), true);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('a link the program closed for lack of use says so in the panel and starts again from there', async () => {
+  const page = await (await browser.newContext({ viewport: { width: 1500, height: 950 } })).newPage();
+  const errors = [];
+  page.on('pageerror', (err) => errors.push(err.message));
+  const deliver = await deliverEvents(page);
+  await page.goto(program.url);
+  await page.waitForSelector('#patient-select');
+  await startForm(page, 'statement');
+  const link = await usePhone(page);
+
+  // News of another link changes nothing; this link's closing takes its code away.
+  await deliver('phone-closed', { url: 'http://127.0.0.1:1/?k=000000000000000000000000' });
+  await deliver('phone-closed', { url: link });
+  await page.waitForSelector('#entry-phone >> text=Phone connection is off');
+  assert.equal(await page.innerText('#entry-phone p'),
+    'Phone connection is off: no phone used it for 30 minutes, so it closed by itself. The old code no longer works.');
+  assert.equal(await page.locator('#entry-phone img.qr').count(), 0);
+
+  await page.click('#entry-phone button:text("Start It Again")');
+  await page.waitForSelector('#entry-phone .entry-phone img.qr');
+  const again = await shownLink(page);
+  assert.match(again, LINK);
+  assert.notEqual(again, link);
+  await sendText(again, 'account number 9090');
+  await page.waitForFunction(() => document.querySelector('#entry-form [data-box="h:account"]')?.value === '9090');
   assert.deepEqual(errors, []);
   await page.context().close();
 });

@@ -1,7 +1,8 @@
-// "📱 Use My Phone": opening the phone link from a form, turning it off, and
-// the help when the phone cannot reach the computer. The link outlives the form that opened it: after a save the next
+// "📱 Use My Phone": opening the phone link from a form, turning it off, the
+// link closing by itself, and the help when the phone cannot reach the
+// computer. The link outlives the form that opened it: after a save the next
 // form shows it and takes what the phone sends. Turn Off, a form thrown
-// away and Lock end it.
+// away, Lock and the program's own idle close end it.
 
 // The link this page opened, while it is on: {info, log}, where info is the
 // reply of phone_start and log what arrived in the form on show, newest first.
@@ -101,6 +102,16 @@ async function turnPhoneOff() {
   if (ticket !== phoneStarts) return;
   phoneLink = null;
   if (stillShown(state)) showPhonePlace(phoneOffMarkup());
+}
+
+// The program closed the link by itself after a long while unused ({url}).
+// Only the code on show is taken back; another link's news is old news.
+function phoneClosed(payload) {
+  const url = payload && typeof payload === 'object' ? asText(payload.url) : '';
+  if (!phoneLink || !url || asText(phoneLink.info.url) !== url) return;
+  const shown = phoneLogShown();
+  phoneLink = null;
+  if (shown) showPhonePlace(phoneIdleOffMarkup(), false);
 }
 
 // The probe first, so that the steps fit this computer.
