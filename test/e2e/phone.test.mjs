@@ -250,12 +250,10 @@ test('the link stays on across saves: the next claim\'s and the next file\'s for
 });
 
 test('a link the program closed for lack of use says so in the panel and starts again from there', async () => {
-  const page = await (await browser.newContext({ viewport: { width: 1500, height: 950 } })).newPage();
-  const errors = [];
-  page.on('pageerror', (err) => errors.push(err.message));
-  const deliver = await deliverEvents(page);
-  await page.goto(program.url);
-  await page.waitForSelector('#patient-select');
+  let deliver;
+  const { page, errors } = await openOnPatients(browser, program, async (loading) => {
+    deliver = await deliverEvents(loading);
+  });
   await startForm(page, 'statement');
   const link = await usePhone(page);
 
