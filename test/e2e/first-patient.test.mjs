@@ -3,7 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createPassword, freshHome, launchBrowser, passRightsScreen, startProgram } from './program.mjs';
-import { plantRows, storedRows, watchCommands } from './records.mjs';
+import { plantPatients, plantRows, storedRows, watchCommands } from './records.mjs';
 
 let browser;
 before(async () => {
@@ -151,7 +151,7 @@ const failSaves = (page) => page.route('**/ipc/save_state', (route) => route.ful
   status: 200, contentType: 'application/json', body: JSON.stringify({ err: 'disk I/O error' }),
 }));
 
-test('Lock and Close save once more, and stay open with the message when that save fails', async () => {
+test('Lock and Close save once more, stay open with the message when that save fails, and the closed tab shows no records', async () => {
   const home = freshHome();
   const program = await startProgram(home);
   const { page, sent } = await open(program);
@@ -189,5 +189,39 @@ test('Lock and Close save once more, and stay open with the message when that sa
   assert.equal((await program.exited).code, 0);
   const shared = JSON.parse(storedRows(home)[0].data);
   assert.deepEqual(shared.profiles.map((p) => p.name), ['Ben Ray']);
+  // The tab outlives the program: it says so, and nothing of the records is left on it.
+  await page.waitForSelector('#ovl-closed');
+  assert.equal(await page.innerText('#ovl-closed h2'), 'Ovalune has closed.');
+  assert.doesNotMatch(await page.innerText('body'), /Ben Ray|Saved On This Computer/);
+  assert.equal(await page.locator('#content, #nav, #modal, .sidebar-footer').count(), 0);
   await page.context().close();
+});
+
+test('Close: a program that ended before its answer arrived leaves the closed tab; one that refused leaves the records', async () => {
+  const cases = [
+    // The answer is lost, as when the program ends before sending it.
+    ['ended', (route) => route.fetch().catch(() => null).then(() => route.abort()), true],
+    ['refused', (route) => route.fulfill({ status: 200, contentType: 'application/json', body: '{"err":"not now"}' }), false],
+  ];
+  for (const [name, answer, closes] of cases) {
+    const program = await startProgram();
+    try {
+      await program.invoke('set_password', { password: PASSWORD, hint: '' });
+      plantPatients(program.home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }]);
+      const { page, sent, errors } = await open(program);
+      await page.waitForSelector('#patient-select');
+      await page.route('**/ipc/quit_app', answer);
+      await page.click('#ovl-close');
+      // Whether the program still answers is what decides.
+      while (sent.lastIndexOf('app_version') < sent.indexOf('quit_app')) await page.waitForTimeout(50);
+      if (closes) assert.equal((await program.exited).code, 0, name);
+      await page.waitForTimeout(200);
+      assert.equal(await page.locator('#ovl-closed').count(), closes ? 1 : 0, name);
+      assert.equal(await page.locator('#patient-select').count(), closes ? 0 : 1, name);
+      assert.deepEqual(errors, [], name);
+      await page.context().close();
+    } finally {
+      await program.stop();
+    }
+  }
 });
