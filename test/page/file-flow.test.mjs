@@ -167,6 +167,20 @@ test('a visit note filed from a PDF: prefilled, saved with its practice, doctor 
   assert.deepEqual(page.commands('delete_document').map((args) => `stored:${args.id}`), [record.file]);
 });
 
+test('"Sunrise Clinic, P.C." on a paper is the Sunrise Clinic on file: chosen on the check screen, and no second practice', async () => {
+  const practices = [{ id: 4, uid: 'k4', name: 'Sunrise Clinic', type: 'Clinic', doctors: [], doctorInfo: {}, npi: '', tin: '', status: 'Active' }];
+  for (const printed of ['Sunrise Clinic, P.C.', 'SUNRISE CLINIC PC', 'Sunrise Clinic, L.L.C.']) {
+    const page = await flowPage(savedModel([{ id: 1, name: 'Ann Lee', dob: '1980-02-03' }], structuredClone(practices)));
+    await page.pick([pdf('note.pdf', `Practice: ${printed}\nOffice Visit Note\nDate of Service: 03/04/2026\nCPT: 99213`)]);
+    await page.until(() => page.choices().length);
+    await page.asRecord();
+    assert.equal(page.$('#rec-confirm [name="providerId"]').value, '4', printed);
+    await page.saveRecord();
+    assert.deepEqual(page.run('D.providers.map((p) => p.name)'), ['Sunrise Clinic'], printed);
+    assert.deepEqual(page.run('[D.records[0].providerId, D.encounters[0].providerId]'), [4, 4], printed);
+  }
+});
+
 test('a visit on a day its practice already has a line is saved without a second line, and counted', async () => {
   const page = await flowPage(savedModel([{
     id: 1, name: 'Ann Lee', dob: '1980-02-03',

@@ -17,7 +17,7 @@ function recordValues(item) {
   const identity = OVL_PROVIDERS.readIdentity(text);
   const values = { ...guess, npi: identity.npi, tin: identity.tin };
   if (identity.doctor) values.doctor = identity.doctor;
-  const matched = OVL_PROVIDERS.match(D.providers, identity);
+  const matched = findIdentity(identity);
   if (matched) {
     values.providerId = matched.id;
     values.newProvider = '';
