@@ -19,7 +19,7 @@ function handleAction(action, element) {
   if (action === 'confirm-yes') {
     const callback = pendingConfirm;
     pendingConfirm = null;
-    if (typeof callback === 'function') callback();
+    if (typeof callback === 'function') onePress('action confirm-yes', element, callback);
     return;
   }
   if (!hasPatients() && action !== 'add-profile' && !IMPORT_EXTRA.includes(action)) {
@@ -27,7 +27,7 @@ function handleAction(action, element) {
     return;
   }
   const run = Object.hasOwn(ACTIONS, action) ? ACTIONS[action] : null;
-  if (typeof run === 'function') run(element);
+  if (typeof run === 'function') onePress(`action ${action}`, element, () => run(element));
 }
 
 // The confirmation on screen waits again, now for this callback.

@@ -36,6 +36,8 @@ const INPUT_ROUTES = [
 const SCROLL_ROUTES = [];
 
 function installPageListeners() {
+  // On the window, so that it hears a click before the entry form's own listener.
+  document.defaultView.addEventListener('click', onRepeatedClick, true);
   document.addEventListener('click', onRecordClick, true);
   document.addEventListener('click', onPageClick);
   document.addEventListener('submit', onPageSubmit);
@@ -92,7 +94,7 @@ function onPageSubmit(event) {
   const id = form.getAttribute('id');
   if (!Object.hasOwn(FORM_SUBMITS, id)) return;
   event.preventDefault();
-  FORM_SUBMITS[id](form);
+  onePress(`form ${id}`, form, () => FORM_SUBMITS[id](form));
 }
 
 function routeControl(routes, control) {
