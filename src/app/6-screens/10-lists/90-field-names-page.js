@@ -58,7 +58,7 @@ ACTIONS['fn-rename'] = (el) => {
     fieldNameGone();
     return;
   }
-  openModal(`<h2>Rename "${esc(row.name)}"</h2><div class="field"><label for="fn-new">New Name</label>`
+  openModal(`<h2>Rename "${asWritten(row.name)}"</h2><div class="field"><label for="fn-new">New Name</label>`
     + `<input id="fn-new" type="text" value="${esc(row.name)}"></div><div class="top-actions">`
     + `<button type="button" class="btn" data-action="fn-rename-go" data-key="${esc(row.key)}">Rename</button>`
     + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div>');

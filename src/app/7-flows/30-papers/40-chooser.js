@@ -57,7 +57,7 @@ async function entryStart(templateId) {
       if (paper.prefill && paper.prefill.claimCount) paper.claimCount = paper.prefill.claimCount;
     } else if (paper.kind === 'pdf' && paper.textRead !== false) {
       let left = false;
-      openModal(`<h2>${esc(`Reading ${asText(paper.name)}…`)}</h2><p>Right here on this computer.</p>`);
+      openModal(`<h2>Reading ${asWritten(`${asText(paper.name)}…`)}</h2><p>Right here on this computer.</p>`);
       whenDialogLeft(() => {
         left = true;
       });
