@@ -35,6 +35,16 @@ function openModal(html, wide = false) {
   // document and pixels. The viewer makes its state after opening its own.
   cleanUpDialog();
   if (!modal.open) modal.showModal();
+  focusFirstField(body);
+}
+
+// A dialog with a box starts in its first box, not on its ×. One without
+// stays as the browser opens it: never on a button that Enter would press.
+const DIALOG_FIELDS = ['input:not([type="hidden"])', 'select', 'textarea'].map((kind) => `${kind}:not([disabled]):not([hidden])`).join(', ');
+
+function focusFirstField(body) {
+  const first = [...body.querySelectorAll(DIALOG_FIELDS)].find((field) => !field.closest('[hidden]'));
+  if (first && typeof first.focus === 'function') first.focus({ preventScroll: true });
 }
 
 // The dialog's content stays in place until the next openModal.

@@ -24,10 +24,18 @@ function handleAction(action, element) {
   }
   if (!hasPatients() && action !== 'add-profile' && !IMPORT_EXTRA.includes(action)) {
     render();
+    if (Object.hasOwn(ACTIONS, action)) askForPatientFirst();
     return;
   }
   const run = Object.hasOwn(ACTIONS, action) ? ACTIONS[action] : null;
   if (typeof run === 'function') onePress(`action ${action}`, element, () => run(element));
+}
+
+// A button that needs a patient, pressed before there is one, says so.
+function askForPatientFirst() {
+  openModal('<h2>Add A Patient First</h2><p>Add a patient first: everything is filed under a patient.</p>'
+    + '<div class="top-actions"><button type="button" class="btn" data-action="add-profile">+ Add Patient</button>'
+    + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div>');
 }
 
 // The confirmation on screen waits again, now for this callback.
