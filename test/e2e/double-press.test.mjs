@@ -1,36 +1,21 @@
 // A double click on a button that stores or saves does its work once: a
 // paper's check screen in a batch of two, a record form, and the entry form.
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launchBrowser, startProgram } from './program.mjs';
-import { openOnPatients, plantPatients } from './records.mjs';
+import { openOnPatients, programOnPatients } from './records.mjs';
 import { textPdf } from './pdfs.mjs';
 
-let browser;
-let program;
-let dir;
-
-before(async () => {
-  dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-double-press-'));
-  browser = await launchBrowser();
-  program = await startProgram();
-  await program.invoke('set_password', { password: 'river stone', hint: '' });
-  plantPatients(program.home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03' }]);
-});
-
-after(async () => {
-  await browser?.close();
-  await program?.stop();
-  if (dir) fs.rmSync(dir, { recursive: true, force: true });
-});
+const running = programOnPatients([{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03' }]);
+const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-double-press-'));
+after(() => fs.rmSync(dir, { recursive: true, force: true }));
 
 const count = (page, list) => page.evaluate((name) => OVL_TEST.model()[name].length, list);
 
 test('"Save To Medical Records" pressed twice stores the paper once and offers the batch\'s next paper', async () => {
-  const { page, errors } = await openOnPatients(browser, program);
+  const { page, errors } = await openOnPatients(running.browser, running.program);
   const files = [];
   for (const [name, day] of [['first.pdf', '03/04/2026'], ['second.pdf', '03/05/2026']]) {
     const file = path.join(dir, name);
@@ -55,7 +40,7 @@ test('"Save To Medical Records" pressed twice stores the paper once and offers t
 });
 
 test('a record form and the entry form pressed twice save once', async () => {
-  const { page, errors } = await openOnPatients(browser, program);
+  const { page, errors } = await openOnPatients(running.browser, running.program);
   const before = await page.evaluate('D.profiles.length');
   await page.evaluate("handleAction('add-profile', document.body)");
   await page.fill('#modal-body [name="name"]', 'Bea Lee');
