@@ -84,7 +84,7 @@ test('a PDF visit note: "A Medical Record", checked and saved; pasted text; the 
   // Pasted portal text gets its own check screen.
   await openAddRecords(page);
   await page.click('#modal-body [data-action="paste-record"]');
-  await page.fill('#paste-rec textarea', 'Progress Note\nVisit date: 02/01/2026\nSeen for a cough.');
+  await page.fill('#paste-rec textarea', 'Progress Note\nVisit date: 02/01/2026\nSeen for a cough.\nCPT: 99212');
   await page.click('#paste-rec button:text("Continue")');
   await page.waitForSelector('#modal-body h2:text("Check The Pasted Record")');
   await page.click('#rec-confirm button:text("Save To Medical Records")');

@@ -55,10 +55,13 @@ test('a first patient is added from the first-run screen, survives a restart, an
   assert.deepEqual(storedRows(home), []);
   await passRightsScreen(page);
 
-  // Before a patient exists, a menu button and Quick Add only draw the first-run screen.
+  // Before a patient exists, a menu button draws the first-run screen, and Quick Add says to add a patient first.
   await page.click('#nav [data-page="ledger"]');
   await page.click('.topbar [data-action="quick-add"]');
   assert.equal(await text(page, '#page-title'), 'Welcome To Ovalune');
+  assert.equal(await text(page, '#modal-body h2'), 'Add A Patient First');
+  assert.match(await text(page, '#modal-body p'), /^Add a patient first/);
+  await page.click('#modal-body [data-close-modal]');
   assert.equal(await page.locator('#modal[open]').count(), 0);
 
   await page.click('#content [data-action="add-profile"]');
