@@ -188,7 +188,7 @@ TEST_F(Documents, WhatAKilledRunLeftThatNoRecordNamesGoesAtTheNextStart) {
                 "1-00000000-named.pdf", "notes.txt"}));
   EXPECT_EQ(removed.count, 3u);
   EXPECT_EQ(removed.bytes, 15u);
-  EXPECT_EQ(describe(removed), "3 files, 0.0 MB");
+  EXPECT_EQ(removal_summary(removed), "3 files, 0.0 MB");
 }
 
 TEST_F(Documents, NothingButTemporaryFilesGoesWhenTheRowsCannotTellWhatIsNamed) {

@@ -78,7 +78,7 @@ Result<void> open_store(shell::AppHandle& app) {
   auto db = std::make_shared<Db>(data_dir, std::move(conn), std::move(instance));
   // What a killed run stored for a change it never saved.
   if (const auto removed = remove_unnamed_documents(*db); removed.count > 0) {
-    std::cerr << "removed documents that no record names: " << describe(removed) << "\n"
+    std::cerr << "removed documents that no record names: " << removal_summary(removed) << "\n"
               << std::flush;
   }
   // Locking closes the phone link too: a paired phone must not send records

@@ -131,7 +131,7 @@ RemovedDocuments remove_unnamed_documents(Db& db) {
   return removed;
 }
 
-std::string describe(const RemovedDocuments& removed) {
+std::string removal_summary(const RemovedDocuments& removed) {
   char size[32];
   std::snprintf(size, sizeof size, "%.1f MB", static_cast<double>(removed.bytes) / 1e6);
   return std::to_string(removed.count) + (removed.count == 1 ? " file, " : " files, ") + size;

@@ -29,6 +29,6 @@ bool is_stored_document_name(std::string_view name);
 RemovedDocuments remove_unnamed_documents(Db& db);
 
 // "2 files, 12.6 MB", for the log.
-std::string describe(const RemovedDocuments& removed);
+std::string removal_summary(const RemovedDocuments& removed);
 
 }  // namespace ovl
