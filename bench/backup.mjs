@@ -17,15 +17,17 @@
 //   decryption, gunzip, the documents unpacked), apply_backup (the documents
 //   placed and flushed), the save;
 // - direct: build-test/backup_direct_bench on the same file's content JSON,
-//   zlib and OpenSSL alone: make = PBKDF2 + gzip + AES-GCM encryption + the
-//   proof's decryption; restore = PBKDF2 + decryption + gunzip;
+//   the format made directly with the best tools: make = PBKDF2, pigz on
+//   every core piped into AES-GCM encryption, the file written and fsync'd,
+//   then read back from the drive and decrypted with its tag checked (the
+//   proof read), on one clock; restore = PBKDF2 + decryption + zlib's gunzip;
 // - previous page (100 MB and below): the page's own code before this version
 //   (bench/previous-page-backup.js), whole files through write_backup and
 //   read_backup and each document through save_document;
 // - peak memory: the program's VmHWM after each step, less its resident size
 //   when idle before it.
 // The file dialogs answer at once: choosing a place is the user's time.
-// Goal: make and restore within 1.3x of direct.
+// Goal: make and restore each within 1.3x of direct.
 import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -37,6 +39,7 @@ const rounds = Number(process.argv[2]) || 1;
 const sizes = process.argv.slice(3).map(Number).filter((n) => n > 0);
 if (sizes.length === 0) sizes.push(100, 1000);
 const PREVIOUS_UP_TO = 100;
+const GOAL = 1.3;
 const PASSWORD = 'bench password';
 const BACKUP_PASSWORD = 'bench backup';
 const PREVIOUS = fs.readFileSync(path.join(ROOT, 'bench', 'previous-page-backup.js'), 'utf8');
@@ -207,7 +210,7 @@ for (const rows of results) {
   const med = (pick) => median(rows.map(pick));
   const { megabytes, count } = rows[0];
   const direct = {
-    make: med((r) => r.direct.pbkdf2 + r.direct.gzip + r.direct.encrypt + r.direct.decrypt),
+    make: med((r) => r.direct.make),
     restore: med((r) => r.direct.pbkdf2 + r.direct.decrypt + r.direct.gunzip),
   };
   const make = med((r) => r.make);
@@ -216,10 +219,12 @@ for (const rows of results) {
     + ` file ${(rows[0].file / 1048576).toFixed(1)} MB; median of ${rows.length} round(s)`);
   const previous = (key, value) => (rows[0][key] === undefined ? ''
     : `   previous page ${ms(med((r) => r[key]))} (${(med((r) => r[key]) / value).toFixed(2)}x the new)`);
-  console.log(`make:    ${ms(make)}   direct ${ms(direct.make)}   ratio ${(make / direct.make).toFixed(2)}x${previous('previousMake', make)}`);
-  console.log(`restore: ${ms(restore)}   direct ${ms(direct.restore)}   ratio ${(restore / direct.restore).toFixed(2)}x${previous('previousRestore', restore)}`);
-  console.log(`direct: PBKDF2 ${ms(med((r) => r.direct.pbkdf2))}, gzip ${ms(med((r) => r.direct.gzip))},`
-    + ` encrypt ${ms(med((r) => r.direct.encrypt))}, decrypt ${ms(med((r) => r.direct.decrypt))}, gunzip ${ms(med((r) => r.direct.gunzip))}`);
+  const ratio = (value, base) => `ratio ${(value / base).toFixed(2)}x (goal ≤ ${GOAL}x${value / base <= GOAL ? ', met' : ', NOT met'})`;
+  console.log(`make:    ${ms(make)}   direct ${ms(direct.make)}   ${ratio(make, direct.make)}${previous('previousMake', make)}`);
+  console.log(`restore: ${ms(restore)}   direct ${ms(direct.restore)}   ${ratio(restore, direct.restore)}${previous('previousRestore', restore)}`);
+  console.log(`direct make: PBKDF2 ${ms(med((r) => r.direct.make_pbkdf2))}, pigz + AES-GCM + write ${ms(med((r) => r.direct.compress))},`
+    + ` fsync ${ms(med((r) => r.direct.fsync))}, proof read ${ms(med((r) => r.direct.proof))} (its file ${mb(rows[0].direct.file)})`);
+  console.log(`direct restore: PBKDF2 ${ms(med((r) => r.direct.pbkdf2))}, decrypt ${ms(med((r) => r.direct.decrypt))}, gunzip ${ms(med((r) => r.direct.gunzip))}`);
   console.log(`the program's peak memory above idle (${mb(med((r) => r.idle))} resident): make ${mb(med((r) => r.makeMemory))},`
     + ` restore ${mb(med((r) => r.restoreMemory))}`);
 }

@@ -1,15 +1,21 @@
-// The backup format's own work, done directly with zlib and OpenSSL and
+// The backup format's own work, done directly with the best tools and
 // nothing else: the baseline bench/backup.mjs measures the program against.
 //
 //   backup_direct_bench FILE PASSWORD
 //
-// Opens the backup FILE (untimed) to get its content JSON, then times, a
-// piece at a time with each stage's clock apart: PBKDF2 (310,000 rounds);
-// making = gzip of the content at zlib's default level, AES-256-GCM
-// encryption; opening = AES-256-GCM decryption with the tag checked, gunzip.
-// The pieces pass through files in the same folder; their reading and
-// writing is not counted. Prints one line of JSON with milliseconds.
+// Opens the backup FILE (untimed) to get its content JSON, then times:
+// making = PBKDF2 (310,000 rounds), pigz at its default level on every core
+// piped into AES-256-GCM encryption, the header line and body written to a
+// file beside FILE and fsync'd, then read back from the drive and decrypted
+// with the tag checked (the proof read), all on one clock; opening =
+// PBKDF2, AES-256-GCM decryption with the tag checked and zlib's gunzip,
+// each on its own clock (reading the body is not counted). Prints one line
+// of JSON with milliseconds.
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <chrono>
@@ -97,18 +103,14 @@ struct Gcm {
   }
 };
 
-// zlib in gzip form, a piece in, whatever comes out to `out`.
-struct Zip {
+// zlib's gunzip, a piece in, whatever comes out.
+struct Gunzip {
   z_stream z{};
-  bool deflating;
-  explicit Zip(bool deflate) : deflating(deflate) {
-    const int rc =
-        deflate ? deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY)
-                : inflateInit2(&z, 31);
-    if (rc != Z_OK) die("zlib setup");
+  Gunzip() {
+    if (inflateInit2(&z, 31) != Z_OK) die("zlib setup");
   }
-  ~Zip() { deflating ? deflateEnd(&z) : inflateEnd(&z); }
-  std::string run(std::string_view in, bool last) {
+  ~Gunzip() { inflateEnd(&z); }
+  std::string run(std::string_view in) {
     std::string out;
     char buffer[256 * 1024];
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
@@ -116,16 +118,54 @@ struct Zip {
     for (;;) {
       z.next_out = reinterpret_cast<Bytef*>(buffer);
       z.avail_out = sizeof buffer;
-      const int rc =
-          deflating ? deflate(&z, last ? Z_FINISH : Z_NO_FLUSH) : inflate(&z, Z_NO_FLUSH);
+      const int rc = inflate(&z, Z_NO_FLUSH);
       if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) die("zlib");
       out.append(buffer, sizeof buffer - z.avail_out);
       if (rc == Z_STREAM_END) break;
-      if (z.avail_out > 0 && (z.avail_in == 0 || rc == Z_BUF_ERROR) && !(deflating && last)) break;
+      if (z.avail_out > 0 && (z.avail_in == 0 || rc == Z_BUF_ERROR)) break;
     }
     return out;
   }
 };
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) die("write");
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// pigz's output on `path`, read from its pipe a piece at a time.
+void each_pigz_piece(const std::string& path, const std::function<void(std::string_view)>& each) {
+  int pipe_fds[2];
+  if (::pipe(pipe_fds) != 0) die("pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+  posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+  posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
+  std::string name = "pigz", to_stdout = "-c", end = "--", file = path;
+  char* argv[] = {name.data(), to_stdout.data(), end.data(), file.data(), nullptr};
+  pid_t pid;
+  if (posix_spawnp(&pid, "pigz", &actions, nullptr, argv, environ) != 0) {
+    die("pigz could not be started (install the pigz package)");
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe_fds[1]);
+  std::string piece(kPiece, '\0');
+  for (;;) {
+    const ssize_t n = ::read(pipe_fds[0], piece.data(), piece.size());
+    if (n < 0) die("read from pigz");
+    if (n == 0) break;
+    each(std::string_view(piece.data(), static_cast<std::size_t>(n)));
+  }
+  ::close(pipe_fds[0]);
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    die("pigz failed");
+  }
+}
 
 // Calls each(piece) for the file's bytes from `from` to `to`, a piece at a time.
 void each_piece(const std::string& path, std::size_t from, std::size_t to,
@@ -145,6 +185,23 @@ void each_piece(const std::string& path, std::size_t from, std::size_t to,
 std::size_t size_of(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   return static_cast<std::size_t>(in.tellg());
+}
+
+// The file's last 16 bytes: the body's tag.
+std::string tag_of(const std::string& path) {
+  std::string tag(16, '\0');
+  std::ifstream(path, std::ios::binary)
+      .seekg(static_cast<std::streamoff>(size_of(path) - 16))
+      .read(tag.data(), 16);
+  return tag;
+}
+
+void derive_key(const std::string& password, const std::string& salt, unsigned char* key) {
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                        reinterpret_cast<const unsigned char*>(salt.data()),
+                        static_cast<int>(salt.size()), 310000, EVP_sha256(), 32, key) != 1) {
+    die("pbkdf2");
+  }
 }
 
 }  // namespace
@@ -169,83 +226,81 @@ int main(int argc, char** argv) {
 
   Stopwatch pbkdf2;
   unsigned char key[32];
-  pbkdf2.run([&] {
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                          reinterpret_cast<const unsigned char*>(salt.data()),
-                          static_cast<int>(salt.size()), 310000, EVP_sha256(), 32, key) != 1) {
-      die("pbkdf2");
-    }
-  });
+  pbkdf2.run([&] { derive_key(password, salt, key); });
 
   // The content JSON, untimed.
   const std::string content_path = file + ".content";
-  const std::string body_path = file + ".body";
+  const std::string made_path = file + ".direct";
   {
     std::ofstream content(content_path, std::ios::binary);
     Gcm decrypt(false, key, iv);
-    Zip gunzip(false);
+    Gunzip gunzip;
     each_piece(file, body_at, file_size - 16, [&](std::string_view piece) {
-      const auto plain = gunzip.run(decrypt.update(piece), false);
+      const auto plain = gunzip.run(decrypt.update(piece));
       content.write(plain.data(), static_cast<std::streamsize>(plain.size()));
     });
-    std::string tag(16, '\0');
-    std::ifstream(file, std::ios::binary)
-        .seekg(static_cast<std::streamoff>(file_size - 16))
-        .read(tag.data(), 16);
+    const std::string tag = tag_of(file);
     decrypt.check(tag);
   }
   const std::size_t content_size = size_of(content_path);
 
-  // Making: gzip, then encryption.
-  Stopwatch gzip, encrypt;
-  {
-    std::ofstream body(body_path, std::ios::binary);
-    Gcm cipher(true, key, iv);
-    Zip zip(true);
-    const auto put = [&](std::string_view gzipped) {
-      std::string locked;
-      encrypt.run([&] { locked = cipher.update(gzipped); });
-      body.write(locked.data(), static_cast<std::streamsize>(locked.size()));
-    };
-    each_piece(content_path, 0, content_size, [&](std::string_view piece) {
-      std::string gzipped;
-      gzip.run([&] { gzipped = zip.run(piece, false); });
-      put(gzipped);
+  // Making: PBKDF2, pigz into AES-GCM, the file written and fsync'd, and
+  // the proof read from the drive, on one clock.
+  Stopwatch make, make_pbkdf2, compress, flush, proof;
+  make.run([&] {
+    unsigned char made_key[32];
+    make_pbkdf2.run([&] { derive_key(password, salt, made_key); });
+    const int out = ::open(made_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0) die("cannot write " + made_path);
+    compress.run([&] {
+      write_all(out, header_line + "\n");
+      Gcm cipher(true, made_key, iv);
+      each_pigz_piece(content_path,
+                      [&](std::string_view gzipped) { write_all(out, cipher.update(gzipped)); });
+      write_all(out, cipher.tag());
     });
-    std::string rest;
-    gzip.run([&] { rest = zip.run({}, true); });
-    put(rest);
-    std::string tag;
-    encrypt.run([&] { tag = cipher.tag(); });
-    body.write(tag.data(), 16);
-  }
-  const std::size_t body_size = size_of(body_path);
+    flush.run([&] {
+      if (::fsync(out) != 0) die("fsync");
+      ::close(out);
+    });
+    proof.run([&] {
+      const int in = ::open(made_path.c_str(), O_RDONLY);
+      if (in < 0) die("cannot read back " + made_path);
+      ::posix_fadvise(in, 0, 0, POSIX_FADV_DONTNEED);
+      ::close(in);
+      const std::size_t size = size_of(made_path);
+      Gcm cipher(false, made_key, iv);
+      each_piece(made_path, body_at, size - 16,
+                 [&](std::string_view piece) { cipher.update(piece); });
+      const std::string tag = tag_of(made_path);
+      cipher.check(tag);
+    });
+  });
+  const std::size_t made_size = size_of(made_path);
 
   // Opening: decryption with the tag checked, then gunzip.
   Stopwatch decrypt, gunzip;
   std::size_t opened = 0;
   {
     Gcm cipher(false, key, iv);
-    Zip unzip(false);
-    each_piece(body_path, 0, body_size - 16, [&](std::string_view piece) {
+    Gunzip unzip;
+    each_piece(made_path, body_at, made_size - 16, [&](std::string_view piece) {
       std::string gzipped;
       decrypt.run([&] { gzipped = cipher.update(piece); });
-      gunzip.run([&] { opened += unzip.run(gzipped, false).size(); });
+      gunzip.run([&] { opened += unzip.run(gzipped).size(); });
     });
-    std::string tag(16, '\0');
-    std::ifstream(body_path, std::ios::binary)
-        .seekg(static_cast<std::streamoff>(body_size - 16))
-        .read(tag.data(), 16);
+    const std::string tag = tag_of(made_path);
     decrypt.run([&] { cipher.check(tag); });
   }
   std::remove(content_path.c_str());
-  std::remove(body_path.c_str());
+  std::remove(made_path.c_str());
   if (opened != content_size) die("the content did not come back whole");
 
-  const nlohmann::json figures = {{"pbkdf2", pbkdf2.ms},   {"gzip", gzip.ms},
-                                  {"encrypt", encrypt.ms}, {"decrypt", decrypt.ms},
-                                  {"gunzip", gunzip.ms},   {"content", content_size},
-                                  {"body", body_size}};
+  const nlohmann::json figures = {{"make", make.ms},         {"make_pbkdf2", make_pbkdf2.ms},
+                                  {"compress", compress.ms}, {"fsync", flush.ms},
+                                  {"proof", proof.ms},       {"pbkdf2", pbkdf2.ms},
+                                  {"decrypt", decrypt.ms},   {"gunzip", gunzip.ms},
+                                  {"content", content_size}, {"file", made_size}};
   std::printf("%s\n", figures.dump().c_str());
   return 0;
 }

@@ -123,7 +123,9 @@
     }
     const state = JSON.parse(replaceStoredRefs(stateText, newRefs));
     state.lastBackup = D.lastBackup || null;
-    await saveRestoredState(state);
+    // As the previous page saved it: through the save queue, then flushed.
+    OVL_STORE.save(() => state);
+    await OVL_STORE.flush();
   }
 
   window.previousBackup = { make, restore };

@@ -7,6 +7,7 @@
 #include <future>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "backup/backup_cipher.h"
 #include "backup/backup_header.h"
@@ -459,14 +460,14 @@ TEST_F(BackupCommands, EveryBackupCommandIsRefusedWhileLocked) {
 
 TEST_F(BackupCommands, ClosingTheProgramStopsABackupAndLeavesNoFile) {
   const auto big = store("1700000001-00ff00ff-big.pdf", random_bytes(40'000'000, 4));
-  std::promise<void> working;
-  std::once_flag told;
-  app.on_event = [&](const std::string& event) {
-    if (event == "backup-progress") std::call_once(told, [&] { working.set_value(); });
-  };
   auto made =
       std::async(std::launch::async, [&] { return make(R"({"a":"stored:)" + big + "\"}"); });
-  ASSERT_EQ(working.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  // The body's file is there just before the first piece goes to the
+  // compressing threads, which take far longer than a wait here.
+  for (int i = 0; i < 12000 && names_in(backups()).empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_FALSE(names_in(backups()).empty());
   EXPECT_TRUE(app.stop_signal().raise_and_wait(std::chrono::seconds(30)));
   EXPECT_EQ(made.get().body, backup::kStopped);
   EXPECT_TRUE(names_in(backups()).empty());

@@ -1,11 +1,15 @@
 // The pieces a backup streams through: the JSON reader, the document
 // references, the figures of a state, gzip and AES-GCM.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <atomic>
+#include <optional>
 #include <random>
 
 #include "backup/backup_cipher.h"
 #include "backup/byte_sink.h"
+#include "backup/gzip_blocks.h"
 #include "backup/gzip_stream.h"
 #include "backup/hand_off_sink.h"
 #include "backup/json_stream.h"
@@ -232,6 +236,141 @@ TEST(BodyStages, GunzipTakesOneWholeStreamAndNothingAfterIt) {
   EXPECT_FALSE(gunzip(gzipped.text.substr(0, gzipped.text.size() - 4)));
   EXPECT_FALSE(gunzip("not gzip at all"));
   EXPECT_FALSE(gunzip(""));
+}
+
+// zlib's own gzip and gunzip of a whole text, to hold the blocks against.
+std::string zlib_gzip(std::string_view plain) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string out(deflateBound(&z, plain.size()), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+  z.avail_in = static_cast<uInt>(plain.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+// The text, when the bytes are exactly one gzip stream whose checksum and
+// length zlib finds right.
+std::optional<std::string> zlib_gunzip(std::string_view gzipped) {
+  z_stream z{};
+  if (inflateInit2(&z, 31) != Z_OK) return std::nullopt;
+  std::string plain;
+  char out[65536];
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzipped.data()));
+  z.avail_in = static_cast<uInt>(gzipped.size());
+  int rc = Z_OK;
+  while (rc == Z_OK) {
+    z.next_out = reinterpret_cast<Bytef*>(out);
+    z.avail_out = sizeof out;
+    rc = inflate(&z, Z_NO_FLUSH);
+    plain.append(out, sizeof out - z.avail_out);
+  }
+  const bool whole = rc == Z_STREAM_END && z.avail_in == 0;
+  inflateEnd(&z);
+  if (!whole) return std::nullopt;
+  return plain;
+}
+
+uint32_t le32(std::string_view bytes) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+  return value;
+}
+
+Result<std::string> gzip_in_blocks(std::string_view plain, GzipSink::Shape shape,
+                                   std::size_t piece) {
+  Collected gzipped;
+  auto gzip = OVL_TRY(GzipSink::start(gzipped, shape));
+  for (std::size_t at = 0; at < plain.size(); at += piece) {
+    OVL_CHECK(gzip->write(plain.substr(at, piece)));
+  }
+  OVL_CHECK(gzip->finish());
+  return gzipped.text;
+}
+
+// Blocks deflated apart and joined make one stream that zlib reads whole,
+// with the CRC and length of the whole text, whatever the threads.
+TEST(GzipBlocks, JoinOneStreamThatZlibReadsWhole) {
+  std::string mixed = random_text(2'000'000, 3);
+  std::mt19937 random(5);
+  for (std::size_t at = 0; at < mixed.size(); at += 7) mixed[at] = static_cast<char>(random());
+  struct Case {
+    const char* what;
+    std::string plain;
+    std::size_t block;
+    std::size_t piece;
+  };
+  const Case cases[] = {
+      {"empty", "", 4096, 1},
+      {"one short block", random_text(3000, 1), 4096, 3000},
+      {"exactly one block", random_text(4096, 2), 4096, 1000},
+      {"blocks cut inside the writes", random_text(50'000, 4), 4096, 997},
+      {"one write over many blocks", random_text(50'000, 6), 4096, 50'000},
+      {"blocks shorter than the dictionary", std::string(20'000, 'a') + random_text(80'000, 8),
+       1000, 4093},
+      {"bytes of every value", mixed, 256 * 1024, 1 << 20},
+  };
+  for (const auto& c : cases) {
+    const auto gzipped = gzip_in_blocks(c.plain, {c.block, 4}, c.piece);
+    ASSERT_TRUE(gzipped) << c.what;
+    EXPECT_EQ(*gzip_in_blocks(c.plain, {c.block, 1}, c.piece), *gzipped) << c.what;
+    EXPECT_EQ(gzipped->substr(0, 10), zlib_gzip(c.plain).substr(0, 10)) << c.what;
+    EXPECT_EQ(zlib_gunzip(*gzipped), c.plain) << c.what;
+    const auto trailer = std::string_view(*gzipped).substr(gzipped->size() - 8);
+    EXPECT_EQ(le32(trailer), crc32(0, reinterpret_cast<const Bytef*>(c.plain.data()),
+                                   static_cast<uInt>(c.plain.size())))
+        << c.what;
+    EXPECT_EQ(le32(trailer.substr(4)), c.plain.size()) << c.what;
+    // Each block but the last ends on an empty stored block: a byte-aligned 00 00 ff ff.
+    const std::size_t blocks = std::max<std::size_t>(1, (c.plain.size() + c.block - 1) / c.block);
+    std::size_t markers = 0;
+    for (auto at = gzipped->find(std::string("\0\0\xff\xff", 4)); at != std::string::npos;
+         at = gzipped->find(std::string("\0\0\xff\xff", 4), at + 1)) {
+      ++markers;
+    }
+    EXPECT_GE(markers, blocks - 1) << c.what;
+  }
+  // Compressible text stays about as small as zlib makes it in one run.
+  const std::string text = random_text(3'000'000, 9);
+  EXPECT_LT(gzip_in_blocks(text, {}, 100'000)->size(), zlib_gzip(text).size() * 101 / 100);
+}
+
+TEST(GzipBlocks, TheNextStagesFailureReachesTheWriterAndDroppingStopsEveryThread) {
+  struct FailsAfter final : ByteSink {
+    explicit FailsAfter(int pieces) : left(pieces) {}
+    Result<void> write(std::string_view) override {
+      if (left.fetch_sub(1) <= 0) return fail("The drive is full.");
+      return {};
+    }
+    std::atomic<int> left;
+  };
+  const std::string plain = random_text(400'000, 12);
+  for (int pieces : {0, 1, 5}) {
+    FailsAfter next(pieces);
+    auto gzip = GzipSink::start(next, {4096, 3});
+    ASSERT_TRUE(gzip);
+    Result<void> wrote;
+    for (std::size_t at = 0; at < plain.size() && wrote; at += 1000) {
+      wrote = (*gzip)->write(std::string_view(plain).substr(at, 1000));
+    }
+    const auto finished = (*gzip)->finish();
+    ASSERT_FALSE(finished) << pieces;
+    EXPECT_EQ(finished.error(), "The drive is full.");
+    if (!wrote) {
+      EXPECT_EQ(wrote.error(), "The drive is full.");
+    }
+  }
+  // Dropped part-way (the program closing): the threads end, the rest is let go.
+  Collected dropped;
+  {
+    auto gzip = GzipSink::start(dropped, {4096, 3});
+    ASSERT_TRUE((*gzip)->write(plain));
+  }
+  EXPECT_LT(dropped.text.size(), plain.size());
 }
 
 // The next stage on its own thread: every piece in order, and its failure

@@ -1,7 +1,8 @@
 // The backup file as the program makes it, opened by node's own PBKDF2,
-// AES-256-GCM and gunzip: an independent reading of the format.
+// AES-256-GCM and gunzip, and by gzip: an independent reading of the format.
 import { after, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -75,6 +76,46 @@ test('a backup made by the program opens with node crypto: header line, member o
   const docsJson = Object.fromEntries(ids.map((id, i) => [id, docs[i][1].toString('base64')]));
   assert.equal(text, JSON.stringify({ app: 'Ovalune', created: header.created, state: JSON.parse(state), docs: docsJson }));
   assert.equal(JSON.parse(text).state.householdData[1].records[2].text, note);
+  await program.stop();
+});
+
+test('a backup compressed on every core is one gzip stream that node and gzip -d read, and it restores', async () => {
+  const program = await unlockedProgram();
+  // Several blocks' worth: random scans whose ends fall inside blocks, and a
+  // text that repeats across block boundaries.
+  const letter = Buffer.from('Dear Claims Department, please review claim 0042. '.repeat(90000));
+  const docs = [['scan.pdf', crypto.randomBytes(2500001)], ['letter.txt', letter], ['photo.jpg', crypto.randomBytes(1700002)], ['empty.txt', Buffer.alloc(0)]];
+  const ids = [];
+  for (const [name, bytes] of docs) ids.push((await program.invoke('save_document', { name, data: bytes.toString('base64') })).ok);
+  const state = JSON.stringify({ profiles: [{ id: 1, name: 'Ann Lee' }], activeProfileId: 1, householdData: { 1: { records: ids.map((id) => ({ file: `stored:${id}` })) } } });
+  const made = await program.invoke('make_backup', { state, password: PASSWORD, hint: '' });
+  assert.equal(made.ok.documents, docs.length);
+  const saved = await program.invoke('save_backup', { path: path.join(drive, 'blocks.ovlbackup') });
+  const file = fs.readFileSync(saved.ok);
+  const { header, gzipped, text } = nodeOpen(file, PASSWORD);
+  const expected = JSON.stringify({ app: 'Ovalune', created: header.created, state: JSON.parse(state), docs: Object.fromEntries(ids.map((id, i) => [id, docs[i][1].toString('base64')])) });
+  assert.equal(text, expected);
+  // Made in blocks: each but the last ends on a byte-aligned empty stored block.
+  const flushes = gzipped.toString('latin1').split('\x00\x00\xff\xff').length - 1;
+  assert.ok(flushes >= 8, `${flushes} block ends in ${Buffer.byteLength(expected)} bytes of content`);
+
+  // One member: ten header bytes, one deflate stream, the length in the trailer.
+  assert.deepEqual([...gzipped.subarray(0, 4)], [0x1f, 0x8b, 0x08, 0x00]);
+  assert.equal(zlib.inflateRawSync(gzipped.subarray(10, gzipped.length - 8)).toString('utf8'), expected);
+  assert.equal(gzipped.readUInt32LE(gzipped.length - 4), Buffer.byteLength(expected) % 2 ** 32);
+  const gzip = spawnSync('gzip', ['-d', '-c'], { input: gzipped, maxBuffer: 64 * 1048576 });
+  assert.equal(gzip.status, 0, gzip.stderr.toString());
+  assert.ok(gzip.stdout.equals(Buffer.from(expected)), 'gzip -d gives the content');
+
+  assert.equal((await program.invoke('open_backup', { path: saved.ok })).ok.documents, docs.length);
+  assert.equal((await program.invoke('unlock_backup', { password: PASSWORD })).ok.documents, docs.length);
+  const applied = await program.invoke('apply_backup');
+  assert.equal(applied.ok.documents.length, docs.length);
+  const documents = path.join(program.home.data, 'com.quillmere.ovl', 'documents');
+  applied.ok.documents.forEach((id, i) => {
+    assert.ok(!ids.includes(id), `${id} is new`);
+    assert.ok(fs.readFileSync(path.join(documents, id)).equals(docs[i][1]), docs[i][0]);
+  });
   await program.stop();
 });
 

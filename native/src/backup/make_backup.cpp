@@ -12,7 +12,6 @@
 #include "backup/backup_header.h"
 #include "backup/body_stream.h"
 #include "backup/gzip_stream.h"
-#include "backup/hand_off_sink.h"
 #include "backup/state_figures.h"
 #include "backup/stored_refs.h"
 #include "base/base64.h"
@@ -201,12 +200,10 @@ Result<MadeSummary> make_backup(BackupSession& session, Db& db, std::string_view
   auto& [body_path, body_fd] = *made_file;
   FileSink file(body_fd.get(), cannot_prepare);
   auto cipher = OVL_TRY(GcmEncryptSink::start(key, iv, file));
+  // Blocks are deflated on every core, and encrypted and written on a
+  // thread of their own, while the next pieces of the documents are read.
   auto gzip = OVL_TRY(GzipSink::start(*cipher));
-  // Compression and encryption run on a thread of their own while the next
-  // pieces of the documents are read.
-  HandOffSink compressing(*gzip);
-  auto packed = OVL_TRY(pack_content(compressing, created, state, documents, work));
-  OVL_CHECK(compressing.finish());
+  auto packed = OVL_TRY(pack_content(*gzip, created, state, documents, work));
   OVL_CHECK(gzip->finish());
   OVL_CHECK(cipher->finish());
   if (auto closed = body_fd.close(); !closed) return fail(cannot_prepare(closed.error()));
