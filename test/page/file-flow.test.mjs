@@ -241,6 +241,13 @@ test('pasted text: "Check The Pasted Record"; emptied, "Nothing to save"; saved,
   page.$('#paste-rec textarea').value = '   ';
   page.click('#paste-rec button[type="submit"]');
   assert.equal(page.heading(), "Paste Text From A Doctor's Portal");
+  // Past the stated size it says so and keeps the paste; nothing is read.
+  page.$('#paste-rec textarea').value = `Progress Note\n${'x'.repeat(1000000)}`;
+  page.click('#paste-rec button[type="submit"]');
+  assert.equal(page.heading(), "Paste Text From A Doctor's Portal");
+  assert.equal(page.$('#paste-rec-err').hidden, false);
+  assert.match(page.$('#paste-rec-err').textContent, /^That is more text than one paste can take at once \(over 1,000,000 characters\)\./);
+  assert.equal(page.run('currentBatch()'), null);
   page.$('#paste-rec textarea').value = `Progress Note\n${HOSTILE}\nVisit date: 02/03/2026`;
   page.click('#paste-rec button[type="submit"]');
   assert.equal(page.heading(), 'Check The Pasted Record');
