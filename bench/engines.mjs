@@ -53,11 +53,15 @@ export async function openEngine(engine, home) {
     let page = null;
     const session = {
       engine,
+      // A new page on a locked app: the unlock screen comes back.
       async load() {
-        if (page) await page.context().close();
+        if (page) {
+          await program.invoke('lock');
+          await page.context().close();
+        }
         page = await (await browser.newContext()).newPage();
         await page.goto(program.url);
-        await page.waitForFunction(`(() => { ${UNLOCK_FORM} })()`);
+        await page.waitForSelector('#ovl-auth form input[name=p]');
       },
       evaluate: (body) => page.evaluate(`(async () => { ${body} })()`),
       async close() {

@@ -77,13 +77,14 @@ void save_rows(sqlite3* db, const Rows& rows, bool changed_only) {
     check(sqlite3_exec(db, "DELETE FROM ovl_store", nullptr, nullptr, nullptr), db, "delete");
   }
   sqlite3_stmt* insert = nullptr;
-  check(sqlite3_prepare_v2(db,
-                           changed_only ? "INSERT OR REPLACE INTO ovl_store (key, data, updated_at) "
-                                          "VALUES (?1, ?2, datetime('now'))"
-                                        : "INSERT INTO ovl_store (key, data, updated_at) "
-                                          "VALUES (?1, ?2, datetime('now'))",
-                           -1, &insert, nullptr),
-        db, "prepare");
+  check(
+      sqlite3_prepare_v2(db,
+                         changed_only ? "INSERT OR REPLACE INTO ovl_store (key, data, updated_at) "
+                                        "VALUES (?1, ?2, datetime('now'))"
+                                      : "INSERT INTO ovl_store (key, data, updated_at) "
+                                        "VALUES (?1, ?2, datetime('now'))",
+                         -1, &insert, nullptr),
+      db, "prepare");
   for (const auto& [key, data] : rows) {
     sqlite3_bind_text64(insert, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     sqlite3_bind_text64(insert, 2, data.data(), data.size(), SQLITE_STATIC, SQLITE_UTF8);

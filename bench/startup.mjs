@@ -6,7 +6,7 @@
 // JSON.parse of the same rows in the same page. Then load_state from the page
 // (the command's trip and JSON.parse of its rows) next to the same baseline.
 //
-//   node bench/startup.mjs [ROUNDS] [ENGINE ...]
+//   node bench/startup.mjs [ROUNDS] [ENGINE ...] [LINES ...]
 //
 // Households: 10 patients, 5,000 records, and 20,000 ledger lines with
 // payments (about 15 MB of rows), then 200,000. Goals: the start within 1.3x
@@ -19,7 +19,10 @@ import { databaseCopy, directTool, ENGINES, median, openEngine, PASSWORD, plante
 import { largeHouseholdState, LINES, PATIENTS, RECORDS, stateRows } from './household.mjs';
 
 const rounds = Number(process.argv[2]) || 5;
-const engines = process.argv.slice(3).length ? process.argv.slice(3) : ENGINES;
+const rest = process.argv.slice(3);
+const chosen = rest.filter((arg) => ENGINES.includes(arg));
+const engines = chosen.length ? chosen : ENGINES;
+const sizes = rest.filter((arg) => /^\d+$/.test(arg)).map(Number);
 const direct = directTool();
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-bench-'));
 
@@ -83,7 +86,7 @@ async function measure(engine, home, withLoad) {
 }
 
 try {
-  for (const lines of [LINES, LINES * 10]) {
+  for (const lines of sizes.length ? sizes : [LINES, LINES * 10]) {
     const rows = stateRows(largeHouseholdState({ lines }));
     const bytes = rows.reduce((sum, r) => sum + Buffer.byteLength(r.data), 0);
     console.log(`household: ${PATIENTS} patients, ${lines.toLocaleString('en-US')} ledger lines, ${RECORDS.toLocaleString('en-US')} records, ` +
