@@ -53,11 +53,12 @@ Result<std::vector<RowView>> decode_rows(const Json& rows) {
 Result<Work> load_state(Call& call) {
   return Work([&call]() -> Reply {
     auto db = OVL_TRY(call.db());
-    Json rows = Json::array();
+    std::vector<shell::TextRow> rows;
     for (auto& row : OVL_TRY(load_rows(*db))) {
-      rows.push_back(Json{{"key", std::move(row.key)}, {"data", std::move(row.data)}});
+      rows.push_back({std::move(row.key), std::move(row.data)});
     }
-    return rows;
+    call.reply_rows(std::move(rows));
+    return Json(nullptr);
   });
 }
 
