@@ -91,9 +91,9 @@ function plantDocuments(count, bytes) {
 function nameRecords(page, ids) {
   return page.evaluate(async (refs) => {
     FORM_ACTIONS.profile({ name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03', insChoice: 'no' });
-    refs.forEach((id, i) => D.householdData[1].records.push({ uid: `r${i}`, title: `Scan ${i}`, file: `stored:${id}` }));
+    refs.forEach((id, i) => OVL_TEST.model().householdData[1].records.push({ uid: `r${i}`, title: `Scan ${i}`, file: `stored:${id}` }));
     normalizeAll();
-    persist();
+    OVL_TEST.save();
     await OVL_STORE.flush();
     nav();
     render('backup');
@@ -118,19 +118,16 @@ async function timeRestore(page) {
   await page.evaluate(async (password) => {
     const started = performance.now();
     await backupRestore();
-    let apply = null;
-    confirmBox = (title, html, label, callback) => {
-      apply = callback;
-    };
     await backupOpen(password);
-    if (!apply) throw new Error(document.querySelector('#modal-body').textContent);
+    if (!document.querySelector('#modal-body [data-action="confirm-yes"]')) throw new Error(document.querySelector('#modal-body').textContent);
     const opened = performance.now();
-    const save = saveRestoredState;
-    saveRestoredState = async (state) => {
-      await save(state);
+    // The restored state's save is the last flush before the reload.
+    const flush = OVL_STORE.flush;
+    OVL_STORE.flush = async () => {
+      await flush();
       sessionStorage.setItem('bench-restored', JSON.stringify({ open: opened - started, apply: performance.now() - opened }));
     };
-    apply();
+    OVL_TEST.act('confirm-yes');
   }, BACKUP_PASSWORD);
   await page.waitForEvent('load', { timeout: 0 });
   await page.waitForSelector('#patient-select', { timeout: 0 });

@@ -43,7 +43,7 @@ function pageTimers() {
   window.__bench = {
     ledger(all) {
       clear();
-      ledgerAll = all;
+      showHouseholdLedger(all);
       const begin = performance.now();
       render('ledger');
       settle();
@@ -52,7 +52,7 @@ function pageTimers() {
     baseline(all) {
       const lines = [];
       if (all) eachHousehold((household) => lines.push(...household.encounters));
-      else lines.push(...D.encounters);
+      else lines.push(...OVL_TEST.model().encounters);
       clear();
       const begin = performance.now();
       let html = '<table><tbody>';
@@ -164,7 +164,7 @@ try {
   report('ledger, household, 20,000 lines', took, base, 'goal: within 2x');
 
   console.log('\nlist pages of the first patient: render next to its own markup put in again');
-  await house.page.evaluate(() => { ledgerAll = false; });
+  await house.page.evaluate(() => { showHouseholdLedger(false); });
   for (const id of LIST_PAGES) {
     const drawn = [];
     const again = [];

@@ -51,7 +51,7 @@ function parseRows(rows) {
 // every global lookup and time the sandbox, not the model.
 globalThis.window = globalThis;
 globalThis.document = { getElementById: () => null }; // the start-up fragment looks for its element
-for (const name of ['sample-data', 'import-records', 'app']) vm.runInThisContext(scriptSource(SRC, name), { filename: `${name}.js` });
+for (const name of ['sample-data', 'import-records', 'app']) vm.runInThisContext(scriptSource(SRC, name, { open: name === 'app' }), { filename: `${name}.js` });
 const run = (code) => vm.runInThisContext(code);
 run('function persist() {}');
 

@@ -79,7 +79,7 @@ async function timeInPage({ zipBase64, raws, rounds }) {
     await whole();
     timesWhole.push(performance.now() - start);
   }
-  return { alone: median(timesAlone), whole: median(timesWhole), docs: pendingImport.docs.length };
+  return { alone: median(timesAlone), whole: median(timesWhole), docs: OVL_TEST.pendingImport().docs.length };
 }
 
 const program = await startProgram();

@@ -5,9 +5,11 @@
 //   node bench/speech-read.mjs [ROUNDS]
 //
 // A generated dictation of about 5,000 words: many charge lines, each with
-// spoken dates, codes, amounts, number words and filler. The scan is one
-// global, case-insensitive expression alternating the template's spoken
-// labels, run over the whole text. Goal: read within 20x of the scan.
+// spoken dates, codes, amounts, number words and filler; the same dictation
+// grown to 1 MB; and 1 MB of one label said again and again on one line (a
+// text that once made the reading slow as the square of its length). The scan
+// is one global, case-insensitive expression alternating the template's
+// spoken labels, run over the whole text. Goal: read within 20x of the scan.
 import vm from 'node:vm';
 import { SRC } from '../test/page/harness.mjs';
 import { scriptSource } from '../scripts/build-page.mjs';
@@ -26,10 +28,18 @@ const AMOUNTS = ['$100', 'one hundred dollars and fifty cents', '$1,200.00', 'fo
 const FILLER = ['office visit', 'um', 'let me see', 'the next one', 'okay', 'room and board', 'lab work'];
 
 // Each line names its start and its boxes as a person reads a paper aloud.
-function dictation(template, words) {
+// enough(words, characters) says when the text is long enough.
+function dictation(template, enough) {
   const pick = (list, i) => list[i % list.length];
   const parts = [template.id === 'cms1500' ? 'patient name Ann Lee insured id W as in William 1 2 3 4' : 'provider Mountain Medical Associates account 12345'];
-  for (let i = 0; parts.join(' ').split(/\s+/).length < words; i++) {
+  let words = 0;
+  let characters = 0;
+  for (let i = 0, counted = 0; ; i++) {
+    for (; counted < parts.length; counted++) {
+      words += parts[counted].split(/\s+/).length;
+      characters += parts[counted].length + 1;
+    }
+    if (enough(words, characters)) break;
     const n = (i % 98) + 1;
     parts.push(template.id === 'cms1500' ? `service line ${n}` : `charge line ${n}`);
     parts.push(`date of service ${pick(MONTHS, i)} ${pick(DAYS, i)}, twenty twenty six`);
@@ -57,11 +67,18 @@ function labelScan(template) {
   };
 }
 
+const MEGABYTE = 2 ** 20;
+const TEXTS = {
+  '5,000 words': (template) => dictation(template, (words) => words >= 5000),
+  '1 MB dictation': (template) => dictation(template, (words, characters) => characters >= MEGABYTE),
+  '1 MB one label': () => 'code 99214 '.repeat(Math.ceil(MEGABYTE / 11)),
+};
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(2)} ms`.padStart(10);
 
-function measure(template) {
-  const text = dictation(template, 5000);
+function measure(template, name) {
+  const text = TEXTS[name](template);
   const scan = labelScan(template);
   let sink = 0;
   // Warm both up, so that neither is timed while it is compiled.
@@ -79,10 +96,13 @@ function measure(template) {
   const prefill = S.read(text, template);
   const scanTime = median(scanTimes);
   const readTime = median(readTimes);
-  console.log(`${template.id.padEnd(10)} ${String(text.split(/\s+/).length).padStart(5)} words, ${String(prefill.lines.length).padStart(3)} lines`
-    + `   scan ${ms(scanTime)}   read ${ms(readTime)}   read / scan ${(readTime / scanTime).toFixed(1)}x`);
+  const ratio = readTime / scanTime;
+  console.log(`${template.id.padEnd(10)} ${name.padEnd(15)} ${String(text.split(/\s+/).length).padStart(6)} words, ${String(prefill.lines.length).padStart(3)} lines`
+    + `   scan ${ms(scanTime)}   read ${ms(readTime)}   read / scan ${ratio.toFixed(1)}x ${ratio <= 20 ? '(within 20x)' : '(over 20x)'}`);
   return sink;
 }
 
 console.log(`median of ${rounds} rounds; goal: read within 20x of the scan`);
-for (const id of ['statement', 'cms1500']) measure(T.BY_ID[id]);
+for (const name of Object.keys(TEXTS)) {
+  for (const id of ['statement', 'cms1500']) measure(T.BY_ID[id], name);
+}

@@ -24,9 +24,10 @@ async function timeInPage({ ref, rounds }) {
   const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
   await openStoredDoc(ref, 'Bench');
   const box = document.getElementById('pdf-pages');
-  const { token, doc } = viewer;
+  const viewer = OVL_TEST.viewer;
+  const { token, doc } = viewer();
   const settle = async () => {
-    while (viewer.drawing.painting) await viewer.drawing.painting;
+    while (viewer().drawing.painting) await viewer().drawing.painting;
   };
 
   // The viewer from a fresh drawing (as Fit Width gives) to the last page painted.
@@ -34,7 +35,7 @@ async function timeInPage({ ref, rounds }) {
     box.scrollTop = 0;
     const start = performance.now();
     await renderPages(token);
-    const { slots } = viewer.drawing;
+    const { slots } = viewer().drawing;
     for (const slot of slots) {
       box.scrollTop = slot.canvas.offsetTop;
       // What the page's scroll route does when the box scrolls.
@@ -68,7 +69,7 @@ async function timeInPage({ ref, rounds }) {
   }
 
   await viewerRound();
-  const sizes = viewer.drawing.slots.map(({ paintWidth, paintHeight, paintScale }) => ({ paintWidth, paintHeight, paintScale }));
+  const sizes = viewer().drawing.slots.map(({ paintWidth, paintHeight, paintScale }) => ({ paintWidth, paintHeight, paintScale }));
   await aloneRound(sizes, false);
   await aloneRound(sizes, true);
   const shown = [];

@@ -9,7 +9,9 @@
 
 import fs from 'node:fs';
 import path from 'node:path';
+import vm from 'node:vm';
 import { fileURLToPath } from 'node:url';
+import { EXPORTS_FILE, areaFolders, checkAreas, readExports, wrapAreas } from './page-areas.mjs';
 
 // The page loads these, in this order, and no other script.
 export const PAGE_SCRIPTS = [
@@ -17,10 +19,23 @@ export const PAGE_SCRIPTS = [
   'templates', 'speech-labels', 'statement-reader', 'rights', 'entry', 'app',
 ];
 
-// app.js's pieces are the page's shared helpers (esc, render, openModal, ...),
-// named in the page's global scope on purpose. Any other script joined from a
-// folder keeps its pieces' names to itself inside one function.
-const GLOBAL_SCOPE_SCRIPTS = new Set(['app']);
+// A script joined from a folder keeps its pieces' names to itself inside one
+// function. One joined from areas (app.js: see scripts/page-areas.mjs) has a
+// function per area, each seeing only what the areas below it export.
+
+// Small helpers several page scripts need, written once in src/common/. Each
+// script named here gets the pieces listed at its head, inside its own
+// function; app.js gets every one of them.
+export const COMMON_PIECES = {
+  'import-records': ['10-text.js', '60-dates.js', '80-name-keys.js'],
+  'plan-paste': ['10-text.js', '60-dates.js', '90-prefill.js'],
+  'bill-eob': ['10-text.js', '30-typed-amounts.js', '40-cents.js', '50-today.js', '60-dates.js', '70-lists.js', '90-prefill.js'],
+  'speech-labels': ['60-dates.js'],
+  'statement-reader': ['60-dates.js'],
+  rights: ['10-text.js', '20-escape.js', '60-dates.js'],
+  app: 'all',
+};
+const COMMON_FOLDER = 'common';
 
 // Files and folders copied from node_modules into the page: [from, to].
 // pdf.js goes under .js names, which the page files serve as scripts; its
@@ -86,19 +101,73 @@ function checkOneDeclaration(pieces, name) {
   }
 }
 
-// One page script from the folder of its pieces.
-export function joinScript(dir, name) {
-  const pieces = scriptPieces(dir).map((piece) => ({ piece, text: fs.readFileSync(path.join(dir, piece), 'utf8') }));
-  checkOneDeclaration(pieces, name);
-  const joined = pieces.map(({ piece, text }) => `// ---- ${piece} ----\n${text}${text.endsWith('\n') ? '' : '\n'}`).join('');
-  if (GLOBAL_SCOPE_SCRIPTS.has(name)) return joined;
-  return `(() => {\n'use strict';\n\n${joined}})();\n`;
+// The common pieces a page script takes from commonDir, as { piece, text }.
+export function commonPieces(commonDir, name) {
+  const wanted = COMMON_PIECES[name];
+  if (!commonDir || !wanted) return [];
+  const names = wanted === 'all' ? scriptPieces(commonDir) : wanted;
+  return names.map((piece) => ({ piece: `${COMMON_FOLDER}/${piece}`, text: fs.readFileSync(path.join(commonDir, piece), 'utf8') }));
 }
 
-// The text of one page script, joined when its source is a folder.
-export function scriptSource(srcDir, name) {
+// A script's pieces as { piece, text }: the common ones it takes, then its own.
+export function pieceTexts(dir, name, commonDir) {
+  const own = scriptPieces(dir).map((piece) => ({ piece, text: fs.readFileSync(path.join(dir, piece), 'utf8') }));
+  return [...commonPieces(commonDir, name), ...own];
+}
+
+const labelled = ({ piece, text }) => `// ---- ${piece} ----\n${text}${text.endsWith('\n') ? '' : '\n'}`;
+
+// A script's areas as [{ area, pieces, exports }]; the common pieces go into
+// the first. Every piece must lie in an area.
+function scriptAreas(dir, name, commonDir, areas) {
+  const loose = scriptPieces(dir).filter((piece) => !areas.includes(piece.split('/')[0]));
+  if (loose.length) throw new Error(`${name}: ${loose.join(', ')} is in no area (a folder with an ${EXPORTS_FILE})`);
+  return areas.map((area, i) => ({
+    area,
+    pieces: [
+      ...(i === 0 ? commonPieces(commonDir, name) : []),
+      ...scriptPieces(path.join(dir, area)).map((piece) => ({ piece: `${area}/${piece}`, text: fs.readFileSync(path.join(dir, area, piece), 'utf8') })),
+    ],
+    exports: readExports(fs.readFileSync(path.join(dir, area, EXPORTS_FILE), 'utf8')),
+  }));
+}
+
+// A joined script must compile: a name declared twice in it (a common piece's
+// and a script's own, say) fails the build, naming the piece, not the page.
+function checkCompiles(text, name) {
+  try {
+    new vm.Script(text, { filename: `${name}.js` });
+  } catch (error) {
+    const line = Number((new RegExp(`${name}\\.js:(\\d+)`).exec(String(error.stack)) || [])[1]) || 0;
+    const labels = text.split('\n').slice(0, line).map((row) => /^\/\/ ---- (.+) ----$/.exec(row)).filter(Boolean);
+    const piece = labels.length ? labels[labels.length - 1][1] : '?';
+    throw new Error(`${name}: ${piece}: ${error.message}`);
+  }
+  return text;
+}
+
+// One page script from the folder of its pieces (and commonDir, src/common/).
+// open: the pieces in the global scope, as unit tests load them to reach
+// every name; a script of areas is checked only when it is not open.
+export function joinScript(dir, name, { commonDir = null, open = false } = {}) {
+  const pieces = pieceTexts(dir, name, commonDir);
+  checkOneDeclaration(pieces, name);
+  const areas = areaFolders(dir, naturalCompare);
+  if (open) return pieces.map(labelled).join('');
+  if (areas.length) {
+    const layers = scriptAreas(dir, name, commonDir, areas);
+    checkAreas(name, layers);
+    return checkCompiles(wrapAreas(layers, labelled), name);
+  }
+  return checkCompiles(`(() => {\n'use strict';\n\n${pieces.map(labelled).join('')}})();\n`, name);
+}
+
+// The text of one page script, joined when its source is a folder (open: see joinScript).
+export function scriptSource(srcDir, name, { open = false } = {}) {
   const folder = path.join(srcDir, name);
-  if (fs.existsSync(folder) && fs.statSync(folder).isDirectory()) return joinScript(folder, name);
+  if (fs.existsSync(folder) && fs.statSync(folder).isDirectory()) {
+    return joinScript(folder, name, { commonDir: path.join(srcDir, COMMON_FOLDER), open });
+  }
   const file = path.join(srcDir, `${name}.js`);
   return fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
 }
@@ -141,11 +210,14 @@ export function stagePage(repoRoot, outDir) {
   fs.rmSync(outDir, { recursive: true, force: true });
   fs.mkdirSync(outDir, { recursive: true });
   // Only the top of src/ holds the page scripts' folders and index.html.
-  copyTree(path.join(repoRoot, 'src'), outDir, (entry, source, target) => {
+  const srcDir = path.join(repoRoot, 'src');
+  copyTree(srcDir, outDir, (entry, source, target) => {
     if (entry.isDirectory() && PAGE_SCRIPTS.includes(entry.name)) {
-      fs.writeFileSync(`${target}.js`, joinScript(source, entry.name));
+      fs.writeFileSync(`${target}.js`, joinScript(source, entry.name, { commonDir: path.join(srcDir, COMMON_FOLDER) }));
       return true;
     }
+    // The common pieces live inside the scripts that take them.
+    if (entry.isDirectory() && entry.name === COMMON_FOLDER) return true;
     if (entry.isFile() && entry.name === 'index.html') {
       fs.writeFileSync(target, pageIndex(fs.readFileSync(source, 'utf8'), version));
       return true;
@@ -166,5 +238,11 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.a
     console.error('usage: build-page.mjs REPO_ROOT OUT_DIR');
     process.exit(2);
   }
-  stagePage(path.resolve(root), path.resolve(out));
+  try {
+    stagePage(path.resolve(root), path.resolve(out));
+  } catch (error) {
+    // The build's own refusals say all there is to say.
+    console.error(error.message);
+    process.exit(1);
+  }
 }

@@ -49,7 +49,7 @@ async function screens(browser) {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-guide-'));
     const file = path.join(dir, 'HealthSummary.xml');
     fs.copyFileSync(SAMPLE_SUMMARY, file);
-    await page.evaluate(() => handleAction('import-records', document.body));
+    await page.evaluate(() => OVL_TEST.act('import-records', document.body));
     await page.setInputFiles('#ccda-file', file);
     await page.waitForSelector('#modal-body h2:text("Ready To Import")');
     await page.screenshot({ path: path.join(IMG, 'ovl-ready-to-import.png') });
@@ -81,7 +81,7 @@ async function chooser(browser) {
   const win = startWindow(home);
   try {
     await createWindowPassword(win);
-    const rect = await win.evaluate(`handleAction('import-records', document.body);
+    const rect = await win.evaluate(`OVL_TEST.act('import-records', document.body);
       const box = document.querySelector('#modal-body [data-action="import-pick"]').getBoundingClientRect();
       return { x: box.x + box.width / 2, y: box.y + box.height / 2 }`);
     const where = win.geometry();

@@ -18,4 +18,10 @@ window.OVL_BILLS = Object.freeze({
   iso: neverFails((text) => isoOf(cutText(text)), () => ''),
   moneys: neverFails((text) => rawLines(text).flatMap(moneysOf), () => []),
   headerCols: neverFails((text) => headerColsOf(cutText(text)), () => []),
+  // The entry forms' boxes as these papers fill them: a prefill, or null.
+  billPrefill: neverFails(billPrefill, () => null),
+  eobPrefill: neverFails(eobPrefill, () => null),
+  claimFormPrefill: neverFails(form1500, () => null),
+  // A fillable claim form's typed boxes as the values of a claim ({ form }).
+  readClaimForm: neverFails(formRead, () => formRead([])),
 });

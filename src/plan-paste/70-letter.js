@@ -103,15 +103,6 @@ function noPayOf(flat) {
   return stop < 0 ? '' : flat.slice(found.index, stop + 1);
 }
 
-// The letter date plus the days counted on the calendar, so that a change of
-// clocks in between moves nothing; empty past the years a date can hold.
-function addDays(iso, days) {
-  const [year, month, day] = iso.split('-').map(Number);
-  const when = new Date(Date.UTC(year, month - 1, day + days));
-  const result = Number.isNaN(when.getTime()) ? '' : when.toISOString().slice(0, 10);
-  return /^\d{4}-\d{2}-\d{2}$/.test(result) ? result : '';
-}
-
 function parseAuthLetter(value) {
   const text = cutText(value).replace(/[ \t\u00a0]+/g, ' ');
   const flat = collapse(text);

@@ -1,1 +1,1 @@
-window.OVL_PLANPASTE = { parse, parseAuthLetter, personName, titleCase };
+window.OVL_PLANPASTE = { parse, parseAuthLetter, letterPrefill, personName, titleCase };

@@ -17,15 +17,3 @@ function fmtD(date) {
   const [year, month, day] = parts;
   return `${month}/${day}/${year}`;
 }
-
-// The calendar date n days later, counted from local noon, so that a
-// daylight-saving change never moves the result by a day. Empty for no date.
-function addDays(date, count) {
-  const parts = dateParts(date);
-  if (!parts) return '';
-  const [year, month, day] = parts;
-  const moved = new Date(year, month - 1, day, 12);
-  moved.setDate(moved.getDate() + (Number(count) || 0));
-  const pad = (value) => String(value).padStart(2, '0');
-  return `${moved.getFullYear()}-${pad(moved.getMonth() + 1)}-${pad(moved.getDate())}`;
-}

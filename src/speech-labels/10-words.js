@@ -22,10 +22,6 @@ const ORD = new Map([
   ['nineteenth', 19], ['twentieth', 20], ['thirtieth', 30],
 ]);
 
-// Full names only: "Oct" is as likely a word as a month.
-const MONTHS = ['january', 'february', 'march', 'april', 'may', 'june', 'july', 'august', 'september',
-  'october', 'november', 'december'];
-
 // A line number said in a line start: "one" to "twenty".
 const NUMWORD_WORDS = [...W_UNITS.slice(1), ...W_TEENS, 'twenty'];
 

@@ -35,56 +35,93 @@ const newHit = (start, said, type) => ({
   n: 0, box: '', boxLine: null, letter: '', phrase: '', scope: '', field: null, docType: '',
 });
 
-function findHits(text, plan) {
-  const hits = [];
-  const each = (expression, type, fill) => {
-    expression.lastIndex = 0;
-    for (let m = expression.exec(text); m; m = expression.exec(text)) {
-      const hit = newHit(m.index, m[0], type);
-      if (fill) fill(hit, m);
-      hits.push(hit);
-    }
+// Letters A to Z, which may not stand right before a label.
+const isLetterCode = (code) => (code >= 65 && code <= 90) || (code >= 97 && code <= 122);
+
+// The places of one kind in text order, one at a time: `next` gives the next
+// place or null. Each keeps its own position, so kinds can take turns.
+function placesOf(text, expression, type, fill) {
+  let at = 0;
+  return () => {
+    expression.lastIndex = at;
+    const m = expression.exec(text);
+    if (!m) return null;
+    at = expression.lastIndex;
+    const hit = newHit(m.index, m[0], type);
+    if (fill) fill(hit, m);
+    return hit;
   };
-  if (plan.shape.line.length) {
-    each(LINE_START, 'line', (hit, m) => { hit.n = smallNumber(m[1]); });
-  }
-  each(BOX_NUMBER, 'box', (hit, m) => {
-    const { box, line, bare, letter } = m.groups;
-    const lineSaid = line ?? bare;
-    hit.box = box;
-    hit.boxLine = lineSaid === undefined ? null : smallNumber(lineSaid);
-    hit.letter = (letter || '').toUpperCase();
-  });
-  if (plan.anyLabel) {
-    // Tried at every place, so that labels overlapping one found are found too;
-    // no letter may stand before a label.
-    const expression = LOOSE_SPACE.test(text) ? plan.anyLabel : plan.anyLabelSpaced;
-    expression.lastIndex = 0;
+}
+
+// Labels are tried at every place, so that labels overlapping one found are
+// found too; no letter may stand before a label.
+function labelPlaces(text, plan) {
+  const expression = LOOSE_SPACE.test(text) ? plan.anyLabel : plan.anyLabelSpaced;
+  let at = 0;
+  return () => {
+    expression.lastIndex = at;
     for (let m = expression.exec(text); m; m = expression.exec(text)) {
-      expression.lastIndex = m.index + 1;
-      if (m.index > 0 && /[A-Za-z]/.test(text[m.index - 1])) continue;
+      at = m.index + 1;
+      expression.lastIndex = at;
+      if (m.index > 0 && isLetterCode(text.charCodeAt(m.index - 1))) continue;
       const label = labelSaid(plan, m[0]);
       if (label) {
         const hit = newHit(m.index, m[0], 'label');
         hit.phrase = label.phrase;
         hit.scope = label.scope;
         hit.field = label.field;
-        hits.push(hit);
+        return hit;
       }
     }
-  }
-  if (plan.lineDoctor || plan.headerDoctor) each(DOCTOR_WORD, 'doctor');
-  each(DOCUMENT_TYPE, 'docType', (hit, m) => { hit.docType = m[1] || ''; });
-  each(HEADING, 'heading');
-  return keepApart(hits);
+    at = text.length + 1;
+    return null;
+  };
 }
 
-// sort is stable, so hits of the same place and length keep the order above.
-function keepApart(hits) {
-  hits.sort((a, b) => a.start - b.start || (b.end - b.start) - (a.end - a.start));
-  const kept = [];
-  for (const hit of hits) {
-    if (!kept.length || hit.start >= kept[kept.length - 1].end) kept.push(hit);
+// Every kind's places, in the order that breaks ties.
+function placeKinds(text, plan) {
+  const kinds = [];
+  if (plan.shape.line.length) {
+    kinds.push(placesOf(text, LINE_START, 'line', (hit, m) => { hit.n = smallNumber(m[1]); }));
   }
-  return kept;
+  kinds.push(placesOf(text, BOX_NUMBER, 'box', (hit, m) => {
+    const { box, line, bare, letter } = m.groups;
+    const lineSaid = line ?? bare;
+    hit.box = box;
+    hit.boxLine = lineSaid === undefined ? null : smallNumber(lineSaid);
+    hit.letter = (letter || '').toUpperCase();
+  }));
+  if (plan.anyLabel) kinds.push(labelPlaces(text, plan));
+  if (plan.lineDoctor || plan.headerDoctor) kinds.push(placesOf(text, DOCTOR_WORD, 'doctor'));
+  kinds.push(placesOf(text, DOCUMENT_TYPE, 'docType', (hit, m) => { hit.docType = m[1] || ''; }));
+  kinds.push(placesOf(text, HEADING, 'heading'));
+  return kinds;
+}
+
+// The places kept, one at a time in text order: of those found, the one that
+// starts first, then the longer, then the earlier kind; a place that starts
+// inside the last one kept is dropped. Only one place of each kind is held at
+// a time, so a text of a hundred thousand labels keeps no list of them.
+function keptPlaces(text, plan) {
+  const kinds = placeKinds(text, plan);
+  const heads = kinds.map((next) => next());
+  let keptEnd = 0;
+  return () => {
+    for (;;) {
+      let best = -1;
+      for (let k = 0; k < heads.length; k++) {
+        const hit = heads[k];
+        if (!hit) continue;
+        const chosen = best < 0 ? null : heads[best];
+        if (!chosen || hit.start < chosen.start || (hit.start === chosen.start && hit.end - hit.start > chosen.end - chosen.start)) best = k;
+      }
+      if (best < 0) return null;
+      const hit = heads[best];
+      heads[best] = kinds[best]();
+      if (hit.start >= keptEnd) {
+        keptEnd = hit.end;
+        return hit;
+      }
+    }
+  };
 }

@@ -3,18 +3,19 @@
 
 const newLine = (n) => ({ n, fields: {}, unplaced: [] });
 
-// A reading into a box. A box said again keeps both readings: the values
-// joined by ", " and the heard words by " / ".
+// A reading into a box. A box said again keeps every reading: the values
+// joined by ", " and the heard words by " / " once the reading ends
+// (`joinReadings`).
 function putReading(fields, id, reading) {
-  const old = fields[id];
-  if (old && (old.value || old.heard)) {
-    fields[id] = {
-      value: [old.value, reading.value].filter(Boolean).join(', '),
-      heard: [old.heard, reading.heard].filter(Boolean).join(' / '),
-    };
-  } else {
-    fields[id] = reading;
-  }
+  const box = fields[id] || (fields[id] = { value: new JoinedTexts(', '), heard: new JoinedTexts(' / ') });
+  if (reading.value) box.value.add(reading.value);
+  if (reading.heard) box.heard.add(reading.heard);
+}
+
+const holdsReading = (fields, id) => Boolean(fields[id] && !fields[id].value.empty);
+
+function joinReadings(fields) {
+  for (const [id, box] of Object.entries(fields)) fields[id] = { value: box.value.text(), heard: box.heard.text() };
 }
 
 // The words of an amount replaced by a space, so what is left reads on its own.
@@ -27,8 +28,7 @@ function withoutAmounts(words, amounts) {
 // An amount said on a line goes to the line's first money box while it is empty.
 function placeAmount(plan, line, amount) {
   const box = plan.moneyBox;
-  const there = box && line.fields[box.id];
-  if (box && !(there && there.value)) {
+  if (box && !holdsReading(line.fields, box.id)) {
     putReading(line.fields, box.id, { value: amount.amount, heard: amount.heard });
   } else {
     line.unplaced.push({ heard: amount.heard });

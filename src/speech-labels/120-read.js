@@ -8,18 +8,20 @@ function read(text, template) {
   const said = asText(text);
   const { text: heardText, changes } = convertNumberWords(said);
   const plan = planFor(template);
-  const hits = findHits(heardText, plan);
+  const nextHit = keptPlaces(heardText, plan);
   const prefill = { header: {}, lines: [], notPlaced: [], notes: [] };
   const lineByNumber = new Map();
+  let highest = 0;
   let current = null;
 
   // Line 0 is the next line after those made so far.
   const lineNumbered = (n) => {
-    const wanted = n || Math.max(0, ...lineByNumber.keys()) + 1;
+    const wanted = n || highest + 1;
     if (!lineByNumber.has(wanted)) {
       const line = newLine(wanted);
       lineByNumber.set(wanted, line);
       prefill.lines.push(line);
+      highest = Math.max(highest, wanted);
     }
     return lineByNumber.get(wanted);
   };
@@ -35,10 +37,12 @@ function read(text, template) {
   const intoLine = (line, field, words) => setField(plan, line.fields, field, words, line, saidFor(field));
   const intoHeader = (field, words) => setField(plan, prefill.header, field, words, null, saidFor(field));
 
-  leftOver(clean(heardText.slice(0, hits.length ? hits[0].start : heardText.length)));
+  let hit = nextHit();
+  leftOver(clean(heardText.slice(0, hit ? hit.start : heardText.length)));
 
-  hits.forEach((hit, i) => {
-    const end = i + 1 < hits.length ? hits[i + 1].start : heardText.length;
+  while (hit) {
+    const following = nextHit();
+    const end = following ? following.start : heardText.length;
     const words = clean(heardText.slice(hit.end, end));
     wordsFrom = hit.end;
     wordsTo = end;
@@ -80,8 +84,11 @@ function read(text, template) {
     } else {
       intoHeader(hit.field, words);
     }
-  });
+    hit = following;
+  }
 
+  joinReadings(prefill.header);
+  for (const line of prefill.lines) joinReadings(line.fields);
   prefill.lines.sort((a, b) => a.n - b.n);
   return prefill;
 }

@@ -1,5 +1,11 @@
 // Separators that never belong to a value's ends: white space and . , ; : ! ? … - – —
 const EDGE_CHARACTER = /[\s.,;:!?…\-–—]/;
+const isEdge = (text, at) => {
+  const code = text.charCodeAt(at);
+  // Letters and digits, most of what is tested, are never separators.
+  if ((code >= 48 && code <= 57) || (code >= 65 && code <= 90) || (code >= 97 && code <= 122)) return false;
+  return EDGE_CHARACTER.test(text[at]);
+};
 // White space other than one space.
 const LOOSE_SPACE = /[^\S ]| {2}/;
 
@@ -10,8 +16,8 @@ function clean(text) {
   const t = asText(text);
   let start = 0;
   let end = t.length;
-  while (start < end && EDGE_CHARACTER.test(t[start])) start++;
-  while (end > start && EDGE_CHARACTER.test(t[end - 1])) end--;
+  while (start < end && isEdge(t, start)) start++;
+  while (end > start && isEdge(t, end - 1)) end--;
   const inner = start === 0 && end === t.length ? t : t.slice(start, end);
   return LOOSE_SPACE.test(inner) ? inner.replace(/\s+/g, ' ') : inner;
 }

@@ -57,22 +57,33 @@ function digitGroups(words) {
   return groups;
 }
 
-// The converted text and where it was changed: each change is
-// {from, to} in the text said and {at, end} in the converted text, so that
-// a stretch of the converted text can be found again as it was said.
+// The converted text and where it was changed, so that a stretch of the
+// converted text can be found again as it was said: change i spans
+// [at[i], end[i]) in the converted text and ends back[i] characters later in
+// the text said. Plain lists of numbers: a long text makes many changes.
 function convertNumberWords(said) {
-  const changes = [];
+  const changes = { at: [], end: [], back: [] };
+  const text = new JoinedTexts('');
+  let copied = 0;
   let shift = 0;
-  const text = said.replace(NUMBER_RUN, (run, offset) => {
+  NUMBER_RUN.lastIndex = 0;
+  for (let m = NUMBER_RUN.exec(said); m; m = NUMBER_RUN.exec(said)) {
+    const run = m[0];
     const words = run.toLowerCase().split(/[\s-]+/);
     // "a hundred", "thousands": a lone multiplier is not a number said.
-    if (words.length === 1 && (words[0] === 'hundred' || words[0] === 'thousand')) return run;
+    if (words.length === 1 && (words[0] === 'hundred' || words[0] === 'thousand')) continue;
     const digits = digitGroups(words).join(' ');
-    changes.push({ from: offset, to: offset + run.length, at: offset + shift, end: offset + shift + digits.length });
+    text.add(said.slice(copied, m.index));
+    text.add(digits);
+    copied = m.index + run.length;
+    changes.at.push(m.index + shift);
+    changes.end.push(m.index + shift + digits.length);
+    changes.back.push(run.length - digits.length - shift);
     shift += digits.length - run.length;
-    return digits;
-  });
-  return { text, changes };
+  }
+  if (text.empty) return { text: said, changes };
+  text.add(said.slice(copied));
+  return { text: text.text(), changes };
 }
 
 function wordsToDigits(text) {
@@ -85,16 +96,15 @@ function asSaid(said, changes, start, end) {
   const place = (position) => {
     // The last change that begins before the position.
     let low = 0;
-    let high = changes.length;
+    let high = changes.at.length;
     while (low < high) {
       const middle = (low + high) >> 1;
-      if (changes[middle].at < position) low = middle + 1;
+      if (changes.at[middle] < position) low = middle + 1;
       else high = middle;
     }
-    const change = changes[low - 1];
-    if (!change) return position;
-    if (position < change.end) return null;
-    return position + change.to - change.end;
+    if (low === 0) return position;
+    if (position < changes.end[low - 1]) return null;
+    return position + changes.back[low - 1];
   };
   const from = place(start);
   const to = place(end);

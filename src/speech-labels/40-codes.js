@@ -34,8 +34,12 @@ function joinSpokenCode(text) {
   return t.replace(/\s*\.\s*/g, '.').trim();
 }
 
+// One code written as one ("99214", "k57.32"): nothing to join or split.
+const ONE_WRITTEN_CODE = /^[A-Za-z]*\d+(?:\.\d+)*$/;
+
 // The codes said, upper case, joined with ", ".
 function readCode(text) {
+  if (ONE_WRITTEN_CODE.test(text)) return text.toUpperCase();
   return joinSpokenCode(text).replace(/[.,;]+$/, '')
     .split(/\s*,\s*|\s+and\s+|\s+/i)
     .map((piece) => piece.replace(/^[^A-Za-z0-9]+/, '').replace(/[^A-Za-z0-9.]+$/, '').toUpperCase())

@@ -23,6 +23,7 @@ function spokenDateWords(text) {
 }
 
 const NUMERIC_DATE = /(?<!\d)(\d{1,2})[/.-](\d{1,2})[/.-](\d{2,4})(?!\d)/;
+// Full month names only: "Oct" is as likely a word as a month.
 const NAMED_DATE = new RegExp(`\\b(${MONTHS.join('|')})\\s+(\\d{1,2})(?:st|nd|rd|th)?\\s+(\\d{4})(?!\\d)`);
 const ISO_DATE = /(?<!\d)(\d{4})-(\d{2})-(\d{2})(?!\d)/;
 

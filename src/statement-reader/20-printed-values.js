@@ -34,16 +34,14 @@ function slashDate(printed) {
   return heardAs(parts ? isoDate(parts[1], parts[2], parts[3]) : '', printed);
 }
 
-const MONTH_NAMES = ['january', 'february', 'march', 'april', 'may', 'june', 'july', 'august', 'september',
-  'october', 'november', 'december'];
-const LONG_DATE_SRC = String.raw`(${MONTH_NAMES.join('|')})\s+(\d{1,2}),?\s+(\d{4})`;
+const LONG_DATE_SRC = String.raw`(${MONTHS.join('|')})\s+(\d{1,2}),?\s+(\d{4})`;
 const LONG_DATE_RANGE = new RegExp(`${LONG_DATE_SRC}\\s+to\\s+${LONG_DATE_SRC}`, 'i');
 
 // "January 2, 2025 to January 5, 2025" as two yyyy-mm-dd dates, or null.
 function longDateRange(line) {
   const found = LONG_DATE_RANGE.exec(line);
   if (!found) return null;
-  const month = (name) => MONTH_NAMES.indexOf(name.toLowerCase()) + 1;
+  const month = (name) => MONTHS.indexOf(name.toLowerCase()) + 1;
   return {
     from: isoDate(month(found[1]), found[2], found[3]),
     to: isoDate(month(found[4]), found[5], found[6]),

@@ -57,9 +57,54 @@ window.OVL_STORE = {
   fromB64,
 };
 
+// The native commands the page calls by name. Each goes through the store's
+// own invoke, so a stand-in for invoke stands in for them all.
+const COMMANDS = {
+  appVersion() {
+    return this.invoke('app_version');
+  },
+  checkUpdate() {
+    return this.invoke('check_update');
+  },
+  phoneStart(prompt) {
+    return this.invoke('phone_start', { prompt });
+  },
+  phoneStop() {
+    return this.invoke('phone_stop');
+  },
+  networkStatus() {
+    return this.invoke('network_status');
+  },
+  voiceTranscribe(wavBase64, prompt) {
+    return this.invoke('voice_transcribe', { wavBase64, prompt });
+  },
+  // The file dialogs: the chosen path, or nothing.
+  chooseSavePath(options) {
+    return this.invoke('plugin:dialog|save', options);
+  },
+  chooseOpenPath(options) {
+    return this.invoke('plugin:dialog|open', options);
+  },
+  makeBackup(state, password, hint) {
+    return this.invoke('make_backup', { state, password, hint });
+  },
+  saveBackup(path) {
+    return this.invoke('save_backup', { path });
+  },
+  openBackup(path) {
+    return this.invoke('open_backup', { path });
+  },
+  unlockBackup(password) {
+    return this.invoke('unlock_backup', { password });
+  },
+  applyBackup() {
+    return this.invoke('apply_backup');
+  },
+};
+
 // The page's plumbing (commands, failure text, saved keys, events) rides on
 // the store too, unlisted: enumerating the store gives its operations alone.
-const PLUMBING = { invoke, errorText, savedKeys: Object.freeze(GLOBAL_KEYS), on, emit };
+const PLUMBING = { invoke, errorText, savedKeys: Object.freeze(GLOBAL_KEYS), on, emit, ...COMMANDS };
 for (const [name, value] of Object.entries(PLUMBING)) {
   Object.defineProperty(window.OVL_STORE, name, { value, writable: true, configurable: true });
 }

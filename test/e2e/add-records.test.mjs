@@ -76,7 +76,7 @@ test('a PDF visit note: "A Medical Record", checked and saved; pasted text; the 
   assert.match(await page.textContent('#modal-body'), /1 record\(s\) in Medical Records/);
   await page.click('#modal-body [data-close-modal]');
   assert.match(await page.textContent('#content'), /Visit Note/);
-  const saved = await page.evaluate(() => ({ records: D.records.length, lines: D.encounters.length, file: D.records[0].file }));
+  const saved = await page.evaluate(() => ({ records: OVL_TEST.model().records.length, lines: OVL_TEST.model().encounters.length, file: OVL_TEST.model().records[0].file }));
   assert.deepEqual([saved.records, saved.lines], [1, 1]);
   assert.match(saved.file, /^stored:.*visit-note\.pdf$/);
 
@@ -88,21 +88,21 @@ test('a PDF visit note: "A Medical Record", checked and saved; pasted text; the 
   await page.waitForSelector('#modal-body h2:text("Check The Pasted Record")');
   await page.click('#rec-confirm button:text("Save To Medical Records")');
   await page.waitForSelector('#modal-body h2:text("Saved To Medical Records")');
-  assert.deepEqual(await page.evaluate('[D.records.length, D.encounters.length]'), [2, 2]);
+  assert.deepEqual(await page.evaluate('[OVL_TEST.model().records.length, OVL_TEST.model().encounters.length]'), [2, 2]);
 
   // The PDF's batch undone from the Health Summary's Import History.
   await page.click('#modal-body [data-close-modal]');
   await page.evaluate("render('health')");
   assert.equal(await page.locator('#content [data-action="undo-import"]').count(), 2);
-  const batch = await page.evaluate("D.records.find((r) => r.fileName === 'visit-note.pdf').importId");
+  const batch = await page.evaluate("OVL_TEST.model().records.find((r) => r.fileName === 'visit-note.pdf').importId");
   await page.click(`#content [data-action="undo-import"][data-imp="${batch}"]`);
   await page.waitForSelector('#modal-body h2:text("Undo This Import?")');
   await page.click('#modal-body [data-action="confirm-yes"]');
   // The pasted progress note's own visit stays.
-  await page.waitForFunction((id) => D.records.length === 1 && D.encounters.length === 1 && D.encounters[0].importId !== id, batch);
+  await page.waitForFunction((id) => OVL_TEST.model().records.length === 1 && OVL_TEST.model().encounters.length === 1 && OVL_TEST.model().encounters[0].importId !== id, batch);
   await page.waitForFunction(() => !document.getElementById('modal').open || /undone/i.test(document.getElementById('modal-body').textContent));
-  assert.equal(await page.evaluate('D.records[0].name'), 'Progress Note');
-  assert.equal(await page.evaluate("D.providers.some((p) => p.name === 'Lakeside Family Clinic')"), false);
+  assert.equal(await page.evaluate('OVL_TEST.model().records[0].name'), 'Progress Note');
+  assert.equal(await page.evaluate("OVL_TEST.model().providers.some((p) => p.name === 'Lakeside Family Clinic')"), false);
   assert.deepEqual(errors, []);
 });
 
@@ -124,7 +124,7 @@ test('hostile names and texts stay text through the chooser, the check screen, t
   await page.click('#rec-confirm button:text("Save To Medical Records")');
   await page.waitForSelector('#modal-body h2:text("Saved To Medical Records")');
   assert.equal(await injected(page), 0);
-  assert.equal(await page.evaluate('D.records[0].name'), HOSTILE);
+  assert.equal(await page.evaluate('OVL_TEST.model().records[0].name'), HOSTILE);
 
   // Pasted text and a skipped file of that name.
   await openAddRecords(page);

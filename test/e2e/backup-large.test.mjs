@@ -58,9 +58,9 @@ test('a gigabyte of documents is backed up and restored whole in bounded memory'
     const a = await welcomePage(browser, programA, PASSWORD);
     await a.page.evaluate(async (refs) => {
       FORM_ACTIONS.profile({ name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03', insChoice: 'no' });
-      refs.forEach((id, i) => D.householdData[1].records.push({ uid: `r${i}`, title: `Scan ${i}`, file: `stored:${id}` }));
+      refs.forEach((id, i) => OVL_TEST.model().householdData[1].records.push({ uid: `r${i}`, title: `Scan ${i}`, file: `stored:${id}` }));
       normalizeAll();
-      persist();
+      OVL_TEST.save();
       await OVL_STORE.flush();
       render('backup');
     }, ids);

@@ -25,9 +25,9 @@ async function windowWithRecords(t, file) {
   await win.waitFor("return typeof FORM_ACTIONS === 'object' && document.querySelector('#page-title').textContent === 'Welcome To Ovalune'");
   await win.evaluate(`
     FORM_ACTIONS.profile({ name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03', insChoice: 'no' });
-    D.householdData[1].records.push({ uid: 'r1', title: 'Scan', file: 'stored:${ID}' });
+    OVL_TEST.model().householdData[1].records.push({ uid: 'r1', title: 'Scan', file: 'stored:${ID}' });
     normalizeAll();
-    persist();
+    OVL_TEST.save();
     await OVL_STORE.flush();
     return true`);
   await answerDialogs(win, file);

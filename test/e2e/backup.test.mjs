@@ -60,15 +60,15 @@ test('a backup made on one computer is restored on another from the first-run sc
   const refs = await a.page.evaluate(async (docs) => {
     const stored = [];
     for (const [name, data] of docs) stored.push(await OVL_STORE.saveDocument(name, OVL_STORE.fromB64(data)));
-    const ann = D.householdData[1];
+    const ann = OVL_TEST.model().householdData[1];
     ann.records.push({ uid: 'r1', title: 'Visit note', file: stored[0] });
     ann.encounters.push({ id: 11, uid: 'e1', dos: '2024-03-01', desc: 'Office visit', charge: 180, eobReceived: true, patientResp: 50 });
     ann.payments.push({ uid: 'p1', encounterId: 11, date: '2024-03-20', amount: 30, method: 'Card', note: '' });
-    const ben = D.householdData[2];
+    const ben = OVL_TEST.model().householdData[2];
     ben.records.push({ uid: 'r2', title: 'X-ray', file: stored[1] }, { uid: 'r3', title: 'Same note', file: stored[0] });
     ben.encounters.push({ id: 21, uid: 'e2', dos: '2024-04-02', desc: 'X-ray', charge: 75 });
     normalizeAll();
-    persist();
+    OVL_TEST.save();
     await OVL_STORE.flush();
     render('dashboard');
     return stored;

@@ -22,7 +22,7 @@ async function household(page, names) {
   await page.evaluate((patients) => {
     for (const name of patients) addPatient({ name, relationship: 'Self', dob: '1980-02-03', insChoice: 'no' });
     applyProfile(1);
-    addPractice({ uid: 'k1', name: 'Sunrise Family Medicine', tin: '111111111', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
+    newPractice({ uid: 'k1', name: 'Sunrise Family Medicine', tin: '111111111', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
     addEncounter({ dos: '2026-03-02', providerId: '1', doctor: 'Jane Public', desc: 'Office visit', claim: 'C-100', coverage: 'self',
       eobReceived: 'no' });
     afterChange();
@@ -50,7 +50,7 @@ test('a ledger line and a practice edited through their Edit buttons keep the ch
   let program = await startProgram(home);
   let { page, problems } = await open(program);
   await household(page, ['Ann Lee']);
-  const lineUid = await page.evaluate(() => D.encounters[0].uid);
+  const lineUid = await page.evaluate(() => OVL_TEST.model().encounters[0].uid);
 
   await clickRecordButton(page, 'encounter', lineUid, 'edit');
   assert.equal(await page.locator('#modal-body h2').innerText(), 'Edit Encounter — C-100 (OVL-0001)');
@@ -59,7 +59,7 @@ test('a ledger line and a practice edited through their Edit buttons keep the ch
   assert.match(await savedMessage(page), /Encounter C-100 \(OVL-0001\) was updated\./);
 
   // The practice's detail shows its own Edit button.
-  await page.evaluate(() => handleAction('provider-detail', { dataset: { pid: '1' } }));
+  await page.evaluate(() => OVL_TEST.act('provider-detail', { dataset: { pid: '1' } }));
   await page.click('#modal-body [data-edit="provider|k1"]');
   assert.equal(await page.locator('#modal-body h2').innerText(), 'Edit Provider / Facility');
   assert.equal(await page.inputValue('#demo-form [name="name"]'), 'Sunrise Family Medicine');
@@ -72,8 +72,8 @@ test('a ledger line and a practice edited through their Edit buttons keep the ch
   assert.deepEqual(problems, []);
   ({ program, page, problems } = await restartUnlocked(launched.browser, program, page, PASSWORD));
   const kept = await page.evaluate(() => {
-    const [line] = D.encounters;
-    return [D.providers.length, D.providers[0].name, D.providers[0].doctors, line.uid, line.desc, line.provider, line.doctor];
+    const [line] = OVL_TEST.model().encounters;
+    return [OVL_TEST.model().providers.length, OVL_TEST.model().providers[0].name, OVL_TEST.model().providers[0].doctors, line.uid, line.desc, line.provider, line.doctor];
   });
   assert.deepEqual(kept, [1, 'Sunrise Health', ['Jane Public-Ray'], lineUid, 'Office visit, follow-up', 'Sunrise Health', 'Jane Public-Ray']);
   assert.deepEqual(problems, []);
@@ -88,8 +88,8 @@ test('deleting a record deletes its stored document once saved; deleting a patie
   await household(page, ['Ann Lee', 'Ben Lee']);
   const ref = await page.evaluate(async () => {
     const stored = await OVL_STORE.saveDocument('scan.pdf', new TextEncoder().encode('%PDF-1.4 scan'));
-    D.records.unshift({ uid: 'r1', type: 'Laboratory', name: 'Lab results', file: stored });
-    persist();
+    OVL_TEST.model().records.unshift({ uid: 'r1', type: 'Laboratory', name: 'Lab results', file: stored });
+    OVL_TEST.save();
     await OVL_STORE.flush();
     return stored;
   });

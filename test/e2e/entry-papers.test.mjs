@@ -28,7 +28,7 @@ const model = (page, code) => page.evaluate(code);
 const heading = (page) => page.locator('#modal-body h2').first().innerText();
 
 async function addFiles(page, files) {
-  await page.evaluate(() => handleAction('import-records'));
+  await page.evaluate(() => OVL_TEST.act('import-records'));
   await page.waitForSelector('#modal #ccda-file', { state: 'attached' });
   await page.setInputFiles('#modal #ccda-file', files.map(([name, buffer]) => ({ name, mimeType: name.endsWith('.pdf') ? 'application/pdf' : 'image/png', buffer: Buffer.from(buffer) })));
   await page.waitForFunction(() => /What Are You Entering\?/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
@@ -70,9 +70,9 @@ test('a statement: suggested, filled beside its drawn pages, saved once, refused
   await saveAndConfirm(page);
   await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
   const saved = await model(page, () => ({
-    billed: D.encounters.filter((line) => line.bill).length,
-    record: D.records[0] && { type: D.records[0].type, template: D.records[0].entry && D.records[0].entry.template },
-    imports: clinicalOf(activeProfileId).imports.length,
+    billed: OVL_TEST.model().encounters.filter((line) => line.bill).length,
+    record: OVL_TEST.model().records[0] && { type: OVL_TEST.model().records[0].type, template: OVL_TEST.model().records[0].entry && OVL_TEST.model().records[0].entry.template },
+    imports: clinicalOf(activePatientId()).imports.length,
   }));
   assert.ok(saved.billed >= 1);
   assert.deepEqual(saved.record, { type: 'Bills / Statements', template: 'statement' });
@@ -84,22 +84,22 @@ test('a statement: suggested, filled beside its drawn pages, saved once, refused
   await choose(page, 'statement');
   await clickSave(page);
   assert.match(await entryError(page), /Nothing was saved\s*This exact entry is already in Medical Records, so it wasn't added again\./);
-  assert.equal(await model(page, () => clinicalOf(activeProfileId).imports.length), 1);
+  assert.equal(await model(page, () => clinicalOf(activePatientId()).imports.length), 1);
   assert.equal(documents().length, 1);
   await page.evaluate(() => OVL_ENTRY.cancel(true));
 
-  const id = await model(page, () => clinicalOf(activeProfileId).imports[0].id);
+  const id = await model(page, () => clinicalOf(activePatientId()).imports[0].id);
   await page.evaluate(() => render('health'));
   await page.click(`#content [data-action="undo-import"][data-imp="${id}"]`);
   await page.click('#modal-body [data-action="confirm-yes"]');
-  await page.waitForFunction(() => clinicalOf(activeProfileId).imports.length === 0);
-  assert.deepEqual(await model(page, () => [D.encounters.length, D.records.length]), [0, 0]);
+  await page.waitForFunction(() => clinicalOf(activePatientId()).imports.length === 0);
+  assert.deepEqual(await model(page, () => [OVL_TEST.model().encounters.length, OVL_TEST.model().records.length]), [0, 0]);
   assert.deepEqual(errors, []);
 });
 
 test('a three-claim EOB opens claim after claim, each its own Import History entry, undone on its own', async () => {
   const { page, errors } = await open();
-  const before = await model(page, () => (clinicalOf(activeProfileId).imports || []).length);
+  const before = await model(page, () => (clinicalOf(activePatientId()).imports || []).length);
   await addFiles(page, [['eob.pdf', fixture('bills', 'eob-three-claims.pdf')]]);
   await choose(page, 'eob');
   assert.match(await page.locator('#entry-root .callout').first().innerText(), /This EOB has 3 claims\. This form is claim 1 of 3/);
@@ -110,9 +110,9 @@ test('a three-claim EOB opens claim after claim, each its own Import History ent
   }
   await saveAndConfirm(page);
   await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
-  const ids = await model(page, () => clinicalOf(activeProfileId).imports.map((entry) => entry.id));
+  const ids = await model(page, () => clinicalOf(activePatientId()).imports.map((entry) => entry.id));
   assert.equal(ids.length, 3 + before);
-  const line = await model(page, () => D.encounters.find((item) => item.eob).id);
+  const line = await model(page, () => OVL_TEST.model().encounters.find((item) => item.eob).id);
   await page.evaluate((id) => encounterDetail(id), line);
   assert.match(await page.locator('#modal-body').innerText(), /Bill And EOB/i);
   await page.evaluate(() => {
@@ -121,8 +121,8 @@ test('a three-claim EOB opens claim after claim, each its own Import History ent
   });
   await page.click(`#content [data-action="undo-import"][data-imp="${ids[1]}"]`);
   await page.click('#modal-body [data-action="confirm-yes"]');
-  await page.waitForFunction((left) => clinicalOf(activeProfileId).imports.length === left, 2 + before);
-  assert.equal(await model(page, () => D.records.filter((record) => record.type === 'Explanation Of Benefits').length), 2);
+  await page.waitForFunction((left) => clinicalOf(activePatientId()).imports.length === left, 2 + before);
+  assert.equal(await model(page, () => OVL_TEST.model().records.filter((record) => record.type === 'Explanation Of Benefits').length), 2);
   assert.deepEqual(errors, []);
 });
 
@@ -133,9 +133,9 @@ test('a denial letter lands on its authorization with a Letter to follow up; the
   await clickSave(page);
   await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
   const auth = await model(page, () => {
-    const found = D.authorizations.find((item) => item.id === '25C0500001');
-    return { status: found.status, letters: found.letters.length, comm: D.communications.some((c) => c.type === 'Letter' && c.ref === found.id),
-      record: D.records.some((r) => r.type === 'Authorizations') };
+    const found = OVL_TEST.model().authorizations.find((item) => item.id === '25C0500001');
+    return { status: found.status, letters: found.letters.length, comm: OVL_TEST.model().communications.some((c) => c.type === 'Letter' && c.ref === found.id),
+      record: OVL_TEST.model().records.some((r) => r.type === 'Authorizations') };
   });
   assert.deepEqual(auth, { status: 'Denied', letters: 1, comm: true, record: true });
   await addFiles(page, [['denial.pdf', fixture('plan-letters', 'denial.pdf')]]);
@@ -169,7 +169,7 @@ test('a fillable CMS-1500 fills its boxes; a two-box form and a scan fill nothin
 
 test('closing the date question by ×, Escape or the backdrop saves nothing; a later Yes stores one copy and the batch moves on', async () => {
   const { page, errors } = await open();
-  const before = await model(page, () => ({ providers: D.providers.length, records: D.records.length }));
+  const before = await model(page, () => ({ providers: OVL_TEST.model().providers.length, records: OVL_TEST.model().records.length }));
   const stored = documents().length;
   await addFiles(page, [['first.pdf', fixture('statements', 'itemized-two-accounts.pdf')], ['second.pdf', await noText()]]);
   await choose(page, 'statement');
@@ -185,13 +185,13 @@ test('closing the date question by ×, Escape or the backdrop saves nothing; a l
     await close();
     assert.match(await entryError(page), /Nothing was saved\s*Nothing was saved\. Fix the visit date in the form, then click Yes, Save It\./);
     assert.equal(documents().length, stored);
-    assert.deepEqual(await model(page, () => ({ providers: D.providers.length, records: D.records.length })), before);
+    assert.deepEqual(await model(page, () => ({ providers: OVL_TEST.model().providers.length, records: OVL_TEST.model().records.length })), before);
   }
   await saveAndConfirm(page);
   await page.waitForFunction(() => /What Are You Entering\?/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
   assert.match(await page.locator('#modal-body').innerText(), /second\.pdf/);
   assert.equal(documents().length, stored + 1);
-  assert.equal(await model(page, () => D.providers.length), before.providers + 1);
+  assert.equal(await model(page, () => OVL_TEST.model().providers.length), before.providers + 1);
   await page.click('#modal-body [data-action="file-skip"]');
   await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
   assert.deepEqual(errors, []);
@@ -235,7 +235,7 @@ test('hostile file names, box values and error texts stay text in the chooser, p
 test('an iPhone photo attached in the form is shown as a picture and stored as a JPEG', async () => {
   const { page, errors } = await open();
   const { heic } = makePictures();
-  await page.evaluate(() => handleAction('entry-start', { dataset: { tpl: 'other' } }));
+  await page.evaluate(() => OVL_TEST.act('entry-start', { dataset: { tpl: 'other' } }));
   await page.waitForSelector('#entry-root');
   await page.setInputFiles('#entry-paper', heic);
   await page.waitForSelector('#entry-paper-view img.paper-image');
@@ -245,7 +245,7 @@ test('an iPhone photo attached in the form is shown as a picture and stored as a
   const stored = documents().length;
   await clickSave(page);
   await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
-  assert.equal(await model(page, () => D.records[0].fileName), 'IMG_0001.jpg');
+  assert.equal(await model(page, () => OVL_TEST.model().records[0].fileName), 'IMG_0001.jpg');
   const added = documents().slice(stored);
   assert.equal(documents().length, stored + 1);
   assert.ok(documents().some((file) => file.endsWith('IMG_0001.jpg')), JSON.stringify(added));

@@ -395,3 +395,35 @@ test('hostile words, names and labels stay text through the form and its popover
   assert.deepEqual(errors, []);
   await page.context().close();
 });
+
+// As a paste does: the whole text at once, then one input event.
+const paste = (page, selector, text) => page.$eval(selector, (box, value) => {
+  box.value = value;
+  box.dispatchEvent(new Event('input', { bubbles: true }));
+}, text);
+
+test('20,000 short lines, or words that would make a thousand lines or rows, get a message at once and leave the form as it was', async () => {
+  const { page, errors } = await open();
+  await page.evaluate(() => OVL_ENTRY.start('statement'));
+  await page.click('.entry-fillbar [data-entry-action="speak"]');
+  const status = () => page.textContent('#entry-rec-status');
+  await paste(page, '#entry-heard', 'code 99214 $5\n'.repeat(20000));
+  await page.click('[data-entry-action="put-these"]');
+  assert.equal(await status(), 'That is more text than one form can take at once (over 100,000 characters). Put it in a part at a time.');
+  // Each line says "the next charge line": drawn, they would hold the page for a minute.
+  await paste(page, '#entry-heard', 'charge line 0 $5\n'.repeat(1000));
+  await page.click('[data-entry-action="put-these"]');
+  assert.equal(await status(), 'That would put more than 200 lines in this form. Put it in a part at a time.');
+  assert.deepEqual([await page.locator('#entry-form .entry-line').count(), await page.inputValue('#entry-form [data-box$=":charge"]')], [1, '']);
+
+  await page.evaluate(async () => {
+    await OVL_ENTRY.cancel(true);
+    OVL_ENTRY.start('other');
+  });
+  await page.click('.entry-block summary');
+  await paste(page, '#entry-block', 'Copay: $25\n'.repeat(1000));
+  await page.click('[data-entry-action="paste-block"]');
+  assert.equal(await page.textContent('.entry-pop p'), 'That would put more than 200 rows in this form. Put it in a part at a time.');
+  assert.equal(await page.locator('.entry-free-row').count(), 1);
+  assert.deepEqual(errors, []);
+});

@@ -52,7 +52,7 @@ test('a name moved into You Owe reaches the visit and the disk; Undo takes it ba
   await page.click('#content [data-action="fn-undo"]');
   await page.click('#modal-body [data-action="confirm-yes"]');
   await page.waitForSelector('#content [data-fn-move="copay amount"]');
-  await page.waitForFunction(() => D.fieldNameUndo === null && document.querySelector('#ovl-save-status').dataset.state === 'saved');
+  await page.waitForFunction(() => OVL_TEST.model().fieldNameUndo === null && document.querySelector('#ovl-save-status').dataset.state === 'saved');
   assert.equal(savedLine(program.home).patientResp, null);
   assert.deepEqual(errors, []);
 });

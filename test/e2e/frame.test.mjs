@@ -59,10 +59,10 @@ test('the menu draws every page with its title and subtitle, and the patient cho
   await page.selectOption('#patient-select', '1');
   assert.equal(await text(page, '#page-title'), 'Patient Profiles');
   await page.click('#nav [data-page="ledger"]');
-  await page.evaluate(() => { ledgerAll = true; });
+  await page.evaluate(() => { showHouseholdLedger(true); });
   await page.selectOption('#patient-select', '2');
   assert.equal(await text(page, '#page-title'), 'Dashboard');
-  assert.equal(await page.evaluate(() => ledgerAll), false);
+  assert.equal(await page.evaluate(() => householdLedgerShown()), false);
   assert.equal(await text(page, '#page-subtitle'),
     "A single view of the patient's financial healthcare activity. · Current patient: Ben <i>Ray</i>");
 
@@ -123,14 +123,15 @@ test('one dialog: replaced, never stacked, closed by ×, backdrop and Escape, an
   // Title case reaches the description inside a button.
   assert.equal(await text(page, '#modal-body [data-action="add-contact"] span'), 'Advocate, Attorney, CPA, Etc.');
 
-  await page.evaluate(() => { viewer = { token: 1 }; openModal('<h2>wide one</h2>', true); });
+  // A viewer (of a document that is not there) in the dialog, then a dialog in its place.
+  await page.evaluate(() => { openStoredDoc('stored:1700000000-0a1b2c3d-x.pdf', 'Document'); openModal('<h2>wide one</h2>', true); });
   assert.equal(await page.getAttribute('#modal', 'class'), 'modal wide');
   assert.equal(await text(page, '#modal-body h2'), 'Wide One');
   await page.evaluate(() => openModal('<div id="entry-root"></div>', true));
   assert.equal(await page.getAttribute('#modal', 'class'), 'modal wide entry-wide');
   await page.evaluate(() => openModal('<p>narrow</p>'));
   assert.equal(await page.getAttribute('#modal', 'class'), 'modal');
-  assert.equal(await page.evaluate(() => viewer), null, 'a narrow dialog stops the viewer');
+  assert.equal(await page.evaluate(() => OVL_TEST.viewer()), null, 'a narrow dialog stops the viewer');
 
   await page.click('#modal .modal-close');
   assert.equal(await page.locator('#modal[open]').count(), 0);

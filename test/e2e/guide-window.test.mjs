@@ -21,7 +21,7 @@ async function windowOnGuide(t, env = {}) {
     fs.mkdirSync(path.join(planted.root, '.config'), { recursive: true });
     fs.writeFileSync(path.join(planted.root, '.config', 'user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
   }, env);
-  await win.evaluate("handleAction('records-guide', document.body); return true");
+  await win.evaluate("OVL_TEST.act('records-guide', document.body); return true");
   await win.waitFor(`const frame = ${FRAME}; return !!(frame && frame.contentDocument && frame.contentDocument.getElementById('print-guide'))`);
   return { win, home };
 }

@@ -20,7 +20,7 @@ test('the guide opens from Add Records before any patient exists, and its import
   page.on('console', (message) => {
     if (/Content Security Policy/i.test(message.text())) violations.push(message.text());
   });
-  await page.evaluate(() => handleAction('import-records', document.body));
+  await page.evaluate(() => OVL_TEST.act('import-records', document.body));
   await page.click('#modal-body [data-action="records-guide"]');
   await page.waitForSelector(`#modal-body h2:text("${GUIDE_TITLE}")`);
   const frame = page.frameLocator('#modal-body iframe.guide-frame');

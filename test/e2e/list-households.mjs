@@ -160,14 +160,14 @@ export function injectedInEveryView() {
     render(button.dataset.page);
     seen[button.dataset.page] = injected();
   }
-  ledgerAll = true;
+  showHouseholdLedger(true);
   render('ledger');
   seen.household = injected();
-  ledgerAll = false;
+  showHouseholdLedger(false);
   render('providers');
   document.querySelector('#content [data-provider]').click();
   seen.providerLedger = injected();
-  handleAction('export-tax', document.body);
+  OVL_TEST.act('export-tax', document.body);
   seen.taxPreview = injected();
   closeModal();
   return seen;

@@ -24,9 +24,9 @@ test('in the window, every list page draws hostile values as text, and a househo
     choice.value = 'all';
     choice.dispatchEvent(new Event('change', { bubbles: true }));
     const heading = () => document.querySelector('#content .section-head h3').textContent;
-    const household = { heading: heading(), rows: document.querySelectorAll('#content tr[data-hh]').length, all: ledgerAll };
+    const household = { heading: heading(), rows: document.querySelectorAll('#content tr[data-hh]').length, all: householdLedgerShown() };
     document.querySelector('#content tr[data-hh^="2|"] td:nth-child(3)').click();
-    return { household, after: { heading: heading(), all: ledgerAll, patient: document.querySelector('#patient-select').value,
+    return { household, after: { heading: heading(), all: householdLedgerShown(), patient: document.querySelector('#patient-select').value,
       rows: [...document.querySelectorAll('#content tr[data-encounter]')].length } }`);
   assert.deepEqual(steps.household, { heading: 'Master Ledger — Entire Household', rows: 4, all: true });
   assert.equal(steps.after.all, false);

@@ -128,7 +128,7 @@ test('Show All — Entire Household, a household row, and a patient chosen in th
   await page.click('#content tr[data-hh="2|2"]');
   assert.equal(await text(page, '#modal-body h2'), 'Claim CLM-BEN');
   await page.click('#modal .modal-close');
-  assert.equal(await page.evaluate(() => ledgerAll), false);
+  assert.equal(await page.evaluate(() => householdLedgerShown()), false);
   assert.equal(await page.inputValue('#patient-select'), '2');
   assert.equal(await text(page, '#content .section-head h3'), 'Master Ledger — Ben Lee');
   assert.equal(await page.inputValue('#ledger-view'), '2');

@@ -67,7 +67,7 @@ test('iPhone photos in Chromium: .HEIC and .heif become JPEGs; with the reader b
   }
   assert.equal(asked, 1, 'the reader is asked for once per page load');
   // Through Add Records the photo is stored as it was picked.
-  await blocked.evaluate("handleAction('import-records', document.body)");
+  await blocked.evaluate("OVL_TEST.act('import-records', document.body)");
   await blocked.setInputFiles('#ccda-file', pictures.heic);
   await blocked.click('#modal-body [data-action="entry-as-record"]');
   await blocked.waitForSelector('#rec-confirm');
@@ -75,26 +75,26 @@ test('iPhone photos in Chromium: .HEIC and .heif become JPEGs; with the reader b
   assert.match(await blocked.textContent('#modal-body'), /Fill this in from the picture/);
   await blocked.click('#rec-confirm button[type="submit"]');
   await blocked.waitForSelector('#modal-body h2:text("Saved To Medical Records")');
-  const record = await blocked.evaluate('D.records[0]');
+  const record = await blocked.evaluate('OVL_TEST.model().records[0]');
   assert.deepEqual([record.fileName, record.name], ['IMG_0001.HEIC', 'IMG 0001']);
   assert.match(record.file, /^stored:.*IMG_0001\.HEIC$/);
 });
 
 test('a .jpg and a TIFF through Add Records: stored, then shown in an image from an object address', async () => {
   const { page, errors } = await openOnPatients(browser, program);
-  await page.evaluate("handleAction('import-records', document.body)");
-  const before = await page.evaluate('D.records.length');
+  await page.evaluate("OVL_TEST.act('import-records', document.body)");
+  const before = await page.evaluate('OVL_TEST.model().records.length');
   await page.setInputFiles('#ccda-file', [pictures.jpg, pictures.three]);
   for (let i = 0; i < 2; i += 1) {
     await page.click('#modal-body [data-action="entry-as-record"]');
     await page.waitForSelector('#rec-confirm');
     await page.click('#rec-confirm button[type="submit"]');
-    await page.waitForFunction((n) => D.records.length === n, before + i + 1);
+    await page.waitForFunction((n) => OVL_TEST.model().records.length === n, before + i + 1);
   }
   await page.waitForSelector('#modal-body h2:text("Saved To Medical Records")');
-  const names = await page.evaluate('D.records.map((r) => r.fileName).sort()');
+  const names = await page.evaluate('OVL_TEST.model().records.map((r) => r.fileName).sort()');
   assert.ok(names.includes('photo.jpg') && names.includes('three.png'), names.join(', '));
-  const ref = await page.evaluate("D.records.find((r) => r.fileName === 'photo.jpg').file");
+  const ref = await page.evaluate("OVL_TEST.model().records.find((r) => r.fileName === 'photo.jpg').file");
   await page.evaluate(`openStoredDoc(${JSON.stringify(ref)}, 'photo.jpg')`);
   await page.waitForSelector('#pdf-pages img.viewer-picture');
   const shown = await page.evaluate(() => {

@@ -20,7 +20,7 @@ test('in the window, a pasted Claims History page is previewed, added and shown 
   assert.deepEqual(preview, { heading: 'Ready To Add — From Your Health Plan', claims: 4 });
   const added = await win.evaluate(`document.querySelector('#plan-form').requestSubmit();
     document.querySelector('#modal-body [data-close-modal]').click();
-    return { page: currentPage, lines: D.encounters.length, text: document.querySelector('#content').innerText }`);
+    return { page: pageOnScreen(), lines: OVL_TEST.model().encounters.length, text: document.querySelector('#content').innerText }`);
   assert.equal(added.page, 'ledger');
   assert.equal(added.lines, 4);
   assert.match(added.text, /Plan: Paid 06\/03\/2025 · 2 versions/);

@@ -45,7 +45,7 @@ test('claims, the same page again, the Admissions page, and Undo This Paste from
   assert.equal(await pasteAndAdd(page, pageText('claims-history.txt')), 'Added From Your Health Plan');
   assert.match(await page.locator('#modal-body').innerText(), /4 New Claim\(s\) On The Master Ledger|4 new claim\(s\) on the Master Ledger/i);
   await page.click('#modal-body button:text("Continue")');
-  assert.equal(await page.evaluate(() => currentPage), 'ledger');
+  assert.equal(await page.evaluate(() => pageOnScreen()), 'ledger');
   const ledger = await page.locator('#content').innerText();
   assert.match(ledger, /Plan: Paid 06\/03\/2025 · 2 versions/);
   assert.match(ledger, /Plan: In Process/);
@@ -57,7 +57,7 @@ test('claims, the same page again, the Admissions page, and Undo This Paste from
   await page.click('#modal-body button:text("Continue")');
   assert.equal(await pasteAndAdd(page, pageText('admissions-er-visits.txt')), 'Added From Your Health Plan');
   assert.match(await page.locator('#modal-body').innerText(), /1 facility claim\(s\) on the ledger labeled/i);
-  const labelled = () => page.evaluate(() => D.encounters.filter((line) => line.claim === '250499900000').map((line) => [line.desc, line.planDx]));
+  const labelled = () => page.evaluate(() => OVL_TEST.model().encounters.filter((line) => line.claim === '250499900000').map((line) => [line.desc, line.planDx]));
   assert.deepEqual(await labelled(), [['ER Visit — Facility Charges', 'R10.9 Unspecified abdominal pain']]);
 
   await page.click('#modal-body button:text("Undo This Paste")');
@@ -75,7 +75,7 @@ test("a letter's chip on Authorizations & Referrals, and its removal with the le
   const { page, errors } = await open();
   const ref = await page.evaluate(async () => {
     const stored = await OVL_STORE.saveDocument('approval.pdf', new TextEncoder().encode('%PDF-1.7\n%%EOF\n'));
-    D.authorizations.unshift({
+    OVL_TEST.model().authorizations.unshift({
       id: 'LETTER-2026-02-10', uid: 'letter-auth', provider: 'Harbor Imaging', service: 'MRI', status: 'Approved', letters: [
         { ref: stored, name: 'approval.pdf', kind: 'Approved', date: '2026-02-10', prev: { status: 'Active' }, created: true, importId: 'imp-x' }],
     });
@@ -90,7 +90,7 @@ test("a letter's chip on Authorizations & Referrals, and its removal with the le
   assert.match(await page.locator('#modal-body').innerText(), /The authorization itself was made from this letter, so it is removed too\./);
   await page.click('#modal-body button:text("Remove Letter")');
   await page.waitForSelector('#modal-body :text("The letter was removed.")');
-  assert.equal(await page.evaluate(() => D.authorizations.some((auth) => auth.uid === 'letter-auth')), false);
+  assert.equal(await page.evaluate(() => OVL_TEST.model().authorizations.some((auth) => auth.uid === 'letter-auth')), false);
   const gone = async () => page.evaluate((stored) => OVL_STORE.readDocument(stored).then(() => false, () => true), ref);
   for (let i = 0; i < 50 && !(await gone()); i += 1) await new Promise((resolve) => setTimeout(resolve, 100));
   assert.equal(await gone(), true, 'the document nothing names any more is deleted');
@@ -104,7 +104,7 @@ test('"+ Letter" files a printed letter PDF on its row and refuses an .svg', asy
   const sent = [];
   page.on('request', (request) => sent.push(request.url()));
   await page.evaluate(() => {
-    D.authorizations.unshift({ id: 'AU-9', uid: 'row-auth', provider: 'Harbor Imaging', service: 'MRI', status: 'Submitted', letters: [] });
+    OVL_TEST.model().authorizations.unshift({ id: 'AU-9', uid: 'row-auth', provider: 'Harbor Imaging', service: 'MRI', status: 'Submitted', letters: [] });
     afterChange();
     render('auth');
   });
@@ -117,9 +117,9 @@ test('"+ Letter" files a printed letter PDF on its row and refuses an .svg', asy
   await page.click('#modal-body button:text("OK")');
   await page.click('#content [data-action="add-letter"][data-auth="row-auth"]');
   await page.setInputFiles('#letter-file', path.join(ROOT, 'test', 'page', 'fixtures', 'plan-letters', 'approval.pdf'));
-  await page.waitForFunction(() => typeof fileFlow === 'object' && fileFlow && fileFlow.items.length === 1);
+  await page.waitForFunction(() => OVL_TEST.batch() && OVL_TEST.batch().items.length === 1);
   const item = await page.evaluate(() => {
-    const { name, bytes, top, forceKind, authUid } = fileFlow.items[0];
+    const { name, bytes, top, forceKind, authUid } = OVL_TEST.batch().items[0];
     return { name, bytes: bytes.length, top, forceKind, authUid };
   });
   assert.deepEqual(item, { name: 'approval.pdf', bytes: fs.statSync(path.join(ROOT, 'test', 'page', 'fixtures', 'plan-letters', 'approval.pdf')).size,
@@ -130,8 +130,8 @@ test('"+ Letter" files a printed letter PDF on its row and refuses an .svg', asy
   await page.click('#entry-root [data-entry-action="save"]');
   await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
   const row = await page.evaluate(() => {
-    const found = D.authorizations.find((auth) => auth.uid === 'row-auth');
-    return { letters: found.letters.map((letter) => letter.name), authorizations: D.authorizations.length };
+    const found = OVL_TEST.model().authorizations.find((auth) => auth.uid === 'row-auth');
+    return { letters: found.letters.map((letter) => letter.name), authorizations: OVL_TEST.model().authorizations.length };
   });
   assert.deepEqual(row, { letters: ['approval.pdf'], authorizations: 1 });
   await page.evaluate(() => {

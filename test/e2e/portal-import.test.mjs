@@ -25,7 +25,7 @@ function downloadFile() {
 }
 
 async function pick(page, file) {
-  await page.evaluate(() => handleAction('import-records', document.body));
+  await page.evaluate(() => OVL_TEST.act('import-records', document.body));
   await page.waitForSelector('#modal-body h2:text("Add Records")');
   await page.setInputFiles('#ccda-file', file);
 }
@@ -34,11 +34,11 @@ async function pick(page, file) {
 // entry (a button drawn as the history draws it); resolves to the paid line.
 async function payAndUndo(page) {
   const line = await page.evaluate(() => {
-    const paid = D.encounters.find((l) => l.importId);
-    D.payments.push({ uid: 'pay-1', encounterId: paid.id, date: '2026-03-05', amount: 15, method: 'Card', note: '' });
+    const paid = OVL_TEST.model().encounters.find((l) => l.importId);
+    OVL_TEST.model().payments.push({ uid: 'pay-1', encounterId: paid.id, date: '2026-03-05', amount: 15, method: 'Card', note: '' });
     afterChange();
     document.getElementById('content').insertAdjacentHTML('beforeend',
-      `<button id="undo-test" type="button" data-action="undo-import" data-imp="${esc(clinicalOf(activeProfileId).imports[0].id)}">Undo</button>`);
+      `<button id="undo-test" type="button" data-action="undo-import" data-imp="${esc(clinicalOf(activePatientId()).imports[0].id)}">Undo</button>`);
     return { dos: paid.dos, desc: paid.desc };
   });
   await page.click('#undo-test');
@@ -63,9 +63,9 @@ const rowsText = (page, selector) => page.locator(selector).evaluateAll((rows) =
 // records with the PDF copy, and its three visits waiting for their EOBs.
 async function pagesShowTheDownload(page) {
   const model = await page.evaluate(() => ({
-    sections: Object.values(clinicalOf(activeProfileId).sections).length,
-    records: D.records.map((record) => record.name),
-    lines: D.encounters.map((line) => [line.dos, line.desc]),
+    sections: Object.values(clinicalOf(activePatientId()).sections).length,
+    records: OVL_TEST.model().records.map((record) => record.name),
+    lines: OVL_TEST.model().encounters.map((line) => [line.dos, line.desc]),
   }));
   await page.click('#modal-body button:text("See The Health Summary")');
   await page.waitForSelector('#page-title:text("Health Summary")');
@@ -82,7 +82,7 @@ async function pagesShowTheDownload(page) {
   assert.equal(await copy.locator('[data-action="open-stored"]').innerText(), 'Open PDF');
   // The copy it opens is the PDF of the download, byte for byte.
   const stored = await page.evaluate(async () => {
-    const bytes = await OVL_STORE.readDocument(D.records.find((record) => record.fileName).file);
+    const bytes = await OVL_STORE.readDocument(OVL_TEST.model().records.find((record) => record.fileName).file);
     return [...new Uint8Array(bytes.buffer || bytes)];
   });
   assert.ok(Buffer.from(stored).equals(PDF));
@@ -110,8 +110,8 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
 
   assert.equal(await importOnce(page, file), 'Records Imported');
   const first = await page.evaluate(() => {
-    const entry = clinicalOf(activeProfileId).imports[0];
-    return { entry, lines: D.encounters.length, records: D.records.length, copies: D.records.filter((r) => r.fileName).length };
+    const entry = clinicalOf(activePatientId()).imports[0];
+    return { entry, lines: OVL_TEST.model().encounters.length, records: OVL_TEST.model().records.length, copies: OVL_TEST.model().records.filter((r) => r.fileName).length };
   });
   assert.ok(first.lines > 0 && first.records > 0);
   assert.equal(first.copies, 1);
@@ -121,7 +121,7 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
   await pagesShowTheDownload(page);
 
   assert.equal(await importOnce(page, file), 'Already Up To Date');
-  const afterAgain = await page.evaluate(() => ({ imports: clinicalOf(activeProfileId).imports.length, lines: D.encounters.length }));
+  const afterAgain = await page.evaluate(() => ({ imports: clinicalOf(activePatientId()).imports.length, lines: OVL_TEST.model().encounters.length }));
   assert.deepEqual(afterAgain, { imports: 1, lines: first.lines });
   assert.equal(sent.filter((name) => name === 'delete_document').length, 2, 'the second attempt deletes what it stored');
 
@@ -133,7 +133,7 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
   assert.ok((await page.locator('#modal-body').innerText()).includes(`ledger line ${line.dos} ${line.desc}`));
   await page.waitForSelector('#ovl-save-status[data-state="saved"]');
   await page.waitForTimeout(300);
-  const left = await page.evaluate(() => ({ imports: clinicalOf(activeProfileId).imports.length, lines: D.encounters.length, records: D.records.length }));
+  const left = await page.evaluate(() => ({ imports: clinicalOf(activePatientId()).imports.length, lines: OVL_TEST.model().encounters.length, records: OVL_TEST.model().records.length }));
   assert.deepEqual(left, { imports: 0, lines: 1, records: 0 });
   assert.match(await page.locator('#content').innerText(), /Nothing imported yet for Alice Jones Newman\./);
   assert.equal(sent.filter((name) => name === 'delete_document').length, 4, 'both stored files of the import are deleted');
@@ -183,7 +183,7 @@ test('hostile names in a download stay text in the preview, the result, the page
   const picture = path.join(folder, `${HOSTILE}.png`);
   fs.writeFileSync(picture, Buffer.from('89504e470d0a1a0a', 'hex'));
 
-  await page.evaluate(() => handleAction('import-records', document.body));
+  await page.evaluate(() => OVL_TEST.act('import-records', document.body));
   await page.setInputFiles('#ccda-file', [zipFile, picture]);
   await page.waitForSelector('#modal-body h2:text("Ready To Import")');
   assert.deepEqual(await injected(page), []);

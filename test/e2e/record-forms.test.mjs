@@ -67,7 +67,7 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   await page.click('#demo-form button[type="submit"]');
   assert.deepEqual(await page.locator('#demo-form > p.callout').allInnerTexts(),
     ['This doctor is listed twice. Please keep one entry.', 'This doctor is listed twice. Please keep one entry.']);
-  assert.equal(await page.evaluate(() => D.providers.length), 0);
+  assert.equal(await page.evaluate(() => OVL_TEST.model().providers.length), 0);
   await page.locator('#doctor-editor [data-action="remove-doctor-row"]').last().click();
   assert.equal(await page.locator('[data-doctor-row]').count(), 1);
   assert.equal(sent.filter((name) => name === 'save_state').length, saves);
@@ -165,7 +165,7 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
   seen.push(await savedMessage(page));
   assert.deepEqual(await injected(), clean);
 
-  await page.evaluate(() => handleAction('edit-encounter', { dataset: { id: String(D.encounters[0].id) } }));
+  await page.evaluate(() => OVL_TEST.act('edit-encounter', { dataset: { id: String(OVL_TEST.model().encounters[0].id) } }));
   seen.push(await text(page, '#modal-body h2'));
   assert.equal(await page.inputValue('#demo-form [name="claim"]'), HOSTILE);
   assert.deepEqual(await injected(), clean);
@@ -173,8 +173,8 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
   await page.fill('#demo-form [name="desc"]', 'Visit, edited');
   seen.push(await submitAndWaitSaved(page));
   assert.equal(page.url(), program.url);
-  assert.equal(await page.evaluate(() => D.encounters[0].desc), 'Visit, edited');
-  await page.evaluate(() => handleAction('provider-detail', { dataset: { pid: '1' } }));
+  assert.equal(await page.evaluate(() => OVL_TEST.model().encounters[0].desc), 'Visit, edited');
+  await page.evaluate(() => OVL_TEST.act('provider-detail', { dataset: { pid: '1' } }));
   seen.push(await text(page, '#modal-body h2'));
   assert.equal(await page.locator('#modal-body [data-doctor-field="name"]').inputValue(), HOSTILE);
   assert.equal(await page.locator('#modal-body [data-doctor-field="name"]').isDisabled(), true);

@@ -25,7 +25,7 @@ async function waitForWindow(win, name, timeoutMs = 20000) {
 
 test('Print on the letter opens the print dialog in the window', async (t) => {
   const win = await windowWithPatient(t);
-  await win.evaluate(`handleAction('rights-letters', document.body);
+  await win.evaluate(`OVL_TEST.act('rights-letters', document.body);
     document.querySelector('#rights-form [name="orgOther"]').value = 'Lake Clinic';
     document.querySelector('#rights-form [name="orgType"]').value = 'provider';
     document.querySelector('#modal-body [data-action="rights-letter-make"]').click();
@@ -37,7 +37,7 @@ test('Print on the letter opens the print dialog in the window', async (t) => {
   win.xdotool('windowfocus', '--sync', dialog);
   win.xdotool('key', 'Escape');
   await win.waitFor("return document.querySelector('#modal-body pre.letter-text') !== null", 20000);
-  assert.equal(await win.evaluate("return D.communications[0].type"), 'Records Request');
+  assert.equal(await win.evaluate("return OVL_TEST.model().communications[0].type"), 'Records Request');
   assert.doesNotMatch(win.stderr(), /CRITICAL|critical/);
   win.evaluate("document.querySelector('#ovl-close').click(); return true").catch(() => {});
   assert.deepEqual(await win.exited, { code: 0, signal: null });

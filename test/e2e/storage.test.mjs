@@ -102,8 +102,8 @@ test('with two tabs open, the older one cannot save over what the newer one save
   const older = await unlocked();
   const newer = await unlocked();
   const addLink = (page, name) => page.evaluate(async (linkName) => {
-    D.resources.push({ name: linkName, url: 'https://example.org' });
-    persist();
+    OVL_TEST.model().resources.push({ name: linkName, url: 'https://example.org' });
+    OVL_TEST.save();
     await OVL_STORE.flush();
   }, name);
 

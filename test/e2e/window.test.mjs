@@ -115,11 +115,11 @@ test('closing the window by its close button first writes the save that waits in
   await win.evaluate(`
     const big = 'x'.repeat(20 * 1024 * 1024);
     OVL_STORE.save(() => Object.assign(${model('First Save', '')}, { resources: [big] }));
-    D.profiles = [{ id: 1, uid: 'k1', name: 'Last Save', relationship: 'Self', dob: '' }];
-    D.activeProfileId = 1;
-    D.householdData = { 1: { patient: { name: 'Last Save' } } };
+    OVL_TEST.model().profiles = [{ id: 1, uid: 'k1', name: 'Last Save', relationship: 'Self', dob: '' }];
+    OVL_TEST.model().activeProfileId = 1;
+    OVL_TEST.model().householdData = { 1: { patient: { name: 'Last Save' } } };
     normalizeAll();
-    persist();
+    OVL_TEST.save();
     return true`);
   await win.evaluate('#close');
   assert.deepEqual(await win.exited, { code: 0, signal: null });
@@ -129,7 +129,7 @@ test('closing the window by its close button first writes the save that waits in
 
 test('a close whose last save fails keeps the window open with the message', async (t) => {
   const win = await unlockedWindow(t);
-  await win.evaluate("D.resources.push({ name: 'Kept', url: 'https://example.org' }); persist(); await OVL_STORE.flush(); return true");
+  await win.evaluate("OVL_TEST.model().resources.push({ name: 'Kept', url: 'https://example.org' }); OVL_TEST.save(); await OVL_STORE.flush(); return true");
   // Another program holding the database makes every save fail after the busy wait.
   const holder = spawn('sqlite3', [path.join(dataFolder(win.home), 'ovalune.db')], { stdio: ['pipe', 'ignore', 'ignore'] });
   t.after(() => holder.kill());
@@ -162,11 +162,11 @@ test('the record forms work in the window: a practice with its doctor, a line, a
     return win.evaluate("const text = document.querySelector('#modal-body .callout').textContent; closeModal(); return text");
   };
   await saved("document.querySelector('#content [data-action=\"add-profile\"]').click()", { name: 'Ann Lee', insChoice: 'no' });
-  await saved(`handleAction('add-provider', document.body);
+  await saved(`OVL_TEST.act('add-provider', document.body);
     document.querySelector('[data-action="add-doctor-row"]').click();
     document.querySelector('[data-doctor-field="name"]').value = 'Jane Public, MD'`, { name: 'Sunrise Family Medicine', tin: '123456789' });
 
-  const form = await win.evaluate(`handleAction('add-encounter', document.body); ${fill({ providerId: '1' })};
+  const form = await win.evaluate(`OVL_TEST.act('add-encounter', document.body); ${fill({ providerId: '1' })};
     const form = document.querySelector('#demo-form');
     const before = form.elements.eobReceived.value + (document.querySelector('#eob-fields').hidden ? ' hidden' : ' shown');
     ${fill({ eobReceived: 'yes' })};
@@ -179,15 +179,15 @@ test('the record forms work in the window: a practice with its doctor, a line, a
   });
   assert.equal(line, 'Saved On This ComputerEncounter OVL-0001 (2026-03-02, Sunrise Family Medicine) was added to Ann Lee\'s ledger'
     + ' with a patient balance of $75.00.');
-  const payment = await saved("handleAction('pay-encounter', { dataset: { id: String(D.encounters[0].id) } })", { amount: '5', method: 'Cash' });
+  const payment = await saved("OVL_TEST.act('pay-encounter', { dataset: { id: String(OVL_TEST.model().encounters[0].id) } })", { amount: '5', method: 'Cash' });
   assert.equal(payment, 'Saved On This ComputerA payment of $5.00 was recorded on OVL-0001. Remaining balance: $70.00.');
 
   // A line billed to nothing shows no coverage in its edit form, and saving keeps it so.
-  const kept = await win.evaluate(`Object.assign(D.encounters[0], { selfPay: false, planId: null });
-    handleAction('edit-encounter', { dataset: { id: String(D.encounters[0].id) } });
+  const kept = await win.evaluate(`Object.assign(OVL_TEST.model().encounters[0], { selfPay: false, planId: null });
+    OVL_TEST.act('edit-encounter', { dataset: { id: String(OVL_TEST.model().encounters[0].id) } });
     const shown = document.querySelector('#demo-form').elements.coverage.selectedIndex;
     document.querySelector('#demo-form').requestSubmit();
-    return [shown, D.encounters[0].planId, D.encounters[0].selfPay]`);
+    return [shown, OVL_TEST.model().encounters[0].planId, OVL_TEST.model().encounters[0].selfPay]`);
   assert.deepEqual(kept, [-1, null, false]);
   // A middle-click on an outside link goes to the system browser.
   const asked = await win.evaluate(`closeModal(); const asked = []; OVL_STORE.openExternal = (url) => asked.push(url);
@@ -205,8 +205,8 @@ test('Edit and Delete work in the window: a filled form keeps an unoffered statu
     addPatient({ name: 'Ann Lee', relationship: 'Self', dob: '', insChoice: 'no' });
     addPatient({ name: 'Ben Lee', relationship: 'Child', dob: '', insChoice: 'no' });
     applyProfile(1);
-    addPractice({ uid: 'k1', name: 'Sunrise', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
-    D.authorizations.push({ uid: 'au1', id: 'A-1', providerId: 1, provider: 'Sunrise', service: 'MRI', status: 'Pending' });
+    newPractice({ uid: 'k1', name: 'Sunrise', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
+    OVL_TEST.model().authorizations.push({ uid: 'au1', id: 'A-1', providerId: 1, provider: 'Sunrise', service: 'MRI', status: 'Pending' });
     afterChange();
     const content = document.getElementById('content');
     content.insertAdjacentHTML('beforeend', rowActions('auth', 'au1') + rowActions('profile', 'k2'));
@@ -216,8 +216,8 @@ test('Edit and Delete work in the window: a filled form keeps an unoffered statu
       [...document.querySelectorAll('#doctor-list option')].map((o) => o.value)];
     form.elements.service.value = 'MRI brain';
     form.requestSubmit();
-    return [shown, document.querySelector('#modal-body h2').textContent, D.authorizations.length, D.authorizations[0].status,
-      D.authorizations[0].service]`);
+    return [shown, document.querySelector('#modal-body h2').textContent, OVL_TEST.model().authorizations.length, OVL_TEST.model().authorizations[0].status,
+      OVL_TEST.model().authorizations[0].service]`);
   assert.deepEqual(edited, [['Edit Authorization / Referral', 'Pending', '1', ['Jane Public']], 'Saved', 1, 'Pending', 'MRI brain']);
   const deleted = await win.evaluate(`
     closeModal();
@@ -226,7 +226,7 @@ test('Edit and Delete work in the window: a filled form keeps an unoffered statu
     document.getElementById('confirm-name').value = 'BEN LEE';
     document.querySelector('#modal-body [data-action="confirm-yes"]').click();
     await OVL_STORE.flush();
-    return [document.querySelector('#modal-body .callout').textContent, D.profiles.map((p) => p.name)]`);
+    return [document.querySelector('#modal-body .callout').textContent, OVL_TEST.model().profiles.map((p) => p.name)]`);
   assert.deepEqual(deleted, ['Saved On This ComputerBen Lee was deleted.', ['Ann Lee']]);
   win.evaluate("document.querySelector('#ovl-close').click(); return true").catch(() => {});
   assert.deepEqual(await win.exited, { code: 0, signal: null });

@@ -1,13 +1,15 @@
 // The intake's ZIP reader in the engines that run it: a picked File read
 // through the page's own deflate-raw stream in Chromium and in the WebKitGTK
-// window gives what node gives.
+// window gives what node gives, and keeps to its limits there: a deflate bomb
+// whose directory names its data 500 times is unpacked once, to its cap, and
+// a read can be cancelled.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { JSDOM } from 'jsdom';
 import { answersInChromium, answersInWindow } from './engines.mjs';
 import { loadScripts, plain } from '../page/harness.mjs';
 import { ccd, patientHeader } from '../page/ccda.mjs';
-import { makeZip } from '../page/zip-writer.mjs';
+import { makeZip, zeroBomb } from '../page/zip-writer.mjs';
 
 const doc = ccd({ header: patientHeader('<name><given>Ann</given><family>Lee</family></name><birthTime value="19800203"/>') });
 const inner = makeZip([{ name: 'inner/summary.xml', data: doc, descriptor: true }, { name: 'inner/logo.bmp', data: 'BM' }]);
@@ -30,11 +32,27 @@ const EXPECTED = {
   skipped: ['secret.xml (password-protected)', 'bzip.xml (unsupported compression)', 'logo.bmp'],
 };
 
+// 256 MiB of zeros, then 499 more directory records for the same data.
+const packed = zeroBomb(256);
+const bomb = makeZip([{ name: 'bomb.xml', packed }, ...Array.from({ length: 499 }, (_, i) => ({ name: `copy${i}.xml`, at: 0, method: 8, size: packed.length }))]);
+const BOMB_EXPECTED = {
+  skipped: ['bomb.xml (too large)', 'copy0.xml (overlaps another file in the archive)'],
+  overlaps: 498,
+  leftOut: ['copy498.xml (left out: more than 500 files in all)'],
+  cancelled: 'AbortError',
+};
+
 const READY = "return typeof window.OVL_CCDA === 'object'";
 const QUESTION = `const bytes = Uint8Array.from(atob('${base64}'), (c) => c.charCodeAt(0));`
   + " const r = await OVL_CCDA.readFiles([new File([bytes], 'download.zip')]);"
   + " return { docs: r.docs.map((d) => d.fileName + ':' + d.patient.name), pdfs: r.pdfs.map((p) => p.name), originals: r.originals.map((o) => o.name), skipped: r.skipped };";
 const ASYNC_QUESTION = `return (async () => { ${QUESTION} })();`;
+const BOMB_QUESTION = `const bytes = Uint8Array.from(atob('${Buffer.from(bomb).toString('base64')}'), (c) => c.charCodeAt(0));`
+  + " const file = new File([bytes], 'bomb.zip'); const r = await OVL_CCDA.readFiles([file]);"
+  + ' const stop = new AbortController(); const cancelled = OVL_CCDA.readFiles([file], { signal: stop.signal }).then(() => \'read\', (e) => e.name); stop.abort();'
+  + " return { skipped: r.skipped.slice(0, 2), overlaps: r.skipped.filter((s) => s.endsWith('(overlaps another file in the archive)')).length,"
+  + " leftOut: r.skipped.filter((s) => s.includes('left out')), cancelled: await cancelled };";
+const ASYNC_BOMB_QUESTION = `return (async () => { ${BOMB_QUESTION} })();`;
 
 test('node opens it so', async () => {
   const ctx = loadScripts(['import-records'], { DOMParser: new JSDOM('').window.DOMParser });
@@ -44,12 +62,14 @@ test('node opens it so', async () => {
   }), EXPECTED);
 });
 
-test('Chromium opens a picked ZIP as node does', async (t) => {
-  const [answer] = await answersInChromium(t, READY, [ASYNC_QUESTION]);
+test('Chromium opens a picked ZIP as node does, and a bomb within its limits', async (t) => {
+  const [answer, bombed] = await answersInChromium(t, READY, [ASYNC_QUESTION, ASYNC_BOMB_QUESTION]);
   assert.deepEqual(answer, EXPECTED);
+  assert.deepEqual(bombed, BOMB_EXPECTED);
 });
 
-test('the WebKitGTK window opens a picked ZIP as node does', async (t) => {
-  const [answer] = await answersInWindow(t, READY, [QUESTION]);
+test('the WebKitGTK window opens a picked ZIP as node does, and a bomb within its limits', async (t) => {
+  const [answer, bombed] = await answersInWindow(t, READY, [QUESTION, BOMB_QUESTION]);
   assert.deepEqual(answer, EXPECTED);
+  assert.deepEqual(bombed, BOMB_EXPECTED);
 });

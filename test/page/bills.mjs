@@ -19,7 +19,7 @@ export function billsReader() {
 // pageWordRows from its piece of app.js, which needs nothing else of the page.
 export function wordRowsStep() {
   const context = vm.createContext({});
-  const piece = path.join(SRC, 'app', '45-pdf', '10-word-rows.js');
+  const piece = path.join(SRC, 'app', '3-documents', '10-pdf', '10-word-rows.js');
   vm.runInContext(fs.readFileSync(piece, 'utf8'), context, { filename: piece });
   return context.pageWordRows;
 }

@@ -130,7 +130,7 @@ test('the undo puts both moves back, newest first, and keeps what was changed si
 
 test('a doctor entry whose id a new practice took is not restored, and its links stay where the repair put them', async () => {
   const page = await repaired();
-  page.run("addPractice({ name: 'Lakeside Imaging', doctors: [] }); afterChange(); closeModal()");
+  page.run("newPractice({ name: 'Lakeside Imaging', doctors: [] }); afterChange(); closeModal()");
   assert.equal(page.run("D.providers.find((p) => p.name === 'Lakeside Imaging').id"), 5);
   page.run("undoProviderRepair()");
   page.confirm();

@@ -3,7 +3,7 @@
 // code flag and the full-date test. The form itself is tested end to end.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadOpenScript, loadScripts, loadShellText, plain } from './harness.mjs';
+import { loadOpenScript, loadScripts, loadShellText, plain, shellText } from './harness.mjs';
 
 const ctx = loadOpenScript(loadShellText(loadScripts(['templates', 'speech-labels'])), 'entry');
 const { OVL_TEMPLATES, OVL_SPEECH } = ctx;
@@ -276,6 +276,19 @@ test('the last line and the last free row are never taken away; Split Into Rows 
   assert.ok(empty.free.every((r) => r.key && !r.key.includes(':')), 'a form key never holds a colon');
 });
 
+test('Split Into Rows: a block too large for one form changes nothing and says why', () => {
+  const other = fresh('other');
+  other.free.push({ key: 'k1', label: 'Kept', value: '1', goesTo: '' });
+  const rows = () => plain(other.free.map((r) => [r.label, r.value]));
+  const before = rows();
+  assert.match(ctx.splitIntoRows(other, `Note: ${'x'.repeat(100000)}`), /over 100,000 characters/);
+  // The empty row would go, the kept one stays: 1 + 200 rows.
+  assert.match(ctx.splitIntoRows(other, 'Copay: $25\n'.repeat(200)), /^That would put more than 200 rows in this form\./);
+  assert.deepEqual([rows(), other.dirty], [before, false]);
+  assert.equal(ctx.splitIntoRows(other, 'Copay: $25\n'.repeat(199)), '');
+  assert.equal(other.free.length, 200);
+});
+
 test('closing a form with a phone link turns the link off and ignores its failure', async () => {
   const local = loadOpenScript(loadShellText(loadScripts(['templates', 'speech-labels'])), 'entry');
   const unhandled = [];
@@ -284,12 +297,12 @@ test('closing a form with a phone link turns the link off and ignores its failur
   try {
     for (const phoneStop of [() => Promise.reject(new Error('no link')), () => { throw new Error('no command'); }, undefined]) {
       local.calls = 0;
-      local.OVL_APP = { phoneStop: phoneStop && (() => { local.calls += 1; return phoneStop(); }) };
+      local.OVL_APP = { ...shellText(), phoneStop: phoneStop && (() => { local.calls += 1; return phoneStop(); }) };
       local.run("E = freshState(OVL_TEMPLATES.BY_ID.eob, null, 1); E.phone = { url: 'http://192.168.1.5:8000/' }; dropState()");
       assert.equal(local.run('E'), null);
       assert.equal(local.calls, phoneStop ? 1 : 0);
     }
-    local.run("E = freshState(OVL_TEMPLATES.BY_ID.eob, null, 1); OVL_APP = { phoneStop() { throw new Error('not called'); } }; dropState()");
+    local.run("E = freshState(OVL_TEMPLATES.BY_ID.eob, null, 1); OVL_APP = { ...OVL_APP, phoneStop() { throw new Error('not called'); } }; dropState()");
     await new Promise((resolve) => setTimeout(resolve, 10));
     assert.deepEqual(unhandled, []);
   } finally {

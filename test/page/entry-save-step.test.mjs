@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { JSDOM } from 'jsdom';
-import { loadOpenScript, loadScripts, loadShellText, plain } from './harness.mjs';
+import { loadOpenScript, loadScripts, loadShellText, plain, shellText } from './harness.mjs';
 
 function entryPage() {
   const { window } = new JSDOM('<dialog id="modal" open><div id="modal-body"></div></dialog>');
@@ -12,6 +12,7 @@ function entryPage() {
   const entry = loadOpenScript(loadShellText(loadScripts(['templates', 'speech-labels'], { document, Node: window.Node })), 'entry');
   const saves = [];
   entry.OVL_APP = {
+    ...shellText(),
     activePatientId: () => 1,
     profiles: () => [{ id: 1, name: 'Ann Lee' }],
     openModal: (html) => { document.getElementById('modal-body').innerHTML = html; },

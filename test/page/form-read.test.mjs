@@ -1,12 +1,12 @@
-// formRead: a fillable claim form's boxes into the values of a claim, from
-// the boxes' names whatever program made the form.
+// The claim form reader (OVL_BILLS.readClaimForm): a fillable claim form's
+// boxes into the values of a claim, from the boxes' names whatever program
+// made the form.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { modelContext } from './model-context.mjs';
-import { plain } from './harness.mjs';
+import { loadOpenScript, loadScripts, plain } from './harness.mjs';
 
-const ctx = modelContext();
-const formRead = (boxes) => plain(ctx.formRead(boxes)).form;
+const ctx = loadOpenScript(loadScripts(['provider-links']), 'bill-eob');
+const formRead = (boxes) => plain(ctx.OVL_BILLS.readClaimForm(boxes)).form;
 const boxes = (values) => Object.entries(values).map(([name, value]) => ({ name, value }));
 const EMPTY = { dos: '', cpt: [], dx: [], tin: '', npi: '', charge: null, practice: '', doctor: '' };
 

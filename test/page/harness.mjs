@@ -6,7 +6,7 @@ import vm from 'node:vm';
 import { webcrypto } from 'node:crypto';
 import { fileURLToPath } from 'node:url';
 import fs from 'node:fs';
-import { scriptPieces, scriptSource } from '../../scripts/build-page.mjs';
+import { pieceTexts, scriptSource } from '../../scripts/build-page.mjs';
 
 export const SRC = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'src');
 
@@ -25,24 +25,34 @@ export function loadScripts(names, globals = {}) {
   const context = vm.createContext({ ...browserGlobals(), ...globals });
   vm.runInContext('var window = globalThis; var self = globalThis;', context);
   for (const name of names) {
-    vm.runInContext(scriptSource(SRC, name), context, { filename: `${name}.js` });
+    // app.js's areas are loaded open, so that unit tests reach every name.
+    vm.runInContext(scriptSource(SRC, name, { open: name === 'app' }), context, { filename: `${name}.js` });
   }
   context.run = (code) => vm.runInContext(code, context);
+  return context;
+}
+
+// The page shell's text and escaping (asText, esc), which the entry form
+// reaches through OVL_APP: members to put into a stand-in OVL_APP.
+export function shellText() {
+  const context = vm.createContext({});
+  for (const piece of ['10-text.js', '20-escape.js']) {
+    vm.runInContext(fs.readFileSync(path.join(SRC, 'common', piece), 'utf8'), context);
+  }
+  return { asText: context.asText, esc: context.esc };
+}
+
+// Gives the context an OVL_APP with the page shell's text and escaping.
+export function loadShellText(context) {
+  context.OVL_APP = Object.assign(context.OVL_APP || {}, shellText());
   return context;
 }
 
 // A page script joined from its folder (src/NAME/) run into a context with its
 // pieces' names left in the context's global scope, so that unit tests reach
 // the rules the script keeps to itself (the page runs it inside one function).
-// The page shell's text and escaping functions, which every screen script uses.
-export function loadShellText(context) {
-  vm.runInContext(fs.readFileSync(path.join(SRC, 'app', '10-base', '20-escape.js'), 'utf8'), context);
-  return context;
-}
-
 export function loadOpenScript(context, name) {
-  const dir = path.join(SRC, name);
-  const text = scriptPieces(dir).map((piece) => fs.readFileSync(path.join(dir, piece), 'utf8')).join('\n');
+  const text = pieceTexts(path.join(SRC, name), name, path.join(SRC, 'common')).map(({ text: piece }) => piece).join('\n');
   vm.runInContext(text, context, { filename: `${name}.js` });
   return context;
 }

@@ -91,11 +91,11 @@ test('pdfFormFields: typed boxes, ticked ones, the chosen radio button, a box on
   assert.equal(boxes.filter((box) => box.name === 'patient_account').length, 1);
   assert.deepEqual([byName.assignment_yes, byName.employment_related, byName.pt_sex, byName.diagnosis_c], ['Yes', undefined, '1', undefined]);
   assert.deepEqual(boxes.slice(0, 4).map((box) => box.name), ['pt_dob_mm', 'pt_dob_dd', 'pt_dob_yy', 'sv2FromMM']);
-  assert.deepEqual(plain(ctx.formRead(boxes)).form, {
+  assert.deepEqual(plain(ctx.OVL_BILLS.readClaimForm(boxes)).form, {
     dos: '2025-04-02', cpt: ['99214', '93000'], dx: ['R07.9', 'I10'], tin: '881234567', npi: '1234567890', charge: 1250,
     practice: 'Sunrise Family Medicine PLLC', doctor: 'Anita Patel, MD',
   });
-  assert.deepEqual(plain(ctx.formRead(await ctx.pdfFormFields(await forms.claimFormByLines()))).form, {
+  assert.deepEqual(plain(ctx.OVL_BILLS.readClaimForm(await ctx.pdfFormFields(await forms.claimFormByLines()))).form, {
     dos: '2025-03-04', cpt: ['99213'], dx: [], tin: '', npi: '', charge: 150, practice: 'Valley Billing Group', doctor: '',
   });
   assert.deepEqual(plain(await ctx.pdfFormFields(await forms.baselines())), []);

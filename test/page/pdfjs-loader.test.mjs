@@ -7,7 +7,7 @@ import path from 'node:path';
 import vm from 'node:vm';
 import { SRC } from './harness.mjs';
 
-const piece = (name) => fs.readFileSync(path.join(SRC, 'app', '45-pdf', name), 'utf8');
+const piece = (name) => fs.readFileSync(path.join(SRC, 'app', '3-documents', '10-pdf', name), 'utf8');
 
 // A stream class as WebKitGTK 2.50 has it: readers, but no async iteration.
 class BareStream {

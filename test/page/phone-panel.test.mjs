@@ -3,7 +3,7 @@
 // log's lines and the QR picture. The panel itself is tested end to end.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fakeBridge, loadOpenScript, loadScripts, loadShellText, plain } from './harness.mjs';
+import { fakeBridge, loadOpenScript, loadScripts, loadShellText, plain, shellText } from './harness.mjs';
 
 const entry = loadOpenScript(loadShellText(loadScripts(['templates', 'speech-labels'])), 'entry');
 
@@ -136,11 +136,12 @@ function formStandIn() {
     querySelector(selector) { return selector === '#entry-phone-log' && this.innerHTML.includes('entry-phone-log') ? log : null; },
   });
   const places = { '#entry-phone': panel(), '#entry-speak': panel(), '#entry-phone-log': log };
-  const root = { isConnected: true, closest: () => ({ open: true }), querySelector: (selector) => places[selector] || null };
+  const root = { isConnected: true, closest: () => ({ open: true }), querySelector: (selector) => places[selector] || null, querySelectorAll: () => [] };
   local.document = { getElementById: (id) => (id === 'entry-root' ? root : null) };
   const starts = [];
   local.stops = 0;
   local.OVL_APP = {
+    ...shellText(),
     phoneStart: () => new Promise((resolve, reject) => starts.push({ resolve, reject })),
     phoneStop: () => { local.stops += 1; return Promise.resolve(null); },
   };
@@ -188,4 +189,24 @@ test('a recording the computer could not read goes to the log when it is on show
   assert.equal(log.innerHTML, '<div class="callout warn">A recording arrived from the phone, but: &lt;b&gt;no model&lt;/b&gt;</div>');
   assert.equal(phone.hidden, false);
   assert.equal(local.run('E.dirty'), false, 'nothing came into the form');
+});
+
+test('phone text too long for one form is turned away with why; words too many stay in What Was Heard', async () => {
+  const { local, log, starts } = formStandIn();
+  local.phoneItem({ kind: 'text', text: 'x'.repeat(100001), seconds: 0, error: '' });
+  assert.match(local.run('E.recStatus'), /^Text arrived from the phone, but: That is more text than one form can take at once \(over 100,000 characters\)\./);
+  assert.deepEqual([local.run('E.transcript'), local.run('E.dirty')], ['', false]);
+
+  const many = 'charge line 0 x '.repeat(201).trim();
+  local.phoneItem({ kind: 'text', text: many, seconds: 0, error: '' });
+  assert.match(local.run('E.recStatus'), /^Words arrived from the phone and are in What Was Heard, but: That would put more than 200 lines/);
+  assert.deepEqual([local.run('E.transcript'), local.run('E.lines.length')], [many, 1]);
+
+  const shown = local.phonePanel();
+  starts[0].resolve(info(5001));
+  await shown;
+  local.phoneItem({ kind: 'text', text: `<b>${'y'.repeat(100000)}</b>`, seconds: 0, error: '' });
+  assert.match(log.innerHTML, /^<div class="callout warn">Text arrived from the phone, but: That is more text/);
+  local.phoneItem({ kind: 'text', text: many, seconds: 0, error: '' });
+  assert.match(log.innerHTML, /^<div class="callout warn">From your phone: &quot;charge line 0 x .* — in What Was Heard, but: That would put more than 200 lines/);
 });

@@ -108,9 +108,9 @@ test('attachVisitIdentity moves records tied to this line alone, never one tied 
       { uid: 'r5', encounterUid: 'l8', dos: '2026-01-05' },
     ],
   });
-  ctx.fileFlowStandIn = { importId: 'imp-b' };
-  ctx.run('fileFlow = fileFlowStandIn');
-  ctx.run(`attachVisitIdentity(D.encounters[0], D.providers[2], { doctor: 'Kim Lee', dos: '2026-01-07' }, hhOf())`);
+  ctx.batchStandIn = { importId: 'imp-b' };
+  ctx.run(`attachVisitIdentity(D.encounters[0], D.providers[2], { doctor: 'Kim Lee', dos: '2026-01-07' }, hhOf(),
+    { history: batchEntry(batchStandIn) })`);
   const records = run(ctx, 'D.records');
   const moved = { providerId: 3, provider: 'Valley Orthopedic Surgery', doctor: 'Kim Lee', dos: '2026-01-07' };
   assert.deepEqual(records[0], { ...records[0], ...moved });
@@ -121,6 +121,20 @@ test('attachVisitIdentity moves records tied to this line alone, never one tied 
   // Nothing moved: records stay where they are.
   ctx.run(`D.records[0].dos = '2020-01-01'; attachVisitIdentity(D.encounters[0], D.providers[2], { doctor: 'Kim Lee' }, hhOf())`);
   assert.equal(run(ctx, 'D.records[0].dos'), '2020-01-01');
+});
+
+test('every way of adding a practice gives it the next id and "k" with that id as its address', () => {
+  const ctx = practices();
+  ctx.batch = { importId: 'imp-7' };
+  const made = run(ctx, `[
+    newPractice({ name: 'Typed Clinic' }),
+    ensureIdentity({ practice: 'Paper Clinic' }, batch),
+    addRepairedPractice('Named Clinic'),
+  ].map((practice) => [practice.id, practice.uid])`);
+  assert.deepEqual(made, [[5, 'k5'], [6, 'k6'], [7, 'k7']]);
+  // A uid of another form, as older records hold, stays as it was.
+  ctx.run("D.providers[0].uid = 'mk3a9x2b7'; normalizeAll()");
+  assert.equal(run(ctx, 'D.providers[0].uid'), 'mk3a9x2b7');
 });
 
 test('ensureIdentity finds or adds the practice and writes what the batch taught it', () => {

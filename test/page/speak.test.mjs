@@ -59,7 +59,7 @@ test('the reader is told the paperwork words, then the first 60 practice and doc
 
 test('Words To Say: the example, one row per box with its spoken labels, the lines\' own table, and tips', () => {
   const sheet = ctx.cheatSheetMarkup(open('statement'));
-  assert.ok(sheet.includes(`Example: <em>${ctx.esc(ctx.sayWords(OVL_TEMPLATES.BY_ID.statement))}</em>`));
+  assert.ok(sheet.includes(`Example: <em>${ctx.OVL_APP.esc(ctx.sayWords(OVL_TEMPLATES.BY_ID.statement))}</em>`));
   const rows = [...sheet.matchAll(/<tr><td>(.*?)<\/td><td><strong>(.*?)<\/strong><\/td><td>(.*?)<\/td><\/tr>/g)].map((m) => m.slice(1));
   assert.equal(rows.length, OVL_TEMPLATES.BY_ID.statement.header.length + OVL_TEMPLATES.BY_ID.statement.line.length);
   assert.deepEqual(rows[0], ['', 'Practice / Facility', 'practice / facility · provider · providers · practice']);
@@ -96,6 +96,35 @@ test('putThese: Other gets rows after its own; putting the same words twice fill
   ctx.putThese('   ');
   ctx.run("E.transcript = ' '; putThese()");
   assert.deepEqual([drawn.length, statement.dirty], [0, false], 'blank words do nothing');
+});
+
+test('putThese: words too many for one form change nothing and say why; up to the limits they all go in', () => {
+  const held = (state) => [state.lines.length, state.free.length, ctx.unplacedCount(state), state.dirty];
+  const refused = [
+    ['statement', `code ${'1 '.repeat(50000)}`, /^That is more text than one form can take at once \(over 100,000 characters\)\. Put it in a part at a time\.$/],
+    ['statement', 'charge line 0 x '.repeat(201), /^That would put more than 200 lines in this form\. Put it in a part at a time\.$/],
+    ['cms1500', 'box 99 x '.repeat(201), /more than 200 pieces of words to place/],
+    ['letter', 'details x '.repeat(201), /more than 200 pieces of words to place/],
+    ['other', 'Copay: $25\n'.repeat(200), /more than 200 rows/],
+  ];
+  for (const [id, words, why] of refused) {
+    const state = open(id);
+    const before = held(state);
+    drawn.length = 0;
+    ctx.putThese(words);
+    assert.match(state.recStatus, why, id);
+    assert.deepEqual([held(state), drawn.length], [before, 0], `${id}: nothing read, nothing drawn`);
+  }
+  const fitting = [
+    ['statement', 'charge line 0 x '.repeat(200), [200, 0, 200, true]],
+    ['cms1500', 'box 99 x '.repeat(200), [1, 0, 200, true]],
+    ['other', 'Copay: $25\n'.repeat(199), [0, 200, 0, true]],
+  ];
+  for (const [id, words, after] of fitting) {
+    const state = open(id);
+    ctx.putThese(words);
+    assert.deepEqual([held(state), state.recStatus], [after, ''], id);
+  }
 });
 
 test('resample: an offline rendering at 16,000 Hz as long as the input lasts, rounded up, playing the samples at their own rate', async () => {

@@ -7,7 +7,7 @@ import zlib from 'node:zlib';
 import { JSDOM } from 'jsdom';
 import { loadScripts, plain } from './harness.mjs';
 import { FIXTURES, ccd, faultText, patientHeader, section } from './ccda.mjs';
-import { makeZip } from './zip-writer.mjs';
+import { makeZip, zeroBomb } from './zip-writer.mjs';
 
 const { window } = new JSDOM('');
 const ctx = loadScripts(['import-records'], { DOMParser: window.DOMParser });
@@ -126,18 +126,20 @@ test('readFiles: a damaged archive anywhere fails the whole read', async () => {
   await assert.rejects(readFiles([picked('plain.xml', docText('B')), picked('broken.zip', inner)]), { message: DAMAGED });
 });
 
-test('readFiles: at most 500 queue items are looked at', async () => {
+test('readFiles: at most 500 files are looked at; the first 50 left out are named, the rest counted', async () => {
   const pdfs = (from, count) => Array.from({ length: count }, (_, i) => ({ name: `p${String(from + i).padStart(3, '0')}.pdf`, data: 'x', method: 0 }));
   const inner = makeZip(pdfs(300, 300));
   const outer = makeZip([...pdfs(0, 298), { name: 'more.zip', data: inner, method: 0 }]);
-  const result = await readFiles([picked('all.zip', outer)]);
-  // The picked archive, 298 PDFs and the inner archive, then 200 of its 300.
-  assert.equal(result.pdfs.length, 298 + 200);
-  assert.equal(result.pdfs.at(-1).name, 'p499.pdf');
+  const result = await readFiles([picked('all.zip', outer), picked('late.pdf', '%PDF')]);
+  // The picked archive, the picked PDF, 298 PDFs and the inner archive, then 199 of its 300.
+  assert.equal(result.pdfs.length, 1 + 298 + 199);
+  assert.equal(result.pdfs.at(-1).name, 'p498.pdf');
+  assert.deepEqual(plain(result.skipped.slice(0, 2)), ['p499.pdf (left out: more than 500 files in all)', 'p500.pdf (left out: more than 500 files in all)']);
+  assert.deepEqual(plain(result.skipped.slice(49)), ['p548.pdf (left out: more than 500 files in all)', '51 more files (left out: more than 500 files in all)']);
 });
 
 test('readFiles: a deflate bomb stops at the entry limit, a picked file over it is refused by size, the total is capped', async () => {
-  const bomb = makeZip([{ name: 'bomb.xml', data: Buffer.alloc(101 * 1024 * 1024) }, { name: 'ok.pdf', data: '%PDF' }]);
+  const bomb = makeZip([{ name: 'bomb.xml', packed: zeroBomb(101) }, { name: 'ok.pdf', data: '%PDF' }]);
   assert.ok(bomb.length < 200 * 1024);
   const result = await readFiles([picked('bomb.zip', bomb)]);
   assert.deepEqual(summary(result).skipped, ['bomb.xml (too large)']);
@@ -148,10 +150,100 @@ test('readFiles: a deflate bomb stops at the entry limit, a picked file over it 
 
   const limits = { entryBytes: 1000, totalBytes: 2500, items: 500 };
   const chunks = makeZip(['a', 'b', 'c', 'd'].map((letter) => ({ name: `${letter}.pdf`, data: letter.repeat(900) })));
-  const capped = await readFiles([picked('chunks.zip', chunks)], limits);
+  const capped = await readFiles([picked('chunks.zip', chunks)], { limits });
   assert.deepEqual(summary(capped).pdfs, ['a.pdf:false', 'b.pdf:false']);
-  assert.deepEqual(summary(capped).skipped, ['c.pdf (too large)', 'd.pdf (too large)']);
+  assert.deepEqual(summary(capped).skipped, ['c.pdf (left out: more than 500 MB in all)', 'd.pdf (left out: more than 500 MB in all)']);
   assert.ok(chunks.length < 2500 - 1800);
+});
+
+// The page's decompressor, counting the streams made and the bytes fed to
+// them; `onStream(n)` is told of the nth stream as it is made.
+function countingInflate(onStream = () => {}) {
+  const counts = { streams: 0, fed: 0 };
+  class CountingInflate {
+    constructor(format) {
+      counts.streams += 1;
+      onStream(counts.streams);
+      const real = new DecompressionStream(format);
+      const writer = real.writable.getWriter();
+      this.readable = real.readable;
+      this.writable = new WritableStream({
+        write(chunk) {
+          counts.fed += chunk.byteLength;
+          return writer.write(chunk);
+        },
+        close: () => writer.close(),
+        abort: (reason) => writer.abort(reason),
+      });
+    }
+  }
+  const reader = loadScripts(['import-records'], { DOMParser: window.DOMParser, DecompressionStream: CountingInflate });
+  return { counts, unzip: reader.OVL_CCDA.unzip, readFiles: reader.OVL_CCDA.readFiles };
+}
+
+const MiB = 1024 * 1024;
+const entryResults = (entries) => plain(entries.map((entry) => [entry.name, entry.data ? entry.data.length : entry.error]));
+
+test('unzip: entries whose data overlap another\'s are refused, and the data is unpacked once', async () => {
+  const limits = { entryBytes: 4 * MiB, totalBytes: 64 * MiB, items: 500 };
+  const packed = zeroBomb(2);
+  const copies = Array.from({ length: 499 }, (_, i) => ({ name: `copy${i}.xml`, at: 0, method: 8, size: packed.length }));
+  const repeated = countingInflate();
+  const entries = await repeated.unzip(makeZip([{ name: 'zeros.xml', packed }, ...copies]), { limits });
+  assert.deepEqual(entryResults(entries).slice(0, 2), [['zeros.xml', 2 * MiB], ['copy0.xml', 'overlaps another file in the archive']]);
+  assert.equal(entries.filter((entry) => entry.error === 'overlaps another file in the archive').length, 499);
+  assert.equal(repeated.counts.streams, 1);
+
+  // b.xml's local header and data written as a.xml's stored data.
+  const hidden = makeZip([{ name: 'b.xml', data: '<b/>', method: 0 }]).subarray(0, 30 + 5 + 4);
+  const inside = { name: 'b.xml', at: 30 + 5, method: 0, size: 4 };
+  const outside = { name: 'a.xml', data: hidden, method: 0 };
+  const cases = [
+    [[outside, inside], [['a.xml', 39], ['b.xml', 'overlaps another file in the archive']]],
+    [[inside, outside], [['b.xml', 4], ['a.xml', 'overlaps another file in the archive']]],
+  ];
+  for (const [files, expected] of cases) assert.deepEqual(entryResults(await unzip(makeZip(files))), expected);
+});
+
+test('unzip: a deflate bomb is fed to the decompressor a slice at a time and stopped at the entry\'s cap', async () => {
+  const bomb = makeZip([{ name: 'bomb.xml', packed: zeroBomb(1024) }, { name: 'ok.txt', data: 'ok' }]);
+  assert.ok(bomb.length < 1.1 * MiB, 'a gibibyte of zeros');
+  const { counts, unzip: counted } = countingInflate();
+  const entries = await counted(bomb, { limits: { entryBytes: 4 * MiB, totalBytes: 64 * MiB, items: 500 } });
+  assert.deepEqual(entryResults(entries), [['bomb.xml', 'too large'], ['ok.txt', 2]]);
+  // 4 MiB of zeros take about 4 KiB of the data; a slice is 16 KiB.
+  assert.ok(counts.fed <= 3 * 16 * 1024, `${counts.fed} bytes fed`);
+});
+
+test('readFiles: once the bytes to unpack are spent, the rest are named as left out and not unpacked', async () => {
+  const zeros = (count, mebibytes) => Array.from({ length: count }, (_, i) => ({ name: `e${String(i + 1).padStart(2, '0')}.pdf`, packed: zeroBomb(mebibytes) }));
+  const leftOut = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => `e${String(from + i).padStart(2, '0')}.pdf (left out: more than 500 MB in all)`);
+  const cases = [
+    // Three fit; the fourth passes what is left and spends it.
+    [zeros(20, 1), { entryBytes: 2 * MiB, totalBytes: 3.5 * MiB }, ['e01.pdf:false', 'e02.pdf:false', 'e03.pdf:false'], leftOut(4, 20), 4],
+    // What a file too large unpacked before it was stopped counts as well.
+    [zeros(6, 3), { entryBytes: 2 * MiB, totalBytes: 5 * MiB }, [], ['e01.pdf (too large)', 'e02.pdf (too large)', ...leftOut(3, 6)], 3],
+  ];
+  for (const [files, sizes, pdfs, skipped, streams] of cases) {
+    const { counts, readFiles: counted } = countingInflate();
+    const result = summary(await counted([picked('zeros.zip', makeZip(files))], { limits: { ...sizes, items: 500 } }));
+    assert.deepEqual([result.pdfs, result.skipped, counts.streams], [pdfs, skipped, streams]);
+  }
+});
+
+test('readFiles and unzip stop with the signal\'s reason once it is aborted, at the next file, entry or slice', async () => {
+  const zip = makeZip([{ name: 'a.xml', data: docText('A') }, { name: 'b.pdf', packed: zeroBomb(8) }, { name: 'c.pdf', data: '%PDF-1.4' }]);
+  const before = new AbortController();
+  before.abort();
+  await assert.rejects(readFiles([picked('download.zip', zip)], { signal: before.signal }), { name: 'AbortError' });
+  await assert.rejects(unzip(zip, { signal: before.signal }), { name: 'AbortError' });
+
+  const during = new AbortController();
+  const { counts, readFiles: counted } = countingInflate((n) => {
+    if (n === 2) queueMicrotask(() => during.abort());
+  });
+  await assert.rejects(counted([picked('download.zip', zip)], { signal: during.signal }), { name: 'AbortError' });
+  assert.equal(counts.streams, 2, 'nothing after the entry being unpacked is started');
 });
 
 test('readFiles: the shared portal ZIPs give their documents and pass their extras quietly', async () => {

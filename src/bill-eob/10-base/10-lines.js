@@ -33,11 +33,6 @@ function cutText(value) {
   return rawLines(value).join('\n');
 }
 
-// Sums are kept to cents; -0 reads as 0.
-function cents(value) {
-  return Math.round(value * 100) / 100 || 0;
-}
-
 // The text without the given characters at its end; a loop, so that a long run
 // of them costs no more than its length.
 function trimEndOf(text, characters) {

@@ -4,8 +4,6 @@ const DATE_RX = new RegExp(DATE_SRC);
 const DATE_ALL = new RegExp(DATE_SRC, 'g');
 const SLASH_DATE = /\b\d{1,2}\/\d{1,2}\/\d{2,4}\b/;
 
-const MONTHS = ['january', 'february', 'march', 'april', 'may', 'june', 'july', 'august', 'september',
-  'october', 'november', 'december'];
 const MONTH_WORD = String.raw`\b(jan|feb|mar|apr|may|jun|jul|aug|sept|sep|oct|nov|dec)[a-z]*\.?`;
 const MONTH_FIRST = new RegExp(String.raw`${MONTH_WORD}\s+(\d{1,2}),?\s+(\d{4})(?!\d)`, 'i');
 const DAY_FIRST = new RegExp(String.raw`\b(\d{1,2})\s+${MONTH_WORD},?\s+(\d{4})(?!\d)`, 'i');

@@ -32,10 +32,10 @@ function tableRowItems(line, amounts, columns, date) {
     if (i < used.length) values[key] = Math.abs(used[i].value);
   });
   const desc = collapse(rest.replace(/(^|\s)\d(?=\s|$)/, '$1'));
-  const items = [item(date, code, desc, cents(values.charge ?? amounts[0].value), 'charge')];
-  if (values.adjustment) items.push(item(date, '', 'Adjustment', cents(-values.adjustment), 'adjustment'));
-  if (values.insPaid) items.push(item(date, '', 'Insurance paid', cents(-values.insPaid), 'insurance'));
-  if (values.patientPaid) items.push(item(date, '', 'You paid', cents(-values.patientPaid), 'patient'));
+  const items = [item(date, code, desc, roundCents(values.charge ?? amounts[0].value), 'charge')];
+  if (values.adjustment) items.push(item(date, '', 'Adjustment', roundCents(-values.adjustment), 'adjustment'));
+  if (values.insPaid) items.push(item(date, '', 'Insurance paid', roundCents(-values.insPaid), 'insurance'));
+  if (values.patientPaid) items.push(item(date, '', 'You paid', roundCents(-values.patientPaid), 'patient'));
   return items;
 }
 
@@ -69,7 +69,7 @@ function billItems(lines) {
     if (dates.length) currentDate = dates[0];
     const printed = amounts[0].value;
     const amount = kind === 'charge' ? printed : -Math.abs(printed);
-    items.push(item(dates[0] || currentDate, kind === 'charge' ? code : '', desc, cents(amount), kind));
+    items.push(item(dates[0] || currentDate, kind === 'charge' ? code : '', desc, roundCents(amount), kind));
   }
   return items;
 }

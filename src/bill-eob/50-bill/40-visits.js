@@ -14,14 +14,14 @@ function billVisits(items) {
     if (entry.kind === 'charge') {
       if (!byDate.has(entry.date)) byDate.set(entry.date, newVisit(entry.date));
       visit = byDate.get(entry.date);
-      visit.charges = cents(visit.charges + entry.amount);
+      visit.charges = roundCents(visit.charges + entry.amount);
       current = visit;
     } else {
       // A payment printed before any charge has no visit to go to.
       visit = byDate.get(entry.date) || current;
       if (!visit) continue;
       const field = PAID_FIELD[entry.kind];
-      visit[field] = cents((visit[field] ?? 0) - entry.amount);
+      visit[field] = roundCents((visit[field] ?? 0) - entry.amount);
     }
     visit.lines.push(entry);
   }

@@ -102,7 +102,7 @@ function columnSums(items, columns) {
   const sums = {};
   for (const key of columns) {
     const values = items.filter((entry) => entry[key] !== undefined).map((entry) => entry[key]);
-    if (values.length) sums[key] = cents(values.reduce((sum, value) => sum + value, 0));
+    if (values.length) sums[key] = roundCents(values.reduce((sum, value) => sum + value, 0));
   }
   return sums;
 }

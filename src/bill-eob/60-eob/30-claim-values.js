@@ -58,7 +58,7 @@ function claimAmounts(texts, tables) {
 // The patient's share from its printed parts; allowed and paid are never made up.
 function patientFromParts(amounts) {
   const parts = PATIENT_PARTS.filter((key) => amounts[key] !== null);
-  return parts.length ? cents(parts.reduce((sum, key) => sum + amounts[key], 0)) : null;
+  return parts.length ? roundCents(parts.reduce((sum, key) => sum + amounts[key], 0)) : null;
 }
 
 const REMARK_PHRASE = /\b(?:adjustment\s+reason|remarks?|reason|explanation)(?:\s+codes?)?\s*[:#]?\s*((?:[A-Za-z]{1,2}\d{1,3}[\s,;]*){1,6})/gi;

@@ -44,7 +44,7 @@ function mergeClaimPart(first, later) {
       claim[key] = more[key];
       first.sources[key] = moreSource;
     } else if (source === 'rows' && moreSource === 'rows') {
-      claim[key] = cents(claim[key] + more[key]);
+      claim[key] = roundCents(claim[key] + more[key]);
     } else if ((source === 'rows' || source === 'parts') && moreSource === 'printed') {
       claim[key] = more[key];
       first.sources[key] = moreSource;

@@ -2,9 +2,11 @@
 // It lives in memory only; nothing in it reaches the records until it is saved.
 let E = null;
 
-// Words and markup go through the page shell's `asText` and `esc`: what a
-// crafted paper or phone puts where words belong never throws and never shows
-// as markup.
+// Words and markup go through the page shell's `asText` and `esc`, reached
+// through OVL_APP as everything else of the page: what a crafted paper or
+// phone puts where words belong never throws and never shows as markup.
+const asText = (value) => OVL_APP.asText(value);
+const esc = (value) => OVL_APP.esc(value);
 
 // A key for a line or a free row: the time in base 36 and up to six random
 // base-36 characters. Never holds a colon, so it can sit inside a box reference.

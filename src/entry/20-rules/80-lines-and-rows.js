@@ -30,12 +30,20 @@ function deleteFreeRow(state, key) {
 
 // "Split Into Rows": rows with neither a description nor an input go, and each
 // "Label: value" line of the block becomes a row (a line without a colon comes
-// in with an empty label, to be fixed by hand).
+// in with an empty label, to be fixed by hand). A block too large for one
+// form changes nothing: the reason is returned (else the empty text).
 function splitIntoRows(state, block) {
-  state.free = state.free.filter((row) => asText(row.label).trim() || asText(row.value).trim());
-  for (const row of OVL_SPEECH.splitFree(block)) {
+  const tooLong = textTooLong(block);
+  if (tooLong) return tooLong;
+  const rows = OVL_SPEECH.splitFree(block);
+  const kept = state.free.filter((row) => asText(row.label).trim() || asText(row.value).trim());
+  const tooMany = tooManyParts({ ...state, free: kept }, { free: rows });
+  if (tooMany) return tooMany;
+  state.free = kept;
+  for (const row of rows) {
     state.free.push({ key: formKey(), label: row.label, value: row.heard, goesTo: '' });
   }
   if (!state.free.length) state.free.push(emptyFreeRow());
   state.dirty = true;
+  return '';
 }

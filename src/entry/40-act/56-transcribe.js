@@ -41,15 +41,27 @@ async function transcribe(wav, state) {
 
 // Reads words into the form: the given ones, or the whole words box. Other
 // gets them as rows after its own; every other template as a reader's
-// values, which never write over a different value.
-function putThese(words) {
+// values, which never write over a different value. Words too many for one
+// form change nothing: the reason is returned (else the empty text).
+function readIntoForm(words) {
   syncFromForm();
   const text = words === undefined ? E.transcript : asText(words);
-  if (!text.trim()) return;
-  if (E.tpl.free) applyPrefill(E, { free: OVL_SPEECH.splitFree(text) }, 'voice');
-  else applyPrefill(E, OVL_SPEECH.read(text, E.tpl), 'voice');
+  if (!text.trim()) return '';
+  const tooLong = textTooLong(text);
+  if (tooLong) return tooLong;
+  const prefill = E.tpl.free ? { free: OVL_SPEECH.splitFree(text) } : OVL_SPEECH.read(text, E.tpl);
+  const tooMany = tooManyParts(E, prefill);
+  if (tooMany) return tooMany;
+  applyPrefill(E, prefill, 'voice');
   rerender();
   if (E.transcript.trim()) speakPanel(false);
+  return '';
+}
+
+// The same from the speak panel, which shows why when nothing was read.
+function putThese(words) {
+  const refused = readIntoForm(words);
+  if (refused) showStatus(refused, true);
 }
 
 // A recording file in place of the microphone: decoded by the web view and

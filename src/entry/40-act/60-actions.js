@@ -30,8 +30,9 @@ const ENTRY_ACTIONS = {
   },
   'paste-block': () => {
     const block = entryRoot().querySelector('#entry-block');
-    splitIntoRows(E, block ? block.value : '');
-    rerender();
+    const refused = splitIntoRows(E, block ? block.value : '');
+    if (refused) tellInPopover(refused);
+    else rerender();
   },
   clear: (control) => {
     const box = lookUp(E, refOf(control));

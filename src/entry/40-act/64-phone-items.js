@@ -22,6 +22,7 @@ function phoneArrival(payload) {
 function phoneTrouble(item) {
   if (item.error) return `A recording arrived from the phone, but: ${item.error}`;
   if (!item.text && item.kind === 'recording') return 'A recording arrived from the phone, but no words were heard in it.';
+  if (textTooLong(item.text)) return `${item.kind === 'recording' ? 'A recording' : 'Text'} arrived from the phone, but: ${textTooLong(item.text)}`;
   return '';
 }
 
@@ -65,14 +66,21 @@ function phoneItem(payload) {
   addToTranscript(item.text);
   const dialog = entryDialog();
   const scrolled = dialog ? dialog.scrollTop : 0;
-  putThese(item.text);
+  const refused = readIntoForm(item.text);
+  if (refused && !logShown) tellPhoneWordsKept(refused);
   if (logShown && E) {
     showPhoneOn(false);
-    addToPhoneLog(fromPhoneLine(item, false), false);
+    addToPhoneLog(refused ? `From your phone: "${item.text}" — in What Was Heard, but: ${refused}` : fromPhoneLine(item, false), Boolean(refused));
     // The drawing in between was shorter by the panel, which may have pulled the scroll up.
     const shown = entryDialog();
     if (shown) shown.scrollTop = scrolled;
   }
+}
+
+// Phone words the form could not take stay in What Was Heard, with the reason.
+function tellPhoneWordsKept(refused) {
+  showStatus(`Words arrived from the phone and are in What Was Heard, but: ${refused}`, true);
+  speakPanel(false);
 }
 
 function addToTranscript(words) {
@@ -94,7 +102,8 @@ function takeHeldPhoneItems() {
     addToTranscript(item.text);
     words.push(item.text);
   }
-  // Each drawing shows the notes; each item is read on its own, as it came.
-  if (!words.length) rerender();
-  for (const text of words) putThese(text);
+  // Each item is read on its own, as it came; each drawing shows the notes.
+  const refused = words.map((text) => readIntoForm(text)).filter(Boolean);
+  if (refused.length === words.length) rerender();
+  if (refused.length) tellPhoneWordsKept(refused[refused.length - 1]);
 }

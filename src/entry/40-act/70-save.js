@@ -1,10 +1,6 @@
 // "Yes, Save It": the form read back into a FilledEntry and handed to the
 // page's saving. Words not in a box are pointed out once before the save.
 
-function unplacedCount(state) {
-  return state.notPlaced.length + state.lines.reduce((sum, line) => sum + line.unplaced.length, 0);
-}
-
 function filledValues(values) {
   const filled = {};
   for (const [id, held] of Object.entries(values)) {

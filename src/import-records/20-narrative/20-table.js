@@ -61,13 +61,12 @@ function emphasised(cell) {
 const LONE_FILLER = /:\s*$|^(?:no|none|not)\b|\b(?:excluded|not available|not indicated|unavailable)\.?$|^(?:the )?(?:patient|pt\.?)\b.{0,30}\bno\b/i;
 const isLoneFiller = (value) => LONE_FILLER.test(value) || NOT_A_GROUP.test(value);
 
-const MONTHS = ['jan', 'feb', 'mar', 'apr', 'may', 'jun', 'jul', 'aug', 'sep', 'oct', 'nov', 'dec'];
-
 // A day written on its own: 2026-07-04 (as cells read m/d/yyyy), or 4-Jul-2026.
 function dayOf(text) {
   if (ISO_DATE.test(text)) return text;
   const match = /^(\d{1,2})-([a-z]{3})-(\d{4})$/i.exec(text);
-  const month = match ? MONTHS.indexOf(match[2].toLowerCase()) + 1 : 0;
+  const short = match ? match[2].toLowerCase() : '';
+  const month = match ? MONTHS.findIndex((name) => name.startsWith(short)) + 1 : 0;
   return month ? usDate(`${month}/${match[1]}/${match[3]}`) : '';
 }
 

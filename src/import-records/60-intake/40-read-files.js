@@ -19,39 +19,74 @@ async function pickedBytes(file) {
   return file.bytes instanceof Uint8Array ? file.bytes : new Uint8Array(file.bytes);
 }
 
-async function readFiles(fileList, limits = INTAKE_LIMITS) {
+// options: signal, an AbortSignal: once it is aborted the read stops with its
+// reason (an AbortError) at the next file, entry or slice; limits.
+async function readFiles(fileList, { signal = null, limits = INTAKE_LIMITS } = {}) {
   const result = { docs: [], pdfs: [], images: [], originals: [], skipped: [] };
-  const budget = { left: limits.totalBytes };
+  const budget = intakeBudget(limits);
+  const leftOut = leftOutNames(result);
   const queue = [];
   for (const file of fileList) {
+    stopIfCancelled(signal);
     const name = String(file.name ?? '');
     const size = pickedSize(file);
-    if (size > limits.entryBytes || size > budget.left) {
-      result.skipped.push(`${baseName(name)} (${TOO_LARGE})`);
-      continue;
-    }
-    const bytes = await pickedBytes(file);
-    budget.left -= bytes.length;
-    queue.push({ name, data: bytes, top: true });
+    if (budget.items <= 0) leftOut.add(name, LEFT_OUT_FILES);
+    else if (size > limits.entryBytes) result.skipped.push(`${baseName(name)} (${TOO_LARGE})`);
+    else if (size > budget.bytes) leftOut.add(name, LEFT_OUT_BYTES);
+    else queue.push(spent(budget, await pickedItem(file, name, budget)));
   }
   const notes = intakeNotes();
-  for (let taken = 0; taken < limits.items && queue.length; taken += 1) {
-    await sortItem(queue.shift(), queue, result, budget, limits, notes);
+  // Read by place, not shifted off: an archive may give thousands of entries left out.
+  for (let next = 0; next < queue.length; next += 1) {
+    stopIfCancelled(signal);
+    await sortItem(queue[next], queue, result, { signal, limits, budget, leftOut }, notes);
+    queue[next] = null;
   }
+  leftOut.finish();
   placeAttachments(result, notes);
   refuseUnsafe(result, notes);
   return result;
 }
 
-async function sortItem(item, queue, result, budget, limits, notes) {
+async function pickedItem(file, name, budget) {
+  const bytes = await pickedBytes(file);
+  budget.bytes -= bytes.length;
+  return { name, data: bytes, top: true };
+}
+
+// Files left out once the read's budget was spent are named, the first 50 of
+// them; the rest are counted.
+const LEFT_OUT_NAMED = 50;
+
+function leftOutNames(result) {
+  let named = 0;
+  const more = new Map();
+  return {
+    add(name, why) {
+      if (named < LEFT_OUT_NAMED) {
+        named += 1;
+        result.skipped.push(`${baseName(name)} (${why})`);
+      } else {
+        more.set(why, (more.get(why) || 0) + 1);
+      }
+    },
+    finish() {
+      for (const [why, count] of more) result.skipped.push(`${count.toLocaleString('en-US')} more ${count === 1 ? 'file' : 'files'} (${why})`);
+    },
+  };
+}
+
+async function sortItem(item, queue, result, { signal, limits, budget, leftOut }, notes) {
   const n = item.name.toLowerCase();
   const base = baseName(item.name);
-  if (item.error) {
+  if (item.error === LEFT_OUT_FILES || item.error === LEFT_OUT_BYTES) {
+    leftOut.add(item.name, item.error);
+  } else if (item.error) {
     result.skipped.push(`${base} (${item.error})`);
   } else if (n.endsWith('.zip')) {
     if (item.top) result.originals.push({ name: base, bytes: item.data });
     const archive = { name: item.name };
-    for (const entry of await unzip(item.data, budget, limits)) queue.push({ ...entry, top: false, archive });
+    for (const entry of await unzip(item.data, { signal, limits, budget })) queue.push({ ...entry, top: false, archive });
   } else if (n.endsWith('.xml')) {
     if (!takeDocument(item, base, result, notes) && !n.includes('metadata') && !n.includes('index')) result.skipped.push(base);
   } else if (n.endsWith('.pdf')) {

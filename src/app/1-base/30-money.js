@@ -1,0 +1,23 @@
+// Money is dollars rounded to cents; an amount nobody gave is null, never 0.
+
+// Money text in US dollars: "-$1,234.50". Rounds half away from zero on the
+// number's exact value, as the platform's currency formatting does.
+const USD_FORMAT = new Intl.NumberFormat('en-US', { style: 'currency', currency: 'USD' });
+
+function fmt(value) {
+  const amount = Number(value || 0);
+  // Text that is no number shows as nothing owed rather than "$NaN".
+  const text = USD_FORMAT.format(Number.isFinite(amount) ? amount : 0);
+  // A sum like -0.1 - 0.2 + 0.3 leaves a tiny negative rest; never show "-$0.00".
+  return text === '-$0.00' ? '$0.00' : text;
+}
+
+// A stored amount as a number, or null when it is missing, empty or not a number.
+// Older records hold some amounts as text; they must add up, not join.
+function readAmount(value) {
+  if (value == null) return null;
+  if (typeof value === 'number') return Number.isFinite(value) ? value : null;
+  if (typeof value !== 'string' || value.trim() === '') return null;
+  const n = Number(value);
+  return Number.isFinite(n) ? n : null;
+}

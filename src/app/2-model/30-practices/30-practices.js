@@ -1,0 +1,50 @@
+// Adding practices, and what still uses one.
+
+// Every way of adding a practice: after the last, with the next id and "k"
+// and that id as its address (older records may hold other uids, which stay).
+// Returns the practice.
+function newPractice(fields) {
+  if (!Array.isArray(D.providers)) D.providers = [];
+  const id = nextId(D.providers);
+  const practice = { uid: `k${id}`, ...fields, id };
+  D.providers.push(practice);
+  return practice;
+}
+
+const USAGE_LISTS = ['encounters', 'appointments', 'authorizations', 'records'];
+
+// Over every patient: the lines that point at the practice, and the
+// appointments, authorizations and records that point at it or, having no
+// practice id, name it.
+function providerUsage(practice) {
+  const usage = { encounters: 0, appointments: 0, authorizations: 0, records: 0 };
+  if (!practice) return usage;
+  const id = Number(practice.id);
+  eachHousehold((household) => {
+    for (const key of USAGE_LISTS) {
+      for (const item of Array.isArray(household[key]) ? household[key] : []) {
+        if (!item || typeof item !== 'object') continue;
+        // An id of 0 names no practice, as no id does.
+        const linked = hasPracticeId(item) && Number(item.providerId) === id;
+        const named = key !== 'encounters' && !hasPracticeId(item) && asText(item.provider) === asText(practice.name);
+        if (linked || named) usage[key] += 1;
+      }
+    }
+  });
+  return usage;
+}
+
+// In use while anything at all points at it (practiceLinks): a practice
+// removed while something still names its id would hand that link to the
+// next practice added, which takes the same id.
+function practiceInUse(practice) {
+  return Object.values(practiceLinks(practice)).some((count) => count > 0);
+}
+
+// A practice that an import or a batch added goes again once nothing uses it;
+// one the user added stays.
+function dropImportedPracticeIfUnused(id) {
+  const practice = practiceById(id);
+  if (!practice || !practice.importId || practiceInUse(practice)) return;
+  D.providers.splice(D.providers.indexOf(practice), 1);
+}

@@ -1,0 +1,54 @@
+// A practice that records name but the practice list lacks is put back.
+
+// Names people write where a practice goes that are not one.
+const NOT_A_PRACTICE = ['insurance master', 'patient portal', 'health plan', 'self', 'unknown', 'not sure'];
+const LISTS_WITH_PRACTICES = ['records', 'encounters', 'appointments', 'authorizations'];
+
+function repairPractices() {
+  if (!Array.isArray(D.providers)) D.providers = [];
+  const practiceIds = new Set();
+  const byKey = new Map();
+  const keyOf = memoize(normName);
+  for (const practice of D.providers) {
+    if (!practice) continue;
+    practiceIds.add(Number(practice.id));
+    const key = normName(practice.name);
+    if (!byKey.has(key)) byKey.set(key, practice);
+  }
+  eachHousehold((household) => {
+    for (const listName of LISTS_WITH_PRACTICES) {
+      for (const item of household[listName]) {
+        if (!item || typeof item !== 'object') continue;
+        if (hasPracticeId(item) && practiceIds.has(Number(item.providerId))) continue;
+        const name = asText(item.provider).trim();
+        if (!name || NOT_A_PRACTICE.includes(name.toLowerCase())) continue;
+        const key = keyOf(name);
+        let practice = byKey.get(key);
+        if (!practice) {
+          practice = addRepairedPractice(name);
+          practiceIds.add(practice.id);
+          byKey.set(key, practice);
+        }
+        item.providerId = practice.id;
+        if (item.doctor) addDoctor(practice.id, item.doctor);
+      }
+    }
+  });
+}
+
+// Records name the same few practices over and over.
+function memoize(fn) {
+  const known = new Map();
+  return (text) => {
+    if (!known.has(text)) known.set(text, fn(text));
+    return known.get(text);
+  };
+}
+
+function addRepairedPractice(name) {
+  return newPractice({
+    name, type: 'Other', npi: '', phone: '', fax: '', website: '',
+    billingContact: '', recordsContact: '', portal: '', address: '', status: 'Active',
+    balance: 0, doctors: [],
+  });
+}

@@ -1,0 +1,33 @@
+// Who and where a download belongs to among the records on file, and the
+// duplicate key of its records.
+
+// The practice on file for an organisation read from a document, or nothing.
+function findProvider(org) {
+  if (!org || !asText(org.name).trim()) return undefined;
+  const practices = Array.isArray(D.providers) ? D.providers.filter((p) => p && typeof p === 'object') : [];
+  if (org.tin) {
+    const matched = OVL_PROVIDERS.match(practices, { practice: org.name, tin: org.tin });
+    if (matched) return matched;
+  }
+  const key = normName(org.name);
+  return practices.find((p) => (org.npi && asText(p.npi) && asText(p.npi) === asText(org.npi)) || normName(p.name) === key);
+}
+
+// The patient a document's patient most likely is: the id, or "new".
+function guessPatient(person) {
+  const dob = asText(person && person.dob);
+  const same = dob ? patients().filter((p) => p.dob && p.dob === dob) : [];
+  if (same.length === 1) return same[0].id;
+  const lastWord = normName(person && person.name).split(' ').filter(Boolean).pop();
+  const named = lastWord && same.find((p) => normName(p.name).includes(lastWord));
+  if (named) return named.id;
+  if (hasPatients()) return activeProfile().id;
+  return 'new';
+}
+
+const RECORD_TEXT_KEPT = 300;
+
+// A portal record's duplicate key: the same record in a later download is skipped.
+function recordKey(category, name, date, text) {
+  return rowKey([category, name, date, asText(text).slice(0, RECORD_TEXT_KEPT)]);
+}

@@ -1,0 +1,46 @@
+// The one dispatcher of data-action clicks, and the table it routes by.
+
+// Actions that work before the first patient exists.
+const IMPORT_EXTRA = [
+  'rights-open', 'rights-continue', 'rights-print', 'print-page', 'rights-letters', 'file-everything', 'copy-text',
+  'get-update', 'open-update-page',
+  'backup-make', 'backup-restore',
+  'import-records', 'import-pick', 'records-guide', 'paste-record', 'file-skip', 'file-cancel', 'loose-next', 'entry-as-record',
+];
+
+// Action name to function(element); each screen adds its own actions here.
+// An action that nothing handles yet does nothing.
+const ACTIONS = {};
+
+// The callback of the confirmation on screen; confirm-yes runs it once.
+let pendingConfirm = null;
+
+function handleAction(action, element) {
+  if (action === 'confirm-yes') {
+    const callback = pendingConfirm;
+    pendingConfirm = null;
+    if (typeof callback === 'function') callback();
+    return;
+  }
+  if (!hasPatients() && action !== 'add-profile' && !IMPORT_EXTRA.includes(action)) {
+    render();
+    return;
+  }
+  const run = Object.hasOwn(ACTIONS, action) ? ACTIONS[action] : null;
+  if (typeof run === 'function') run(element);
+}
+
+// The confirmation on screen waits again, now for this callback.
+function confirmAgain(callback) {
+  pendingConfirm = callback;
+}
+
+// Asks before a change; the red button runs the callback. A newer
+// confirmation replaces the waiting callback. An offer of something milder
+// (marking a practice Inactive) passes a plain button's class.
+function confirmBox(title, html, label, callback, buttonClass = 'btn danger') {
+  openModal(`<h2>${esc(title)}</h2>${html}<div class="top-actions">`
+    + `<button type="button" class="${esc(buttonClass)}" data-action="confirm-yes">${esc(label)}</button>`
+    + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div>');
+  pendingConfirm = callback;
+}

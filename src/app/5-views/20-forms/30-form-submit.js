@@ -1,0 +1,74 @@
+// The record forms' submit (the form demo-form in the dialog).
+
+// Form action to function(values, form, doctors) that changes the model and
+// returns the message of the "Saved" dialog (markup, values escaped), nothing
+// for the default one, or nothingSaved(...) when its target is gone. doctors
+// is the practice form's doctor editor as read (readDoctorEditor).
+const FORM_ACTIONS = {};
+
+// What a branch returns when the record it would change no longer exists: it
+// wrote nothing, and the user is told so rather than "Saved".
+function nothingSaved(what) {
+  return { nothingSaved: `Nothing was saved: that ${what} no longer exists.` };
+}
+
+// Every named control as text; for a name used twice the later control wins,
+// and a select with nothing chosen gives no value at all.
+function formValues(form) {
+  const values = {};
+  for (const [name, value] of new FormData(form)) {
+    if (typeof value === 'string') values[name] = value;
+  }
+  return values;
+}
+
+function submitRecordForm(form) {
+  const values = formValues(form);
+  const action = form.dataset.formAction;
+  let doctors = null;
+  if (action === 'provider') {
+    doctors = readDoctorEditor(form);
+    if (doctors.refusal) {
+      refuseForm(form, doctors.refusal);
+      return;
+    }
+  }
+  const result = runFormBranch(form, action, values, doctors);
+  if (result && result.nothingSaved) {
+    closeModal();
+    nav();
+    render(pageOnScreen());
+    openModal('<h2>Not Saved</h2>'
+      + `<div class="callout warn">${esc(result.nothingSaved)}</div><button type="button" class="btn" data-close-modal>OK</button>`);
+    return;
+  }
+  const message = result || 'Your entry has been saved on this computer.';
+  if (values.providerId && values.doctor) addDoctor(values.providerId, values.doctor);
+  afterChange(message);
+}
+
+// The form's branch; an edit form's branch makes a new record that the edit's
+// completion folds into the record being edited. An edit of a record that is
+// gone runs no branch at all.
+function runFormBranch(form, action, values, doctors) {
+  const edit = editOfForm(form);
+  if (edit && !kindRecord(edit.kind, edit.uid)) return nothingSaved(editKind(edit.kind).label);
+  const list = edit ? kindList(edit.kind) : null;
+  const remembered = new Set(list);
+  const branch = Object.hasOwn(FORM_ACTIONS, action) ? FORM_ACTIONS[action] : null;
+  const result = branch ? branch(values, form, doctors) : undefined;
+  if (!edit || (result && result.nothingSaved)) return result;
+  return finishEdit(edit.kind, edit.uid, list, remembered, doctors ? doctors.renames : []);
+}
+
+// A refused submit writes nothing and keeps the form open, with the reason on
+// top; each refusal adds its line.
+function refuseForm(form, text) {
+  const line = document.createElement('p');
+  line.className = 'callout warn full';
+  line.setAttribute('role', 'alert');
+  line.textContent = text;
+  form.prepend(line);
+}
+
+FORM_SUBMITS['demo-form'] = (form) => submitRecordForm(form);

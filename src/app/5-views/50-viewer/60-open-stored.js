@@ -1,0 +1,92 @@
+// The document viewer: a stored document in the wide dialog, a PDF page by
+// page with zoom, or a picture.
+
+const VIEWER_BAR = '<div class="viewer-bar" id="viewer-bar">'
+  + '<button type="button" class="btn small ghost" data-action="doc-zoom" data-zoom="out" aria-label="Zoom out">−</button>'
+  + '<span id="zoom-label">Fit</span>'
+  + '<button type="button" class="btn small ghost" data-action="doc-zoom" data-zoom="in" aria-label="Zoom in">+</button>'
+  + '<button type="button" class="btn small ghost" data-action="doc-zoom" data-zoom="fit">Fit Width</button></div>';
+
+// Ends the viewer: its document closed (its worker too), its picture's
+// address released, its pages' pixels given back.
+function dropViewer() {
+  const old = viewer;
+  viewer = null;
+  if (!old) return;
+  if (old.pictureAddress) URL.revokeObjectURL(old.pictureAddress);
+  if (old.drawing) endDrawing(old.drawing);
+  if (old.doc) old.doc.destroy().catch(() => {});
+}
+
+// A dialog that shows something else, or closes, ends its viewer.
+DIALOG_CLEANUPS.push(dropViewer);
+
+function viewerCallout(title, html) {
+  return `<div class="callout warn"><strong>${esc(title)}</strong>${html}</div>`;
+}
+
+function viewerFailed(token, error) {
+  console.error(error);
+  const box = $('#pdf-pages');
+  if (!box || !viewerHolds(token)) return;
+  for (const canvas of box.querySelectorAll('canvas')) releaseCanvas(canvas);
+  const message = error && typeof error === 'object' && error.message ? error.message : String(error);
+  box.innerHTML = viewerCallout('This document could not be displayed', esc(message));
+}
+
+const PICTURE_NOT_SHOWN = viewerCallout("This kind of picture can't be shown here",
+  "It's saved safely with the record. The words we read from it are under <b>View</b> on the record.");
+
+// Only a raster picture, by its own first bytes, and only through an image
+// element: never a frame, an object or markup made of the document's bytes.
+function showPicture(token, bytes, title) {
+  const box = $('#pdf-pages');
+  const bar = $('#viewer-bar');
+  if (!box || !viewerHolds(token)) return;
+  if (bar) bar.hidden = true;
+  const type = pictureType(bytes);
+  if (!type) {
+    box.innerHTML = PICTURE_NOT_SHOWN;
+    return;
+  }
+  viewer.pictureAddress = URL.createObjectURL(new Blob([bytes], { type }));
+  const image = document.createElement('img');
+  image.className = 'viewer-picture';
+  image.alt = asText(title);
+  image.src = viewer.pictureAddress;
+  box.replaceChildren(image);
+  image.decode().catch(() => {
+    if (viewerHolds(token) && image.isConnected) box.innerHTML = PICTURE_NOT_SHOWN;
+  });
+}
+
+async function showStoredDoc(token, ref, title) {
+  const bytes = await OVL_STORE.readDocument(ref);
+  if (!viewerHolds(token)) return;
+  if (!isPdfBytes(bytes)) {
+    showPicture(token, bytes, title);
+    return;
+  }
+  const doc = await openPdf(bytes);
+  if (!viewerHolds(token)) {
+    doc.destroy().catch(() => {});
+    return;
+  }
+  viewer.doc = doc;
+  await renderPages(token);
+}
+
+function openStoredDoc(ref, title) {
+  openModal(`<h2>${esc(title)}</h2>${VIEWER_BAR}<div class="pdf-pages" id="pdf-pages">Loading document…</div>`, true);
+  const token = {};
+  viewer = { token, doc: null, zoom: 1 };
+  return showStoredDoc(token, ref, title).catch((error) => viewerFailed(token, error));
+}
+
+// Nothing while no PDF is shown, a picture included.
+function zoomViewer(step) {
+  if (!viewer || !viewer.doc) return;
+  viewer.zoom = nextZoom(viewer.zoom, step);
+  const { token } = viewer;
+  renderPages(token).catch((error) => viewerFailed(token, error));
+}
