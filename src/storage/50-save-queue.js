@@ -29,8 +29,9 @@ function saveFailed(err) {
 }
 
 // One write: the getter runs only now, so the newest model is what is sent.
-// Rows the program holds already are named, not sent; when nothing differs
-// there is nothing to write.
+// Rows the program holds already are named, not sent. A save of the whole
+// model always goes, so that the program checks every kept row is there; one
+// of some patients whose rows are unchanged has nothing to write.
 async function writePending() {
   const getState = pending;
   const only = pendingOnly;
@@ -39,7 +40,7 @@ async function writePending() {
   if (blocked) return;
   try {
     const { rows, keep, texts } = rowsToWrite(getState(), only);
-    if (rows.length > 0 || keep.length < storedTexts.size) {
+    if (only === null || rows.length > 0 || keep.length < storedTexts.size) {
       await invoke('save_state', keep.length ? { rows, keep } : { rows });
     }
     noteStored(texts);

@@ -57,7 +57,7 @@ test('the save queue tells "saved" and "save failed" with the failure\'s text', 
   store.save(() => ({}));
   await store.flush();
   refuse = true;
-  store.save(() => ({ profiles: [] }));
+  store.save(() => ({}));
   await store.flush();
   assert.deepEqual(heard, [['saved', undefined], ['save failed', 'Ovalune is locked.']]);
 });

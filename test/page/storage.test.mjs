@@ -119,18 +119,22 @@ test('rows load into the saved state and save back as global first, then patient
   assert.deepEqual(page.writes()[2], [{ key: 'household:10', data: '{"patient":{"name":"Cyd"}}' }]);
   assert.deepEqual(page.kept()[2], ['global', 'household:2', 'household:9']);
 
-  // Nothing changed: nothing is sent, and the save still ends as saved.
-  page.store.save(() => state);
+  // Nothing changed in the patients named: nothing is sent, and the save
+  // still ends as saved. A save of the whole model goes all the same.
+  page.store.save(() => state, [2]);
   await page.store.flush();
   assert.equal(page.writes().length, 3);
   assert.equal(page.element.attributes['data-state'], 'saved');
+  page.store.save(() => state);
+  await page.store.flush();
+  assert.deepEqual(page.writes()[3], []);
 
   // A deleted patient's row is left out of what is kept.
   delete state.householdData[2];
   page.store.save(() => state, []);
   await page.store.flush();
-  assert.deepEqual(page.writes()[3], []);
-  assert.deepEqual(page.kept()[3], ['global', 'household:9', 'household:10']);
+  assert.deepEqual(page.writes()[4], []);
+  assert.deepEqual(page.kept()[4], ['global', 'household:9', 'household:10']);
 });
 
 test('after a failed write the next save sends every row, whatever the change named', async () => {
