@@ -5,8 +5,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { dataFolder, freshHome, launchBrowser, openPage, startProgram } from './program.mjs';
-import { startWindow } from './window.mjs';
+import { answersInChromium, answersInWindow } from './engines.mjs';
+import { dataFolder, freshHome } from './program.mjs';
 
 const ROWS = [
   { key: 'global', data: '{"a":"\\\\ \\" \\n \\u2028","b":"\u00e9\u{1F600}\u2028"}\n\u0000"' },
@@ -28,25 +28,13 @@ const ROUND_TRIP = `
   await bridge.invoke('save_state', { rows: ${JSON.stringify([...ROWS].reverse())} });
   return JSON.stringify(await bridge.invoke('load_state'));`;
 
-test('rows of any text travel from the page to the database and back in Chromium', async (t) => {
-  const program = await startProgram();
-  const browser = await launchBrowser();
-  t.after(async () => {
-    await browser.close();
-    await program.stop();
-  });
-  const page = await openPage(browser, program);
-  await page.waitForSelector('#ovl-auth form');
-  assert.deepEqual(JSON.parse(await page.evaluate(`(async () => { ${ROUND_TRIP} })()`)), ROWS);
-  assert.deepEqual(storedRows(program.home), ROWS);
-});
+const READY = "return !!document.querySelector('#ovl-auth form')";
 
-test('rows of any text travel from the page to the database and back in the window', async (t) => {
-  const home = freshHome();
-  const win = startWindow(home);
-  t.after(() => win.kill());
-  await win.displayKnown;
-  await win.waitFor("return location.protocol === 'ovl:' && !!document.querySelector('#ovl-auth form')", 30000);
-  assert.deepEqual(JSON.parse(await win.evaluate(ROUND_TRIP)), ROWS);
-  assert.deepEqual(storedRows(home), ROWS);
-});
+for (const [engine, answers] of [['Chromium', answersInChromium], ['the window', answersInWindow]]) {
+  test(`rows of any text travel from the page to the database and back in ${engine}`, async (t) => {
+    const home = freshHome();
+    const [loaded] = await answers(t, READY, [`return (async () => { ${ROUND_TRIP} })()`], home);
+    assert.deepEqual(JSON.parse(loaded), ROWS);
+    assert.deepEqual(storedRows(home), ROWS);
+  });
+}
