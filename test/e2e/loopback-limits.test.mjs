@@ -95,4 +95,20 @@ test('a body whose framing is wrong runs nothing; text that is not UTF-8 gets a 
   assert.match((await reply.json()).err, /^The request was not JSON: /);
   const name = await fetch(`${program.origin}ipc/%FF%FE`, { method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key } });
   assert.deepEqual(await name.json(), { err: 'Command \ufffd\ufffd not found' });
+
+  // Rows sent as they are must add up to the lengths their list gives.
+  const rows = (list, texts) => Buffer.concat([Buffer.from(`ovl-rows:${JSON.stringify({ args: {}, rows: list })}\n`), texts]);
+  const framed = [
+    [rows([['global', 3]], Buffer.from('{}')), 'a row is shorter than its length'],
+    [rows([['global', 2]], Buffer.from('{}}')), 'text is left over after the last row'],
+    [rows([['global', 2]], Buffer.from([0x7b, 0xff])), 'they are not UTF-8 text'],
+  ];
+  for (const [body, why] of framed) {
+    const answer = await fetch(`${program.origin}ipc/save_state`, {
+      method: 'POST', body, headers: { 'X-Ovl-Key': program.key, 'Content-Type': 'application/x-ovl-rows' },
+    });
+    assert.equal(answer.status, 400);
+    assert.deepEqual(await answer.json(), { err: `The rows sent with the command could not be read: ${why}.` });
+  }
+  assert.deepEqual((await program.invoke('load_state')).ok, []);
 });
