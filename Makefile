@@ -24,7 +24,11 @@ run: build
 install: build
 	cmake --install $(BUILD_DIR)
 
-test: build-test
+# The tests' Node.js is checked as soon as Debian's packages are in place,
+# before anything is built for tests that could not run.
+test:
+	scripts/setup --tests
+	$(MAKE) build-test
 	OVL_BUILD_DIR=$(TEST_BUILD_DIR) scripts/run-tests
 
 # The voice reader's speech-to-text program, built from source into build/ (the

@@ -91,7 +91,7 @@ try {
   await page.waitForFunction(() => typeof window.importRead === 'function' || typeof importRead === 'function');
   const { alone, whole, docs } = await page.evaluate(timeInPage, { zipBase64: Buffer.from(zip).toString('base64'), raws: rawEntries, rounds });
   console.log(`median of ${rounds} rounds, ${docs} documents read`);
-  console.log(`DecompressionStream + DOMParser alone ${alone.toFixed(0)} ms, readFiles to "Ready To Import" ${whole.toFixed(0)} ms, ratio ${(whole / alone).toFixed(2)}x`);
+  console.log(`DecompressionStream + DOMParser alone ${alone.toFixed(0)} ms, readFiles to "Ready To Import" ${whole.toFixed(0)} ms, ratio ${(whole / alone).toFixed(2)}x (goal: within 2x)`);
 } finally {
   await browser.close();
   await program.stop();

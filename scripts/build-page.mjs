@@ -33,6 +33,7 @@ export const COMMON_PIECES = {
   'speech-labels': ['60-dates.js'],
   'statement-reader': ['60-dates.js'],
   rights: ['10-text.js', '20-escape.js', '60-dates.js'],
+  entry: ['15-text-limits.js'],
   app: 'all',
 };
 const COMMON_FOLDER = 'common';

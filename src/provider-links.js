@@ -51,6 +51,42 @@
     return name;
   }
 
+  // Whether a value a paper gives where a name is expected reads as a name, not
+  // as a piece of a sentence: short; no web or mail address; no sentence
+  // punctuation (a full stop only after an initial or an abbreviation); no word
+  // that sentences use and names do not; not starting or ending with a word
+  // that joins others.
+  const NAME_LONGEST = 60;
+  const NAME_MOST_WORDS = 8;
+  const ADDRESS_LIKE = /www\.|https?:|@|\.(?:com|org|net|gov|edu)(?![A-Za-z])/i;
+  const SENTENCE_MARKS = /[;:!?"\u201c\u201d]|,\s*$/;
+  const SENTENCE_WORDS = new RegExp(whole('i|me|my|you|your|we|our|he|she|they|them|their|it|is|are|was|were|has|have|had'
+    + '|would|could|should|must|if|says|said|please|this|that|these|those|not|or|but|when|who|what|which|because'), 'i');
+  const JOINING_WORDS = /^(?:and|or|of|for|at|in|on|to|with|from|by|the|a|an)$/i;
+  const LEADING_WORDS = /^(?:the|a|an)$/i;
+  // Words that end in a full stop inside a name: initials, capitals, and these.
+  const ABBREVIATIONS = new Set(['inc', 'assoc', 'med', 'ctr', 'hosp', 'dept', 'univ', 'corp', 'co', 'ltd', 'st', 'mt', 'ft', 'dr',
+    'jr', 'sr', 'svc', 'svcs']);
+
+  function abbreviated(word) {
+    const bare = word.replace(/^[^\p{L}]+/u, '').replace(/\.$/, '');
+    return /^(?:\p{L}\.)*\p{L}$/u.test(bare) || /^\p{Lu}+$/u.test(bare) || ABBREVIATIONS.has(bare.toLowerCase());
+  }
+
+  function readsAsName(value) {
+    const name = text(value).trim();
+    if (!name || name.length > NAME_LONGEST || !/\p{L}/u.test(name)) return false;
+    if (ADDRESS_LIKE.test(name) || SENTENCE_MARKS.test(name) || SENTENCE_WORDS.test(name)) return false;
+    const words = name.split(/\s+/);
+    if (words.length > NAME_MOST_WORDS) return false;
+    if (words.some((word) => word.endsWith('.') && !abbreviated(word))) return false;
+    const bare = words.map((word) => word.replace(/[^\p{L}]/gu, ''));
+    if (JOINING_WORDS.test(bare[0]) && !LEADING_WORDS.test(bare[0])) return false;
+    if (JOINING_WORDS.test(bare[bare.length - 1])) return false;
+    // "a" or "an" inside: "Appointment of a Primary Healthcare Agent" is a heading.
+    return !bare.slice(1).some((word) => /^(?:a|an)$/i.test(word));
+  }
+
   // The labels of the fields a paper prints; a value stops before the next one.
   const FIELD_LABELS = [
     '(?:rendering|individual|treating|servicing|billing)\\s+provider(?:\\s+(?:name|id|npi|number))?',
@@ -183,5 +219,5 @@
     return known === undefined ? name : known;
   }
 
-  window.OVL_PROVIDERS = { digits, nameKey, isDoctor, safeName, readIdentity, match, doctorName };
+  window.OVL_PROVIDERS = { digits, nameKey, isDoctor, safeName, readsAsName, readIdentity, match, doctorName };
 })();

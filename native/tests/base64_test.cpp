@@ -23,9 +23,9 @@ TEST(Base64, RefusesEverythingButCanonicalText) {
   const std::pair<const char*, const char*> cases[] = {
       {"Zm9v\n", "Invalid symbol 10, offset 4."},
       {"Zm 9v", "Invalid symbol 32, offset 2."},
-      {"Zm9", "Invalid input length"},
-      {"Zg", "Invalid input length"},
-      {"Zg=", "Invalid input length"},
+      {"Zm9", "Invalid input length: 3"},
+      {"Zg", "Invalid input length: 2"},
+      {"Zg=", "Invalid input length: 3"},
       {"Z===", "Invalid padding"},
       {"Zg=a", "Invalid padding"},
       {"Zh==", "Invalid last symbol 104, offset 1."},  // unused bits set

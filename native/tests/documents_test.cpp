@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 #include <regex>
+#include <set>
+
+#include "store/unnamed_documents.h"
 
 #include "test_support.h"
 
@@ -153,19 +158,92 @@ TEST_F(Documents, AFailedWriteOrRenameLeavesNoTemporaryFile) {
   EXPECT_EQ(names_in(folder()), std::vector<std::string>{"1-00000000-b.pdf"});
 }
 
-TEST_F(Documents, WhatASaveCutShortLeftGoesAtTheNextStart) {
-  fs::create_directories(folder());
-  for (const char* name : {"1-00000000-scan.part", "1-00000000-kept.pdf",
-                           "1-00000000-named-by-a-record.part", "1-00000000-x.part.part"}) {
-    std::ofstream(folder() / name) << "bytes";
-  }
-  // A document may itself be called "something.part": a record names it.
+void write_files(const fs::path& folder, std::initializer_list<const char*> names) {
+  fs::create_directories(folder);
+  for (const char* name : names) std::ofstream(folder / name) << "12345";
+}
+
+TEST_F(Documents, WhatAKilledRunLeftThatNoRecordNamesGoesAtTheNextStart) {
+  write_files(folder(), {"1-00000000-named.pdf", "1-00000000-in-a-note.pdf", "1-00000000-a.pdf",
+                         "1-00000000-kept-by-a-snapshot.pdf", "1-00000000-import.pdf",
+                         "1-00000000-restored.jpg", "1-00000000-scan.part",
+                         "1-00000000-named-by-a-record.part", "notes.txt"});
+  fs::create_directories(folder() / "1-00000000-folder.pdf");
+  fs::create_directories(data_dir() / "daily-snapshots");
   exec(R"(INSERT INTO ovl_store (key, data) VALUES
+            ('global', '{"old":"stored:1-00000000-kept-by-a-snapshot.pdf"}'))");
+  exec("VACUUM INTO '" + (data_dir() / "daily-snapshots" / "ovl-2026-01-02.db").string() + "'");
+  // Any "stored:NAME" in a row's text keeps the file, whole value or not.
+  exec(R"(INSERT OR REPLACE INTO ovl_store (key, data) VALUES
             ('global', '{}'),
-            ('household:1', '{"records":[{"file":"stored:1-00000000-named-by-a-record.part"}]}'))");
-  remove_unfinished_documents(db());
+            ('household:1', '{"records":[{"file":"stored:1-00000000-named.pdf"},
+              {"file":"stored:1-00000000-named-by-a-record.part"},
+              {"file":"stored:1-00000000-a.pdf.pdf"}],
+              "note":"see stored:1-00000000-in-a-note.pdf, page 2"}'))");
+  const auto removed = remove_unnamed_documents(db());
   EXPECT_EQ(names_in(folder()),
-            (std::vector<std::string>{"1-00000000-kept.pdf", "1-00000000-named-by-a-record.part"}));
+            (std::vector<std::string>{
+                "1-00000000-a.pdf", "1-00000000-folder.pdf", "1-00000000-in-a-note.pdf",
+                "1-00000000-kept-by-a-snapshot.pdf", "1-00000000-named-by-a-record.part",
+                "1-00000000-named.pdf", "notes.txt"}));
+  EXPECT_EQ(removed.count, 3u);
+  EXPECT_EQ(removed.bytes, 15u);
+  EXPECT_EQ(removal_summary(removed), "3 files, 0.0 MB");
+}
+
+TEST_F(Documents, NothingButTemporaryFilesGoesWhenTheRowsCannotTellWhatIsNamed) {
+  // No rows: the database may be new beside an older documents folder.
+  write_files(folder(), {"1-00000000-a.pdf", "1-00000000-b.part"});
+  EXPECT_EQ(remove_unnamed_documents(db()).count, 1u);
+  EXPECT_EQ(names_in(folder()), std::vector<std::string>{"1-00000000-a.pdf"});
+
+  // A snapshot that cannot be read may name anything.
+  exec(R"(INSERT INTO ovl_store (key, data) VALUES ('global', '{}'))");
+  fs::create_directories(data_dir() / "daily-snapshots");
+  std::ofstream(data_dir() / "daily-snapshots" / "ovl-2026-01-01.db") << "not a database";
+  EXPECT_EQ(remove_unnamed_documents(db()).count, 0u);
+  EXPECT_EQ(names_in(folder()), std::vector<std::string>{"1-00000000-a.pdf"});
+}
+
+// Names that share their beginnings, named at random inside longer texts: a
+// file goes exactly when no row holds "stored:" and its name.
+TEST_F(Documents, ANamedFileIsNeverRemoved) {
+  std::mt19937 random(7);
+  const auto pick = [&](std::string_view from, int most) {
+    std::string out;
+    for (int n = std::uniform_int_distribution(1, most)(random); n > 0; --n) {
+      out += from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    }
+    return out;
+  };
+  std::set<std::string> files;
+  while (files.size() < 300) files.insert("1-00000000-" + pick("ab.", 5));
+  fs::create_directories(folder());
+  for (const auto& name : files) std::ofstream(folder() / name) << "x";
+  std::vector<std::string> rows;
+  for (int row = 0; row < 20; ++row) {
+    std::string text = "{";
+    for (int n = 0; n < 12; ++n) {
+      text += pick("x \"", 3) + "stored:" + "1-00000000-" + pick("ab.", 6) + pick(" ,\"a", 2);
+    }
+    rows.push_back(text);
+    exec("INSERT INTO ovl_store (key, data) VALUES ('household:" + std::to_string(row) + "', '" +
+         text + "')");
+  }
+  const auto named = [&](const std::string& name) {
+    return std::any_of(rows.begin(), rows.end(), [&](const std::string& text) {
+      return text.find("stored:" + name) != std::string::npos;
+    });
+  };
+  const auto removed = remove_unnamed_documents(db());
+  std::vector<std::string> expected;
+  for (const auto& name : files) {
+    if (named(name)) expected.push_back(name);
+  }
+  ASSERT_GT(expected.size(), 20u);
+  ASSERT_LT(expected.size(), files.size() - 20);
+  EXPECT_EQ(names_in(folder()), expected);
+  EXPECT_EQ(removed.count, files.size() - expected.size());
 }
 
 TEST(DocumentFolder, NeedsTheDataFolder) {

@@ -45,5 +45,31 @@ TEST(EventLog, AWaitingPollIsAnsweredByTheNextEvent) {
             R"({"next":1,"events":[{"event":"phone-item","payload":{"text":"hello"}}]})");
 }
 
+TEST(EventLog, EventsAlreadySentGoOldestFirstPastTheBudgetAndTheOthersStay) {
+  EventLog log(1000);
+  const auto text = [](char c) { return Json{{"text", std::string(600, c)}}; };
+  const auto texts = [&](uint64_t after) {
+    std::string kept;
+    const Json reply = Json::parse(poll_reply(log, after));
+    for (const auto& e : reply["events"]) {
+      kept += e["payload"]["text"].get<std::string>()[0];
+    }
+    return kept;
+  };
+  log.push("phone-item", text('a'));
+  EXPECT_EQ(texts(0), "a");
+  // Within the budget a late poll still gets it; past it, it goes.
+  EXPECT_EQ(texts(0), "a");
+  log.push("phone-item", text('b'));
+  EXPECT_EQ(texts(1), "b");
+  EXPECT_EQ(texts(0), "b");
+  // Unsent, nothing goes, however large.
+  log.push("phone-item", text('c'));
+  log.push("phone-item", text('d'));
+  EXPECT_EQ(texts(2), "cd");
+  EXPECT_EQ(texts(0), "d");
+  EXPECT_EQ(Json::parse(poll_reply(log, 0))["next"], 4);
+}
+
 }  // namespace
 }  // namespace ovl::shell

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <mutex>
@@ -105,7 +106,7 @@ class PhoneLink : public ::testing::Test {
           return recording.size() == 100 ? PhoneSession::Heard{"", 0, "The voice reader failed."}
                                          : PhoneSession::Heard{"charge 125", 2.36, ""};
         },
-        [this](const std::string&) { idled = true; }, 2s);
+        [this](const std::string&) { idled = true; }, LinkTiming{.idle = 2s});
     ASSERT_TRUE(opened) << opened.error();
     session = std::move(*opened);
     base = "http://127.0.0.1:" + std::to_string(session->port());
@@ -190,6 +191,98 @@ TEST_F(PhoneLink, AWrongKeyIsRefusedBeforeAnyOfTheBodyIsRead) {
         << got;
   }
   EXPECT_TRUE(items_after(0).empty());
+}
+
+// A connection from `from` (an address of the loopback network) that sends
+// `text`; answers whether the server has closed it within `wait`.
+class RawConnection {
+ public:
+  RawConnection(uint16_t port, const char* from = "127.0.0.1")
+      : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from, &local.sin_addr);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~RawConnection() { ::close(fd_); }
+  bool send(const std::string& text) {
+    return ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+  }
+  // Whether the server ended the connection within `wait` (anything it sent is read past).
+  bool closed_within(std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    char buffer[4096];
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          until - std::chrono::steady_clock::now());
+      pollfd ready{fd_, POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+      if (::recv(fd_, buffer, sizeof buffer, 0) <= 0) return true;
+    }
+  }
+  bool connected() const { return connected_; }
+
+ private:
+  int fd_;
+  bool connected_ = false;
+};
+
+TEST_F(PhoneLink, ARequestLineWithoutTheKeyEndsItsConnectionThere) {
+  // The rest of the head never comes: nothing is waited for.
+  RawConnection wrong(session->port());
+  ASSERT_TRUE(wrong.send("POST /text?k=" + std::string(24, '0') + " HTTP/1.1\r\n"));
+  EXPECT_TRUE(wrong.closed_within(1s));
+  // With the key, a head that comes slowly is waited for.
+  RawConnection right(session->port());
+  ASSERT_TRUE(right.send("GET /?k=" + session->token() + " HTTP/1.1\r\n"));
+  EXPECT_FALSE(right.closed_within(1500ms));
+}
+
+TEST(PhoneLinkLimits, AHeadComesWholeInTimeAndNoAddressHoldsMoreThanItsShare) {
+  auto opened = PhoneSession::open(
+      "127.0.0.1", [](const Json&) {}, [](const std::string&) { return PhoneSession::Heard{}; },
+      [](const std::string&) {}, LinkTiming{.head = 800ms});
+  ASSERT_TRUE(opened) << opened.error();
+  const auto& session = *opened;
+  const uint16_t port = session->port();
+  const std::string page = "http://127.0.0.1:" + std::to_string(port) + "/?k=" + session->token();
+
+  // A line of the head every 200 ms keeps the connection busy, not open.
+  RawConnection slow(port);
+  ASSERT_TRUE(slow.send("GET /?k=" + session->token() + " HTTP/1.1\r\n"));
+  bool cut = false;
+  for (int line = 0; line < 15 && !cut; ++line) {
+    cut = !slow.send("X-Slow: " + std::to_string(line) + "\r\n") || slow.closed_within(200ms);
+  }
+  EXPECT_TRUE(cut) << "a head sent a line at a time was never cut off";
+
+  // One address holds at most its share; the next of it is closed at once,
+  // while another address still gets in.
+  std::vector<std::unique_ptr<RawConnection>> neighbour;
+  for (unsigned i = 0; i < kMaxConnectionsPerAddress; ++i) {
+    neighbour.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
+  }
+  std::this_thread::sleep_for(100ms);
+  for (auto& c : neighbour) EXPECT_FALSE(c->closed_within(1ms));
+  RawConnection one_more(port, "127.0.0.2");
+  EXPECT_TRUE(one_more.closed_within(1s));
+  EXPECT_EQ(request(page).status, 200);
+
+  // Idle connections from many addresses up to the cap and past it: the
+  // oldest give way, and the phone gets in.
+  for (int a = 3; neighbour.size() < kMaxConnections + 8; ++a) {
+    const std::string from = "127.0.0." + std::to_string(a);
+    for (unsigned i = 0; i < kMaxConnectionsPerAddress; ++i) {
+      neighbour.push_back(std::make_unique<RawConnection>(port, from.c_str()));
+    }
+  }
+  EXPECT_TRUE(neighbour.front()->closed_within(1s));
+  EXPECT_EQ(request(page).status, 200);
 }
 
 TEST_F(PhoneLink, TextIsSentTrimmedWithinItsLimit) {
@@ -319,6 +412,69 @@ TEST_F(PhoneCommands, EachNewStartStopOrLockLeavesOnlyTheNewestLinkAnswering) {
   const std::string fourth = start();
   EXPECT_TRUE(testing::call(app, "lock").ok);
   EXPECT_TRUE(stops_answering(fourth));
+}
+
+TEST_F(PhoneCommands, NoTextReachesThePageOnceTurnOffOrLockHasReturned) {
+  std::atomic<bool> closed = false;
+  std::atomic<int> late = 0;
+  app.on_event = [&](const std::string& event) {
+    if (event == "phone-item" && closed) ++late;
+  };
+  // The phone keeps one connection open and sends as fast as it can, from
+  // before the close until well after it.
+  for (int round = 0; round < 40; ++round) {
+    const std::string url = start();
+    closed = false;
+    std::atomic<bool> sending = true;
+    std::atomic<int> sent = 0;
+    std::thread phone([&] {
+      CURL* curl = curl_easy_init();
+      std::string ignored;
+      const std::string text_url =
+          url.substr(0, url.find('?')) + "text" + url.substr(url.find('?'));
+      curl_easy_setopt(curl, CURLOPT_URL, text_url.c_str());
+      curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "charge 125");
+      curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+      curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ignored);
+      curl_easy_setopt(curl, CURLOPT_TIMEOUT, 5L);
+      while (sending) {
+        if (curl_easy_perform(curl) == CURLE_OK) ++sent;
+      }
+      curl_easy_cleanup(curl);
+    });
+    while (sent < 2 + round % 5) std::this_thread::sleep_for(1ms);
+    if (round % 2) {
+      EXPECT_EQ(testing::call(app, "phone_stop").body, "null");
+    } else {
+      EXPECT_TRUE(testing::call(app, "lock").ok);
+      testing::set_unlocked(app, true);
+    }
+    closed = true;
+    std::this_thread::sleep_for(50ms);
+    sending = false;
+    phone.join();
+  }
+  EXPECT_EQ(late, 0);
+}
+
+TEST_F(PhoneCommands, ALinkThatClosesByItselfTellsThePageWhichItWas) {
+  std::atomic<int> closings = 0;
+  app.on_event = [&](const std::string& event) { closings += event == "phone-closed"; };
+  start();
+  EXPECT_EQ(testing::call(app, "phone_stop").body, "null");
+  ::setenv("OVL_TEST_PHONE_IDLE_MS", "400", 1);
+  const std::string idle = start();
+  ::unsetenv("OVL_TEST_PHONE_IDLE_MS");
+  for (int i = 0; i < 100 && closings == 0; ++i) std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(stops_answering(idle));
+  std::this_thread::sleep_for(600ms);
+  // Only the link that closed by itself: Turn Off is the page's own doing.
+  ASSERT_EQ(closings, 1);
+  for (const auto& [event, payload] : app.events) {
+    if (event == "phone-closed") {
+      EXPECT_EQ(payload.dump(), Json({{"url", idle}}).dump());
+    }
+  }
 }
 
 TEST(PhoneQr, ACodeOf33ModulesIs246PixelsAndReadsBackAsTheLink) {

@@ -138,7 +138,7 @@ TEST_F(Router, TaskCommandsRunTogetherAndEachGetsItsOwnReply) {
     if (i % 2) {
       EXPECT_EQ(answer.body, voice::kNotAWav);
     } else {
-      EXPECT_EQ(answer.body, "Invalid input length");
+      EXPECT_EQ(answer.body, "Invalid input length: 3");
     }
   }
 }

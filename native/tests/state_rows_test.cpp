@@ -104,6 +104,43 @@ TEST_F(StateRows, AFailureRollsTheWholeSaveBack) {
   ASSERT_TRUE(save(Json::parse(R"([["global","v4"]])")).ok);  // the connection is usable again
 }
 
+TEST_F(StateRows, ASaveThatKeepsRowsWritesOnlyTheRowsItSends) {
+  ASSERT_TRUE(
+      save(Json::parse(R"([["global","g1"],["household:1","p1"],["household:2","p2"]])")).ok);
+  exec("UPDATE ovl_store SET updated_at = '2000-01-01 00:00:00'");
+  const auto keeping = [this](Json rows, Json keep) {
+    return call(app, "save_state", {{"rows", std::move(rows)}, {"keep", std::move(keep)}});
+  };
+  // household:2 is neither sent nor kept: it goes.
+  auto answer = keeping(Json::parse(R"([["household:1","p1b"]])"), Json::parse(R"(["global"])"));
+  ASSERT_TRUE(answer.ok) << answer.body;
+  EXPECT_EQ(load(),
+            Json::parse(R"([{"key":"global","data":"g1"},{"key":"household:1","data":"p1b"}])"));
+  EXPECT_EQ(column("SELECT key FROM ovl_store WHERE updated_at <> '2000-01-01 00:00:00'"),
+            std::vector<std::string>{"household:1"});
+
+  const Json expected = load();
+  const std::pair<std::pair<const char*, const char*>, std::string> refused[] = {
+      // A kept row that is not stored: the page's picture of the rows is wrong.
+      {{R"([["global","g2"]])", R"(["household:7"])"}, "refusing to save: incomplete data"},
+      {{R"([["household:1","x"]])", R"(["household:1"])"}, "refusing to save: incomplete data"},
+      {{R"([["household:1","x"]])", R"([])"}, "refusing to save: incomplete data"},
+      {{R"([["global","g2"],["household:1","x"]])", R"(["household:1"])"},
+       "UNIQUE constraint failed: ovl_store.key"},
+      {{R"([["global","g2"]])", R"("global")"},
+       "invalid args `keep` for command `save_state`: invalid type: string \"global\", expected "
+       "a sequence"},
+      {{R"([["global","g2"]])", R"([1])"},
+       "invalid args `keep` for command `save_state`: invalid type: integer `1`, expected a "
+       "string"},
+  };
+  for (const auto& [args, message] : refused) {
+    EXPECT_EQ(keeping(Json::parse(args.first), Json::parse(args.second)).body, message)
+        << args.first << " " << args.second;
+  }
+  EXPECT_EQ(load(), expected);
+}
+
 TEST_F(StateRows, LoadRefusesAStoredValueThatIsNotText) {
   exec("INSERT INTO ovl_store (key, data) VALUES ('global', X'7B7D')");
   EXPECT_EQ(call(app, "load_state").body, "Invalid column type at index: 1, name: data");

@@ -58,5 +58,31 @@ TEST(UnicodeText, TellsValidUtf8) {
   EXPECT_FALSE(is_valid_utf8("\xc0\xaf"));      // overlong "/"
 }
 
+// The page counts text in UTF-16 code units: a character beyond U+FFFF is two.
+TEST(UnicodeText, CountsAndCutsInUtf16Units) {
+  const std::string text = "a\u00e9\u20ac\U0001F600z";  // 1 + 2 + 3 + 4 + 1 bytes
+  EXPECT_EQ(utf16_length(text), 6u);
+  EXPECT_EQ(utf16_length(""), 0u);
+  const std::pair<std::size_t, std::optional<std::size_t>> cuts[] = {
+      {0, 0},
+      {1, 1},
+      {2, 3},
+      {3, 6},
+      {4, std::nullopt},  // inside the surrogate pair
+      {5, 10},
+      {6, 11},
+      {7, std::nullopt},  // past the end
+  };
+  for (const auto& [units, bytes] : cuts)
+    EXPECT_EQ(utf16_prefix_bytes(text, units), bytes) << units;
+  // Long texts are counted a chunk at a time; the cut still lands exactly.
+  std::string long_text;
+  for (int i = 0; i < 1000; ++i) long_text += "x\U0001F600\u00e9";
+  EXPECT_EQ(utf16_length(long_text), 4000u);
+  EXPECT_EQ(utf16_prefix_bytes(long_text, 2401), 4201u);
+  EXPECT_EQ(utf16_prefix_bytes(long_text, 2402), std::nullopt);
+  EXPECT_EQ(utf16_prefix_bytes(long_text, 4000), long_text.size());
+}
+
 }  // namespace
 }  // namespace ovl::text

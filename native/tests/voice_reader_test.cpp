@@ -125,6 +125,13 @@ TEST_F(VoiceReader, ReportsFailuresAndHoldsTheProgramToItsLimit) {
       {"exit 3", "The voice reader stopped with an error: "},
       {"kill -SEGV $$", "The voice reader stopped with an error: SIGSEGV"},
       {"sleep 30", std::string(kTookTooLong)},
+      // Output past its limit stops the program at once, on either stream.
+      {"yes flood", std::string(kWroteTooMuch)},
+      {"yes flood >&2", std::string(kWroteTooMuch)},
+      // Of a long error output, the last lines are what counts.
+      {"head -c 3000000 /dev/zero | tr '\\0' x >&2; echo >&2; "
+       "for i in 1 2 3 4 5 6 7 8; do echo \"line $i\" >&2; done; exit 1",
+       "The voice reader stopped with an error: line 3 line 4 line 5 line 6 line 7 line 8"},
   };
   for (const auto& [body, message] : cases) {
     auto paths = stand_in(body);

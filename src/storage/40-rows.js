@@ -6,20 +6,50 @@ const GLOBAL_KEYS = [
 ];
 const HOUSEHOLD = 'household:';
 
-// The whole model as rows: `global` first, then one row per patient in the
-// order of householdData's keys (numeric ids ascending).
-function toRows(state) {
+// Each row's text as the program last stored it, by key: a save sends only the
+// rows whose text differs and names the others to keep. Empty when unknown
+// (nothing loaded yet, or after a failed write), which makes the next save
+// write every row.
+let storedTexts = new Map();
+
+// The shared keys in their fixed order, compact.
+function globalText(state) {
   const shared = {};
   for (const key of GLOBAL_KEYS) {
     if (state[key] !== undefined) shared[key] = state[key];
   }
-  const rows = [{ key: 'global', data: JSON.stringify(shared) }];
+  return JSON.stringify(shared);
+}
+
+// What a save writes: { rows, keep, texts }. `only`, when given, is the set of
+// patient ids whose Household may have changed; any other Household already
+// stored is kept without being turned into text. The global row is small and
+// always compared. A row stored but no longer in the model is neither sent nor
+// kept, so the program deletes it.
+function rowsToWrite(state, only) {
+  const texts = new Map();
+  const rows = [];
+  const keep = [];
+  const put = (key, text) => {
+    texts.set(key, text);
+    if (storedTexts.get(key) === text) keep.push(key);
+    else rows.push({ key, data: text });
+  };
+  put('global', globalText(state));
   const households = state.householdData || {};
   for (const id of Object.keys(households)) {
     if (households[id] === undefined) continue;
-    rows.push({ key: HOUSEHOLD + id, data: JSON.stringify(households[id]) });
+    const key = HOUSEHOLD + id;
+    if (only && !only.has(id) && storedTexts.has(key)) put(key, storedTexts.get(key));
+    else put(key, JSON.stringify(households[id]));
   }
-  return rows;
+  // Nothing kept is a whole save: the program replaces every row.
+  return { rows, keep, texts };
+}
+
+// After a write that worked, and after loading: what is stored now.
+function noteStored(texts) {
+  storedTexts = texts;
 }
 
 // The saved state rebuilt from stored rows, or null when there are none.
@@ -29,7 +59,9 @@ function fromRows(rows) {
   if (!Array.isArray(rows)) throw new Error('The stored records came back in a form Ovalune does not know.');
   if (rows.length === 0) return null;
   const state = { householdData: {} };
+  const texts = new Map();
   for (const row of rows) {
+    texts.set(row.key, row.data);
     let parsed;
     try {
       parsed = JSON.parse(row.data);
@@ -44,5 +76,6 @@ function fromRows(rows) {
       state.householdData[row.key.slice(HOUSEHOLD.length)] = parsed;
     }
   }
+  noteStored(texts);
   return state;
 }

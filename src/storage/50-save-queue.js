@@ -10,6 +10,9 @@ const STATUS = {
 let blocked = false; // set once loading fails; never cleared
 let chain = Promise.resolve(); // tail of the queue; never rejects
 let pending = null; // getter of the save that waits to start
+// The patient ids whose Household the waiting save may change, or null when
+// anything may have changed.
+let pendingOnly = null;
 
 function setStatus(text, state) {
   if (typeof document === 'undefined') return;
@@ -26,27 +29,43 @@ function saveFailed(err) {
 }
 
 // One write: the getter runs only now, so the newest model is what is sent.
+// Rows the program holds already are named, not sent. A save of the whole
+// model always goes, so that the program checks every kept row is there; one
+// of some patients whose rows are unchanged has nothing to write.
 async function writePending() {
   const getState = pending;
+  const only = pendingOnly;
   pending = null;
+  pendingOnly = null;
   if (blocked) return;
   try {
-    const rows = toRows(getState());
-    await invoke('save_state', { rows });
+    const { rows, keep, texts } = rowsToWrite(getState(), only);
+    if (only === null || rows.length > 0 || keep.length < storedTexts.size) {
+      await invoke('save_state', keep.length ? { rows, keep } : { rows });
+    }
+    noteStored(texts);
     setStatus(STATUS.saved, 'saved');
     emit('saved');
   } catch (err) {
+    // What the program holds is not known for sure: the next save writes every row.
+    noteStored(new Map());
     saveFailed(err);
   }
 }
 
-function save(getState) {
+// households: the patient ids (numbers or texts) whose Household alone the
+// change may have touched, besides the shared values; without it every row is
+// turned into text and compared.
+function save(getState, households) {
   if (blocked) return;
+  const only = households === undefined ? null : new Set(Array.from(households, String));
   if (pending !== null) {
     pending = getState;
+    if (pendingOnly !== null) pendingOnly = only && new Set([...pendingOnly, ...only]);
     return;
   }
   pending = getState;
+  pendingOnly = only;
   setStatus(STATUS.saving, 'saving');
   chain = chain.then(writePending, writePending);
 }

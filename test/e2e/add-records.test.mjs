@@ -81,10 +81,15 @@ test('a PDF visit note: "A Medical Record", checked and saved; pasted text; the 
   assert.deepEqual([saved.records, saved.lines], [1, 1]);
   assert.match(saved.file, /^stored:.*visit-note\.pdf$/);
 
-  // Pasted portal text gets its own check screen.
+  // Pasted portal text gets its own check screen; past 1,000,000 characters it is refused in plain words.
   await openAddRecords(page);
   await page.click('#modal-body [data-action="paste-record"]');
-  await page.fill('#paste-rec textarea', 'Progress Note\nVisit date: 02/01/2026\nSeen for a cough.');
+  await page.fill('#paste-rec textarea', 'Progress Note '.repeat(71429));
+  await page.click('#paste-rec button:text("Continue")');
+  await page.waitForSelector('#paste-rec-err:visible');
+  assert.equal(await page.textContent('#paste-rec-err'),
+    'That is more text than one paste can take at once (over 1,000,000 characters). Put it in a part at a time.');
+  await page.fill('#paste-rec textarea', 'Progress Note\nVisit date: 02/01/2026\nSeen for a cough.\nCPT: 99212');
   await page.click('#paste-rec button:text("Continue")');
   await page.waitForSelector('#modal-body h2:text("Check The Pasted Record")');
   await page.click('#rec-confirm button:text("Save To Medical Records")');

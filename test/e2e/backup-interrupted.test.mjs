@@ -1,6 +1,7 @@
 // A backup or restore cut short: the program closed while it makes a backup
 // stops and leaves no file behind; killed while it unpacks or applies a
-// restore, it leaves the records as they were and its temporary files are
+// restore, or before the page saves what it applied, it leaves the records as
+// they were, and its temporary files and the documents it put in place are
 // gone after the next start.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -76,13 +77,13 @@ test('closing the program while it makes a backup stops it and leaves no file', 
   await making;
 });
 
-test('a restore killed while it unpacks or applies leaves the records as they were, and no temporary file after the next start', async () => {
+test('a restore killed while it unpacks or applies, or before its save, leaves the records and their documents as they were after the next start', async () => {
   let program = await unlocked();
   const state = JSON.stringify({ profiles: [{ id: 1, name: 'Ann Lee' }], householdData: { 1: { records: ids.map((id) => ({ file: `stored:${id}` })) } } });
   assert.equal((await program.invoke('make_backup', { state, password: BACKUP_PASSWORD, hint: '' })).ok.documents, DOCUMENTS);
   assert.equal((await program.invoke('save_backup', { path: backupFile })).ok, backupFile);
   // This computer's records since: another patient, the same documents.
-  assert.deepEqual(await program.invoke('save_state', { rows: rows('Zed Other', ids.slice(0, 2)) }), { ok: null });
+  assert.deepEqual(await program.invoke('save_state', { rows: rows('Zed Other', ids) }), { ok: null });
   const before = storedRows(home);
   const documentsBefore = entries(documentsFolder);
 
@@ -90,7 +91,14 @@ test('a restore killed while it unpacks or applies leaves the records as they we
     program = await unlocked();
     assert.deepEqual(storedRows(home), before, 'the records are as they were');
     assert.deepEqual(entries(privateFolder), [], 'no unpacked backup is left');
-    assert.deepEqual(entries(documentsFolder).filter((name) => name.endsWith('.part')), []);
+    assert.deepEqual(entries(documentsFolder), documentsBefore, 'only the documents the records name are left');
+    await waitFor(() => /^removed documents that no record names: \d+ files?, [\d.]+ MB$/m.test(program.stderr()), 'the removal logged');
+  };
+  const killed = async (running) => {
+    program.child.kill('SIGKILL');
+    await program.exited;
+    await running;
+    await restart();
   };
 
   // Killed while the body is decrypted and its documents are unpacked.
@@ -101,17 +109,24 @@ test('a restore killed while it unpacks or applies leaves the records as they we
   await program.exited;
   await unpacking;
   assert.ok(entries(privateFolder).length > 0, 'the kill left its work behind');
-  await restart();
+  program = await unlocked();
+  assert.deepEqual(storedRows(home), before);
+  assert.deepEqual(entries(privateFolder), []);
   assert.deepEqual(entries(documentsFolder), documentsBefore);
 
   // Killed while the documents are put in place.
   assert.equal((await program.invoke('open_backup', { path: backupFile })).ok.documents, DOCUMENTS);
   assert.equal((await program.invoke('unlock_backup', { password: BACKUP_PASSWORD })).ok.documents, DOCUMENTS);
   const applying = program.invoke('apply_backup').catch(() => null);
-  await waitFor(() => entries(documentsFolder).length > documentsBefore.length, 'a document put in place');
-  program.child.kill('SIGKILL');
-  await program.exited;
-  await applying;
-  await restart();
+  await waitFor(() => entries(documentsFolder).length > documentsBefore.length + 1, 'documents put in place');
+  await killed(applying);
+
+  // Killed once every document is in place, before the page saves the records that name them.
+  assert.equal((await program.invoke('open_backup', { path: backupFile })).ok.documents, DOCUMENTS);
+  assert.equal((await program.invoke('unlock_backup', { password: BACKUP_PASSWORD })).ok.documents, DOCUMENTS);
+  const applied = await program.invoke('apply_backup');
+  assert.equal(applied.ok.documents.length, DOCUMENTS);
+  assert.equal(entries(documentsFolder).length, 2 * DOCUMENTS);
+  await killed(null);
   await program.stop();
 });

@@ -60,6 +60,16 @@ test('a name moved into You Owe reaches the visit and the disk; Undo takes it ba
   await page.waitForSelector('#content [data-fn-move="copay amount"]');
   await page.waitForFunction(() => OVL_TEST.model().fieldNameUndo === null && document.querySelector('#ovl-save-status').dataset.state === 'saved');
   assert.equal(savedLine(program.home).patientResp, null);
+
+  // Rename opens with the focus in its box, and Enter there renames.
+  await page.click('#content [data-action="fn-rename"][data-key="copay amount"]');
+  await page.waitForSelector('#fn-new');
+  assert.equal(await page.evaluate(() => document.activeElement && document.activeElement.id), 'fn-new');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('Copay');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.getElementById('modal').open);
+  assert.equal(await page.locator('#content tbody tr td').first().innerText(), 'Copay');
   assert.deepEqual(errors, []);
 });
 

@@ -3,7 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createPassword, freshHome, launchBrowser, passRightsScreen, startProgram } from './program.mjs';
-import { plantRows, storedRows, watchCommands } from './records.mjs';
+import { plantPatients, plantRows, storedRows, watchCommands } from './records.mjs';
 
 let browser;
 before(async () => {
@@ -55,10 +55,13 @@ test('a first patient is added from the first-run screen, survives a restart, an
   assert.deepEqual(storedRows(home), []);
   await passRightsScreen(page);
 
-  // Before a patient exists, a menu button and Quick Add only draw the first-run screen.
+  // Before a patient exists, a menu button draws the first-run screen, and Quick Add says to add a patient first.
   await page.click('#nav [data-page="ledger"]');
   await page.click('.topbar [data-action="quick-add"]');
   assert.equal(await text(page, '#page-title'), 'Welcome To Ovalune');
+  assert.equal(await text(page, '#modal-body h2'), 'Add A Patient First');
+  assert.match(await text(page, '#modal-body p'), /^Add a patient first/);
+  await page.click('#modal-body [data-close-modal]');
   assert.equal(await page.locator('#modal[open]').count(), 0);
 
   await page.click('#content [data-action="add-profile"]');
@@ -151,7 +154,7 @@ const failSaves = (page) => page.route('**/ipc/save_state', (route) => route.ful
   status: 200, contentType: 'application/json', body: JSON.stringify({ err: 'disk I/O error' }),
 }));
 
-test('Lock and Close save once more, and stay open with the message when that save fails', async () => {
+test('Lock and Close save once more, stay open with the message when that save fails, and the closed tab shows no records', async () => {
   const home = freshHome();
   const program = await startProgram(home);
   const { page, sent } = await open(program);
@@ -189,5 +192,39 @@ test('Lock and Close save once more, and stay open with the message when that sa
   assert.equal((await program.exited).code, 0);
   const shared = JSON.parse(storedRows(home)[0].data);
   assert.deepEqual(shared.profiles.map((p) => p.name), ['Ben Ray']);
+  // The tab outlives the program: it says so, and nothing of the records is left on it.
+  await page.waitForSelector('#ovl-closed');
+  assert.equal(await page.innerText('#ovl-closed h2'), 'Ovalune has closed.');
+  assert.doesNotMatch(await page.innerText('body'), /Ben Ray|Saved On This Computer/);
+  assert.equal(await page.locator('#content, #nav, #modal, .sidebar-footer').count(), 0);
   await page.context().close();
+});
+
+test('Close: a program that ended before its answer arrived leaves the closed tab; one that refused leaves the records', async () => {
+  const cases = [
+    // The answer is lost, as when the program ends before sending it.
+    ['ended', (route) => route.fetch().catch(() => null).then(() => route.abort()), true],
+    ['refused', (route) => route.fulfill({ status: 200, contentType: 'application/json', body: '{"err":"not now"}' }), false],
+  ];
+  for (const [name, answer, closes] of cases) {
+    const program = await startProgram();
+    try {
+      await program.invoke('set_password', { password: PASSWORD, hint: '' });
+      plantPatients(program.home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }]);
+      const { page, sent, errors } = await open(program);
+      await page.waitForSelector('#patient-select');
+      await page.route('**/ipc/quit_app', answer);
+      await page.click('#ovl-close');
+      // Whether the program still answers is what decides.
+      while (sent.lastIndexOf('app_version') < sent.indexOf('quit_app')) await page.waitForTimeout(50);
+      if (closes) assert.equal((await program.exited).code, 0, name);
+      await page.waitForTimeout(200);
+      assert.equal(await page.locator('#ovl-closed').count(), closes ? 1 : 0, name);
+      assert.equal(await page.locator('#patient-select').count(), closes ? 0 : 1, name);
+      assert.deepEqual(errors, [], name);
+      await page.context().close();
+    } finally {
+      await program.stop();
+    }
+  }
 });

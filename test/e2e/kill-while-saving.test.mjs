@@ -1,6 +1,6 @@
 // Killing the program at random moments while it saves must leave a sound
 // database holding exactly one whole save: the last one confirmed, or the one
-// that was under way.
+// that was under way. Every other save sends only some rows and keeps the rest.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -13,37 +13,35 @@ const PASSWORD = 'kill test 1';
 
 const sqlite = (db, ...args) => execFileSync('sqlite3', [...args, db], { encoding: 'utf8' }).trim();
 
-// Save number n: a global row and 1 to 4 patients, each row marked with n.
-function model(n) {
-  const patients = 1 + (n % 4);
-  const rows = [{ key: 'global', data: JSON.stringify({ n, patients, pad: 'g'.repeat(40000) }) }];
-  for (let p = 1; p <= patients; p++) {
-    rows.push([`household:${p}`, JSON.stringify({ n, pad: String(p).repeat(60000) })]);
+// Save number n after the stored rows `before` ({key: the save that wrote it}):
+// its arguments, and the rows it leaves ({key: n}). An even save after a
+// whole one sends the global row and patient 1 and keeps the other patients;
+// any other sends a global row and 1 to 4 patients, each row marked with n.
+function model(n, before) {
+  const row = (key) => ({ key, data: JSON.stringify({ n, pad: key.repeat(60000 / key.length) }) });
+  const others = Object.keys(before).filter((key) => key !== 'global' && key !== 'household:1');
+  if (n % 2 === 0 && 'household:1' in before) {
+    return { args: { rows: [row('global'), row('household:1')], keep: others },
+      after: { ...before, global: n, 'household:1': n } };
   }
-  return rows;
+  const keys = ['global', ...Array.from({ length: 1 + (n % 4) }, (_, i) => `household:${i + 1}`)];
+  return { args: { rows: keys.map(row) }, after: Object.fromEntries(keys.map((key) => [key, n])) };
 }
 
-// The one save the database holds, or a description of what is wrong with it.
+// The rows the database holds ({key: the save that wrote it}), or a fault.
 function storedSave(db) {
   const check = sqlite(db, "-cmd", "PRAGMA integrity_check");
   if (check !== 'ok') return { fault: `integrity_check: ${check}` };
-  const text = sqlite(db, '-json', '-cmd',
-    "SELECT key, json_extract(data, '$.n') AS n, json_extract(data, '$.patients') AS patients FROM ovl_store ORDER BY key");
-  const rows = text ? JSON.parse(text) : [];
-  if (rows.length === 0) return { n: 0 };
-  const global = rows.find((r) => r.key === 'global');
-  if (!global) return { fault: `no global row: ${text}` };
-  const keys = rows.map((r) => r.key).join(',');
-  const expected = ['global', ...Array.from({ length: global.patients }, (_, i) => `household:${i + 1}`)].sort().join(',');
-  if (keys !== expected) return { fault: `rows ${keys}, expected ${expected}` };
-  if (rows.some((r) => r.n !== global.n)) return { fault: `rows of different saves: ${text}` };
-  return { n: global.n };
+  const text = sqlite(db, '-json', '-cmd', "SELECT key, json_extract(data, '$.n') AS n FROM ovl_store ORDER BY key");
+  return { rows: Object.fromEntries((text ? JSON.parse(text) : []).map((r) => [r.key, r.n])) };
 }
+
+const sorted = (rows) => Object.fromEntries(Object.entries(rows).sort(([a], [b]) => (a < b ? -1 : 1)));
 
 async function lane(kills) {
   const home = freshHome();
   const db = path.join(dataFolder(home), 'ovalune.db');
-  let confirmed = 0; // the last save that answered
+  let confirmed = {}; // the rows of the last save that answered
   let next = 0;
   let saveTime = 50; // ms, a running average
   for (let kill = 0; kill < kills; kill++) {
@@ -59,10 +57,10 @@ async function lane(kills) {
     const victim = 1 + Math.floor(Math.random() * 3);
     let sent = confirmed;
     for (let count = 1; ; count++) {
-      const n = ++next;
-      sent = n;
+      const save = model(++next, confirmed);
+      sent = save.after;
       const started = performance.now();
-      const reply = program.invoke('save_state', { rows: model(n) });
+      const reply = program.invoke('save_state', save.args);
       if (count === victim) {
         setTimeout(() => program.child.kill('SIGKILL'), Math.random() * 0.4 * saveTime);
       }
@@ -72,7 +70,7 @@ async function lane(kills) {
         if (count !== victim) throw error;
         break; // killed before it answered
       }
-      confirmed = n;
+      confirmed = save.after;
       saveTime = 0.8 * saveTime + 0.2 * (performance.now() - started);
       if (count === victim) {
         await program.exited;
@@ -83,18 +81,17 @@ async function lane(kills) {
 
     const stored = storedSave(db);
     assert.equal(stored.fault, undefined, `after kill ${kill + 1}: ${stored.fault}`);
-    assert.ok(stored.n === confirmed || stored.n === sent,
-      `after kill ${kill + 1}: holds save ${stored.n}, confirmed ${confirmed}, under way ${sent}`);
-    confirmed = stored.n;
+    const held = JSON.stringify(stored.rows);
+    assert.ok(held === JSON.stringify(sorted(confirmed)) || held === JSON.stringify(sorted(sent)),
+      `after kill ${kill + 1}: holds ${held}, confirmed ${JSON.stringify(confirmed)}, under way ${JSON.stringify(sent)}`);
+    confirmed = stored.rows;
   }
 
   // The program itself reads the last whole save back.
   const program = await startProgram(home);
   assert.deepEqual(await program.invoke('unlock', { password: PASSWORD }), { ok: true });
   const { ok: rows } = await program.invoke('load_state');
-  const n = JSON.parse(rows.find((r) => r.key === 'global').data).n;
-  assert.equal(n, confirmed);
-  assert.equal(rows.length, 2 + (n % 4));
+  assert.deepEqual(Object.fromEntries(rows.map((r) => [r.key, JSON.parse(r.data).n])), confirmed);
   await program.stop();
   return kills;
 }

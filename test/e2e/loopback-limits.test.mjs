@@ -50,23 +50,27 @@ test('endless request lines and keyless bodies are cut off before they are held 
   assert.deepEqual(await program.invoke('app_version'), { ok: '0.8.4' });
 });
 
-test('commands are answered while idle connections and event polls wait', async () => {
-  const idle = [];
-  for (let i = 0; i < 50; i++) {
-    const socket = net.connect(program.port, '127.0.0.1');
-    socket.on('error', () => {});
-    if (i % 2) socket.on('connect', () => socket.write(`GET / HTTP/1.1\r\n`)); // never finished
-    idle.push(socket);
+test('commands are answered while idle connections and event polls wait, 640 of them as 40', async () => {
+  for (const count of [40, 640]) {
+    const idle = [];
+    for (let i = 0; i < count; i++) {
+      const socket = net.connect(program.port, '127.0.0.1');
+      socket.on('error', () => {});
+      if (i % 2) socket.on('connect', () => socket.write(`GET / HTTP/1.1\r\n`)); // never finished
+      idle.push(socket);
+    }
+    let pollsAnswered = 0;
+    const stop = new AbortController();
+    const polls = Array.from({ length: 8 }, () => fetch(`${program.origin}events?after=999999`, {
+      method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key }, signal: stop.signal,
+    }).then(() => { pollsAnswered += 1; }));
+    await new Promise((r) => setTimeout(r, 300));
+    for (let i = 0; i < 5; i++) assert.deepEqual(await program.invoke('app_version'), { ok: '0.8.4' });
+    assert.equal(pollsAnswered, 0, `the command waited for the polls to end (${count} idle)`);
+    for (const socket of idle) socket.destroy();
+    stop.abort();
+    await Promise.allSettled(polls);
   }
-  let pollsAnswered = 0;
-  const polls = Array.from({ length: 8 }, () => fetch(`${program.origin}events?after=999999`, {
-    method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key },
-  }).then(() => { pollsAnswered += 1; }));
-  await new Promise((r) => setTimeout(r, 300));
-  for (let i = 0; i < 5; i++) assert.deepEqual(await program.invoke('app_version'), { ok: '0.8.4' });
-  assert.equal(pollsAnswered, 0, 'the command waited for the polls to end');
-  for (const socket of idle) socket.destroy();
-  await Promise.all(polls);
 });
 
 test('a body whose framing is wrong runs nothing; text that is not UTF-8 gets a message', async () => {
@@ -91,4 +95,20 @@ test('a body whose framing is wrong runs nothing; text that is not UTF-8 gets a 
   assert.match((await reply.json()).err, /^The request was not JSON: /);
   const name = await fetch(`${program.origin}ipc/%FF%FE`, { method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key } });
   assert.deepEqual(await name.json(), { err: 'Command \ufffd\ufffd not found' });
+
+  // Rows sent as they are must add up to the lengths their list gives.
+  const rows = (list, texts) => Buffer.concat([Buffer.from(`ovl-rows:${JSON.stringify({ args: {}, rows: list })}\n`), texts]);
+  const framed = [
+    [rows([['global', 3]], Buffer.from('{}')), 'a row is shorter than its length'],
+    [rows([['global', 2]], Buffer.from('{}}')), 'text is left over after the last row'],
+    [rows([['global', 2]], Buffer.from([0x7b, 0xff])), 'they are not UTF-8 text'],
+  ];
+  for (const [body, why] of framed) {
+    const answer = await fetch(`${program.origin}ipc/save_state`, {
+      method: 'POST', body, headers: { 'X-Ovl-Key': program.key, 'Content-Type': 'application/x-ovl-rows' },
+    });
+    assert.equal(answer.status, 400);
+    assert.deepEqual(await answer.json(), { err: `The rows sent with the command could not be read: ${why}.` });
+  }
+  assert.deepEqual((await program.invoke('load_state')).ok, []);
 });

@@ -25,6 +25,8 @@ export function phoneResources() {
       voice.say(words);
     },
     fails: (why) => voice.fail(`${why}\n`),
+    // Seconds the voice reader takes, or null.
+    delay: (seconds) => voice.delay(seconds),
     // What the probe prints: "1 0" is a public network, "0 1" a blocked port.
     network(counts) {
       fs.writeFileSync(path.join(folder, 'network'), `${counts}\n`);
@@ -75,4 +77,38 @@ export function readQr(pngFile) {
   } catch {
     return '';
   }
+}
+
+// Native events put into the page's event poll as the browser shell answers
+// it, the program's own events still coming through: call before the page
+// loads. deliver(name, payload) answers the poll now waiting with that event
+// and resolves once the page has asked again.
+export async function deliverEvents(page) {
+  const queued = [];
+  let wake = () => {};
+  let asked = () => {};
+  await page.route('**/events?after=*', async (route) => {
+    asked();
+    const after = Number(new URL(route.request().url()).searchParams.get('after'));
+    const injected = new Promise((resolve) => {
+      wake = resolve;
+      if (queued.length) resolve();
+    }).then(() => 'injected');
+    const real = route.fetch({ timeout: 0 }).then((response) => response, () => null);
+    const first = await Promise.race([injected, real]);
+    if (first === 'injected') {
+      // The same cursor: what the program sent meanwhile comes with the next poll.
+      const events = queued.splice(0);
+      await route.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify({ next: after, events }) });
+    } else if (first) {
+      await route.fulfill({ response: first });
+    } else {
+      await route.abort().catch(() => {});
+    }
+  });
+  return (event, payload) => new Promise((resolve) => {
+    asked = resolve;
+    queued.push({ event, payload });
+    wake();
+  });
 }

@@ -1,8 +1,9 @@
 // Use My Phone in Chromium against the real program, its link on 127.0.0.1:
 // the entry form shows the code and the link, what is sent to that link with
-// its key (as the phone sends it) lands in the form, and the link ends with
-// Turn Off, a new start, the form's Cancel and Lock. The stand-in voice
-// reader and network probe answer as the tests tell them.
+// its key (as the phone sends it) lands in the form, the link stays on across
+// saves into the next claim's and the next file's forms, and it ends with
+// Turn Off, a new start, the form's Cancel, Lock and the program's idle close.
+// The stand-in voice reader and network probe answer as the tests tell them.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -10,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { launchBrowser, startProgram } from './program.mjs';
 import { openOnPatients, plantPatients } from './records.mjs';
-import { phoneResources, phoneWav, readQr, sendRecording, sendText, stopsAnswering } from './phone-link.mjs';
+import { deliverEvents, phoneResources, phoneWav, readQr, sendRecording, sendText, stopsAnswering } from './phone-link.mjs';
 
 const HOSTILE = '<img src=x onerror="window.__pwned=1">';
 const LINK = /^http:\/\/127\.0\.0\.1:\d+\/\?k=[0-9a-f]{24}$/;
@@ -49,6 +50,19 @@ async function usePhone(page) {
 const box = (page, ref) => page.inputValue(`#entry-form [data-box="${ref}"]`);
 const lineKey = (page) => page.$eval('#entry-form .entry-line', (card) => card.dataset.line);
 const log = (page) => page.locator('#entry-phone-log .callout').allInnerTexts();
+
+const FIXTURES = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'page', 'fixtures');
+const paper = (folder, name) => ({ name, mimeType: 'application/pdf', buffer: fs.readFileSync(path.join(FIXTURES, folder, name)) });
+const shownLink = (page) => page.innerText('#entry-phone .entry-phone-steps small strong');
+
+// Yes, Save It (past the note about words not in a box) and Yes to the visit date.
+async function saveEntry(page) {
+  await page.click('#entry-root [data-entry-action="save"]');
+  await page.waitForFunction(() => document.querySelector('[data-action="target-yes"]')
+    || /said but not put in a box yet/.test(document.querySelector('#entry-error')?.textContent || ''));
+  if (await page.locator('#entry-root [data-entry-action="save"]').count()) await page.click('#entry-root [data-entry-action="save"]');
+  await page.click('#modal-body [data-action="target-yes"]');
+}
 
 test('Use My Phone shows the code and the link; what the phone sends fills the form; a new start and Turn Off end the old link', async () => {
   const { page, errors } = await open();
@@ -198,6 +212,70 @@ test('the connection help follows the probe and names the link\'s port; a failed
   await page.context().close();
 });
 
+test('the link stays on across saves: the next claim\'s and the next file\'s forms show it and take what the phone sends; throwing a form away ends it', async () => {
+  const { page, errors } = await open();
+  await page.evaluate(() => OVL_TEST.act('import-records'));
+  await page.setInputFiles('#modal #ccda-file', [paper('bills', 'eob-three-claims.pdf'), paper('statements', 'itemized-two-accounts.pdf')]);
+  await page.click('#modal-body [data-action="entry-start"][data-tpl="eob"]');
+  await page.waitForSelector('#entry-root');
+  const link = await usePhone(page);
+
+  // Each claim's form after a save shows the same link with a log of its own,
+  // and what the phone sends goes into that form.
+  for (const claim of [2, 3]) {
+    await saveEntry(page);
+    await page.waitForFunction((n) => new RegExp(`claim ${n} of 3`).test(document.querySelector('#entry-root .callout')?.textContent || ''), claim);
+    await page.waitForSelector('#entry-phone .entry-phone img.qr');
+    assert.equal(await shownLink(page), link, `claim ${claim}`);
+    assert.deepEqual(await log(page), []);
+    assert.equal((await sendText(link, `check number ${claim}00`)).text, 'Sent to OVL.');
+    await page.waitForSelector('#entry-phone-log .callout');
+    assert.equal(await box(page, 'h:checkNo'), `${claim}00`);
+  }
+
+  // The last claim saved, the next file: its form shows the link too.
+  await saveEntry(page);
+  await page.click('#modal-body [data-action="entry-start"][data-tpl="statement"]');
+  await page.waitForSelector('#entry-phone .entry-phone img.qr');
+  assert.equal(await shownLink(page), link);
+  await sendText(link, 'account number 4410');
+  await page.waitForFunction(() => document.querySelector('#entry-form [data-box="h:account"]')?.value === '4410');
+
+  // Closed and thrown away, the form takes the link with it.
+  await page.click('#modal [data-close-modal]');
+  await page.click('#entry-root [data-entry-action="cancel-yes"]');
+  assert.equal(await stopsAnswering(link), true);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('a link the program closed for lack of use says so in the panel and starts again from there', async () => {
+  let deliver;
+  const { page, errors } = await openOnPatients(browser, program, async (loading) => {
+    deliver = await deliverEvents(loading);
+  });
+  await startForm(page, 'statement');
+  const link = await usePhone(page);
+
+  // News of another link changes nothing; this link's closing takes its code away.
+  await deliver('phone-closed', { url: 'http://127.0.0.1:1/?k=000000000000000000000000' });
+  await deliver('phone-closed', { url: link });
+  await page.waitForSelector('#entry-phone >> text=Phone connection is off');
+  assert.equal(await page.innerText('#entry-phone p'),
+    'Phone connection is off: no phone used it for 30 minutes, so it closed by itself. The old code no longer works.');
+  assert.equal(await page.locator('#entry-phone img.qr').count(), 0);
+
+  await page.click('#entry-phone button:text("Start It Again")');
+  await page.waitForSelector('#entry-phone .entry-phone img.qr');
+  const again = await shownLink(page);
+  assert.match(again, LINK);
+  assert.notEqual(again, link);
+  await sendText(again, 'account number 9090');
+  await page.waitForFunction(() => document.querySelector('#entry-form [data-box="h:account"]')?.value === '9090');
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
 test('what the phone sends while no form is on show waits for the next form, with a note; Lock ends the link', async () => {
   const { page, errors } = await open();
   const { url: link } = await page.evaluate(() => OVL_APP.phoneStart());
@@ -230,7 +308,7 @@ test('what the phone sends while no form is on show waits for the next form, wit
   assert.equal(await box(page, 'h:account'), '808');
   assert.equal(await box(page, 'h:practice'), 'Hill Clinic');
 
-  // A later form that did not open the link leaves it on when closed; Lock ends it.
+  // A link no form opened is left on when a form is closed; Lock ends it.
   await page.evaluate(() => OVL_ENTRY.cancel(true));
   assert.equal((await fetch(link)).status, 200);
   await page.evaluate(() => { OVL_STORE.lock(); });

@@ -125,9 +125,13 @@ test('"+ Letter" files a printed letter PDF on its row and refuses an .svg', asy
   assert.deepEqual(item, { name: 'approval.pdf', bytes: fs.statSync(path.join(ROOT, 'test', 'page', 'fixtures', 'plan-letters', 'approval.pdf')).size,
     top: true, forceKind: 'letter', authUid: 'row-auth' });
 
-  // Straight to the letter form; its number is on no authorization, so the letter stays with the row.
+  // Straight to the letter form; its number is not the row's, so where it goes is asked.
   await page.waitForSelector('#entry-root');
   await page.click('#entry-root [data-entry-action="save"]');
+  await page.waitForSelector('#modal-body [data-action="letter-auth-row"]');
+  assert.equal(await page.locator('#modal-body p').innerText(),
+    'This letter is about authorization 25A0312345, not AU-9. File it as a new authorization, or on this row anyway?');
+  await page.click('#modal-body [data-action="letter-auth-row"]');
   await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
   const row = await page.evaluate(() => {
     const found = OVL_TEST.model().authorizations.find((auth) => auth.uid === 'row-auth');
@@ -141,5 +145,40 @@ test('"+ Letter" files a printed letter PDF on its row and refuses an .svg', asy
   await page.waitForSelector('#content [data-action="remove-letter"]');
   assert.match(await page.locator('#content').innerText(), /approval\.pdf|Approved|Letter/);
   assert.equal(await page.evaluate(() => window.__pwned), undefined);
+  assert.deepEqual(errors, []);
+});
+
+test('a letter about another authorization, added on a row, is filed as a new one when asked, and the row stays as it was', async () => {
+  const { page, errors } = await open();
+  const letter = path.join(ROOT, 'test', 'page', 'fixtures', 'plan-letters', 'denial.pdf');
+  const rowBefore = { id: 'AU-7', uid: 'row-seven', provider: 'Lake Clinic', service: 'Knee brace', status: 'Submitted', letters: [] };
+  // Only the row is on file, so the letter would go on it.
+  await page.evaluate((row) => {
+    const auths = OVL_TEST.model().authorizations;
+    auths.splice(0, auths.length, row);
+    afterChange();
+    render('auth');
+  }, rowBefore);
+  const addOnRow = async () => {
+    await page.click('#content [data-action="add-letter"][data-auth="row-seven"]');
+    await page.setInputFiles('#letter-file', letter);
+    await page.waitForSelector('#entry-root');
+    await page.click('#entry-root [data-entry-action="save"]');
+    await page.waitForSelector('#modal-body [data-action="letter-auth-new"]');
+  };
+  // Closing the question saves nothing and keeps the form.
+  await addOnRow();
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => document.querySelector('#entry-error') && !document.querySelector('#entry-error').hidden);
+  assert.match(await page.locator('#entry-error').innerText(), /Nothing was saved/);
+  await page.evaluate(() => OVL_ENTRY.cancel(true));
+
+  await addOnRow();
+  await page.click('#modal-body [data-action="letter-auth-new"]');
+  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  const auths = await page.evaluate(() => OVL_TEST.model().authorizations.map(({ id, provider, service, letters }) => ({ id, provider, service, letters: letters.length })));
+  const row = auths.find((auth) => auth.id === 'AU-7');
+  assert.deepEqual(row, { id: 'AU-7', provider: 'Lake Clinic', service: 'Knee brace', letters: 0 });
+  assert.equal(auths.find((auth) => auth.id === '25C0500001').letters, 1);
   assert.deepEqual(errors, []);
 });

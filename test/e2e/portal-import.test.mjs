@@ -10,6 +10,7 @@ import path from 'node:path';
 import { createPassword, passRightsScreen, freshHome, ROOT, sharedBrowser, startProgram } from './program.mjs';
 import { openWatched } from './records.mjs';
 import { makeZip } from '../page/zip-writer.mjs';
+import { ccd, patientHeader, section } from '../page/ccda.mjs';
 
 const launched = sharedBrowser();
 const FIXTURES = path.join(ROOT, '..', 'shared', 'fixtures', 'ccda');
@@ -272,5 +273,29 @@ test('a document\'s PDF beside it in a ZIP becomes its record\'s file; the same 
   assert.equal(await page.evaluate(() => OVL_TEST.model().records.length), 0);
   for (let tries = 0; storedFiles().length && tries < 50; tries += 1) await page.waitForTimeout(100);
   assert.deepEqual(storedFiles(), [], 'Undo deletes the stored documents');
+  assert.deepEqual(problems, []);
+});
+
+test('a coded office visit whose description says "history" starts checked for the ledger; an uncoded refill call does not', async (t) => {
+  const program = await startProgram(freshHome());
+  t.after(() => program.stop());
+  const { page, problems } = await openWatched(launched.browser, program);
+  await createPassword(page, 'river stone');
+  await passRightsScreen(page);
+  const visit = (id, date, code) => `<entry><encounter classCode="ENC" moodCode="EVN"><id root="1.2.3" extension="${id}"/>${code}`
+    + `<effectiveTime value="${date}"/></encounter></entry>`;
+  const visits = visit('V1', '20260302', '<code code="99213" codeSystem="2.16.840.1.113883.6.12" displayName="Office visit, expanded history and exam"/>')
+    + visit('V2', '20260303', '<code displayName="Telephone call: medication refill"/>');
+  const xml = ccd({
+    header: patientHeader('<name><given>Ann</given><family>Lee</family></name><birthTime value="19800203"/>'),
+    sections: section('46240-8', 'Encounters', 'Visits', visits),
+  });
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-import-')), 'visit.xml');
+  fs.writeFileSync(file, xml);
+  await pick(page, file);
+  await page.waitForSelector('#modal-body h2:text("Ready To Import")');
+  const boxes = await page.locator('#import-form input[name="visit"]').evaluateAll((inputs) => inputs.map((input) => [
+    input.closest('label').innerText.split('·')[0].trim(), input.checked, /no-charge visit/.test(input.closest('label').innerText)]));
+  assert.deepEqual(boxes, [['2026-03-03', false, true], ['2026-03-02', true, false]]);
   assert.deepEqual(problems, []);
 });

@@ -189,7 +189,7 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
       + ' The payment will count once the EOB amounts are entered.',
     titled(`Edit Encounter — ${HOSTILE} (OVL-0001)`),
     `Saved On This Computer\nEncounter ${HOSTILE} (OVL-0001) was updated. Status: Awaiting EOB.`,
-    titled(HOSTILE),
+    HOSTILE,
   ]);
   assert.deepEqual(problems, []);
   await page.context().close();

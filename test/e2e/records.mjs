@@ -92,11 +92,12 @@ export function plantPatients(home, profiles, globals = {}) {
 
 // A page on the program in a new context of the browser, wide enough for the
 // entry form beside its paper, once the menu lists the planted patients; its
-// page errors are kept in errors.
-export async function openOnPatients(browser, program) {
+// page errors are kept in errors. beforeLoad(page) may set up routes first.
+export async function openOnPatients(browser, program, beforeLoad = async () => {}) {
   const page = await (await browser.newContext({ viewport: { width: 1500, height: 950 } })).newPage();
   const errors = [];
   page.on('pageerror', (err) => errors.push(err.message));
+  await beforeLoad(page);
   await page.goto(program.url);
   await page.waitForSelector('#patient-select');
   return { page, errors };

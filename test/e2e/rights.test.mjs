@@ -94,9 +94,15 @@ test('the first-open rights screen shows once, and never again after Continue', 
 });
 
 test('Make The Letter saves the request, its record and one entry, and prints only the letter', async () => {
-  const { home, program, page, problems } = await readyProgram();
+  // The newest plan is a dental one; the letter starts with the active primary medical plan's Member ID.
+  const { home, program, page, problems } = await readyProgram({ insurance: [
+    { id: 7, name: 'Bright Smile Dental', role: 'Secondary', status: 'Active', member: 'D-55' },
+    { id: 6, name: 'Old Plan', role: 'Primary', status: 'Expired', member: 'X-1' },
+    { id: 5, name: 'Blue Plan', role: 'Primary', status: 'Active', member: 'M-77' },
+  ] });
   await page.click('#rights-full [data-action="rights-letters"]');
   await page.waitForSelector('#rights-form');
+  assert.equal(await page.inputValue('#rights-form [name="memberId"]'), 'M-77');
   await page.selectOption('#rights-form [name="orgPick"]', `provider|${HOSTILE}`);
   await page.fill('#rights-form [name="asked"]', '2026-12-20');
   await page.click('#modal-body [data-action="rights-letter-make"]');

@@ -58,10 +58,20 @@ test('a second program on the same data folder opens nothing, in either mode', a
   assert.equal((await second.exited).code, 1);
   assert.match(second.stderr(), /^Ovalune could not start: Ovalune is already open\.\n$/);
 
-  // A window started on it says so too (in a dialog the user closes) and opens no store.
+  // A window started on it says so too, in a dialog the user closes, and
+  // shows nothing else: no window of records is made.
   const window = startWindow(home);
   t.after(() => window.kill());
   await window.waitForError(/Ovalune could not start: Ovalune is already open\./);
+  let shown = [];
+  for (let i = 0; i < 100 && !shown.some((w) => w.title === 'Ovalune'); i++) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    shown = window.windows();
+  }
+  await new Promise((resolve) => setTimeout(resolve, 1000)); // time for a window behind it
+  shown = window.windows().filter((w) => w.title === 'Ovalune');
+  assert.equal(shown.length, 1, JSON.stringify(shown));
+  assert.ok(shown[0].width < 980 && shown[0].height < 700, `only the message: ${JSON.stringify(shown)}`);
   window.kill();
   await first.stop();
 

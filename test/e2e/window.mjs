@@ -84,6 +84,12 @@ export function startWindow(home = freshHome(), env = {}) {
       const m = /"Ovalune": \("ovalune" "Ovalune"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+)/.exec(tree);
       return m && { width: +m[1], height: +m[2], x: +m[3], y: +m[4] };
     },
+    // Every top-level window of the program: its title and size.
+    windows() {
+      const tree = execFileSync('xwininfo', ['-root', '-tree', '-display', display], { encoding: 'utf8', env: { ...process.env, XAUTHORITY: xauthority } });
+      return [...tree.matchAll(/"([^"]*)": \("ovalune" "Ovalune"\)\s+(\d+)x(\d+)/g)]
+        .map((m) => ({ title: m[1], width: +m[2], height: +m[3] }));
+    },
     // The size hints the window gives the window manager, e.g. "program specified minimum size: 980 by 700".
     sizeHints() {
       const tree = execFileSync('xwininfo', ['-root', '-tree', '-display', display], { encoding: 'utf8', env: { ...process.env, XAUTHORITY: xauthority } });

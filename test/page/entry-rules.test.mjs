@@ -289,7 +289,7 @@ test('Split Into Rows: a block too large for one form changes nothing and says w
   assert.equal(other.free.length, 200);
 });
 
-test('closing a form with a phone link turns the link off and ignores its failure', async () => {
+test('a form thrown away turns the phone link off and ignores its failure; a form let go otherwise leaves it on', async () => {
   const local = loadOpenScript(loadShellText(loadScripts(['templates', 'speech-labels'])), 'entry');
   const unhandled = [];
   const onUnhandled = (reason) => unhandled.push(reason);
@@ -298,11 +298,13 @@ test('closing a form with a phone link turns the link off and ignores its failur
     for (const phoneStop of [() => Promise.reject(new Error('no link')), () => { throw new Error('no command'); }, undefined]) {
       local.calls = 0;
       local.OVL_APP = { ...shellText(), phoneStop: phoneStop && (() => { local.calls += 1; return phoneStop(); }) };
-      local.run("E = freshState(OVL_TEMPLATES.BY_ID.eob, null, 1); E.phone = { url: 'http://192.168.1.5:8000/' }; dropState()");
-      assert.equal(local.run('E'), null);
+      local.run("E = freshState(OVL_TEMPLATES.BY_ID.eob, null, 1); phoneLink = { info: { url: 'http://192.168.1.5:8000/' }, log: [] }; dropState()");
+      assert.deepEqual([local.run('E'), local.calls], [null, 0], 'a saved form leaves the link for the next');
+      local.run('endPhoneLink()');
+      assert.equal(local.run('phoneLink'), null);
       assert.equal(local.calls, phoneStop ? 1 : 0);
     }
-    local.run("E = freshState(OVL_TEMPLATES.BY_ID.eob, null, 1); OVL_APP = { ...OVL_APP, phoneStop() { throw new Error('not called'); } }; dropState()");
+    local.run("E = freshState(OVL_TEMPLATES.BY_ID.eob, null, 1); OVL_APP = { ...OVL_APP, phoneStop() { throw new Error('not called'); } }; dropState(); endPhoneLink()");
     await new Promise((resolve) => setTimeout(resolve, 10));
     assert.deepEqual(unhandled, []);
   } finally {

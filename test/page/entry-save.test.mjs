@@ -145,6 +145,41 @@ test('one account takes the printed balance; a statement without lines still fil
   assert.deepEqual([made[0].dos, made[0].charge, made[0].desc, made[0].bill.due], ['2026-01-05', 80, 'Visit', 80]);
 });
 
+test('a statement for a line with its EOB amounts keeps them; a balance that differs is pointed out; a bill\'s own amounts are replaced', async () => {
+  const typedLine = () => ledgerLine({
+    uid: 'seen', id: 7, dos: '2026-03-02', providerId: 1, provider: 'Sunrise Family Medicine', codes: '99213',
+    charge: 200, allowed: 150, insurancePaid: 120, patientResp: 30, eobReceived: true,
+  });
+  const statement = (balanceDue) => filled('statement', {
+    header: { practice: 'Sunrise Family Medicine', balanceDue },
+    lines: [
+      { date: '2026-03-02', code: '99213', charge: '200.00' },
+      { date: '2026-03-02', insPaid: '120.00' },
+      { date: '2026-03-02', patientPaid: '10.00' },
+    ],
+  });
+  const paid = [{ uid: 'p1', encounterId: 7, date: '2026-03-02', amount: 10, method: 'Card' }];
+  for (const [balanceDue, check] of [['20.00', null], ['25.00', [/The bill asks for \$25\.00, but the EOB says you owe \$20\.00 after your payments/]]]) {
+    const ctx = context({ encounters: [typedLine()], payments: paid });
+    assert.equal(await ctx.save(statement(balanceDue)), '');
+    assert.deepEqual(ctx.asked[0].targets, ['seen']);
+    const [line] = lines(ctx);
+    assert.deepEqual([line.allowed, line.insurancePaid, line.patientResp, line.balance, line.status], [150, 120, 30, 20, 'Open'], balanceDue);
+    assert.equal(line.bill.due, Number(balanceDue));
+    const messages = ctx.get('billCheck(hhOf().encounters[0])');
+    if (check === null) assert.equal(messages, null);
+    else assert.match(messages[0], check[0]);
+  }
+
+  // Amounts an earlier statement gave the line are that bill's, and a newer statement's replace them.
+  const ctx = context({ encounters: [typedLine()], payments: paid });
+  ctx.run('Object.assign(hhOf().encounters[0], { allowed: null, insurancePaid: 100, patientResp: 40, bill: { insPaid: 100, due: 30, patientPaid: 10 } })');
+  assert.equal(await ctx.save(statement('20.00')), '');
+  const [line] = lines(ctx);
+  assert.deepEqual([line.allowed, line.insurancePaid, line.patientResp, line.balance], [null, 120, 30, 20]);
+  assert.equal(ctx.get('billCheck(hhOf().encounters[0])'), null);
+});
+
 test('the same entry again is refused and stores nothing; a typed-in entry stores no document', async () => {
   const ctx = context();
   const entry = filled('statement', { header: { practice: 'Lakeside Imaging', balanceDue: '12.00' }, lines: [{ date: '2026-02-01', charge: '12.00' }] });

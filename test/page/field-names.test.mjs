@@ -94,7 +94,7 @@ test('rename and combine through the page; a row that has gone changes nothing a
   page.click('[data-action="fn-rename"][data-key="note"]');
   assert.equal(page.$('#fn-new').value, 'Note');
   page.$('#fn-new').value = '  Visit note ';
-  page.click('[data-action="fn-rename-go"]');
+  page.click('#fn-rename-form button[type="submit"]');
   assert.equal(page.hh(1).records[0].entry.custom[1].name, 'Visit note');
   assert.equal(page.run('D.fieldNameUndo.what'), '"Note" renamed to "Visit note"');
 

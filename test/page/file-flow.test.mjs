@@ -7,6 +7,7 @@ import { domPage, assertInert } from './page-dom.mjs';
 import { savedModel } from './import-model.mjs';
 import { ccd, patientHeader } from './ccda.mjs';
 import { makeZip } from './zip-writer.mjs';
+import { pdfReaders, sharedPdf } from './pdf-readers.mjs';
 
 const HOSTILE = '<img src=x onerror=alert(1)>" data-action="undo-import';
 const utf8 = new TextEncoder();
@@ -172,6 +173,50 @@ test('a visit note filed from a PDF: prefilled, saved with its practice, doctor 
   assert.deepEqual(page.commands('delete_document').map((args) => `stored:${args.id}`), [record.file]);
 });
 
+test('a paper that is no visit: names only where the text gives names, and a ledger visit only for a date with a charge or a code', async () => {
+  const directive = await pdfReaders().pdfText(sharedPdf('hl7_advance_directive_iTextSharp.pdf'));
+  const head = 'Valley Clinic\nOffice Visit Note\nDate of Service: 03/04/2026\nProvider: Dana Cruz, MD';
+  const cases = [
+    // A real 7-page advance directive: its sentences name no doctor and no practice, and it is no visit.
+    ['directive.pdf', directive, { doctor: '', providerId: 'type', addVisit: false }],
+    ['worsen.pdf', 'After Your Visit\nDate: 03/04/2026\nPlease contact your provider if symptoms worsen.\nDrink plenty of water.',
+      { doctor: '', providerId: 'type', addVisit: false }],
+    ['doctor-says.pdf', 'Care Plan\nDate: 03/04/2026\nI want CPR unless my doctor says I have a terminal illness or a severe,\ninjury.',
+      { doctor: '', providerId: 'type', addVisit: false }],
+    ['dated.pdf', head, { doctor: 'Dana Cruz, MD', providerId: 'new', addVisit: false }],
+    ['charged.pdf', `${head}\nCharges: $125.00`, { doctor: 'Dana Cruz, MD', providerId: 'new', addVisit: true }],
+    ['coded.pdf', `${head}\nCPT: 99213`, { doctor: 'Dana Cruz, MD', providerId: 'new', addVisit: true }],
+  ];
+  for (const [name, text, expected] of cases) {
+    const page = await flowPage();
+    await page.pick([pdf(name, text)]);
+    await page.until(() => page.choices().length);
+    await page.asRecord();
+    const control = (field) => page.$(`#rec-confirm [name="${field}"]`);
+    assert.deepEqual({ doctor: control('doctor').value, providerId: control('providerId').value, addVisit: control('addVisit').checked },
+      expected, name);
+    if (expected.providerId === 'type') assert.equal(control('newProvider'), null, name);
+    await page.saveRecord();
+    assert.equal(page.heading(), 'Saved To Medical Records', name);
+    assert.deepEqual([page.run('D.providers.length'), page.run('D.encounters.length')],
+      [expected.providerId === 'new' ? 1 : 0, expected.addVisit ? 1 : 0], name);
+  }
+});
+
+test('"Sunrise Clinic, P.C." on a paper is the Sunrise Clinic on file: chosen on the check screen, and no second practice', async () => {
+  const practices = [{ id: 4, uid: 'k4', name: 'Sunrise Clinic', type: 'Clinic', doctors: [], doctorInfo: {}, npi: '', tin: '', status: 'Active' }];
+  for (const printed of ['Sunrise Clinic, P.C.', 'SUNRISE CLINIC PC', 'Sunrise Clinic, L.L.C.']) {
+    const page = await flowPage(savedModel([{ id: 1, name: 'Ann Lee', dob: '1980-02-03' }], structuredClone(practices)));
+    await page.pick([pdf('note.pdf', `Practice: ${printed}\nOffice Visit Note\nDate of Service: 03/04/2026\nCPT: 99213`)]);
+    await page.until(() => page.choices().length);
+    await page.asRecord();
+    assert.equal(page.$('#rec-confirm [name="providerId"]').value, '4', printed);
+    await page.saveRecord();
+    assert.deepEqual(page.run('D.providers.map((p) => p.name)'), ['Sunrise Clinic'], printed);
+    assert.deepEqual(page.run('[D.records[0].providerId, D.encounters[0].providerId]'), [4, 4], printed);
+  }
+});
+
 test('a visit on a day its practice already has a line is saved without a second line, and counted', async () => {
   const page = await flowPage(savedModel([{
     id: 1, name: 'Ann Lee', dob: '1980-02-03',
@@ -196,6 +241,13 @@ test('pasted text: "Check The Pasted Record"; emptied, "Nothing to save"; saved,
   page.$('#paste-rec textarea').value = '   ';
   page.click('#paste-rec button[type="submit"]');
   assert.equal(page.heading(), "Paste Text From A Doctor's Portal");
+  // Past the stated size it says so and keeps the paste; nothing is read.
+  page.$('#paste-rec textarea').value = `Progress Note\n${'x'.repeat(1000000)}`;
+  page.click('#paste-rec button[type="submit"]');
+  assert.equal(page.heading(), "Paste Text From A Doctor's Portal");
+  assert.equal(page.$('#paste-rec-err').hidden, false);
+  assert.match(page.$('#paste-rec-err').textContent, /^That is more text than one paste can take at once \(over 1,000,000 characters\)\./);
+  assert.equal(page.run('currentBatch()'), null);
   page.$('#paste-rec textarea').value = `Progress Note\n${HOSTILE}\nVisit date: 02/03/2026`;
   page.click('#paste-rec button[type="submit"]');
   assert.equal(page.heading(), 'Check The Pasted Record');

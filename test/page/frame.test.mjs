@@ -159,14 +159,15 @@ test('when the model cannot be built from the rows, only the card shows and noth
 
 test('the dispatcher: with no patient only add-profile, confirm-yes and the listed actions act; confirm-yes runs once', () => {
   const ctx = app();
-  ctx.run(`globalThis.ran = []; globalThis.draws = 0; render = () => { draws += 1; }; openModal = () => {};
+  ctx.run(`globalThis.ran = []; globalThis.draws = 0; globalThis.told = []; render = () => { draws += 1; }; openModal = (html) => told.push(html);
     for (const name of ['add-profile', 'add-provider', 'quick-add', 'add-encounter', 'backup-restore', 'import-records', 'rights-print']) {
       ACTIONS[name] = () => ran.push(name);
     }`);
   const tried = ['add-profile', 'add-provider', 'quick-add', 'add-encounter', 'backup-restore', 'import-records', 'rights-print', 'no-such-action'];
   for (const name of tried) ctx.run(`handleAction(${JSON.stringify(name)}, {})`);
   assert.deepEqual(run(ctx, 'ran'), ['add-profile', 'backup-restore', 'import-records', 'rights-print']);
-  assert.equal(run(ctx, 'draws'), 4, 'the others only draw the first-run screen again');
+  assert.equal(run(ctx, 'draws'), 4, 'the others draw the first-run screen again');
+  assert.equal(run(ctx, 'told').filter((html) => html.includes('Add a patient first')).length, 3, 'and the known ones say why');
 
   ctx.run("globalThis.confirmed = []; confirmBox('Sure?', '', 'Go', () => confirmed.push('first'))");
   ctx.run("confirmBox('Sure?', '', 'Go', () => confirmed.push('second'))");

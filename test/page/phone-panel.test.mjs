@@ -22,13 +22,14 @@ async function appOver(handlers) {
   const practices = Array.from({ length: 40 }, (_, i) => ({ id: i + 1, name: `Practice ${i + 1}`, doctors: [`Dr. ${i + 1}`, ''] }));
   ctx.run(`D = { providers: ${JSON.stringify(practices)} }`);
   const items = [];
-  ctx.OVL_ENTRY = { phoneItem: (item) => items.push(plain(item)) };
-  return { ctx, bridge, calls, items };
+  const closed = [];
+  ctx.OVL_ENTRY = { phoneItem: (item) => items.push(plain(item)), phoneClosed: (payload) => closed.push(plain(payload)) };
+  return { ctx, bridge, calls, items, closed };
 }
 
-test('phoneStart tells the voice reader 60 names, subscribes once, and hands every item to the entry form', async () => {
+test('phoneStart tells the voice reader 60 names, subscribes once, and hands every item and idle close to the entry form', async () => {
   const info = { url: 'http://127.0.0.1:5000/?k=0123456789abcdef01234567', qr_svg: '<svg/>', ip: '127.0.0.1', port: 5000 };
-  const { ctx, bridge, calls, items } = await appOver({ phone_start: () => info, phone_stop: () => null });
+  const { ctx, bridge, calls, items, closed } = await appOver({ phone_start: () => info, phone_stop: () => null });
   assert.deepEqual(plain(await ctx.phoneStart()), info);
   await ctx.phoneStart();
   const starts = calls.filter((call) => call.name === 'phone_start');
@@ -38,8 +39,11 @@ test('phoneStart tells the voice reader 60 names, subscribes once, and hands eve
   assert.deepEqual(names.slice(0, 3), ['Practice 1', 'Dr. 1', 'Practice 2']);
   assert.equal(names[59], 'Dr. 30');
   assert.equal(bridge.listening('phone-item'), 1, 'one subscription for the page\'s whole life');
+  assert.equal(bridge.listening('phone-closed'), 1);
   await bridge.deliver('phone-item', { kind: 'text', text: 'code 99214', seconds: 0, error: '' });
   assert.deepEqual(items, [{ kind: 'text', text: 'code 99214', seconds: 0, error: '' }]);
+  await bridge.deliver('phone-closed', { url: info.url });
+  assert.deepEqual(closed, [{ url: info.url }]);
   assert.equal(await ctx.phoneStop(), null);
   assert.deepEqual(calls.at(-1), { name: 'phone_stop', args: undefined });
 });
@@ -160,13 +164,13 @@ test('the phone panel keeps only the newest start, forgets a link a failed start
   starts[1].resolve(info(5002));
   starts[0].resolve(info(5001));
   await Promise.all([first, second]);
-  assert.equal(local.run('E.phone.port'), 5002, 'the older reply is not kept');
+  assert.equal(local.run('phoneLink.info.port'), 5002, 'the older reply is not kept');
   assert.match(phone.innerHTML, /:5002\//);
 
   const failed = local.phonePanel();
   starts[2].reject("Couldn't open the phone connection: address in use");
   await failed;
-  assert.equal(local.run('E.phone'), undefined);
+  assert.equal(local.run('phoneLink'), null);
   assert.match(phone.innerHTML, /callout warn">Couldn&#39;t open the phone connection: address in use<.*Help Connecting/);
 
   const late = local.phonePanel();
@@ -209,4 +213,21 @@ test('phone text too long for one form is turned away with why; words too many s
   assert.match(log.innerHTML, /^<div class="callout warn">Text arrived from the phone, but: That is more text/);
   local.phoneItem({ kind: 'text', text: many, seconds: 0, error: '' });
   assert.match(log.innerHTML, /^<div class="callout warn">From your phone: &quot;charge line 0 x .* — in What Was Heard, but: That would put more than 200 lines/);
+});
+
+test('a link that closed by itself takes back only its own code, and offers a new start', async () => {
+  const { local, phone, starts } = formStandIn();
+  const shown = local.phonePanel();
+  starts[0].resolve(info(5001));
+  await shown;
+  const code = phone.innerHTML;
+  for (const other of [{ url: info(5009).url }, { url: '' }, {}, null, 'x']) {
+    local.phoneClosed(other);
+    assert.equal(phone.innerHTML, code, JSON.stringify(other));
+  }
+  local.phoneClosed({ url: info(5001).url });
+  assert.equal(local.run('phoneLink'), null);
+  assert.match(phone.innerHTML, /<p>Phone connection is off: no phone used it for 30 minutes, so it closed by itself\. The old code no longer works\.<\/p>/);
+  assert.match(phone.innerHTML, /data-entry-action="phone">📱 Start It Again<\/button>/);
+  assert.equal(local.stops, 0, 'the program closed it already');
 });

@@ -40,6 +40,20 @@ test('an empty box and an unreadable paste say so in the dialog; the box keeps i
   assert.equal(page.$('#plan-text').value, 'Hello there\nNothing here');
 });
 
+test('a paste of over 1,000,000 characters is refused in the dialog and read nothing; one of exactly that many is read', async () => {
+  const page = await pastePage();
+  const claims = fs.readFileSync(path.join(FIXTURES, 'claims-history.txt'), 'utf8');
+  const over = claims + ' '.repeat(1000001 - claims.length);
+  page.paste(over);
+  assert.equal(page.$('#plan-err').hidden, false);
+  assert.equal(page.$('#plan-err').textContent,
+    'That is more text than one paste can take at once (over 1,000,000 characters). Put it in a part at a time.');
+  assert.equal(page.$('#plan-text').value.length, over.length);
+  assert.equal(page.run('pendingPlan'), null);
+  page.paste(over.slice(0, -1));
+  assert.equal(page.heading(), 'Ready To Add — From Your Health Plan');
+});
+
 test('the Claims History page: preview, Add, summary; pasted again every claim is already there and nothing is new', async () => {
   const page = await pastePage();
   const text = fs.readFileSync(path.join(FIXTURES, 'claims-history.txt'), 'utf8');

@@ -68,6 +68,39 @@ test('safeName keeps names and turns ID numbers and form labels into nothing', (
   for (const [value, expected] of cases) assert.equal(P.safeName(value), expected, String(value));
 });
 
+test('readsAsName: names of practices and doctors, not pieces of sentences, addresses or headings', () => {
+  const cases = [
+    ['Sunrise Family Medicine', true],
+    ['Sunrise Clinic, P.C.', true],
+    ["St. Mary's Regional Hospital", true],
+    ['Dana Cruz, MD', true],
+    ['Jane Q. Public, M.D.', true],
+    ['The Valley Clinic', true],
+    ['Brigham and Women\'s Hospital', true],
+    ['Center for Advanced Surgery', true],
+    ['Riverside Pediatrics PLLC', true],
+    ['OMAR REYES DO', true],
+    ['and', false],
+    ['if symptoms worsen', false],
+    ['if symptoms worsen.', false],
+    ['says I have a terminal illness or a severe,', false],
+    ['" from your My Home page at www.mydirectives.com.', false],
+    ['Appointment of a Primary Healthcare Agent', false],
+    ['www.valleyclinic.com', false],
+    ['records@valleyclinic.org', false],
+    ['Please call our clinic', false],
+    ['We will see you soon', false],
+    ['Sunrise Family Medicine and', false],
+    ['of the Valley', false],
+    ['Call the office!', false],
+    ['The office is closed.', false],
+    ['Valley Medical Group Of The Greater Springfield Area Incorporated', false],
+    ['12345', false],
+    ['', false],
+  ];
+  for (const [name, expected] of cases) assert.equal(P.readsAsName(name), expected, name);
+});
+
 test('readIdentity reads the labelled practice, doctor, NPI and TIN', () => {
   const cases = [
     ['a bill line', 'Billing Provider: Sunrise Clinic', { practice: 'Sunrise Clinic', doctor: '', npi: '', tin: '' }],

@@ -153,7 +153,8 @@ test('a ledger row, a household row, a communication row and open-claim open the
 
   page.run("closeModal(); render('appeals')");
   page.click('#content tr[data-comm="0"] td');
-  assert.equal(page.heading(), 'Claim Check');
+  // A subject the user typed is shown as typed.
+  assert.equal(page.heading(), 'Claim check');
   const body = page.$('#modal-body');
   assert.equal(body.querySelector('.status').textContent, 'Waiting');
   assert.deepEqual(texts(body.querySelectorAll('.detail-row')), [

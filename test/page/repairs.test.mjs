@@ -163,6 +163,21 @@ test('references continue above the highest anywhere, oldest date first, then by
     ['OVL-0003', 'OVL-0004', 'OVL-0001', 'OVL-0002'], 'empty date first, missing date last');
 });
 
+test('a run for some patients walks only their Households; references still continue above the highest anywhere', () => {
+  const ctx = modelContext({
+    householdData: {
+      1: household({ encounters: [{ id: 1, ref: 'OVL-0007', uid: 'a' }, { id: 2, uid: 'b' }] }),
+      2: household({ encounters: [{ id: 3, dos: '2024-01-01' }] }),
+    },
+  });
+  ctx.run('normalizeAll([2])');
+  const line = plain(ctx.run('D.householdData[2].encounters[0]'));
+  assert.equal(line.ref, 'OVL-0008');
+  assert.match(line.uid, /^[0-9a-z]{9,}$/);
+  assert.equal(line.status, 'Received · Check Missing Amounts');
+  assert.deepEqual(plain(ctx.run('D.householdData[1].encounters[1]')), { id: 2, uid: 'b' });
+});
+
 test('made-up claim numbers are cleared once per line', () => {
   const ctx = repairedOlder();
   const claims = plain(ctx.run('D.householdData[3].encounters.map((l) => [l.claim, l.claimChecked])'));

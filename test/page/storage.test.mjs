@@ -49,6 +49,7 @@ async function startPage({ rows = [], handlers = {}, chip = true } = {}) {
     store: ctx.OVL_STORE,
     reloads: () => reloads,
     writes: () => calls.filter((c) => c.name === 'save_state').map((c) => c.args.rows),
+    kept: () => calls.filter((c) => c.name === 'save_state').map((c) => c.args.keep),
   };
 }
 
@@ -93,18 +94,61 @@ test('rows load into the saved state and save back as global first, then patient
   });
 
   // What is written: the shared keys in their fixed order (missing ones left
-  // out, keys that are not shared dropped), compact; the unknown row is gone.
-  page.store.save(() => ({
+  // out, keys that are not shared dropped), compact; the patients' rows are
+  // as stored, so they are kept; the unknown row, neither sent nor kept, goes.
+  const state = {
     ...page.ctx.OVL_SAVED,
     fieldNameUndo: null, rightsSeen: undefined, patient: { name: 'Ann' }, encounters: [],
-  }));
+  };
+  page.store.save(() => state);
   await page.store.flush();
   assert.deepEqual(page.writes()[0], [
     { key: 'global', data: '{"profiles":[{"id":2,"name":"Ann"}],"activeProfileId":2,"lastBackup":null,"fieldNameUndo":null}' },
-    { key: 'household:2', data: '{"patient":{"name":"Ann"}}' },
-    { key: 'household:9', data: '{"patient":{"name":"Bo"}}' },
-    { key: 'household:10', data: '{"patient":{"name":"Cy"}}' },
   ]);
+  assert.deepEqual(page.kept()[0], ['household:2', 'household:9', 'household:10']);
+
+  // A change to one patient: only that row is turned into text and sent when
+  // the change names its patient; without the name every row is compared.
+  state.householdData[9].patient.name = 'Bea';
+  state.householdData[10].patient.name = 'Cyd';
+  page.store.save(() => state, [9]);
+  await page.store.flush();
+  assert.deepEqual(page.writes()[1], [{ key: 'household:9', data: '{"patient":{"name":"Bea"}}' }]);
+  page.store.save(() => state);
+  await page.store.flush();
+  assert.deepEqual(page.writes()[2], [{ key: 'household:10', data: '{"patient":{"name":"Cyd"}}' }]);
+  assert.deepEqual(page.kept()[2], ['global', 'household:2', 'household:9']);
+
+  // Nothing changed in the patients named: nothing is sent, and the save
+  // still ends as saved. A save of the whole model goes all the same.
+  page.store.save(() => state, [2]);
+  await page.store.flush();
+  assert.equal(page.writes().length, 3);
+  assert.equal(page.element.attributes['data-state'], 'saved');
+  page.store.save(() => state);
+  await page.store.flush();
+  assert.deepEqual(page.writes()[3], []);
+
+  // A deleted patient's row is left out of what is kept.
+  delete state.householdData[2];
+  page.store.save(() => state, []);
+  await page.store.flush();
+  assert.deepEqual(page.writes()[4], []);
+  assert.deepEqual(page.kept()[4], ['global', 'household:9', 'household:10']);
+});
+
+test('after a failed write the next save sends every row, whatever the change named', async () => {
+  let writes = 0;
+  const rows = [{ key: 'global', data: '{}' }, { key: 'household:1', data: '{"a":1}' }, { key: 'household:2', data: '{"b":1}' }];
+  const page = await startPage({ rows, handlers: { save_state: () => (++writes === 1 ? Promise.reject('disk I/O error') : null) } });
+  const state = { householdData: { 1: { a: 2 }, 2: { b: 1 } } };
+  page.store.save(() => state, [1]);
+  await page.store.flush();
+  assert.deepEqual(page.saveErrors, ['disk I/O error']);
+  page.store.save(() => state, [1]);
+  await page.store.flush();
+  assert.deepEqual(page.writes()[1].map((r) => r.key), ['global', 'household:1', 'household:2']);
+  assert.equal(page.kept()[1], undefined);
 });
 
 test('a failed load blocks saving for good', async (t) => {

@@ -20,6 +20,7 @@
 #include "store/documents.h"
 #include "store/instance_lock.h"
 #include "store/snapshots.h"
+#include "store/unnamed_documents.h"
 #include "voice/voice_reader.h"
 
 namespace ovl {
@@ -75,7 +76,11 @@ Result<void> open_store(shell::AppHandle& app) {
   }
 
   auto db = std::make_shared<Db>(data_dir, std::move(conn), std::move(instance));
-  remove_unfinished_documents(*db);
+  // What a killed run stored for a change it never saved.
+  if (const auto removed = remove_unnamed_documents(*db); removed.count > 0) {
+    std::cerr << "removed documents that no record names: " << removal_summary(removed) << "\n"
+              << std::flush;
+  }
   // Locking closes the phone link too: a paired phone must not send records
   // into a locked app.
   if (auto phone = app.states().get<PhoneServer>()) {

@@ -63,7 +63,7 @@ Result<std::string> decode(std::string_view text) {
       return fail(symbol_error("Invalid symbol", p[i], i));
     }
   }
-  if (size % 4 != 0) return fail("Invalid input length");
+  if (size % 4 != 0) return fail("Invalid input length: " + std::to_string(size));
   if (padding && data_len % 4 < 2) return fail("Invalid padding");
 
   std::string out(data_len / 4 * 3 + (data_len % 4 ? data_len % 4 - 1 : 0), '\0');

@@ -1,5 +1,6 @@
 #include "base/unicode_text.h"
 
+#include <simdjson.h>
 #include <unicode/ucasemap.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -81,15 +82,52 @@ Result<std::string> to_lower(std::string_view utf8) {
   return fail("Unicode case mapping failed: the text kept growing");
 }
 
+// The JSON reader's own checker: stored rows of a hundred megabytes are
+// checked at every load.
 bool is_valid_utf8(std::string_view bytes) {
-  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
-  const int32_t length = length_of(bytes);
-  for (int32_t i = 0; i < length;) {
-    UChar32 c;
-    U8_NEXT(p, i, length, c);
-    if (c < 0) return false;
+  return simdjson::validate_utf8(bytes.data(), bytes.size());
+}
+
+namespace {
+
+// UTF-16 code units of whole UTF-8 characters: one per lead byte, one more for
+// a four-byte character. Branch-free, so that the compiler runs it on whole
+// vectors at a time: rows of a hundred megabytes pass through it.
+std::size_t units_of(const unsigned char* p, std::size_t n) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    units +=
+        static_cast<std::size_t>((p[i] & 0xC0) != 0x80) + static_cast<std::size_t>(p[i] >= 0xF0);
   }
-  return true;
+  return units;
+}
+
+}  // namespace
+
+std::size_t utf16_length(std::string_view utf8) {
+  return units_of(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size());
+}
+
+std::optional<std::size_t> utf16_prefix_bytes(std::string_view utf8, std::size_t units) {
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::size_t n = utf8.size();
+  constexpr std::size_t kChunk = 256;  // at most 512 units
+  std::size_t at = 0;
+  std::size_t counted = 0;
+  // Whole chunks while they cannot reach the count; a chunk may start inside
+  // a character, whose continuation bytes count nothing.
+  while (n - at >= kChunk && counted + 2 * kChunk < units) {
+    counted += units_of(p + at, kChunk);
+    at += kChunk;
+  }
+  for (; at < n; ++at) {
+    if ((p[at] & 0xC0) == 0x80) continue;
+    if (counted == units) return at;
+    counted += p[at] >= 0xF0 ? 2 : 1;
+    if (counted > units) return std::nullopt;
+  }
+  if (counted == units) return n;
+  return std::nullopt;
 }
 
 std::string with_replacement_characters(std::string_view bytes) {

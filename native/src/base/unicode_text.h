@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@ std::string_view trim_white_space(std::string_view utf8);
 Result<std::string> to_lower(std::string_view utf8);
 
 bool is_valid_utf8(std::string_view bytes);
+
+// The length of valid UTF-8 text as the page counts it: UTF-16 code units.
+std::size_t utf16_length(std::string_view utf8);
+
+// The bytes at the start of valid UTF-8 text that hold exactly `units` UTF-16
+// code units; none when the text is shorter or the count ends inside a
+// character.
+std::optional<std::size_t> utf16_prefix_bytes(std::string_view utf8, std::size_t units);
 
 // The bytes as UTF-8, each broken sequence replaced by U+FFFD (another
 // program's output may be anything).

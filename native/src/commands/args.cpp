@@ -73,4 +73,8 @@ Result<const Json*> Args::required_value(const char* key) const {
   return lookup(key, true);
 }
 
+Result<const Json*> Args::optional_value(const char* key) const {
+  return lookup(key, false);
+}
+
 }  // namespace ovl

@@ -25,6 +25,8 @@ class Args {
   Result<std::optional<std::string>> optional_string(const char* key) const;
   // The raw JSON value under a required key, for arguments with their own decoding.
   Result<const Json*> required_value(const char* key) const;
+  // The same when the key may be missing: null then.
+  Result<const Json*> optional_value(const char* key) const;
   // The whole JSON value sent (an empty object for a bytes payload), for the
   // shell's own services, which read it as leniently as the window does.
   const Json& json() const { return payload_.json; }

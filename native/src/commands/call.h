@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/json.h"
 #include "base/result.h"
@@ -41,6 +42,13 @@ class Call {
     return invoke_.responder;
   }
   bool answered_later() const { return answered_later_; }
+
+  // Answers with rows of text, which the page's bridge may take as they are;
+  // the router then sends no reply of its own.
+  void reply_rows(std::vector<shell::TextRow> rows) {
+    answered_later_ = true;
+    invoke_.responder.ok_rows(std::move(rows));
+  }
 
  private:
   shell::Invoke& invoke_;

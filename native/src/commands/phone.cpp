@@ -14,13 +14,18 @@ namespace ovl::commands {
 namespace {
 
 // Test builds may shorten how long a link stays open without a request.
-std::chrono::milliseconds idle_close() {
+phone::LinkTiming timing() {
+  phone::LinkTiming timing;
 #ifdef OVL_TEST_HOOKS
   if (const char* ms = std::getenv("OVL_TEST_PHONE_IDLE_MS"); ms && *ms) {
-    return std::chrono::milliseconds(std::strtoll(ms, nullptr, 10));
+    timing.idle = std::chrono::milliseconds(std::strtoll(ms, nullptr, 10));
   }
 #endif
-  return phone::kIdleClose;
+  return timing;
+}
+
+std::string link_url(const std::string& address, uint16_t port, const std::string& token) {
+  return "http://" + address + ":" + std::to_string(port) + "/?k=" + token;
 }
 
 Reply start_link(Call& call, const std::string& prompt) {
@@ -41,21 +46,26 @@ Reply start_link(Call& call, const std::string& prompt) {
     if (!heard) return phone::PhoneSession::Heard{"", 0, heard.error()};
     return phone::PhoneSession::Heard{heard->text, heard->seconds, ""};
   };
-  // Nobody used the link for a long while: it closes, if it is still the open one.
+  // Nobody used the link for a long while: it closes, if it is still the open
+  // one, and the page, which still shows its code, is told which link it was.
   std::weak_ptr<PhoneServer> weak = state;
-  auto on_idle = [weak](const std::string& token) {
+  auto on_idle = [weak, app, address = *address](const std::string& token) {
     auto server = weak.lock();
     if (!server) return;
     auto open = server->running.lock();
     if (!open) return;
     auto& link = **open;
-    if (link && link->token() == token) phone::retire(std::move(link));
+    if (!link || link->token() != token) return;
+    const std::string url = link_url(address, link->port(), token);
+    phone::retire(std::move(link));
+    Json closed = Json::object();
+    closed["url"] = url;
+    app->emit("phone-closed", closed);
   };
-  auto session = phone::PhoneSession::open(*address, emit, transcribe, on_idle, idle_close());
+  auto session = phone::PhoneSession::open(*address, emit, transcribe, on_idle, timing());
   if (!session) return fail("Couldn't open the phone connection: " + session.error());
 
-  const std::string url = "http://" + *address + ":" + std::to_string((*session)->port()) +
-                          "/?k=" + (*session)->token();
+  const std::string url = link_url(*address, (*session)->port(), (*session)->token());
   const auto svg = OVL_TRY(phone::qr_svg(url));
   const uint16_t port = (*session)->port();
   *running = std::move(*session);

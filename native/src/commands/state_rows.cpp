@@ -1,4 +1,5 @@
-// The saved state's commands: every row back, or every row replaced.
+// The saved state's commands: every row back, or the rows replaced, those the
+// page names to keep left as they are.
 #include "commands/commands.h"
 
 namespace ovl::commands {
@@ -38,6 +39,16 @@ Result<RowView> decode_row(const Json& element) {
   return fail(invalid_type(element, "struct Row"));
 }
 
+// The stored rows a save leaves as they are; none when not given.
+Result<std::vector<std::string_view>> decode_keep(const Json* keep) {
+  std::vector<std::string_view> keys;
+  if (!keep) return keys;
+  if (!keep->is_array()) return fail(invalid_type(*keep, "a sequence"));
+  keys.reserve(keep->size());
+  for (const Json& key : *keep) keys.push_back(OVL_TRY(row_text(key)));
+  return keys;
+}
+
 }  // namespace
 
 Result<std::vector<RowView>> decode_rows(const Json& rows) {
@@ -53,11 +64,12 @@ Result<std::vector<RowView>> decode_rows(const Json& rows) {
 Result<Work> load_state(Call& call) {
   return Work([&call]() -> Reply {
     auto db = OVL_TRY(call.db());
-    Json rows = Json::array();
+    std::vector<shell::TextRow> rows;
     for (auto& row : OVL_TRY(load_rows(*db))) {
-      rows.push_back(Json{{"key", std::move(row.key)}, {"data", std::move(row.data)}});
+      rows.push_back({std::move(row.key), std::move(row.data)});
     }
-    return rows;
+    call.reply_rows(std::move(rows));
+    return Json(nullptr);
   });
 }
 
@@ -65,12 +77,14 @@ Result<Work> save_state(Call& call) {
   const Json* value = OVL_TRY(call.args().required_value("rows"));
   auto rows = decode_rows(*value);
   if (!rows) return fail(call.args().error("rows", rows.error()));
+  auto keep = decode_keep(OVL_TRY(call.args().optional_value("keep")));
+  if (!keep) return fail(call.args().error("keep", keep.error()));
   // Refused before the lock is looked at: the page must never send it.
-  OVL_CHECK(check_complete_save(*rows));
+  OVL_CHECK(check_complete_save(*rows, *keep));
   // The rows point into the arguments, which live for the whole save.
-  return Work([&call, rows = std::move(*rows)]() -> Reply {
+  return Work([&call, rows = std::move(*rows), keep = std::move(*keep)]() -> Reply {
     auto db = OVL_TRY(call.db());
-    OVL_CHECK(replace_rows(*db, rows));
+    OVL_CHECK(replace_rows(*db, rows, keep));
     return Json(nullptr);
   });
 }

@@ -1,14 +1,20 @@
 #include "net/http_server.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <condition_variable>
 #include <cstring>
+#include <list>
 #include <mutex>
+#include <thread>
+#include <unordered_map>
 
 namespace ovl::net {
 
@@ -18,14 +24,121 @@ std::string HttpRequest::header(std::string_view lower_case_name) const {
 }
 
 struct HttpServer::State {
+  using Clock = std::chrono::steady_clock;
+  // One open connection, oldest first.
+  struct Open {
+    MHD_Connection* connection = nullptr;
+    int fd = -1;        // the server's; used on its own thread only
+    int own_fd = -1;    // a copy of it the head watch may shut down from its thread
+    bool busy = false;  // a request of it is being read or answered
+    bool closing = false;
+    std::optional<Clock::time_point> head_due;
+  };
+
   std::size_t room_after_body = 0;
+  unsigned max_connections = 0;
+  std::chrono::milliseconds head_time{0};
+  CheckTarget check_target;
   Admit admit;
   Handle handle;
   Refuse refuse;
   MHD_Daemon* daemon = nullptr;
+
+  std::mutex mutex;
+  std::list<Open> open;
+  std::unordered_map<MHD_Connection*, std::list<Open>::iterator> by_connection;
+  std::condition_variable head_watch_wake;
+  bool stopping = false;
+  std::thread head_watch;
+
+  void started(MHD_Connection* connection, int fd);
+  void ended(MHD_Connection* connection);
+  // The connection's head is in (true), or it is ready for the next one (false).
+  void set_busy(MHD_Connection* connection, bool busy);
+  // On the server's thread: no more is read from the connection.
+  void cut(MHD_Connection* connection);
+  void watch_heads();
 };
 
+// On the server's thread, which alone closes connections: the new one is
+// noted, and past the cap the oldest idle ones are shut down.
+void HttpServer::State::started(MHD_Connection* connection, int fd) {
+  std::lock_guard lock(mutex);
+  Open entry;
+  entry.connection = connection;
+  entry.fd = fd;
+  if (head_time.count() > 0) {
+    entry.own_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    entry.head_due = Clock::now() + head_time;
+  }
+  by_connection[connection] = open.insert(open.end(), entry);
+  std::size_t counted = 0;
+  for (const auto& o : open) counted += o.closing ? 0 : 1;
+  for (auto it = open.begin(); counted > max_connections && it != open.end(); ++it) {
+    if (it->busy || it->closing || it->connection == connection) continue;
+    ::shutdown(it->fd, SHUT_RDWR);
+    it->closing = true;
+    --counted;
+  }
+  if (entry.head_due) head_watch_wake.notify_all();
+}
+
+void HttpServer::State::ended(MHD_Connection* connection) {
+  std::lock_guard lock(mutex);
+  auto found = by_connection.find(connection);
+  if (found == by_connection.end()) return;
+  if (found->second->own_fd >= 0) ::close(found->second->own_fd);
+  open.erase(found->second);
+  by_connection.erase(found);
+}
+
+void HttpServer::State::set_busy(MHD_Connection* connection, bool busy) {
+  std::lock_guard lock(mutex);
+  auto found = by_connection.find(connection);
+  if (found == by_connection.end()) return;
+  found->second->busy = busy;
+  found->second->head_due.reset();
+  if (!busy && head_time.count() > 0) {
+    found->second->head_due = Clock::now() + head_time;
+    head_watch_wake.notify_all();
+  }
+}
+
+void HttpServer::State::cut(MHD_Connection* connection) {
+  std::lock_guard lock(mutex);
+  auto found = by_connection.find(connection);
+  if (found == by_connection.end() || found->second->closing) return;
+  // What the head already brought is still read (its refusal goes out); the
+  // server then meets the end and closes the connection.
+  ::shutdown(found->second->fd, SHUT_RD);
+}
+
+// A head not whole in time is cut off, however slowly it keeps coming.
+void HttpServer::State::watch_heads() {
+  std::unique_lock lock(mutex);
+  while (!stopping) {
+    std::optional<Clock::time_point> next;
+    const auto now = Clock::now();
+    for (auto& o : open) {
+      if (o.busy || o.closing || !o.head_due) continue;
+      if (*o.head_due <= now) {
+        ::shutdown(o.own_fd, SHUT_RDWR);
+        o.closing = true;
+      } else if (!next || *o.head_due < *next) {
+        next = o.head_due;
+      }
+    }
+    if (next) {
+      head_watch_wake.wait_until(lock, *next);
+    } else {
+      head_watch_wake.wait(lock);
+    }
+  }
+}
+
 namespace {
+
+constexpr unsigned kSpareConnections = 16;
 
 // One request on its way: its head and body, and the answer once there is one.
 // Shared with the Respond given to the handler, which may outlive the call.
@@ -35,11 +148,13 @@ struct Exchange {
   bool admitted = false;  // the head has been looked at
   HttpRequest request;
   std::size_t body_limit = 0;
-  bool handled = false;    // the handler has the request
-  bool suspended = false;  // waiting for the handler's answer
-  bool queued = false;     // an answer is on its way; any further body is dropped
+  std::size_t received = 0;  // bytes of body so far, kept or not
+  bool handled = false;      // the handler has the request
+  bool suspended = false;    // waiting for the handler's answer
+  bool queued = false;       // an answer is on its way; any further body is dropped
   std::optional<HttpResponse> answer;
   std::optional<HttpResponse> too_large;
+  std::optional<HttpResponse> after_body;
 };
 
 MHD_Result queue(MHD_Connection* connection, HttpResponse response) {
@@ -81,10 +196,14 @@ HttpResponse too_large(HttpServer::State& state, Exchange& exchange) {
 }
 
 // Before the request line is taken apart: the target as the client sent it.
-void* on_target(void*, const char* uri, MHD_Connection* connection) {
+void* on_target(void* cls, const char* uri, MHD_Connection* connection) {
   auto exchange = std::make_shared<Exchange>();
   exchange->connection = connection;
   exchange->request.target = uri ? uri : "";
+  auto* state = static_cast<HttpServer::State*>(cls);
+  if (state && state->check_target && !state->check_target(exchange->request.target)) {
+    state->cut(connection);
+  }
   return new std::shared_ptr<Exchange>(std::move(exchange));
 }
 
@@ -97,6 +216,7 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
   if (!exchange->admitted) {
     // The head alone: whether the request may go on is known before its body.
     exchange->admitted = true;
+    state.set_busy(connection, true);
     exchange->request.method = method ? method : "";
     exchange->request.path = url ? url : "";
     MHD_get_connection_values(connection, MHD_HEADER_KIND, collect, &exchange->request.headers);
@@ -110,6 +230,8 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
     }
     exchange->body_limit = admission.body_limit;
     exchange->too_large = std::move(admission.too_large);
+    exchange->after_body = std::move(admission.after_body);
+    exchange->request.keep = std::move(admission.keep);
     const auto& headers = exchange->request.headers;
     const bool has_length = headers.count("content-length") > 0;
     const bool chunked =
@@ -129,7 +251,9 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
         exchange->queued = true;
         return queue(connection, too_large(state, *exchange));
       }
-      exchange->request.body.reserve(static_cast<std::size_t>(announced) + state.room_after_body);
+      if (!exchange->after_body) {
+        exchange->request.body.reserve(static_cast<std::size_t>(announced) + state.room_after_body);
+      }
     }
     return MHD_YES;
   }
@@ -138,14 +262,19 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
     const std::size_t size = *upload_data_size;
     *upload_data_size = 0;
     if (exchange->queued) return MHD_YES;  // refused: the rest of the body is dropped
-    if (exchange->request.body.size() + size > exchange->body_limit) {
+    if (exchange->received + size > exchange->body_limit) {
       exchange->queued = true;
       return queue(connection, too_large(state, *exchange));
     }
-    exchange->request.body.append(upload_data, size);
+    exchange->received += size;
+    if (!exchange->after_body) exchange->request.body.append(upload_data, size);
     return MHD_YES;
   }
   if (exchange->queued) return MHD_YES;
+  if (exchange->after_body) {
+    exchange->queued = true;
+    return queue(connection, std::move(*exchange->after_body));
+  }
 
   // The whole body is in: the handler answers now or later.
   std::unique_lock lock(exchange->mutex);
@@ -178,20 +307,26 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
   return MHD_YES;
 }
 
-void on_completed(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+void on_completed(void* cls, MHD_Connection* connection, void** context,
+                  MHD_RequestTerminationCode) {
+  // Ready for its next request, which has its own time for its head.
+  static_cast<HttpServer::State*>(cls)->set_busy(connection, false);
   if (!context || !*context) return;
   delete static_cast<std::shared_ptr<Exchange>*>(*context);
   *context = nullptr;
 }
 
-// Small answers go out at once instead of waiting for more to send.
-void on_connection(void*, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
-  if (code != MHD_CONNECTION_NOTIFY_STARTED) return;
+void on_connection(void* cls, MHD_Connection* connection, void**,
+                   MHD_ConnectionNotificationCode code) {
+  auto& state = *static_cast<HttpServer::State*>(cls);
+  if (code == MHD_CONNECTION_NOTIFY_CLOSED) return state.ended(connection);
   const MHD_ConnectionInfo* info =
       MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
   if (!info) return;
+  // Small answers go out at once instead of waiting for more to send.
   const int on = 1;
   ::setsockopt(info->connect_fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  state.started(connection, info->connect_fd);
 }
 
 }  // namespace
@@ -199,7 +334,16 @@ void on_connection(void*, MHD_Connection* connection, void**, MHD_ConnectionNoti
 HttpServer::HttpServer(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 HttpServer::~HttpServer() {
-  if (state_ && state_->daemon) MHD_stop_daemon(state_->daemon);
+  if (!state_) return;
+  if (state_->head_watch.joinable()) {
+    {
+      std::lock_guard lock(state_->mutex);
+      state_->stopping = true;
+    }
+    state_->head_watch_wake.notify_all();
+    state_->head_watch.join();
+  }
+  if (state_->daemon) MHD_stop_daemon(state_->daemon);
 }
 
 Result<std::unique_ptr<HttpServer>> HttpServer::start(const Options& options, Admit admit,
@@ -215,17 +359,27 @@ Result<std::unique_ptr<HttpServer>> HttpServer::start(const Options& options, Ad
   state->handle = std::move(handle);
   state->refuse = std::move(refuse);
   state->room_after_body = options.room_after_body;
+  state->max_connections = options.max_connections;
+  state->head_time = options.head_time;
+  state->check_target = options.check_target;
   const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+  State* const cls = state.get();
   state->daemon = MHD_start_daemon(
-      flags, 0, nullptr, nullptr, &on_request, state.get(), MHD_OPTION_SOCK_ADDR, &address,
+      flags, 0, nullptr, nullptr, &on_request, cls, MHD_OPTION_SOCK_ADDR, &address,
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(options.head_limit),
       MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(options.idle_seconds),
-      MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(options.max_connections),
-      MHD_OPTION_URI_LOG_CALLBACK, &on_target, nullptr, MHD_OPTION_NOTIFY_COMPLETED, &on_completed,
-      nullptr, MHD_OPTION_NOTIFY_CONNECTION, &on_connection, nullptr, MHD_OPTION_END);
+      // Room past the cap for the new connections that close the oldest idle ones.
+      MHD_OPTION_CONNECTION_LIMIT,
+      static_cast<unsigned>(options.max_connections + kSpareConnections),
+      MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(options.per_address),
+      MHD_OPTION_URI_LOG_CALLBACK, &on_target, cls, MHD_OPTION_NOTIFY_COMPLETED, &on_completed, cls,
+      MHD_OPTION_NOTIFY_CONNECTION, &on_connection, cls, MHD_OPTION_END);
   if (!state->daemon) {
     return fail("couldn't listen on " + options.address +
                 (options.port ? ":" + std::to_string(options.port) : std::string()));
+  }
+  if (options.head_time.count() > 0) {
+    state->head_watch = std::thread([cls] { cls->watch_heads(); });
   }
   const MHD_DaemonInfo* bound = MHD_get_daemon_info(state->daemon, MHD_DAEMON_INFO_BIND_PORT);
   std::unique_ptr<HttpServer> server(new HttpServer(std::move(state)));

@@ -1,10 +1,12 @@
 // A small HTTP/1.1 server with bounds: the request line and headers fit a
-// fixed room, each request says before its body is read whether it may go on
-// and how large its body may be, idle connections time out, and no thread is
-// held while an answer is awaited (a command, a long poll). Built on
-// libmicrohttpd, which reads requests without a thread per connection.
+// fixed room (and, where asked, a fixed time), each request says before its
+// body is read whether it may go on and how large its body may be, idle
+// connections time out and give way, oldest first, to new ones past the cap,
+// and no thread is held while an answer is awaited (a command, a long poll).
+// Built on libmicrohttpd, which reads requests without a thread per connection.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +28,8 @@ struct HttpRequest {
   std::map<std::string, std::string> headers;  // names in lower case
   std::map<std::string, std::string> query;
   std::string body;
+  // What the admission asked to keep while the request is handled.
+  std::shared_ptr<void> keep;
 
   // The header's value, empty when absent.
   std::string header(std::string_view lower_case_name) const;
@@ -43,6 +47,12 @@ struct Admission {
   std::optional<HttpResponse> refusal;    // sent at once; the body is never read
   std::size_t body_limit = 0;             // the most bytes of body it may send
   std::optional<HttpResponse> too_large;  // the answer to a longer body, else the server's own
+  // Held until the request ends, however it ends; the handler gets it with
+  // the request (a place in a queue, for one).
+  std::shared_ptr<void> keep;
+  // Refused, but only once the body (within body_limit) has been read past and
+  // dropped: a sender still sending gets the answer instead of a cut connection.
+  std::optional<HttpResponse> after_body;
 };
 
 class HttpServer {
@@ -54,13 +64,22 @@ class HttpServer {
   // The answer to a request the server refuses on its own (a body too large or
   // of no stated length), with the reason in plain words.
   using Refuse = std::function<HttpResponse(int status, const std::string& reason)>;
+  // Whether a request line's target may be answered at all; a connection
+  // whose target may not is closed as soon as its request line has come (the
+  // refusal from Admit still goes out when the rest of its head came with it).
+  using CheckTarget = std::function<bool(std::string_view target)>;
 
   struct Options {
     std::string address = "127.0.0.1";
     uint16_t port = 0;  // 0: the system chooses
     std::size_t head_limit = 16 * 1024;
     unsigned idle_seconds = 30;
+    // Past this many, a new connection closes the oldest that is not in the
+    // middle of a request.
     unsigned max_connections = 512;
+    unsigned per_address = 0;                // most connections from one address; 0: any
+    std::chrono::milliseconds head_time{0};  // a request head must come whole within it; 0: any
+    CheckTarget check_target;
     // Room kept free after a body's end, for a reader that looks past it.
     std::size_t room_after_body = 0;
   };

@@ -30,6 +30,14 @@ net::HttpResponse reply(int status, std::string body,
   return response;
 }
 
+// The link is gone, or the request never had its key; the connection ends
+// with the answer.
+net::HttpResponse expired() {
+  auto response = reply(403, kExpired);
+  response.headers.emplace_back("Connection", "close");
+  return response;
+}
+
 }  // namespace
 
 Json phone_item(const std::string& kind, std::string text, double seconds,
@@ -49,7 +57,7 @@ Json phone_item(const std::string& kind, std::string text, double seconds,
 
 Result<std::unique_ptr<PhoneSession>> PhoneSession::open(const std::string& address, Emit emit,
                                                          Transcribe transcribe, OnIdle on_idle,
-                                                         std::chrono::milliseconds idle) {
+                                                         LinkTiming timing) {
   std::unique_ptr<PhoneSession> session(new PhoneSession());
   session->token_ = OVL_TRY(random_hex(12));
   session->emit_ = std::move(emit);
@@ -60,20 +68,41 @@ Result<std::unique_ptr<PhoneSession>> PhoneSession::open(const std::string& addr
   options.port = 0;
   options.head_limit = 16 * 1024;
   options.idle_seconds = 30;
-  options.max_connections = 32;
+  options.max_connections = kMaxConnections;
+  options.per_address = kMaxConnectionsPerAddress;
+  options.head_time = timing.head;
   PhoneSession* self = session.get();
+  // A request line without the key ends its connection there.
+  options.check_target = [self](std::string_view target) { return has_key(target, self->token_); };
   session->server_ = OVL_TRY(net::HttpServer::start(
       options, [self](const net::HttpRequest& head) { return self->admit(head); },
       [self](net::HttpRequest request, net::HttpServer::Respond respond) {
         self->handle(std::move(request), std::move(respond));
       },
       [](int status, const std::string& reason) { return reply(status, reason); }));
-  session->idle_watch_ =
-      std::thread([self, idle, on_idle = std::move(on_idle)] { self->watch_idle(idle, on_idle); });
+  session->idle_watch_ = std::thread([self, idle = timing.idle, on_idle = std::move(on_idle)] {
+    self->watch_idle(idle, on_idle);
+  });
   return session;
 }
 
+void PhoneSession::close() {
+  std::lock_guard lock(mutex_);
+  closed_ = true;
+}
+
+std::shared_ptr<void> PhoneSession::hold_recording() {
+  std::lock_guard lock(mutex_);
+  if (held_ >= kRecordingsHeld) return nullptr;
+  ++held_;
+  return std::shared_ptr<void>(this, [this](void*) {
+    std::lock_guard lock(mutex_);
+    --held_;
+  });
+}
+
 PhoneSession::~PhoneSession() {
+  close();
   {
     std::lock_guard lock(idle_mutex_);
     closing_ = true;
@@ -91,15 +120,30 @@ PhoneSession::~PhoneSession() {
 }
 
 // The key first, whatever is asked, before any body is read.
-net::Admission PhoneSession::admit(const net::HttpRequest& head) const {
-  if (!has_key(head.target, token_)) return {reply(403, kExpired)};
+net::Admission PhoneSession::admit(const net::HttpRequest& head) {
+  if (!has_key(head.target, token_)) return {expired()};
+  {
+    std::lock_guard lock(mutex_);
+    if (closed_) return {expired()};
+  }
   const std::string_view path = path_of(head.target);
   if (head.method == "GET" && path == "/") return {};
   if (head.method == "POST" && path == "/text") {
     return {std::nullopt, kMaxTextBytes, reply(413, kTextTooLong)};
   }
   if (head.method == "POST" && path == "/audio") {
-    return {std::nullopt, kMaxRecordingBytes, reply(413, kRecordingTooLong)};
+    // A slow voice reader must not let recordings pile up in memory: without
+    // a place, the bytes are read past, not kept, so that the phone, still
+    // sending, gets the answer.
+    auto place = hold_recording();
+    if (!place) {
+      return {.body_limit = kMaxRecordingBytes,
+              .too_large = reply(413, kRecordingTooLong),
+              .after_body = reply(503, kStillReading)};
+    }
+    return {.body_limit = kMaxRecordingBytes,
+            .too_large = reply(413, kRecordingTooLong),
+            .keep = std::move(place)};
   }
   return {reply(404, "Not found.")};
 }
@@ -124,14 +168,22 @@ void PhoneSession::handle(net::HttpRequest request, net::HttpServer::Respond res
     const std::size_t start = static_cast<std::size_t>(trimmed.data() - request.body.data());
     request.body.resize(start + trimmed.size());
     request.body.erase(0, start);
-    emit_(phone_item("text", std::move(request.body), 0, ""));
+    {
+      // Sent whole before a close returns, or not at all.
+      std::lock_guard lock(mutex_);
+      if (closed_) return respond(expired());
+      emit_(phone_item("text", std::move(request.body), 0, ""));
+    }
     return respond(reply(200, "Sent to OVL."));
   }
   if (request.body.size() < kMinRecordingBytes) return respond(reply(400, kRecordingEmpty));
   // Refused before the recognizer runs: only the page's own recordings are read.
   if (!voice::is_expected_wav(request.body)) return respond(reply(400, voice::kNotAWav));
+  std::lock_guard lock(mutex_);
+  if (closed_) return respond(expired());
   respond(reply(200, "Received. The computer is turning it into words now."));
-  recordings_.spawn([this, wav = std::move(request.body)] {
+  // Its place is held until its words are sent.
+  recordings_.spawn([this, wav = std::move(request.body), place = std::move(request.keep)] {
     const Heard heard = transcribe_(wav);
     emit_(heard.error.empty() ? phone_item("recording", heard.text, heard.seconds, "")
                               : phone_item("recording", "", 0, heard.error));
@@ -153,6 +205,7 @@ void PhoneSession::watch_idle(std::chrono::milliseconds idle, OnIdle on_idle) {
 
 void retire(std::unique_ptr<PhoneSession> session) {
   if (!session) return;
+  session->close();
   std::thread([session = std::move(session)]() mutable { session.reset(); }).detach();
 }
 

@@ -24,10 +24,26 @@ inline constexpr std::size_t kMaxTextBytes = 41'943'040;
 inline constexpr std::size_t kMaxRecordingBytes = 41'943'040;
 inline constexpr std::size_t kMinRecordingBytes = 100;
 inline constexpr auto kIdleClose = std::chrono::minutes(30);
+// A neighbour without the key must not hold the link: a request head comes
+// whole within this time, and no address holds more than a share of the
+// connections.
+inline constexpr auto kHeadTime = std::chrono::seconds(10);
+inline constexpr unsigned kMaxConnections = 32;
+inline constexpr unsigned kMaxConnectionsPerAddress = 8;
+// Recordings held at once (being sent, waiting, or being turned into words);
+// one more is read past without being kept, and refused.
+inline constexpr int kRecordingsHeld = 3;
+inline constexpr const char* kStillReading =
+    "Ovalune is still reading the last recording. Wait a minute, then send this one again.";
 
 // What arrived: {"kind", "text", "seconds", "error"} in this order.
 Json phone_item(const std::string& kind, std::string text, double seconds,
                 const std::string& error);
+
+struct LinkTiming {
+  std::chrono::milliseconds idle = kIdleClose;
+  std::chrono::milliseconds head = kHeadTime;
+};
 
 class PhoneSession {
  public:
@@ -46,24 +62,33 @@ class PhoneSession {
   using OnIdle = std::function<void(const std::string& token)>;
   static Result<std::unique_ptr<PhoneSession>> open(const std::string& address, Emit emit,
                                                     Transcribe transcribe, OnIdle on_idle,
-                                                    std::chrono::milliseconds idle = kIdleClose);
+                                                    LinkTiming timing = {});
   // Stops listening at once; a recording already being turned into words is
   // finished and its item still sent. May block that long: the caller retires
   // a link on a thread of its own.
   ~PhoneSession();
+
+  // From its return on, every request is refused and nothing more is queued
+  // or sent to the page, but for the recordings it had already taken.
+  void close();
 
   const std::string& token() const { return token_; }
   uint16_t port() const { return server_ ? server_->port() : 0; }
 
  private:
   PhoneSession() = default;
-  net::Admission admit(const net::HttpRequest& head) const;
+  net::Admission admit(const net::HttpRequest& head);
   void handle(net::HttpRequest request, net::HttpServer::Respond respond);
   void watch_idle(std::chrono::milliseconds idle, OnIdle on_idle);
+  // A place for one more recording, or none while kRecordingsHeld are held.
+  std::shared_ptr<void> hold_recording();
 
   std::string token_;
   Emit emit_;
   Transcribe transcribe_;
+  std::mutex mutex_;  // closed_ and held_; taken while an item is queued or sent
+  bool closed_ = false;
+  int held_ = 0;
   WorkerPool recordings_{1};
   std::unique_ptr<net::HttpServer> server_;
   std::mutex idle_mutex_;

@@ -14,8 +14,9 @@ class Application;
 class Backend {
  public:
   virtual ~Backend() = default;
-  // Creates the window (or the listener), calls app.on_ready() on the event-loop
-  // thread, then runs the loop until quit. Answers the exit code.
+  // Calls app.on_ready() on the event-loop thread before any command can
+  // arrive (the window is made only once it has succeeded), then runs the loop
+  // until quit. Answers the exit code.
   virtual int run(Application& app) = 0;
   // Runs fn on the event-loop thread; callable from any thread.
   virtual void post(std::function<void()> fn) = 0;

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/json.h"
 #include "base/result.h"
@@ -32,27 +34,43 @@ struct Payload {
   std::string bytes;
 };
 
+// One row of text as a reply carries it: a key and its data, as stored.
+struct TextRow {
+  std::string key;
+  std::string data;
+};
+
 // The reply channel of one command. Exactly one reply goes out; later ones are
 // dropped. Callable from any thread.
 class Responder {
  public:
   // ok: body is the JSON text of the value; failure: body is the message.
   using Sink = std::function<void(bool ok, std::string body)>;
+  // A reply of rows as a rows frame (bridge/rows_frame.h), for a page whose
+  // bridge reads them so; the frame is the whole reply.
+  using FrameSink = std::function<void(std::string frame)>;
 
   Responder() = default;
-  explicit Responder(Sink sink) : state_(std::make_shared<State>(std::move(sink))) {}
+  explicit Responder(Sink sink, FrameSink frames = nullptr)
+      : state_(std::make_shared<State>(std::move(sink), std::move(frames))) {}
 
   // Text that is not valid UTF-8 is written with U+FFFD in its place.
   void ok(const Json& value) const;
   void ok_raw(std::string json_text) const { send(true, std::move(json_text)); }
+  // Rows of text: as a frame where the page takes one, else as JSON objects
+  // with `key` and `data`.
+  void ok_rows(std::vector<TextRow> rows) const;
   void fail(std::string message) const { send(false, std::move(message)); }
 
  private:
   struct State {
-    explicit State(Sink s) : sink(std::move(s)) {}
+    State(Sink s, FrameSink f) : sink(std::move(s)), frames(std::move(f)) {}
     std::mutex mutex;
     Sink sink;
+    FrameSink frames;
   };
+  // Takes both sinks out: whichever is called, it is the one reply.
+  std::pair<Sink, FrameSink> take() const;
   void send(bool ok, std::string body) const;
   std::shared_ptr<State> state_;
 };

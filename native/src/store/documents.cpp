@@ -5,8 +5,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <system_error>
-#include <vector>
 
 #include "base/files.h"
 #include "base/os_error.h"
@@ -19,19 +17,19 @@ constexpr std::size_t kLongName = 90;
 constexpr std::size_t kShortenedName = 80;
 constexpr std::size_t kLongestKeptExtension = 5;
 
-bool is_id_char(unsigned char c) {
+}  // namespace
+
+bool is_document_id_char(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '.' || c == '_';
 }
-
-}  // namespace
 
 std::string clean_document_name(std::string_view name) {
   std::string out;
   out.reserve(name.size());
   for (unsigned char byte : name) {
     if (byte < 0x80) {
-      out += is_id_char(byte) ? static_cast<char>(byte) : '_';
+      out += is_document_id_char(byte) ? static_cast<char>(byte) : '_';
     } else if ((byte & 0xC0) != 0x80) {
       out += '_';  // the lead byte of a code point; its other bytes add nothing
     }
@@ -63,7 +61,7 @@ std::string make_document_id(uint64_t seconds, uint32_t random, std::string_view
 bool is_valid_document_id(std::string_view id) {
   if (id.empty() || id.size() > kMaxDocumentIdBytes || id[0] == '.') return false;
   for (unsigned char c : id) {
-    if (!is_id_char(c)) return false;
+    if (!is_document_id_char(c)) return false;
   }
   return true;
 }
@@ -95,39 +93,6 @@ Result<void> store_document_file(const std::filesystem::path& path, std::string_
   OVL_CHECK(out.write(bytes));
   OVL_CHECK(out.finish());
   return out.commit(files::FolderFlush::kRequired);
-}
-
-namespace {
-
-// Whether a saved state row refers to the document with this id.
-bool is_referenced(sql::Connection& conn, const std::string& id) {
-  auto stmt = conn.prepare("SELECT 1 FROM ovl_store WHERE instr(data, ?1) > 0 LIMIT 1");
-  // When the rows cannot be searched, the file is kept: it may be a record.
-  if (!stmt || !stmt->bind_text(1, "stored:" + id)) return true;
-  auto found = stmt->step();
-  return !found || *found;
-}
-
-}  // namespace
-
-void remove_unfinished_documents(Db& db) {
-  const auto folder = db.folder / kDocumentsFolderName;
-  std::error_code ec;
-  std::vector<std::filesystem::path> unfinished;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".part") == 0 &&
-        it->is_regular_file(ec)) {
-      unfinished.push_back(it->path());
-    }
-  }
-  if (unfinished.empty()) return;
-  auto conn = db.conn.lock();
-  if (!conn) return;
-  for (const auto& path : unfinished) {
-    if (!is_referenced(**conn, path.filename().string())) std::filesystem::remove(path, ec);
-  }
 }
 
 Result<std::string> store_new_document(Db& db, std::string_view name, std::string_view bytes) {

@@ -15,6 +15,8 @@ namespace ovl {
 inline constexpr std::size_t kMaxDocumentBytes = 104'857'600;  // 100 MiB
 inline constexpr std::size_t kMaxDocumentIdBytes = 140;
 
+// ASCII letters, digits, "-", "." and "_".
+bool is_document_id_char(unsigned char c);
 // Every code point outside ASCII letters, digits, "-", "." and "_" becomes one "_".
 std::string clean_document_name(std::string_view name);
 // The name part of an id: cleaned, no leading dots, at most 90 characters, never empty.
@@ -31,11 +33,6 @@ Result<std::filesystem::path> document_path(Db& db, std::string_view id);
 // Writes the bytes to the temporary file beside `path`, flushes it, renames it
 // into place and flushes the folder. On failure the temporary file is gone.
 Result<void> store_document_file(const std::filesystem::path& path, std::string_view bytes);
-
-// Removes what a save cut short left in the documents folder: files whose name
-// ends in ".part" and that no saved record names (a document may itself be
-// called "something.part"). Run at start, before any command.
-void remove_unfinished_documents(Db& db);
 
 // Stores the bytes under a new id made from the name; answers the id.
 Result<std::string> store_new_document(Db& db, std::string_view name, std::string_view bytes);

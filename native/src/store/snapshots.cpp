@@ -82,7 +82,8 @@ Result<void> copy_database(sql::Connection& conn, const std::filesystem::path& t
 }  // namespace
 
 Result<void> take_daily_snapshot(sql::Connection& conn, const std::filesystem::path& data_dir) {
-  if (OVL_TRY(query_text(conn, "SELECT COUNT(*) FROM ovl_store")) == "0") return {};
+  const std::string rows = OVL_TRY(query_text(conn, "SELECT COUNT(*) FROM ovl_store"));
+  if (rows == "0") return {};
 
   const auto folder = data_dir / kSnapshotFolderName;
   std::error_code ec;

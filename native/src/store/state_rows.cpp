@@ -1,9 +1,13 @@
 #include "store/state_rows.h"
 
+#include <set>
+
 #include "base/unicode_text.h"
 
 namespace ovl {
 namespace {
+
+constexpr const char* kIncomplete = "refusing to save: incomplete data";
 
 // A stored value the reply cannot carry as text.
 Result<std::string> column_as_text(const sql::Statement& stmt, int col, const char* name) {
@@ -17,13 +21,44 @@ Result<std::string> column_as_text(const sql::Statement& stmt, int col, const ch
   return text;
 }
 
+// Deletes every stored row but those named; each of them must be stored, or
+// the page's picture of the saved rows is not what is on disk.
+Result<void> delete_all_but(sql::Connection& conn, const std::vector<std::string_view>& keep) {
+  std::set<std::string_view> kept(keep.begin(), keep.end());
+  std::vector<std::string> gone;
+  std::size_t found = 0;
+  {
+    auto stmt = OVL_TRY(conn.prepare("SELECT key FROM ovl_store"));
+    while (OVL_TRY(stmt.step())) {
+      std::string key = stmt.column_text(0);
+      if (kept.count(key)) {
+        ++found;
+      } else {
+        gone.push_back(std::move(key));
+      }
+    }
+  }
+  if (found != kept.size()) return fail(kIncomplete);
+  auto remove = OVL_TRY(conn.prepare("DELETE FROM ovl_store WHERE key = ?1"));
+  for (const auto& key : gone) {
+    OVL_CHECK(remove.bind_text_static(1, key));
+    OVL_CHECK(remove.step());
+    OVL_CHECK(remove.reset());
+  }
+  return {};
+}
+
 }  // namespace
 
-Result<void> check_complete_save(const std::vector<RowView>& rows) {
+Result<void> check_complete_save(const std::vector<RowView>& rows,
+                                 const std::vector<std::string_view>& keep) {
   for (const auto& row : rows) {
     if (row.key == "global") return {};
   }
-  return fail("refusing to save: incomplete data");
+  for (const auto key : keep) {
+    if (key == "global") return {};
+  }
+  return fail(kIncomplete);
 }
 
 Result<std::vector<StoredRow>> load_rows(Db& db) {
@@ -38,11 +73,16 @@ Result<std::vector<StoredRow>> load_rows(Db& db) {
   return rows;
 }
 
-Result<void> replace_rows(Db& db, const std::vector<RowView>& rows) {
-  OVL_CHECK(check_complete_save(rows));
+Result<void> replace_rows(Db& db, const std::vector<RowView>& rows,
+                          const std::vector<std::string_view>& keep) {
+  OVL_CHECK(check_complete_save(rows, keep));
   auto conn = OVL_TRY(db.conn.lock());
   auto tx = OVL_TRY(sql::Transaction::begin(*conn, "BEGIN DEFERRED"));
-  OVL_CHECK(conn->exec("DELETE FROM ovl_store"));
+  if (keep.empty()) {
+    OVL_CHECK(conn->exec("DELETE FROM ovl_store"));
+  } else {
+    OVL_CHECK(delete_all_but(*conn, keep));
+  }
   {
     auto insert = OVL_TRY(conn->prepare(
         "INSERT INTO ovl_store (key, data, updated_at) VALUES (?1, ?2, datetime('now'))"));

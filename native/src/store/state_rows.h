@@ -23,13 +23,18 @@ struct StoredRow {
   std::string data;
 };
 
-// A save without the shared `global` row would wipe every patient's records.
-Result<void> check_complete_save(const std::vector<RowView>& rows);
+// A save without the shared `global` row would wipe every patient's records;
+// `keep` names stored rows the save leaves as they are.
+Result<void> check_complete_save(const std::vector<RowView>& rows,
+                                 const std::vector<std::string_view>& keep = {});
 
 // Every stored row in key order; a value that is not text fails with its column.
 Result<std::vector<StoredRow>> load_rows(Db& db);
 
-// Replaces every row in one transaction: all of them or, on any failure, none.
-Result<void> replace_rows(Db& db, const std::vector<RowView>& rows);
+// Makes the stored rows `rows` and the stored rows named in `keep`, left as
+// they are, in one transaction: all of it or, on any failure, nothing. A kept
+// key that is not stored fails the save, as does a key given twice.
+Result<void> replace_rows(Db& db, const std::vector<RowView>& rows,
+                          const std::vector<std::string_view>& keep = {});
 
 }  // namespace ovl

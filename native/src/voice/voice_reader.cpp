@@ -179,6 +179,7 @@ Result<Transcript> run_recognizer(const RecognizerPaths& paths, std::string_view
   std::error_code ec;
   std::filesystem::remove(recording, ec);
   if (!ran) return fail("The voice reader couldn't start: " + ran.error());
+  if (ran->wrote_too_much) return fail(kWroteTooMuch);
   if (ran->timed_out) return fail(kTookTooLong);
   const std::chrono::duration<double> took = Clock::now() - started;
   if (ran->signal != 0) {

@@ -19,6 +19,8 @@ inline constexpr const char* kNotInstalled =
     "The voice reader isn't installed on this computer. Reinstall Ovalune, or type the words "
     "instead.";
 inline constexpr const char* kTookTooLong = "The voice reader took too long and was stopped.";
+inline constexpr const char* kWroteTooMuch =
+    "The voice reader wrote more than Ovalune can read and was stopped.";
 inline constexpr const char* kNotAWav =
     "That recording can't be read: it must be a WAV file of 16,000 Hz, mono, 16-bit sound, as "
     "Ovalune records it.";
@@ -56,7 +58,8 @@ std::chrono::milliseconds time_limit(std::string_view wav);
 Result<RecognizerPaths> installed_recognizer();
 
 // Writes the recording privately, runs the program on it (for at most `limit`,
-// by default time_limit(wav)) and deletes it again.
+// by default time_limit(wav), and only while its output stays within the
+// process's output limits) and deletes it again.
 Result<Transcript> run_recognizer(const RecognizerPaths& paths, std::string_view wav,
                                   std::string_view prompt,
                                   std::optional<std::chrono::milliseconds> limit = std::nullopt);

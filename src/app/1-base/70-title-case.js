@@ -1,14 +1,27 @@
-// Headings and buttons are shown in title case, whatever a screen or a record
-// value wrote into them; labels, paragraphs, cells and options stay as written.
+// Headings and buttons are shown in title case, whatever a screen wrote into
+// them; the values in them (names, file names, web addresses, what the user
+// typed) stay as written, as do labels, paragraphs, cells and options.
 
-// Upper-cases an ASCII letter a-z at the start of the text or after white
-// space (a no-break space included), "(", "/", an em dash or a hyphen.
-// Nothing is lowered, and letters after an apostrophe stay as they are.
+// Upper-cases an ASCII letter a-z at the start of a word, a word starting at
+// the start of the text or after white space (a no-break space included),
+// "(", an em dash or a hyphen. Nothing is lowered, and letters after an
+// apostrophe stay as they are. A word that holds a dot, a slash, "@", "_" or a
+// digit, or a capital after its first letter, is a value ("approval.pdf",
+// "www.", "and/or", "iTextSharp") and stays as written.
 function titleCaseText(text) {
-  return String(text).replace(/(^|[\s(/\u2014-])([a-z])/g, (_, before, letter) => before + letter.toUpperCase());
+  return String(text).replace(/(^|[\s(\u2014-])([a-z])([^\s(\u2014]*)/g, (whole, before, letter, rest) => {
+    if (/[./@_\d]|[A-Z]/.test(rest)) return whole;
+    return before + letter.toUpperCase() + rest.replace(/-([a-z])/g, (_, next) => `-${next.toUpperCase()}`);
+  });
 }
 
-// Rewrites every text node, at any depth, of every heading and button under root.
+// Marks a value shown in a heading or a button, so that it stays as written.
+function asWritten(text) {
+  return `<span class="as-written">${esc(text)}</span>`;
+}
+
+// Rewrites every text node, at any depth, of every heading and button under
+// root, except in a value marked by asWritten.
 function titleCaseControls(root) {
   if (!root) return;
   const rewrite = (node) => {
@@ -16,7 +29,7 @@ function titleCaseControls(root) {
       if (child.nodeType === 3) {
         const cased = titleCaseText(child.nodeValue);
         if (cased !== child.nodeValue) child.nodeValue = cased;
-      } else if (child.nodeType === 1) {
+      } else if (child.nodeType === 1 && !child.classList.contains('as-written')) {
         rewrite(child);
       }
     }

@@ -35,6 +35,16 @@ function openModal(html, wide = false) {
   // document and pixels. The viewer makes its state after opening its own.
   cleanUpDialog();
   if (!modal.open) modal.showModal();
+  focusFirstField(body);
+}
+
+// A dialog with a box starts in its first box, not on its ×. One without
+// stays as the browser opens it: never on a button that Enter would press.
+const DIALOG_FIELDS = ['input:not([type="hidden"])', 'select', 'textarea'].map((kind) => `${kind}:not([disabled]):not([hidden])`).join(', ');
+
+function focusFirstField(body) {
+  const first = [...body.querySelectorAll(DIALOG_FIELDS)].find((field) => !field.closest('[hidden]'));
+  if (first && typeof first.focus === 'function') first.focus({ preventScroll: true });
 }
 
 // The dialog's content stays in place until the next openModal.
@@ -91,7 +101,7 @@ function installDialogKeys() {
 // aborted when the dialog is closed or shows something else, which stops the
 // reading. The name goes in after the heading is title-cased, as it is spelt.
 function readingDialog(verb, name) {
-  openModal(`<h2>${esc(verb)} <span id="opening-name"></span>…</h2><p>Right here on this computer.</p>`
+  openModal(`<h2>${esc(verb)} <span id="opening-name" class="as-written"></span>…</h2><p>Right here on this computer.</p>`
     + '<div class="top-actions"><button type="button" class="btn ghost" data-close-modal>Cancel</button></div>');
   const shownName = $('#opening-name');
   if (shownName) shownName.textContent = asText(name);

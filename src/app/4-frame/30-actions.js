@@ -19,15 +19,23 @@ function handleAction(action, element) {
   if (action === 'confirm-yes') {
     const callback = pendingConfirm;
     pendingConfirm = null;
-    if (typeof callback === 'function') callback();
+    if (typeof callback === 'function') onePress('action confirm-yes', element, callback);
     return;
   }
   if (!hasPatients() && action !== 'add-profile' && !IMPORT_EXTRA.includes(action)) {
     render();
+    if (Object.hasOwn(ACTIONS, action)) askForPatientFirst();
     return;
   }
   const run = Object.hasOwn(ACTIONS, action) ? ACTIONS[action] : null;
-  if (typeof run === 'function') run(element);
+  if (typeof run === 'function') onePress(`action ${action}`, element, () => run(element));
+}
+
+// A button that needs a patient, pressed before there is one, says so.
+function askForPatientFirst() {
+  openModal('<h2>Add A Patient First</h2><p>Add a patient first: everything is filed under a patient.</p>'
+    + '<div class="top-actions"><button type="button" class="btn" data-action="add-profile">+ Add Patient</button>'
+    + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div>');
 }
 
 // The confirmation on screen waits again, now for this callback.

@@ -1,10 +1,10 @@
 // The common end of a change made in a form or a dialog: repairs, save, the
 // page drawn again, and the "Saved" dialog with the message (markup, values
 // escaped) when one is given. With no patient left only the first-run screen
-// shows.
-function afterChange(message) {
-  normalizeAll();
-  persist();
+// shows. households: as for normalizeAll and persist, when the change knows them.
+function afterChange(message, households) {
+  normalizeAll(households);
+  persist(households);
   closeModal();
   nav();
   if (!hasPatients()) {

@@ -27,7 +27,29 @@ let sessionEnding = false;
 // The footer's Close, and the window's own close button once the page runs
 // (the page's "close" event).
 function closeApp() {
-  return endSession(() => OVL_STORE.quit());
+  return endSession(async () => {
+    try {
+      await OVL_STORE.quit();
+    } catch (err) {
+      // The program may end before its answer leaves: one that no longer
+      // answers has closed all the same. One that still answers refused.
+      if (await OVL_STORE.appVersion().then(() => true, () => false)) throw err;
+    }
+    showClosed();
+  });
+}
+
+// A browser tab outlives the program: once it has quit, the tab keeps
+// nothing of the records on screen, only that Ovalune has closed.
+function showClosed() {
+  closeModal();
+  document.title = 'Ovalune Has Closed';
+  document.body.innerHTML = '<div id="ovl-closed"><div class="ovl-auth-card">'
+    + '<div class="ovl-auth-brand"><div class="brand-mark">OVL</div>'
+    + '<div><strong>Ovalune</strong><small>Personal Health Financial Records System</small></div></div>'
+    + '<h2>Ovalune has closed.</h2>'
+    + '<p>Everything was saved on this computer. You can close this tab.</p>'
+    + '<p class="muted">To use Ovalune again, start it again and open the address it shows.</p></div></div>';
 }
 
 // Lock and Close save once more before they go: a change whose earlier save

@@ -39,6 +39,8 @@ const SCROLL_ROUTES = [];
 const FOCUS_ROUTES = [];
 
 function installPageListeners() {
+  // On the window, so that it hears a click before the entry form's own listener.
+  document.defaultView.addEventListener('click', onRepeatedClick, true);
   document.addEventListener('click', onRecordClick, true);
   document.addEventListener('click', onPageClick);
   document.addEventListener('submit', onPageSubmit);
@@ -106,7 +108,7 @@ function onPageSubmit(event) {
   const id = form.getAttribute('id');
   if (!Object.hasOwn(FORM_SUBMITS, id)) return;
   event.preventDefault();
-  FORM_SUBMITS[id](form);
+  onePress(`form ${id}`, form, () => FORM_SUBMITS[id](form));
 }
 
 function routeControl(routes, control) {

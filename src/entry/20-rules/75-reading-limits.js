@@ -6,10 +6,8 @@
 const ENTRY_TEXT_LIMIT = 100000;
 const FORM_PART_LIMIT = 200;
 
-const TEXT_TOO_LONG = 'That is more text than one form can take at once (over 100,000 characters). Put it in a part at a time.';
-
 function textTooLong(text) {
-  return asText(text).length > ENTRY_TEXT_LIMIT ? TEXT_TOO_LONG : '';
+  return textOverLimit(text, ENTRY_TEXT_LIMIT, 'one form');
 }
 
 // The words the form holds that are in no box yet: Not Placed and each line's own.

@@ -27,6 +27,13 @@ function phoneOffMarkup() {
   return phoneCard('<p>Phone connection is off. The old code no longer works.</p>');
 }
 
+// The link closed by itself: the way back is a new link with a new code.
+function phoneIdleOffMarkup() {
+  return phoneCard('<p>Phone connection is off: no phone used it for 30 minutes, so it closed by itself. '
+    + 'The old code no longer works.</p><div class="top-actions">'
+    + '<button type="button" class="btn" data-entry-action="phone">📱 Start It Again</button></div>');
+}
+
 // info: the reply of phone_start; log: what arrived, newest first.
 function phoneOnMarkup(info, log) {
   return phoneCard(`<div class="entry-phone">${qrImage(info.qr_svg)}<div class="entry-phone-steps">`

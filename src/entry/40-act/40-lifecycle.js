@@ -11,6 +11,7 @@ function start(templateId, options) {
   if (paper && paper.prefill) applyPrefill(E, paper.prefill, 'pdf');
   drawForm(false);
   takeHeldPhoneItems();
+  showLinkInNewForm();
 }
 
 function askStartOver() {
@@ -20,14 +21,11 @@ function askStartOver() {
 }
 
 // The same template afresh for the current patient, unchanged: the paper
-// stays, but nothing is filled from it again. A phone link stays with the
-// form, so that closing it still turns the link off.
+// stays, but nothing is filled from it again.
 function startOver() {
   endRecording();
   const paper = E.paper ? { ...E.paper, prefill: null } : null;
-  const { phone } = E;
   E = freshState(E.tpl, paper, OVL_APP.activePatientId());
-  if (phone) E.phone = phone;
   drawForm(false);
 }
 
@@ -39,7 +37,8 @@ function askClose() {
 }
 
 // With changes and not confirmed, asks first and resolves false; otherwise
-// drops the state, closes the dialog, removes the form and resolves true.
+// drops the state, turns the phone link off, closes the dialog, removes the
+// form and resolves true.
 function cancel(confirmed) {
   if (E && E.dirty && confirmed !== true) {
     askClose();
@@ -47,23 +46,17 @@ function cancel(confirmed) {
   }
   const root = entryRoot();
   dropState();
+  endPhoneLink();
   OVL_APP.closeModal();
   if (root) root.remove();
   return Promise.resolve(true);
 }
 
-// Forgets the state; a recording it runs is let go unheard, and a phone link
-// it opened is turned off (a failure to turn it off changes nothing here).
+// Forgets the state; a recording it runs is let go unheard. A phone link
+// stays on for the next form.
 function dropState() {
   endRecording();
-  const phone = E && E.phone;
   E = null;
-  if (!phone) return;
-  try {
-    Promise.resolve(OVL_APP.phoneStop()).catch(() => {});
-  } catch {
-    // Ignored as well.
-  }
 }
 
 function isOpen() {

@@ -38,9 +38,9 @@ function phoneLogShown() {
 }
 
 function addToPhoneLog(text, warn) {
-  phoneLogOf(E).unshift({ text, warn });
+  phoneLogOf().unshift({ text, warn });
   const log = entryRoot() && entryRoot().querySelector('#entry-phone-log');
-  if (log) log.innerHTML = phoneLogMarkup(phoneLogOf(E));
+  if (log) log.innerHTML = phoneLogMarkup(phoneLogOf());
 }
 
 // The words join the transcript and go into the form; with the phone panel

@@ -7,8 +7,10 @@ function wordsRx(words, flags = 'iu') {
   return new RegExp(`(?<![\\p{L}\\p{N}_])(?:${words.map(escapeRx).join('|')})(?![\\p{L}\\p{N}_])`, flags);
 }
 
+// The label needs its colon or dash: "contact your provider if symptoms worsen"
+// names nobody.
 const DOCTOR_LABEL = new RegExp('\\b(?:electronically signed by|attending physician|rendering provider|ordering provider|treating provider'
-  + '|signed by|seen by|provider|physician|attending|author|clinician)\\b\\s*[:-]?\\s*(\\p{L}[\\p{L}.\',\\s-]{3,60})', 'iu');
+  + '|signed by|seen by|provider|physician|attending|author|clinician)\\b\\s*[:-]\\s*(\\p{L}[\\p{L}.\',\\s-]{3,60})', 'iu');
 const DOCTOR_CUTS = [/\s{2,}/, /[\r\n]/, /\b(?:date|dob|age|sex|visit)\b/i];
 const CREDENTIALED = /\b([A-Z][A-Za-z'-]+)\s+(?:([A-Z]\.?)\s+)?([A-Z][A-Za-z'-]+),?\s+(MD|DO|NP|PA-C|APRN|FNP-C|FNP|DPM|DC)\b/;
 const FACILITY_WORDS = wordsRx(['center', 'centre', 'hospital', 'medical', 'clinic', 'health', 'healthcare', 'associates', 'group',

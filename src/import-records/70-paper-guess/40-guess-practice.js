@@ -45,5 +45,6 @@ function practiceLookingLine(lines) {
     && PRACTICE_LINE_WORDS.test(line)
     && !NOT_PRACTICE_WORDS.test(line)
     && !NOT_PRACTICE_ADDRESS.test(line)
-    && !/[.!?]$/.test(line)) || '';
+    && !/[.!?]$/.test(line)
+    && OVL_PROVIDERS.readsAsName(line)) || '';
 }

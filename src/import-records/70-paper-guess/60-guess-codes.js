@@ -1,4 +1,5 @@
-// Diagnosis (ICD-10) and visit (CPT) codes printed in a record's text.
+// Diagnosis (ICD-10) and visit (CPT) codes printed in a record's text, and
+// whether it shows a charge.
 
 const ICD_MOST = 12;
 const CPT_MOST = 8;
@@ -8,6 +9,13 @@ const ICD_DOTTED = /\b[A-TV-Z][0-9][0-9AB]\.[0-9A-TV-Z]{1,4}\b/g;
 const ICD_SHORT = /(?<=(?:\b[Ii][Cc][Dd][- ]?10(?:-[Cc][Mm])?\s*(?:[Cc]ode)?\s*[:#-]?\s*)|\(|\s[-–]\s)[A-TV-Z][0-9][0-9AB](?=[)\s,;]|$)/g;
 const CPT_LABELLED = /\b(?:CPT|procedure codes?|E\/M|E&M|visit code|billing codes?)\s*(?:code)?s?\s*[:#-]?\s*(\d{5}\b(?:\s*[,;/]\s*\d{5}\b)*)/gi;
 const CPT_OFFICE = /\b(99[2-4]\d\d)\b\s*[-:]?\s*(?:office|outpatient|visit|new pt|new patient|est|established|consult|E\/M|preventive|hospital)/gi;
+
+// An amount in dollars and cents, or one after a charge's label.
+const CHARGE_SHOWN = /\$\s?\d[\d,]*\.\d\d\b|\b(?:charges?|amount billed|billed|fee|amount due|balance due)\b\s*[:#-]?\s*\d[\d,]*\.\d\d\b/i;
+
+function chargeShown(text) {
+  return CHARGE_SHOWN.test(text);
+}
 
 function distinctUpTo(values, most) {
   return [...new Set(values)].slice(0, most);

@@ -1,6 +1,7 @@
 #include "shell/bridge/bridge_script.h"
 
 #include "shell/bridge/opener.h"
+#include "shell/bridge/rows_frame.h"
 
 namespace ovl::shell {
 namespace {
@@ -28,7 +29,34 @@ constexpr const char* kCore = R"js((() => {
     for (let i = 0; i < u8.length; i += 32768) s += String.fromCharCode.apply(null, u8.subarray(i, i + 32768));
     return btoa(s);
   };
+  // Rows of text travel as they are, never escaped inside JSON: the marker, a
+  // line of JSON with each row's key and length, then the texts one after
+  // another. A command's rows argument goes so when every row is a key and a
+  // data text; a reply of rows comes so.
+  const FRAME = 'ROWS_FRAME';
+  const textRows = (args) => {
+    const rows = args && typeof args === 'object' && !isBytes(args) ? args.rows : null;
+    const isText = (r) => r && typeof r === 'object' && typeof r.key === 'string' && typeof r.data === 'string';
+    return Array.isArray(rows) && rows.length > 0 && rows.every(isText) ? rows : null;
+  };
+  const framed = (head, rows) => {
+    const { rows: _, ...args } = head.args;
+    const line = JSON.stringify({ ...head, args, rows: rows.map((r) => [r.key, r.data.length]) });
+    return [FRAME + line + '\n', ...rows.map((r) => r.data)];
+  };
+  const unframe = (text) => {
+    const end = text.indexOf('\n');
+    let at = end + 1;
+    const rows = JSON.parse(text.slice(FRAME.length, end)).rows.map(([key, length]) => {
+      const data = text.slice(at, at + length);
+      at += length;
+      return { key, data };
+    });
+    if (at !== text.length) throw "The program's answer could not be read.";
+    return rows;
+  };
   const unpack = (reply) => {
+    if (typeof reply === 'string' && reply.startsWith(FRAME)) return unframe(reply);
     const r = typeof reply === 'string' ? JSON.parse(reply) : reply;
     if (r && Object.prototype.hasOwnProperty.call(r, 'err')) throw r.err;
     return r ? r.ok : null;
@@ -62,6 +90,8 @@ constexpr const char* kCore = R"js((() => {
 
 constexpr const char* kWindowTransport = R"js({
     send(name, args) {
+      const rows = textRows(args);
+      if (rows) return window.webkit.messageHandlers.ovl.postMessage(framed({ name, args }, rows).join(''));
       const message = { name };
       if (isBytes(args)) message.bytes = toB64(args);
       else message.args = args === undefined ? null : args;
@@ -83,12 +113,12 @@ constexpr const char* kLoopbackTransport = R"js((() => {
     // text in a Blob; a backup is one body of over a hundred megabytes.
     const post = (path, body, type) => fetch(path, {
       method: 'POST',
-      headers: { 'X-Ovl-Key': key, 'X-Ovl-Page': PAGE_TOKEN, 'Content-Type': type },
+      headers: { 'X-Ovl-Key': key, 'X-Ovl-Page': PAGE_TOKEN, 'X-Ovl-Rows': 'frames', 'Content-Type': type },
       body: typeof body === 'string' && body.length > 1e6 ? new Blob([body]) : body,
     }).then((res) => {
       // As bytes, decoded here: Chromium hands over a large body (a document,
       // a long text from the phone) a third faster this way than as text.
-      if (res.status === 200) return res.arrayBuffer().then((b) => JSON.parse(new TextDecoder().decode(b)));
+      if (res.status === 200) return res.arrayBuffer().then((b) => new TextDecoder().decode(b));
       // The program's own message when it gave one, as for a body it could not read.
       const refused = 'The program refused the request (HTTP ' + res.status + ').';
       return res.json().then((r) => { throw r && typeof r.err === 'string' ? r.err : refused; },
@@ -110,20 +140,22 @@ constexpr const char* kLoopbackTransport = R"js((() => {
           return Promise.resolve({ ok: null });
         }
         const path = '/ipc/' + encodeURIComponent(name);
-        const sent = isBytes(args)
-          ? post(path, args, 'application/octet-stream')
-          : post(path, args === undefined || args === null ? '' : JSON.stringify(args), 'application/json');
+        const rows = textRows(args);
+        const sent = rows ? post(path, new Blob(framed({ args }, rows)), 'application/x-ovl-rows')
+          : isBytes(args) ? post(path, args, 'application/octet-stream')
+            : post(path, args === undefined || args === null ? '' : JSON.stringify(args), 'application/json');
         if (name !== 'plugin:opener|open_url') return sent;
-        return sent.then((r) => {
-          if (!('err' in r)) window.open(args.url, '_blank', 'noopener');
-          return r;
+        return sent.then((reply) => {
+          if (!('err' in JSON.parse(reply))) window.open(args.url, '_blank', 'noopener');
+          return reply;
         });
       },
       watch() {
         if (watching) return;
         watching = true;
         let after = 0;
-        const poll = () => post('/events?after=' + after, '', 'application/json').then((r) => {
+        const poll = () => post('/events?after=' + after, '', 'application/json').then((text) => {
+          const r = JSON.parse(text);
           after = r.next;
           for (const e of r.events) deliver(e.event, e.payload);
           poll();
@@ -140,6 +172,7 @@ void put(std::string& script, const std::string& marker, const std::string& text
 std::string with_transport(const char* transport) {
   std::string script = kCore;
   put(script, "TRANSPORT", transport);
+  put(script, "ROWS_FRAME", std::string(kRowsFrame));
   put(script, "OPENER_SCHEMES", opener_pattern());
   return script;
 }

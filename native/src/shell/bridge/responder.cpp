@@ -1,4 +1,5 @@
 #include "base/json_reader.h"
+#include "shell/bridge/rows_frame.h"
 #include "shell/shell.h"
 
 namespace ovl::shell {
@@ -7,15 +8,30 @@ void Responder::ok(const Json& value) const {
   send(true, write_json(value));
 }
 
-void Responder::send(bool ok, std::string body) const {
+void Responder::ok_rows(std::vector<TextRow> rows) const {
   if (!state_) return;
-  Sink sink;
+  bool framed;
   {
     std::lock_guard lock(state_->mutex);
-    sink = std::move(state_->sink);
-    state_->sink = nullptr;
+    framed = static_cast<bool>(state_->frames);
   }
-  if (sink) sink(ok, std::move(body));
+  if (!framed) return send(true, rows_reply_json(std::move(rows)));
+  std::string frame = rows_reply_frame(rows);
+  rows.clear();
+  if (auto [sink, frames] = take(); frames) frames(std::move(frame));
+}
+
+std::pair<Responder::Sink, Responder::FrameSink> Responder::take() const {
+  std::lock_guard lock(state_->mutex);
+  std::pair<Sink, FrameSink> taken{std::move(state_->sink), std::move(state_->frames)};
+  state_->sink = nullptr;
+  state_->frames = nullptr;
+  return taken;
+}
+
+void Responder::send(bool ok, std::string body) const {
+  if (!state_) return;
+  if (auto [sink, frames] = take(); sink) sink(ok, std::move(body));
 }
 
 }  // namespace ovl::shell

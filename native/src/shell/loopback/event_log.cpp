@@ -4,7 +4,8 @@
 
 namespace ovl::shell {
 
-EventLog::EventLog() : timer_([this] { expire_waiters(); }) {}
+EventLog::EventLog(size_t sent_bytes_kept)
+    : sent_bytes_kept_(sent_bytes_kept), timer_([this] { expire_waiters(); }) {}
 
 EventLog::~EventLog() {
   {
@@ -21,9 +22,13 @@ std::string json_text(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+size_t size_of(const std::string& name, const std::string& payload) {
+  return name.size() + payload.size();
+}
+
 }  // namespace
 
-std::string EventLog::reply_after(uint64_t after) const {
+std::string EventLog::reply_after(uint64_t after) {
   static constexpr std::string_view kEvent = "{\"event\":", kPayload = ",\"payload\":";
   std::string head = "{\"next\":" + std::to_string(last_) + ",\"events\":[";
   std::size_t size = head.size() + 2;
@@ -42,7 +47,21 @@ std::string EventLog::reply_after(uint64_t after) const {
     reply.append(kEvent).append(e.name).append(kPayload).append(e.payload) += '}';
   }
   reply += "]}";
+  for (auto& e : events_) e.sent = e.sent || e.seq > after;
   return reply;
+}
+
+// Past the budget, the oldest events already sent go; events no poll has had
+// yet stay.
+void EventLog::drop_sent() {
+  for (auto it = events_.begin(); bytes_ > sent_bytes_kept_ && it != events_.end();) {
+    if (!it->sent) {
+      ++it;
+      continue;
+    }
+    bytes_ -= size_of(it->name, it->payload);
+    it = events_.erase(it);
+  }
 }
 
 void EventLog::push(const std::string& event, const Json& payload) {
@@ -51,11 +70,16 @@ void EventLog::push(const std::string& event, const Json& payload) {
   {
     std::lock_guard lock(mutex_);
     written.seq = ++last_;
+    bytes_ += size_of(written.name, written.payload);
     events_.push_back(std::move(written));
-    if (events_.size() > kEventsKept) events_.pop_front();
+    if (events_.size() > kEventsKept) {
+      bytes_ -= size_of(events_.front().name, events_.front().payload);
+      events_.pop_front();
+    }
     for (auto& waiter : waiters_)
       ready.emplace_back(std::move(waiter.answer), reply_after(waiter.after));
     waiters_.clear();
+    drop_sent();
   }
   changed_.notify_all();
   // Answered outside the lock: an answer may send at once.
@@ -66,6 +90,7 @@ void EventLog::poll(uint64_t after, Answer answer) {
   std::unique_lock lock(mutex_);
   if (last_ > after || closing_) {
     std::string reply = reply_after(after);
+    drop_sent();
     lock.unlock();
     answer(std::move(reply));
     return;
@@ -95,6 +120,7 @@ void EventLog::expire_waiters() {
         ++it;
       }
     }
+    drop_sent();
     lock.unlock();
     for (auto& [answer, reply] : over) answer(std::move(reply));
     lock.lock();

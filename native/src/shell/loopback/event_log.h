@@ -1,6 +1,8 @@
 // The events the page's long polls collect in the loopback shell, numbered
-// from 1; the newest thousand are kept. A poll waits without holding a thread:
-// it is answered when an event arrives or when its wait is over.
+// from 1; the newest thousand are kept, and of those a poll has already been
+// sent, only the newest within a byte budget (for a late poll, such as a
+// reloaded page or one whose answer was lost). A poll waits without holding a
+// thread: it is answered when an event arrives or when its wait is over.
 #pragma once
 
 #include <chrono>
@@ -21,10 +23,11 @@ class EventLog {
  public:
   static constexpr auto kPollWait = std::chrono::seconds(25);
   static constexpr size_t kEventsKept = 1000;
+  static constexpr size_t kSentBytesKept = 64 << 20;
   // The JSON text {"next":M,"events":[{"event":NAME,"payload":VALUE},...]}.
   using Answer = std::function<void(std::string reply)>;
 
-  EventLog();
+  explicit EventLog(size_t sent_bytes_kept = kSentBytesKept);
   ~EventLog();
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
@@ -46,13 +49,19 @@ class EventLog {
     uint64_t seq;
     std::string name;     // the event's name as a JSON string
     std::string payload;  // the payload's JSON text
+    bool sent = false;    // a poll has been answered with it
   };
-  std::string reply_after(uint64_t after) const;  // with mutex_ held
+  // With mutex_ held; what it answers with counts as sent.
+  std::string reply_after(uint64_t after);
+  // With mutex_ held, once every poll due has its answer.
+  void drop_sent();
   void expire_waiters();
 
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Written> events_;
+  const size_t sent_bytes_kept_;
+  size_t bytes_ = 0;  // of the events kept
   std::list<Waiter> waiters_;
   uint64_t last_ = 0;
   bool closing_ = false;

@@ -17,6 +17,7 @@
 #include "net/http_server.h"
 #include "shell/application.h"
 #include "shell/bridge/bridge_script.h"
+#include "shell/bridge/rows_frame.h"
 #include "shell/loopback/event_log.h"
 #include "shell/loopback/queue_loop.h"
 #include "shell/pages/serve_page.h"
@@ -25,6 +26,8 @@ namespace ovl::shell {
 namespace {
 
 constexpr const char* kJsonReply = "application/json; charset=utf-8";
+// Rows of text as they are, both ways (bridge/rows_frame.h).
+constexpr const char* kRowsType = "application/x-ovl-rows";
 constexpr const char* kBridgePath = "/__ovl/bridge.js";
 constexpr const char* kIpcPrefix = "/ipc/";
 
@@ -227,18 +230,36 @@ class LoopbackBackend final : public Backend {
     if (!turns_.may_send(request.header("x-ovl-page"), rules && rules->writes_records)) {
       return respond(json_reply(200, reply_envelope(false, kOlderPage)));
     }
-    if (request.header("content-type") == "application/octet-stream") {
+    const std::string type = request.header("content-type");
+    if (type == "application/octet-stream") {
       invoke.payload.kind = Payload::Kind::kBytes;
       invoke.payload.bytes = std::move(request.body);
+    } else if (type == kRowsType) {
+      auto framed = read_command_frame(request.body);
+      std::string().swap(request.body);
+      if (!framed) return respond(error_reply(400, framed.error()));
+      invoke.payload = std::move(framed->payload);
     } else if (!request.body.empty()) {
       auto parsed = read_json(request.body);
       std::string().swap(request.body);
       if (!parsed) return respond(error_reply(400, "The request was not JSON: " + parsed.error()));
       invoke.payload.json = std::move(*parsed);
     }
-    invoke.responder = Responder([respond](bool ok, std::string body) {
-      respond(json_reply(200, reply_envelope(ok, std::move(body))));
-    });
+    Responder::FrameSink frames;
+    // The page's bridge reads a reply of rows as a frame; anyone else gets JSON.
+    if (!request.header("x-ovl-rows").empty()) {
+      frames = [respond](std::string frame) {
+        net::HttpResponse response;
+        response.content_type = kRowsType;
+        response.body = std::move(frame);
+        respond(std::move(response));
+      };
+    }
+    invoke.responder = Responder(
+        [respond](bool ok, std::string body) {
+          respond(json_reply(200, reply_envelope(ok, std::move(body))));
+        },
+        std::move(frames));
     loop_.post([this, invoke = std::move(invoke)]() mutable { app_->dispatch(std::move(invoke)); });
   }
 

@@ -1,9 +1,11 @@
 #include "shell/window/window_backend.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "shell/application.h"
 #include "shell/bridge/bridge_script.h"
 #include "shell/bridge/opener.h"
+#include "shell/bridge/rows_frame.h"
 #include "shell/pages/serve_page.h"
 #include "shell/window/window_icon.h"
 #ifdef OVL_TEST_HOOKS
@@ -53,10 +56,23 @@ class WindowBackend final : public Backend {
  public:
   int run(Application& app) override {
     app_ = &app;
-    build_window();
-    // The window exists before the setup step; commands wait on this thread.
+    // No window of records before the store is open: a setup that fails (the
+    // records already open in another window) shows its message alone.
     app.on_ready();
-    if (!exit_code_) gtk_main();
+    if (exit_code_) return *exit_code_;
+    build_window();
+    // SIGTERM and SIGINT end the program through its loop, as quit_app does,
+    // so that what it started ends with it.
+    for (const int signal : {SIGTERM, SIGINT}) {
+      g_unix_signal_add(
+          signal,
+          [](gpointer data) -> gboolean {
+            static_cast<WindowBackend*>(data)->quit(0);
+            return G_SOURCE_CONTINUE;
+          },
+          this);
+    }
+    gtk_main();
     return exit_code_.value_or(0);
   }
 
@@ -246,7 +262,8 @@ class WindowBackend final : public Backend {
     g_bytes_unref(bytes);
   }
 
-  // One command from the page: {"name", "args"} or {"name", "bytes"} as JSON text.
+  // One command from the page: {"name", "args"} or {"name", "bytes"} as JSON
+  // text, or a rows frame that names its command.
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
                              WebKitScriptMessageReply* reply, gpointer data) {
     auto* self = static_cast<WindowBackend*>(data);
@@ -254,16 +271,55 @@ class WindowBackend final : public Backend {
       webkit_script_message_reply_return_error_message(reply, "Refused: not from Ovalune's page.");
       return TRUE;
     }
-    char* text = jsc_value_to_string(value);
-    const std::string raw(text);
-    g_free(text);
-    auto parsed = read_json(raw);
-    Json message = parsed ? std::move(*parsed) : Json();
-    if (!message.is_object() || !message.contains("name") || !message["name"].is_string()) {
-      webkit_script_message_reply_return_error_message(reply, "Refused: not a command.");
+    auto invoke = read_message(value);
+    if (!invoke) {
+      webkit_script_message_reply_return_error_message(reply, invoke.error().c_str());
       return TRUE;
     }
+    JSCContext* js = jsc_value_get_context(value);
+    g_object_ref(js);
+    webkit_script_message_reply_ref(reply);
+    const auto answer = [js, reply](std::string text) {
+      run_on_main([js, reply, text = std::move(text)] {
+        // With its length: a stored row may hold any character, NUL included.
+        GBytes* bytes = g_bytes_new_static(text.data(), text.size());
+        JSCValue* answer = jsc_value_new_string_from_bytes(js, bytes);
+        g_bytes_unref(bytes);
+        webkit_script_message_reply_return_value(reply, answer);
+        g_object_unref(answer);
+        webkit_script_message_reply_unref(reply);
+        g_object_unref(js);
+      });
+    };
+    // Both sinks hold the reply; the responder calls one of them, once.
+    invoke->responder = Responder(
+        [answer](bool ok, std::string body) { answer(reply_envelope(ok, std::move(body))); },
+        [answer](std::string frame) { answer(std::move(frame)); });
+    self->app_->dispatch(std::move(*invoke));
+    return TRUE;
+  }
+
+  static Result<Invoke> read_message(JSCValue* value) {
+    GBytes* bytes = jsc_value_to_string_as_bytes(value);
+    gsize size = 0;
+    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    const std::string_view text(data ? data : "", size);
     Invoke invoke;
+    if (is_rows_frame(text)) {
+      auto framed = read_command_frame(text);
+      g_bytes_unref(bytes);
+      if (!framed) return std::move(framed).take_error();
+      if (framed->name.empty()) return fail("Refused: not a command.");
+      invoke.name = std::move(framed->name);
+      invoke.payload = std::move(framed->payload);
+      return invoke;
+    }
+    auto parsed = read_json(std::string(text));
+    g_bytes_unref(bytes);
+    Json message = parsed ? std::move(*parsed) : Json();
+    if (!message.is_object() || !message.contains("name") || !message["name"].is_string()) {
+      return fail("Refused: not a command.");
+    }
     invoke.name = message["name"].get<std::string>();
     if (message.contains("bytes")) {
       invoke.payload.kind = Payload::Kind::kBytes;
@@ -272,30 +328,12 @@ class WindowBackend final : public Backend {
       auto raw = message["bytes"].is_string()
                      ? base64::decode(message["bytes"].get_ref<const std::string&>())
                      : Result<std::string>(fail("not text"));
-      if (!raw) {
-        webkit_script_message_reply_return_error_message(
-            reply, "Refused: the data sent with the command could not be read.");
-        return TRUE;
-      }
+      if (!raw) return fail("Refused: the data sent with the command could not be read.");
       invoke.payload.bytes = std::move(*raw);
     } else if (message.contains("args") && !message["args"].is_null()) {
       invoke.payload.json = std::move(message["args"]);
     }
-    JSCContext* js = jsc_value_get_context(value);
-    g_object_ref(js);
-    webkit_script_message_reply_ref(reply);
-    invoke.responder = Responder([js, reply](bool ok, std::string body) {
-      std::string wrapped = reply_envelope(ok, std::move(body));
-      run_on_main([js, reply, wrapped = std::move(wrapped)] {
-        JSCValue* answer = jsc_value_new_string(js, wrapped.c_str());
-        webkit_script_message_reply_return_value(reply, answer);
-        g_object_unref(answer);
-        webkit_script_message_reply_unref(reply);
-        g_object_unref(js);
-      });
-    });
-    self->app_->dispatch(std::move(invoke));
-    return TRUE;
+    return invoke;
   }
 
   // The microphone, for the page's own origin only; everything else is refused.

@@ -17,7 +17,10 @@ let savingStopped = false;
 let savesAsked = 0;
 let savesWritten = 0;
 
-function persist() {
+// households: the patient ids whose Household alone the change touched (with
+// any shared values), when the caller knows; without them every row is
+// turned into text and compared with what is stored.
+function persist(households) {
   if (savingStopped) return;
   saveRequested = true;
   if (holdingStartSave) {
@@ -29,7 +32,7 @@ function persist() {
     lastWriteFailed = false;
     savesWritten = savesAsked;
     return savedState();
-  });
+  }, households);
 }
 
 // Whether anything was handed to the queue since the page started.

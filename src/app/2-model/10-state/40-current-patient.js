@@ -38,7 +38,7 @@ function applyProfile(id) {
   activeProfileId = Number(id);
   const household = hhOf(activeProfileId);
   if (!household) return;
-  persist();
+  persist([activeProfileId]);
   for (const key of ['taxExpenses', 'payments']) {
     if (!Array.isArray(household[key])) household[key] = [];
   }

@@ -15,6 +15,14 @@ function primaryPlan() {
   return mainPlan(D.insurance);
 }
 
+// Plans for teeth or eyes only, by their names.
+const NOT_MEDICAL_PLAN = /\b(?:dental|dentistry|vision|eye\s*care|optical)\b/i;
+
+// The current patient's main active medical plan, or null.
+function medicalPlan() {
+  return mainPlan((Array.isArray(D.insurance) ? D.insurance : []).filter((plan) => plan && !NOT_MEDICAL_PLAN.test(asText(plan.name))));
+}
+
 function isSelfPay() {
   return Boolean((hhOf() || {}).selfPay);
 }

@@ -12,8 +12,8 @@ function recalcEncounter(line, household) {
 }
 
 // Derives every line of every patient, each with its own Household.
-function recalcAll() {
-  eachHousehold((household) => {
+function recalcAll(each = eachHousehold) {
+  each((household) => {
     if (!Array.isArray(household.encounters)) return;
     const paidByLine = paymentsByLine(household.payments);
     for (const line of household.encounters) {

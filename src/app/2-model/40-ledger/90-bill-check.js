@@ -4,12 +4,32 @@
 // Whole cents, so that the 0.01 tolerance is not lost to binary fractions.
 const toCents = (amount) => Math.round(amount * 100);
 
+// The line's amounts are just what its bill made of them: no allowed amount,
+// the bill's insurance payments, and its balance plus what it shows paid.
+function amountsFromBill(line) {
+  const bill = line.bill;
+  if (!bill || typeof bill !== 'object') return false;
+  const due = readAmount(bill.due);
+  const owed = due === null ? null : roundCents(due + (readAmount(bill.patientPaid) ?? 0));
+  return readAmount(line.allowed) === null && readAmount(line.insurancePaid) === readAmount(bill.insPaid)
+    && readAmount(line.patientResp) === owed;
+}
+
+// The line holds an EOB's amounts, read from the EOB or typed into the line's
+// form: a bill never takes them away, and is checked against them.
+function holdsEobAmounts(line) {
+  if (!line || !line.eobReceived) return false;
+  if (line.eob && typeof line.eob === 'object') return true;
+  const amounts = [line.allowed, line.insurancePaid, line.patientResp].map(readAmount);
+  return amounts.some((amount) => amount !== null) && !amountsFromBill(line);
+}
+
 // The messages, in order, or null when the bill and the EOB agree (or the
 // line has no bill).
 function billCheck(line) {
   const bill = line && line.bill;
   if (!bill || typeof bill !== 'object') return null;
-  const hasEob = Boolean(line.eobReceived && line.eob && typeof line.eob === 'object');
+  const hasEob = holdsEobAmounts(line);
   const messages = [];
   const due = readAmount(bill.due);
   if (hasEob && due !== null) {
@@ -22,7 +42,7 @@ function billCheck(line) {
     }
   }
   const charges = readAmount(bill.charges);
-  const billed = hasEob ? readAmount(line.eob.billed) : null;
+  const billed = hasEob && line.eob && typeof line.eob === 'object' ? readAmount(line.eob.billed) : null;
   if (charges !== null && billed !== null && Math.abs(toCents(charges) - toCents(billed)) > 1) {
     messages.push(`The bill shows charges of ${fmt(charges)}, but the EOB shows ${fmt(billed)} billed to the plan.`
       + ' Ask the billing office why they differ.');

@@ -29,7 +29,7 @@ function textListOf(list) {
   }
 }
 
-function repairTextFields() {
+function repairTextFields(each = eachHousehold) {
   for (const [key, fields] of Object.entries(SHARED_TEXT_FIELDS)) {
     if (Array.isArray(D[key])) for (const item of D[key]) textFieldsOf(item, fields);
   }
@@ -38,7 +38,7 @@ function repairTextFields() {
   }
   textListOf(D.recordCategories);
   textListOf(D.taxExpenseCategories);
-  eachHousehold((household) => {
+  each((household) => {
     textFieldsOf(household.patient, ['name', 'dob']);
     for (const [key, fields] of Object.entries(HOUSEHOLD_TEXT_FIELDS)) {
       if (Array.isArray(household[key])) for (const item of household[key]) textFieldsOf(item, fields);

@@ -15,9 +15,9 @@ function linkCommunications(household) {
 }
 
 // Lines without a reference get the next ones, oldest date of service first.
-function assignMissingRefs() {
+function assignMissingRefs(each = eachHousehold) {
   const missing = [];
-  eachHousehold((household) => {
+  each((household) => {
     for (const line of household.encounters) {
       if (line && typeof line === 'object' && (line.ref == null || line.ref === '')) {
         missing.push({ line, date: dateSortKey(line.dos), id: line.id });

@@ -7,7 +7,7 @@ function hasCredentialInMiddle(name) {
 }
 
 // Needs the name cleaner of the import script; without it the names stay.
-function repairDoctorNames() {
+function repairDoctorNames(each = eachHousehold) {
   const clean = typeof OVL_CCDA === 'object' && OVL_CCDA ? OVL_CCDA.cleanPerson : null;
   if (typeof clean !== 'function') return;
   for (const practice of Array.isArray(D.providers) ? D.providers : []) {
@@ -23,7 +23,7 @@ function repairDoctorNames() {
     }
     practice.doctors = doctors;
   }
-  eachHousehold((household) => {
+  each((household) => {
     for (const line of household.encounters) {
       if (line && line.doctor && hasCredentialInMiddle(line.doctor)) line.doctor = clean(line.doctor);
     }

@@ -4,18 +4,20 @@
 const NOT_A_PRACTICE = ['insurance master', 'patient portal', 'health plan', 'self', 'unknown', 'not sure'];
 const LISTS_WITH_PRACTICES = ['records', 'encounters', 'appointments', 'authorizations'];
 
-function repairPractices() {
+function repairPractices(each = eachHousehold) {
   if (!Array.isArray(D.providers)) D.providers = [];
   const practiceIds = new Set();
   const byKey = new Map();
   const keyOf = memoize(normName);
+  // The same doctor at the same practice is looked for once: the list only grows here.
+  const doctorsAdded = new Set();
   for (const practice of D.providers) {
     if (!practice) continue;
     practiceIds.add(Number(practice.id));
     const key = normName(practice.name);
     if (!byKey.has(key)) byKey.set(key, practice);
   }
-  eachHousehold((household) => {
+  each((household) => {
     for (const listName of LISTS_WITH_PRACTICES) {
       for (const item of household[listName]) {
         if (!item || typeof item !== 'object') continue;
@@ -30,7 +32,11 @@ function repairPractices() {
           byKey.set(key, practice);
         }
         item.providerId = practice.id;
-        if (item.doctor) addDoctor(practice.id, item.doctor);
+        const added = `${practice.id}\u0000${asText(item.doctor)}`;
+        if (item.doctor && !doctorsAdded.has(added)) {
+          doctorsAdded.add(added);
+          addDoctor(practice.id, item.doctor);
+        }
       }
     }
   });

@@ -81,6 +81,8 @@ function fileStatementGroup(household, batch, header, group, context) {
   const codes = distinctTexts(chargeLines.map((item) => item.code));
   if (codes.length) line.codes = codes.join(', ');
   if (amounts.charges !== null) line.charge = amounts.charges;
+  // Asked before the bill goes on: amounts an EOB gave the line stay.
+  const keepsEob = Boolean(line.eob) || holdsEobAmounts(line);
   line.bill = {
     date: asText(header.statementDate), account: group.account, practice: practice ? asText(practice.name) : '',
     ...amounts, dueDate: asText(header.dueDate), lines: billLines(group.lines), ref, importId: batch.importId,
@@ -89,7 +91,7 @@ function fileStatementGroup(household, batch, header, group, context) {
   };
   line.eobReceived = true;
   line.readWarnings = [];
-  if (!line.eob) {
+  if (!keepsEob) {
     line.allowed = null;
     line.insurancePaid = amounts.insPaid;
     line.patientResp = amounts.due === null ? null : roundCents(amounts.due + (amounts.patientPaid ?? 0));

@@ -25,10 +25,14 @@ function newFormValue(type, value) {
   return text === '0' || text === 'Not Required' ? text : '';
 }
 
+// A box that must be filled in says so beside its label.
+const REQUIRED_MARK = ' <abbr class="required-mark" title="Required">*</abbr>';
+
 function field(label, name, type = 'text', value = '', extra = '') {
   const shown = fillingEdit ? asText(value) : newFormValue(type, value);
   const id = `f-${name}`;
-  return `<div class="field"><label for="${esc(id)}">${esc(label)}</label>`
+  const mark = /(?:^|\s)required(?:[\s=]|$)/.test(extra) ? REQUIRED_MARK : '';
+  return `<div class="field"><label for="${esc(id)}">${esc(label)}${mark}</label>`
     + `<input id="${esc(id)}" type="${esc(type)}" name="${esc(name)}" value="${esc(shown)}"${extra ? ` ${extra}` : ''}></div>`;
 }
 

@@ -22,8 +22,16 @@ function formValues(form) {
   return values;
 }
 
+// The forms that change only the current patient's Household (and shared
+// values such as a practice's doctors): their save leaves the others as stored.
+const ONE_PATIENT_FORMS = new Set([
+  'encounter', 'encounter-edit', 'payment', 'payment-edit', 'insurance', 'appointment', 'tax-expense',
+  'contact', 'rep', 'communication', 'plan-document', 'document', 'auth',
+]);
+
 function submitRecordForm(form) {
   const values = formValues(form);
+  const patientBefore = activePatientId();
   const action = form.dataset.formAction;
   let doctors = null;
   if (action === 'provider') {
@@ -44,7 +52,7 @@ function submitRecordForm(form) {
   }
   const message = result || 'Your entry has been saved on this computer.';
   if (values.providerId && values.doctor) addDoctor(values.providerId, values.doctor);
-  afterChange(message);
+  afterChange(message, ONE_PATIENT_FORMS.has(action) ? [patientBefore, activePatientId()] : undefined);
 }
 
 // The form's branch; an edit form's branch makes a new record that the edit's

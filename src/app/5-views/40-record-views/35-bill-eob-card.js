@@ -12,7 +12,7 @@ function cardRow(label, value, isMoney = false) {
 
 function openPaperButton(ref, title) {
   if (blank(ref) || !asText(ref).startsWith('stored:')) return '';
-  return `<button type="button" class="btn small ghost" data-action="open-file" data-ref="${esc(ref)}" data-title="${esc(title)}">${esc(`Open ${title}`)}</button>`;
+  return `<button type="button" class="btn small ghost" data-action="open-file" data-ref="${esc(ref)}" data-title="${esc(title)}">Open ${asWritten(title)}</button>`;
 }
 
 function eobColumn(line) {

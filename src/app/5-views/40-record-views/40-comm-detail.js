@@ -29,7 +29,7 @@ function commDetail(index) {
   const open = line
     ? `<button type="button" class="btn small ghost" data-action="open-claim" data-enc="${esc(line.uid)}">Open ${esc(encLabel(line))}</button>`
     : '';
-  openModal(`<h2>${esc(note.subject)}</h2>`
+  openModal(`<h2>${asWritten(note.subject)}</h2>`
     + `<p class="muted">${esc(note.type)} · ${esc(note.date)} · ${status(note.status)}</p>`
     + `<div class="card">${rows.join('')}</div>`
     + `<h3>Notes</h3><div class="card notes-box">${notes}</div>`

@@ -18,7 +18,7 @@ function viewRecordText(uid) {
     : '';
   const visit = blank(record.dos) ? ''
     : `<button type="button" class="btn" data-action="visit-view" data-dos="${esc(record.dos)}">See Everything From ${esc(fmtDate(record.dos))}</button>`;
-  openModal(`<h2>${esc(record.name)}</h2><p class="muted">${esc(line)}</p>${partial}`
+  openModal(`<h2>${asWritten(record.name)}</h2><p class="muted">${esc(line)}</p>${partial}`
     + `<div class="card notes-box">${flaggedLines(record.text)}</div>`
     + `<div class="top-actions">${visit}<button type="button" class="btn ghost" data-close-modal>Close</button></div>`, true);
 }

@@ -77,7 +77,7 @@ async function showStoredDoc(token, ref, title) {
 }
 
 function openStoredDoc(ref, title) {
-  openModal(`<h2>${esc(title)}</h2>${VIEWER_BAR}<div class="pdf-pages" id="pdf-pages">Loading document…</div>`, true);
+  openModal(`<h2>${asWritten(title)}</h2>${VIEWER_BAR}<div class="pdf-pages" id="pdf-pages">Loading document…</div>`, true);
   const token = {};
   viewer = { token, doc: null, zoom: 1 };
   return showStoredDoc(token, ref, title).catch((error) => viewerFailed(token, error));

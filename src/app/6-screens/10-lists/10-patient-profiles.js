@@ -26,7 +26,7 @@ function patientCard(profile, current) {
   const dob = blank(profile.dob) ? 'not entered yet' : esc(profile.dob);
   const chip = current ? fixedChip('green', 'Current Patient') : '';
   return `<div class="card${current ? ' active-profile-card' : ''}">`
-    + `<div class="split"><div><h3>${esc(profile.name)}</h3><p>${esc(profile.relationship)} · DOB ${dob}</p></div>${chip}</div>`
+    + `<div class="split"><div><h3>${asWritten(profile.name)}</h3><p>${esc(profile.relationship)} · DOB ${dob}</p></div>${chip}</div>`
     + `<div class="top-actions">${coverageTag(profile.id)}${patientIncompleteTag(profile.id)}</div>`
     + '<div class="grid two" style="margin: 14px 0">'
     + `<div><small class="muted">Open Patient Balance</small><div><strong>${fmt(sumField(lines, 'balance'))}</strong></div></div>`

@@ -24,7 +24,7 @@ function practiceCardLines(practice) {
 
 function practiceCard(practice) {
   const doctors = doctorsWithNpi(practice);
-  return `<div class="card provider-card"><h3>${esc(practice.name)}</h3><p>${practiceCardLines(practice)}</p>`
+  return `<div class="card provider-card"><h3>${asWritten(practice.name)}</h3><p>${practiceCardLines(practice)}</p>`
     + (doctors.length > 0 ? `<p class="muted">Doctors: ${doctors.join('; ')}</p>` : '')
     + `<p><b>${fmt(sumField(practiceLines(practice.id), 'balance'))} outstanding</b></p>`
     + `<button type="button" class="btn small" data-provider="${esc(practice.id)}">Open Ledger</button></div>`;

@@ -21,7 +21,7 @@ function holderDetails(plan) {
 }
 
 function planCardOf(plan) {
-  return `<div class="card"><div class="split"><div><h3>${esc(plan.name)}</h3><p>${esc(plan.role)} · ${esc(plan.status)}</p>`
+  return `<div class="card"><div class="split"><div><h3>${asWritten(plan.name)}</h3><p>${esc(plan.role)} · ${esc(plan.status)}</p>`
     + `${planIncompleteTag(plan)}</div>${status(plan.status)}</div>`
     + planFact('Member ID', esc(plan.member)) + planFact('Group', esc(plan.group))
     + planFact('Effective', esc(plan.start)) + planFact('Through', blank(plan.end) ? 'Current' : esc(plan.end))

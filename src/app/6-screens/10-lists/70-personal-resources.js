@@ -2,7 +2,7 @@
 
 function contactCard(contact) {
   const related = blank(contact.related) ? '' : `<p><span class="tag">${esc(contact.related)}</span></p>`;
-  return `<div class="card"><h3>${esc(contact.name)}</h3><p><b>${esc(contact.role)}</b><br>${esc(contact.org)}</p>`
+  return `<div class="card"><h3>${asWritten(contact.name)}</h3><p><b>${esc(contact.role)}</b><br>${esc(contact.org)}</p>`
     + `<p>${esc(contact.phone)}<br>${esc(contact.email)}</p>${related}${rowActions('contact', contact.uid)}</div>`;
 }
 

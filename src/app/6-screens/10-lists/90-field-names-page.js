@@ -80,17 +80,18 @@ ACTIONS['fn-rename'] = (el) => {
     fieldNameGone();
     return;
   }
-  openModal(`<h2>Rename "${esc(shownName(row.name))}"</h2><div class="field"><label for="fn-new">New Name</label>`
-    + `<input id="fn-new" type="text" value="${esc(row.name)}"></div><div class="top-actions">`
-    + `<button type="button" class="btn" data-action="fn-rename-go" data-key="${esc(row.key)}">Rename</button>`
-    + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div>');
+  // A form of its own, so that Enter in the box renames.
+  openModal(`<h2>Rename "${asWritten(shownName(row.name))}"</h2><form id="fn-rename-form" data-key="${esc(row.key)}">`
+    + `<div class="field"><label for="fn-new">New Name</label><input id="fn-new" type="text" value="${esc(row.name)}"></div>`
+    + '<div class="top-actions"><button type="submit" class="btn">Rename</button>'
+    + '<button type="button" class="btn ghost" data-close-modal>Cancel</button></div></form>');
 };
 
-ACTIONS['fn-rename-go'] = (el) => {
+FORM_SUBMITS['fn-rename-form'] = (form) => {
   const input = $('#fn-new');
   const name = input ? input.value : '';
   closeModal();
-  const result = fnRename(el.dataset.key, name);
+  const result = fnRename(form.dataset.key, name);
   if (result.gone) fieldNameGone();
   else if (result.changed) render('fieldNames');
 };

@@ -15,7 +15,7 @@ function repairTargetOptions() {
 
 function repairPreview() {
   const options = repairTargetOptions();
-  const cards = repairCandidates().map((entry) => `<div class="card"><h3>${esc(entry.name)}</h3>`
+  const cards = repairCandidates().map((entry) => `<div class="card"><h3>${asWritten(entry.name)}</h3>`
     + `<p class="muted">${esc(repairUsageLine(entry))}</p><div class="field"><label>Move Under Practice</label>`
     + `<select data-repair-source="${esc(entry.id)}"><option value="" selected>Leave As It Is</option>${options}</select></div></div>`);
   openModal('<h2>Review Doctor Entries</h2><p>Move each doctor under the practice you choose. Every linked visit, record,'

@@ -5,7 +5,7 @@ function providerDetail(id) {
   if (!practice) return;
   const notEntered = (value) => (blank(value) ? 'Not Entered' : esc(value));
   const rows = doctorRows(practice, true);
-  openModal(`<h2>${esc(practice.name)}</h2>`
+  openModal(`<h2>${asWritten(practice.name)}</h2>`
     + `<p>Practice NPI: ${notEntered(practice.npi)}</p>`
     + `<p>TIN / Tax ID: ${notEntered(practice.tin)}</p>`
     + `<h3>Doctors</h3>${rows || '<p class="muted">No doctors entered.</p>'}`

@@ -57,10 +57,10 @@ function rightsLetterFields() {
 }
 
 // kind: "letter" or "file". The boxes start with the current patient's
-// name, date of birth and first plan's member number.
+// name, date of birth and the member number of the main medical plan.
 function rightsForm(kind) {
   const profile = activeProfile() || {};
-  const plan = (Array.isArray(D.insurance) ? D.insurance : []).find((item) => item && typeof item === 'object');
+  const plan = medicalPlan();
   return withValuesAsGiven(() => '<form id="rights-form" class="form-grid">'
     + field('Patient', 'patient', 'text', profile.name)
     + field('Date Of Birth', 'dob', 'date', profile.dob)

@@ -5,12 +5,20 @@ function pasteRecordStart() {
     + '<p>In the doctor\'s patient portal, select the visit note or results (click and drag, or press Ctrl+A), copy it (Ctrl+C), '
     + 'then click in the box below and paste (Ctrl+V).</p>'
     + '<form id="paste-rec"><textarea name="text" rows="12" required placeholder="Paste here…"></textarea>'
+    + '<div id="paste-rec-err" class="callout danger" hidden></div>'
     + '<div class="top-actions"><button type="submit" class="btn">Continue</button>'
     + '<button type="button" class="btn ghost" data-action="import-records">Back</button></div></form>', true);
 }
 
 function pasteRecordContinue(form) {
-  const text = asText(form.elements.text ? form.elements.text.value : '').trim();
+  const pasted = asText(form.elements.text ? form.elements.text.value : '');
+  const tooLong = pasteTooLong(pasted);
+  const error = $('#paste-rec-err');
+  if (error) {
+    error.textContent = tooLong;
+    error.hidden = !tooLong;
+  }
+  const text = tooLong ? '' : pasted.trim();
   if (!text) return;
   const item = { kind: 'paste', name: 'Pasted text', text };
   fileFlow = newBatch([item], { pasted: true });

@@ -99,7 +99,14 @@ function previewLists(files) {
   };
 }
 
-// Whether a visit starts checked for the ledger.
+// A post-operative visit that the surgery's fee already paid for.
+const NO_CHARGE_CODE = '99024';
+
+// Whether a visit starts checked for the ledger. A visit with a billing code
+// or a charge is billed, whatever words its description uses ("history").
 function visitBilled(visit) {
-  return !NOT_BILLED.test(asText(visit.e.type)) && visit.e.cpt !== '99024';
+  const code = asText(visit.e.cpt).trim();
+  if (code === NO_CHARGE_CODE) return false;
+  if (code || (readAmount(visit.e.charge) ?? 0) > 0) return true;
+  return !NOT_BILLED.test(asText(visit.e.type));
 }

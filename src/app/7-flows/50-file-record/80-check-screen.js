@@ -10,14 +10,17 @@ function guessRecord(text, fileName) {
   return OVL_CCDA.guessRecord(text, fileName, practiceList());
 }
 
-// The guesses for an item, the identity a paper prints coming first.
+// The guesses for an item, the identity a paper prints coming first. A
+// labelled name that reads as a piece of a sentence ("my doctor says I have")
+// is no name.
 function recordValues(item) {
   const text = asText(item.text);
   const guess = guessRecord(text, item.name);
   const identity = OVL_PROVIDERS.readIdentity(text);
+  for (const key of ['practice', 'doctor']) if (!OVL_PROVIDERS.readsAsName(identity[key])) identity[key] = '';
   const values = { ...guess, npi: identity.npi, tin: identity.tin };
   if (identity.doctor) values.doctor = identity.doctor;
-  const matched = OVL_PROVIDERS.match(D.providers, identity);
+  const matched = findIdentity(identity);
   if (matched) {
     values.providerId = matched.id;
     values.newProvider = '';
@@ -111,7 +114,8 @@ function recordConfirm(item) {
   const categories = (Array.isArray(D.recordCategories) ? D.recordCategories : []).map(asText);
   if (!categories.includes(values.category)) categories.push(values.category);
   const typeOptions = categories.map((name) => `<option value="${esc(name)}"${name === values.category ? ' selected' : ''}>${esc(name)}</option>`).join('');
-  const visitTicked = Boolean(values.date) && OVL_CCDA.isVisitKind(values.category);
+  // A visit goes on the ledger when the paper shows its date with a charge or a procedure code.
+  const visitTicked = Boolean(values.date) && OVL_CCDA.isVisitKind(values.category) && (values.cpt.length > 0 || values.charged === true);
   const codes = (list) => list.join(', ');
   const none = (list) => (list.length ? '' : ' placeholder="None found — optional"');
   openModal(`<h2>${isPasted(item) ? 'Check The Pasted Record' : 'Check This Record'}</h2>`

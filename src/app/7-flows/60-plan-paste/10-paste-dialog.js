@@ -59,6 +59,11 @@ function showPlanError(selector, title, text) {
 function planPasteRead() {
   const box = $('#plan-text');
   const text = box ? box.value : '';
+  const tooLong = pasteTooLong(text);
+  if (tooLong) {
+    showPlanError('#plan-err', '', tooLong);
+    return;
+  }
   if (!text.trim()) {
     showPlanError('#plan-err', 'The box is empty', 'Click inside the box and press Ctrl + V to paste the page you copied.');
     return;

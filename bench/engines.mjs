@@ -1,0 +1,112 @@
+// The page of the test build in the two engines that run it, for benchmarks:
+// headless Chromium against --serve, and the real WebKitGTK window under Xvfb.
+// Both are driven the same way: evaluate(body) runs the body of an async
+// function in the page and answers its value (the window's channel takes one
+// line, so a body holds no line comments).
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { BUILD, dataFolder, launchBrowser, startProgram } from '../test/e2e/program.mjs';
+import { plantRows } from '../test/e2e/records.mjs';
+import { startWindow } from '../test/e2e/window.mjs';
+
+export const ENGINES = ['chromium', 'window'];
+export const PASSWORD = 'bench password';
+
+const UNLOCK_FORM = "return !!document.querySelector('#ovl-auth form input[name=p]')";
+const RECORDS_SHOWN = "return !!document.querySelector('#patient-select')";
+
+// The direct tool, built once per run into the test build.
+export function directTool() {
+  execFileSync('cmake', ['--build', BUILD, '--target', 'rows_direct_bench', 'ovalune'], { stdio: 'ignore' });
+  return (...args) => JSON.parse(execFileSync(path.join(BUILD, 'rows_direct_bench'), args.map(String), { encoding: 'utf8' }));
+}
+
+// A data folder with the password set and these rows stored.
+export async function plantedHome(home, rows) {
+  const program = await startProgram(home);
+  await program.invoke('set_password', { password: PASSWORD, hint: '' });
+  await program.stop();
+  plantRows(home, rows);
+  return home;
+}
+
+// A copy of the data folder's database, for the direct tool: made with
+// SQLite's own backup, so the copy is whole while the program runs.
+export function databaseCopy(home, folder) {
+  fs.mkdirSync(folder, { recursive: true });
+  const target = path.join(folder, 'ovalune.db');
+  fs.rmSync(target, { force: true });
+  execFileSync('sqlite3', [path.join(dataFolder(home), 'ovalune.db'), `.backup '${target}'`]);
+  return folder;
+}
+
+export function sql(home, statement) {
+  return execFileSync('sqlite3', [path.join(dataFolder(home), 'ovalune.db'), statement], { encoding: 'utf8', maxBuffer: 1 << 30 }).trim();
+}
+
+// The program and its page on `home`, at the unlock screen.
+export async function openEngine(engine, home) {
+  if (engine === 'chromium') {
+    const program = await startProgram(home);
+    const browser = await launchBrowser(['--js-flags=--expose-gc']);
+    let page = null;
+    const session = {
+      engine,
+      // A new page on a locked app: the unlock screen comes back.
+      async load() {
+        if (page) {
+          await program.invoke('lock');
+          await page.context().close();
+        }
+        page = await (await browser.newContext()).newPage();
+        await page.goto(program.url);
+        await page.waitForSelector('#ovl-auth form input[name=p]');
+      },
+      evaluate: (body) => page.evaluate(`(async () => { ${body} })()`),
+      async close() {
+        await browser.close();
+        await program.stop();
+      },
+    };
+    await session.load();
+    return session;
+  }
+  const win = startWindow(home);
+  await win.displayKnown;
+  await win.waitFor(UNLOCK_FORM, 60000);
+  return {
+    engine,
+    // A reload through Lock: the unlock screen comes back.
+    async load() {
+      await win.evaluate('OVL_STORE.lock(); return true').catch(() => {});
+      await win.waitFor(UNLOCK_FORM, 60000);
+    },
+    evaluate: (body) => win.evaluate(body),
+    async close() {
+      win.evaluate("window.__OVL__.invoke('quit_app'); return true").catch(() => {});
+      const ended = await Promise.race([win.exited, new Promise((r) => setTimeout(r, 20000, null))]);
+      if (!ended) win.kill();
+    },
+  };
+}
+
+// The password sent on the unlock screen; resolves once the records are shown.
+export async function unlock(session) {
+  await session.evaluate(`const form = document.querySelector('#ovl-auth form'); form.p.value = ${JSON.stringify(PASSWORD)}; form.requestSubmit(); return true`);
+  for (const end = Date.now() + 600000; !(await session.evaluate(RECORDS_SHOWN).catch(() => false));) {
+    if (Date.now() > end) throw new Error('the records were not shown');
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// Waits for a page condition (a function body answering true).
+export async function waitIn(session, body, timeoutMs = 600000) {
+  for (const end = Date.now() + timeoutMs; !(await session.evaluate(body).catch(() => false));) {
+    if (Date.now() > end) throw new Error(`timed out waiting for: ${body}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+export const ratio = (a, b) => `${(a / b).toFixed(2)}x`;

@@ -1,0 +1,76 @@
+#include "shell/bridge/rows_frame.h"
+
+#include <cstdint>
+
+#include "base/json_reader.h"
+#include "base/unicode_text.h"
+
+namespace ovl::shell {
+
+bool is_rows_frame(std::string_view text) {
+  return text.substr(0, kRowsFrame.size()) == kRowsFrame;
+}
+
+std::string rows_reply_frame(const std::vector<TextRow>& rows) {
+  Json lengths = Json::array();
+  std::size_t bytes = 0;
+  for (const auto& row : rows) {
+    lengths.push_back(Json::array({row.key, text::utf16_length(row.data)}));
+    bytes += row.data.size();
+  }
+  const std::string head = write_json(Json{{"rows", std::move(lengths)}});
+  std::string frame;
+  frame.reserve(kRowsFrame.size() + head.size() + 1 + bytes);
+  frame += kRowsFrame;
+  frame += head;
+  frame += '\n';
+  for (const auto& row : rows) frame += row.data;
+  return frame;
+}
+
+std::string rows_reply_json(std::vector<TextRow> rows) {
+  Json list = Json::array();
+  for (auto& row : rows) {
+    list.push_back(Json{{"key", std::move(row.key)}, {"data", std::move(row.data)}});
+  }
+  return write_json(list);
+}
+
+Result<FramedCommand> read_command_frame(std::string_view text) {
+  const auto refused = [](const std::string& why) {
+    return fail("The rows sent with the command could not be read: " + why + ".");
+  };
+  if (!is_rows_frame(text)) return refused("they are not rows");
+  text.remove_prefix(kRowsFrame.size());
+  const std::size_t line_end = text.find('\n');
+  if (line_end == std::string_view::npos) return refused("their list is missing");
+  auto head = read_json(std::string(text.substr(0, line_end)));
+  if (!head || !head->is_object()) return refused("their list is not JSON");
+  std::string_view texts = text.substr(line_end + 1);
+
+  FramedCommand command;
+  const Json& name = (*head)["name"];
+  if (name.is_string()) command.name = name.get<std::string>();
+  Json& args = (*head)["args"];
+  if (!args.is_object()) return refused("their arguments are missing");
+  const Json& lengths = (*head)["rows"];
+  if (!lengths.is_array()) return refused("their list is missing");
+  if (!text::is_valid_utf8(texts)) return refused("they are not UTF-8 text");
+  Json rows = Json::array();
+  for (const Json& entry : lengths) {
+    if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() ||
+        !entry[1].is_number_integer() || entry[1].get<std::int64_t>() < 0) {
+      return refused("their list is not of keys and lengths");
+    }
+    const auto bytes = text::utf16_prefix_bytes(texts, entry[1].get<std::uint64_t>());
+    if (!bytes) return refused("a row is shorter than its length");
+    rows.push_back(Json{{"key", entry[0]}, {"data", std::string(texts.substr(0, *bytes))}});
+    texts.remove_prefix(*bytes);
+  }
+  if (!texts.empty()) return refused("text is left over after the last row");
+  args["rows"] = std::move(rows);
+  command.payload.json = std::move(args);
+  return command;
+}
+
+}  // namespace ovl::shell

@@ -1,0 +1,39 @@
+// Rows of text carried between the program and the page's bridge as they are,
+// never escaped inside JSON: the marker, one line of JSON, then the texts one
+// after another, each as long as that line says in UTF-16 code units (the
+// length the page has for free). A command's reply of rows, and a command whose
+// `rows` argument is rows of text, travel this way; the bridge script writes
+// and reads the same form.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.h"
+#include "base/result.h"
+#include "shell/shell.h"
+
+namespace ovl::shell {
+
+inline constexpr std::string_view kRowsFrame = "ovl-rows:";
+
+bool is_rows_frame(std::string_view text);
+
+// A reply: {"rows":[[KEY,LENGTH],...]} and the texts.
+std::string rows_reply_frame(const std::vector<TextRow>& rows);
+
+// The same rows as the JSON a reply otherwise carries: [{"key","data"},...].
+std::string rows_reply_json(std::vector<TextRow> rows);
+
+// A command: {"name":NAME,"args":{...},"rows":[[KEY,LENGTH],...]} and the
+// texts; the name is absent where the transport names the command itself.
+// The arguments come back with the rows put in as `rows`, as JSON would have
+// brought them. A failure says what is wrong with the frame.
+struct FramedCommand {
+  std::string name;
+  Payload payload;
+};
+Result<FramedCommand> read_command_frame(std::string_view text);
+
+}  // namespace ovl::shell
