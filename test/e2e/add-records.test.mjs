@@ -153,6 +153,7 @@ test('a ZIP of 600 MiB of zeros shows "Opening {name}…" while it is read, and 
   const { page, errors } = await openOnPatients(browser, program);
   const packed = zeroBomb(100);
   const zip = makeZip(Array.from({ length: 6 }, (_, i) => ({ name: `part${i}.xml`, packed })));
+  const before = await page.evaluate(() => OVL_TEST.model().records.length);
   await openAddRecords(page);
   await page.setInputFiles('#modal #ccda-file', { name: 'portal.zip', mimeType: 'application/zip', buffer: Buffer.from(zip) });
   await page.waitForFunction(() => document.querySelector('#modal-body h2')?.textContent === 'Opening portal.zip…');
@@ -160,6 +161,6 @@ test('a ZIP of 600 MiB of zeros shows "Opening {name}…" while it is read, and 
   await page.evaluate(() => document.querySelector('#modal-body [data-close-modal]').click());
   // Long enough for the whole read to have ended, had it gone on.
   await page.waitForTimeout(4000);
-  assert.deepEqual(await page.evaluate(() => [document.getElementById('modal').open, OVL_TEST.model().records.length]), [false, 0]);
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('modal').open, OVL_TEST.model().records.length]), [false, before]);
   assert.deepEqual(errors, []);
 });
