@@ -184,7 +184,7 @@ test('a confirmation runs its callback once; title case touches headings and but
     titleCaseControls(root);
     return [root.innerHTML];
   });
-  assert.deepEqual(cased, ['<h3>Insurance (Or Mark Self-Pay) — Don\'t Wait</h3><button>A<b>B</b>C X/Y 1st é.a</button>'
+  assert.deepEqual(cased, ['<h3>Insurance (Or Mark Self-Pay) — Don\'t Wait</h3><button>A<b>B</b>C x/y 1st é.a</button>'
     + '<p>insurance (or mark self-pay)</p><label>plan name</label><select><option>not sure</option></select>'
     + '<button title="keep me">Ok</button>']);
   await page.context().close();

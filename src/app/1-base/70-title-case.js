@@ -7,10 +7,11 @@
 // "(", an em dash or a hyphen. Nothing is lowered, and letters after an
 // apostrophe stay as they are. A word that holds a dot, a slash, "@", "_" or a
 // digit, or a capital after its first letter, is a value ("approval.pdf",
-// "www.", "and/or", "iTextSharp") and stays as written.
+// "www.", "and/or", "iTextSharp") and stays as written; a stop that ends a
+// word ("etc.") is only punctuation.
 function titleCaseText(text) {
   return String(text).replace(/(^|[\s(\u2014-])([a-z])([^\s(\u2014]*)/g, (whole, before, letter, rest) => {
-    if (/[./@_\d]|[A-Z]/.test(rest)) return whole;
+    if (/[./@_\d]|[A-Z]/.test(rest.replace(/[.,:;!?)]+$/, ''))) return whole;
     return before + letter.toUpperCase() + rest.replace(/-([a-z])/g, (_, next) => `-${next.toUpperCase()}`);
   });
 }
