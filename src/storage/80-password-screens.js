@@ -45,6 +45,13 @@ function hintParts(hint) {
   return [document.createElement('br'), label, ` ${hint}`];
 }
 
+// A new try starts without the last one's message.
+function clearError(form) {
+  const box = form.querySelector('.ovl-auth-error');
+  box.replaceChildren();
+  box.hidden = true;
+}
+
 function closeAuth() {
   const overlay = document.getElementById('ovl-auth');
   if (overlay) overlay.remove();
@@ -82,9 +89,12 @@ function showCreate() {
 // The new password typed twice, or null once the user is told the two differ.
 function newPassword(form) {
   const password = value(form, 'p1');
-  if (password === value(form, 'p2')) return password;
-  showError(form, MISMATCH);
-  return null;
+  if (password !== value(form, 'p2')) {
+    showError(form, MISMATCH);
+    return null;
+  }
+  clearError(form);
+  return password;
 }
 
 function submitCreate(form) {

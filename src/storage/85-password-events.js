@@ -15,7 +15,8 @@ function onPasswordEvent(event) {
     const form = target.closest('#ovl-auth form[data-screen]');
     if (!form) return;
     event.preventDefault();
-    SCREEN_SUBMITS[form.dataset.screen](form);
+    const screen = form.dataset.screen;
+    onePress(`password ${screen}`, form, () => SCREEN_SUBMITS[screen](form));
     return;
   }
   for (const [selector, act] of PASSWORD_CLICKS) {

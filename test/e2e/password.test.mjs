@@ -91,6 +91,34 @@ test('first start creates the password; a reload goes straight on; a new start a
   await again.stop();
 });
 
+test('saving a matching pair clears the mismatch message at once and a double click saves once', async () => {
+  const program = await startProgram();
+  const page = await openPage(browser, program);
+  const sent = watchCommands(page);
+  let release;
+  const held = new Promise((resolve) => {
+    release = resolve;
+  });
+  await page.route('**/ipc/set_password', async (route) => {
+    await held;
+    await route.continue();
+  });
+  await heading(page);
+  await page.fill('input[name="p1"]', 'first secret');
+  await page.fill('input[name="p2"]', 'other secret');
+  await submit(page);
+  await errorBox(page);
+
+  await page.fill('input[name="p2"]', 'first secret');
+  await page.dblclick('#ovl-auth form button[type="submit"]');
+  await page.waitForFunction(() => document.querySelector('#ovl-auth button[type="submit"]').disabled);
+  assert.equal(await page.locator('#ovl-auth .ovl-auth-error').isHidden(), true);
+  await page.keyboard.press('Enter');
+  release();
+  assert.deepEqual(await loaded(page), { state: 'ok', text: 'Loaded 0 patient(s).', overlay: 0 });
+  assert.equal(sent.filter((name) => name === 'set_password').length, 1);
+});
+
 test('a wrong password shows the message and the stored hint as text', async () => {
   const program = await lockedProgram('right password', '<b>x</b> & "y"');
   const page = await openPage(browser, program);

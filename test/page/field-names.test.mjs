@@ -58,7 +58,7 @@ test('names are one row whatever their case and blanks; goes-to rows and blank n
     [['1', 'r1', 'custom', 0], ['1', 'r1', 'custom', 2], ['1', 'r2', 'free', 0], ['2', 'r3', 'custom', 0]]);
   const cells = [...page.document.querySelectorAll('#content tbody tr')][0].querySelectorAll('td');
   assert.equal(cells[1].textContent, '4');
-  assert.equal(cells[2].textContent, '$45.00 (Record r1)12 (Record r1)20 (Record r2)45 (Record r3)');
+  assert.equal(cells[2].textContent, '$45.00 (Record r1)$12.00 (Record r1)$20.00 (Record r2)$45.00 (Record r3)');
   const combine = page.$('[data-fn-combine="copay amount"]');
   const choices = () => [...combine.querySelectorAll('option')].map((o) => o.value);
   assert.deepEqual(choices(), ['']);
@@ -113,10 +113,32 @@ test('rename and combine through the page; a row that has gone changes nothing a
   assert.equal(JSON.stringify(page.run('D.householdData')), before);
 });
 
+test('values show as money under a name that reads as an amount, and as typed otherwise', async () => {
+  const cases = [
+    ['copay amt', '12', '$12.00'],
+    ['Amount Due', '1,234.5', '$1,234.50'],
+    ['Total billed', '$ 7', '$7.00'],
+    ['Copay', 'waived', 'waived'],
+    ['Coinsurance', '20%', '20%'],
+    ['Ref No', '12345', '12345'],
+    ['Visit count', '2', '2'],
+    ['Note', HOSTILE, HOSTILE],
+  ];
+  const saved = savedModel([{
+    id: 1, name: 'Ann Lee', dob: '1980-02-03', encounters: [],
+    records: cases.map(([name, value], i) => record(`v${i}`, { custom: [{ name, value }] })),
+  }]);
+  const page = await fieldNamesPage(saved);
+  const shown = new Map([...page.document.querySelectorAll('#content tbody tr')]
+    .map((tr) => [tr.cells[0].textContent, tr.cells[2].firstElementChild.firstChild.textContent.trim()]));
+  for (const [name, , expected] of cases) assert.equal(shown.get(name), expected, name);
+  assert.equal(page.document.querySelector('#content img'), null);
+});
+
 test('a money move lands on the one tied line only, reads 45.00 as no conflict and keeps the other names in order', async () => {
   const page = await fieldNamesPage();
   const conflicts = () => page.run("fnConflicts(fieldNameRow('copay amount'), 'owe')");
-  assert.deepEqual(conflicts(), ['2026-03-01 You Owe: has $30.00, yours is 45']);
+  assert.deepEqual(conflicts(), ['2026-03-01 You Owe: has $30.00, yours is $45.00']);
   page.run("D.householdData[2].encounters[0].patientResp = 45; D.householdData[2].records[0].entry.custom[0].value = '45.00'");
   assert.deepEqual(conflicts(), [], '45 on the line and 45.00 typed are one amount');
   page.run('D.householdData[2].encounters[0].patientResp = 40');
@@ -124,7 +146,7 @@ test('a money move lands on the one tied line only, reads 45.00 as no conflict a
   assert.equal(page.$('[data-fn-move="copay amount"]').value, '', 'the select is reset');
   assert.equal(page.heading(), 'Move "copay Amount" Into You Owe?');
   assert.match(page.dialogText(), /4 value\(s\) become You Owe on their records\. .*balance is recalculated\./);
-  assert.match(page.dialogText(), /2026-03-01 You Owe: has \$40\.00, yours is 45\.00/);
+  assert.match(page.dialogText(), /2026-03-01 You Owe: has \$40\.00, yours is \$45\.00/);
   page.confirm();
 
   const ann = page.hh(1);

@@ -367,3 +367,12 @@ test('a patient with no records: every list page shows its own empty text', () =
   assert.equal(parse(ctx.run('renderers.contacts()')).querySelector('.empty-card').textContent, 'No professional contacts yet for Ann Lee.');
   assert.match(textOf(ctx.run('renderers.providers()')), /Sunrise Family Medicine .*\$0\.00 outstanding Open Ledger$/);
 });
+
+test('an expected copay shows as money when it reads as an amount, else as typed', () => {
+  const copays = ['25', '$40.5', '1,200', '$25 or $40', ''];
+  const ctx = pages({
+    appointments: copays.map((copay, i) => ({ uid: `ap${i}`, date: `2026-05-0${i + 1}`, time: '', providerId: 1, type: 'Visit', auth: '', copay })),
+  });
+  const rows = [...parse(ctx.run('renderers.appointments()')).querySelectorAll('tbody tr')];
+  assert.deepEqual(rows.map((row) => row.cells[5].textContent), ['$25.00', '$40.50', '$1,200.00', '$25 or $40', '']);
+});

@@ -177,7 +177,7 @@ test('a common piece joins the scripts that take it, and a name it shares with a
   const text = joinScript(path.join(dir, 'speech-labels'), 'speech-labels', { commonDir });
   assert.deepEqual([...text.matchAll(/^\/\/ ---- (.+) ----$/gm)].map((m) => m[1]), ['common/60-dates.js', '10-words.js']);
   // A script that takes no common piece gets none.
-  assert.doesNotMatch(joinScript(path.join(dir, 'speech-labels'), 'storage', { commonDir }), /MONTHS = /);
+  assert.doesNotMatch(joinScript(path.join(dir, 'speech-labels'), 'templates', { commonDir }), /MONTHS = /);
   fs.writeFileSync(path.join(dir, 'speech-labels', '20-more.js'), "const MONTHS = ['jan'];\n");
   assert.throws(() => joinScript(path.join(dir, 'speech-labels'), 'speech-labels', { commonDir }),
     /speech-labels: 20-more\.js: Identifier 'MONTHS' has already been declared/);

@@ -12,6 +12,13 @@ function fmt(value) {
   return text === '-$0.00' ? '$0.00' : text;
 }
 
+// An amount kept as typed text, as money when it reads as one ("25" shows
+// "$25.00"); other text ("$25 or $40") as typed.
+function typedMoney(value) {
+  const amount = n2(value);
+  return amount === null ? asText(value) : fmt(amount);
+}
+
 // A stored amount as a number, or null when it is missing, empty or not a number.
 // Older records hold some amounts as text; they must add up, not join.
 function readAmount(value) {

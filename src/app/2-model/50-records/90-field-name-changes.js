@@ -156,7 +156,8 @@ function fnConflicts(row, kind) {
     // An amount that does not read leaves the line as it is: nothing is replaced.
     if (mine === null || asText(current) === asText(mine)) continue;
     const shown = target.money ? fmt(current) : asText(current);
-    conflicts.push(`${asText(lines[0].dos)} ${label}: has ${shown}, yours is ${asText(use.value)}`);
+    const yours = target.money ? fmt(mine) : asText(mine);
+    conflicts.push(`${asText(lines[0].dos)} ${label}: has ${shown}, yours is ${yours}`);
   }
   return conflicts;
 }

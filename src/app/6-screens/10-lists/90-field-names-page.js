@@ -16,9 +16,28 @@ function shownText(text, most) {
 
 const shownName = (name) => shownText(name, FN_NAME_SHOWN);
 
+// The kinds that hold an amount: those a template gives a money box of the same id.
+let fnMoneyKinds = null;
+function moneyKinds() {
+  if (!fnMoneyKinds) {
+    const ids = new Set(OVL_TEMPLATES.LIST.flatMap((template) => [...template.header, ...template.line])
+      .filter((field) => field.kind === 'money').map((field) => field.id));
+    fnMoneyKinds = new Set(OVL_TEMPLATES.KINDS.map(([kind]) => kind).filter((kind) => ids.has(kind)));
+  }
+  return fnMoneyKinds;
+}
+
+// A name that reads as an amount ("copay amt") shows its values as money;
+// a value that is no amount, and every other name's, shows as typed.
+function fieldNameValueShown(row) {
+  const nearest = OVL_TEMPLATES.didYouMean(row.name)[0];
+  return nearest && moneyKinds().has(nearest.key) ? typedMoney : asText;
+}
+
 function fieldNameValues(row) {
+  const shownValue = fieldNameValueShown(row);
   const shown = row.uses.slice(0, 4)
-    .map((use) => `<div>${esc(use.value)} <span class="muted">(${esc(use.record)})</span></div>`).join('');
+    .map((use) => `<div>${esc(shownValue(use.value))} <span class="muted">(${esc(use.record)})</span></div>`).join('');
   return shown + (row.uses.length > 4 ? '<div>…</div>' : '');
 }
 

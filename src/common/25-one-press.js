@@ -1,9 +1,7 @@
 // One press of a button does its work once. A press whose work is still
 // running holds its button: a second press of the same form or action (a
 // double click, an impatient Enter) is ignored until the first one's work
-// ends, so nothing is stored twice and a batch never skips a paper. And the
-// second click of a double click that lands on something else than the first
-// (the next dialog's Yes or No, or its backdrop) presses nothing.
+// ends, so nothing is stored twice and a batch never skips a paper.
 
 const pressesRunning = new Set();
 
@@ -29,24 +27,4 @@ function onePress(key, control, work) {
   };
   result.then(release, release);
   return result;
-}
-
-const PRESSABLE = 'button, [data-action], [data-entry-action], input[type="submit"]';
-
-// What the first click of the latest run of clicks pressed: its button, else
-// what it landed on (the dialog's backdrop closes the dialog).
-let firstPressed = null;
-
-// Heard on the window in the capture phase, before every other click listener.
-function onRepeatedClick(event) {
-  const target = event.target instanceof Element ? event.target : null;
-  const pressed = target && (target.closest(PRESSABLE) || target);
-  if (event.detail <= 1) {
-    firstPressed = pressed;
-    return;
-  }
-  if (pressed && pressed !== firstPressed) {
-    event.preventDefault();
-    event.stopImmediatePropagation();
-  }
 }
