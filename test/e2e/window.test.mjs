@@ -37,6 +37,7 @@ test('after the password and a first patient the window shows the styled frame',
     form.elements.p1.value = 'river stone'; form.elements.p2.value = 'river stone';
     form.requestSubmit(); return true`);
   await win.waitFor("return document.querySelector('#page-title').textContent === 'Welcome To Ovalune'");
+  assert.equal(await win.evaluate("return document.activeElement && document.activeElement.id"), 'rights-full');
   await win.evaluate(`document.querySelector('#rights-full [data-action="rights-continue"]').click();
     document.querySelector('#content [data-action="add-profile"]').click();
     const form = document.querySelector('#demo-form'); form.elements.name.value = 'Ann Lee';
