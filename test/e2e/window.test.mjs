@@ -136,6 +136,8 @@ test('a close whose last save fails keeps the window open with the message', asy
   t.after(() => holder.kill());
   holder.stdin.write('BEGIN EXCLUSIVE; DELETE FROM ovl_meta WHERE 0;\n');
   await new Promise((r) => setTimeout(r, 300));
+  // A save writes only what changed, so the close must have a change to write.
+  await win.evaluate("OVL_TEST.model().resources.push({ name: 'Kept Too', url: 'https://example.org' }); OVL_TEST.save(); return true");
   await win.evaluate('#close');
   await win.waitFor("return document.body.innerText.includes('Your Last Change Was Not Saved')", 20000);
   const stillOpen = await Promise.race([win.exited.then(() => false), new Promise((r) => setTimeout(() => r(true), 1000))]);
@@ -148,6 +150,7 @@ test('a close whose last save fails keeps the window open with the message', asy
   assert.deepEqual(await win.exited, { code: 0, signal: null });
   const global = JSON.parse(storedRows(win.home).find((row) => row.key === 'global').data);
   assert.ok(global.resources.some((r) => r.name === 'Kept'));
+  assert.ok(global.resources.some((r) => r.name === 'Kept Too'));
 });
 
 test('the record forms work in the window: a practice with its doctor, a line, a payment', async (t) => {
