@@ -155,11 +155,18 @@ test('a ZIP of 600 MiB of zeros shows "Opening {name}…" while it is read, and 
   const zip = makeZip(Array.from({ length: 6 }, (_, i) => ({ name: `part${i}.xml`, packed })));
   const before = await page.evaluate(() => OVL_TEST.model().records.length);
   await openAddRecords(page);
+  // Cancel is pressed the moment the heading shows: a quiet machine reads the whole ZIP in a second.
+  await page.evaluate(() => {
+    window.openingSeen = false;
+    new MutationObserver((changes, observer) => {
+      if (document.querySelector('#modal-body h2')?.textContent !== 'Opening portal.zip…') return;
+      window.openingSeen = true;
+      observer.disconnect();
+      document.querySelector('#modal-body [data-close-modal]').click();
+    }).observe(document.getElementById('modal'), { subtree: true, childList: true, characterData: true });
+  });
   await page.setInputFiles('#modal #ccda-file', { name: 'portal.zip', mimeType: 'application/zip', buffer: Buffer.from(zip) });
-  await page.waitForFunction(() => document.querySelector('#modal-body h2')?.textContent === 'Opening portal.zip…');
-  // Clicked from inside the page: a busy reader leaves no frames for a pointer's click to wait on.
-  await page.evaluate(() => document.querySelector('#modal-body [data-close-modal]').click());
-  // Long enough for the whole read to have ended, had it gone on.
+  await page.waitForFunction(() => window.openingSeen);
   await page.waitForTimeout(4000);
   assert.deepEqual(await page.evaluate(() => [document.getElementById('modal').open, OVL_TEST.model().records.length]), [false, before]);
   assert.deepEqual(errors, []);
