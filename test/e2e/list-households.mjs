@@ -1,7 +1,8 @@
 // Households the list-page tests plant, and what those tests run inside the
 // page (in Chromium through page.evaluate, in the window as its source text).
 
-import { startProgram } from './program.mjs';
+import { after, before } from 'node:test';
+import { launchBrowser, startProgram } from './program.mjs';
 import { plantRows } from './records.mjs';
 
 export const HOSTILE = '<img src=x onerror=window.__pwned=1>" data-action="undo-import';
@@ -174,6 +175,25 @@ export function injectedInEveryView() {
   seen.taxPreview = injected();
   closeModal();
   return seen;
+}
+
+// One browser for a test file, and openOn(rows): a page on each planted
+// household, its program stopped with the browser after the file's tests.
+export function plantedPages(password) {
+  let browser;
+  const programs = [];
+  before(async () => {
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    for (const program of programs) await program.stop();
+  });
+  return async (rows) => {
+    const { program, page, errors } = await openPlanted(browser, rows, password);
+    programs.push(program);
+    return { page, errors };
+  };
 }
 
 // The rows planted in a new data folder, and a page of the program unlocked on

@@ -1,29 +1,14 @@
 // The menu's list pages and the Master Ledger in Chromium against the real
 // program: a patient with nothing on file, the benchmark household, the
 // ledger's Search and household view, and hostile values in every field shown.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from './program.mjs';
-import { drawEveryPage, emptyPatientRows, openPlanted, familyRows, HOSTILE, hostileRows, injectedInEveryView, SHOWING_RECORDS } from './list-households.mjs';
+import { drawEveryPage, emptyPatientRows, plantedPages, familyRows, HOSTILE, hostileRows, injectedInEveryView, SHOWING_RECORDS } from './list-households.mjs';
 import { largeHouseholdState, stateRows } from '../../bench/household.mjs';
 
 const PASSWORD = 'river stone';
 
-let browser;
-const programs = [];
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  for (const program of programs) await program.stop();
-});
-
-async function openOn(rows) {
-  const { program, page, errors } = await openPlanted(browser, rows, PASSWORD);
-  programs.push(program);
-  return { page, errors };
-}
+const openOn = plantedPages(PASSWORD);
 
 const text = (page, selector) => page.locator(selector).innerText();
 const texts = (page, selector) => page.locator(selector).allInnerTexts();

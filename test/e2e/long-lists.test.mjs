@@ -1,10 +1,9 @@
 // Lists of thousands of rows in Chromium against the real program: the rows
 // in view are drawn, scrolling reaches the last one, Search and Edit work on
 // rows far down, and printing holds every row.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from './program.mjs';
-import { openPlanted } from './list-households.mjs';
+import { plantedPages } from './list-households.mjs';
 import { longListRows, scrollToLastRow, searchFor, shortLedgerRows } from './long-lists.mjs';
 import { onePatientState } from '../../bench/household.mjs';
 import { pdfPages } from '../page/guide-pages.mjs';
@@ -12,21 +11,7 @@ import { pdfPages } from '../page/guide-pages.mjs';
 const PASSWORD = 'river stone';
 const LINES = onePatientState().householdData[1].encounters;
 
-let browser;
-const programs = [];
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  for (const program of programs) await program.stop();
-});
-
-async function openOn(rows) {
-  const { program, page, errors } = await openPlanted(browser, rows, PASSWORD);
-  programs.push(program);
-  return { page, errors };
-}
+const openOn = plantedPages(PASSWORD);
 
 test('a 20,000-line ledger: its last line is reached and opens; Search narrows it with the right count; the household and a practice\'s ledger too', async () => {
   const { page, errors } = await openOn(longListRows());
