@@ -48,9 +48,17 @@ test('in the window a backup is made and restored through the page, its progress
   t.after(() => fs.rmSync(path.dirname(file), { recursive: true, force: true }));
   const win = await windowWithRecords(t, file);
 
-  await win.evaluate("backupRun('Thumb drive 7', 'the blue drive'); return true");
-  await win.waitFor("const bar = document.getElementById('bk-progress'); return !!bar && !bar.hidden && parseFloat(bar.firstElementChild.style.width) > 0", 60000);
+  // The bar is watched as it changes: a fast backup fills it and moves on between two polls.
+  await win.evaluate(`window.barMoved = false;
+    new MutationObserver((changes, observer) => {
+      const bar = document.getElementById('bk-progress');
+      if (!bar || bar.hidden || !(parseFloat(bar.firstElementChild.style.width) > 0)) return;
+      window.barMoved = true;
+      observer.disconnect();
+    }).observe(document.body, { subtree: true, childList: true, attributes: true });
+    backupRun('Thumb drive 7', 'the blue drive'); return true`);
   await win.waitFor(heading('Backup Saved'), 120000);
+  assert.equal(await win.evaluate('return window.barMoved'), true, 'the progress bar never moved');
   assert.match(await win.evaluate("return document.querySelector('#modal-body .callout').textContent"),
     /— 1 patient\(s\) and 1 attached document\(s\)\. It was checked after saving\.$/);
 
