@@ -8,6 +8,7 @@
 #include <random>
 
 #include "backup/backup_cipher.h"
+#include "backup/backup_work.h"
 #include "backup/byte_sink.h"
 #include "backup/gzip_blocks.h"
 #include "backup/gzip_stream.h"
@@ -41,6 +42,20 @@ Result<Json> read_bytewise(std::string_view text) {
     return members;
   }
   return read_small_json(text);
+}
+
+// A backup quicker than one interval still tells its first and last piece,
+// and only those: the page's bar must move however fast the drive is.
+TEST(BackupWork, TellsTheFirstAndLastPieceOfAQuickRun) {
+  StopSignal stop;
+  std::vector<std::pair<uint64_t, uint64_t>> told;
+  auto work = BackupWork::start(
+      stop, [&](uint64_t done, uint64_t total) { told.emplace_back(done, total); });
+  ASSERT_TRUE(work.ok());
+  work->set_total(100);
+  for (int i = 0; i < 10; i++) ASSERT_TRUE(work->advance(10).ok());
+  ASSERT_TRUE(work->advance(0).ok());
+  EXPECT_EQ(told, (std::vector<std::pair<uint64_t, uint64_t>>{{10, 100}, {100, 100}}));
 }
 
 TEST(JsonStream, ReadsWhatJsonParseReads) {

@@ -1,6 +1,7 @@
 // One long backup command's run: it holds off the program's end while it
 // works, stops at the next piece once the program is ending, and tells how
-// far it is (at most a few times a second).
+// far it is (at its first and last piece, and at most a few times a second
+// between).
 #pragma once
 
 #include <chrono>
@@ -38,6 +39,7 @@ class BackupWork {
   Progress tell_;
   uint64_t total_ = 0;
   uint64_t done_ = 0;
+  bool told_finished_ = false;
   std::chrono::steady_clock::time_point last_told_;
 };
 
