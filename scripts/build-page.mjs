@@ -48,6 +48,9 @@ export const VENDOR_FILES = [
   ['pdfjs-dist/standard_fonts', 'vendor/pdfjs/standard_fonts'],
   ['pdfjs-dist/wasm', 'vendor/pdfjs/wasm'],
   ['pdfjs-dist/LICENSE', 'vendor/pdfjs/LICENSE'],
+  // pdf-lib, for what pdf.js does not tell: a form button's export values.
+  ['pdf-lib/dist/pdf-lib.min.js', 'vendor/pdf-lib/pdf-lib.min.js'],
+  ['pdf-lib/LICENSE.md', 'vendor/pdf-lib/LICENSE.md'],
   // iPhone photos: libheif's WebAssembly build with the module inside the script.
   ['libheif-js/libheif-wasm/libheif-bundle.js', 'vendor/heic/libheif-bundle.js'],
   ['libheif-js/libheif-wasm/LICENSE', 'vendor/heic/LICENSE'],

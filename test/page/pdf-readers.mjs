@@ -1,7 +1,7 @@
 // The page's PDF readers (app.js's pdfText, pdfPagesByPosition, pdfFormFields)
 // run in node: the page loaded as for the model's tests, with pdf.js's legacy
 // build in place of the page's copy (its modern build needs DOMMatrix, which
-// node lacks) and its standard fonts from node_modules.
+// node lacks), its standard fonts and pdf-lib from node_modules.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -18,6 +18,11 @@ export function pdfReaders() {
     OVL_STORE: storeStandIn(),
   });
   ctx.loadPdfjs = () => import('pdfjs-dist/legacy/build/pdf.mjs');
+  // pdf-lib knows bytes of its own realm only.
+  ctx.loadPdfLib = async () => {
+    const lib = await import('pdf-lib');
+    return { ...lib, PDFDocument: { load: (bytes, options) => lib.PDFDocument.load(new Uint8Array(bytes), options) } };
+  };
   ctx.pdfjsAddress = (file) => (file === 'standard_fonts/' ? STANDARD_FONTS : file);
   return ctx;
 }

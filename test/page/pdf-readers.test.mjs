@@ -89,7 +89,8 @@ test('pdfFormFields: typed boxes, ticked ones, the chosen radio button, a box on
   const byName = Object.fromEntries(boxes.map(({ name, value }) => [name, value]));
   assert.equal(boxes.length, 29);
   assert.equal(boxes.filter((box) => box.name === 'patient_account').length, 1);
-  assert.deepEqual([byName.assignment_yes, byName.employment_related, byName.pt_sex, byName.diagnosis_c], ['Yes', undefined, '1', undefined]);
+  // pdf-lib names the radio group's states 0 and 1 and lists M and F as their export values.
+  assert.deepEqual([byName.assignment_yes, byName.employment_related, byName.pt_sex, byName.diagnosis_c], ['Yes', undefined, 'F', undefined]);
   assert.deepEqual(boxes.slice(0, 4).map((box) => box.name), ['pt_dob_mm', 'pt_dob_dd', 'pt_dob_yy', 'sv2FromMM']);
   assert.deepEqual(plain(ctx.OVL_BILLS.readClaimForm(boxes)).form, {
     dos: '2025-04-02', cpt: ['99214', '93000'], dx: ['R07.9', 'I10'], tin: '881234567', npi: '1234567890', charge: 1250,
@@ -99,6 +100,12 @@ test('pdfFormFields: typed boxes, ticked ones, the chosen radio button, a box on
     dos: '2025-03-04', cpt: ['99213'], dx: [], tin: '', npi: '', charge: 150, practice: 'Valley Billing Group', doctor: '',
   });
   assert.deepEqual(plain(await ctx.pdfFormFields(await forms.baselines())), []);
+
+  // A form whose export values cannot be read keeps the state's name.
+  const loader = ctx.loadPdfLib;
+  ctx.loadPdfLib = () => Promise.reject(new Error('did not load'));
+  assert.equal(plain(await ctx.pdfFormFields(await forms.claimForm())).find((box) => box.name === 'pt_sex').value, '1');
+  ctx.loadPdfLib = loader;
 
   const va = plain(await ctx.pdfFormFields(sharedPdf('va_form_10-10CG_filled_fields_simple.pdf')));
   assert.equal(va.length, 20);
