@@ -9,7 +9,9 @@
 //   model to the program's answer back in the page) next to the same SQLite
 //   transaction done directly by the direct tool on a copy of the database:
 //   the rows the save wrote (told by their updated_at), put in place; and that
-//   save_state command alone, called from the page, next to the same;
+//   save_state command alone, called from the page, next to the same, with
+//   the trip of a command that carries and does nothing beside it (what the
+//   engine's own messaging costs every command, whatever its rows);
 // - a save after a change to every row (about 16 MB) from the page next to
 //   the same transaction done directly (the table emptied and filled).
 //
@@ -61,16 +63,21 @@ const editRound = (round) => `
   return { edit: end - begin, write: end - window.__writeBegan };`;
 
 // In the page: the edited patient's row as stored, saved again and again by
-// the save_state command alone, the other rows kept; answers each trip's time.
+// the save_state command alone, the other rows kept; and, beside each, a
+// command that carries nothing and does nothing (app_version), the engine's
+// own trip that every command pays. Answers each one's times.
 const trips = (rounds) => `
   const rows = await window.__OVL__.invoke('load_state');
   const row = rows.find((r) => r.key === 'household:${PATIENTS + 1}');
   const keep = rows.filter((r) => r !== row).map((r) => r.key);
-  const times = [];
+  const times = { save: [], empty: [] };
   for (let i = 0; i < ${rounds}; i++) {
-    const begin = performance.now();
+    let begin = performance.now();
     await window.__OVL__.invoke('save_state', { rows: [{ key: row.key, data: row.data }], keep });
-    times.push(performance.now() - begin);
+    times.save.push(performance.now() - begin);
+    begin = performance.now();
+    await window.__OVL__.invoke('app_version');
+    times.empty.push(performance.now() - begin);
   }
   return times;`;
 
@@ -117,13 +124,15 @@ async function edits(engine, state, { withSaves }) {
     const result = { edit: median(times.edit), write: median(times.write) };
     if (!withSaves) return result;
     written = directSave(home, 'edit');
-    const trip = median(await session.evaluate(trips(rounds)));
+    const tripTimes = await session.evaluate(trips(rounds));
+    const trip = median(tripTimes.save);
+    const empty = median(tripTimes.empty);
     const all = [];
     for (let round = 0; round < rounds; round++) {
       markAllOld(home);
       all.push(await session.evaluate(saveAll(round)));
     }
-    return { ...result, written, trip, whole: median(all), wholeDirect: directSave(home, 'whole') };
+    return { ...result, written, trip, empty, whole: median(all), wholeDirect: directSave(home, 'whole') };
   } finally {
     await session.close();
   }
@@ -146,6 +155,7 @@ try {
     console.log(`    that edit's save from the page                   ${ms(big.write)}   wrote ${written.written.length} of ${written.all} rows (${written.written.join(', ')})`);
     console.log(`    the same transaction directly                    ${ms(written.ms)}   ${ratio(big.write, written.ms)}`);
     console.log(`    that save_state alone, from the page             ${ms(big.trip)}   ${ratio(big.trip, written.ms)} (goal: 1.5x or less)`);
+    console.log(`    a command of no arguments (app_version), page    ${ms(big.empty)}   the engine's own trip, in every command`);
     console.log(`    a save of every row changed, from the page       ${ms(big.whole)}   wrote ${big.wholeDirect.written.length} of ${big.wholeDirect.all} rows`);
     console.log(`    the same transaction directly                    ${ms(big.wholeDirect.ms)}   ${ratio(big.whole, big.wholeDirect.ms)} (goal: 1.5x or less)`);
   }
