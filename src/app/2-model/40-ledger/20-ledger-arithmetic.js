@@ -13,13 +13,15 @@ function recalcEncounter(line, household) {
 
 // Derives every line of every patient, each with its own Household.
 function recalcAll(each = eachHousehold) {
-  each((household) => {
-    if (!Array.isArray(household.encounters)) return;
-    const paidByLine = paymentsByLine(household.payments);
-    for (const line of household.encounters) {
-      if (line && typeof line === 'object') deriveLine(line, paidByLine.get(line.id) ?? 0);
-    }
-  });
+  each(recalcHousehold);
+}
+
+function recalcHousehold(household) {
+  if (!Array.isArray(household.encounters)) return;
+  const paidByLine = paymentsByLine(household.payments);
+  for (const line of household.encounters) {
+    if (line && typeof line === 'object') deriveLine(line, paidByLine.get(line.id) ?? 0);
+  }
 }
 
 // Sums in list order, as recalcEncounter does, so both give the same cents.

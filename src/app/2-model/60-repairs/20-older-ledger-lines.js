@@ -4,20 +4,23 @@
 const STANDARD_STATUSES = ['Open', 'Resolved', 'Awaiting EOB', 'Awaiting Bill', 'Credit Due'];
 const MIGRATED_PAYMENT_NOTE = 'Recorded before payment tracking';
 
-function migrateLines(household) {
+// The ids of the lines that some payment of the Household pays.
+function paidLineIds(payments) {
   const paidLines = new Set();
-  for (const payment of household.payments) if (payment) paidLines.add(payment.encounterId);
-  for (const line of household.encounters) {
-    if (!line || typeof line !== 'object') continue;
-    const oldStatus = asText(line.status);
-    if (line.eobReceived === undefined) line.eobReceived = !oldStatus.startsWith('Awaiting');
-    if (line.holdStatus === undefined) {
-      line.holdStatus = oldStatus && !STANDARD_STATUSES.includes(oldStatus) ? oldStatus : '';
-    }
-    if (line.paymentsMigrated !== true) {
-      migrateOldPaidFigure(line, household, paidLines);
-      line.paymentsMigrated = true;
-    }
+  for (const payment of payments) if (payment) paidLines.add(payment.encounterId);
+  return paidLines;
+}
+
+function migrateLine(line, household, paidLines) {
+  if (line.eobReceived !== undefined && line.holdStatus !== undefined && line.paymentsMigrated === true) return;
+  const oldStatus = asText(line.status);
+  if (line.eobReceived === undefined) line.eobReceived = !oldStatus.startsWith('Awaiting');
+  if (line.holdStatus === undefined) {
+    line.holdStatus = oldStatus && !STANDARD_STATUSES.includes(oldStatus) ? oldStatus : '';
+  }
+  if (line.paymentsMigrated !== true) {
+    migrateOldPaidFigure(line, household, paidLines);
+    line.paymentsMigrated = true;
   }
 }
 

@@ -1,12 +1,15 @@
 // Repairs of links, references and claim numbers on ledger lines.
 
+// Whether some communication has not yet been linked to its line.
+function hasUnlinkedNotes(notes) {
+  return notes.some((note) => note && typeof note === 'object' && note.encounterUid === undefined);
+}
+
 // Older communications named their line by its claim number in `related`.
-function linkCommunications(household) {
-  const lineByClaim = new Map();
-  for (const line of household.encounters) {
-    if (line && !lineByClaim.has(line.claim)) lineByClaim.set(line.claim, line);
-  }
-  for (const note of household.communications) {
+// lineByClaim: the first line of each claim number, as the lines were before
+// made-up numbers were cleared.
+function linkCommunications(notes, lineByClaim) {
+  for (const note of notes) {
     if (!note || typeof note !== 'object' || note.encounterUid !== undefined) continue;
     const related = note.related;
     const line = related != null && related !== '' ? lineByClaim.get(related) : undefined;
@@ -14,42 +17,48 @@ function linkCommunications(household) {
   }
 }
 
-// Lines without a reference get the next ones, oldest date of service first.
-function assignMissingRefs(each = eachHousehold) {
-  const missing = [];
-  each((household) => {
-    for (const line of household.encounters) {
-      if (line && typeof line === 'object' && (line.ref == null || line.ref === '')) {
-        missing.push({ line, date: dateSortKey(line.dos), id: line.id });
-      }
-    }
-  });
-  if (!missing.length) return;
-  missing.sort(compareForRef);
-  let number = highestRef();
-  for (const { line } of missing) line.ref = formatRef(++number);
+function lacksRef(line) {
+  return line.ref == null || line.ref === '';
 }
 
-// An empty date sorts before every date, a missing one after them; then by id.
-function compareForRef(a, b) {
-  const byDate = compareText(a.date, b.date);
-  if (byDate) return byDate;
+// Lines without a reference get the next ones, oldest date of service first,
+// then by id: an empty date sorts before every date, a missing one after them.
+// Lines of one date are few and mostly in order already, so only they are
+// sorted with a comparison, and only when out of order.
+function assignMissingRefs(lines) {
+  if (!lines.length) return;
+  const byDate = new Map();
+  for (const line of lines) {
+    const date = line.dos == null ? '\uffff' : String(line.dos);
+    const sameDate = byDate.get(date);
+    if (sameDate) sameDate.push(line);
+    else byDate.set(date, [line]);
+  }
+  let number = highestRef();
+  // Texts sort by their characters, as compareText orders them.
+  for (const date of [...byDate.keys()].sort()) {
+    const sameDate = byDate.get(date);
+    if (!inIdOrder(sameDate)) sameDate.sort(compareIds);
+    for (const line of sameDate) line.ref = formatRef(++number);
+  }
+}
+
+function inIdOrder(lines) {
+  for (let i = 1; i < lines.length; i++) if (compareIds(lines[i - 1], lines[i]) > 0) return false;
+  return true;
+}
+
+function compareIds(a, b) {
   if (a.id < b.id) return -1;
   return a.id > b.id ? 1 : 0;
-}
-
-function dateSortKey(dos) {
-  return dos == null ? '\uffff' : String(dos);
 }
 
 // Claim numbers that earlier versions made up look real but are not. Tested once
 // per line, so a number typed later in one of these forms stays.
 const MADE_UP_CLAIM = /^(CLM-DEMO-|CLM-|SELF-)\d{6}$/;
 
-function clearMadeUpClaims(household) {
-  for (const line of household.encounters) {
-    if (!line || typeof line !== 'object' || line.claimChecked === true) continue;
-    if (typeof line.claim === 'string' && MADE_UP_CLAIM.test(line.claim)) line.claim = '';
-    line.claimChecked = true;
-  }
+function clearMadeUpClaim(line) {
+  if (line.claimChecked === true) return;
+  if (typeof line.claim === 'string' && MADE_UP_CLAIM.test(line.claim)) line.claim = '';
+  line.claimChecked = true;
 }

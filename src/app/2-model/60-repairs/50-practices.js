@@ -4,7 +4,9 @@
 const NOT_A_PRACTICE = ['insurance master', 'patient portal', 'health plan', 'self', 'unknown', 'not sure'];
 const LISTS_WITH_PRACTICES = ['records', 'encounters', 'appointments', 'authorizations'];
 
-function repairPractices(each = eachHousehold) {
+// The repair of one patient's items; the practices it puts back are known to
+// the next patient's.
+function practiceRepair() {
   if (!Array.isArray(D.providers)) D.providers = [];
   const practiceIds = new Set();
   const byKey = new Map();
@@ -17,7 +19,7 @@ function repairPractices(each = eachHousehold) {
     const key = normName(practice.name);
     if (!byKey.has(key)) byKey.set(key, practice);
   }
-  each((household) => {
+  return (household) => {
     for (const listName of LISTS_WITH_PRACTICES) {
       for (const item of household[listName]) {
         if (!item || typeof item !== 'object') continue;
@@ -39,7 +41,7 @@ function repairPractices(each = eachHousehold) {
         }
       }
     }
-  });
+  };
 }
 
 // Records name the same few practices over and over.
