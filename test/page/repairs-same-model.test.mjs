@@ -230,16 +230,22 @@ function olderHousehold() {
   };
 }
 
-// Both repairs with the same made-up uids in the order they are asked for.
+// The repaired model as its text, each new uid named by where it first shows
+// (the repairs may ask for them in another order).
 function repairedText(saved, repair) {
   const ctx = modelContext(saved);
-  ctx.run(`{ let n = 0; newUid = () => 'uid' + (++n); }`);
+  ctx.run(`{ let n = 0; newUid = () => 'uid' + (++n) + '.'; }`);
   ctx.run(`activeProfileId = 2; (${repair})`);
-  return ctx.run(`(() => {
+  const text = ctx.run(`(() => {
     const copy = { ...D };
     for (const key of ['patient', ...HOUSEHOLD_LISTS]) delete copy[key];
     return JSON.stringify(copy, null, 1);
   })()`);
+  const names = new Map();
+  return text.replace(/uid\d+\./g, (uid) => {
+    if (!names.has(uid)) names.set(uid, `new-uid-${names.size + 1}`);
+    return names.get(uid);
+  });
 }
 
 test('the repairs give the model the step-by-step repairs gave, in the same key order, for all and for some patients', () => {
@@ -248,7 +254,7 @@ test('the repairs give the model the step-by-step repairs gave, in the same key 
     const actual = repairedText(olderHousehold(), `normalizeAll${call}`);
     assert.equal(actual, expected, name);
     // Every repair had work to do.
-    for (const text of ['Recorded before payment tracking', '"Lakeside Pediatrics"', '"holdStatus": "Appeal"', '"encounterUid": "uid',
+    for (const text of ['Recorded before payment tracking', '"Lakeside Pediatrics"', '"holdStatus": "Appeal"', '"encounterUid": "new-uid',
       '"Jane Q Smith, MD"', '"ref": "OVL-0042"']) assert.ok(actual.includes(text), `${name}: ${text}`);
   }
 });

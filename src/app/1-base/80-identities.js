@@ -15,8 +15,9 @@ function newUid() {
   }
   // 36^7 values, below 2^53, so every digit is as likely as any other.
   const n = Math.floor(Math.random() * 78364164096);
-  return uidClock.text + BASE36_PAIRS[Math.floor(n / 60466176)] + BASE36_PAIRS[Math.floor(n / 46656) % 1296] +
+  const random = BASE36_PAIRS[Math.floor(n / 60466176)] + BASE36_PAIRS[Math.floor(n / 46656) % 1296] +
     BASE36_PAIRS[Math.floor(n / 36) % 1296] + BASE36[n % 36];
+  return uidClock.text + random;
 }
 
 // The id of a new patient or practice: one above the highest in its list, 1 for

@@ -4,14 +4,25 @@
 const STANDARD_STATUSES = ['Open', 'Resolved', 'Awaiting EOB', 'Awaiting Bill', 'Credit Due'];
 const MIGRATED_PAYMENT_NOTE = 'Recorded before payment tracking';
 
-// The ids of the lines that some payment of the Household pays.
-function paidLineIds(payments) {
-  const paidLines = new Set();
-  for (const payment of payments) if (payment) paidLines.add(payment.encounterId);
-  return paidLines;
+// The Household's payments given their uids, with what they pay: the sum of
+// each line id's payments (as recalcEncounter adds them, in list order) and
+// the line ids paid. A payment the migration adds is added to both.
+function repairPayments(payments) {
+  const paid = { sums: new Map(), lines: new Set() };
+  for (const payment of payments) {
+    if (!payment) continue;
+    giveUid(payment);
+    notePayment(paid, payment.encounterId, readAmount(payment.amount) ?? 0);
+  }
+  return paid;
 }
 
-function migrateLine(line, household, paidLines) {
+function notePayment(paid, lineId, amount) {
+  paid.sums.set(lineId, (paid.sums.get(lineId) ?? 0) + amount);
+  paid.lines.add(lineId);
+}
+
+function migrateLine(line, household, paid) {
   if (line.eobReceived !== undefined && line.holdStatus !== undefined && line.paymentsMigrated === true) return;
   const oldStatus = asText(line.status);
   if (line.eobReceived === undefined) line.eobReceived = !oldStatus.startsWith('Awaiting');
@@ -19,23 +30,23 @@ function migrateLine(line, household, paidLines) {
     line.holdStatus = oldStatus && !STANDARD_STATUSES.includes(oldStatus) ? oldStatus : '';
   }
   if (line.paymentsMigrated !== true) {
-    migrateOldPaidFigure(line, household, paidLines);
+    migrateOldPaidFigure(line, household, paid);
     line.paymentsMigrated = true;
   }
 }
 
 // Older versions kept a typed paid figure on the line; payments are now the only
 // record of what was paid, so the figure becomes one payment.
-function migrateOldPaidFigure(line, household, paidLines) {
-  const paid = readAmount(line.patientPaid) ?? 0;
-  if (paid <= 0 || paidLines.has(line.id)) return;
+function migrateOldPaidFigure(line, household, paid) {
+  const amount = readAmount(line.patientPaid) ?? 0;
+  if (amount <= 0 || paid.lines.has(line.id)) return;
   household.payments.push({
     uid: newUid(),
     encounterId: line.id,
     date: line.dos ? line.dos : today(),
-    amount: paid,
+    amount,
     method: 'Other',
     note: MIGRATED_PAYMENT_NOTE,
   });
-  paidLines.add(line.id);
+  notePayment(paid, line.id, amount);
 }

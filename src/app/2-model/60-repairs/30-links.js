@@ -1,8 +1,15 @@
 // Repairs of links, references and claim numbers on ledger lines.
 
-// Whether some communication has not yet been linked to its line.
-function hasUnlinkedNotes(notes) {
-  return notes.some((note) => note && typeof note === 'object' && note.encounterUid === undefined);
+// The claim numbers that communications not yet linked to their line name;
+// null when every communication is linked.
+function claimsOfUnlinkedNotes(notes) {
+  let claims = null;
+  for (const note of notes) {
+    if (!note || typeof note !== 'object' || note.encounterUid !== undefined) continue;
+    claims ??= new Set();
+    if (note.related != null && note.related !== '') claims.add(note.related);
+  }
+  return claims;
 }
 
 // Older communications named their line by its claim number in `related`.
@@ -21,18 +28,27 @@ function lacksRef(line) {
   return line.ref == null || line.ref === '';
 }
 
+// The lines without a reference, each with the date it is numbered by: an
+// empty date sorts before every date, a missing one after them.
+function unreferencedLines() {
+  return { lines: [], dates: [] };
+}
+
+function noteUnreferenced(unreferenced, line) {
+  unreferenced.lines.push(line);
+  unreferenced.dates.push(line.dos == null ? '\uffff' : String(line.dos));
+}
+
 // Lines without a reference get the next ones, oldest date of service first,
-// then by id: an empty date sorts before every date, a missing one after them.
-// Lines of one date are few and mostly in order already, so only they are
-// sorted with a comparison, and only when out of order.
-function assignMissingRefs(lines) {
+// then by id. Lines of one date are few and mostly in order already, so only
+// they are sorted with a comparison, and only when out of order.
+function assignMissingRefs({ lines, dates }) {
   if (!lines.length) return;
   const byDate = new Map();
-  for (const line of lines) {
-    const date = line.dos == null ? '\uffff' : String(line.dos);
-    const sameDate = byDate.get(date);
-    if (sameDate) sameDate.push(line);
-    else byDate.set(date, [line]);
+  for (let i = 0; i < lines.length; i++) {
+    const sameDate = byDate.get(dates[i]);
+    if (sameDate) sameDate.push(lines[i]);
+    else byDate.set(dates[i], [lines[i]]);
   }
   let number = highestRef();
   // Texts sort by their characters, as compareText orders them.
