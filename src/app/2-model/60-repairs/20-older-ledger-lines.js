@@ -4,22 +4,16 @@
 const STANDARD_STATUSES = ['Open', 'Resolved', 'Awaiting EOB', 'Awaiting Bill', 'Credit Due'];
 const MIGRATED_PAYMENT_NOTE = 'Recorded before payment tracking';
 
-// The Household's payments given their uids, with what they pay: the sum of
-// each line id's payments (as recalcEncounter adds them, in list order) and
-// the line ids paid. A payment the migration adds is added to both.
+// The Household's payments given their uids, with what they pay on each line
+// id; a payment the migration adds is added to it.
 function repairPayments(payments) {
-  const paid = { sums: new Map(), lines: new Set() };
+  const paid = paidSums();
   for (const payment of payments) {
     if (!payment) continue;
     giveUid(payment);
-    notePayment(paid, payment.encounterId, readAmount(payment.amount) ?? 0);
+    addPaid(paid, payment.encounterId, readAmount(payment.amount) ?? 0);
   }
   return paid;
-}
-
-function notePayment(paid, lineId, amount) {
-  paid.sums.set(lineId, (paid.sums.get(lineId) ?? 0) + amount);
-  paid.lines.add(lineId);
 }
 
 function migrateLine(line, household, paid) {
@@ -39,7 +33,7 @@ function migrateLine(line, household, paid) {
 // record of what was paid, so the figure becomes one payment.
 function migrateOldPaidFigure(line, household, paid) {
   const amount = readAmount(line.patientPaid) ?? 0;
-  if (amount <= 0 || paid.lines.has(line.id)) return;
+  if (amount <= 0 || hasPayment(paid, line.id)) return;
   household.payments.push({
     uid: newUid(),
     encounterId: line.id,
@@ -48,5 +42,5 @@ function migrateOldPaidFigure(line, household, paid) {
     method: 'Other',
     note: MIGRATED_PAYMENT_NOTE,
   });
-  notePayment(paid, line.id, amount);
+  addPaid(paid, line.id, amount);
 }

@@ -31,7 +31,7 @@ function repairHousehold(household, repairs) {
   linkPractices(household.appointments, repairs.linkPractice);
   linkPractices(household.authorizations, repairs.linkPractice);
   for (const line of household.encounters) {
-    if (line && typeof line === 'object') deriveLine(line, paid.sums.get(line.id) ?? 0);
+    if (line && typeof line === 'object') deriveLine(line, paidOn(paid, line.id));
   }
 }
 
