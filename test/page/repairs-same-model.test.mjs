@@ -4,7 +4,7 @@ import { modelContext } from './model-context.mjs';
 
 // The repairs as they were written step by step, one walk of every patient per
 // step: what the page's repairs must still give, key order included (it is the
-// stored text). Names it does not define are the page's own.
+// stored text). Names it does not define are the page's own, unchanged since.
 const STEP_BY_STEP_REPAIRS = `(() => {
   function repairHouseholdLists(household) {
     for (const key of HOUSEHOLD_LISTS) {
@@ -66,25 +66,10 @@ const STEP_BY_STEP_REPAIRS = `(() => {
       line.claimChecked = true;
     }
   }
-  function hasCredentialInMiddle(name) {
-    return typeof name === 'string' && !name.includes(',') && /\\b(MD|DO|RN|NP|PA|APRN)\\b(?=[\\s\\S]*\\S)/.test(name);
-  }
   function repairDoctorNames(each) {
     const clean = typeof OVL_CCDA === 'object' && OVL_CCDA ? OVL_CCDA.cleanPerson : null;
     if (typeof clean !== 'function') return;
-    for (const practice of Array.isArray(D.providers) ? D.providers : []) {
-      if (!practice || !Array.isArray(practice.doctors)) continue;
-      const doctors = [];
-      const seen = new Set();
-      for (const name of practice.doctors) {
-        const tidy = hasCredentialInMiddle(name) ? clean(name) : name;
-        const key = asText(tidy).toLowerCase();
-        if (seen.has(key)) continue;
-        seen.add(key);
-        doctors.push(tidy);
-      }
-      practice.doctors = doctors;
-    }
+    tidyPracticeDoctors(clean);
     each((household) => {
       for (const line of household.encounters) {
         if (line && line.doctor && hasCredentialInMiddle(line.doctor)) line.doctor = clean(line.doctor);
