@@ -36,20 +36,37 @@ function heightsOfKind(kind, width) {
 // so that "tbody tr" is rows of records alone. rowOf(item) gives one <tr>;
 // keyOf(item) the record it shows (an object), for its remembered height.
 function longListSections({ kind, head, columns, items, rowOf, keyOf = (item) => item }) {
+  const { id, drawn, below } = newLongList({ kind, items, rowOf, keyOf });
+  return `<thead>${head}${gapRow('above', columns, 0)}</thead>`
+    + `<tbody data-long-list="${id}">${rowsMarkup(longLists.get(id), 0, drawn - 1)}</tbody>`
+    + `<tfoot>${gapRow('below', columns, below)}</tfoot>`;
+}
+
+// The same for a list of blocks (cards, or lines of cards): rowOf(item) gives
+// one element whose height holds the space up to the next one, className is
+// the list's own. Its box, "long-blocks KIND-blocks", holds the two gaps.
+function longListBlocks({ kind, className, items, rowOf, keyOf = (item) => item }) {
+  const { id, drawn, below } = newLongList({ kind, items, rowOf, keyOf });
+  return `<div class="long-blocks ${kind}-blocks" data-rows="${items.length}">`
+    + '<div class="list-gap" data-gap="above" aria-hidden="true"></div>'
+    + `<div class="${className}" data-long-list="${id}">${rowsMarkup(longLists.get(id), 0, drawn - 1)}</div>`
+    + `<div class="list-gap" data-gap="below" aria-hidden="true" style="height: ${Math.round(below)}px"></div></div>`;
+}
+
+// A list not yet in the page: its first rows (as many as fill the view and
+// its margins at the kind's height) and the height of the rest.
+function newLongList({ kind, items, rowOf, keyOf }) {
   longListsMade += 1;
   const id = String(longListsMade);
   const list = {
-    id, kind, items, rowOf, keyOf, columns, whole: items.length <= DRAWN_WHOLE,
+    id, kind, items, rowOf, keyOf, whole: items.length <= DRAWN_WHOLE,
     shown: null, needle: '', texts: null, pending: null, heights: null, body: null, first: 0, last: -1, printing: false,
   };
   longLists.set(id, list);
   const seen = heightsOfKind(kind, 0);
   const drawn = Math.min(items.length, Math.max(DRAWN_WHOLE, Math.ceil(((1 + 2 * LIST_MARGIN) * (window.innerHeight || 900)) / seen.guess)));
   list.last = drawn - 1;
-  const below = (items.length - drawn) * seen.guess;
-  return `<thead>${head}${gapRow('above', columns, 0)}</thead>`
-    + `<tbody data-long-list="${id}">${rowsMarkup(list, 0, drawn - 1)}</tbody>`
-    + `<tfoot>${gapRow('below', columns, below)}</tfoot>`;
+  return { id, drawn, below: (items.length - drawn) * seen.guess };
 }
 
 function gapRow(where, columns, height) {
@@ -65,14 +82,29 @@ function itemIndex(list, position) {
   return list.shown ? list.shown[position] : position;
 }
 
-// Each row carries its place for assistive technology (the header is row 1).
+// Each table row carries its place for assistive technology (the header is
+// row 1), a block its place from 0.
 function rowsMarkup(list, from, to) {
   let html = '';
   for (let position = from; position <= to; position += 1) {
     const row = list.rowOf(list.items[itemIndex(list, position)]);
-    html += row.replace(/^<tr\b/, `<tr aria-rowindex="${position + 2}"`);
+    html += row.startsWith('<tr') ? row.replace(/^<tr\b/, `<tr aria-rowindex="${position + 2}"`)
+      : row.replace(/^<(\w+)/, `<$1 data-row="${position}"`);
   }
   return html;
+}
+
+// How many rows the list shows, on its table for assistive technology, on a
+// list of blocks as data.
+function markRowCount(list) {
+  if (list.table.tagName === 'TABLE') list.table.setAttribute('aria-rowcount', String(shownCount(list) + 1));
+  else list.table.dataset.rows = String(shownCount(list));
+}
+
+// A gap's element whose height is set: a table's gap row's cell, or the block.
+function gapOf(frame, where) {
+  const gap = frame.querySelector(`.list-gap[data-gap="${where}"]`);
+  return gap.tagName === 'TR' ? gap.firstElementChild : gap;
 }
 
 // The lists under root put in: the rows in view drawn, measured, and the gaps
@@ -82,15 +114,16 @@ function showLongLists(root) {
     if (list.body && !list.body.isConnected) longLists.delete(id);
   }
   if (!root) return;
-  for (const body of root.querySelectorAll('tbody[data-long-list]')) {
+  for (const body of root.querySelectorAll('[data-long-list]')) {
     const list = longLists.get(body.dataset.longList);
     if (!list || list.body === body) continue;
     list.body = body;
-    const table = body.closest('table');
+    // A table, or the box of a list of blocks.
+    const table = body.closest('table') || body.parentElement;
     list.table = table;
-    list.above = table.querySelector('.list-gap[data-gap="above"] > td');
-    list.below = table.querySelector('.list-gap[data-gap="below"] > td');
-    table.setAttribute('aria-rowcount', String(shownCount(list) + 1));
+    list.above = gapOf(table, 'above');
+    list.below = gapOf(table, 'below');
+    markRowCount(list);
     const seen = heightsOfKind(list.kind, table.clientWidth);
     list.seen = seen;
     list.heights = new Float64Array(list.items.length);
@@ -295,7 +328,7 @@ function filterLongLists(root, needle) {
       });
       list.shown = found;
     }
-    list.table.setAttribute('aria-rowcount', String(shownCount(list) + 1));
+    markRowCount(list);
     list.body.textContent = '';
     list.first = 0;
     list.last = -1;
