@@ -127,13 +127,20 @@ function showLongLists(root) {
     const seen = heightsOfKind(list.kind, table.clientWidth);
     list.seen = seen;
     list.heights = new Float64Array(list.items.length);
-    for (let i = 0; i < list.items.length; i += 1) {
-      const key = list.keyOf(list.items[i]);
-      if (key && typeof key === 'object') list.heights[i] = seen.heights.get(key) || 0;
-    }
+    // Heights remembered from an earlier drawing keep the rows above the view
+    // where they were; a list that starts near the view has none there, and
+    // its rows are measured as they come.
+    if (list.above.getBoundingClientRect().top < -LIST_MARGIN * window.innerHeight) rememberedHeights(list);
     measureRows(list, [...body.children], list.first);
     placeRows(list);
     whenIdle(() => prepareTexts(list, 0));
+  }
+}
+
+function rememberedHeights(list) {
+  for (let i = 0; i < list.items.length; i += 1) {
+    const key = list.keyOf(list.items[i]);
+    if (key && typeof key === 'object') list.heights[i] = list.seen.heights.get(key) || 0;
   }
 }
 
@@ -244,13 +251,19 @@ function placeRows(list) {
   }
 }
 
+// The gaps stand for the rows not drawn.
 function sizeGaps(list) {
-  let above = 0;
-  for (let position = 0; position < list.first; position += 1) above += rowHeight(list, position);
-  let below = 0;
-  for (let position = list.last + 1; position < shownCount(list); position += 1) below += rowHeight(list, position);
-  list.above.style.height = `${above}px`;
-  list.below.style.height = `${below}px`;
+  list.above.style.height = `${heightOfRows(list, 0, list.first)}px`;
+  list.below.style.height = `${heightOfRows(list, list.last + 1, shownCount(list))}px`;
+}
+
+// The rows at positions from..to-1 (as rowHeight, in one loop over thousands).
+function heightOfRows(list, from, to) {
+  const { heights, shown } = list;
+  const { guess } = list.seen;
+  let sum = 0;
+  for (let position = from; position < to; position += 1) sum += heights[shown ? shown[position] : position] || guess;
+  return sum;
 }
 
 function drawRows(list, first, last) {
@@ -318,16 +331,16 @@ function filterLongLists(root, needle) {
       shown += shownCount(list);
       continue;
     }
+    const found = needle === '' ? null : rowsHolding(list, needle);
     list.needle = needle;
-    if (needle === '') {
-      list.shown = null;
-    } else {
-      const found = [];
-      searchTexts(list).forEach((text, index) => {
-        if (text.includes(needle)) found.push(index);
-      });
+    // The same rows as before (a letter more that every row shown holds):
+    // they and the view stay as they are.
+    if (sameRows(list, found)) {
       list.shown = found;
+      shown += shownCount(list);
+      continue;
     }
+    list.shown = found;
     markRowCount(list);
     list.body.textContent = '';
     list.first = 0;
@@ -336,6 +349,33 @@ function filterLongLists(root, needle) {
     shown += shownCount(list);
   }
   return shown;
+}
+
+// The items whose row holds needle: a needle that adds to the one before
+// looks only among the rows that one kept.
+function rowsHolding(list, needle) {
+  const texts = searchTexts(list);
+  const found = [];
+  if (list.shown && list.needle !== '' && needle.startsWith(list.needle)) {
+    for (const index of list.shown) {
+      if (texts[index].includes(needle)) found.push(index);
+    }
+    return found;
+  }
+  texts.forEach((text, index) => {
+    if (text.includes(needle)) found.push(index);
+  });
+  return found;
+}
+
+// Whether shown (item indexes, or null for all) holds the rows shown now.
+function sameRows(list, shown) {
+  const count = shown ? shown.length : list.items.length;
+  if (count !== shownCount(list)) return false;
+  for (let position = 0; position < count; position += 1) {
+    if ((shown ? shown[position] : position) !== itemIndex(list, position)) return false;
+  }
+  return true;
 }
 
 // Printing: every row shown is drawn while the page prints, and the view's
