@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { plantRows } from './records.mjs';
 import { unlockedWindowOn } from './window.mjs';
-import { longListRows, manyListsRows, MANY, scrollToLastRow, searchFor } from './long-lists.mjs';
+import { longListRows, manyListsRows, MANY, MANY_LISTS_SCREENS, scrollToLastRow, searchFor } from './long-lists.mjs';
 import { onePatientState } from '../../bench/household.mjs';
 
 test('in the window, a 20,000-line ledger reaches and opens its last line, Search counts, and Edit far down opens its record', async (t) => {
@@ -38,15 +38,7 @@ test('in the window, a 20,000-line ledger reaches and opens its last line, Searc
 
 test('in the window, Appointments, Authorizations, Representatives, Contacts and the work queue of thousands reach and open their last one; Search counts', async (t) => {
   const win = await unlockedWindowOn(t, (home) => plantRows(home, manyListsRows(MANY)));
-  // [menu page, the list, the last one's Edit or click, what it opens shows, a search and its count]
-  const screens = [
-    ['appointments', undefined, `[data-edit="appointment|a${MANY}"]`, `Checkup ${MANY}`, ['checkup 29', 111]],
-    ['auth', undefined, `[data-edit="auth|u${MANY}"]`, `AUTH-${MANY}`, ['auth-29', 111]],
-    ['reps', undefined, `[data-edit="rep|s${MANY}"]`, `Rep ${MANY}`],
-    ['contacts', '#content .contacts-blocks', `[data-edit="contact|t${MANY}"]`, `Contact ${MANY}`],
-    ['dashboard', '#content .queue-blocks', `[data-comm="${MANY - 1}"]`, `Call ${MANY}`],
-  ];
-  for (const [menu, list, last, shows, search] of screens) {
+  for (const [menu, list, last, shows, search] of MANY_LISTS_SCREENS) {
     await win.evaluate(`document.querySelector('#nav [data-page="${menu}"]').click(); return true`);
     const end = await win.evaluate(`return await (${scrollToLastRow})(${JSON.stringify(list)})`);
     assert.equal(end.rows, menu === 'contacts' ? MANY / 3 : MANY, menu);

@@ -55,6 +55,17 @@ export function searchFor(text) {
 // How many of each list the many-lists household holds.
 export const MANY = 3000;
 
+// The pages of that household's lists: [menu page, the list (the page's
+// table unless named), the last one's Edit or click, what it opens shows,
+// a search and how many rows it finds].
+export const MANY_LISTS_SCREENS = [
+  ['appointments', undefined, `[data-edit="appointment|a${MANY}"]`, `Checkup ${MANY}`, ['checkup 29', 111]],
+  ['auth', undefined, `[data-edit="auth|u${MANY}"]`, `AUTH-${MANY}`, ['auth-29', 111]],
+  ['reps', undefined, `[data-edit="rep|s${MANY}"]`, `Rep ${MANY}`],
+  ['contacts', '#content .contacts-blocks', `[data-edit="contact|t${MANY}"]`, `Contact ${MANY}`],
+  ['dashboard', '#content .queue-blocks', `[data-comm="${MANY - 1}"]`, `Call ${MANY}`],
+];
+
 // One patient holding `count` appointments, authorizations, contacts,
 // representatives and communications, each numbered in its list.
 export function manyListsRows(count) {

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { plantedPages } from './list-households.mjs';
-import { longListRows, manyListsRows, MANY, scrollToLastRow, searchFor, shortLedgerRows } from './long-lists.mjs';
+import { longListRows, manyListsRows, MANY, MANY_LISTS_SCREENS, scrollToLastRow, searchFor, shortLedgerRows } from './long-lists.mjs';
 import { onePatientState } from '../../bench/household.mjs';
 import { pdfPages } from '../page/guide-pages.mjs';
 
@@ -80,15 +80,7 @@ test('Edit on a record and on a communication far down a long list opens that on
 
 test('Appointments, Authorizations, Representatives, Contacts and the Dashboard\'s work queue of thousands: the last one is reached and opens, Search counts', async () => {
   const { page, errors } = await openOn(manyListsRows(MANY));
-  // [menu page, the list, the last one's Edit or click, what it opens shows, a search and its count]
-  const screens = [
-    ['appointments', undefined, `[data-edit="appointment|a${MANY}"]`, `Checkup ${MANY}`, ['checkup 29', 111]],
-    ['auth', undefined, `[data-edit="auth|u${MANY}"]`, `AUTH-${MANY}`, ['auth-29', 111]],
-    ['reps', undefined, `[data-edit="rep|s${MANY}"]`, `Rep ${MANY}`],
-    ['contacts', '#content .contacts-blocks', `[data-edit="contact|t${MANY}"]`, `Contact ${MANY}`],
-    ['dashboard', '#content .queue-blocks', `[data-comm="${MANY - 1}"]`, `Call ${MANY}`],
-  ];
-  for (const [menu, list, last, shows, search] of screens) {
+  for (const [menu, list, last, shows, search] of MANY_LISTS_SCREENS) {
     await page.click(`#nav [data-page="${menu}"]`);
     const end = await page.evaluate(scrollToLastRow, list);
     assert.equal(end.rows, menu === 'contacts' ? MANY / 3 : MANY, menu);
