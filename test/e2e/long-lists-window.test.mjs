@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { plantRows } from './records.mjs';
 import { unlockedWindowOn } from './window.mjs';
-import { longListRows, scrollToLastRow, searchFor } from './long-lists.mjs';
+import { longListRows, manyListsRows, MANY, MANY_LISTS_SCREENS, scrollToLastRow, searchFor } from './long-lists.mjs';
 import { onePatientState } from '../../bench/household.mjs';
 
 test('in the window, a 20,000-line ledger reaches and opens its last line, Search counts, and Edit far down opens its record', async (t) => {
@@ -34,4 +34,24 @@ test('in the window, a 20,000-line ledger reaches and opens its last line, Searc
   const form = await win.evaluate(`document.querySelector('#content [data-edit="record|${records.at(-1).uid}"]').click();
     return [...document.querySelectorAll('#modal-body input')].map((box) => box.value)`);
   assert.ok(form.includes(records.at(-1).name), form.join(', '));
+});
+
+test('in the window, Appointments, Authorizations, Representatives, Contacts and the work queue of thousands reach and open their last one; Search counts', async (t) => {
+  const win = await unlockedWindowOn(t, (home) => plantRows(home, manyListsRows(MANY)));
+  for (const [menu, list, last, shows, search] of MANY_LISTS_SCREENS) {
+    await win.evaluate(`document.querySelector('#nav [data-page="${menu}"]').click(); return true`);
+    const end = await win.evaluate(`return await (${scrollToLastRow})(${JSON.stringify(list)})`);
+    assert.equal(end.rows, menu === 'contacts' ? MANY / 3 : MANY, menu);
+    assert.ok(end.drawn < 200 && end.inView, `${menu}: ${end.drawn} drawn, in view ${end.inView}`);
+    const opened = await win.evaluate(`document.querySelector('#content ${last}').click();
+      const body = document.querySelector('#modal-body');
+      return [body.textContent, ...[...body.querySelectorAll('input, textarea')].map((box) => box.value)].join('|')`);
+    assert.ok(opened.includes(shows), `${menu}: ${opened.slice(0, 300)}`);
+    await win.evaluate("document.querySelector('#modal .modal-close').click(); return true");
+    if (!search) continue;
+    const [needle, count] = search;
+    const found = await win.evaluate(`return (${searchFor})(${JSON.stringify(needle)})`);
+    assert.deepEqual([found.count, found.rows], [`${count} Matching Items`, count], menu);
+    assert.equal((await win.evaluate(`return (${searchFor})('')`)).rows, MANY, menu);
+  }
 });

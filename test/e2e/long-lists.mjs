@@ -1,6 +1,6 @@
 // What the long-list tests run inside the page (in Chromium through
 // page.evaluate, in the window as its source text: no line comments inside).
-import { onePatientState, stateRows } from '../../bench/household.mjs';
+import { largeHouseholdState, onePatientState, stateRows } from '../../bench/household.mjs';
 
 // One patient holding the benchmark's 20,000 ledger lines and 500 records.
 export function longListRows() {
@@ -17,22 +17,25 @@ export function shortLedgerRows(count) {
   return stateRows(state);
 }
 
-// Scrolls the window down until the first long list's last row is drawn, and
-// answers what that row is and how many rows the table has and draws.
-export async function scrollToLastRow() {
-  const table = document.querySelector('#content table[aria-rowcount]');
-  const total = Number(table.getAttribute('aria-rowcount'));
-  const lastRow = () => table.querySelector('tbody tr:last-child');
+// Scrolls the window down until the long list's last row is drawn (the
+// first table of the page, or the list chosen), and answers what that row is
+// and how many rows the list has and draws. A list of blocks counts its lines.
+export async function scrollToLastRow(selector = '#content table[aria-rowcount]') {
+  const list = document.querySelector(selector);
+  const table = list.tagName === 'TABLE';
+  const total = table ? Number(list.getAttribute('aria-rowcount')) - 1 : Number(list.dataset.rows);
+  const lastRow = () => list.querySelector(table ? 'tbody tr:last-child' : '[data-long-list] > :last-child');
+  const place = (row) => (table ? Number(row.getAttribute('aria-rowindex')) - 2 : Number(row.dataset.row));
   for (let step = 0; step < 40; step += 1) {
     const row = lastRow();
-    if (row && Number(row.getAttribute('aria-rowindex')) === total && row.getBoundingClientRect().bottom <= window.innerHeight) break;
+    if (row && place(row) === total - 1 && row.getBoundingClientRect().bottom <= window.innerHeight) break;
     window.scrollTo(0, document.documentElement.scrollHeight);
     await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 30)));
   }
   const row = lastRow();
   const box = row.getBoundingClientRect();
   return {
-    rows: total - 1, drawn: table.querySelectorAll('tbody tr').length, index: Number(row.getAttribute('aria-rowindex')) - 2,
+    rows: total, drawn: list.querySelectorAll(table ? 'tbody tr' : '[data-long-list] > *').length, index: place(row),
     inView: box.top >= 0 && box.bottom <= window.innerHeight, data: { ...row.dataset }, text: row.textContent,
   };
 }
@@ -47,4 +50,34 @@ export function searchFor(text) {
     count: document.getElementById('search-count').textContent, rows: Number(table.getAttribute('aria-rowcount')) - 1,
     drawn: [...table.querySelectorAll('tbody tr')].map((row) => row.textContent),
   };
+}
+
+// How many of each list the many-lists household holds.
+export const MANY = 3000;
+
+// The pages of that household's lists: [menu page, the list (the page's
+// table unless named), the last one's Edit or click, what it opens shows,
+// a search and how many rows it finds].
+export const MANY_LISTS_SCREENS = [
+  ['appointments', undefined, `[data-edit="appointment|a${MANY}"]`, `Checkup ${MANY}`, ['checkup 29', 111]],
+  ['auth', undefined, `[data-edit="auth|u${MANY}"]`, `AUTH-${MANY}`, ['auth-29', 111]],
+  ['reps', undefined, `[data-edit="rep|s${MANY}"]`, `Rep ${MANY}`],
+  ['contacts', '#content .contacts-blocks', `[data-edit="contact|t${MANY}"]`, `Contact ${MANY}`],
+  ['dashboard', '#content .queue-blocks', `[data-comm="${MANY - 1}"]`, `Call ${MANY}`],
+];
+
+// One patient holding `count` appointments, authorizations, contacts,
+// representatives and communications, each numbered in its list.
+export function manyListsRows(count) {
+  const state = largeHouseholdState({ lines: 700 });
+  const first = state.householdData[1];
+  const numbered = (make) => Array.from({ length: count }, (_, i) => make(i + 1));
+  Object.assign(first, {
+    appointments: numbered((i) => ({ uid: `a${i}`, date: '2026-03-01', time: '09:00', providerId: 1, type: `Checkup ${i}`, auth: '', copay: 20 })),
+    authorizations: numbered((i) => ({ uid: `u${i}`, id: `AUTH-${i}`, providerId: 1, service: 'MRI', status: 'Approved', letters: [] })),
+    contacts: numbered((i) => ({ uid: `t${i}`, name: `Contact ${i}`, role: 'Nurse', org: 'Clinic', phone: '555-0100', email: '', related: '' })),
+    reps: numbered((i) => ({ uid: `s${i}`, name: `Rep ${i}`, role: 'Agent', scope: 'Billing', effective: '2026-01-01', expires: '', status: 'Active' })),
+    communications: numbered((i) => ({ uid: `m${i}`, date: '2026-02-01', type: 'Insurance Call', subject: `Call ${i}`, related: '', status: 'Waiting', notes: '' })),
+  });
+  return stateRows({ ...state, profiles: state.profiles.slice(0, 1), householdData: { 1: first } });
 }

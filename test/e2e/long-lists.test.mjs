@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { plantedPages } from './list-households.mjs';
-import { longListRows, scrollToLastRow, searchFor, shortLedgerRows } from './long-lists.mjs';
+import { longListRows, manyListsRows, MANY, MANY_LISTS_SCREENS, scrollToLastRow, searchFor, shortLedgerRows } from './long-lists.mjs';
 import { onePatientState } from '../../bench/household.mjs';
 import { pdfPages } from '../page/guide-pages.mjs';
 
@@ -73,6 +73,29 @@ test('Edit on a record and on a communication far down a long list opens that on
     const values = await page.locator('#modal-body input, #modal-body textarea').evaluateAll((boxes) => boxes.map((box) => box.value));
     assert.ok(values.includes(last[field]), `${menu}: ${values.join(', ')}`);
     await page.keyboard.press('Escape');
+  }
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('Appointments, Authorizations, Representatives, Contacts and the Dashboard\'s work queue of thousands: the last one is reached and opens, Search counts', async () => {
+  const { page, errors } = await openOn(manyListsRows(MANY));
+  for (const [menu, list, last, shows, search] of MANY_LISTS_SCREENS) {
+    await page.click(`#nav [data-page="${menu}"]`);
+    const end = await page.evaluate(scrollToLastRow, list);
+    assert.equal(end.rows, menu === 'contacts' ? MANY / 3 : MANY, menu);
+    assert.ok(end.drawn < 200 && end.inView, `${menu}: ${end.drawn} drawn, in view ${end.inView}`);
+    await page.click(`#content ${last}`);
+    const opened = await page.locator('#modal-body').evaluate((body) => [body.innerText,
+      ...[...body.querySelectorAll('input, textarea')].map((box) => box.value)].join('|'));
+    assert.ok(opened.includes(shows), `${menu}: ${opened.slice(0, 300)}`);
+    await page.keyboard.press('Escape');
+    if (!search) continue;
+    const [needle, count] = search;
+    const found = await page.evaluate(searchFor, needle);
+    assert.deepEqual([found.count, found.rows], [`${count} Matching Items`, count], menu);
+    assert.ok(found.drawn.every((row) => row.toLowerCase().includes(needle)), menu);
+    assert.equal((await page.evaluate(searchFor, '')).rows, MANY, menu);
   }
   assert.deepEqual(errors, []);
   await page.context().close();

@@ -22,7 +22,7 @@ function filterScreenSearch() {
   let shown = filterLongLists(content, needle);
   for (const item of content.querySelectorAll(SEARCH_CANDIDATES)) {
     // A long list's rows are its own to filter.
-    if (item.parentElement.matches('tbody[data-long-list]')) continue;
+    if (item.closest('[data-long-list]')) continue;
     const match = needle === '' || item.textContent.toLocaleLowerCase().includes(needle);
     item.hidden = !match;
     if (match) shown += 1;

@@ -36,20 +36,37 @@ function heightsOfKind(kind, width) {
 // so that "tbody tr" is rows of records alone. rowOf(item) gives one <tr>;
 // keyOf(item) the record it shows (an object), for its remembered height.
 function longListSections({ kind, head, columns, items, rowOf, keyOf = (item) => item }) {
+  const { id, drawn, below } = newLongList({ kind, items, rowOf, keyOf });
+  return `<thead>${head}${gapRow('above', columns, 0)}</thead>`
+    + `<tbody data-long-list="${id}">${rowsMarkup(longLists.get(id), 0, drawn - 1)}</tbody>`
+    + `<tfoot>${gapRow('below', columns, below)}</tfoot>`;
+}
+
+// The same for a list of blocks (cards, or lines of cards): rowOf(item) gives
+// one element whose height holds the space up to the next one, className is
+// the list's own. Its box, "long-blocks KIND-blocks", holds the two gaps.
+function longListBlocks({ kind, className, items, rowOf, keyOf = (item) => item }) {
+  const { id, drawn, below } = newLongList({ kind, items, rowOf, keyOf });
+  return `<div class="long-blocks ${kind}-blocks" data-rows="${items.length}">`
+    + '<div class="list-gap" data-gap="above" aria-hidden="true"></div>'
+    + `<div class="${className}" data-long-list="${id}">${rowsMarkup(longLists.get(id), 0, drawn - 1)}</div>`
+    + `<div class="list-gap" data-gap="below" aria-hidden="true" style="height: ${Math.round(below)}px"></div></div>`;
+}
+
+// A list not yet in the page: its first rows (as many as fill the view and
+// its margins at the kind's height) and the height of the rest.
+function newLongList({ kind, items, rowOf, keyOf }) {
   longListsMade += 1;
   const id = String(longListsMade);
   const list = {
-    id, kind, items, rowOf, keyOf, columns, whole: items.length <= DRAWN_WHOLE,
+    id, kind, items, rowOf, keyOf, whole: items.length <= DRAWN_WHOLE,
     shown: null, needle: '', texts: null, pending: null, heights: null, body: null, first: 0, last: -1, printing: false,
   };
   longLists.set(id, list);
   const seen = heightsOfKind(kind, 0);
   const drawn = Math.min(items.length, Math.max(DRAWN_WHOLE, Math.ceil(((1 + 2 * LIST_MARGIN) * (window.innerHeight || 900)) / seen.guess)));
   list.last = drawn - 1;
-  const below = (items.length - drawn) * seen.guess;
-  return `<thead>${head}${gapRow('above', columns, 0)}</thead>`
-    + `<tbody data-long-list="${id}">${rowsMarkup(list, 0, drawn - 1)}</tbody>`
-    + `<tfoot>${gapRow('below', columns, below)}</tfoot>`;
+  return { id, drawn, below: (items.length - drawn) * seen.guess };
 }
 
 function gapRow(where, columns, height) {
@@ -65,14 +82,29 @@ function itemIndex(list, position) {
   return list.shown ? list.shown[position] : position;
 }
 
-// Each row carries its place for assistive technology (the header is row 1).
+// Each table row carries its place for assistive technology (the header is
+// row 1), a block its place from 0.
 function rowsMarkup(list, from, to) {
   let html = '';
   for (let position = from; position <= to; position += 1) {
     const row = list.rowOf(list.items[itemIndex(list, position)]);
-    html += row.replace(/^<tr\b/, `<tr aria-rowindex="${position + 2}"`);
+    html += row.startsWith('<tr') ? row.replace(/^<tr\b/, `<tr aria-rowindex="${position + 2}"`)
+      : row.replace(/^<(\w+)/, `<$1 data-row="${position}"`);
   }
   return html;
+}
+
+// How many rows the list shows, on its table for assistive technology, on a
+// list of blocks as data.
+function markRowCount(list) {
+  if (list.table.tagName === 'TABLE') list.table.setAttribute('aria-rowcount', String(shownCount(list) + 1));
+  else list.table.dataset.rows = String(shownCount(list));
+}
+
+// A gap's element whose height is set: a table's gap row's cell, or the block.
+function gapOf(frame, where) {
+  const gap = frame.querySelector(`.list-gap[data-gap="${where}"]`);
+  return gap.tagName === 'TR' ? gap.firstElementChild : gap;
 }
 
 // The lists under root put in: the rows in view drawn, measured, and the gaps
@@ -82,25 +114,33 @@ function showLongLists(root) {
     if (list.body && !list.body.isConnected) longLists.delete(id);
   }
   if (!root) return;
-  for (const body of root.querySelectorAll('tbody[data-long-list]')) {
+  for (const body of root.querySelectorAll('[data-long-list]')) {
     const list = longLists.get(body.dataset.longList);
     if (!list || list.body === body) continue;
     list.body = body;
-    const table = body.closest('table');
+    // A table, or the box of a list of blocks.
+    const table = body.closest('table') || body.parentElement;
     list.table = table;
-    list.above = table.querySelector('.list-gap[data-gap="above"] > td');
-    list.below = table.querySelector('.list-gap[data-gap="below"] > td');
-    table.setAttribute('aria-rowcount', String(shownCount(list) + 1));
+    list.above = gapOf(table, 'above');
+    list.below = gapOf(table, 'below');
+    markRowCount(list);
     const seen = heightsOfKind(list.kind, table.clientWidth);
     list.seen = seen;
     list.heights = new Float64Array(list.items.length);
-    for (let i = 0; i < list.items.length; i += 1) {
-      const key = list.keyOf(list.items[i]);
-      if (key && typeof key === 'object') list.heights[i] = seen.heights.get(key) || 0;
-    }
+    // Heights remembered from an earlier drawing keep the rows above the view
+    // where they were; a list that starts near the view has none there, and
+    // its rows are measured as they come.
+    if (list.above.getBoundingClientRect().top < -LIST_MARGIN * window.innerHeight) rememberedHeights(list);
     measureRows(list, [...body.children], list.first);
     placeRows(list);
     whenIdle(() => prepareTexts(list, 0));
+  }
+}
+
+function rememberedHeights(list) {
+  for (let i = 0; i < list.items.length; i += 1) {
+    const key = list.keyOf(list.items[i]);
+    if (key && typeof key === 'object') list.heights[i] = list.seen.heights.get(key) || 0;
   }
 }
 
@@ -211,13 +251,19 @@ function placeRows(list) {
   }
 }
 
+// The gaps stand for the rows not drawn.
 function sizeGaps(list) {
-  let above = 0;
-  for (let position = 0; position < list.first; position += 1) above += rowHeight(list, position);
-  let below = 0;
-  for (let position = list.last + 1; position < shownCount(list); position += 1) below += rowHeight(list, position);
-  list.above.style.height = `${above}px`;
-  list.below.style.height = `${below}px`;
+  list.above.style.height = `${heightOfRows(list, 0, list.first)}px`;
+  list.below.style.height = `${heightOfRows(list, list.last + 1, shownCount(list))}px`;
+}
+
+// The rows at positions from..to-1 (as rowHeight, in one loop over thousands).
+function heightOfRows(list, from, to) {
+  const { heights, shown } = list;
+  const { guess } = list.seen;
+  let sum = 0;
+  for (let position = from; position < to; position += 1) sum += heights[shown ? shown[position] : position] || guess;
+  return sum;
 }
 
 function drawRows(list, first, last) {
@@ -285,17 +331,17 @@ function filterLongLists(root, needle) {
       shown += shownCount(list);
       continue;
     }
+    const found = needle === '' ? null : rowsHolding(list, needle);
     list.needle = needle;
-    if (needle === '') {
-      list.shown = null;
-    } else {
-      const found = [];
-      searchTexts(list).forEach((text, index) => {
-        if (text.includes(needle)) found.push(index);
-      });
+    // The same rows as before (a letter more that every row shown holds):
+    // they and the view stay as they are.
+    if (sameRows(list, found)) {
       list.shown = found;
+      shown += shownCount(list);
+      continue;
     }
-    list.table.setAttribute('aria-rowcount', String(shownCount(list) + 1));
+    list.shown = found;
+    markRowCount(list);
     list.body.textContent = '';
     list.first = 0;
     list.last = -1;
@@ -303,6 +349,33 @@ function filterLongLists(root, needle) {
     shown += shownCount(list);
   }
   return shown;
+}
+
+// The items whose row holds needle: a needle that adds to the one before
+// looks only among the rows that one kept.
+function rowsHolding(list, needle) {
+  const texts = searchTexts(list);
+  const found = [];
+  if (list.shown && list.needle !== '' && needle.startsWith(list.needle)) {
+    for (const index of list.shown) {
+      if (texts[index].includes(needle)) found.push(index);
+    }
+    return found;
+  }
+  texts.forEach((text, index) => {
+    if (text.includes(needle)) found.push(index);
+  });
+  return found;
+}
+
+// Whether shown (item indexes, or null for all) holds the rows shown now.
+function sameRows(list, shown) {
+  const count = shown ? shown.length : list.items.length;
+  if (count !== shownCount(list)) return false;
+  for (let position = 0; position < count; position += 1) {
+    if ((shown ? shown[position] : position) !== itemIndex(list, position)) return false;
+  }
+  return true;
 }
 
 // Printing: every row shown is drawn while the page prints, and the view's

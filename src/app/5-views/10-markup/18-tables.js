@@ -39,6 +39,17 @@ function listTable(kind, headers, items, rowOf, empty = NOTHING_ADDED, keyOf = u
     + `<colgroup>${'<col>'.repeat(headers.length)}</colgroup>${sections}</table></div>`;
 }
 
+// Cards three to a row ("grid three"), of any number: each row of cards is
+// a grid of its own, drawn only near the view like a list table's rows.
+function cardLines(kind, items, cardOf) {
+  const lines = [];
+  for (let i = 0; i < items.length; i += 3) lines.push(items.slice(i, i + 3));
+  return longListBlocks({
+    kind, className: 'card-lines', items: lines, rowOf: (line) => `<div class="grid three">${line.map(cardOf).join('')}</div>`,
+    keyOf: (line) => line[0],
+  });
+}
+
 // A figure card; the grid "grid kpi" holds four to a row.
 function kpi(label, value, hint = '') {
   return `<div class="card kpi-card"><div class="label">${esc(label)}</div>`

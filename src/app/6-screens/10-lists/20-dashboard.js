@@ -17,14 +17,19 @@ function dashboardFigures() {
     + '</div>';
 }
 
-// Every communication, resolved ones too; a click opens it by its place in the list.
+// A communication of the queue, in a line of its own that holds the space
+// under it; a click opens it by its place in the list.
+function workItem([note, place]) {
+  const followup = blank(note.followup) ? 'None' : esc(note.followup);
+  return `<div class="queue-line"><div class="list-item" data-comm="${place}"><strong>${esc(note.subject)}</strong>`
+    + `<span>${esc(note.type)} · ${esc(relText(note))}</span><span>Follow-up: ${followup}</span>${status(note.status)}</div></div>`;
+}
+
+// Every communication, resolved ones too, drawn near the view only.
 function workQueue() {
-  const items = objectsWithPlaces(D.communications).map(([note, place]) => {
-    const followup = blank(note.followup) ? 'None' : esc(note.followup);
-    return `<div class="list-item" data-comm="${place}"><strong>${esc(note.subject)}</strong>`
-      + `<span>${esc(note.type)} · ${esc(relText(note))}</span><span>Follow-up: ${followup}</span>${status(note.status)}</div>`;
-  });
-  const body = items.length > 0 ? `<div class="list">${items.join('')}</div>`
+  const items = objectsWithPlaces(D.communications);
+  const body = items.length > 0
+    ? longListBlocks({ kind: 'queue', className: 'queue-lines', items, rowOf: workItem, keyOf: ([note]) => note })
     : `<p>No open work items for ${pn()}.</p>`;
   return `<div class="card"><h3>Open Work Queue</h3>${body}</div>`;
 }

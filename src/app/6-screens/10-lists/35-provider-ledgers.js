@@ -6,6 +6,18 @@ function practiceLines(practiceId) {
   return objectsIn(D.encounters).filter((line) => hasPracticeId(line) && Number(line.providerId) === Number(practiceId));
 }
 
+// Each practice's outstanding balance for the current patient by its id (a
+// number), added as sumField adds them, in one pass over thousands of lines.
+function balancesByPractice() {
+  const sums = new Map();
+  for (const line of objectsIn(D.encounters)) {
+    if (!hasPracticeId(line)) continue;
+    const id = Number(line.providerId);
+    sums.set(id, (sums.get(id) ?? 0) + (readAmount(line.balance) ?? 0));
+  }
+  return sums;
+}
+
 function doctorsWithNpi(practice) {
   const doctors = Array.isArray(practice.doctors) ? practice.doctors.filter((name) => !blank(name)) : [];
   return doctors.map((name) => {
@@ -22,18 +34,21 @@ function practiceCardLines(practice) {
   return lines.join('<br>');
 }
 
-function practiceCard(practice) {
+function practiceCard(practice, balances) {
   const doctors = doctorsWithNpi(practice);
   return `<div class="card provider-card"><h3>${asWritten(practice.name)}</h3><p>${practiceCardLines(practice)}</p>`
     + (doctors.length > 0 ? `<p class="muted">Doctors: ${doctors.join('; ')}</p>` : '')
-    + `<p><b>${fmt(sumField(practiceLines(practice.id), 'balance'))} outstanding</b></p>`
+    + `<p><b>${fmt(roundCents(balances.get(Number(practice.id)) ?? 0))} outstanding</b></p>`
     + `<button type="button" class="btn small" data-provider="${esc(practice.id)}">Open Ledger</button></div>`;
 }
 
-renderers.providers = () => pageHead(`Provider Ledgers — ${pn()}`,
-  `Outstanding balances are for ${pn()}. Open a provider to see that patient's ledger lines with them.`)
-  + `<div class="grid three">${practiceList().map(practiceCard).join('')}</div>`
-  + '<div id="provider-detail" style="margin-top: 16px"></div>';
+renderers.providers = () => {
+  const balances = balancesByPractice();
+  return pageHead(`Provider Ledgers — ${pn()}`,
+    `Outstanding balances are for ${pn()}. Open a provider to see that patient's ledger lines with them.`)
+    + `<div class="grid three">${practiceList().map((practice) => practiceCard(practice, balances)).join('')}</div>`
+    + '<div id="provider-detail" style="margin-top: 16px"></div>';
+};
 
 // Open Ledger: the practice's lines for the current patient, under the cards.
 function openProviderLedger(practiceId) {

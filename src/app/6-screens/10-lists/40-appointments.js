@@ -13,5 +13,5 @@ function appointmentRow(visit) {
 }
 
 renderers.appointments = () => pageHead(`Appointments — ${pn()}`, '', actionButton('add-appointment', '+ Add Appointment'))
-  + table(['Date', 'Time', 'Provider', 'Type', 'Authorization / Referral', 'Expected Copay', ''],
-    objectsIn(D.appointments).map(appointmentRow), `No appointments yet for ${pn()}.`);
+  + listTable('appointments', ['Date', 'Time', 'Provider', 'Type', 'Authorization / Referral', 'Expected Copay', ''],
+    objectsIn(D.appointments), appointmentRow, `No appointments yet for ${pn()}.`);

@@ -58,6 +58,6 @@ renderers.auth = () => pageHead(`Authorizations & Referrals — ${pn()}`,
   + actionButton('add-auth', '+ Add Authorization / Referral')
   + `</div><input type="file" id="letter-file" accept="${LETTER_TYPES}" hidden>`
   + '<div class="auth-table">'
-  + table(['ID', 'Provider', 'Service', 'Valid', 'Approved / Used', 'Status', 'Letters', ''],
-    objectsIn(D.authorizations).map(authRow), `No authorizations or referrals yet for ${pn()}.`)
+  + listTable('auth', ['ID', 'Provider', 'Service', 'Valid', 'Approved / Used', 'Status', 'Letters', ''],
+    objectsIn(D.authorizations), authRow, `No authorizations or referrals yet for ${pn()}.`)
   + '</div>';

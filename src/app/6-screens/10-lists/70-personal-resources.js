@@ -8,7 +8,7 @@ function contactCard(contact) {
 
 renderers.contacts = () => {
   const contacts = objectsIn(D.contacts);
-  const body = contacts.length > 0 ? `<div class="grid three">${contacts.map(contactCard).join('')}</div>`
+  const body = contacts.length > 0 ? cardLines('contacts', contacts, contactCard)
     : emptyCard(`No professional contacts yet for ${pn()}.`);
   return pageHead(`Personal Resources — ${pn()}`, '', actionButton('add-contact', '+ Add Contact')) + body;
 };

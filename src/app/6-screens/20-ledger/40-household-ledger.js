@@ -28,7 +28,7 @@ function householdLedger() {
       + ' To add an encounter or payment, pick a family member above.')
     + listTable('household', ['Patient', ...LEDGER_HEADERS], entries, householdRow,
       'No encounters yet for anyone in the household.', (entry) => entry.line)
-    + ledgerTotals(entries.map((entry) => entry.line))
+    + ledgerTotals(entries, (entry) => entry.line)
     + familyBalances();
 }
 
