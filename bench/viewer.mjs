@@ -13,8 +13,11 @@
 //   drawing until all 200 are painted, next to pdf.js alone rendering the same
 //   pages at the same pixel sizes one after another on one reused canvas.
 //   Each works on a document just opened, page 1 alone painted, so neither
-//   finds the others' parsed pages. A new canvas for each page is printed as
-//   a side figure.
+//   finds the others' parsed pages. Side figures: pdf.js alone on a new
+//   canvas for each page, and on one canvas while a box like the viewer's, of
+//   empty pages, is scrolled to each page in turn (what the web view's own
+//   repainting of the scrolled box costs: in the window under Xvfb, which
+//   repaints without compositing, it is most of the viewer's time).
 //
 // pdf.js alone takes its fonts from the same place as the viewer, so both
 // paint the same glyphs. Goal: the viewer within 1.3x of pdf.js alone on
@@ -86,13 +89,15 @@ async function viewerScrolledThrough() {
     if (!slot.painted) throw new Error('a page in view was not painted');
   }
   const took = performance.now() - begin;
-  return { took, sizes: slots.map(({ paintWidth, paintHeight, paintScale }) => ({ paintWidth, paintHeight, paintScale })) };
+  return { took, sizes: slots.map(({ cssWidth, cssHeight, paintWidth, paintHeight, paintScale }) => ({ cssWidth, cssHeight, paintWidth, paintHeight, paintScale })) };
 }
 
 /* pdf.js alone: the document opened from the bytes and page 1 rendered at the
    viewer's size; then, when sizes are given, every page at the viewer's sizes
-   on one canvas (or on a new canvas each). */
-async function pdfjsAlone({ first, sizes, oneCanvas }) {
+   on one canvas (or on a new canvas each). scrolled: a box like the viewer's,
+   of empty pages in a dialog, is scrolled to each page before it is rendered,
+   so the web view repaints as it does for the viewer. */
+async function pdfjsAlone({ first, sizes, oneCanvas, scrolled }) {
   const address = (name) => new URL(`vendor/pdfjs/${name}`, document.baseURI).href;
   const pdfjs = await import(address('pdf.min.js'));
   pdfjs.GlobalWorkerOptions.workerSrc = address('pdf.worker.min.js');
@@ -111,10 +116,25 @@ async function pdfjsAlone({ first, sizes, oneCanvas }) {
   await paint(doc, 1, first, shared);
   const firstPage = performance.now() - begin;
   let pages = 0;
+  let box = null;
+  if (scrolled) {
+    closeModal();
+    openModal('<div class="pdf-pages" id="bench-pages"></div>', true);
+    box = document.getElementById('bench-pages');
+    box.replaceChildren(...sizes.map((size) => {
+      const empty = document.createElement('canvas');
+      empty.width = 0;
+      empty.height = 0;
+      empty.style.width = `${size.cssWidth}px`;
+      empty.style.height = `${size.cssHeight}px`;
+      return empty;
+    }));
+  }
   if (sizes) {
     collect();
     begin = performance.now();
     for (let number = 1; number <= doc.numPages; number += 1) {
+      if (box) box.scrollTop = box.children[number - 1].offsetTop;
       const canvas = oneCanvas ? shared : document.createElement('canvas');
       await paint(doc, number, sizes[number - 1], canvas);
       if (!oneCanvas) {
@@ -124,6 +144,7 @@ async function pdfjsAlone({ first, sizes, oneCanvas }) {
     }
     pages = performance.now() - begin;
   }
+  if (box) closeModal();
   shared.width = 0;
   shared.height = 0;
   await task.destroy();
@@ -137,7 +158,7 @@ async function measure(engine, data) {
   await plantedHome(home, []);
   plantPatients(home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }]);
   const session = await openEngine(engine, home);
-  const figures = { first: [], read: [], aloneFirst: [], scroll: [], aloneOne: [], aloneNew: [] };
+  const figures = { first: [], read: [], aloneFirst: [], scroll: [], aloneOne: [], aloneNew: [], aloneScrolled: [] };
   let size = null;
   try {
     await unlock(session);
@@ -149,6 +170,7 @@ async function measure(engine, data) {
       const scrolled = await inPage(viewerScrolledThrough);
       const one = await inPage(pdfjsAlone, { first: size, sizes: scrolled.sizes, oneCanvas: true });
       const fresh = await inPage(pdfjsAlone, { first: size, sizes: scrolled.sizes, oneCanvas: false });
+      const repainted = await inPage(pdfjsAlone, { first: size, sizes: scrolled.sizes, oneCanvas: true, scrolled: true });
       if (round < 0) continue;
       figures.first.push(shown.took);
       figures.read.push(shown.read);
@@ -156,6 +178,7 @@ async function measure(engine, data) {
       figures.aloneFirst.push(one.firstPage, fresh.firstPage);
       figures.aloneOne.push(one.pages);
       figures.aloneNew.push(fresh.pages);
+      figures.aloneScrolled.push(repainted.pages);
     }
     await session.evaluate('closeModal(); return true');
   } finally {
@@ -167,7 +190,7 @@ async function measure(engine, data) {
   console.log(`${engine}: pages painted at ${size.paintWidth}x${size.paintHeight} pixels; medians of ${rounds} rounds`);
   console.log(`  first page, viewer ${m.first.toFixed(1)} ms (of which reading the document ${m.read.toFixed(1)} ms), pdf.js alone ${m.aloneFirst.toFixed(1)} ms  ${verdict(m.first, m.aloneFirst)}`);
   console.log(`  scrolled through, viewer ${rate(m.scroll)}, pdf.js alone on one canvas ${rate(m.aloneOne)}  ${verdict(m.scroll, m.aloneOne)}`);
-  console.log(`  (side figure: pdf.js alone on a new canvas a page ${rate(m.aloneNew)})`);
+  console.log(`  (side figures, pdf.js alone: on a new canvas a page ${rate(m.aloneNew)}; on one canvas with a box of empty pages scrolled to each page, the web view's own repaint, ${rate(m.aloneScrolled)})`);
 }
 
 const data = (await longPdf(PAGES)).toString('base64');
