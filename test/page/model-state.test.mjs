@@ -99,7 +99,7 @@ test('newUid is the time in base 36 followed by random base-36 characters', () =
   const uids = plain(ctx.run('Array.from({ length: 200 }, () => newUid())'));
   assert.equal(new Set(uids).size, uids.length);
   for (const uid of uids) {
-    assert.match(uid, /^[0-9a-z]{9,15}$/);
+    assert.match(uid, /^[0-9a-z]{15}$/);
     assert.ok(parseInt(uid.slice(0, 8), 36) >= before);
   }
 });

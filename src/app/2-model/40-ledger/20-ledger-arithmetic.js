@@ -13,24 +13,51 @@ function recalcEncounter(line, household) {
 
 // Derives every line of every patient, each with its own Household.
 function recalcAll(each = eachHousehold) {
-  each((household) => {
-    if (!Array.isArray(household.encounters)) return;
-    const paidByLine = paymentsByLine(household.payments);
-    for (const line of household.encounters) {
-      if (line && typeof line === 'object') deriveLine(line, paidByLine.get(line.id) ?? 0);
-    }
-  });
+  each(recalcHousehold);
 }
 
-// Sums in list order, as recalcEncounter does, so both give the same cents.
-function paymentsByLine(payments) {
-  const sums = new Map();
-  if (!Array.isArray(payments)) return sums;
-  for (const payment of payments) {
-    if (!payment) continue;
-    sums.set(payment.encounterId, (sums.get(payment.encounterId) ?? 0) + (readAmount(payment.amount) ?? 0));
+function recalcHousehold(household) {
+  if (!Array.isArray(household.encounters)) return;
+  const paid = paymentsByLine(household.payments);
+  for (const line of household.encounters) {
+    if (line && typeof line === 'object') deriveLine(line, paidOn(paid, line.id));
   }
-  return sums;
+}
+
+function paymentsByLine(payments) {
+  const paid = paidSums();
+  if (!Array.isArray(payments)) return paid;
+  for (const payment of payments) {
+    if (payment) addPaid(paid, payment.encounterId, readAmount(payment.amount) ?? 0);
+  }
+  return paid;
+}
+
+// What was paid on each line id, summed in list order as recalcEncounter adds
+// them, so both give the same cents. The sums stay plain numbers in one list,
+// beside the place of each id: a household holds tens of thousands of payments.
+function paidSums() {
+  return { at: new Map(), sums: [] };
+}
+
+function addPaid(paid, lineId, amount) {
+  const at = paid.at.get(lineId);
+  if (at === undefined) {
+    paid.at.set(lineId, paid.sums.length);
+    paid.sums.push(0 + amount);
+  } else {
+    paid.sums[at] += amount;
+  }
+}
+
+// Whether some payment names the line id, whatever its amount.
+function hasPayment(paid, lineId) {
+  return paid.at.has(lineId);
+}
+
+function paidOn(paid, lineId) {
+  const at = paid.at.get(lineId);
+  return at === undefined ? 0 : paid.sums[at];
 }
 
 function deriveLine(line, paidSum) {

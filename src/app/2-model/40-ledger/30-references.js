@@ -24,6 +24,7 @@ function highestRef() {
 
 // The number of a reference; -1 for one that is not a number (such as X-7).
 function refNumber(ref) {
+  if (ref === '' || ref == null) return 0;
   let text = asText(ref);
   if (text.startsWith('OVL-')) text = text.slice(4);
   text = text.trim();

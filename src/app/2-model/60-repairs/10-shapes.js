@@ -58,8 +58,9 @@ function listsOwnedByHouseholds() {
 }
 
 function repairHouseholdLists(household) {
-  for (const key of HOUSEHOLD_LISTS) {
-    if (!Array.isArray(household[key])) household[key] = [];
-    for (const item of household[key]) if (item && typeof item === 'object' && !item.uid) item.uid = newUid();
-  }
+  for (const key of HOUSEHOLD_LISTS) if (!Array.isArray(household[key])) household[key] = [];
+}
+
+function giveUid(item) {
+  if (item && typeof item === 'object' && !item.uid) item.uid = newUid();
 }

@@ -6,10 +6,14 @@ function hasCredentialInMiddle(name) {
   return typeof name === 'string' && !name.includes(',') && CREDENTIAL_IN_MIDDLE.test(name);
 }
 
-// Needs the name cleaner of the import script; without it the names stay.
-function repairDoctorNames(each = eachHousehold) {
+// The name cleaner of the import script; without it the names stay.
+function doctorNameCleaner() {
   const clean = typeof OVL_CCDA === 'object' && OVL_CCDA ? OVL_CCDA.cleanPerson : null;
-  if (typeof clean !== 'function') return;
+  return typeof clean === 'function' ? clean : null;
+}
+
+// Every practice's doctors tidied, and each listed once whatever its case.
+function tidyPracticeDoctors(clean) {
   for (const practice of Array.isArray(D.providers) ? D.providers : []) {
     if (!practice || !Array.isArray(practice.doctors)) continue;
     const doctors = [];
@@ -23,9 +27,8 @@ function repairDoctorNames(each = eachHousehold) {
     }
     practice.doctors = doctors;
   }
-  each((household) => {
-    for (const line of household.encounters) {
-      if (line && line.doctor && hasCredentialInMiddle(line.doctor)) line.doctor = clean(line.doctor);
-    }
-  });
+}
+
+function tidyLineDoctor(line, clean) {
+  if (line.doctor && hasCredentialInMiddle(line.doctor)) line.doctor = clean(line.doctor);
 }

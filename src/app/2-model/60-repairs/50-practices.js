@@ -2,52 +2,52 @@
 
 // Names people write where a practice goes that are not one.
 const NOT_A_PRACTICE = ['insurance master', 'patient portal', 'health plan', 'self', 'unknown', 'not sure'];
-const LISTS_WITH_PRACTICES = ['records', 'encounters', 'appointments', 'authorizations'];
 
-function repairPractices(each = eachHousehold) {
+// Links one item (a record, line, appointment or authorization) to the
+// practice it names; the practices it puts back are found by the items after.
+function practiceLinker() {
   if (!Array.isArray(D.providers)) D.providers = [];
   const practiceIds = new Set();
   const byKey = new Map();
-  const keyOf = memoize(normName);
-  // The same doctor at the same practice is looked for once: the list only grows here.
-  const doctorsAdded = new Set();
   for (const practice of D.providers) {
     if (!practice) continue;
     practiceIds.add(Number(practice.id));
     const key = normName(practice.name);
     if (!byKey.has(key)) byKey.set(key, practice);
   }
-  each((household) => {
-    for (const listName of LISTS_WITH_PRACTICES) {
-      for (const item of household[listName]) {
-        if (!item || typeof item !== 'object') continue;
-        if (hasPracticeId(item) && practiceIds.has(Number(item.providerId))) continue;
-        const name = asText(item.provider).trim();
-        if (!name || NOT_A_PRACTICE.includes(name.toLowerCase())) continue;
-        const key = keyOf(name);
-        let practice = byKey.get(key);
-        if (!practice) {
-          practice = addRepairedPractice(name);
-          practiceIds.add(practice.id);
-          byKey.set(key, practice);
-        }
-        item.providerId = practice.id;
-        const added = `${practice.id}\u0000${asText(item.doctor)}`;
-        if (item.doctor && !doctorsAdded.has(added)) {
-          doctorsAdded.add(added);
-          addDoctor(practice.id, item.doctor);
-        }
-      }
+  // Items name the same few practices and doctors over and over: each name is
+  // read once, and each doctor looked for once at each practice (its list
+  // only grows here).
+  const byName = new Map();
+  const doctorsAdded = new Map();
+  const practiceNamed = (text) => {
+    const name = asText(text).trim();
+    if (!name || NOT_A_PRACTICE.includes(name.toLowerCase())) return null;
+    const key = normName(name);
+    let practice = byKey.get(key);
+    if (!practice) {
+      practice = addRepairedPractice(name);
+      practiceIds.add(practice.id);
+      byKey.set(key, practice);
     }
-  });
-}
-
-// Records name the same few practices over and over.
-function memoize(fn) {
-  const known = new Map();
-  return (text) => {
-    if (!known.has(text)) known.set(text, fn(text));
-    return known.get(text);
+    return practice;
+  };
+  return (item) => {
+    if (hasPracticeId(item) && practiceIds.has(Number(item.providerId))) return;
+    let practice = byName.get(item.provider);
+    if (practice === undefined) {
+      practice = practiceNamed(item.provider);
+      if (typeof item.provider === 'string') byName.set(item.provider, practice);
+    }
+    if (!practice) return;
+    item.providerId = practice.id;
+    if (!item.doctor) return;
+    const doctor = asText(item.doctor);
+    let added = doctorsAdded.get(practice);
+    if (!added) doctorsAdded.set(practice, (added = new Set()));
+    if (added.has(doctor)) return;
+    added.add(doctor);
+    addDoctor(practice.id, item.doctor);
   };
 }
 
