@@ -8,7 +8,7 @@ window.OVL_TEST = Object.freeze({
   act: (action, element = document.body) => handleAction(action, element),
   // The whole model handed to the save queue, as every change ends.
   save: () => persist(),
-  // The document viewer of the dialog ({ token, doc, zoom, drawing }), or null.
+  // The document viewer of the dialog ({ token, doc, worker, zoom, drawing }), or null.
   viewer: () => viewerState(),
   // The batch of papers being filed, or null.
   batch: () => currentBatch(),

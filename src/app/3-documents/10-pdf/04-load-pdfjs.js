@@ -39,12 +39,23 @@ function pdfOpenOptions(bytes) {
   };
 }
 
-// The opened document (a PDFDocumentProxy); bytes is a Uint8Array, which
-// pdf.js hands to its worker and so empties. A PDF that needs a password
-// rejects with PDF_LOCKED.
-async function openPdf(bytes) {
+// A pdf.js worker started before its document's bytes are at hand; its
+// owner destroys it after the document. One destroyed while it starts
+// rejects its readiness, which only a document opened on it waits for.
+async function startPdfWorker() {
   const pdfjs = await loadPdfjs();
-  return pdfjs.getDocument(pdfOpenOptions(bytes)).promise.catch((error) => {
+  const worker = new pdfjs.PDFWorker();
+  worker.promise.catch(() => {});
+  return worker;
+}
+
+// The opened document (a PDFDocumentProxy); bytes is a Uint8Array, which
+// pdf.js hands to its worker and so empties. worker: one from startPdfWorker,
+// or null for a worker of the document's own. A PDF that needs a password
+// rejects with PDF_LOCKED.
+async function openPdf(bytes, worker = null) {
+  const pdfjs = await loadPdfjs();
+  return pdfjs.getDocument({ ...pdfOpenOptions(bytes), worker }).promise.catch((error) => {
     throw lockedOr(error);
   });
 }

@@ -3,8 +3,11 @@
 // a long document at a high zoom would otherwise hold gigabytes.
 
 // In box heights above and below what is visible: nearer pages are painted,
-// farther ones released; the gap between keeps a page from flickering.
+// farther ones released; the gap between keeps a page from flickering. Pages
+// a little beyond the painted ones are fetched ahead: a page's trip to
+// pdf.js's worker then overlaps the painting before it.
 const PAINT_WITHIN = 1;
+const FETCH_WITHIN = 2;
 const RELEASE_BEYOND = 3;
 
 // The drawing still on screen: its viewer open, not replaced by a newer one.
@@ -126,11 +129,21 @@ async function paintSlot(drawing, slot) {
   slot.canvas = canvas;
 }
 
+// Asks for the pages that will be painted next, without waiting for them.
+function fetchAhead(drawing, view) {
+  for (const slot of drawing.slots) {
+    if (!slot.page && !slot.painted && slot.placed && distanceFromView(view, slot) <= FETCH_WITHIN) {
+      viewer.doc.getPage(slot.number).catch(() => {});
+    }
+  }
+}
+
 async function paintWhileNeeded(drawing) {
   while (drawing.again && drawingCurrent(drawing)) {
     drawing.again = false;
     let view = visiblePart(drawing);
     releaseFarSlots(drawing, view);
+    fetchAhead(drawing, view);
     for (const slot of drawing.slots) {
       if (!drawingCurrent(drawing)) return;
       if (!slot.painted && slot.placed && distanceFromView(view, slot) <= PAINT_WITHIN) {

@@ -15,7 +15,8 @@ function dropViewer() {
   if (!old) return;
   if (old.pictureAddress) URL.revokeObjectURL(old.pictureAddress);
   if (old.drawing) endDrawing(old.drawing);
-  if (old.doc) old.doc.destroy().catch(() => {});
+  const doc = old.doc ? old.doc.destroy().catch(() => {}) : Promise.resolve();
+  if (old.worker) doc.then(() => old.worker.destroy());
 }
 
 // A dialog that shows something else, or closes, ends its viewer.
@@ -60,14 +61,33 @@ function showPicture(token, bytes, title) {
   });
 }
 
+// pdf.js's worker starts while the bytes are read; a picture ends it unused.
 async function showStoredDoc(token, ref, title) {
+  const starting = startPdfWorker().then((worker) => {
+    if (viewerHolds(token)) viewer.worker = worker;
+    else worker.destroy();
+    return worker;
+  });
+  starting.catch(() => {});
   const bytes = await OVL_STORE.readDocument(ref);
   if (!viewerHolds(token)) return;
   if (!isPdfBytes(bytes)) {
+    starting.then(() => {
+      if (!viewerHolds(token) || !viewer.worker) return;
+      viewer.worker.destroy();
+      viewer.worker = null;
+    }, () => {});
     showPicture(token, bytes, title);
     return;
   }
-  const doc = await openPdf(bytes);
+  const worker = await starting;
+  if (!viewerHolds(token)) return;
+  // A viewer closed while its document opens ends the worker under it.
+  const doc = await openPdf(bytes, worker).catch((error) => {
+    if (viewerHolds(token)) throw error;
+    return null;
+  });
+  if (!doc) return;
   if (!viewerHolds(token)) {
     doc.destroy().catch(() => {});
     return;
