@@ -11,6 +11,11 @@ function isPdfBytes(bytes) {
   return startsWith(bytes, [0x25, 0x50, 0x44, 0x46]);
 }
 
+// Only a guess ahead of the bytes, for work worth starting early.
+function isPdfName(name) {
+  return /\.pdf$/i.test(asText(name));
+}
+
 // null in a signature matches any byte (a RIFF file's length).
 const PICTURE_SIGNATURES = [
   ['image/png', [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]],

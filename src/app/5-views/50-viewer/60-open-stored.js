@@ -61,9 +61,11 @@ function showPicture(token, bytes, title) {
   });
 }
 
-// pdf.js's worker starts while the bytes are read; a picture ends it unused.
+// For a document named a PDF, pdf.js's worker starts while the bytes are
+// read; a picture under such a name ends it unused. Other names start none.
 async function showStoredDoc(token, ref, title) {
-  const starting = startPdfWorker().then((worker) => {
+  const starting = (isPdfName(ref) ? startPdfWorker() : Promise.resolve(null)).then((worker) => {
+    if (!worker) return null;
     if (viewerHolds(token)) viewer.worker = worker;
     else worker.destroy();
     return worker;

@@ -9,7 +9,6 @@ const FORM_BOXES = 3;
 const NOT_EOB = /explanation of benefits/i;
 const CLAIM_FORM_UB = /UB-?04|CMS-?1450/i;
 
-const isPdfName = (name) => /\.pdf$/i.test(asText(name));
 const visibleCharacters = (text) => asText(text).replace(/\s/g, '').length;
 
 // What the bill, EOB and statement readers make of a text: the template the

@@ -29,7 +29,7 @@ const LETTER_PICTURES = /\.(jpe?g|png|heic|heif|webp|gif|bmp|tiff?)$/i;
 const CONVERTED_PICTURES = [[0x49, 0x49, 0x2a, 0x00], [0x4d, 0x4d, 0x00, 0x2a], [null, null, null, null, 0x66, 0x74, 0x79, 0x70]];
 
 function letterKindOf(name, bytes) {
-  if (/\.pdf$/i.test(name)) return isPdfBytes(bytes) ? 'pdf' : null;
+  if (isPdfName(name)) return isPdfBytes(bytes) ? 'pdf' : null;
   if (!LETTER_PICTURES.test(name)) return null;
   return pictureType(bytes) || CONVERTED_PICTURES.some((signature) => startsWith(bytes, signature)) ? 'image' : null;
 }
