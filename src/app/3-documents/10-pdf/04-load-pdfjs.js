@@ -1,25 +1,33 @@
 // pdf.js, loaded once for the whole page on first need, from the page's own
 // vendor/pdfjs folder: its worker, standard fonts and image decoders too.
 
-// The pending or finished load, or null; a failed load is forgotten so that
-// the next call tries again.
-let pdfjsPromise = null;
+// A load shared by every caller while it is pending or done; one that failed
+// is forgotten so that the next call tries again.
+function sharedLoad(start) {
+  let pending = null;
+  return () => {
+    if (pending) return pending;
+    const load = start();
+    pending = load;
+    load.catch(() => {
+      if (pending === load) pending = null;
+    });
+    return load;
+  };
+}
 
 function pdfjsAddress(name) {
   return new URL(`vendor/pdfjs/${name}`, document.baseURI).href;
 }
 
+const pdfjsLoad = sharedLoad(() => import(pdfjsAddress('pdf.min.js')).then((pdfjs) => {
+  pdfjs.GlobalWorkerOptions.workerSrc = pdfjsAddress('pdf.worker.min.js');
+  return pdfjs;
+}));
+
+// A function of the page's own, so tests can put another in its place.
 function loadPdfjs() {
-  if (pdfjsPromise) return pdfjsPromise;
-  const load = import(pdfjsAddress('pdf.min.js')).then((pdfjs) => {
-    pdfjs.GlobalWorkerOptions.workerSrc = pdfjsAddress('pdf.worker.min.js');
-    return pdfjs;
-  });
-  pdfjsPromise = load;
-  load.catch(() => {
-    if (pdfjsPromise === load) pdfjsPromise = null;
-  });
-  return load;
+  return pdfjsLoad();
 }
 
 // How every PDF is opened: fonts a document does not carry and the JPEG 2000

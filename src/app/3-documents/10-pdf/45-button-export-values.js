@@ -3,20 +3,13 @@
 // field's /Opt list, which pdf.js does not read. pdf-lib reads it; it is
 // loaded once, on the first form that has such a button ticked.
 
-let pdfLibLoaded = null;
+const pdfLibLoad = sharedLoad(() => loadPageScript('pdf-lib/pdf-lib.min.js').then(() => {
+  if (!window.PDFLib || typeof window.PDFLib.PDFDocument?.load !== 'function') throw new Error('no reader');
+  return window.PDFLib;
+}));
 
 function loadPdfLib() {
-  if (!pdfLibLoaded) {
-    const load = loadPageScript('pdf-lib/pdf-lib.min.js').then(() => {
-      if (!window.PDFLib || typeof window.PDFLib.PDFDocument?.load !== 'function') throw new Error('no reader');
-      return window.PDFLib;
-    });
-    pdfLibLoaded = load;
-    load.catch(() => {
-      if (pdfLibLoaded === load) pdfLibLoaded = null;
-    });
-  }
-  return pdfLibLoaded;
+  return pdfLibLoad();
 }
 
 const buttonStateKey = (fieldName, state) => JSON.stringify([String(fieldName), String(state)]);
