@@ -1,6 +1,7 @@
 // Stored rows cross between the page and the program as they are, in both
 // engines: texts that JSON would escape, characters beyond U+FFFF and a NUL
-// reach the database and come back byte for byte.
+// reach the database and come back byte for byte, a reply of many megabytes
+// too.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -12,12 +13,15 @@ const ROWS = [
   { key: 'global', data: '{"a":"\\\\ \\" \\n \\u2028","b":"\u00e9\u{1F600}\u2028"}\n\u0000"' },
   { key: 'household:1', data: '' },
   { key: 'household:2', data: '\u{1F600}'.repeat(3) + 'x'.repeat(200000) },
+  // Long enough that the window hands it over in parts, with characters of
+  // every width where the parts may end.
+  { key: 'household:3', data: 'a\u00e9\u2028\u{1F600}'.repeat(600000) },
 ];
 
 // The stored rows' bytes, as hex: the command-line program ends a text at a NUL.
 function storedRows(home) {
   const out = execFileSync('sqlite3', ['-json', path.join(dataFolder(home), 'ovalune.db'),
-    'SELECT key, hex(CAST(data AS BLOB)) AS hex FROM ovl_store ORDER BY key'], { encoding: 'utf8' });
+    'SELECT key, hex(CAST(data AS BLOB)) AS hex FROM ovl_store ORDER BY key'], { encoding: 'utf8', maxBuffer: 1 << 28 });
   return JSON.parse(out).map(({ key, hex }) => ({ key, data: Buffer.from(hex, 'hex').toString('utf8') }));
 }
 

@@ -1,6 +1,7 @@
 #include "shell/bridge/bridge_script.h"
 
 #include "shell/bridge/opener.h"
+#include "shell/bridge/reply_parts.h"
 #include "shell/bridge/rows_frame.h"
 
 namespace ovl::shell {
@@ -88,20 +89,34 @@ constexpr const char* kCore = R"js((() => {
 })();
 )js";
 
-constexpr const char* kWindowTransport = R"js({
-    send(name, args) {
-      const rows = textRows(args);
-      if (rows) return window.webkit.messageHandlers.ovl.postMessage(framed({ name, args }, rows).join(''));
-      const message = { name };
-      if (isBytes(args)) message.bytes = toB64(args);
-      else message.args = args === undefined ? null : args;
-      return window.webkit.messageHandlers.ovl.postMessage(JSON.stringify(message));
-    },
-    watch() {
-      if (window.__OVL_EVENTS__) return;
-      Object.defineProperty(window, '__OVL_EVENTS__', { value: deliver, configurable: false });
-    },
-  })js";
+constexpr const char* kWindowTransport = R"js((() => {
+    const post = (text) => window.webkit.messageHandlers.ovl.postMessage(text);
+    const PARTS = PARTS_REPLY;
+    const ASK = PART_ASK;
+    // A long reply comes as a note of its parts, all asked for at once:
+    // WebKit hands over several strings of a couple of megabytes many times
+    // faster than one of tens.
+    const joined = (reply) => {
+      if (typeof reply !== 'string' || !reply.startsWith(PARTS)) return reply;
+      const { token, parts } = JSON.parse(reply.slice(PARTS.length));
+      const asks = Array.from({ length: parts }, (_, index) => post(ASK + token + ':' + index));
+      return Promise.all(asks).then((texts) => texts.join(''));
+    };
+    return {
+      send(name, args) {
+        const rows = textRows(args);
+        if (rows) return post(framed({ name, args }, rows).join('')).then(joined);
+        const message = { name };
+        if (isBytes(args)) message.bytes = toB64(args);
+        else message.args = args === undefined ? null : args;
+        return post(JSON.stringify(message)).then(joined);
+      },
+      watch() {
+        if (window.__OVL_EVENTS__) return;
+        Object.defineProperty(window, '__OVL_EVENTS__', { value: deliver, configurable: false });
+      },
+    };
+  })())js";
 
 // The run's key arrives in the address's fragment and is kept for reloads.
 constexpr const char* kLoopbackTransport = R"js((() => {
@@ -180,7 +195,10 @@ std::string with_transport(const char* transport) {
 }  // namespace
 
 std::string window_bridge_script() {
-  return with_transport(kWindowTransport);
+  std::string script = with_transport(kWindowTransport);
+  put(script, "PARTS_REPLY", "'" + std::string(kPartsReply) + "'");
+  put(script, "PART_ASK", "'" + std::string(kPartAsk) + "'");
+  return script;
 }
 std::string loopback_bridge_script(const std::string& page_token) {
   std::string script = with_transport(kLoopbackTransport);
