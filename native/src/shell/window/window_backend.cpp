@@ -21,6 +21,7 @@
 #include "shell/bridge/opener.h"
 #include "shell/bridge/reply_parts.h"
 #include "shell/bridge/rows_frame.h"
+#include "shell/bridge/sent_parts.h"
 #include "shell/pages/serve_page.h"
 #include "shell/window/window_icon.h"
 #ifdef OVL_TEST_HOOKS
@@ -35,6 +36,8 @@ constexpr const char* kOrigin = "ovl://app";
 constexpr const char* kStartPage = "ovl://app/index.html";
 constexpr guint kCloseWaitMs = 10000;
 constexpr const char* kUnreadableReply = "The program's answer could not be read.";
+constexpr const char* kUnreadableMessage =
+    "The program could not read what was sent: part of it was missing. Try again.";
 
 // Runs a function on the GTK main loop, from any thread.
 void run_on_main(std::function<void()> fn) {
@@ -265,8 +268,8 @@ class WindowBackend final : public Backend {
   }
 
   // One command from the page: {"name", "args"} or {"name", "bytes"} as JSON
-  // text, or a rows frame that names its command; or the page's ask for a
-  // part of a long reply.
+  // text, or a rows frame that names its command, whole or sent in parts; or
+  // the page's ask for a part of a long reply.
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
                              WebKitScriptMessageReply* reply, gpointer data) {
     auto* self = static_cast<WindowBackend*>(data);
@@ -286,7 +289,22 @@ class WindowBackend final : public Backend {
       if (!found) webkit_script_message_reply_return_error_message(reply, kUnreadableReply);
       return TRUE;
     }
-    auto invoke = read_message(text);
+    if (self->sent_.keep(text)) {
+      g_bytes_unref(bytes);
+      reply_text(js, reply, "");
+      return TRUE;
+    }
+    std::optional<std::string> assembled;
+    if (text.substr(0, kPartsSent.size()) == kPartsSent) {
+      assembled = self->sent_.whole(text);
+      if (!assembled) {
+        g_bytes_unref(bytes);
+        webkit_script_message_reply_return_error_message(reply, kUnreadableMessage);
+        return TRUE;
+      }
+    }
+    auto invoke = read_message(assembled ? std::string_view(*assembled) : text);
+    assembled.reset();
     g_bytes_unref(bytes);
     if (!invoke) {
       webkit_script_message_reply_return_error_message(reply, invoke.error().c_str());
@@ -562,8 +580,10 @@ class WindowBackend final : public Backend {
   }
 
   Application* app_ = nullptr;
-  // Long replies the page takes in parts; used on the main thread only.
+  // Long replies the page takes in parts, and long messages it sends in
+  // parts; used on the main thread only.
   ReplyParts parts_;
+  SentParts sent_;
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   std::optional<int> exit_code_;
