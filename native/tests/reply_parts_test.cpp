@@ -67,17 +67,25 @@ TEST(ReplyParts, EveryPartIsTakenOnceInAnyOrderAndTheTextIsThenForgotten) {
   EXPECT_FALSE(ask(prefix + "1", 1)) << "taken whole, the text is forgotten";
 }
 
-TEST(ReplyParts, OnlyTheNewestFewAreHeld) {
+TEST(ReplyParts, ATextIsHeldForAMinuteAndOnlyTheNewestMany) {
   ReplyParts parts;
-  std::vector<std::string> tokens;
-  for (std::size_t i = 0; i <= ReplyParts::kHeld; ++i) {
-    auto reply = parts.hold(std::string(5, 'x'));
-    ASSERT_TRUE(reply) << reply.error();
-    tokens.push_back(note_of(*reply).first);
-  }
+  const auto start = ReplyParts::Clock::now();
+  const auto held = [&](ReplyParts::Clock::time_point at) {
+    auto reply = parts.hold(std::string(5, 'x'), at);
+    EXPECT_TRUE(reply) << reply.error();
+    return note_of(*reply).first;
+  };
   const auto taken = [&](const std::string& token) {
     return parts.take(std::string(kPartAsk) + token + ":0", [](std::string_view) {});
   };
+  const std::string old = held(start);
+  const std::string recent = held(start + std::chrono::seconds(30));
+  held(start + ReplyParts::kHeldFor + std::chrono::seconds(1));
+  EXPECT_FALSE(taken(old));
+  EXPECT_TRUE(taken(recent));
+
+  std::vector<std::string> tokens;
+  for (std::size_t i = 0; i <= ReplyParts::kHeld; ++i) tokens.push_back(held(start));
   EXPECT_FALSE(taken(tokens.front()));
   EXPECT_TRUE(taken(tokens.back()));
 }

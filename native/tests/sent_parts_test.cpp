@@ -44,10 +44,17 @@ TEST(SentParts, AMessageMissingAPartIsNotMadeAndIsForgotten) {
   EXPECT_EQ(sent.whole(named("unknown", "1")), std::nullopt);
 }
 
-TEST(SentParts, OnlyTheNewestFewMessagesAreHeld) {
+TEST(SentParts, PartsAreHeldForAMinuteAndOnlyTheNewestMany) {
   SentParts sent;
+  const auto start = SentParts::Clock::now();
+  sent.keep(part("old", 0, "x"), start);
+  sent.keep(part("recent", 0, "y"), start + std::chrono::seconds(30));
+  sent.keep(part("new", 0, "z"), start + SentParts::kHeldFor + std::chrono::seconds(1));
+  EXPECT_EQ(sent.whole(named("old", "1")), std::nullopt);
+  EXPECT_EQ(sent.whole(named("recent", "1")), "y");
+
   for (std::size_t i = 0; i <= SentParts::kHeld; ++i)
-    sent.keep(part("t" + std::to_string(i), 0, "x"));
+    sent.keep(part("t" + std::to_string(i), 0, "x"), start);
   EXPECT_EQ(sent.whole(named("t0", "1")), std::nullopt);
   EXPECT_EQ(sent.whole(named("t" + std::to_string(SentParts::kHeld), "1")), "x");
 }

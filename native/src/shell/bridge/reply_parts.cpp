@@ -31,8 +31,10 @@ std::vector<std::size_t> part_ends(std::string_view text, std::size_t bytes) {
   return ends;
 }
 
-Result<std::string> ReplyParts::hold(std::string&& text) {
+Result<std::string> ReplyParts::hold(std::string&& text, Clock::time_point now) {
+  std::erase_if(held_, [now](const Held& held) { return now - held.since > kHeldFor; });
   Held held;
+  held.since = now;
   held.token = OVL_TRY(random_hex(16));
   held.ends = part_ends(text, kPartBytes);
   held.taken.assign(held.ends.size(), false);

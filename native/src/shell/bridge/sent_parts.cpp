@@ -26,7 +26,7 @@ std::optional<std::pair<std::string_view, std::string_view>> token_and_rest(
 
 }  // namespace
 
-bool SentParts::keep(std::string_view text) {
+bool SentParts::keep(std::string_view text, Clock::time_point now) {
   const auto found = token_and_rest(text, kPartSent);
   if (!found) return false;
   const auto [token, rest] = *found;
@@ -34,11 +34,12 @@ bool SentParts::keep(std::string_view text) {
   if (colon == std::string_view::npos) return false;
   const auto index = number_in(rest.substr(0, colon));
   if (!index) return false;
+  std::erase_if(held_, [now](const Held& held) { return now - held.since > kHeldFor; });
   auto held = held_.begin();
   while (held != held_.end() && held->token != token) ++held;
   if (held == held_.end()) {
     if (held_.size() == kHeld) held_.pop_front();
-    held = held_.insert(held_.end(), Held{std::string(token), {}});
+    held = held_.insert(held_.end(), Held{std::string(token), {}, now});
   }
   held->parts[*index] = std::string(rest.substr(colon + 1));
   return true;

@@ -1,9 +1,10 @@
 // A long message from the window's page, sent in parts all at once and then
 // named whole: WebKit carries several strings of a couple of megabytes many
 // times faster than one of tens of megabytes. Parts are held until the page
-// names their message whole, and only those of the newest few messages.
+// names their message whole, or for a minute at most.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -21,10 +22,13 @@ inline constexpr std::string_view kPartsSent = "ovl-sent:";
 
 class SentParts {
  public:
-  static constexpr std::size_t kHeld = 4;
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto kHeldFor = std::chrono::minutes(1);
+  // However many messages are sent at once, the newest this many are held.
+  static constexpr std::size_t kHeld = 64;
 
   // Keeps a part; false when the text is not a part.
-  bool keep(std::string_view text);
+  bool keep(std::string_view text, Clock::time_point now = Clock::now());
 
   // The message its parts make, which are then forgotten; nothing when the
   // text is not a whole message's name or a part is missing.
@@ -34,6 +38,7 @@ class SentParts {
   struct Held {
     std::string token;
     std::map<std::size_t, std::string> parts;
+    Clock::time_point since;
   };
   std::deque<Held> held_;
 };
