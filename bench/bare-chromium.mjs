@@ -14,6 +14,8 @@ export async function launchBareChromium(extraArgs = []) {
     '--headless', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
     '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    // The page size Playwright gives, which the other benchmarks draw at.
+    '--window-size=1280,720',
     ...extraArgs, 'about:blank',
   ], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'], detached: true });
   const [toBrowser, fromBrowser] = [child.stdio[3], child.stdio[4]];

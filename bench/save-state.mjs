@@ -69,6 +69,10 @@ const editRound = (round) => `
 const trips = (rounds) => `
   const rows = await window.__OVL__.invoke('load_state');
   const row = rows.find((r) => r.key === 'household:${PATIENTS + 1}');
+  // For a second or two after handing over 16 MB, WebKit answers every
+  // message 20-30 ms late (before the window's parts as well): a user's edit
+  // comes later than that.
+  await new Promise((resolve) => setTimeout(resolve, 3000));
   const keep = rows.filter((r) => r !== row).map((r) => r.key);
   const times = { save: [], empty: [] };
   for (let i = 0; i < ${rounds}; i++) {
