@@ -35,11 +35,13 @@ function heightsOfKind(kind, width) {
 // gap above in the header group, the first rows, the gap below in the footer,
 // so that "tbody tr" is rows of records alone. rowOf(item) gives one <tr>;
 // keyOf(item) the record it shows (an object), for its remembered height.
-function longListSections({ kind, head, columns, items, rowOf, keyOf = (item) => item }) {
+// widest() gives, for a list not drawn whole, a row of the footer that holds
+// the texts that set the columns' widths (a table laid out by its texts).
+function longListSections({ kind, head, columns, items, rowOf, keyOf = (item) => item, widest = () => '' }) {
   const { id, drawn, below } = newLongList({ kind, items, rowOf, keyOf });
   return `<thead>${head}${gapRow('above', columns, 0)}</thead>`
     + `<tbody data-long-list="${id}">${rowsMarkup(longLists.get(id), 0, drawn - 1)}</tbody>`
-    + `<tfoot>${gapRow('below', columns, below)}</tfoot>`;
+    + `<tfoot>${gapRow('below', columns, below)}${longLists.get(id).whole ? '' : widest()}</tfoot>`;
 }
 
 // The same for a list of blocks (cards, or lines of cards): rowOf(item) gives
@@ -297,6 +299,17 @@ function longListsScrolled() {
   for (const list of longLists.values()) placeRows(list);
 }
 
+// A box opened or closed (a card's details): the rows of its lists, drawn
+// while it was closed and never laid out, are measured and placed.
+function longListsToggled(box) {
+  if (!(box instanceof Element)) return;
+  for (const list of longLists.values()) {
+    if (!list.body || !list.body.isConnected || !box.contains(list.body)) continue;
+    if (measureRows(list, [...list.body.children], list.first) > 0) sizeGaps(list);
+    placeRows(list);
+  }
+}
+
 // A new width wraps rows anew: their heights are measured again.
 function longListsResized() {
   for (const list of longLists.values()) {
@@ -379,10 +392,11 @@ function sameRows(list, shown) {
 }
 
 // Printing: every row shown is drawn while the page prints, and the view's
-// rows alone again after.
+// rows alone again after. A list in a closed box prints nothing of its rows.
 function printLongLists(printing) {
   for (const list of longLists.values()) {
-    if (!list.body || !list.body.isConnected) continue;
+    if (!list.body || !list.body.isConnected || list.printing === printing) continue;
+    if (printing && list.table.getBoundingClientRect().height === 0) continue;
     list.printing = printing;
     if (printing) {
       list.body.innerHTML = rowsMarkup(list, 0, shownCount(list) - 1);

@@ -48,6 +48,8 @@ function installPageListeners() {
   document.addEventListener('input', (event) => routeControl(INPUT_ROUTES, event.target));
   document.addEventListener('focusin', (event) => routeControl(FOCUS_ROUTES, event.target));
   document.addEventListener('scroll', onScroll, { capture: true, passive: true });
+  // A card's details opening (its toggle does not bubble).
+  document.addEventListener('toggle', (event) => longListsToggled(event.target), true);
   const view = document.defaultView;
   view.addEventListener('resize', longListsResized);
   view.addEventListener('beforeprint', () => printLongLists(true));

@@ -15,33 +15,74 @@ function shownColumns(headers, rows, providerColumn) {
     .filter((index) => index === providerColumn || rows.some((row) => !fillerCell(rowCells(row)[index])));
 }
 
-function sectionCell(row, index, providerColumn) {
+// What a row's cell shows: its text and whether it is flagged, or null for
+// an empty cell (filler, or a provider cell that only repeats the row's organisation).
+function shownCell(row, index, providerColumn) {
   const cell = rowCells(row)[index];
-  if (fillerCell(cell)) return '<td></td>';
+  if (fillerCell(cell)) return null;
   const text = asText(cell);
   const org = normName(row.org);
-  if (index === providerColumn && org !== '' && normName(text) === org) return '<td></td>';
-  return `<td${flagCell(text) ? ' class="flag"' : ''}>${esc(text)}</td>`;
+  if (index === providerColumn && org !== '' && normName(text) === org) return null;
+  return { text, flag: flagCell(text) };
 }
 
-function practiceCell(row) {
-  if (hasPracticeId(row)) return `<td>${esc(provider(row.providerId))}</td>`;
-  return `<td>${esc(row.org)}</td>`;
+function sectionCell(row, index, providerColumn) {
+  const shown = shownCell(row, index, providerColumn);
+  if (!shown) return '<td></td>';
+  return `<td${shown.flag ? ' class="flag"' : ''}>${esc(shown.text)}</td>`;
 }
 
-function sectionTable(data) {
+function practiceText(row) {
+  return hasPracticeId(row) ? provider(row.providerId) : asText(row.org);
+}
+
+// A column's width follows its longest line; among texts of one length the
+// letters decide, so a few of the longest are kept.
+const WIDEST_KEPT = 8;
+
+function longestLine(text) {
+  if (!text.includes('\n')) return text.length;
+  return Math.max(...text.split('\n').map((line) => line.length));
+}
+
+// The row, without height or ink, that holds each shown column's longest
+// texts: a long table draws only some rows, and its columns stay as wide as
+// all its rows make them.
+function widestRow(rows, columns, providerColumn) {
+  const kept = Array.from({ length: columns.length + (providerColumn >= 0 ? 1 : 0) }, () => []);
+  const keep = (top, shown) => {
+    const length = longestLine(shown.text);
+    if (top.length === WIDEST_KEPT && length <= top[top.length - 1].length) return;
+    let at = top.length;
+    while (at > 0 && top[at - 1].length < length) at -= 1;
+    top.splice(at, 0, { ...shown, length });
+    if (top.length > WIDEST_KEPT) top.pop();
+  };
+  for (const row of rows) {
+    columns.forEach((index, place) => {
+      const shown = shownCell(row, index, providerColumn);
+      if (shown) keep(kept[place], shown);
+    });
+    if (providerColumn >= 0) keep(kept[columns.length], { text: practiceText(row), flag: false });
+  }
+  const cell = (top) => `<td>${top.map(({ text, flag }) => (flag ? `<b class="flag">${esc(text)}</b>` : `<div>${esc(text)}</div>`)).join('')}</td>`;
+  return `<tr class="widest-row" aria-hidden="true">${kept.map(cell).join('')}</tr>`;
+}
+
+function sectionTable(data, kind) {
   const headers = Array.isArray(data.headers) ? data.headers.map(asText) : [];
   const rows = objectsIn(data.rows);
   const providerColumn = headers.findIndex((header) => PROVIDER_HEADER.test(header));
   const columns = shownColumns(headers, rows, providerColumn);
   const names = columns.map((index) => (index === providerColumn ? 'Doctor / Individual Provider' : headers[index]));
   if (providerColumn >= 0) names.push('Practice / Facility');
-  const body = rows.map((row) => `<tr>${columns.map((index) => sectionCell(row, index, providerColumn)).join('')}`
-    + `${providerColumn >= 0 ? practiceCell(row) : ''}</tr>`);
+  const rowOf = (row) => `<tr>${columns.map((index) => sectionCell(row, index, providerColumn)).join('')}`
+    + `${providerColumn >= 0 ? `<td>${esc(practiceText(row))}</td>` : ''}</tr>`;
   const caption = asText(data.caption);
   const captionLine = caption === '' ? ''
     : `<div class="import-cap${/^\(abnormal\)/i.test(caption) ? ' flag' : ''}">${esc(caption)}</div>`;
-  return `${captionLine}<div class="ccda-table">${table(names, body)}</div>`;
+  return `${captionLine}<div class="ccda-table">`
+    + `${longTable(kind, names, rows, rowOf, () => widestRow(rows, columns, providerColumn))}</div>`;
 }
 
 function sectionCard({ key, title, section }) {
@@ -51,5 +92,5 @@ function sectionCard({ key, title, section }) {
   const open = HS_OPEN_KEYS.includes(key) && count <= HS_OPEN_AT_MOST ? ' open' : '';
   const text = paras.length > 0 ? `<div class="notes-box hs-para">${esc(paras.map((para) => asText(para.t)).join('\n\n'))}</div>` : '';
   return `<details class="card hs-card"${open}><summary><h3>${esc(title)} <span class="tag">${count}</span></h3></summary>`
-    + `${tables.map(sectionTable).join('')}${text}</details>`;
+    + `${tables.map((data, index) => sectionTable(data, `health-${key}-${index}`)).join('')}${text}</details>`;
 }
