@@ -21,8 +21,10 @@ function shownCell(row, index, providerColumn) {
   const cell = rowCells(row)[index];
   if (fillerCell(cell)) return null;
   const text = asText(cell);
-  const org = normName(row.org);
-  if (index === providerColumn && org !== '' && normName(text) === org) return null;
+  if (index === providerColumn) {
+    const org = normName(row.org);
+    if (org !== '' && normName(text) === org) return null;
+  }
   return { text, flag: flagCell(text) };
 }
 
@@ -47,23 +49,30 @@ function longestLine(text) {
 
 // The row, without height or ink, that holds each shown column's longest
 // texts: a long table draws only some rows, and its columns stay as wide as
-// all its rows make them.
+// all its rows make them. A cell is looked at closer only when it is long
+// enough to be kept.
 function widestRow(rows, columns, providerColumn) {
-  const kept = Array.from({ length: columns.length + (providerColumn >= 0 ? 1 : 0) }, () => []);
-  const keep = (top, shown) => {
-    const length = longestLine(shown.text);
-    if (top.length === WIDEST_KEPT && length <= top[top.length - 1].length) return;
-    let at = top.length;
-    while (at > 0 && top[at - 1].length < length) at -= 1;
-    top.splice(at, 0, { ...shown, length });
-    if (top.length > WIDEST_KEPT) top.pop();
+  const places = providerColumn >= 0 ? [...columns, -1] : columns;
+  const kept = places.map(() => []);
+  const practices = new Map();
+  const practiceOf = (row) => {
+    if (!hasPracticeId(row)) return asText(row.org);
+    if (!practices.has(row.providerId)) practices.set(row.providerId, practiceText(row));
+    return practices.get(row.providerId);
   };
   for (const row of rows) {
-    columns.forEach((index, place) => {
-      const shown = shownCell(row, index, providerColumn);
-      if (shown) keep(kept[place], shown);
+    places.forEach((index, place) => {
+      const top = kept[place];
+      const text = index < 0 ? practiceOf(row) : asText(rowCells(row)[index]);
+      const length = longestLine(text);
+      if (top.length === WIDEST_KEPT && length <= top[top.length - 1].length) return;
+      const shown = index < 0 ? { text, flag: false } : shownCell(row, index, providerColumn);
+      if (!shown) return;
+      let at = top.length;
+      while (at > 0 && top[at - 1].length < length) at -= 1;
+      top.splice(at, 0, { ...shown, length });
+      if (top.length > WIDEST_KEPT) top.pop();
     });
-    if (providerColumn >= 0) keep(kept[columns.length], { text: practiceText(row), flag: false });
   }
   const cell = (top) => `<td>${top.map(({ text, flag }) => (flag ? `<b class="flag">${esc(text)}</b>` : `<div>${esc(text)}</div>`)).join('')}</td>`;
   return `<tr class="widest-row" aria-hidden="true">${kept.map(cell).join('')}</tr>`;
