@@ -1,14 +1,16 @@
 // The page of the test build in the two engines that run it, for benchmarks:
 // headless Chromium against --serve, and the real WebKitGTK window under Xvfb.
-// Both are driven the same way: evaluate(body) runs the body of an async
+// Both are driven the same way (Chromium over its bare DevTools pipe, see
+// bare-chromium.mjs): evaluate(body) runs the body of an async
 // function in the page and answers its value (the window's channel takes one
 // line, so a body holds no line comments).
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { BUILD, dataFolder, launchBrowser, startProgram } from '../test/e2e/program.mjs';
+import { BUILD, dataFolder, startProgram } from '../test/e2e/program.mjs';
 import { plantRows } from '../test/e2e/records.mjs';
 import { startWindow } from '../test/e2e/window.mjs';
+import { launchBareChromium } from './bare-chromium.mjs';
 
 export const ENGINES = ['chromium', 'window'];
 export const PASSWORD = 'bench password';
@@ -49,7 +51,7 @@ export function sql(home, statement) {
 export async function openEngine(engine, home) {
   if (engine === 'chromium') {
     const program = await startProgram(home);
-    const browser = await launchBrowser(['--js-flags=--expose-gc']);
+    const browser = await launchBareChromium(['--js-flags=--expose-gc']);
     let page = null;
     const session = {
       engine,
@@ -57,13 +59,12 @@ export async function openEngine(engine, home) {
       async load() {
         if (page) {
           await program.invoke('lock');
-          await page.context().close();
+          await page.close();
         }
-        page = await (await browser.newContext()).newPage();
-        await page.goto(program.url);
-        await page.waitForSelector('#ovl-auth form input[name=p]');
+        page = await browser.newPage(program.url);
+        await waitIn(page, UNLOCK_FORM, 60000);
       },
-      evaluate: (body) => page.evaluate(`(async () => { ${body} })()`),
+      evaluate: (body) => page.evaluate(body),
       async close() {
         await browser.close();
         await program.stop();

@@ -1,0 +1,76 @@
+// Headless Chromium driven over its DevTools pipe with nothing but script
+// evaluation, for the timing benchmarks. Playwright turns on the Network
+// domain in every page, and with it Chromium keeps a copy of every request
+// and response body for DevTools: on the 15 MB household that alone doubles
+// a load_state's trip, which no user pays.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+export async function launchBareChromium(extraArgs = []) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-bare-chromium-'));
+  const child = spawn(process.env.OVL_CHROMIUM || '/usr/bin/chromium', [
+    '--headless', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
+    '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    ...extraArgs, 'about:blank',
+  ], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'], detached: true });
+  const [toBrowser, fromBrowser] = [child.stdio[3], child.stdio[4]];
+  const waiting = new Map();
+  let lastId = 0;
+  let pending = '';
+  fromBrowser.setEncoding('utf8');
+  fromBrowser.on('data', (text) => {
+    pending += text;
+    for (let end = pending.indexOf('\0'); end >= 0; end = pending.indexOf('\0')) {
+      const message = JSON.parse(pending.slice(0, end));
+      pending = pending.slice(end + 1);
+      const answer = waiting.get(message.id);
+      if (!answer) continue;
+      waiting.delete(message.id);
+      if (message.error) answer.reject(new Error(message.error.message));
+      else answer.resolve(message.result);
+    }
+  });
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+  const send = (method, params = {}, sessionId = undefined) => new Promise((resolve, reject) => {
+    const id = ++lastId;
+    waiting.set(id, { resolve, reject });
+    toBrowser.write(`${JSON.stringify({ id, method, params, sessionId })}\0`);
+  });
+
+  return {
+    // A page in a context of its own, at `url`.
+    async newPage(url) {
+      const { browserContextId } = await send('Target.createBrowserContext');
+      const { targetId } = await send('Target.createTarget', { url, browserContextId });
+      const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
+      return {
+        // The body of an async function, run in the page; its value answered.
+        async evaluate(body) {
+          const { result, exceptionDetails } = await send('Runtime.evaluate', {
+            expression: `(async () => { ${body} })()`, awaitPromise: true, returnByValue: true,
+          }, sessionId);
+          if (exceptionDetails) {
+            throw new Error(exceptionDetails.exception?.description || exceptionDetails.text);
+          }
+          return result.value;
+        },
+        // A DevTools command to this page, for a probe's own use.
+        send: (method, params) => send(method, params, sessionId),
+        close: () => send('Target.disposeBrowserContext', { browserContextId }),
+      };
+    },
+    async close() {
+      await Promise.race([send('Browser.close').catch(() => {}), exited]);
+      await Promise.race([exited, new Promise((resolve) => setTimeout(resolve, 5000))]);
+      // Its helper processes too: they may still write in the profile.
+      try {
+        process.kill(-child.pid, 'SIGKILL');
+      } catch {}
+      await exited;
+      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
+    },
+  };
+}
