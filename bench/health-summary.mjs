@@ -11,9 +11,8 @@
 //
 // Uses the test build (build-test/, or OVL_BUILD_DIR).
 import os from 'node:os';
-import { freshHome } from '../test/e2e/program.mjs';
 import { healthRows } from '../test/e2e/long-lists.mjs';
-import { ENGINES, median, openEngine, plantedHome, unlock } from './engines.mjs';
+import { ENGINES, median, roundsOn } from './engines.mjs';
 
 const args = process.argv.slice(2);
 const rounds = Number(args.find((arg) => /^\d+$/.test(arg))) || 5;
@@ -39,21 +38,11 @@ const CLICK_TO_OPENED = `
     count: card.querySelector('summary .tag').textContent, rows: card.querySelectorAll('tbody tr').length };`;
 
 async function measure(engine, count) {
-  const home = await plantedHome(freshHome(), healthRows(count));
-  const session = await openEngine(engine, home);
-  try {
-    await unlock(session);
-    const runs = [];
-    // The first round warms the page up and is not counted.
-    for (let round = 0; round <= rounds; round++) runs.push(await session.evaluate(CLICK_TO_OPENED));
-    const last = runs.at(-1);
-    if (!last.open || last.count !== String(count)) throw new Error(`the section did not open with ${count} rows: ${JSON.stringify(last)}`);
-    const counted = runs.slice(1);
-    return { page: median(counted.map((run) => run.page)), card: median(counted.map((run) => run.card)),
-      whole: median(counted.map((run) => run.whole)), rows: last.rows };
-  } finally {
-    await session.close();
-  }
+  const runs = await roundsOn(engine, healthRows(count), CLICK_TO_OPENED, rounds);
+  const last = runs.at(-1);
+  if (!last.open || last.count !== String(count)) throw new Error(`the section did not open with ${count} rows: ${JSON.stringify(last)}`);
+  const middle = (key) => median(runs.map((run) => run[key]));
+  return { page: middle('page'), card: middle('card'), whole: middle('whole'), rows: last.rows };
 }
 
 function report(label, took, base) {

@@ -9,8 +9,7 @@
 //
 // Uses the test build (build-test/, or OVL_BUILD_DIR).
 import os from 'node:os';
-import { freshHome } from '../test/e2e/program.mjs';
-import { ENGINES, median, openEngine, plantedHome, unlock } from './engines.mjs';
+import { ENGINES, median, roundsOn } from './engines.mjs';
 import { onePatientState, stateRows } from './household.mjs';
 
 const args = process.argv.slice(2);
@@ -45,21 +44,8 @@ const CLICK_TO_FORM = `
   return { took, options };`;
 
 async function measure(engine, lines) {
-  const home = await plantedHome(freshHome(), patientOf(lines));
-  const session = await openEngine(engine, home);
-  try {
-    await unlock(session);
-    const times = [];
-    let options = 0;
-    for (let round = 0; round <= rounds; round++) {
-      const { took, options: count } = await session.evaluate(CLICK_TO_FORM);
-      if (round > 0) times.push(took);
-      options = count;
-    }
-    return { took: median(times), options };
-  } finally {
-    await session.close();
-  }
+  const runs = await roundsOn(engine, patientOf(lines), CLICK_TO_FORM, rounds);
+  return { took: median(runs.map((run) => run.took)), options: runs.at(-1).options };
 }
 
 console.log(`medians of ${rounds} rounds; load average ${os.loadavg().map((load) => load.toFixed(1)).join(' ')}\n`);

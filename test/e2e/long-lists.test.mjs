@@ -17,6 +17,13 @@ const LINES = onePatientState().householdData[1].encounters;
 
 const openOn = plantedPages(PASSWORD);
 
+// The page printed to PDF: the names its text lacks, blanks left out.
+async function missingInPrint(page, names) {
+  const printed = await pdfPages(await page.pdf());
+  const text = printed.pages.map((one) => one.text).join(' ').replace(/\s+/g, '');
+  return names.filter((name) => !text.includes(name));
+}
+
 test('a 20,000-line ledger: its last line is reached and opens; Search narrows it with the right count; the household and a practice\'s ledger too', async () => {
   const { page, errors } = await openOn(longListRows());
   await page.click('#nav [data-page="ledger"]');
@@ -110,10 +117,7 @@ test('the ledger printed to PDF holds every line, though the screen draws only s
   const { page, errors } = await openOn(shortLedgerRows(count));
   await page.click('#nav [data-page="ledger"]');
   assert.ok(await page.locator('#content tbody tr').count() < count);
-  const printed = await pdfPages(await page.pdf());
-  const text = printed.pages.map((one) => one.text).join(' ').replace(/\s+/g, '');
-  const missing = LINES.slice(0, count).filter((line) => !text.includes(line.ref));
-  assert.deepEqual(missing.map((line) => line.ref), []);
+  assert.deepEqual(await missingInPrint(page, LINES.slice(0, count).map((line) => line.ref)), []);
   assert.ok(await page.locator('#content tbody tr').count() < count, 'after printing the screen draws its view again');
   assert.deepEqual(errors, []);
   await page.context().close();
@@ -186,10 +190,7 @@ test('a Health Summary table printed to PDF holds every row, though the screen d
   await page.locator('#content details.hs-card').nth(1).locator('summary').click();
   await page.evaluate(nextFrame);
   assert.ok(await page.locator(`${RESULTS_TABLE} tbody tr`).count() < count);
-  const printed = await pdfPages(await page.pdf());
-  const text = printed.pages.map((one) => one.text).join(' ').replace(/\s+/g, '');
-  const missing = Array.from({ length: count }, (_, i) => `Test${String(i + 1).padStart(5, '0')}`).filter((name) => !text.includes(name));
-  assert.deepEqual(missing, []);
+  assert.deepEqual(await missingInPrint(page, Array.from({ length: count }, (_, i) => `Test${String(i + 1).padStart(5, '0')}`)), []);
   assert.ok(await page.locator(`${RESULTS_TABLE} tbody tr`).count() < count, 'after printing the screen draws its view again');
   assert.deepEqual(errors, []);
   await page.context().close();
