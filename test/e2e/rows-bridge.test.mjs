@@ -1,6 +1,7 @@
 // Stored rows cross between the page and the program as they are, in both
 // engines: texts that JSON would escape, characters beyond U+FFFF and a NUL
-// reach the database and come back byte for byte.
+// reach the database and come back byte for byte, rows of many megabytes
+// too.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -14,10 +15,16 @@ const ROWS = [
   { key: 'household:2', data: '\u{1F600}'.repeat(3) + 'x'.repeat(200000) },
 ];
 
+// Long enough that the window carries them in parts both ways, made of
+// characters of two UTF-16 units and of four UTF-8 bytes, once after one
+// character more: wherever the parts would end, one of the two ends one
+// inside a character.
+const longRows = (lead) => [{ key: 'global', data: '{}' }, { key: 'household:1', data: lead + '\u{1F600}'.repeat(2500000) }];
+
 // The stored rows' bytes, as hex: the command-line program ends a text at a NUL.
 function storedRows(home) {
   const out = execFileSync('sqlite3', ['-json', path.join(dataFolder(home), 'ovalune.db'),
-    'SELECT key, hex(CAST(data AS BLOB)) AS hex FROM ovl_store ORDER BY key'], { encoding: 'utf8' });
+    'SELECT key, hex(CAST(data AS BLOB)) AS hex FROM ovl_store ORDER BY key'], { encoding: 'utf8', maxBuffer: 1 << 28 });
   return JSON.parse(out).map(({ key, hex }) => ({ key, data: Buffer.from(hex, 'hex').toString('utf8') }));
 }
 
@@ -28,13 +35,20 @@ const ROUND_TRIP = `
   await bridge.invoke('save_state', { rows: ${JSON.stringify([...ROWS].reverse())} });
   return JSON.stringify(await bridge.invoke('load_state'));`;
 
+const longTrip = (lead) => `
+  const rows = ${JSON.stringify(longRows(lead))};
+  await window.__OVL__.invoke('save_state', { rows });
+  return JSON.stringify(await window.__OVL__.invoke('load_state')) === JSON.stringify(rows);`;
+
 const READY = "return !!document.querySelector('#ovl-auth form')";
 
 for (const [engine, answers] of [['Chromium', answersInChromium], ['the window', answersInWindow]]) {
   test(`rows of any text travel from the page to the database and back in ${engine}`, async (t) => {
     const home = freshHome();
-    const [loaded] = await answers(t, READY, [`return (async () => { ${ROUND_TRIP} })()`], home);
+    const [loaded, ...long] = await answers(t, READY, [ROUND_TRIP, longTrip(''), longTrip('x')]
+      .map((body) => `return (async () => { ${body} })()`), home);
     assert.deepEqual(JSON.parse(loaded), ROWS);
-    assert.deepEqual(storedRows(home), ROWS);
+    assert.deepEqual(long, [true, true]);
+    assert.deepEqual(storedRows(home), longRows('x'));
   });
 }

@@ -1,7 +1,9 @@
 #include "shell/bridge/bridge_script.h"
 
 #include "shell/bridge/opener.h"
+#include "shell/bridge/reply_parts.h"
 #include "shell/bridge/rows_frame.h"
+#include "shell/bridge/sent_parts.h"
 
 namespace ovl::shell {
 namespace {
@@ -88,20 +90,53 @@ constexpr const char* kCore = R"js((() => {
 })();
 )js";
 
-constexpr const char* kWindowTransport = R"js({
-    send(name, args) {
-      const rows = textRows(args);
-      if (rows) return window.webkit.messageHandlers.ovl.postMessage(framed({ name, args }, rows).join(''));
-      const message = { name };
-      if (isBytes(args)) message.bytes = toB64(args);
-      else message.args = args === undefined ? null : args;
-      return window.webkit.messageHandlers.ovl.postMessage(JSON.stringify(message));
-    },
-    watch() {
-      if (window.__OVL_EVENTS__) return;
-      Object.defineProperty(window, '__OVL_EVENTS__', { value: deliver, configurable: false });
-    },
-  })js";
+constexpr const char* kWindowTransport = R"js((() => {
+    const post = (text) => window.webkit.messageHandlers.ovl.postMessage(text);
+    const PARTS = PARTS_REPLY;
+    const ASK = PART_ASK;
+    const SEND = PART_SENT;
+    const SENT = PARTS_SENT;
+    const PART_UNITS = 2 * 1048576;
+    // A long message goes in parts too, all at once, and is then named whole.
+    const sent = (text) => {
+      if (text.length <= 2 * PART_UNITS) return post(text);
+      const bytes = crypto.getRandomValues(new Uint8Array(16));
+      const token = Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+      const parts = [];
+      for (let at = 0; at < text.length;) {
+        let end = Math.min(text.length, at + PART_UNITS);
+        // A character beyond U+FFFF stays whole in one part.
+        const last = text.charCodeAt(end - 1);
+        if (end < text.length && last >= 0xd800 && last <= 0xdbff) end -= 1;
+        parts.push(post(SEND + token + ':' + parts.length + ':' + text.slice(at, end)));
+        at = end;
+      }
+      return Promise.all(parts).then(() => post(SENT + token + ':' + parts.length));
+    };
+    // A long reply comes as a note of its parts, all asked for at once:
+    // WebKit hands over several strings of a couple of megabytes many times
+    // faster than one of tens.
+    const joined = (reply) => {
+      if (typeof reply !== 'string' || !reply.startsWith(PARTS)) return reply;
+      const { token, parts } = JSON.parse(reply.slice(PARTS.length));
+      const asks = Array.from({ length: parts }, (_, index) => post(ASK + token + ':' + index));
+      return Promise.all(asks).then((texts) => texts.join(''));
+    };
+    return {
+      send(name, args) {
+        const rows = textRows(args);
+        if (rows) return sent(framed({ name, args }, rows).join('')).then(joined);
+        const message = { name };
+        if (isBytes(args)) message.bytes = toB64(args);
+        else message.args = args === undefined ? null : args;
+        return sent(JSON.stringify(message)).then(joined);
+      },
+      watch() {
+        if (window.__OVL_EVENTS__) return;
+        Object.defineProperty(window, '__OVL_EVENTS__', { value: deliver, configurable: false });
+      },
+    };
+  })())js";
 
 // The run's key arrives in the address's fragment and is kept for reloads.
 constexpr const char* kLoopbackTransport = R"js((() => {
@@ -180,7 +215,12 @@ std::string with_transport(const char* transport) {
 }  // namespace
 
 std::string window_bridge_script() {
-  return with_transport(kWindowTransport);
+  std::string script = with_transport(kWindowTransport);
+  put(script, "PARTS_REPLY", "'" + std::string(kPartsReply) + "'");
+  put(script, "PART_ASK", "'" + std::string(kPartAsk) + "'");
+  put(script, "PART_SENT", "'" + std::string(kPartSent) + "'");
+  put(script, "PARTS_SENT", "'" + std::string(kPartsSent) + "'");
+  return script;
 }
 std::string loopback_bridge_script(const std::string& page_token) {
   std::string script = with_transport(kLoopbackTransport);

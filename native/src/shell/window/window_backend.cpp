@@ -19,7 +19,9 @@
 #include "shell/application.h"
 #include "shell/bridge/bridge_script.h"
 #include "shell/bridge/opener.h"
+#include "shell/bridge/reply_parts.h"
 #include "shell/bridge/rows_frame.h"
+#include "shell/bridge/sent_parts.h"
 #include "shell/pages/serve_page.h"
 #include "shell/window/window_icon.h"
 #ifdef OVL_TEST_HOOKS
@@ -33,6 +35,9 @@ constexpr const char* kScheme = "ovl";
 constexpr const char* kOrigin = "ovl://app";
 constexpr const char* kStartPage = "ovl://app/index.html";
 constexpr guint kCloseWaitMs = 10000;
+constexpr const char* kUnreadableReply = "The program's answer could not be read.";
+constexpr const char* kUnreadableMessage =
+    "The program could not read what was sent: part of it was missing. Try again.";
 
 // Runs a function on the GTK main loop, from any thread.
 void run_on_main(std::function<void()> fn) {
@@ -263,7 +268,8 @@ class WindowBackend final : public Backend {
   }
 
   // One command from the page: {"name", "args"} or {"name", "bytes"} as JSON
-  // text, or a rows frame that names its command.
+  // text, or a rows frame that names its command, whole or sent in parts; or
+  // the page's ask for a part of a long reply.
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
                              WebKitScriptMessageReply* reply, gpointer data) {
     auto* self = static_cast<WindowBackend*>(data);
@@ -271,22 +277,50 @@ class WindowBackend final : public Backend {
       webkit_script_message_reply_return_error_message(reply, "Refused: not from Ovalune's page.");
       return TRUE;
     }
-    auto invoke = read_message(value);
+    GBytes* bytes = jsc_value_to_string_as_bytes(value);
+    gsize size = 0;
+    const auto* raw = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    const std::string_view text(raw ? raw : "", size);
+    JSCContext* js = jsc_value_get_context(value);
+    if (text.substr(0, kPartAsk.size()) == kPartAsk) {
+      const bool found = self->parts_.take(
+          text, [js, reply](std::string_view part) { reply_text(js, reply, part); });
+      g_bytes_unref(bytes);
+      if (!found) webkit_script_message_reply_return_error_message(reply, kUnreadableReply);
+      return TRUE;
+    }
+    if (self->sent_.keep(text)) {
+      g_bytes_unref(bytes);
+      reply_text(js, reply, "");
+      return TRUE;
+    }
+    std::optional<std::string> assembled;
+    if (text.substr(0, kPartsSent.size()) == kPartsSent) {
+      assembled = self->sent_.whole(text);
+      if (!assembled) {
+        g_bytes_unref(bytes);
+        webkit_script_message_reply_return_error_message(reply, kUnreadableMessage);
+        return TRUE;
+      }
+    }
+    auto invoke = read_message(assembled ? std::string_view(*assembled) : text);
+    assembled.reset();
+    g_bytes_unref(bytes);
     if (!invoke) {
       webkit_script_message_reply_return_error_message(reply, invoke.error().c_str());
       return TRUE;
     }
-    JSCContext* js = jsc_value_get_context(value);
     g_object_ref(js);
     webkit_script_message_reply_ref(reply);
-    const auto answer = [js, reply](std::string text) {
-      run_on_main([js, reply, text = std::move(text)] {
-        // With its length: a stored row may hold any character, NUL included.
-        GBytes* bytes = g_bytes_new_static(text.data(), text.size());
-        JSCValue* answer = jsc_value_new_string_from_bytes(js, bytes);
-        g_bytes_unref(bytes);
-        webkit_script_message_reply_return_value(reply, answer);
-        g_object_unref(answer);
+    const auto answer = [self, js, reply](std::string text) {
+      run_on_main([self, js, reply, text = std::move(text)]() mutable {
+        if (ReplyParts::wanted(text.size())) {
+          // Without a token the reply goes whole, only slower.
+          auto note = self->parts_.hold(std::move(text));
+          reply_text(js, reply, note ? std::string_view(*note) : std::string_view(text));
+        } else {
+          reply_text(js, reply, text);
+        }
         webkit_script_message_reply_unref(reply);
         g_object_unref(js);
       });
@@ -299,15 +333,19 @@ class WindowBackend final : public Backend {
     return TRUE;
   }
 
-  static Result<Invoke> read_message(JSCValue* value) {
-    GBytes* bytes = jsc_value_to_string_as_bytes(value);
-    gsize size = 0;
-    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-    const std::string_view text(data ? data : "", size);
+  static void reply_text(JSCContext* js, WebKitScriptMessageReply* reply, std::string_view text) {
+    // With its length: a stored row may hold any character, NUL included.
+    GBytes* bytes = g_bytes_new_static(text.data(), text.size());
+    JSCValue* answer = jsc_value_new_string_from_bytes(js, bytes);
+    g_bytes_unref(bytes);
+    webkit_script_message_reply_return_value(reply, answer);
+    g_object_unref(answer);
+  }
+
+  static Result<Invoke> read_message(std::string_view text) {
     Invoke invoke;
     if (is_rows_frame(text)) {
       auto framed = read_command_frame(text);
-      g_bytes_unref(bytes);
       if (!framed) return std::move(framed).take_error();
       if (framed->name.empty()) return fail("Refused: not a command.");
       invoke.name = std::move(framed->name);
@@ -315,7 +353,6 @@ class WindowBackend final : public Backend {
       return invoke;
     }
     auto parsed = read_json(std::string(text));
-    g_bytes_unref(bytes);
     Json message = parsed ? std::move(*parsed) : Json();
     if (!message.is_object() || !message.contains("name") || !message["name"].is_string()) {
       return fail("Refused: not a command.");
@@ -543,6 +580,10 @@ class WindowBackend final : public Backend {
   }
 
   Application* app_ = nullptr;
+  // Long replies the page takes in parts, and long messages it sends in
+  // parts; used on the main thread only.
+  ReplyParts parts_;
+  SentParts sent_;
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   std::optional<int> exit_code_;
