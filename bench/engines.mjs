@@ -7,7 +7,7 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { BUILD, dataFolder, startProgram } from '../test/e2e/program.mjs';
+import { BUILD, dataFolder, freshHome, startProgram } from '../test/e2e/program.mjs';
 import { plantRows } from '../test/e2e/records.mjs';
 import { startWindow } from '../test/e2e/window.mjs';
 import { launchBareChromium } from './bare-chromium.mjs';
@@ -98,6 +98,21 @@ export async function unlock(session) {
   for (const end = Date.now() + 600000; !(await session.evaluate(RECORDS_SHOWN).catch(() => false));) {
     if (Date.now() > end) throw new Error('the records were not shown');
     await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// The page of a new data folder holding these rows, unlocked: body run once
+// to warm the page up, then `rounds` times; answers those runs' answers.
+export async function roundsOn(engine, rows, body, rounds) {
+  const session = await openEngine(engine, await plantedHome(freshHome(), rows));
+  try {
+    await unlock(session);
+    await session.evaluate(body);
+    const runs = [];
+    for (let round = 0; round < rounds; round++) runs.push(await session.evaluate(body));
+    return runs;
+  } finally {
+    await session.close();
   }
 }
 

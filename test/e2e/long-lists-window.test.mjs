@@ -5,7 +5,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { plantRows } from './records.mjs';
 import { unlockedWindowOn } from './window.mjs';
-import { longListRows, manyListsRows, MANY, MANY_LISTS_SCREENS, scrollToLastRow, searchFor } from './long-lists.mjs';
+import {
+  healthRows, longListRows, manyListsRows, MANY, MANY_LISTS_SCREENS, RESULTS_TABLE, scrollToLastRow, searchFor, widthsWithAllRows,
+} from './long-lists.mjs';
 import { onePatientState } from '../../bench/household.mjs';
 
 test('in the window, a 20,000-line ledger reaches and opens its last line, Search counts, and Edit far down opens its record', async (t) => {
@@ -54,4 +56,24 @@ test('in the window, Appointments, Authorizations, Representatives, Contacts and
     assert.deepEqual([found.count, found.rows], [`${count} Matching Items`, count], menu);
     assert.equal((await win.evaluate(`return (${searchFor})('')`)).rows, MANY, menu);
   }
+});
+
+test('in the window, a Health Summary table of 5,000 results opens with few rows drawn, reaches its last row, keeps its columns\' widths, and Search counts', async (t) => {
+  const win = await unlockedWindowOn(t, (home) => plantRows(home, healthRows(5000)));
+  const card = "document.querySelectorAll('#content details.hs-card')[1]";
+  const opened = await win.evaluate(`document.querySelector('#nav [data-page="health"]').click();
+    const closedRows = document.querySelectorAll('${RESULTS_TABLE} tbody tr').length;
+    ${card}.querySelector('summary').click();
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    return [${card}.querySelector('summary h3').textContent, ${card}.open, closedRows, document.querySelectorAll('${RESULTS_TABLE} tbody tr').length]`);
+  assert.deepEqual(opened.slice(0, 2), ['Test Results 5000', true]);
+  assert.ok(opened[2] < 200 && opened[3] < 200, `${opened[2]} rows drawn closed, ${opened[3]} open`);
+  const widths = await win.evaluate(`return (${widthsWithAllRows})(${JSON.stringify(RESULTS_TABLE)})`);
+  assert.equal(widths.drawn, 5000);
+  assert.ok(widths.some.every((width, i) => Math.abs(width - widths.all[i]) <= 1), `${widths.some} next to ${widths.all}`);
+  const end = await win.evaluate(`return await (${scrollToLastRow})(${JSON.stringify(RESULTS_TABLE)})`);
+  assert.deepEqual([end.rows, end.index, end.inView, end.text], [5000, 4999, true, '2024-01-16Test 05000 comprehensive metabolic panel4999 mg/dL70-99 mg/dLDoctor 4 Ray, MDLakeside Labs']);
+  assert.ok(end.drawn < 200, `${end.drawn} rows drawn`);
+  const found = await win.evaluate(`return (${searchFor})('test 0499', ${JSON.stringify(RESULTS_TABLE)})`);
+  assert.deepEqual([found.count, found.rows], ['10 Matching Items', 10]);
 });

@@ -40,12 +40,13 @@ export async function scrollToLastRow(selector = '#content table[aria-rowcount]'
   };
 }
 
-// Types into the Search box as a user does, one input event.
-export function searchFor(text) {
+// Types into the Search box as a user does, one input event; answers what
+// the long list (the page's first table unless chosen) shows.
+export function searchFor(text, selector = '#content table[aria-rowcount]') {
   const box = document.getElementById('screen-search');
   box.value = text;
   box.dispatchEvent(new Event('input', { bubbles: true }));
-  const table = document.querySelector('#content table[aria-rowcount]');
+  const table = document.querySelector(selector);
   return {
     count: document.getElementById('search-count').textContent, rows: Number(table.getAttribute('aria-rowcount')) - 1,
     drawn: [...table.querySelectorAll('tbody tr')].map((row) => row.textContent),
@@ -80,4 +81,51 @@ export function manyListsRows(count) {
     communications: numbered((i) => ({ uid: `m${i}`, date: '2026-02-01', type: 'Insurance Call', subject: `Call ${i}`, related: '', status: 'Waiting', notes: '' })),
   });
   return stateRows({ ...state, profiles: state.profiles.slice(0, 1), householdData: { 1: first } });
+}
+
+// One patient whose Health Summary holds a small Problems section and a
+// Test Results table of `count` rows: a Flag column of filler only, every
+// tenth value flagged, every seventh row a long comment over lines (so rows
+// differ in height), the ordering doctor repeating the organisation on every
+// third row, every other row linked to practice 1, and every thousandth
+// test's name longer than any before it (its column wider than the first
+// rows make it).
+export const RESULTS_TABLE = '#content details.hs-card:nth-child(2) table';
+
+export function resultRow(i) {
+  const name = `Test ${String(i + 1).padStart(5, '0')}${i % 1000 === 999 ? ' comprehensive metabolic panel' : ''}`;
+  return [`2024-01-${String((i % 28) + 1).padStart(2, '0')}`, name,
+    i % 10 === 0 ? `${i} mg/dL (H)` : `${i} mg/dL`, '70-99 mg/dL', 'Not available', i % 7 === 0 ? `Comment on result ${i + 1}:\n${'recheck in a week '.repeat(8)}` : 'N/A',
+    i % 3 === 0 ? 'Lakeside Labs, Inc' : `Doctor ${i % 5} Ray, MD`];
+}
+
+export function healthRows(count) {
+  const state = largeHouseholdState({ lines: 700 });
+  const first = state.householdData[1];
+  first.clinical = {
+    sections: {
+      problems: { title: 'Problems', paras: [], tables: [{ caption: '', headers: ['Problem', 'Status'],
+        rows: [{ uid: 'p1', c: ['Hypertension', 'Active'], k: 'p1', org: 'Lakeside Labs' }] }] },
+      results: { title: 'Results', paras: [], tables: [{
+        caption: '(ABNORMAL) Chemistry', headers: ['Date', 'Test', 'Value', 'Range', 'Flag', 'Comments', 'Ordering Provider'],
+        rows: Array.from({ length: count }, (_, i) => ({
+          uid: `r${i}`, c: resultRow(i), k: `r${i}`, org: 'Lakeside Labs', ...(i % 2 === 0 ? { providerId: 1 } : {}),
+        })),
+      }] },
+    },
+    imports: [],
+  };
+  return stateRows({ ...state, profiles: state.profiles.slice(0, 1), householdData: { 1: first } });
+}
+
+// The section table's header widths, and after the page's print preparation
+// draws every row, the same again with how many rows were drawn.
+export function widthsWithAllRows(selector) {
+  const widths = () => [...document.querySelectorAll(`${selector} thead th`)].map((th) => Math.round(th.getBoundingClientRect().width));
+  const some = widths();
+  window.dispatchEvent(new Event('beforeprint'));
+  const all = widths();
+  const drawn = document.querySelectorAll(`${selector} tbody tr`).length;
+  window.dispatchEvent(new Event('afterprint'));
+  return { some, all, drawn, after: document.querySelectorAll(`${selector} tbody tr`).length };
 }

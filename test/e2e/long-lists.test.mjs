@@ -1,10 +1,14 @@
 // Lists of thousands of rows in Chromium against the real program: the rows
 // in view are drawn, scrolling reaches the last one, Search and Edit work on
-// rows far down, and printing holds every row.
+// rows far down, and printing holds every row; the same for a Health Summary
+// section of thousands of results.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { plantedPages } from './list-households.mjs';
-import { longListRows, manyListsRows, MANY, MANY_LISTS_SCREENS, scrollToLastRow, searchFor, shortLedgerRows } from './long-lists.mjs';
+import {
+  healthRows, longListRows, manyListsRows, MANY, MANY_LISTS_SCREENS, RESULTS_TABLE, scrollToLastRow, searchFor, shortLedgerRows,
+  widthsWithAllRows,
+} from './long-lists.mjs';
 import { onePatientState } from '../../bench/household.mjs';
 import { pdfPages } from '../page/guide-pages.mjs';
 
@@ -12,6 +16,13 @@ const PASSWORD = 'river stone';
 const LINES = onePatientState().householdData[1].encounters;
 
 const openOn = plantedPages(PASSWORD);
+
+// The page printed to PDF: the names its text lacks, blanks left out.
+async function missingInPrint(page, names) {
+  const printed = await pdfPages(await page.pdf());
+  const text = printed.pages.map((one) => one.text).join(' ').replace(/\s+/g, '');
+  return names.filter((name) => !text.includes(name));
+}
 
 test('a 20,000-line ledger: its last line is reached and opens; Search narrows it with the right count; the household and a practice\'s ledger too', async () => {
   const { page, errors } = await openOn(longListRows());
@@ -106,11 +117,81 @@ test('the ledger printed to PDF holds every line, though the screen draws only s
   const { page, errors } = await openOn(shortLedgerRows(count));
   await page.click('#nav [data-page="ledger"]');
   assert.ok(await page.locator('#content tbody tr').count() < count);
-  const printed = await pdfPages(await page.pdf());
-  const text = printed.pages.map((one) => one.text).join(' ').replace(/\s+/g, '');
-  const missing = LINES.slice(0, count).filter((line) => !text.includes(line.ref));
-  assert.deepEqual(missing.map((line) => line.ref), []);
+  assert.deepEqual(await missingInPrint(page, LINES.slice(0, count).map((line) => line.ref)), []);
   assert.ok(await page.locator('#content tbody tr').count() < count, 'after printing the screen draws its view again');
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+
+test('a Health Summary table of 5,000 results: closed it draws few rows; opened, its last row is reached, its columns are as wide as with every row, Search counts', async () => {
+  const { page, errors } = await openOn(healthRows(5000));
+  await page.click('#nav [data-page="health"]');
+  const card = page.locator('#content details.hs-card').nth(1);
+  const drawn = () => page.locator(`${RESULTS_TABLE} tbody tr`).count();
+  assert.equal(await card.locator('summary h3').textContent(), 'Test Results 5000');
+  assert.equal(await card.evaluate((details) => details.open), false);
+  assert.ok(await drawn() < 200, `${await drawn()} rows drawn while closed`);
+
+  await card.locator('summary').click();
+  await page.evaluate(nextFrame);
+  assert.equal(await card.evaluate((details) => details.open), true);
+  assert.ok(await drawn() < 200, `${await drawn()} rows drawn`);
+  assert.deepEqual(await page.locator(`${RESULTS_TABLE} thead th`).allTextContents(),
+    ['Date', 'Test', 'Value', 'Range', 'Comments', 'Doctor / Individual Provider', 'Practice / Facility']);
+  assert.equal(await card.locator('.import-cap.flag').textContent(), '(ABNORMAL) Chemistry');
+  // Row 1: flagged, a comment, the doctor repeating the organisation shown empty, the linked practice.
+  const firstRow = await page.locator(`${RESULTS_TABLE} tbody tr:first-child td`).evaluateAll((cells) => cells.map((cell) => [cell.textContent, cell.className]));
+  assert.deepEqual(firstRow.map(([text]) => text.split('\n')[0]),
+    ['2024-01-01', 'Test 00001', '0 mg/dL (H)', '70-99 mg/dL', 'Comment on result 1:', '', 'Practice 1 Medical Group']);
+  assert.deepEqual(firstRow.map(([, className]) => className), ['', '', 'flag', '', '', '', '']);
+
+  // At the top, the rows with the longest names are not drawn: the columns are as wide as they make them.
+  const widths = await page.evaluate(widthsWithAllRows, RESULTS_TABLE);
+  assert.equal(widths.drawn, 5000);
+  assert.ok(widths.after < 200, `${widths.after} rows drawn after`);
+  assert.ok(widths.some.every((width, i) => Math.abs(width - widths.all[i]) <= 1), `${widths.some} next to ${widths.all}`);
+
+  const end = await page.evaluate(scrollToLastRow, RESULTS_TABLE);
+  assert.deepEqual([end.rows, end.index, end.inView], [5000, 4999, true]);
+  assert.ok(end.drawn < 200, `${end.drawn} rows drawn`);
+  assert.equal(end.text, '2024-01-16Test 05000 comprehensive metabolic panel4999 mg/dL70-99 mg/dLDoctor 4 Ray, MDLakeside Labs');
+  const flagged = await page.locator(`${RESULTS_TABLE} td.flag`).allTextContents();
+  assert.ok(flagged.length > 0 && flagged.every((text) => / \(H\)$/.test(text)), flagged.join(', '));
+
+  for (const [needle, count] of [['test 0499', 10], ['mg/dl (h)', 500], ['no such result', 0]]) {
+    const found = await page.evaluate(`(${searchFor})(${JSON.stringify(needle)}, ${JSON.stringify(RESULTS_TABLE)})`);
+    assert.deepEqual([found.count, found.rows], [`${count} Matching Items`, count], needle);
+  }
+  assert.equal((await page.evaluate(`(${searchFor})('', ${JSON.stringify(RESULTS_TABLE)})`)).rows, 5000);
+
+  // Searched while closed, then opened at the top: the rows found are there; cleared, the first rows.
+  await card.locator('summary').click();
+  assert.equal(await card.evaluate((details) => details.open), false);
+  const closedFound = await page.evaluate(`(${searchFor})('test 0499', ${JSON.stringify(RESULTS_TABLE)})`);
+  assert.deepEqual([closedFound.count, closedFound.rows], ['10 Matching Items', 10]);
+  await page.evaluate(() => window.scrollTo(0, 0));
+  await card.locator('summary').click();
+  await page.evaluate(nextFrame);
+  const shownRows = await page.locator(`${RESULTS_TABLE} tbody tr`).allTextContents();
+  assert.deepEqual(shownRows.map((text) => text.match(/Test \d{5}/)[0]), Array.from({ length: 10 }, (_, i) => `Test 0499${i}`));
+  await page.evaluate(`(${searchFor})('', ${JSON.stringify(RESULTS_TABLE)})`);
+  const top = await page.locator(`${RESULTS_TABLE} tbody tr:first-child`).evaluate((row) => [row.getAttribute('aria-rowindex'), row.getBoundingClientRect().top < window.innerHeight]);
+  assert.deepEqual(top, ['2', true]);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('a Health Summary table printed to PDF holds every row, though the screen draws only some', async () => {
+  const count = 300;
+  const { page, errors } = await openOn(healthRows(count));
+  await page.click('#nav [data-page="health"]');
+  await page.locator('#content details.hs-card').nth(1).locator('summary').click();
+  await page.evaluate(nextFrame);
+  assert.ok(await page.locator(`${RESULTS_TABLE} tbody tr`).count() < count);
+  assert.deepEqual(await missingInPrint(page, Array.from({ length: count }, (_, i) => `Test${String(i + 1).padStart(5, '0')}`)), []);
+  assert.ok(await page.locator(`${RESULTS_TABLE} tbody tr`).count() < count, 'after printing the screen draws its view again');
   assert.deepEqual(errors, []);
   await page.context().close();
 });

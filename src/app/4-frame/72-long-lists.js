@@ -35,11 +35,13 @@ function heightsOfKind(kind, width) {
 // gap above in the header group, the first rows, the gap below in the footer,
 // so that "tbody tr" is rows of records alone. rowOf(item) gives one <tr>;
 // keyOf(item) the record it shows (an object), for its remembered height.
-function longListSections({ kind, head, columns, items, rowOf, keyOf = (item) => item }) {
+// widest() gives, for a list not drawn whole, a row of the footer that holds
+// the texts that set the columns' widths (a table laid out by its texts).
+function longListSections({ kind, head, columns, items, rowOf, keyOf = (item) => item, widest = () => '' }) {
   const { id, drawn, below } = newLongList({ kind, items, rowOf, keyOf });
   return `<thead>${head}${gapRow('above', columns, 0)}</thead>`
     + `<tbody data-long-list="${id}">${rowsMarkup(longLists.get(id), 0, drawn - 1)}</tbody>`
-    + `<tfoot>${gapRow('below', columns, below)}</tfoot>`;
+    + `<tfoot>${gapRow('below', columns, below)}${longLists.get(id).whole ? '' : widest()}</tfoot>`;
 }
 
 // The same for a list of blocks (cards, or lines of cards): rowOf(item) gives
@@ -124,17 +126,27 @@ function showLongLists(root) {
     list.above = gapOf(table, 'above');
     list.below = gapOf(table, 'below');
     markRowCount(list);
-    const seen = heightsOfKind(list.kind, table.clientWidth);
-    list.seen = seen;
     list.heights = new Float64Array(list.items.length);
+    whenIdle(() => prepareTexts(list, 0));
+    // Its box opening measures and places it: asking a closed box's rows
+    // where they are would lay them all out now.
+    if (inClosedBox(list)) {
+      list.seen = heightsOfKind(list.kind, 0);
+      continue;
+    }
+    list.seen = heightsOfKind(list.kind, table.clientWidth);
     // Heights remembered from an earlier drawing keep the rows above the view
     // where they were; a list that starts near the view has none there, and
     // its rows are measured as they come.
     if (list.above.getBoundingClientRect().top < -LIST_MARGIN * window.innerHeight) rememberedHeights(list);
     measureRows(list, [...body.children], list.first);
     placeRows(list);
-    whenIdle(() => prepareTexts(list, 0));
   }
+}
+
+// A list in a card's details that is closed: not laid out.
+function inClosedBox(list) {
+  return list.body.closest('details:not([open])') !== null;
 }
 
 function rememberedHeights(list) {
@@ -226,7 +238,7 @@ function rowsAround(list, top, bottom) {
 // was. Rows measured shorter or taller than guessed may leave the view short
 // of rows: a few passes settle it.
 function placeRows(list) {
-  if (list.printing || !list.body || !list.body.isConnected) return;
+  if (list.printing || !list.body || !list.body.isConnected || inClosedBox(list)) return;
   if (list.whole) {
     const last = shownCount(list) - 1;
     if (list.first !== 0 || list.last !== last) drawRows(list, 0, last);
@@ -297,16 +309,17 @@ function longListsScrolled() {
   for (const list of longLists.values()) placeRows(list);
 }
 
-// A new width wraps rows anew: their heights are measured again.
-function longListsResized() {
+// A new width wraps rows anew, and a box opened shows rows drawn while it
+// was closed: the rows drawn are measured again, and placed.
+function longListsLaidOut(box) {
   for (const list of longLists.values()) {
-    if (!list.body || !list.body.isConnected) continue;
+    if (!list.body || !list.body.isConnected || (box && !box.contains(list.body)) || inClosedBox(list)) continue;
     const seen = heightsOfKind(list.kind, list.table.clientWidth);
     if (seen !== list.seen) {
       list.seen = seen;
       list.heights.fill(0);
-      measureRows(list, [...list.body.children], list.first);
     }
+    measureRows(list, [...list.body.children], list.first);
     placeRows(list);
   }
 }
@@ -379,10 +392,11 @@ function sameRows(list, shown) {
 }
 
 // Printing: every row shown is drawn while the page prints, and the view's
-// rows alone again after.
+// rows alone again after. A list in a closed box prints nothing of its rows.
 function printLongLists(printing) {
   for (const list of longLists.values()) {
-    if (!list.body || !list.body.isConnected) continue;
+    if (!list.body || !list.body.isConnected || list.printing === printing) continue;
+    if (printing && inClosedBox(list)) continue;
     list.printing = printing;
     if (printing) {
       list.body.innerHTML = rowsMarkup(list, 0, shownCount(list) - 1);

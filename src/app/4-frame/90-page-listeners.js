@@ -48,8 +48,12 @@ function installPageListeners() {
   document.addEventListener('input', (event) => routeControl(INPUT_ROUTES, event.target));
   document.addEventListener('focusin', (event) => routeControl(FOCUS_ROUTES, event.target));
   document.addEventListener('scroll', onScroll, { capture: true, passive: true });
+  // A card's details opening (its toggle does not bubble).
+  document.addEventListener('toggle', (event) => {
+    if (event.target instanceof Element) longListsLaidOut(event.target);
+  }, true);
   const view = document.defaultView;
-  view.addEventListener('resize', longListsResized);
+  view.addEventListener('resize', () => longListsLaidOut(null));
   view.addEventListener('beforeprint', () => printLongLists(true));
   view.addEventListener('afterprint', () => printLongLists(false));
   installDialogKeys();

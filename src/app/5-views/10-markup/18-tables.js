@@ -31,12 +31,21 @@ function emptyRow(headers, empty) {
 // heights; rowOf(item) gives one row's markup, keyOf(item) the record it
 // shows. Its columns keep their widths whatever rows are drawn.
 function listTable(kind, headers, items, rowOf, empty = NOTHING_ADDED, keyOf = undefined) {
-  const head = `<tr>${headers.map(headerCell).join('')}</tr>`;
-  const sections = items.length > 0
-    ? longListSections({ kind, head, columns: headers.length, items, rowOf, keyOf })
-    : `<thead>${head}</thead><tbody>${emptyRow(headers, empty)}</tbody>`;
   return `<div class="table-wrap"><table class="list-table ${esc(kind)}-list">`
-    + `<colgroup>${'<col>'.repeat(headers.length)}</colgroup>${sections}</table></div>`;
+    + `<colgroup>${'<col>'.repeat(headers.length)}</colgroup>${longSections(kind, headers, items, rowOf, { empty, keyOf })}</table></div>`;
+}
+
+// A table laid out by its texts as table() is, of any length: only the rows
+// near the view are drawn, and widest() (see longListSections) keeps its
+// columns as wide as all its rows would make them.
+function longTable(kind, headers, items, rowOf, widest) {
+  return `<div class="table-wrap"><table>${longSections(kind, headers, items, rowOf, { widest })}</table></div>`;
+}
+
+function longSections(kind, headers, items, rowOf, { empty = NOTHING_ADDED, keyOf, widest }) {
+  const head = `<tr>${headers.map(headerCell).join('')}</tr>`;
+  if (items.length === 0) return `<thead>${head}</thead><tbody>${emptyRow(headers, empty)}</tbody>`;
+  return longListSections({ kind, head, columns: headers.length, items, rowOf, keyOf, widest });
 }
 
 // Cards three to a row ("grid three"), of any number: each row of cards is
