@@ -98,6 +98,8 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   await quickAdd(page, 'add-payment');
   const choices = await page.locator('#demo-form [name="encounterId"] option').allInnerTexts();
   assert.deepEqual(choices, ['Choose an encounter…', '2026-03-02 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $10.00']);
+  // The encounter must be chosen: the form is not sent without it.
+  assert.equal(await page.locator('#demo-form [name="encounterId"]').evaluate((choice) => choice.validity.valueMissing), true);
   await page.selectOption('#demo-form [name="encounterId"]', { index: 1 });
   await page.fill('#demo-form [name="amount"]', '4');
   await page.selectOption('#demo-form [name="method"]', 'Card');

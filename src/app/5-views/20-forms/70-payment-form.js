@@ -27,7 +27,7 @@ function paymentFormBody(lineId, payment) {
   fillingEdit = Boolean(payment);
   try {
     return (payment ? `<input type="hidden" name="uid" value="${esc(payment.uid)}">` : '')
-      + selectField('Claim / Encounter', 'encounterId', lineChoices(), chosen, 'required')
+      + selectField('Claim / Encounter', 'encounterId', lineChoices(), chosen, 'class="long-choice"')
       + field('Payment Amount', 'amount', 'number', payment ? payment.amount : '', 'step="0.01" min="0.01" required')
       + field('Payment Date', 'date', 'date', payment ? payment.date : today(), 'required')
       + selectField('Payment Method', 'method', PAYMENT_METHODS, payment ? payment.method : undefined)
@@ -47,6 +47,10 @@ function paymentForm(lineId, payment) {
   }
   if (payment) formWrap('Edit Payment', paymentFormBody(lineId, payment), 'payment-edit', 'Save Changes');
   else formWrap('Record Payment', paymentFormBody(lineId, null), 'payment', 'Record Payment');
+  // Required only once every choice is in: WebKit checks a required choice
+  // again for each option put into it, seconds for a ledger of thousands.
+  const choice = $('#f-encounterId');
+  if (choice) choice.required = true;
 }
 
 function paymentMessage(line, amount, editing) {
