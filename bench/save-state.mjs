@@ -62,16 +62,16 @@ const editRound = (round) => `
   document.querySelector('#modal-body [data-close-modal]')?.click();
   return { edit: end - begin, write: end - window.__writeBegan };`;
 
-// In the page: the edited patient's row as stored, saved again and again by
+// In the page, three seconds after loading the rows (for a second or two
+// after handing over 16 MB, WebKit answers every message 20-30 ms late, with
+// or without the window's parts; a user's edit comes later than that): the
+// edited patient's row as stored, saved again and again by
 // the save_state command alone, the other rows kept; and, beside each, a
 // command that carries nothing and does nothing (app_version), the engine's
 // own trip that every command pays. Answers each one's times.
 const trips = (rounds) => `
   const rows = await window.__OVL__.invoke('load_state');
   const row = rows.find((r) => r.key === 'household:${PATIENTS + 1}');
-  // For a second or two after handing over 16 MB, WebKit answers every
-  // message 20-30 ms late (before the window's parts as well): a user's edit
-  // comes later than that.
   await new Promise((resolve) => setTimeout(resolve, 3000));
   const keep = rows.filter((r) => r !== row).map((r) => r.key);
   const times = { save: [], empty: [] };
