@@ -1,9 +1,8 @@
 #include "shell/bridge/reply_parts.h"
 
-#include <charconv>
-
 #include "base/json.h"
 #include "base/random.h"
+#include "shell/bridge/part_names.h"
 
 namespace ovl::shell {
 namespace {
@@ -47,15 +46,10 @@ Result<std::string> ReplyParts::hold(std::string&& text, Clock::time_point now) 
 }
 
 bool ReplyParts::take(std::string_view ask, const std::function<void(std::string_view)>& use) {
-  if (ask.substr(0, kPartAsk.size()) != kPartAsk) return false;
-  ask.remove_prefix(kPartAsk.size());
-  const std::size_t colon = ask.find(':');
-  if (colon == std::string_view::npos) return false;
-  const std::string_view token = ask.substr(0, colon);
-  const std::string_view number = ask.substr(colon + 1);
-  std::size_t index = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
-  if (error != std::errc() || end != number.data() + number.size()) return false;
+  const auto name = part_name(ask, kPartAsk);
+  if (!name || name->text) return false;
+  const std::size_t index = name->number;
+  const std::string_view token = name->token;
   for (auto it = held_.begin(); it != held_.end(); ++it) {
     if (it->token != token) continue;
     if (index >= it->ends.size() || it->taken[index]) return false;

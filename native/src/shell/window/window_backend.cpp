@@ -277,20 +277,19 @@ class WindowBackend final : public Backend {
       webkit_script_message_reply_return_error_message(reply, "Refused: not from Ovalune's page.");
       return TRUE;
     }
-    GBytes* bytes = jsc_value_to_string_as_bytes(value);
+    const std::unique_ptr<GBytes, decltype(&g_bytes_unref)> bytes(
+        jsc_value_to_string_as_bytes(value), &g_bytes_unref);
     gsize size = 0;
-    const auto* raw = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    const auto* raw = static_cast<const char*>(g_bytes_get_data(bytes.get(), &size));
     const std::string_view text(raw ? raw : "", size);
     JSCContext* js = jsc_value_get_context(value);
     if (text.substr(0, kPartAsk.size()) == kPartAsk) {
       const bool found = self->parts_.take(
           text, [js, reply](std::string_view part) { reply_text(js, reply, part); });
-      g_bytes_unref(bytes);
       if (!found) webkit_script_message_reply_return_error_message(reply, kUnreadableReply);
       return TRUE;
     }
     if (self->sent_.keep(text)) {
-      g_bytes_unref(bytes);
       reply_text(js, reply, "");
       return TRUE;
     }
@@ -298,14 +297,11 @@ class WindowBackend final : public Backend {
     if (text.substr(0, kPartsSent.size()) == kPartsSent) {
       assembled = self->sent_.whole(text);
       if (!assembled) {
-        g_bytes_unref(bytes);
         webkit_script_message_reply_return_error_message(reply, kUnreadableMessage);
         return TRUE;
       }
     }
     auto invoke = read_message(assembled ? std::string_view(*assembled) : text);
-    assembled.reset();
-    g_bytes_unref(bytes);
     if (!invoke) {
       webkit_script_message_reply_return_error_message(reply, invoke.error().c_str());
       return TRUE;
