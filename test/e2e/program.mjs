@@ -20,6 +20,16 @@ export function freshHome() {
   return { root: home, data: path.join(home, 'data'), cache: path.join(home, 'cache') };
 }
 
+// The program's environment on `home`: every XDG folder inside it, whatever
+// the caller's environment names (GLib reads the Downloads folder from
+// XDG_CONFIG_HOME), where the program would put them with HOME alone.
+export function homeEnvironment(home) {
+  return {
+    HOME: home.root, XDG_DATA_HOME: home.data, XDG_CACHE_HOME: home.cache,
+    XDG_CONFIG_HOME: path.join(home.root, '.config'), XDG_STATE_HOME: path.join(home.root, '.local', 'state'),
+  };
+}
+
 export function dataFolder(home) {
   return path.join(home.data, 'com.quillmere.ovl');
 }
@@ -36,7 +46,7 @@ if (process.env.NODE_TEST_CONTEXT) {
 // The process alone, for tests of how it ends.
 export function spawnProgram(home = freshHome(), args = ['--serve'], env = {}) {
   const child = spawn(BINARY, args, {
-    env: { ...process.env, HOME: home.root, XDG_DATA_HOME: home.data, XDG_CACHE_HOME: home.cache, ...env },
+    env: { ...process.env, ...homeEnvironment(home), ...env },
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   running.add(child);

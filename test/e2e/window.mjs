@@ -4,7 +4,7 @@ import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
-import { BINARY, freshHome, startProgram } from './program.mjs';
+import { BINARY, freshHome, homeEnvironment, startProgram } from './program.mjs';
 import { plantPatients } from './records.mjs';
 
 export const SCREEN = { width: 1600, height: 1000 };
@@ -22,7 +22,7 @@ export function startWindow(home = freshHome(), env = {}) {
   const child = spawn('xvfb-run', ['-a', '-s', `-screen 0 ${SCREEN.width}x${SCREEN.height}x24`,
     'sh', '-c', WITH_OWN_BUS, BINARY], {
     env: {
-      ...process.env, HOME: home.root, XDG_DATA_HOME: home.data, XDG_CACHE_HOME: home.cache,
+      ...process.env, ...homeEnvironment(home),
       OVL_TEST_EVAL_STDIN: '1', WEBKIT_DISABLE_COMPOSITING_MODE: '1', ...env,
     },
     stdio: ['pipe', 'pipe', 'pipe'],
