@@ -7,6 +7,16 @@ import { plantRows } from './records.mjs';
 
 export const HOSTILE = '<img src=x onerror=window.__pwned=1>" data-action="undo-import';
 
+// The Search count once the search is done: a long list whose rows' texts
+// are still being made says "Searching…" until it has looked at them all.
+export async function searchCount(page) {
+  const handle = await page.waitForFunction(() => {
+    const text = document.getElementById('search-count').textContent;
+    return text !== 'Searching\u2026' && text;
+  });
+  return handle.jsonValue();
+}
+
 // The menu pages that show record values.
 export const SHOWING_RECORDS = ['profiles', 'dashboard', 'ledger', 'providerMaster', 'providers', 'appointments', 'insurance',
   'auth', 'records', 'appeals', 'resources', 'contacts', 'reps', 'taxLedger', 'tax'];

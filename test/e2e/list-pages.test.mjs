@@ -3,7 +3,9 @@
 // ledger's Search and household view, and hostile values in every field shown.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { drawEveryPage, emptyPatientRows, plantedPages, familyRows, HOSTILE, hostileRows, injectedInEveryView, SHOWING_RECORDS } from './list-households.mjs';
+import {
+  drawEveryPage, emptyPatientRows, plantedPages, familyRows, HOSTILE, hostileRows, injectedInEveryView, searchCount, SHOWING_RECORDS,
+} from './list-households.mjs';
 import { largeHouseholdState, stateRows } from '../../bench/household.mjs';
 
 const PASSWORD = 'river stone';
@@ -78,10 +80,10 @@ test('the benchmark household: every page of its first patient draws; Search cou
   const box = page.locator('#screen-search');
   const first = state.householdData[1].encounters;
   await box.fill(first[7].claim.toLowerCase());
-  assert.equal(await text(page, '#search-count'), '1 Matching Items');
+  assert.equal(await searchCount(page), '1 Matching Items');
   await box.fill('Practice 7 Medical Group');
   const atPractice = first.filter((line) => line.providerId === 7).length;
-  assert.equal(await text(page, '#search-count'), `${atPractice} Matching Items`);
+  assert.equal(await searchCount(page), `${atPractice} Matching Items`);
   assert.equal(await page.locator('#content table').getAttribute('aria-rowcount'), String(atPractice + 1));
   const shownNames = await texts(page, '#content tbody tr td:nth-child(2)');
   assert.ok(shownNames.length > 0 && shownNames.every((name) => name.includes('Practice 7 Medical Group')), 'the rows drawn are the matching ones');

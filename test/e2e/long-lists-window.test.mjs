@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { plantRows } from './records.mjs';
 import { unlockedWindowOn } from './window.mjs';
 import {
-  healthRows, longListRows, manyListsRows, MANY, MANY_LISTS_SCREENS, RESULTS_TABLE, scrollToLastRow, searchFor, widthsWithAllRows,
+  healthRows, longListRows, manyListsRows, markedLedgerRows, MANY, MANY_LISTS_SCREENS, RESULTS_TABLE, scrollToLastRow, searchFor, widthsWithAllRows,
 } from './long-lists.mjs';
 import { onePatientState } from '../../bench/household.mjs';
 
@@ -36,6 +36,23 @@ test('in the window, a 20,000-line ledger reaches and opens its last line, Searc
   const form = await win.evaluate(`document.querySelector('#content [data-edit="record|${records.at(-1).uid}"]').click();
     return [...document.querySelectorAll('#modal-body input')].map((box) => box.value)`);
   assert.ok(form.includes(records.at(-1).name), form.join(', '));
+});
+
+test('in the window, keys typed into Search as a 20,000-line ledger opens, the pointer over the page, find every line that holds them', async (t) => {
+  const marked = markedLedgerRows();
+  const win = await unlockedWindowOn(t, (home) => plantRows(home, marked.rows));
+  win.xdotool('mousemove', ...(await win.onScreen('#nav [data-page="ledger"]')), 'click', 1);
+  await win.waitFor("return !!document.getElementById('screen-search')", 60000);
+  win.xdotool('mousemove', ...(await win.onScreen('#screen-search')), 'click', 1);
+  win.xdotool('type', 'qua');
+  const shown = async (typed) => {
+    await win.waitFor(`return document.getElementById('screen-search').value === ${JSON.stringify(typed)}`, 60000);
+    const { count, rows, lines } = await win.evaluate(`return (${searchFor})(null)`);
+    return { count, rows, lines };
+  };
+  assert.deepEqual(await shown('qua'), { count: '3 Matching Items', rows: 3, lines: marked.quarterly });
+  win.xdotool('key', 'BackSpace', 'BackSpace');
+  assert.deepEqual(await shown('q'), { count: '4 Matching Items', rows: 4, lines: marked.q });
 });
 
 test('in the window, Appointments, Authorizations, Representatives, Contacts and the work queue of thousands reach and open their last one; Search counts', async (t) => {

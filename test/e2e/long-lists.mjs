@@ -40,17 +40,37 @@ export async function scrollToLastRow(selector = '#content table[aria-rowcount]'
   };
 }
 
-// Types into the Search box as a user does, one input event; answers what
-// the long list (the page's first table unless chosen) shows.
-export function searchFor(text, selector = '#content table[aria-rowcount]') {
+// Puts a text into the Search box, one input event (null: what was typed
+// stays); once the search is done (a long list whose rows' texts are still
+// being made says "Searching…"), answers what the long list (the page's first
+// table unless chosen) shows.
+export async function searchFor(text, selector = '#content table[aria-rowcount]') {
   const box = document.getElementById('screen-search');
-  box.value = text;
-  box.dispatchEvent(new Event('input', { bubbles: true }));
+  if (text !== null) {
+    box.value = text;
+    box.dispatchEvent(new Event('input', { bubbles: true }));
+  }
+  const count = document.getElementById('search-count');
+  while (count.textContent === 'Searching\u2026') await new Promise((resolve) => setTimeout(resolve, 20));
   const table = document.querySelector(selector);
   return {
-    count: document.getElementById('search-count').textContent, rows: Number(table.getAttribute('aria-rowcount')) - 1,
+    count: count.textContent, rows: Number(table.getAttribute('aria-rowcount')) - 1,
     drawn: [...table.querySelectorAll('tbody tr')].map((row) => row.textContent),
+    lines: [...table.querySelectorAll('tbody tr[data-encounter]')].map((row) => row.dataset.encounter),
   };
+}
+
+// The 20,000-line patient with a few lines that alone hold a "q": "Quarterly
+// check" at the first, the middle and the last line, "Quiet room" at one
+// more. Answers the rows and those lines' ids by description.
+export function markedLedgerRows() {
+  const state = onePatientState();
+  const { encounters } = state.householdData[1];
+  const marked = { quarterly: [0, 10000, 19999], quiet: [15000] };
+  for (const index of marked.quarterly) encounters[index].desc = 'Quarterly check';
+  for (const index of marked.quiet) encounters[index].desc = 'Quiet room';
+  const ids = (indexes) => indexes.map((index) => String(encounters[index].id));
+  return { rows: stateRows(state), quarterly: ids(marked.quarterly), q: ids([...marked.quarterly, ...marked.quiet].sort((a, b) => a - b)) };
 }
 
 // How many of each list the many-lists household holds.

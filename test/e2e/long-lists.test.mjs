@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { plantedPages } from './list-households.mjs';
 import {
-  healthRows, longListRows, manyListsRows, MANY, MANY_LISTS_SCREENS, RESULTS_TABLE, scrollToLastRow, searchFor, shortLedgerRows,
+  healthRows, longListRows, manyListsRows, markedLedgerRows, MANY, MANY_LISTS_SCREENS, RESULTS_TABLE, scrollToLastRow, searchFor, shortLedgerRows,
   widthsWithAllRows,
 } from './long-lists.mjs';
 import { onePatientState } from '../../bench/household.mjs';
@@ -68,6 +68,26 @@ test('a 20,000-line ledger: its last line is reached and opens; Search narrows i
   await page.click('#content [data-provider="7"]');
   const practice = await page.evaluate(scrollToLastRow);
   assert.deepEqual([practice.rows, practice.data.encounter], [atPractice.length, String(atPractice[atPractice.length - 1].id)]);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('keys typed into Search as a 20,000-line ledger opens, the pointer over the page, find every line that holds them', async () => {
+  const marked = markedLedgerRows();
+  const { page, errors } = await openOn(marked.rows);
+  await page.click('#nav [data-page="ledger"]');
+  await page.click('#screen-search');
+  await page.keyboard.type('qua');
+  const shown = async () => {
+    const { count, rows, lines } = await page.evaluate(searchFor, null);
+    return { count, rows, lines };
+  };
+  assert.deepEqual(await shown(), { count: '3 Matching Items', rows: 3, lines: marked.quarterly });
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Backspace');
+  assert.deepEqual(await shown(), { count: '4 Matching Items', rows: 4, lines: marked.q });
+  await page.keyboard.press('Backspace');
+  assert.deepEqual((await shown()).rows, 20000);
   assert.deepEqual(errors, []);
   await page.context().close();
 });

@@ -13,7 +13,7 @@ export const SRC = path.join(path.dirname(fileURLToPath(import.meta.url)), '..',
 // The browser facilities the page's scripts may touch without a document.
 function browserGlobals() {
   return {
-    console, setTimeout, clearTimeout, setInterval, clearInterval, queueMicrotask, structuredClone,
+    console, setTimeout, clearTimeout, setInterval, clearInterval, queueMicrotask, structuredClone, performance,
     atob, btoa, TextEncoder, TextDecoder, URL, URLSearchParams, Blob, Response,
     CompressionStream, DecompressionStream, AbortController, AbortSignal, DOMException, crypto: webcrypto,
   };

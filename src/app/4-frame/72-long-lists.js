@@ -3,7 +3,8 @@
 // and below them: a ledger of 20,000 lines costs what a screenful does. A
 // row's markup is made when it comes near; rows are measured as they are
 // drawn, and one not drawn yet counts at the average of its list's kind.
-// Search filters a list's items, and printing draws every row.
+// Search filters a list's items by their rows' texts, made in the background
+// from the list's first frame, and printing draws every row.
 
 // Rows are kept drawn this many window heights above and below the view, so
 // that scrolling and Tab find them there already.
@@ -62,7 +63,7 @@ function newLongList({ kind, items, rowOf, keyOf }) {
   const id = String(longListsMade);
   const list = {
     id, kind, items, rowOf, keyOf, whole: items.length <= DRAWN_WHOLE,
-    shown: null, needle: '', texts: null, pending: null, heights: null, body: null, first: 0, last: -1, printing: false,
+    shown: null, needle: '', texts: [], searched: 0, heights: null, body: null, first: 0, last: -1, printing: false,
   };
   longLists.set(id, list);
   const seen = heightsOfKind(kind, 0);
@@ -127,7 +128,8 @@ function showLongLists(root) {
     list.below = gapOf(table, 'below');
     markRowCount(list);
     list.heights = new Float64Array(list.items.length);
-    whenIdle(() => prepareTexts(list, 0));
+    // Only a page with a Search box needs its rows' texts.
+    if (document.getElementById('screen-search')) afterFirstPaint(() => prepareTexts(list));
     // Its box opening measures and places it: asking a closed box's rows
     // where they are would lay them all out now.
     if (inClosedBox(list)) {
@@ -156,39 +158,52 @@ function rememberedHeights(list) {
   }
 }
 
-// The rows' texts for Search, made a share at a time once the list is on
-// screen, so that the first keystroke does not wait for all of them.
-const TEXTS_AT_ONCE = 500;
-
-// After the frames being drawn; a little later where the engine has no idle
-// callback.
-function whenIdle(job) {
-  const view = document.defaultView;
-  if (typeof view.requestIdleCallback === 'function') view.requestIdleCallback(job, { timeout: 1000 });
-  else setTimeout(job, 50);
+// The rows' texts for Search, made in tasks of a few milliseconds from the
+// list's first frame, whatever the pointer does (an idle callback may wait a
+// second for each share while the pointer is over the page). A Search typed
+// before they are all made shows the rows found so far at once and goes on
+// as the texts come.
+function prepareTexts(list) {
+  if (!list.body || !list.body.isConnected || textsMade(list)) return;
+  makeTexts(list, performance.now() + TASK_SLICE_MS);
+  if (list.needle !== '') showFoundSince(list);
+  if (!textsMade(list)) nextTask(() => prepareTexts(list));
+  else if (list.needle !== '') filterScreenSearch();
 }
 
-function prepareTexts(list, from) {
-  if (!list.body || !list.body.isConnected || list.texts) return;
-  if (!list.pending) list.pending = [];
-  const to = Math.min(list.items.length, from + TEXTS_AT_ONCE);
-  for (let i = from; i < to; i += 1) list.pending.push(rowText(list.rowOf(list.items[i])));
-  if (to < list.items.length) {
-    whenIdle(() => prepareTexts(list, to));
-    return;
-  }
-  list.texts = list.pending;
-  list.pending = null;
+// The rows found by a Search under way since it last looked: drawn when the
+// rows drawn reach the end of those found so far (they may be in view),
+// else only counted in the gap below.
+function showFoundSince(list) {
+  const found = list.shown.length;
+  searchFurther(list);
+  if (list.shown.length === found) return;
+  markRowCount(list);
+  if (list.last >= found - 1) placeRows(list);
+  else sizeGaps(list);
 }
 
-function searchTexts(list) {
-  if (!list.texts) {
-    const done = list.pending ? list.pending.length : 0;
-    const rest = list.items.slice(done).map((item) => rowText(list.rowOf(item)));
-    list.texts = list.pending ? list.pending.concat(rest) : rest;
-    list.pending = null;
+function textsMade(list) {
+  return list.texts.length === list.items.length;
+}
+
+// The texts of the next rows, until the time `until` (performance.now()) or
+// all of them.
+function makeTexts(list, until = Infinity) {
+  const { items, texts } = list;
+  while (texts.length < items.length) {
+    texts.push(rowText(list.rowOf(items[texts.length])));
+    if (texts.length % 64 === 0 && performance.now() >= until) break;
   }
-  return list.texts;
+}
+
+// The rows of texts made since the list was last searched, looked at.
+function searchFurther(list) {
+  const { texts, needle, shown } = list;
+  for (let index = list.searched; index < texts.length; index += 1) {
+    if (texts[index].includes(needle)) shown.push(index);
+  }
+  list.searched = texts.length;
 }
 
 // Rows just drawn: their heights kept, by position from the first.
@@ -334,50 +349,55 @@ const TEXT_OF_ENTITY = { amp: '&', lt: '<', gt: '>', quot: '"', '#39': "'" };
 
 // Search: each list under root keeps the items whose row holds the text
 // (lower-cased), drawn from the top of what is left; '' shows them all.
-// Answers how many rows are shown.
+// Answers how many rows are shown, and whether a list is still being searched.
 function filterLongLists(root, needle) {
   let shown = 0;
+  let searching = false;
   for (const list of longLists.values()) {
     if (!list.body || !list.body.isConnected || !root.contains(list.body)) continue;
     // Searched for this already: its rows and the view stay as they are.
-    if (list.needle === needle) {
-      shown += shownCount(list);
-      continue;
-    }
-    const found = needle === '' ? null : rowsHolding(list, needle);
-    list.needle = needle;
-    // The same rows as before (a letter more that every row shown holds):
-    // they and the view stay as they are.
-    if (sameRows(list, found)) {
-      list.shown = found;
-      shown += shownCount(list);
-      continue;
-    }
-    list.shown = found;
-    markRowCount(list);
-    list.body.textContent = '';
-    list.first = 0;
-    list.last = -1;
-    placeRows(list);
+    if (list.needle !== needle) searchAgain(list, needle);
+    if (needle !== '' && !textsMade(list)) searching = true;
     shown += shownCount(list);
   }
-  return shown;
+  return { shown, searching };
 }
 
-// The items whose row holds needle: a needle that adds to the one before
-// looks only among the rows that one kept.
+function searchAgain(list, needle) {
+  // A short list's texts are all made here; a long one's as far as a share
+  // of a frame goes, the rest as they come.
+  if (needle !== '') makeTexts(list, performance.now() + TASK_SLICE_MS);
+  const found = needle === '' ? null : rowsHolding(list, needle);
+  list.needle = needle;
+  // The same rows as before (a letter more that every row shown holds):
+  // they and the view stay as they are.
+  if (sameRows(list, found)) {
+    list.shown = found;
+    return;
+  }
+  list.shown = found;
+  markRowCount(list);
+  list.body.textContent = '';
+  list.first = 0;
+  list.last = -1;
+  placeRows(list);
+}
+
+// The items whose row holds needle, of those whose texts are made: a needle
+// that adds to the one before looks only among the rows that one kept.
 function rowsHolding(list, needle) {
-  const texts = searchTexts(list);
+  const { texts } = list;
   const found = [];
-  if (list.shown && list.needle !== '' && needle.startsWith(list.needle)) {
+  const narrowing = list.shown && list.needle !== '' && needle.startsWith(list.needle);
+  if (narrowing) {
     for (const index of list.shown) {
       if (texts[index].includes(needle)) found.push(index);
     }
-    return found;
   }
-  texts.forEach((text, index) => {
-    if (text.includes(needle)) found.push(index);
-  });
+  for (let index = narrowing ? list.searched : 0; index < texts.length; index += 1) {
+    if (texts[index].includes(needle)) found.push(index);
+  }
+  list.searched = texts.length;
   return found;
 }
 
@@ -392,13 +412,19 @@ function sameRows(list, shown) {
 }
 
 // Printing: every row shown is drawn while the page prints, and the view's
-// rows alone again after. A list in a closed box prints nothing of its rows.
+// rows alone again after, every text made first so that a Search under way
+// prints whole. A list in a closed box prints nothing of its rows.
 function printLongLists(printing) {
+  let searched = false;
   for (const list of longLists.values()) {
     if (!list.body || !list.body.isConnected || list.printing === printing) continue;
     if (printing && inClosedBox(list)) continue;
     list.printing = printing;
     if (printing) {
+      searched = searched || (list.needle !== '' && !textsMade(list));
+      makeTexts(list);
+      if (list.needle !== '') searchFurther(list);
+      markRowCount(list);
       list.body.innerHTML = rowsMarkup(list, 0, shownCount(list) - 1);
       titleCaseControls(list.body);
       list.first = 0;
@@ -412,4 +438,5 @@ function printLongLists(printing) {
       placeRows(list);
     }
   }
+  if (searched) filterScreenSearch();
 }

@@ -62,22 +62,10 @@ async function startPage() {
   nav();
   render('dashboard');
   showRightsFirst();
+  // The page paints only once the task that drew it is over: the start's
+  // save waits for the first page to be on screen.
   if (saveHeld) afterFirstPaint(persist);
   scheduleUpdateCheck();
-}
-
-// Writing the whole model takes longer than drawing it, and the page paints
-// only once the task that drew it is over: the start's save waits for the
-// first page to be on screen (or half a second, for a window not shown yet).
-function afterFirstPaint(callback) {
-  let done = false;
-  const once = () => {
-    if (done) return;
-    done = true;
-    callback();
-  };
-  requestAnimationFrame(() => setTimeout(once, 0));
-  setTimeout(once, 500);
 }
 
 // Only in the page: unit tests load this script without a document and start nothing.
