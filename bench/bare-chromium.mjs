@@ -64,6 +64,33 @@ export async function launchBareChromium(extraArgs = []) {
         close: () => send('Target.disposeBrowserContext', { browserContextId }),
       };
     },
+    // The private memory (Private_Clean + Private_Dirty) of the largest of
+    // this browser's renderers, in MB: with one page open, that page's own.
+    rendererPrivateMegabytes() {
+      const parents = new Map();
+      for (const entry of fs.readdirSync('/proc')) {
+        if (!/^\d+$/.test(entry)) continue;
+        try {
+          const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+          parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+        } catch {}
+      }
+      const ours = (pid) => {
+        for (let at = pid; at > 1; at = parents.get(at) || 0) if (at === child.pid) return true;
+        return false;
+      };
+      let largest = 0;
+      for (const pid of parents.keys()) {
+        if (!ours(pid)) continue;
+        try {
+          if (!fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) continue;
+          const rollup = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+          const kb = [...rollup.matchAll(/^Private_(?:Clean|Dirty):\s+(\d+) kB/gm)].reduce((sum, m) => sum + Number(m[1]), 0);
+          largest = Math.max(largest, kb / 1024);
+        } catch {}
+      }
+      return largest;
+    },
     async close() {
       await Promise.race([send('Browser.close').catch(() => {}), exited]);
       await Promise.race([exited, new Promise((resolve) => setTimeout(resolve, 5000))]);

@@ -18,6 +18,21 @@ export const PASSWORD = 'bench password';
 const UNLOCK_FORM = "return !!document.querySelector('#ovl-auth form input[name=p]')";
 const RECORDS_SHOWN = "return !!document.querySelector('#patient-select')";
 
+// In the page: the centre of an element in the view.
+const centreOf = (selector) => `const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+  return [box.x + box.width / 2, box.y + box.height / 2]`;
+
+// DevTools' fields of a key: a character, or a named key.
+function KEY_EVENTS(key) {
+  const named = { Backspace: ['Backspace', 8], ' ': ['Space', 32] };
+  if (named[key]) return { key, code: named[key][0], windowsVirtualKeyCode: named[key][1], ...(key === ' ' ? { text: ' ' } : {}) };
+  const upper = key.toUpperCase();
+  return { key, code: /\d/.test(key) ? `Digit${key}` : `Key${upper}`, windowsVirtualKeyCode: upper.charCodeAt(0), text: key };
+}
+
+// xdotool's names of the keys the benchmarks press.
+const XDOTOOL_KEYS = { ' ': 'space', Backspace: 'BackSpace', 'ctrl+a': 'ctrl+a' };
+
 // The direct tool, built once per run into the test build.
 export function directTool() {
   execFileSync('cmake', ['--build', BUILD, '--target', 'rows_direct_bench', 'ovalune'], { stdio: 'ignore' });
@@ -53,6 +68,7 @@ export async function openEngine(engine, home) {
     const program = await startProgram(home);
     const browser = await launchBareChromium(['--js-flags=--expose-gc']);
     let page = null;
+    const mouse = (type, [x, y]) => page.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
     const session = {
       engine,
       // A new page on a locked app: the unlock screen comes back.
@@ -65,6 +81,31 @@ export async function openEngine(engine, home) {
         await waitIn(page, UNLOCK_FORM, 60000);
       },
       evaluate: (body) => page.evaluate(body),
+      // A real click at the element's centre, as the pointer makes it.
+      async click(selector) {
+        const at = await page.evaluate(centreOf(selector));
+        await mouse('mouseMoved', at);
+        await mouse('mousePressed', at);
+        await mouse('mouseReleased', at);
+      },
+      // A real key press: a character, 'Backspace', or 'ctrl+a'.
+      async key(name) {
+        if (name === 'ctrl+a') {
+          const fields = { key: 'a', code: 'KeyA', windowsVirtualKeyCode: 65, modifiers: 2 };
+          await page.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', commands: ['selectAll'], ...fields });
+          await page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...fields });
+          return;
+        }
+        await page.send('Input.dispatchKeyEvent', { type: KEY_EVENTS(name).text ? 'keyDown' : 'rawKeyDown', ...KEY_EVENTS(name) });
+        await page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...KEY_EVENTS(name) });
+      },
+      // The page's renderer's private memory and its JS heap, in MB, after a
+      // garbage collection (one page is open in this browser).
+      async memory() {
+        await page.send('HeapProfiler.collectGarbage');
+        const { usedSize } = await page.send('Runtime.getHeapUsage');
+        return { heap: usedSize / 1048576, renderer: browser.rendererPrivateMegabytes() };
+      },
       async close() {
         await browser.close();
         await program.stop();
@@ -84,6 +125,12 @@ export async function openEngine(engine, home) {
       await win.waitFor(UNLOCK_FORM, 60000);
     },
     evaluate: (body) => win.evaluate(body),
+    async click(selector) {
+      win.xdotool('mousemove', ...(await win.onScreen(selector)), 'click', 1);
+    },
+    async key(name) {
+      win.xdotool('key', XDOTOOL_KEYS[name] || name);
+    },
     async close() {
       win.evaluate("window.__OVL__.invoke('quit_app'); return true").catch(() => {});
       const ended = await Promise.race([win.exited, new Promise((r) => setTimeout(r, 20000, null))]);

@@ -1,36 +1,39 @@
 #!/usr/bin/env node
-// The list pages as a user meets them, each next to the same page of a small
-// household measured in the same run:
+// The list pages as a user meets them, with real clicks and keys (DevTools'
+// input events in Chromium, xdotool in the window), each timed from the input
+// event to the frame after its work, next to the same page of a household a
+// hundredth the size measured in the same run:
 //
-//   node bench/ledger.mjs [ROUNDS]
+//   node bench/ledger.mjs [ROUNDS] [ENGINE ...]
 //
 // - the Master Ledger of one patient holding 20,000 lines and the household
-//   view of 10 patients with 20,000 lines: from the menu click to the first
-//   screen drawn (the next frame), next to the same for 200 lines. Goal: 2x.
-// - Search on those ledgers typed a letter at a time ("practice 7 m") and
-//   cleared: each keystroke and the clearing, until the rows are laid out,
-//   in Chromium and in the real window (WebKitGTK under Xvfb). Goal: the
-//   slowest keystroke within 2x of the 200-line ledger's.
-// - the page's memory (its renderer's resident size in Chromium) with the
-//   20,000-line ledger on screen, next to the 200-line ledger. Goal: 1.3x.
-// - Medical Records of 5,000 records next to 50, click to first screen.
-//   Goal: 2x.
+//   view of 10 patients with 20,000 lines: from the click on the menu to the
+//   frame that shows it, next to 200 lines. Goal: 2x.
+// - Search on a ledger just opened (a fresh list), typed "practice 7 m" a key
+//   at a time 0.3 s and 2 s after the click that opened it, then cleared
+//   (Ctrl+A, Backspace); the pointer stays over the page. The worst key next
+//   to the 200-line ledger's (goal: 2x), and the first key next to the median
+//   of the later ones (goal: 2x).
+// - Medical Records of 5,000 records next to 50, click to frame. Goal: 2x.
+// - In Chromium, the page's own renderer's private memory and its JS heap
+//   with the 20,000-line ledger on screen next to the 200-line one (goal:
+//   1.3x), and the heap after leaving the ledger next to before opening it
+//   (the page gives its memory back). One browser per household.
 //
-// Uses the test build (build-test/, or OVL_BUILD_DIR) and Debian's Chromium;
-// one household's page at a time.
-import { execFileSync } from 'node:child_process';
+// Uses the test build (build-test/, or OVL_BUILD_DIR) and Debian's Chromium.
 import os from 'node:os';
-import { freshHome, launchBrowser, startProgram } from '../test/e2e/program.mjs';
-import { plantRows } from '../test/e2e/records.mjs';
-import { startWindow } from '../test/e2e/window.mjs';
+import { freshHome } from '../test/e2e/program.mjs';
+import { ENGINES, median, openEngine, plantedHome, unlock, waitIn } from './engines.mjs';
 import { largeHouseholdState, onePatientState, stateRows } from './household.mjs';
 
-const PASSWORD = 'bench password';
 const rounds = Number(process.argv[2]) || 5;
+const chosen = process.argv.slice(3).filter((arg) => ENGINES.includes(arg));
+const engines = chosen.length ? chosen : ENGINES;
 const TYPED = 'practice 7 m';
+const DELAYS = [300, 2000];
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(1)} ms`;
+const pause = (time) => new Promise((resolve) => setTimeout(resolve, time));
 
 // The state kept to `share` of its ledger lines and records (1 keeps all).
 function shrunk(state, share) {
@@ -52,166 +55,148 @@ function recordsState() {
   return state;
 }
 
-// In the page (Chromium, and the window as source text: no line comments).
-async function clickToDrawn({ page, all }) {
-  const content = document.getElementById('content');
+// In the page (source text for both engines: no line comments): each click
+// and each key other than a modifier or Ctrl+A is timed from its event to
+// the frame after the task that handled it.
+const RECORDER = `
+  if (!window.__inputTimes) {
+    window.__inputTimes = [];
+    const note = (event) => {
+      if (event.type === 'keydown' && (event.ctrlKey || (event.key.length !== 1 && event.key !== 'Backspace'))) return;
+      const begin = event.timeStamp;
+      setTimeout(() => requestAnimationFrame(() => setTimeout(() => window.__inputTimes.push(performance.now() - begin), 0)), 0);
+    };
+    window.addEventListener('click', note, true);
+    window.addEventListener('keydown', note, true);
+  }
+  return window.__inputTimes.length;`;
+
+// In the page: the profiles page on top, the view of the ledger chosen, the
+// garbage collected where the engine lets a page ask.
+const RESET = (all) => `
   render('profiles');
   window.scrollTo(0, 0);
-  content.offsetHeight;
+  document.getElementById('content').offsetHeight;
   if (typeof window.gc === 'function') window.gc();
-  showHouseholdLedger(all);
-  const begin = performance.now();
-  document.querySelector(`#nav [data-page="${page}"]`).click();
-  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-  return performance.now() - begin;
+  showHouseholdLedger(${all});
+  return true`;
+
+// One input, real, timed: answers its time once the frame after it is done.
+async function timed(session, input) {
+  const before = await session.evaluate(RECORDER);
+  await input();
+  await waitIn(session, `return window.__inputTimes.length > ${before}`, 120000);
+  return session.evaluate(`return window.__inputTimes[${before}]`);
 }
 
-function typeAndClear(typed) {
-  const box = document.getElementById('screen-search');
-  const content = document.getElementById('content');
+const openPage = (session, page) => timed(session, () => session.click(`#nav [data-page="${page}"]`));
+
+async function drawn(session, page, all) {
   const times = [];
-  const key = (value) => {
-    box.value = value;
-    const begin = performance.now();
-    box.dispatchEvent(new Event('input', { bubbles: true }));
-    content.offsetHeight;
-    times.push(performance.now() - begin);
-  };
-  for (let i = 1; i <= typed.length; i += 1) key(typed.slice(0, i));
-  const count = document.getElementById('search-count').textContent;
-  key('');
-  return { times, count };
-}
-
-// The resident memory of the browser's renderers, in MB: one page is open.
-function rendererMegabytes() {
-  const table = execFileSync('ps', ['-eo', 'pid=,ppid=,rss=,args='], { encoding: 'utf8' }).trim().split('\n')
-    .map((line) => /^\s*(\d+)\s+(\d+)\s+(\d+)\s+(.*)$/.exec(line)).filter(Boolean)
-    .map(([, pid, ppid, rss, args]) => ({ pid: +pid, ppid: +ppid, rss: +rss, args }));
-  const ours = new Set([process.pid]);
-  for (let grown = true; grown;) {
-    grown = false;
-    for (const row of table) {
-      if (!ours.has(row.pid) && ours.has(row.ppid)) { ours.add(row.pid); grown = true; }
-    }
-  }
-  const kb = table.filter((row) => ours.has(row.pid) && row.args.includes('--type=renderer')).reduce((sum, row) => sum + row.rss, 0);
-  return kb / 1024;
-}
-
-async function plantedHome(state) {
-  const home = freshHome();
-  const program = await startProgram(home);
-  await program.invoke('set_password', { password: PASSWORD, hint: '' });
-  plantRows(home, stateRows(state));
-  await program.invoke('lock');
-  return { home, program };
-}
-
-async function openHousehold(browser, state) {
-  const { program } = await plantedHome(state);
-  const page = await (await browser.newContext({ viewport: { width: 1400, height: 900 } })).newPage();
-  const errors = [];
-  page.on('pageerror', (err) => errors.push(err.message));
-  page.on('crash', () => errors.push('the page crashed'));
-  await page.goto(program.url);
-  await page.fill('#ovl-auth input[name="p"]', PASSWORD);
-  await page.click('#ovl-auth form button[type="submit"]');
-  await page.waitForSelector('#patient-select', { timeout: 120000 });
-  await page.waitForSelector('#ovl-save-status[data-state="saved"]', { timeout: 120000 });
-  return {
-    page,
-    async close() {
-      for (const error of errors) console.log(`page error: ${error}`);
-      await page.context().close();
-      await program.stop();
-    },
-  };
-}
-
-async function inChromium(browser, state, label) {
-  const open = await openHousehold(browser, state);
-  const { page } = open;
-  const figures = { label };
-  const drawn = async (view, all) => {
-    const times = [];
-    for (let round = 0; round < rounds; round++) times.push(await page.evaluate(clickToDrawn, { page: view, all }));
-    return median(times);
-  };
-  figures.one = await drawn('ledger', false);
-  figures.household = await drawn('ledger', true);
-  figures.records = await drawn('records', false);
-  await page.evaluate(clickToDrawn, { page: 'ledger', all: false });
-  const keys = [];
-  let count = '';
   for (let round = 0; round < rounds; round++) {
-    const typed = await page.evaluate(typeAndClear, TYPED);
-    keys.push(typed.times);
-    count = typed.count;
+    await session.evaluate(RESET(all));
+    times.push(await openPage(session, page));
   }
-  figures.keys = keys[0].map((_, i) => median(keys.map((times) => times[i])));
-  figures.count = count;
-  await page.evaluate(() => window.gc());
-  await new Promise((resolve) => setTimeout(resolve, 500));
-  figures.memory = rendererMegabytes();
-  await open.close();
+  return median(times);
+}
+
+// The ledger opened fresh, Search typed `delay` ms after the click that
+// opened it: each key's time, then the clearing's.
+async function typedAfter(session, delay) {
+  await session.evaluate(RESET(false));
+  const opened = Date.now();
+  await openPage(session, 'ledger');
+  await pause(Math.max(0, opened + delay - Date.now()));
+  await session.click('#screen-search');
+  const keys = [];
+  for (const key of TYPED) keys.push(await timed(session, () => session.key(key)));
+  const count = await session.evaluate("return document.getElementById('search-count').textContent");
+  await session.key('ctrl+a');
+  const cleared = await timed(session, () => session.key('Backspace'));
+  return { keys, cleared, count };
+}
+
+async function searched(session) {
+  const figures = {};
+  for (const delay of DELAYS) {
+    const runs = [];
+    for (let round = 0; round < rounds; round++) runs.push(await typedAfter(session, delay));
+    figures[delay] = {
+      worst: median(runs.map((run) => Math.max(...run.keys, run.cleared))),
+      first: median(runs.map((run) => run.keys[0])),
+      later: median(runs.flatMap((run) => run.keys.slice(1))),
+      keys: run0Keys(runs),
+      count: runs[0].count,
+    };
+  }
   return figures;
 }
 
-async function inWindow(state) {
-  const { home, program } = await plantedHome(state);
-  await program.stop();
-  const win = startWindow(home);
+// Each key's median over the runs, the clearing last.
+const run0Keys = (runs) => [...runs[0].keys.map((_, i) => median(runs.map((run) => run.keys[i]))), median(runs.map((run) => run.cleared))];
+
+async function onHousehold(engine, state, what) {
+  const session = await openEngine(engine, await plantedHome(freshHome(), stateRows(state)));
   try {
-    await win.displayKnown;
-    await win.waitFor("return !!document.querySelector('#ovl-auth form input[name=p]')", 60000);
-    await win.evaluate(`const form = document.querySelector('#ovl-auth form'); form.p.value = ${JSON.stringify(PASSWORD)}; form.requestSubmit(); await OVL_READY; return true`);
-    await win.waitFor("return !!document.querySelector('#patient-select')", 120000);
-    const one = await win.evaluate(`return await (${clickToDrawn})({ page: 'ledger', all: false })`);
-    const keys = [];
-    for (let round = 0; round < rounds; round++) keys.push(await win.evaluate(`return (${typeAndClear})(${JSON.stringify(TYPED)})`));
-    return { one, keys: keys[0].times.map((_, i) => median(keys.map((typed) => typed.times[i]))), count: keys[0].count };
+    await unlock(session);
+    await waitIn(session, "return document.querySelector('#ovl-save-status')?.dataset.state === 'saved'");
+    await session.evaluate(RECORDER);
+    const figures = {};
+    if (what.includes('memory') && session.memory) {
+      await session.evaluate(RESET(false));
+      figures.before = await session.memory();
+    }
+    if (what.includes('one')) figures.one = await drawn(session, 'ledger', false);
+    if (what.includes('household')) figures.household = await drawn(session, 'ledger', true);
+    if (what.includes('records')) figures.records = await drawn(session, 'records', false);
+    if (what.includes('keys')) figures.keys = await searched(session);
+    if (what.includes('memory') && session.memory) {
+      await session.evaluate(RESET(false));
+      await openPage(session, 'ledger');
+      figures.memory = await session.memory();
+      await session.evaluate(RESET(false));
+      figures.after = await session.memory();
+    }
+    return figures;
   } finally {
-    win.kill();
+    await session.close();
   }
 }
 
 function report(label, took, base, goal, unit = ms) {
   const ratio = took / base;
   const verdict = ratio <= goal ? 'met' : 'NOT MET';
-  console.log(`${label.padEnd(44)} ${unit(took).padStart(10)}  small ${unit(base).padStart(10)}  ratio ${ratio.toFixed(2)}x  (goal ${goal}x: ${verdict})`);
+  console.log(`  ${label.padEnd(50)} ${unit(took).padStart(10)}  next to ${unit(base).padStart(10)}  ${ratio.toFixed(2)}x  (goal ${goal}x: ${verdict})`);
 }
 
-const keyLine = (figures) => `${figures.keys.map((time) => time.toFixed(1)).join(' ')} ms (${figures.count})`;
+const mb = (value) => `${value.toFixed(0)} MB`;
 
-const browser = await launchBrowser(['--js-flags=--expose-gc']);
-try {
-  console.log(`medians of ${rounds} rounds; load average ${os.loadavg().map((load) => load.toFixed(1)).join(' ')}\n`);
-  const big = await inChromium(browser, onePatientState(), '20,000 lines');
-  const small = await inChromium(browser, shrunk(onePatientState(), 0.01), '200 lines');
-  const bigHouse = await inChromium(browser, largeHouseholdState(), '20,000 lines');
-  const smallHouse = await inChromium(browser, shrunk(largeHouseholdState(), 0.01), '200 lines');
-  const manyRecords = await inChromium(browser, recordsState(), '5,000 records');
-  const fewRecords = await inChromium(browser, shrunk(recordsState(), 0.01), '50 records');
+console.log(`medians of ${rounds} rounds; load average ${os.loadavg().map((load) => load.toFixed(1)).join(' ')}`);
+for (const engine of engines) {
+  const all = ['one', 'keys', 'memory'];
+  const big = await onHousehold(engine, onePatientState(), all);
+  const small = await onHousehold(engine, shrunk(onePatientState(), 0.01), all);
+  const bigHouse = await onHousehold(engine, largeHouseholdState(), ['household']);
+  const smallHouse = await onHousehold(engine, shrunk(largeHouseholdState(), 0.01), ['household']);
+  const manyRecords = await onHousehold(engine, recordsState(), ['records']);
+  const fewRecords = await onHousehold(engine, shrunk(recordsState(), 0.01), ['records']);
 
-  console.log('Chromium, from the menu click to the first screen drawn');
+  console.log(`\n${engine}: from the click on the menu to the frame that shows the page (20,000 next to 200)`);
   report('Master Ledger, one patient, 20,000 lines', big.one, small.one, 2);
   report('Master Ledger, household, 20,000 lines', bigHouse.household, smallHouse.household, 2);
-  report('Medical Records, 5,000 records', manyRecords.records, fewRecords.records, 2);
-  console.log(`\nChromium, Search typed "${TYPED}" a letter at a time, then cleared (the last figure)`);
-  console.log(`  20,000 lines: ${keyLine(big)}`);
-  console.log(`  200 lines:    ${keyLine(small)}`);
-  report('slowest keystroke or clearing, 20,000 lines', Math.max(...big.keys), Math.max(...small.keys), 2);
-  console.log('\nChromium, the page\'s memory with the ledger on screen');
-  report('renderer memory, 20,000 lines', big.memory, small.memory, 1.3, (mb) => `${mb.toFixed(0)} MB`);
-
-  const bigWindow = await inWindow(onePatientState());
-  const smallWindow = await inWindow(shrunk(onePatientState(), 0.01));
-  console.log(`\nthe window (WebKitGTK), Search typed "${TYPED}" a letter at a time, then cleared`);
-  console.log(`  20,000 lines: ${keyLine(bigWindow)}`);
-  console.log(`  200 lines:    ${keyLine(smallWindow)}`);
-  report('slowest keystroke or clearing, 20,000 lines', Math.max(...bigWindow.keys), Math.max(...smallWindow.keys), 2);
-  report('Master Ledger drawn, one patient, 20,000 lines', bigWindow.one, smallWindow.one, 2);
-} finally {
-  await browser.close();
+  report('Medical Records, 5,000 records (next to 50)', manyRecords.records, fewRecords.records, 2);
+  for (const delay of DELAYS) {
+    console.log(`${engine}: Search on a fresh list, "${TYPED}" typed ${delay / 1000} s after opening, then cleared (key to frame)`);
+    console.log(`    20,000 lines: ${big.keys[delay].keys.map((time) => time.toFixed(1)).join(' ')} ms (${big.keys[delay].count})`);
+    console.log(`    200 lines:    ${small.keys[delay].keys.map((time) => time.toFixed(1)).join(' ')} ms (${small.keys[delay].count})`);
+    report('worst key, 20,000 lines (next to 200)', big.keys[delay].worst, small.keys[delay].worst, 2);
+    report('first key, 20,000 lines (next to the later keys)', big.keys[delay].first, big.keys[delay].later, 2);
+  }
+  if (big.memory) {
+    console.log(`${engine}: the page's memory (its renderer's private memory, its JS heap after a collection)`);
+    report('renderer, 20,000-line ledger on screen (next to 200)', big.memory.renderer, small.memory.renderer, 1.3, mb);
+    report('JS heap, 20,000-line ledger on screen (next to 200)', big.memory.heap, small.memory.heap, 1.3, mb);
+    report('JS heap after leaving it (next to before opening)', big.after.heap, big.before.heap, 1.1, mb);
+    report('renderer after leaving it (next to before opening)', big.after.renderer, big.before.renderer, 1.1, mb);
+  }
 }

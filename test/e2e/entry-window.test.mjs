@@ -9,19 +9,10 @@ import { windowWithPatient } from './window.mjs';
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The centre of an element on the screen: the window's place plus the
-// element's place in the page (the page fills the window).
-async function onScreen(win, selector) {
-  const [x, y] = await win.evaluate(`const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
-    return [box.x + box.width / 2, box.y + box.height / 2]`);
-  const origin = win.geometry();
-  return [Math.round(origin.x + x), Math.round(origin.y + y)];
-}
-
 // Press, move a little so the drag starts, move over the target, let go.
 async function pointerDrag(win, fromSelector, toSelector) {
-  const [x1, y1] = await onScreen(win, fromSelector);
-  const [x2, y2] = await onScreen(win, toSelector);
+  const [x1, y1] = await win.onScreen(fromSelector);
+  const [x2, y2] = await win.onScreen(toSelector);
   win.xdotool('mousemove', x1, y1, 'mousedown', 1);
   for (const [x, y] of [[x1 + 6, y1 + 6], [x1 + 20, y1 + 10], [x2 - 10, y2], [x2, y2]]) {
     await pause(150);
@@ -52,10 +43,10 @@ test('in the window, the pointer drags a chip and a box\'s handle into boxes; a 
   await pointerDrag(win, '#entry-form .entry-field[data-ref="h:appealBy"] .grip', '#entry-form .entry-field[data-ref="h:reason"]');
   assert.deepEqual([await value(win, 'h:reason'), await value(win, 'h:appealBy')], ['2026-10-10', '']);
 
-  const moveTo = await onScreen(win, '#entry-form .entry-field[data-ref="h:reason"] [data-entry-action="move"]');
+  const moveTo = await win.onScreen('#entry-form .entry-field[data-ref="h:reason"] [data-entry-action="move"]');
   win.xdotool('mousemove', ...moveTo, 'click', 1);
   await win.waitFor("return document.activeElement && document.activeElement.id === 'entry-putin-to'");
-  const cancel = await onScreen(win, '#entry-root > .entry-pop [data-entry-action="pop-close"]');
+  const cancel = await win.onScreen('#entry-root > .entry-pop [data-entry-action="pop-close"]');
   win.xdotool('mousemove', ...cancel, 'click', 1);
   await win.waitFor("return document.querySelector('#entry-root > .entry-pop').hidden");
 
@@ -65,7 +56,7 @@ test('in the window, the pointer drags a chip and a box\'s handle into boxes; a 
   await pause(300);
   const shot = win.screenshot(path.join(ROOT, 'test-artifacts', 'window-entry-close.png'));
   assert.ok(shot.colours > 8, `the screen looks blank (${shot.colours} colours)`);
-  const keep = await onScreen(win, '#entry-root > .entry-pop [data-entry-action="pop-close"]');
+  const keep = await win.onScreen('#entry-root > .entry-pop [data-entry-action="pop-close"]');
   win.xdotool('mousemove', ...keep, 'click', 1);
   await win.waitFor("return document.querySelector('#entry-root > .entry-pop').hidden");
   assert.equal(await value(win, 'h:reason'), '2026-10-10');

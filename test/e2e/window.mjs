@@ -90,6 +90,14 @@ export function startWindow(home = freshHome(), env = {}) {
       return [...tree.matchAll(/"([^"]*)": \("ovalune" "Ovalune"\)\s+(\d+)x(\d+)/g)]
         .map((m) => ({ title: m[1], width: +m[2], height: +m[3] }));
     },
+    // The centre of an element on the screen: the window's place plus the
+    // element's place in the page (the page fills the window).
+    async onScreen(selector) {
+      const [x, y] = await evaluate(`const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+        return [box.x + box.width / 2, box.y + box.height / 2]`);
+      const origin = this.geometry();
+      return [Math.round(origin.x + x), Math.round(origin.y + y)];
+    },
     // The size hints the window gives the window manager, e.g. "program specified minimum size: 980 by 700".
     sizeHints() {
       const tree = execFileSync('xwininfo', ['-root', '-tree', '-display', display], { encoding: 'utf8', env: { ...process.env, XAUTHORITY: xauthority } });
