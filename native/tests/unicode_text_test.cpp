@@ -82,6 +82,17 @@ TEST(UnicodeText, CountsAndCutsInUtf16Units) {
   EXPECT_EQ(utf16_prefix_bytes(long_text, 2401), 4201u);
   EXPECT_EQ(utf16_prefix_bytes(long_text, 2402), std::nullopt);
   EXPECT_EQ(utf16_prefix_bytes(long_text, 4000), long_text.size());
+  // Counted eight bytes at a time: every kind of byte at every place in a
+  // word, and a tail shorter than a word.
+  const std::string kinds[] = {"a",    "\u00e9", "\u20ac",    "\U0001F600",
+                               "\x7f", "\u07ff", "\U0010FFFF"};
+  const std::size_t units[] = {1, 1, 1, 2, 1, 1, 2};
+  for (std::size_t offset = 0; offset < 9; ++offset) {
+    for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+      const std::string text = std::string(offset, 'x') + kinds[kind] + std::string(9, 'y');
+      EXPECT_EQ(utf16_length(text), offset + units[kind] + 9) << offset << " " << kind;
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -90,14 +93,27 @@ bool is_valid_utf8(std::string_view bytes) {
 
 namespace {
 
-// UTF-16 code units of whole UTF-8 characters: one per lead byte, one more for
-// a four-byte character. Branch-free, so that the compiler runs it on whole
-// vectors at a time: rows of a hundred megabytes pass through it.
+// UTF-16 code units of whole UTF-8 characters: one per byte, less one per
+// continuation byte (10xxxxxx), plus one per four-byte lead (11110xxx).
+// Eight bytes at a time, an ASCII word at once: every stored row passes
+// through it at each load.
 std::size_t units_of(const unsigned char* p, std::size_t n) {
-  std::size_t units = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    units +=
-        static_cast<std::size_t>((p[i] & 0xC0) != 0x80) + static_cast<std::size_t>(p[i] >= 0xF0);
+  constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+  std::size_t units = n;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    if ((word & kTopBits) == 0) continue;
+    // Each byte's bit 7 and the bits below it shifted up to bit 7, byte by byte.
+    const std::uint64_t continuation = word & ~(word << 1) & kTopBits;
+    const std::uint64_t four_byte_lead = word & (word << 1) & (word << 2) & (word << 3) & kTopBits;
+    units -= static_cast<std::size_t>(std::popcount(continuation));
+    units += static_cast<std::size_t>(std::popcount(four_byte_lead));
+  }
+  for (; i < n; ++i) {
+    units -= static_cast<std::size_t>((p[i] & 0xC0) == 0x80);
+    units += static_cast<std::size_t>(p[i] >= 0xF0);
   }
   return units;
 }
