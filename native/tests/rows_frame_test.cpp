@@ -12,12 +12,47 @@ namespace {
 // Texts that JSON would escape, and characters the page counts as two units.
 const std::string kOdd = "{\"a\":\"\\\\ \\n \\u2028\",\"b\":\"\u00e9\U0001F600\"}\n\"";
 
-TEST(RowsFrame, ARepliesRowsAsTheyAreWithTheirLengthsInUtf16Units) {
-  const std::vector<TextRow> rows = {{"global", "{}"}, {"household:1", kOdd}, {"x", ""}};
-  EXPECT_EQ(rows_reply_frame(rows),
+// Rows packed as the store reads them, with `room` bytes kept before them
+// (-1: as much as a frame's head needs).
+PackedTexts packed(const std::vector<std::pair<std::string, std::string>>& rows, int room = 0) {
+  PackedTexts texts;
+  for (const auto& [key, data] : rows) texts.entries.push_back({key, data.size()});
+  texts.room = room < 0 ? rows_frame_room(texts.entries) : static_cast<std::size_t>(room);
+  texts.buffer.assign(texts.room, '?');
+  for (const auto& [key, data] : rows) texts.buffer += data;
+  return texts;
+}
+
+TEST(RowsFrame, ARepliesRowsAsTheyAreWithTheirLengthsInUtf16UnitsOrInBytes) {
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"global", "{}"}, {"household:1", kOdd}, {"x", ""}};
+  EXPECT_EQ(rows_reply_frame(packed(rows), FrameLengths::kUtf16Units),
             "ovl-rows:{\"rows\":[[\"global\",2],[\"household:1\",32],[\"x\",0]]}\n{}" + kOdd);
-  EXPECT_EQ(rows_reply_frame({}), "ovl-rows:{\"rows\":[]}\n");
-  EXPECT_EQ(rows_reply_json({{"global", "{\"a\":1}"}}), R"([{"key":"global","data":"{\"a\":1}"}])");
+  EXPECT_EQ(rows_reply_frame(packed(rows), FrameLengths::kBytes),
+            "ovl-rows:{\"rows\":[[\"global\",2],[\"household:1\",35],[\"x\",0]]}\n{}" + kOdd);
+  EXPECT_EQ(rows_reply_frame(packed({}), FrameLengths::kBytes), "ovl-rows:{\"rows\":[]}\n");
+  EXPECT_EQ(rows_reply_json(packed({{"global", "{\"a\":1}"}}, 5)),
+            R"([{"key":"global","data":"{\"a\":1}"}])");
+}
+
+// The texts stay where the store read them: the head fills the room kept
+// before them, padded with spaces where its lengths are shorter.
+TEST(RowsFrame, TheHeadIsWrittenIntoTheRoomKeptBeforeTheTexts) {
+  const std::string faces = "\U0001F600\U0001F600\U0001F600";  // 12 bytes, 6 units
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"global", "{}"}, {"household:1", kOdd}, {"household:2", faces}};
+  auto texts = packed(rows, -1);
+  const std::size_t room = texts.room;
+  const char* data = texts.buffer.data();
+  const std::string frame = rows_reply_frame(std::move(texts), FrameLengths::kBytes);
+  EXPECT_EQ(frame.data(), data);
+  EXPECT_EQ(frame,
+            "ovl-rows:{\"rows\":[[\"global\",2],[\"household:1\",35],[\"household:2\",12]]}\n{}" +
+                kOdd + faces);
+  EXPECT_EQ(rows_reply_frame(packed(rows, -1), FrameLengths::kUtf16Units),
+            "ovl-rows:{\"rows\":[[\"global\",2],[\"household:1\",32],[\"household:2\",6]]} \n{}" +
+                kOdd + faces);
+  EXPECT_EQ(frame.size(), room + 2 + kOdd.size() + faces.size());
 }
 
 TEST(RowsFrame, ACommandFrameGivesTheArgumentsWithTheRowsPutIn) {
@@ -62,10 +97,11 @@ TEST(RowsFrame, ARowsReplyIsAFrameOnlyWhereThePageTakesOne) {
   std::vector<std::pair<bool, std::string>> sent;
   std::string framed;
   Responder plain([&](bool ok, std::string body) { sent.emplace_back(ok, std::move(body)); });
-  plain.ok_rows({{"global", "{}"}});
-  Responder frames([&](bool ok, std::string body) { sent.emplace_back(ok, std::move(body)); },
-                   [&](std::string frame) { framed = std::move(frame); });
-  frames.ok_rows({{"global", "{}"}});
+  plain.ok_rows(packed({{"global", "{}"}}));
+  Responder frames(
+      [&](bool ok, std::string body) { sent.emplace_back(ok, std::move(body)); },
+      [&](PackedTexts rows) { framed = rows_reply_frame(std::move(rows), FrameLengths::kBytes); });
+  frames.ok_rows(packed({{"global", "{}"}}));
   frames.fail("only one reply goes out");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], std::make_pair(true, std::string(R"([{"key":"global","data":"{}"}])")));

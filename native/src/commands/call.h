@@ -45,7 +45,7 @@ class Call {
 
   // Answers with rows of text, which the page's bridge may take as they are;
   // the router then sends no reply of its own.
-  void reply_rows(std::vector<shell::TextRow> rows) {
+  void reply_rows(PackedTexts rows) {
     answered_later_ = true;
     invoke_.responder.ok_rows(std::move(rows));
   }

@@ -1,6 +1,7 @@
 // The saved state's commands: every row back, or the rows replaced, those the
 // page names to keep left as they are.
 #include "commands/commands.h"
+#include "shell/bridge/rows_frame.h"
 
 namespace ovl::commands {
 namespace {
@@ -64,11 +65,8 @@ Result<std::vector<RowView>> decode_rows(const Json& rows) {
 Result<Work> load_state(Call& call) {
   return Work([&call]() -> Reply {
     auto db = OVL_TRY(call.db());
-    std::vector<shell::TextRow> rows;
-    for (auto& row : OVL_TRY(load_rows(*db))) {
-      rows.push_back({std::move(row.key), std::move(row.data)});
-    }
-    call.reply_rows(std::move(rows));
+    // Read straight into the reply, with room for its frame's head.
+    call.reply_rows(OVL_TRY(load_rows(*db, shell::rows_frame_room)));
     return Json(nullptr);
   });
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "base/packed_texts.h"
 #include "base/result.h"
 #include "base/stop_signal.h"
 
@@ -34,21 +35,15 @@ struct Payload {
   std::string bytes;
 };
 
-// One row of text as a reply carries it: a key and its data, as stored.
-struct TextRow {
-  std::string key;
-  std::string data;
-};
-
 // The reply channel of one command. Exactly one reply goes out; later ones are
 // dropped. Callable from any thread.
 class Responder {
  public:
   // ok: body is the JSON text of the value; failure: body is the message.
   using Sink = std::function<void(bool ok, std::string body)>;
-  // A reply of rows as a rows frame (bridge/rows_frame.h), for a page whose
-  // bridge reads them so; the frame is the whole reply.
-  using FrameSink = std::function<void(std::string frame)>;
+  // A reply of rows, for a page whose bridge reads them as a rows frame
+  // (bridge/rows_frame.h): the transport frames them as its page reads them.
+  using FrameSink = std::function<void(PackedTexts rows)>;
 
   Responder() = default;
   explicit Responder(Sink sink, FrameSink frames = nullptr)
@@ -59,7 +54,7 @@ class Responder {
   void ok_raw(std::string json_text) const { send(true, std::move(json_text)); }
   // Rows of text: as a frame where the page takes one, else as JSON objects
   // with `key` and `data`.
-  void ok_rows(std::vector<TextRow> rows) const;
+  void ok_rows(PackedTexts rows) const;
   void fail(std::string message) const { send(false, std::move(message)); }
 
  private:

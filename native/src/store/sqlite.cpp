@@ -70,6 +70,26 @@ std::string Statement::column_text(int col) const {
   return text ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
 }
 
+Result<Blob> Blob::open(Connection& conn, const char* table, const char* column, long long rowid) {
+  sqlite3_blob* blob = nullptr;
+  int rc = sqlite3_blob_open(conn.get(), "main", table, column, rowid, 0, &blob);
+  Blob opened(blob, conn.get());
+  if (rc != SQLITE_OK) return fail(conn.last_error());
+  return opened;
+}
+
+Result<void> Blob::reopen(long long rowid) {
+  if (sqlite3_blob_reopen(blob_.get(), rowid) != SQLITE_OK) return fail(sqlite3_errmsg(db_));
+  return {};
+}
+
+Result<void> Blob::read(char* out) const {
+  if (sqlite3_blob_read(blob_.get(), out, sqlite3_blob_bytes(blob_.get()), 0) != SQLITE_OK) {
+    return fail(sqlite3_errmsg(db_));
+  }
+  return {};
+}
+
 Result<Transaction> Transaction::begin(Connection& conn, const char* begin_sql) {
   OVL_CHECK(conn.exec(begin_sql));
   return Transaction(&conn);

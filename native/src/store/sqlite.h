@@ -63,6 +63,29 @@ class Statement {
   sqlite3* db_;
 };
 
+struct BlobCloser {
+  void operator()(sqlite3_blob* blob) const { sqlite3_blob_close(blob); }
+};
+
+// One stored value read as bytes straight from its pages, without SQLite
+// putting it together in a buffer of its own first; its size is known before
+// any of it is read. Valid while the transaction it was opened in lasts.
+class Blob {
+ public:
+  static Result<Blob> open(Connection& conn, const char* table, const char* column,
+                           long long rowid);
+  // The same column of another row.
+  Result<void> reopen(long long rowid);
+  std::size_t size() const { return static_cast<std::size_t>(sqlite3_blob_bytes(blob_.get())); }
+  // The whole value into `out`, which holds size() bytes.
+  Result<void> read(char* out) const;
+
+ private:
+  Blob(sqlite3_blob* blob, sqlite3* db) : blob_(blob), db_(db) {}
+  std::unique_ptr<sqlite3_blob, BlobCloser> blob_;
+  sqlite3* db_;
+};
+
 // BEGIN in the constructor, ROLLBACK in the destructor unless committed.
 class Transaction {
  public:

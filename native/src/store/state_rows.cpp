@@ -1,5 +1,6 @@
 #include "store/state_rows.h"
 
+#include <optional>
 #include <set>
 
 #include "base/unicode_text.h"
@@ -9,16 +10,13 @@ namespace {
 
 constexpr const char* kIncomplete = "refusing to save: incomplete data";
 
-// A stored value the reply cannot carry as text.
-Result<std::string> column_as_text(const sql::Statement& stmt, int col, const char* name) {
-  if (stmt.column_type(col) != SQLITE_TEXT) {
-    return fail("Invalid column type at index: " + std::to_string(col) + ", name: " + name);
-  }
-  std::string text = stmt.column_text(col);
-  if (!text::is_valid_utf8(text)) {
-    return fail("Invalid UTF-8 text at index: " + std::to_string(col) + ", name: " + name);
-  }
-  return text;
+// A stored value the reply cannot carry as text, by its column in
+// "SELECT key, data".
+std::string not_text(int col, const char* name) {
+  return "Invalid column type at index: " + std::to_string(col) + ", name: " + name;
+}
+std::string not_utf8(int col, const char* name) {
+  return "Invalid UTF-8 text at index: " + std::to_string(col) + ", name: " + name;
 }
 
 // Deletes every stored row but those named; each of them must be stored, or
@@ -61,16 +59,52 @@ Result<void> check_complete_save(const std::vector<RowView>& rows,
   return fail(kIncomplete);
 }
 
-Result<std::vector<StoredRow>> load_rows(Db& db) {
+Result<PackedTexts> load_rows(Db& db, const RoomBefore& room_before) {
   auto conn = OVL_TRY(db.conn.lock());
-  auto stmt = OVL_TRY(conn->prepare("SELECT key, data FROM ovl_store ORDER BY key"));
-  std::vector<StoredRow> rows;
-  while (OVL_TRY(stmt.step())) {
-    auto key = OVL_TRY(column_as_text(stmt, 0, "key"));
-    auto data = OVL_TRY(column_as_text(stmt, 1, "data"));
-    rows.push_back({std::move(key), std::move(data)});
+  // One read transaction: the sizes and the texts are of the same rows.
+  auto tx = OVL_TRY(sql::Transaction::begin(*conn, "BEGIN DEFERRED"));
+  PackedTexts packed;
+  std::vector<long long> rowids;
+  {
+    // The type is in a row's header: no value is read yet.
+    auto stmt =
+        OVL_TRY(conn->prepare("SELECT rowid, key, typeof(data) FROM ovl_store ORDER BY key"));
+    while (OVL_TRY(stmt.step())) {
+      if (stmt.column_type(1) != SQLITE_TEXT) return fail(not_text(0, "key"));
+      std::string key = stmt.column_text(1);
+      if (!text::is_valid_utf8(key)) return fail(not_utf8(0, "key"));
+      if (stmt.column_text(2) != "text") return fail(not_text(1, "data"));
+      rowids.push_back(stmt.column_int64(0));
+      packed.entries.push_back({std::move(key), 0});
+    }
   }
-  return rows;
+  std::optional<sql::Blob> blob;
+  const auto open_at = [&](long long rowid) -> Result<void> {
+    if (blob) return blob->reopen(rowid);
+    blob = OVL_TRY(sql::Blob::open(*conn, "ovl_store", "data", rowid));
+    return {};
+  };
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < rowids.size(); ++i) {
+    OVL_CHECK(open_at(rowids[i]));
+    packed.entries[i].bytes = blob->size();
+    total += blob->size();
+  }
+  packed.room = room_before ? room_before(packed.entries) : 0;
+  packed.buffer.resize(packed.room + total);
+  std::size_t at = packed.room;
+  for (std::size_t i = 0; i < rowids.size(); ++i) {
+    OVL_CHECK(open_at(rowids[i]));
+    if (blob->size() != packed.entries[i].bytes) return fail("The stored rows changed while read.");
+    OVL_CHECK(blob->read(packed.buffer.data() + at));
+    if (!text::is_valid_utf8(std::string_view(packed.buffer).substr(at, packed.entries[i].bytes))) {
+      return fail(not_utf8(1, "data"));
+    }
+    at += packed.entries[i].bytes;
+  }
+  blob.reset();
+  OVL_CHECK(tx.commit());
+  return packed;
 }
 
 Result<void> replace_rows(Db& db, const std::vector<RowView>& rows,

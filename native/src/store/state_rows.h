@@ -2,10 +2,12 @@
 // each holding JSON text that is stored and returned byte for byte.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/packed_texts.h"
 #include "base/result.h"
 #include "store/db.h"
 
@@ -17,19 +19,19 @@ struct RowView {
   std::string_view data;
 };
 
-// One stored row as read back.
-struct StoredRow {
-  std::string key;
-  std::string data;
-};
-
 // A save without the shared `global` row would wipe every patient's records;
 // `keep` names stored rows the save leaves as they are.
 Result<void> check_complete_save(const std::vector<RowView>& rows,
                                  const std::vector<std::string_view>& keep = {});
 
-// Every stored row in key order; a value that is not text fails with its column.
-Result<std::vector<StoredRow>> load_rows(Db& db);
+// How many bytes to keep before the texts of these rows.
+using RoomBefore = std::function<std::size_t(const std::vector<PackedTexts::Entry>&)>;
+
+// Every stored row in key order, its data read straight from the database
+// into one buffer after the room `room_before` asks for (what a reply writes
+// in front of them), in one read transaction. A key or value that is not
+// UTF-8 text fails with its column.
+Result<PackedTexts> load_rows(Db& db, const RoomBefore& room_before = nullptr);
 
 // Makes the stored rows `rows` and the stored rows named in `keep`, left as
 // they are, in one transaction: all of it or, on any failure, nothing. A kept

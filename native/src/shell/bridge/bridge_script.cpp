@@ -144,6 +144,22 @@ constexpr const char* kLoopbackTransport = R"js((() => {
     if (fromHash) sessionStorage.setItem('ovl-key', fromHash[1]);
     const key = sessionStorage.getItem('ovl-key') || '';
     let watching = false;
+    // A reply of rows comes as bytes with each row's length in bytes: each
+    // row is decoded from its own bytes, and no text of all of them is made.
+    const rowsReply = (buffer) => {
+      const bytes = new Uint8Array(buffer);
+      const decoder = new TextDecoder();
+      const end = bytes.indexOf(10);
+      if (end < 0 || decoder.decode(bytes.subarray(0, FRAME.length)) !== FRAME) throw "The program's answer could not be read.";
+      let at = end + 1;
+      const rows = JSON.parse(decoder.decode(bytes.subarray(FRAME.length, end))).rows.map(([key, length]) => {
+        const data = decoder.decode(bytes.subarray(at, at + length));
+        at += length;
+        return { key, data };
+      });
+      if (at !== bytes.length) throw "The program's answer could not be read.";
+      return { ok: rows };
+    };
     // Chromium uploads a large text body less than half as fast as the same
     // text in a Blob; a backup is one body of over a hundred megabytes.
     const post = (path, body, type) => fetch(path, {
@@ -153,7 +169,10 @@ constexpr const char* kLoopbackTransport = R"js((() => {
     }).then((res) => {
       // As bytes, decoded here: Chromium hands over a large body (a document,
       // a long text from the phone) a third faster this way than as text.
-      if (res.status === 200) return res.arrayBuffer().then((b) => new TextDecoder().decode(b));
+      if (res.status === 200) {
+        const framed = (res.headers.get('Content-Type') || '').split(';')[0] === ROWS_TYPE;
+        return res.arrayBuffer().then((b) => (framed ? rowsReply(b) : new TextDecoder().decode(b)));
+      }
       // The program's own message when it gave one, as for a body it could not read.
       const refused = 'The program refused the request (HTTP ' + res.status + ').';
       return res.json().then((r) => { throw r && typeof r.err === 'string' ? r.err : refused; },
@@ -225,6 +244,7 @@ std::string window_bridge_script() {
 std::string loopback_bridge_script(const std::string& page_token) {
   std::string script = with_transport(kLoopbackTransport);
   put(script, "PAGE_TOKEN", "'" + page_token + "'");
+  put(script, "ROWS_TYPE", "'" + std::string(kRowsFrameType) + "'");
   return script;
 }
 

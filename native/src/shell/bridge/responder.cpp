@@ -8,17 +8,15 @@ void Responder::ok(const Json& value) const {
   send(true, write_json(value));
 }
 
-void Responder::ok_rows(std::vector<TextRow> rows) const {
+void Responder::ok_rows(PackedTexts rows) const {
   if (!state_) return;
   bool framed;
   {
     std::lock_guard lock(state_->mutex);
     framed = static_cast<bool>(state_->frames);
   }
-  if (!framed) return send(true, rows_reply_json(std::move(rows)));
-  std::string frame = rows_reply_frame(rows);
-  rows.clear();
-  if (auto [sink, frames] = take(); frames) frames(std::move(frame));
+  if (!framed) return send(true, rows_reply_json(rows));
+  if (auto [sink, frames] = take(); frames) frames(std::move(rows));
 }
 
 std::pair<Responder::Sink, Responder::FrameSink> Responder::take() const {

@@ -11,27 +11,54 @@ bool is_rows_frame(std::string_view text) {
   return text.substr(0, kRowsFrame.size()) == kRowsFrame;
 }
 
-std::string rows_reply_frame(const std::vector<TextRow>& rows) {
-  Json lengths = Json::array();
-  std::size_t bytes = 0;
-  for (const auto& row : rows) {
-    lengths.push_back(Json::array({row.key, text::utf16_length(row.data)}));
-    bytes += row.data.size();
+namespace {
+
+std::string frame_head(const std::vector<PackedTexts::Entry>& rows,
+                       const std::vector<std::size_t>& lengths) {
+  Json list = Json::array();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    list.push_back(Json::array({rows[i].key, lengths[i]}));
   }
-  const std::string head = write_json(Json{{"rows", std::move(lengths)}});
-  std::string frame;
-  frame.reserve(kRowsFrame.size() + head.size() + 1 + bytes);
-  frame += kRowsFrame;
-  frame += head;
-  frame += '\n';
-  for (const auto& row : rows) frame += row.data;
-  return frame;
+  return std::string(kRowsFrame) + write_json(Json{{"rows", std::move(list)}});
 }
 
-std::string rows_reply_json(std::vector<TextRow> rows) {
+std::vector<std::size_t> byte_lengths(const std::vector<PackedTexts::Entry>& rows) {
+  std::vector<std::size_t> lengths;
+  for (const auto& row : rows) lengths.push_back(row.bytes);
+  return lengths;
+}
+
+}  // namespace
+
+std::size_t rows_frame_room(const std::vector<PackedTexts::Entry>& rows) {
+  return frame_head(rows, byte_lengths(rows)).size() + 1;
+}
+
+std::string rows_reply_frame(PackedTexts rows, FrameLengths lengths) {
+  std::vector<std::size_t> counted = byte_lengths(rows.entries);
+  if (lengths == FrameLengths::kUtf16Units) {
+    const auto texts = rows.texts();
+    for (std::size_t i = 0; i < texts.size(); ++i) counted[i] = text::utf16_length(texts[i]);
+  }
+  std::string head = frame_head(rows.entries, counted);
+  if (head.size() + 1 > rows.room) {
+    // No room kept before the texts: the frame is made anew.
+    head += '\n';
+    head.append(rows.buffer, rows.room);
+    return head;
+  }
+  // JSON ignores the spaces between the head and its line's end.
+  head.resize(rows.room - 1, ' ');
+  head += '\n';
+  rows.buffer.replace(0, rows.room, head);
+  return std::move(rows.buffer);
+}
+
+std::string rows_reply_json(const PackedTexts& rows) {
   Json list = Json::array();
-  for (auto& row : rows) {
-    list.push_back(Json{{"key", std::move(row.key)}, {"data", std::move(row.data)}});
+  const auto texts = rows.texts();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    list.push_back(Json{{"key", rows.entries[i].key}, {"data", std::string(texts[i])}});
   }
   return write_json(list);
 }

@@ -1,9 +1,11 @@
 // Rows of text carried between the program and the page's bridge as they are,
 // never escaped inside JSON: the marker, one line of JSON, then the texts one
-// after another, each as long as that line says in UTF-16 code units (the
-// length the page has for free). A command's reply of rows, and a command whose
-// `rows` argument is rows of text, travel this way; the bridge script writes
-// and reads the same form.
+// after another, each as long as that line says. A command's reply of rows,
+// and a command whose `rows` argument is rows of text, travel this way; the
+// bridge script writes and reads the same form. Lengths are in UTF-16 code
+// units where the page holds the frame as a text (the window: the length the
+// page has for free), and in bytes where it gets the reply's bytes (the
+// browser shell: each row is decoded from its own bytes).
 #pragma once
 
 #include <string>
@@ -17,14 +19,23 @@
 namespace ovl::shell {
 
 inline constexpr std::string_view kRowsFrame = "ovl-rows:";
+// The content type of a rows frame over HTTP, both ways.
+inline constexpr std::string_view kRowsFrameType = "application/x-ovl-rows";
 
 bool is_rows_frame(std::string_view text);
 
-// A reply: {"rows":[[KEY,LENGTH],...]} and the texts.
-std::string rows_reply_frame(const std::vector<TextRow>& rows);
+enum class FrameLengths { kBytes, kUtf16Units };
+
+// The room a reply frame's head needs before these rows' texts: the head
+// with byte lengths, which UTF-16 lengths never outgrow.
+std::size_t rows_frame_room(const std::vector<PackedTexts::Entry>& rows);
+
+// A reply: {"rows":[[KEY,LENGTH],...]} (padded with spaces to fill the room
+// the rows keep, so that the texts stay where they were read) and the texts.
+std::string rows_reply_frame(PackedTexts rows, FrameLengths lengths);
 
 // The same rows as the JSON a reply otherwise carries: [{"key","data"},...].
-std::string rows_reply_json(std::vector<TextRow> rows);
+std::string rows_reply_json(const PackedTexts& rows);
 
 // A command: {"name":NAME,"args":{...},"rows":[[KEY,LENGTH],...]} and the
 // texts; the name is absent where the transport names the command itself.

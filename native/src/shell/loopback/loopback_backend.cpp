@@ -26,8 +26,6 @@ namespace ovl::shell {
 namespace {
 
 constexpr const char* kJsonReply = "application/json; charset=utf-8";
-// Rows of text as they are, both ways (bridge/rows_frame.h).
-constexpr const char* kRowsType = "application/x-ovl-rows";
 constexpr const char* kBridgePath = "/__ovl/bridge.js";
 constexpr const char* kIpcPrefix = "/ipc/";
 
@@ -234,7 +232,7 @@ class LoopbackBackend final : public Backend {
     if (type == "application/octet-stream") {
       invoke.payload.kind = Payload::Kind::kBytes;
       invoke.payload.bytes = std::move(request.body);
-    } else if (type == kRowsType) {
+    } else if (type == kRowsFrameType) {
       auto framed = read_command_frame(request.body);
       std::string().swap(request.body);
       if (!framed) return respond(error_reply(400, framed.error()));
@@ -248,10 +246,10 @@ class LoopbackBackend final : public Backend {
     Responder::FrameSink frames;
     // The page's bridge reads a reply of rows as a frame; anyone else gets JSON.
     if (!request.header("x-ovl-rows").empty()) {
-      frames = [respond](std::string frame) {
+      frames = [respond](PackedTexts rows) {
         net::HttpResponse response;
-        response.content_type = kRowsType;
-        response.body = std::move(frame);
+        response.content_type = kRowsFrameType;
+        response.body = rows_reply_frame(std::move(rows), FrameLengths::kBytes);
         respond(std::move(response));
       };
     }

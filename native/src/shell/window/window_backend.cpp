@@ -324,7 +324,9 @@ class WindowBackend final : public Backend {
     // Both sinks hold the reply; the responder calls one of them, once.
     invoke->responder = Responder(
         [answer](bool ok, std::string body) { answer(reply_envelope(ok, std::move(body))); },
-        [answer](std::string frame) { answer(std::move(frame)); });
+        [answer](PackedTexts rows) {
+          answer(rows_reply_frame(std::move(rows), FrameLengths::kUtf16Units));
+        });
     self->app_->dispatch(std::move(*invoke));
     return TRUE;
   }
