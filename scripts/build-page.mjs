@@ -34,7 +34,7 @@ export const COMMON_PIECES = {
   'statement-reader': ['60-dates.js'],
   rights: ['10-text.js', '20-escape.js', '60-dates.js'],
   entry: ['15-text-limits.js'],
-  storage: ['25-one-press.js'],
+  storage: ['25-one-press.js', '27-tasks.js'],
   app: 'all',
 };
 const COMMON_FOLDER = 'common';

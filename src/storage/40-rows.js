@@ -6,8 +6,9 @@ const GLOBAL_KEYS = [
 ];
 const HOUSEHOLD = 'household:';
 
-// Each row's text as the program last stored it, by key: a save sends only the
-// rows whose text differs and names the others to keep. Empty when unknown
+// Each row's text as the program last stored it, by key: the text as loaded,
+// or the pieces a save sent (45-row-pieces.js). A save sends only the rows
+// whose text differs and names the others to keep. Empty when unknown
 // (nothing loaded yet, or after a failed write), which makes the next save
 // write every row.
 let storedTexts = new Map();
@@ -21,27 +22,43 @@ function globalText(state) {
   return JSON.stringify(shared);
 }
 
-// What a save writes: { rows, keep, texts }. `only`, when given, is the set of
-// patient ids whose Household may have changed; any other Household already
-// stored is kept without being turned into text. The global row is small and
-// always compared. A row stored but no longer in the model is neither sent nor
-// kept, so the program deletes it.
-function rowsToWrite(state, only) {
+// What a save writes: { rows, keep, texts }, a row's data being its text or
+// the pieces that join into it. `only`, when given, is the set of patient ids
+// whose Household may have changed; any other Household already stored is
+// kept without being turned into text. The global row is small and always
+// compared. A row stored but no longer in the model is neither sent nor
+// kept, so the program deletes it. The work goes in tasks of a few
+// milliseconds; between them, stillWanted() false ends it and answers null.
+async function rowsToWrite(state, only, stillWanted) {
+  let until = performance.now() + TASK_SLICE_MS;
+  const slice = async () => {
+    if (performance.now() < until) return true;
+    await new Promise((resolve) => nextTask(resolve));
+    until = performance.now() + TASK_SLICE_MS;
+    return stillWanted();
+  };
   const texts = new Map();
   const rows = [];
   const keep = [];
-  const put = (key, text) => {
-    texts.set(key, text);
-    if (storedTexts.get(key) === text) keep.push(key);
-    else rows.push({ key, data: text });
+  const put = (key, pieces) => {
+    const data = pieces.length === 1 ? pieces[0] : pieces;
+    texts.set(key, data);
+    if (samePieces(storedTexts.get(key), pieces)) keep.push(key);
+    else rows.push({ key, data });
   };
-  put('global', globalText(state));
+  put('global', [globalText(state)]);
   const households = state.householdData || {};
   for (const id of Object.keys(households)) {
     if (households[id] === undefined) continue;
     const key = HOUSEHOLD + id;
-    if (only && !only.has(id) && storedTexts.has(key)) put(key, storedTexts.get(key));
-    else put(key, JSON.stringify(households[id]));
+    if (only && !only.has(id) && storedTexts.has(key)) {
+      texts.set(key, storedTexts.get(key));
+      keep.push(key);
+      continue;
+    }
+    const pieces = await rowPieces(households[id], slice);
+    if (pieces === null || !(await slice())) return null;
+    put(key, pieces);
   }
   // Nothing kept is a whole save: the program replaces every row.
   return { rows, keep, texts };

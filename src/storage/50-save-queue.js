@@ -31,7 +31,9 @@ function saveFailed(err) {
 // One write: the getter runs only now, so the newest model is what is sent.
 // Rows the program holds already are named, not sent. A save of the whole
 // model always goes, so that the program checks every kept row is there; one
-// of some patients whose rows are unchanged has nothing to write.
+// of some patients whose rows are unchanged has nothing to write. While its
+// rows are being made the page goes on; a change saved meanwhile ends it,
+// and the save waiting behind it writes what it would have written too.
 async function writePending() {
   const getState = pending;
   const only = pendingOnly;
@@ -39,7 +41,12 @@ async function writePending() {
   pendingOnly = null;
   if (blocked) return;
   try {
-    const { rows, keep, texts } = rowsToWrite(getState(), only);
+    const built = await rowsToWrite(getState(), only, () => pending === null);
+    if (built === null) {
+      if (pending !== null) pendingOnly = only === null || pendingOnly === null ? null : new Set([...pendingOnly, ...only]);
+      return;
+    }
+    const { rows, keep, texts } = built;
     if (only === null || rows.length > 0 || keep.length < storedTexts.size) {
       await invoke('save_state', keep.length ? { rows, keep } : { rows });
     }

@@ -40,15 +40,31 @@ const longTrip = (lead) => `
   await window.__OVL__.invoke('save_state', { rows });
   return JSON.stringify(await window.__OVL__.invoke('load_state')) === JSON.stringify(rows);`;
 
+// A row given as the pieces that join into it (a long row is never made one
+// text in the page): cut into parts across its pieces in the window, a part
+// ending inside a character, and in Chromium sent with its long pieces as
+// Blobs, the second time as the Blobs made the first.
+const PIECES = ['{"lines":["', '\u{1F600}'.repeat(1500000), '","', 'x'.repeat(1200000), '"]}'];
+const PIECES_TRIP = `
+  const pieces = ${JSON.stringify(PIECES)};
+  const same = [];
+  for (const tail of ['', ' ']) {
+    await window.__OVL__.invoke('save_state', { rows: [{ key: 'global', data: '{}' }, { key: 'household:1', data: [...pieces, tail] }] });
+    const rows = await window.__OVL__.invoke('load_state');
+    same.push(rows[1].data === pieces.join('') + tail);
+  }
+  return same;`;
+
 const READY = "return !!document.querySelector('#ovl-auth form')";
 
 for (const [engine, answers] of [['Chromium', answersInChromium], ['the window', answersInWindow]]) {
   test(`rows of any text travel from the page to the database and back in ${engine}`, async (t) => {
     const home = freshHome();
-    const [loaded, ...long] = await answers(t, READY, [ROUND_TRIP, longTrip(''), longTrip('x')]
+    const [loaded, longFirst, longThen, pieces] = await answers(t, READY, [ROUND_TRIP, longTrip(''), longTrip('x'), PIECES_TRIP]
       .map((body) => `return (async () => { ${body} })()`), home);
     assert.deepEqual(JSON.parse(loaded), ROWS);
-    assert.deepEqual(long, [true, true]);
-    assert.deepEqual(storedRows(home), longRows('x'));
+    assert.deepEqual([longFirst, longThen], [true, true]);
+    assert.deepEqual(pieces, [true, true]);
+    assert.equal(storedRows(home)[1].data, `${PIECES.join('')} `);
   });
 }

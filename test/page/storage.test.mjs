@@ -151,6 +151,77 @@ test('after a failed write the next save sends every row, whatever the change na
   assert.equal(page.kept()[1], undefined);
 });
 
+// The row a save wrote for a key (its text, or the pieces it was sent as).
+const rowOfKey = (rows, key) => rows.find((row) => row.key === key)?.data;
+
+test('a long list is saved from runs of its items\' texts: a change anywhere in an item is written, and only its run is made again', async () => {
+  const lines = Array.from({ length: 600 }, (_, i) => ({ uid: `e${i}`, charge: i + 0.5, eob: { paid: 1, lines: [] }, status: 'Open' }));
+  const household = { patient: { name: 'Ann' }, encounters: lines, payments: [], selfPay: false };
+  const state = { profiles: [], householdData: { 1: household } };
+  const page = await startPage();
+  const saved = async () => {
+    page.store.save(() => state, [1]);
+    await page.store.flush();
+    return rowOfKey(page.writes().at(-1) || [], 'household:1');
+  };
+  let before = await saved();
+  assert.ok(Array.isArray(before));
+  assert.equal(before.join(''), JSON.stringify(household));
+
+  // One line changed: its run is made again, the other runs are the texts sent before.
+  lines[300].eob.paid = 2;
+  const after = await saved();
+  assert.equal(after.join(''), JSON.stringify(household));
+  assert.deepEqual(after.map((piece, i) => piece === before[i]), before.map((piece) => piece !== before[3]));
+
+  const changes = [
+    ['a value in a list inside a line', () => lines[5].eob.lines.push({ code: '99213' })],
+    ['a field added', () => { lines[599].note = 'called \u{1F600}'; }],
+    ['a field taken out and put back last', () => { const { status } = lines[10]; delete lines[10].status; lines[10].status = status; }],
+    ['a field emptied', () => { lines[11].eob = undefined; }],
+    ['a date object put in', () => { lines[20].when = new Date(0); }],
+    ['that date changed in place', () => lines[20].when.setTime(86400000)],
+    ['a line replaced', () => { lines[400] = { ...lines[400], charge: -1 }; }],
+    ['a line put first', () => lines.unshift({ uid: 'new' })],
+    ['a line taken out', () => lines.splice(100, 1)],
+    ['the list made short', () => lines.splice(200)],
+    ['a new long list', () => { household.payments = lines.map((line) => ({ encounterId: line.uid, amount: 1 })); }],
+  ];
+  for (const [what, change] of changes) {
+    change();
+    before = await saved();
+    assert.equal(typeof before === 'string' ? before : before.join(''), JSON.stringify(household), what);
+  }
+  // Nothing changed: nothing is written.
+  const writes = page.writes().length;
+  await saved();
+  assert.equal(page.writes().length, writes);
+});
+
+test('a change saved while a long row is being made ends that save; the next writes both changes', async () => {
+  const many = (name) => ({ patient: { name }, encounters: Array.from({ length: 60000 }, (_, i) => ({ uid: `e${i}`, desc: `Visit ${i}` })) });
+  const state = { profiles: [], householdData: { 1: many('Ann'), 2: many('Ben') } };
+  const page = await startPage();
+  page.store.save(() => state);
+  await page.store.flush();
+  const writes = page.writes().length;
+
+  state.householdData[1].patient.name = 'Anne';
+  page.store.save(() => state, [1]);
+  // While the first patient's row is being made, a task at a time.
+  setTimeout(() => {
+    state.householdData[2].patient.name = 'Benjamin';
+    page.store.save(() => state, [2]);
+  }, 0);
+  await page.store.flush();
+  await page.store.flush();
+  const written = page.writes().slice(writes);
+  assert.equal(written.length, 1);
+  assert.deepEqual(written[0].map((row) => row.key), ['household:1', 'household:2']);
+  for (const id of [1, 2]) assert.equal(rowOfKey(written[0], `household:${id}`).join(''), JSON.stringify(state.householdData[id]));
+  assert.equal(page.element.attributes['data-state'], 'saved');
+});
+
 test('a failed load blocks saving for good', async (t) => {
   const cases = [
     { name: 'a row that is not JSON, whatever its key', rows: [{ key: 'global', data: '{}' }, { key: 'zz', data: 'not json' }],

@@ -34,18 +34,25 @@ constexpr const char* kCore = R"js((() => {
   // Rows of text travel as they are, never escaped inside JSON: the marker, a
   // line of JSON with each row's key and length, then the texts one after
   // another. A command's rows argument goes so when every row is a key and a
-  // data text; a reply of rows comes so.
+  // data text, or the pieces that join into it (a long row is never made one
+  // text here); a reply of rows comes so.
   const FRAME = 'ROWS_FRAME';
+  const piecesOf = (data) => (typeof data === 'string' ? [data] : data);
   const textRows = (args) => {
     const rows = args && typeof args === 'object' && !isBytes(args) ? args.rows : null;
-    const isText = (r) => r && typeof r === 'object' && typeof r.key === 'string' && typeof r.data === 'string';
+    const isTexts = (d) => typeof d === 'string' || (Array.isArray(d) && d.every((p) => typeof p === 'string'));
+    const isText = (r) => r && typeof r === 'object' && typeof r.key === 'string' && isTexts(r.data);
     return Array.isArray(rows) && rows.length > 0 && rows.every(isText) ? rows : null;
   };
+  // The frame as pieces: its head line, then each row's pieces.
   const framed = (head, rows) => {
     const { rows: _, ...args } = head.args;
-    const line = JSON.stringify({ ...head, args, rows: rows.map((r) => [r.key, r.data.length]) });
-    return [FRAME + line + '\n', ...rows.map((r) => r.data)];
+    const length = (data) => piecesOf(data).reduce((units, piece) => units + piece.length, 0);
+    const line = JSON.stringify({ ...head, args, rows: rows.map((r) => [r.key, length(r.data)]) });
+    return [FRAME + line + '\n', ...rows.flatMap((r) => piecesOf(r.data))];
   };
+  // A task of its own: a frame may be drawn before the next part is made.
+  const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
   const unframe = (text) => {
     const end = text.indexOf('\n');
     let at = end + 1;
@@ -97,21 +104,41 @@ constexpr const char* kWindowTransport = R"js((() => {
     const SEND = PART_SENT;
     const SENT = PARTS_SENT;
     const PART_UNITS = 2 * 1048576;
-    // A long message goes in parts too, all at once, and is then named whole.
-    const sent = (text) => {
-      if (text.length <= 2 * PART_UNITS) return post(text);
+    // The texts of a message's parts, each at most PART_UNITS long, cut from
+    // its pieces; a character beyond U+FFFF stays whole in one part.
+    const partsOf = function* (pieces) {
+      let part = [];
+      let room = PART_UNITS;
+      for (const piece of pieces) {
+        for (let at = 0; at < piece.length;) {
+          let end = Math.min(piece.length, at + room);
+          const last = piece.charCodeAt(end - 1);
+          if (end < piece.length && last >= 0xd800 && last <= 0xdbff && end - 1 > at) end -= 1;
+          part.push(piece.slice(at, end));
+          room -= end - at;
+          at = end;
+          if (at < piece.length || room === 0) {
+            yield part.join('');
+            part = [];
+            room = PART_UNITS;
+          }
+        }
+      }
+      if (part.length > 0) yield part.join('');
+    };
+    // A long message goes in parts too, all on their way at once, each made
+    // in a task of its own, and is then named whole.
+    const sent = async (pieces) => {
+      if (pieces.reduce((units, piece) => units + piece.length, 0) <= 2 * PART_UNITS) return post(pieces.join(''));
       const bytes = crypto.getRandomValues(new Uint8Array(16));
       const token = Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
       const parts = [];
-      for (let at = 0; at < text.length;) {
-        let end = Math.min(text.length, at + PART_UNITS);
-        // A character beyond U+FFFF stays whole in one part.
-        const last = text.charCodeAt(end - 1);
-        if (end < text.length && last >= 0xd800 && last <= 0xdbff) end -= 1;
-        parts.push(post(SEND + token + ':' + parts.length + ':' + text.slice(at, end)));
-        at = end;
+      for (const part of partsOf(pieces)) {
+        parts.push(post(SEND + token + ':' + parts.length + ':' + part));
+        await nextTask();
       }
-      return Promise.all(parts).then(() => post(SENT + token + ':' + parts.length));
+      await Promise.all(parts);
+      return post(SENT + token + ':' + parts.length);
     };
     // A long reply comes as a note of its parts, all asked for at once:
     // WebKit hands over several strings of a couple of megabytes many times
@@ -125,11 +152,11 @@ constexpr const char* kWindowTransport = R"js((() => {
     return {
       send(name, args) {
         const rows = textRows(args);
-        if (rows) return sent(framed({ name, args }, rows).join('')).then(joined);
+        if (rows) return sent(framed({ name, args }, rows)).then(joined);
         const message = { name };
         if (isBytes(args)) message.bytes = toB64(args);
         else message.args = args === undefined ? null : args;
-        return sent(JSON.stringify(message)).then(joined);
+        return sent([JSON.stringify(message)]).then(joined);
       },
       watch() {
         if (window.__OVL_EVENTS__) return;
@@ -143,6 +170,7 @@ constexpr const char* kLoopbackTransport = R"js((() => {
     const fromHash = /(?:^#|&)key=([0-9a-f]+)/.exec(location.hash);
     if (fromHash) sessionStorage.setItem('ovl-key', fromHash[1]);
     const key = sessionStorage.getItem('ovl-key') || '';
+    const rowsType = ROWS_TYPE;
     let watching = false;
     // A reply of rows comes as bytes with each row's length in bytes: each
     // row is decoded from its own bytes, and no text of all of them is made.
@@ -160,6 +188,31 @@ constexpr const char* kLoopbackTransport = R"js((() => {
       if (at !== bytes.length) throw "The program's answer could not be read.";
       return { ok: rows };
     };
+    // A frame's pieces as one Blob. A long piece goes as a Blob of its own,
+    // made in a task of its own, or, when the last frame sent held the same
+    // text, as the Blob made for it then: a long row's unchanged parts are
+    // not copied again.
+    const LONG_PIECE = 16384;
+    let blobsSent = new Map();
+    const blobOf = async (pieces) => {
+      const made = new Map();
+      const parts = [];
+      for (const piece of pieces) {
+        if (piece.length < LONG_PIECE) {
+          parts.push(piece);
+          continue;
+        }
+        let blob = blobsSent.get(piece) || made.get(piece);
+        if (!blob) {
+          blob = new Blob([piece]);
+          await nextTask();
+        }
+        made.set(piece, blob);
+        parts.push(blob);
+      }
+      blobsSent = made;
+      return new Blob(parts);
+    };
     // Chromium uploads a large text body less than half as fast as the same
     // text in a Blob; a backup is one body of over a hundred megabytes.
     const post = (path, body, type) => fetch(path, {
@@ -170,8 +223,8 @@ constexpr const char* kLoopbackTransport = R"js((() => {
       // As bytes, decoded here: Chromium hands over a large body (a document,
       // a long text from the phone) a third faster this way than as text.
       if (res.status === 200) {
-        const framed = (res.headers.get('Content-Type') || '').split(';')[0] === ROWS_TYPE;
-        return res.arrayBuffer().then((b) => (framed ? rowsReply(b) : new TextDecoder().decode(b)));
+        const isFrame = (res.headers.get('Content-Type') || '').split(';')[0] === rowsType;
+        return res.arrayBuffer().then((b) => (isFrame ? rowsReply(b) : new TextDecoder().decode(b)));
       }
       // The program's own message when it gave one, as for a body it could not read.
       const refused = 'The program refused the request (HTTP ' + res.status + ').';
@@ -195,7 +248,7 @@ constexpr const char* kLoopbackTransport = R"js((() => {
         }
         const path = '/ipc/' + encodeURIComponent(name);
         const rows = textRows(args);
-        const sent = rows ? post(path, new Blob(framed({ args }, rows)), 'application/x-ovl-rows')
+        const sent = rows ? blobOf(framed({ args }, rows)).then((blob) => post(path, blob, rowsType))
           : isBytes(args) ? post(path, args, 'application/octet-stream')
             : post(path, args === undefined || args === null ? '' : JSON.stringify(args), 'application/json');
         if (name !== 'plugin:opener|open_url') return sent;
