@@ -13,7 +13,11 @@
 //   the trip of a command that carries and does nothing beside it (what the
 //   engine's own messaging costs every command, whatever its rows);
 // - a save after a change to every row (about 16 MB) from the page next to
-//   the same transaction done directly (the table emptied and filled).
+//   the same transaction done directly (the table emptied and filled);
+// - the same one-field edit on the largest patient, one of 20,000 lines in
+//   the same household, next to the edit on the 200-line patient, with the
+//   size of the row it wrote and the longest the page went without a frame
+//   from the submit to "Saved".
 //
 // The edits are timed once the start's own work is over (a second after its
 // save): the start turns every row into text once, and the engine clears up
@@ -22,7 +26,10 @@
 //   node bench/save-state.mjs [ROUNDS] [ENGINE ...]   (or bench/save-state.sh)
 //
 // Goals: the edit within 1.5x of the edit alone; each save from the page
-// within 1.5x of the same transaction done directly.
+// within 1.5x of the same transaction done directly; the edit on the largest
+// patient within 2x of the edit on the 200-line one, the page never more
+// than a frame (50 ms) without one. Beside them, the floor every command
+// pays: a command that carries nothing.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -50,17 +57,26 @@ const WATCH = `
 // In the page: the line's Edit form opened by its Edit button, one field
 // changed, the form sent; answers the times from the submit and from the
 // write's start to "Saved".
+// The longest time between two frames while it waits is answered too.
 const editRound = (round) => `
   document.getElementById('content').insertAdjacentHTML('beforeend', '<button type="button" id="bench-edit" data-edit="encounter|${EDITED}">Edit</button>');
   document.getElementById('bench-edit').click();
   const form = document.getElementById('demo-form');
   form.elements.desc.value = 'Office visit, round ${round}';
   const saved = window.__nextSaved();
+  let gap = 0;
+  let waiting = true;
+  let last = performance.now();
+  const frame = (now) => { gap = Math.max(gap, now - last); last = now; if (waiting) requestAnimationFrame(frame); };
+  requestAnimationFrame(frame);
   const begin = performance.now();
   form.requestSubmit();
+  const submit = performance.now() - begin;
   const end = await saved;
+  waiting = false;
+  gap = Math.max(gap, performance.now() - last);
   document.querySelector('#modal-body [data-close-modal]')?.click();
-  return { edit: end - begin, write: end - window.__writeBegan };`;
+  return { edit: end - begin, write: end - window.__writeBegan, gap, submit };`;
 
 // In the page, three seconds after loading the rows (for a second or two
 // after handing over 16 MB, WebKit answers every message 20-30 ms late, with
@@ -117,15 +133,18 @@ async function edits(engine, state, { withSaves }) {
     await waitIn(session, SAVED);
     await new Promise((resolve) => setTimeout(resolve, 1000));
     await session.evaluate(WATCH);
-    const times = { edit: [], write: [] };
+    const times = { edit: [], write: [], gap: [], submit: [] };
     let written = null;
     for (let round = 0; round < rounds; round++) {
       markAllOld(home);
-      const { edit, write } = await session.evaluate(editRound(round));
+      const { edit, write, gap, submit } = await session.evaluate(editRound(round));
       times.edit.push(edit);
       times.write.push(write);
+      times.gap.push(gap);
+      times.submit.push(submit);
     }
-    const result = { edit: median(times.edit), write: median(times.write) };
+    const rowBytes = Number(sql(home, `SELECT coalesce(max(length(CAST(data AS BLOB))), 0) FROM ovl_store WHERE updated_at <> '${OLD}'`));
+    const result = { edit: median(times.edit), write: median(times.write), gap: median(times.gap), submit: median(times.submit), rowBytes };
     if (!withSaves) return result;
     written = directSave(home, 'edit');
     const tripTimes = await session.evaluate(trips(rounds));
@@ -143,6 +162,7 @@ async function edits(engine, state, { withSaves }) {
 }
 
 const ms = (value) => `${value.toFixed(1).padStart(8)} ms`;
+const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 
 try {
   const household = withPatientOf(200);
@@ -162,6 +182,12 @@ try {
     console.log(`    a command of no arguments (app_version), page    ${ms(big.empty)}   the engine's own trip, in every command`);
     console.log(`    a save of every row changed, from the page       ${ms(big.whole)}   wrote ${big.wholeDirect.written.length} of ${big.wholeDirect.all} rows`);
     console.log(`    the same transaction directly                    ${ms(big.wholeDirect.ms)}   ${ratio(big.whole, big.wholeDirect.ms)} (goal: 1.5x or less)`);
+    const largest = await edits(engine, withPatientOf(LINES), { withSaves: false });
+    const frames = (figures) => `longest without a frame ${ms(figures.gap).trim()}, the submit's own task ${ms(figures.submit).trim()}`;
+    console.log(`    the edit on the 200-line patient                 ${ms(big.edit)}   row written ${megabytes(big.rowBytes)}`);
+    console.log(`      ${frames(big)}`);
+    console.log(`    the same edit, largest patient (${LINES.toLocaleString('en-US')} lines)   ${ms(largest.edit)}   ${ratio(largest.edit, big.edit)} (goal: 2x or less)`);
+    console.log(`      row written ${megabytes(largest.rowBytes)}, ${frames(largest)} (goal: 50 ms or less)`);
   }
 } finally {
   fs.rmSync(scratch, { recursive: true, force: true });
