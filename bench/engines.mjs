@@ -71,6 +71,8 @@ export async function openEngine(engine, home) {
     const mouse = (type, [x, y]) => page.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
     const session = {
       engine,
+      browser,
+      program,
       // A new page on a locked app: the unlock screen comes back.
       async load() {
         if (page) {
