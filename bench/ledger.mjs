@@ -16,9 +16,11 @@
 //   of the later ones (goal: 2x).
 // - Medical Records of 5,000 records next to 50, click to frame. Goal: 2x.
 // - In Chromium, the page's own renderer's private memory and its JS heap
-//   with the 20,000-line ledger on screen next to the 200-line one (goal:
-//   1.3x), and the heap after leaving the ledger next to before opening it
-//   (the page gives its memory back). One browser per household.
+//   with the ledger on screen next to the same page before it was opened
+//   (goal: 1.3x), and after leaving the ledger (goal: 1.1x, the page gives
+//   its memory back), for 20,000 lines and 200. One browser per household.
+// - The floor under them all: a click and a key that do nothing, to the frame
+//   after them.
 //
 // Uses the test build (build-test/, or OVL_BUILD_DIR) and Debian's Chromium.
 import os from 'node:os';
@@ -91,6 +93,21 @@ async function timed(session, input) {
 
 const openPage = (session, page) => timed(session, () => session.click(`#nav [data-page="${page}"]`));
 
+// The engine's own floor: a click and a key in a box that nothing listens to.
+async function floorInputs(session) {
+  await session.evaluate(`render('profiles');
+    document.body.insertAdjacentHTML('beforeend', '<input id="bench-floor" style="position: fixed; top: 0; left: 0">');
+    return true`);
+  const clicks = [];
+  const keys = [];
+  for (let round = 0; round < rounds; round++) {
+    clicks.push(await timed(session, () => session.click('#bench-floor')));
+    keys.push(await timed(session, () => session.key('x')));
+  }
+  await session.evaluate("document.getElementById('bench-floor').remove(); return true");
+  return { click: median(clicks), key: median(keys) };
+}
+
 async function drawn(session, page, all) {
   const times = [];
   for (let round = 0; round < rounds; round++) {
@@ -150,6 +167,7 @@ async function onHousehold(engine, state, what) {
     if (what.includes('household')) figures.household = await drawn(session, 'ledger', true);
     if (what.includes('records')) figures.records = await drawn(session, 'records', false);
     if (what.includes('keys')) figures.keys = await searched(session);
+    if (what.includes('floor')) figures.floor = await floorInputs(session);
     if (what.includes('memory') && session.memory) {
       await session.evaluate(RESET(false));
       await openPage(session, 'ledger');
@@ -175,13 +193,14 @@ console.log(`medians of ${rounds} rounds; load average ${os.loadavg().map((load)
 for (const engine of engines) {
   const all = ['one', 'keys', 'memory'];
   const big = await onHousehold(engine, onePatientState(), all);
-  const small = await onHousehold(engine, shrunk(onePatientState(), 0.01), all);
+  const small = await onHousehold(engine, shrunk(onePatientState(), 0.01), [...all, 'floor']);
   const bigHouse = await onHousehold(engine, largeHouseholdState(), ['household']);
   const smallHouse = await onHousehold(engine, shrunk(largeHouseholdState(), 0.01), ['household']);
   const manyRecords = await onHousehold(engine, recordsState(), ['records']);
   const fewRecords = await onHousehold(engine, shrunk(recordsState(), 0.01), ['records']);
 
   console.log(`\n${engine}: from the click on the menu to the frame that shows the page (20,000 next to 200)`);
+  console.log(`  floor: a click that does nothing ${ms(small.floor.click)}, a key that does nothing ${ms(small.floor.key)} (to the frame after it)`);
   report('Master Ledger, one patient, 20,000 lines', big.one, small.one, 2);
   report('Master Ledger, household, 20,000 lines', bigHouse.household, smallHouse.household, 2);
   report('Medical Records, 5,000 records (next to 50)', manyRecords.records, fewRecords.records, 2);
@@ -193,10 +212,13 @@ for (const engine of engines) {
     report('first key, 20,000 lines (next to the later keys)', big.keys[delay].first, big.keys[delay].later, 2);
   }
   if (big.memory) {
-    console.log(`${engine}: the page's memory (its renderer's private memory, its JS heap after a collection)`);
-    report('renderer, 20,000-line ledger on screen (next to 200)', big.memory.renderer, small.memory.renderer, 1.3, mb);
-    report('JS heap, 20,000-line ledger on screen (next to 200)', big.memory.heap, small.memory.heap, 1.3, mb);
-    report('JS heap after leaving it (next to before opening)', big.after.heap, big.before.heap, 1.1, mb);
-    report('renderer after leaving it (next to before opening)', big.after.renderer, big.before.renderer, 1.1, mb);
+    console.log(`${engine}: the page's memory, its renderer's private memory and its JS heap after a collection, with the ledger on`);
+    console.log('  screen and after leaving it, next to the same page before it was opened (its model is the same all along)');
+    for (const [label, figures] of [['20,000 lines', big], ['200 lines', small]]) {
+      report(`renderer, ${label}, ledger on screen`, figures.memory.renderer, figures.before.renderer, 1.3, mb);
+      report(`renderer, ${label}, after leaving it`, figures.after.renderer, figures.before.renderer, 1.1, mb);
+      report(`JS heap, ${label}, ledger on screen`, figures.memory.heap, figures.before.heap, 1.3, mb);
+      report(`JS heap, ${label}, after leaving it`, figures.after.heap, figures.before.heap, 1.1, mb);
+    }
   }
 }
