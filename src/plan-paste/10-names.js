@@ -13,8 +13,9 @@ const ORG_WORDS = [
 const ORG_WORD = new RegExp(`(?<![\\p{L}\\p{N}_])(?:${ORG_WORDS.join('|')})(?![\\p{L}\\p{N}_])`, 'iu');
 const WORD_FIXES = { Umc: 'UMC', Umcsn: 'UMCSN', Ii: 'II', Iii: 'III', Iv: 'IV', Llc: 'LLC', Pllc: 'PLLC' };
 
+// Whatever a caller hands over as text, ligatures as their letters.
 function textOf(value) {
-  return typeof value === 'string' ? value : '';
+  return typeof value === 'string' ? withoutLigatures(value) : '';
 }
 
 // Names as plans print them in capitals, made readable.

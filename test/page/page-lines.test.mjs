@@ -85,6 +85,24 @@ test('lines keep their order; a new block starts after an empty line', () => {
   assert.equal(got, 'Sunrise Clinic\nStatement\n\nPage 1');
 });
 
+test('the word-row step joins a word\'s glyph runs that pdf.js gives apart, and nothing else', () => {
+  const viewport = [2, 0, 0, -2, 0, 1584];
+  const item = (str, x, width, { y = 700, size = 10, matrix } = {}) => ({ str, transform: matrix || [size, 0, 0, size, x, y], width });
+  const words = (items) => plain(pageWordRows(items, viewport, 1)).map((row) => row.split('\t')[11]);
+  const cases = [
+    // A ligature's run between the letters around it ("O", "ffi", "ce").
+    [[item('Billing O', 100, 40), item('ffi', 140, 9), item('ce:', 149, 12)], ['Billing', 'Office:']],
+    [[item('pro', 100, 15), item('fi', 115.5, 6), item('le', 121, 8)], ['profile']],
+    // A blank's width apart, or a blank at either end, is a new word.
+    [[item('Total', 100, 22), item('Charges', 125, 36)], ['Total', 'Charges']],
+    [[item('Total ', 100, 25), item('Charges', 125, 36)], ['Total', 'Charges']],
+    // Another baseline, or turned text, stays apart.
+    [[item('O', 100, 7), item('ffi', 107, 9, { y: 690 })], ['O', 'ffi']],
+    [[item('O', 100, 7, { matrix: [0, 10, -10, 0, 100, 700] }), item('ffi', 107, 9)], ['O', 'ffi']],
+  ];
+  for (const [items, expected] of cases) assert.deepEqual(words(items), expected, items.map((i) => i.str).join('|'));
+});
+
 test('the word-row step: each item split into words placed by their share of its width, lines by their tops', () => {
   const viewport = [2, 0, 0, -2, 0, 1584];
   const item = (str, x, y, width, size = 10) => ({ str, transform: [size, 0, 0, size, x, y], width, hasEOL: false });
