@@ -48,6 +48,15 @@ test('a denial letter fills its decision, number and deadline; pasted EOB text r
   for (const template of ['cms1500', 'ub04', 'other']) assert.equal(ctx.run(`readTextForTemplate(${JSON.stringify(pasted)}, '${template}')`), null);
 });
 
+test('a plan letter printed with its date written out and its facts in a two-column table fills the letter form', async () => {
+  const { prefill } = await read(fixturePdf('plan-letters', 'approval-long-date'), 'letter');
+  assert.deepEqual(values(prefill.header), {
+    decision: 'Approved', letterDate: '2025-04-02', authNo: 'CB-PA-2025-01822',
+    service: 'Physical therapy, therapeutic exercise and evaluation', units: '12 visits', from: '2025-04-07', to: '2025-07-06',
+    requestedBy: 'Maria Chen, MD', practice: 'Riverside Physical Therapy',
+  });
+});
+
 test('a fillable CMS-1500 fills boxes 33, 25, 33a, 21A, 28 and its lines; one with two boxes reads its printed text', async () => {
   const { prefill } = await read(await claimForm(), 'cms1500');
   const header = values(prefill.header);
