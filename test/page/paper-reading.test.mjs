@@ -48,6 +48,25 @@ test('a denial letter fills its decision, number and deadline; pasted EOB text r
   for (const template of ['cms1500', 'ub04', 'other']) assert.equal(ctx.run(`readTextForTemplate(${JSON.stringify(pasted)}, '${template}')`), null);
 });
 
+test('printed totals and an EOB\'s member rows, laid out as two-column tables, fill their boxes', async () => {
+  const pick = (header, ...ids) => Object.fromEntries(ids.map((id) => [id, values(header)[id]]));
+  const eob = (await read(fixturePdf('bills', 'eob-member-rows'), 'eob')).prefill;
+  assert.deepEqual(pick(eob.header, 'member', 'memberId', 'group', 'patient', 'claim'),
+    { member: 'Ann Lee', memberId: 'CBH448812-01', group: 'GRP-20417', patient: 'Sam Lee', claim: 'CB25-0412-33871' });
+  // A family's EOB names each claim's patient with the claim.
+  const thirdClaim = (await read(fixturePdf('bills', 'eob-multi-claim'), 'eob', 2)).prefill;
+  assert.deepEqual(pick(thirdClaim.header, 'member', 'memberId', 'group', 'patient'),
+    { member: 'Ann Lee', memberId: 'JVH884213907', group: '0045871', patient: 'Ben Lee' });
+  const bill = (await read(fixturePdf('bills', 'bill-wrapped-cells'), 'statement')).prefill;
+  assert.deepEqual(pick(bill.header, 'totalCharges', 'totalInsPaid', 'totalAdjustments', 'totalPatientPaid', 'balanceDue'),
+    { totalCharges: '383.00', totalInsPaid: '161.00', totalAdjustments: '93.60', totalPatientPaid: '48.00', balanceDue: '80.40' });
+  const statement = ['Valley Clinic', '', '01/02/25 99213 Office visit 1 $150.00', '01/02/25 36415 Venipuncture 1 $25.00',
+    'Total Charges:     $175.00', 'Insurance Payments:     -100.00', 'Adjustments:     $(40.00)', 'Amount Due:     $35.00'].join('\n');
+  assert.deepEqual(pick(ctx.run(`readTextForTemplate(${JSON.stringify(statement)}, 'statement')`).header,
+    'totalCharges', 'totalInsPaid', 'totalAdjustments', 'totalPatientPaid', 'balanceDue'),
+  { totalCharges: '175.00', totalInsPaid: '-100.00', totalAdjustments: '-40.00', totalPatientPaid: undefined, balanceDue: '35.00' });
+});
+
 test('a plan letter printed with its date written out and its facts in a two-column table fills the letter form', async () => {
   const { prefill } = await read(fixturePdf('plan-letters', 'approval-long-date'), 'letter');
   assert.deepEqual(values(prefill.header), {

@@ -163,6 +163,9 @@ test('the header: practice lines, phone, patient, dates and the summary row', ()
     balanceDue: '5.00 | Total Balance 5.00',
   });
   assert.deepEqual(header('x', '', 'Charges Payments Balance', '10.00 5.00 5.00'), { practice: 'x' }, 'two headings are too few');
+  // Labels beside their amounts, a total printed for each account fills nothing.
+  assert.deepEqual(header('x', '', 'Total Charges: $10.00', 'Patient Payments  -4.00', 'Total Charges $20.00', 'Balance Due: 6.00'),
+    { practice: 'x', totalPatientPaid: '-4.00 | Patient Payments -4.00', balanceDue: '6.00 | Balance Due: 6.00' });
   assert.deepEqual(header('x', '', five[1], five[0]), { practice: 'x' }, 'headings on the last line have no row');
 });
 

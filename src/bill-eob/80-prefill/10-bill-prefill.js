@@ -21,7 +21,9 @@ function billPrefill(text) {
   const totals = bill.totals || {};
   return {
     header: prefillValues([['practice', bill.practice], ['doctor', bill.doctor], ['npi', bill.npi], ['tin', bill.tin],
-      ['account', bill.account], ['statementDate', bill.statementDate], ['dueDate', bill.dueDate], ['balanceDue', totals.due, true]]),
+      ['account', bill.account], ['statementDate', bill.statementDate], ['dueDate', bill.dueDate],
+      ['totalCharges', totals.charges, true], ['totalInsPaid', totals.insPaid, true], ['totalAdjustments', totals.adjustments, true],
+      ['totalPatientPaid', totals.patientPaid, true], ['balanceDue', totals.due, true]]),
     lines: lines.map((fields, i) => ({ n: i + 1, fields })),
     notPlaced: [],
     notes: [],
