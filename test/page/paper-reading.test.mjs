@@ -48,6 +48,25 @@ test('a denial letter fills its decision, number and deadline; pasted EOB text r
   for (const template of ['cms1500', 'ub04', 'other']) assert.equal(ctx.run(`readTextForTemplate(${JSON.stringify(pasted)}, '${template}')`), null);
 });
 
+test('a bill read for the statement form: every amount of a row in the box of its own column', async () => {
+  const lines = async (name) => (await read(fixturePdf('bills', name), 'statement')).prefill.lines.map((line) => values(line.fields));
+  assert.deepEqual((await lines('bill-wrapped-cells')).slice(0, 4), [
+    { date: '2025-03-12', code: '99214', desc: 'Office visit, established patient', charge: '245.00' },
+    { date: '2025-03-12', desc: 'Adjustment', adjustment: '76.60', adjLabel: 'Adjustment' },
+    { date: '2025-03-12', desc: 'Insurance paid', insPaid: '120.00' },
+    { date: '2025-03-12', desc: 'You paid', patientPaid: '20.00' },
+  ]);
+  // Rows that do not wrap print every amount on the line of their date and code:
+  // no statement line of a date, a code, a description and one amount.
+  const itemized = await lines('bill-itemized');
+  assert.deepEqual(itemized.filter((line) => line.charge).map((line) => [line.code, line.desc, line.charge, line.qty]), [
+    ['99213', 'Office visit, established patient', '200.00', undefined], ['36415', 'Routine venipuncture', '25.00', undefined],
+    ['99214', 'Office visit, established patient', '285.00', undefined], ['85025', 'Complete blood count, automated', '45.00', undefined],
+    ['G2211', 'Visit complexity add-on', '30.00', undefined],
+  ]);
+  assert.deepEqual(itemized.at(-1), { date: '2025-02-20', desc: 'Payment by check #1042 - thank you', patientPaid: '20.00' });
+});
+
 test('printed totals and an EOB\'s member rows, laid out as two-column tables, fill their boxes', async () => {
   const pick = (header, ...ids) => Object.fromEntries(ids.map((id) => [id, values(header)[id]]));
   const eob = (await read(fixturePdf('bills', 'eob-member-rows'), 'eob')).prefill;

@@ -87,6 +87,9 @@ test('statement lines: amounts, quantities and dates as printed', () => {
     [charge('02/03/202 99213 Visit 10.00').date, ' | 02/03/202'],
     [charge('10/01/25 99213 Visit 1,50.00'), undefined],
     [charge('10/01/25 99213 150.00'), undefined],
+    // Amounts before the last are a table's other columns: no statement line.
+    [charge('10/01/25 99213 Office visit 200.00 80.00 0.00 120.00'), undefined],
+    [S.looksLikeStatement('01/06/25 99213 Visit 200.00 80.00 1 20.00\n01/06/25 36415 Draw 25.00 10.00 15.00'), false],
   ];
   for (const [got, expected] of cases) assert.deepEqual(got, expected);
 });

@@ -39,6 +39,28 @@ function tableRowItems(line, amounts, columns, date) {
   return items;
 }
 
+// A row printed as cells under a heading of cells: each amount is the one
+// in its column's cell. A row without a charge (a payment) keeps its own
+// description. Null when the row has no code or date, or no amount in a bill column.
+function cellRowItems(cells, roles, currentDate) {
+  const { date: ownDate, code, desc } = cellsByRole(cells, roles);
+  const date = ownDate || currentDate;
+  const amount = (key) => {
+    const value = cellAmount(cells, roles, key);
+    return value === null ? null : Math.abs(value);
+  };
+  const charge = amount('charge');
+  const credits = [['adjustment', 'Adjustment', 'adjustment'], ['insPaid', 'Insurance paid', 'insurance'], ['patientPaid', 'You paid', 'patient']]
+    .map(([key, label, kind]) => ({ value: amount(key), label, kind }));
+  if ((!code && !date) || (charge === null && credits.every((credit) => credit.value === null))) return null;
+  const description = desc.replace(/(^|\s)\d(?=\s|$)/, '$1').trim();
+  const items = charge === null ? [] : [item(date, code, description, roundCents(charge), 'charge')];
+  for (const { value, label, kind } of credits) {
+    if (value) items.push(item(date, '', charge === null && description ? description : label, roundCents(-value), kind));
+  }
+  return items;
+}
+
 // A row of bare amounts under a table (an aging box's values) is no service,
 // whatever date came before it.
 const isBareAmounts = (rest, dates) => !dates.length && !/[A-Za-z]/.test(rest);
@@ -47,12 +69,24 @@ function billItems(lines) {
   const items = [];
   let currentDate = '';
   let columns = null;
+  let cellColumns = null;
   let tableRowRead = false;
   for (const line of lines) {
     const amounts = amountsIn(line);
     if (!amounts.length) {
-      columns = billColumns(line) || columns;
+      const named = billColumns(line);
+      if (named) {
+        columns = named;
+        cellColumns = tableCells(line) && tableCells(line).map(billCellColumn);
+      }
       if (SERVICE_DATE_WORDS.test(line)) currentDate = datesIn(line)[0] || currentDate;
+      continue;
+    }
+    const cells = cellColumns && !TOTAL_WORD.test(line) && tableCells(line);
+    const cellItems = cells && cells.length === cellColumns.length && cellRowItems(cells, cellColumns, currentDate);
+    if (cellItems) {
+      items.push(...cellItems);
+      tableRowRead = true;
       continue;
     }
     const { code, rest } = lineParts(line);
