@@ -58,10 +58,17 @@
     + '|\\b\\d{1,2}[a-z]?\\.\\s*$', 'i');
   const ID_LABEL_FIRST = new RegExp(`^(?:provider\\s*)?(?:id|npi|tin|tax\\s*id)${wordEnd}`, 'i');
 
+  // A table's column headings, which a row of headings puts after a label
+  // ("Provider  Code  Charges"): a value made of nothing else is no name.
+  const HEADING_WORD = new RegExp(`^(?:${['codes?', 'cpt', 'charges?', 'billed', 'fees?', 'amounts?', 'balance', 'paid',
+    'payments?', 'adjustments?', 'allowed', 'deductible', 'copay', 'coinsurance', 'dates?', 'descriptions?', 'services?',
+    'units?', 'qty', 'quantity', 'totals?', 'due', 'owe', 'status', 'remarks?'].join('|')})$`, 'i');
+  const onlyHeadings = (name) => name.split(/[\s|/]+/).filter(Boolean).every((word) => HEADING_WORD.test(word));
+
   function safeName(value) {
     const name = text(value).trim();
     if (!/\p{Script=Latin}/u.test(name)) return '';
-    if (ID_LABEL_FIRST.test(name) || LABELISH.test(name)) return '';
+    if (ID_LABEL_FIRST.test(name) || LABELISH.test(name) || onlyHeadings(name)) return '';
     return name;
   }
 

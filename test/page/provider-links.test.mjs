@@ -121,6 +121,9 @@ test('readIdentity reads the labelled practice, doctor, NPI and TIN', () => {
       'Provider: Riverside Physical Therapy\nDoctor: Clara Diaz, PT', { practice: 'Riverside Physical Therapy', doctor: 'Clara Diaz, PT', npi: '', tin: '' }],
     ['a paid-to practice and a medicine group as the provider', 'Paid To: Sunrise\nRendering Provider: Lakeview Family Medicine',
       { practice: 'Sunrise', doctor: '', npi: '', tin: '' }],
+    // A row of column headings names nobody.
+    ['column headings after a label', 'Date of Service Description Provider Code Charges Balance\nDoctor: Charges',
+      { practice: '', doctor: '', npi: '', tin: '' }],
     ['the requesting doctor is not the one giving the care', 'Requesting Provider: Maria Chen, MD\nRequested Provider: Omar Reyes, MD',
       { practice: '', doctor: 'Omar Reyes, MD', npi: '', tin: '' }],
     ['an ID where a name belongs', 'Facility Name: NPI 1234567890\nProvider of service: Kim Lee', { practice: '', doctor: '', npi: '1234567890', tin: '' }],
