@@ -21,7 +21,8 @@ function titleCase(value) {
 }
 
 // A doctor's or therapist's credential after the comma of "Maria Chen, MD".
-const CREDENTIAL = /^(?:m\.?d|d\.?o|d\.?p\.?m|d\.?d\.?s|d\.?m\.?d|o\.?d|d\.?c|n\.?p|f\.?n\.?p(?:-c)?|p\.?a(?:-c)?|p\.?t|d\.?p\.?t|r\.?n|aprn|crna|lcsw|ph\.?d|psy\.?d)\.?$/i;
+const CREDENTIAL = new RegExp(String.raw`^(?:m\.?d|d\.?o|d\.?p\.?m|d\.?d\.?s|d\.?m\.?d|o\.?d|d\.?c|n\.?p|f\.?n\.?p(?:-c)?`
+  + String.raw`|p\.?a(?:-c)?|p\.?t|d\.?p\.?t|r\.?n|aprn|crna|lcsw|ph\.?d|psy\.?d)\.?$`, 'i');
 
 // "SMITH, JOHN A." reads "John A. Smith" and "MARIA CHEN, MD" "Maria Chen, MD";
 // anything that is not a person's name gives null. The identity functions

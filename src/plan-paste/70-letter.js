@@ -5,7 +5,8 @@ const LETTER_DATE_SRC = String.raw`\d{1,2}/\d{1,2}/\d{4}`;
 const NOT_THE_LETTERS_DATE = /valid|\bfrom\b|through|\bthru\b|\bto\b|service|admi|birth|\bdob\b|effective|expir/i;
 // A letter's own date is often written out: "April 2, 2025", "Apr. 2, 2025", "2 April 2025".
 const MONTH_NAME = `(?:${MONTHS.join('|')}|jan|feb|mar|apr|jun|jul|aug|sept?|oct|nov|dec)\\.?`;
-const DATE_WORDS = new RegExp(String.raw`\b(?:${LETTER_DATE_SRC}|${MONTH_NAME}\s+\d{1,2},?\s+\d{4}|\d{1,2}\s+${MONTH_NAME},?\s+\d{4})\b`, 'gi');
+const DATE_WORDS = new RegExp(String.raw`\b(?:${LETTER_DATE_SRC}|${MONTH_NAME}\s+\d{1,2},?\s+\d{4}`
+  + String.raw`|\d{1,2}\s+${MONTH_NAME},?\s+\d{4})\b`, 'gi');
 const DENIED = /has been denied|we[’']ve denied|we have denied|notice of action|adverse benefit determination/i;
 const APPROVED = /has been approved|notice of authorization|is approved/i;
 const AUTH_NUMBER = /(?:authorization ?\/ ?precertification number|authorization number|precertification number|auth #|authorization #|reference number)\s*:\s*([A-Za-z0-9-]{5,})/i;

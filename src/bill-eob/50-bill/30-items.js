@@ -50,8 +50,8 @@ function cellRowItems(cells, roles, currentDate) {
     return value === null ? null : Math.abs(value);
   };
   const charge = amount('charge');
-  const credits = [['adjustment', 'Adjustment', 'adjustment'], ['insPaid', 'Insurance paid', 'insurance'], ['patientPaid', 'You paid', 'patient']]
-    .map(([key, label, kind]) => ({ value: amount(key), label, kind }));
+  const credits = [['adjustment', 'Adjustment', 'adjustment'], ['insPaid', 'Insurance paid', 'insurance'],
+    ['patientPaid', 'You paid', 'patient']].map(([key, label, kind]) => ({ value: amount(key), label, kind }));
   if ((!code && !date) || (charge === null && credits.every((credit) => credit.value === null))) return null;
   const description = desc.replace(/(^|\s)\d(?=\s|$)/, '$1').trim();
   const items = charge === null ? [] : [item(date, code, description, roundCents(charge), 'charge')];
