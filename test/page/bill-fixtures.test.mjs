@@ -139,6 +139,22 @@ test('a billing system\'s statement: wrapped headings and cells, a provider colu
   ]);
 });
 
+test('a statement with headings set to the left over amounts set to the right, cells packed close', () => {
+  const { kind, reading } = read('bill-left-headings');
+  assert.equal(kind, 'bill');
+  assert.deepEqual(visitsOf(reading), [
+    { dos: '2025-04-02', codes: '', charges: 395, insPaid: 230, adjustments: 110, patientPaid: 55 },
+  ]);
+  assert.deepEqual(reading.visits[0].lines.map((line) => [line.date, line.kind, line.desc, line.amount]), [
+    ['2025-04-02', 'charge', 'Consultation, new patient, moderate complexity', 310], ['2025-04-02', 'adjustment', 'Adjustment', -90],
+    ['2025-04-02', 'insurance', 'Insurance paid', -180],
+    ['2025-04-02', 'charge', 'Electrocardiogram, routine with interpretation', 85], ['2025-04-02', 'adjustment', 'Adjustment', -20],
+    ['2025-04-02', 'insurance', 'Insurance paid', -50],
+    // Printed in the balance column, the payment reads by its words.
+    ['2025-04-09', 'patient', 'Payment received, thank you', -55],
+  ]);
+});
+
 test('a plan\'s EOB: wrapped headings over cells centred on their rows, dashes in empty cells, the practice as provider', () => {
   const { kind, reading } = read('eob-member-rows');
   assert.equal(kind, 'eob');

@@ -71,24 +71,27 @@ function billItems(lines) {
   let columns = null;
   let cellColumns = null;
   let tableRowRead = false;
-  for (const line of lines) {
-    const amounts = amountsIn(line);
+  for (const printed of lines) {
+    const cells = tableCells(printed);
+    const amounts = amountsIn(printed);
     if (!amounts.length) {
-      const named = billColumns(line);
+      const named = billColumns(printed);
       if (named) {
         columns = named;
-        cellColumns = tableCells(line) && tableCells(line).map(billCellColumn);
+        cellColumns = cells && cells.map(billCellColumn);
       }
-      if (SERVICE_DATE_WORDS.test(line)) currentDate = datesIn(line)[0] || currentDate;
+      if (SERVICE_DATE_WORDS.test(printed)) currentDate = datesIn(printed)[0] || currentDate;
       continue;
     }
-    const cells = cellColumns && !TOTAL_WORD.test(line) && tableCells(line);
-    const cellItems = cells && cells.length === cellColumns.length && cellRowItems(cells, cellColumns, currentDate);
+    const underHeading = cellColumns && cells && cells.length === cellColumns.length && !TOTAL_WORD.test(printed);
+    const cellItems = underHeading && cellRowItems(cells, cellColumns, currentDate);
     if (cellItems) {
       items.push(...cellItems);
       tableRowRead = true;
       continue;
     }
+    // Any other row of cells reads as its words.
+    const line = cells ? cells.filter(Boolean).join(' ') : printed;
     const { code, rest } = lineParts(line);
     const dates = datesIn(line);
     if (columns && !TOTAL_WORD.test(line) && amounts.length >= 3 && (code || (currentDate && !isBareAmounts(rest, dates)))) {
@@ -101,8 +104,8 @@ function billItems(lines) {
     const kind = itemKind(desc);
     if (!dates.length && !code && (kind === 'charge' || tableRowRead)) continue;
     if (dates.length) currentDate = dates[0];
-    const printed = amounts[0].value;
-    const amount = kind === 'charge' ? printed : -Math.abs(printed);
+    const first = amounts[0].value;
+    const amount = kind === 'charge' ? first : -Math.abs(first);
     items.push(item(dates[0] || currentDate, kind === 'charge' ? code : '', desc, roundCents(amount), kind));
   }
   return items;

@@ -4,6 +4,8 @@
 
 // Words nearer than this share a stretch (of the row's height).
 const COLUMN_GAP = 0.15;
+// Words of one heading cell on one line lie closer than this (of their height).
+const SAME_CELL_GAP = 0.8;
 const DATE_WORD = new RegExp(`^(?:${DATE_SRC})$`);
 const DASH_WORD = /^[-\u2013\u2014]+$/;
 const CODE_WORD = new RegExp(`^(?:${CODE_SRC})$`);
@@ -41,18 +43,44 @@ const joinColumns = (a, b) => ({
   heading: [...a.heading, ...b.heading],
 });
 
-// The headings put over the columns. Heading words over no row's words (a
-// column left empty, a heading set apart from its amounts) stand over one
-// another as columns of their own. Then a stretch without a heading is part
-// of a column beside it: amounts take the heading that has no words under it,
-// and a piece of text (the words of one cell that leave a gap) goes on with
-// the column to its left.
+// The placed heading word whose cell a word over no column shares: on its
+// line, the nearest a blank away to its right (amounts stand at the right of
+// their cells, so a heading wider than them reaches out to their left), else
+// to its left; else one stacked over or under it.
+function headingCellmate(word, placed) {
+  const gap = SAME_CELL_GAP * word.height;
+  const sameLine = [...placed.keys()].filter((other) => other.level === word.level);
+  const right = sameLine.filter((other) => other.left >= word.right && other.left - word.right < gap)
+    .sort((a, b) => a.left - b.left)[0];
+  const left = sameLine.filter((other) => other.right <= word.left && word.left - other.right < gap)
+    .sort((a, b) => b.right - a.right)[0];
+  return right || left || [...placed.keys()].find((other) => other.level !== word.level && overlapOf(word, other) > 0);
+}
+
+// The headings put over the columns. A heading word stands over its column's
+// words; one that stands over none (a heading wider than its amounts) goes
+// with the words of its heading cell, and what is left (a column left empty)
+// stands over one another as columns of their own. Then a stretch without a
+// heading is part of a column beside it: amounts take the heading that has
+// no words under it, and a piece of text (the words of one cell that leave a
+// gap) goes on with the column to its left.
 function headedColumns(columns, headingWords) {
-  const apart = [];
+  const placed = new Map();
   for (const word of headingWords) {
-    const column = columns[bestColumn(word, columns)];
-    (overlapOf(word, column) > 0 ? column.heading : apart).push(word);
+    const at = bestColumn(word, columns);
+    if (overlapOf(word, columns[at]) > 0) placed.set(word, at);
   }
+  for (let more = true; more;) {
+    more = false;
+    for (const word of headingWords) {
+      const cellmate = placed.has(word) ? null : headingCellmate(word, placed);
+      if (!cellmate) continue;
+      placed.set(word, placed.get(cellmate));
+      more = true;
+    }
+  }
+  for (const [word, at] of placed) columns[at].heading.push(word);
+  const apart = headingWords.filter((word) => !placed.has(word));
   const list = [...columns, ...stackedGroups(apart).map((group) => ({
     left: group.left, right: group.right, body: [], heading: group.words,
   }))].sort((a, b) => a.left - b.left);

@@ -39,14 +39,19 @@ function tableBody(lines, first) {
 
 // The lines straight above the first row that are its own cells wrapped
 // upwards (a row centred on its tallest cell): each lies a line's pitch above
-// the next and stands over none of the rows' values.
-function upperCellLines(headings, row, body) {
+// the next, over columns of text only and over none of the rows' values.
+function upperCellLines(headings, row, body, columns) {
   const values = body.filter(isRowAnchor).flatMap(valueWords);
+  const overText = (word) => {
+    const column = columns[bestColumn(word, columns)];
+    return overlapOf(word, column) > 0 && column.body.some((bodyWord) => !isValueWord(bodyWord.text));
+  };
   const upper = [];
   let below = row;
   for (let k = headings.length - 1; k >= 0; k -= 1) {
     const line = headings[k];
-    if (below.top - line.top > CELL_LINE_PITCH * row.height || line.words.some((word) => overValues(word, values))) break;
+    if (below.top - line.top > CELL_LINE_PITCH * row.height) break;
+    if (line.words.some((word) => overValues(word, values) || !overText(word))) break;
     upper.unshift(line);
     below = line;
   }

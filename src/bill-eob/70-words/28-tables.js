@@ -30,13 +30,14 @@ function repairTable(lines, r) {
   }
   if (!headings.length) return;
   const body = tableBody(lines, r);
-  const upper = upperCellLines(headings, row, body);
+  const columns = bodyColumns(body, row.height);
+  const upper = upperCellLines(headings, row, body, columns);
   const headingLines = headings.slice(0, headings.length - upper.length);
   const wrapped = upper.length > 0 || body.some((line) => !isRowAnchor(line));
   // One heading line over rows that never wrap is left as it is printed (a
   // form's labels over their values read so).
   if (!headingLines.length || (headingLines.length < 2 && !wrapped)) return;
-  writeTable(headingLines, upper, body, bodyColumns(body, row.height), row.height);
+  writeTable(headingLines, upper, body, columns, row.height);
 }
 
 // Every first row of amounts, with the lines above it that may head its columns.
