@@ -41,14 +41,17 @@ const longTrip = (lead) => `
   return JSON.stringify(await window.__OVL__.invoke('load_state')) === JSON.stringify(rows);`;
 
 // A row given as the pieces that join into it (a long row is never made one
-// text in the page): cut into parts across its pieces in the window, a part
-// ending inside a character, and in Chromium sent with its long pieces as
-// Blobs, the second time as the Blobs made the first.
+// text in the page): cut into parts across its pieces in the window, where a
+// part would end inside a character, and where one character's halves end
+// one piece and begin the next just where a part ends; in Chromium sent with
+// its long pieces as Blobs, the second time as the Blobs made the first.
+const PART = 2 * 1048576;
 const PIECES = ['{"lines":["', '\u{1F600}'.repeat(1500000), '","', 'x'.repeat(1200000), '"]}'];
+const SPLIT_PAIR = ['x'.repeat(PART - 1) + '\uD83D', '\uDE00' + 'y'.repeat(PART + 9)];
+const PAIR_AFTER_ONE = ['x'.repeat(PART - 1), '\u{1F600}' + 'y'.repeat(PART + 9)];
 const PIECES_TRIP = `
-  const pieces = ${JSON.stringify(PIECES)};
   const same = [];
-  for (const tail of ['', ' ']) {
+  for (const [pieces, tail] of ${JSON.stringify([[PIECES, ''], [PIECES, ' '], [SPLIT_PAIR, ''], [PAIR_AFTER_ONE, '']])}) {
     await window.__OVL__.invoke('save_state', { rows: [{ key: 'global', data: '{}' }, { key: 'household:1', data: [...pieces, tail] }] });
     const rows = await window.__OVL__.invoke('load_state');
     same.push(rows[1].data === pieces.join('') + tail);
@@ -64,7 +67,7 @@ for (const [engine, answers] of [['Chromium', answersInChromium], ['the window',
       .map((body) => `return (async () => { ${body} })()`), home);
     assert.deepEqual(JSON.parse(loaded), ROWS);
     assert.deepEqual([longFirst, longThen], [true, true]);
-    assert.deepEqual(pieces, [true, true]);
-    assert.equal(storedRows(home)[1].data, `${PIECES.join('')} `);
+    assert.deepEqual(pieces, [true, true, true, true]);
+    assert.equal(storedRows(home)[1].data, PAIR_AFTER_ONE.join(''));
   });
 }

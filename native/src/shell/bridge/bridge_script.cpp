@@ -37,7 +37,22 @@ constexpr const char* kCore = R"js((() => {
   // data text, or the pieces that join into it (a long row is never made one
   // text here); a reply of rows comes so.
   const FRAME = 'ROWS_FRAME';
-  const piecesOf = (data) => (typeof data === 'string' ? [data] : data);
+  const isLead = (unit) => unit >= 0xd800 && unit <= 0xdbff;
+  // A row's pieces, none ending inside a character: a character beyond
+  // U+FFFF whose halves end one piece and begin the next goes whole into the
+  // next, so that each piece is text of its own (a Blob of a half is not).
+  const piecesOf = (data) => {
+    if (typeof data === 'string') return [data];
+    const pieces = [];
+    let held = '';
+    for (const piece of data) {
+      const text = held ? held + piece : piece;
+      held = text.length > 0 && isLead(text.charCodeAt(text.length - 1)) ? text.slice(-1) : '';
+      pieces.push(held ? text.slice(0, -1) : text);
+    }
+    if (held) pieces.push(held);
+    return pieces;
+  };
   const textRows = (args) => {
     const rows = args && typeof args === 'object' && !isBytes(args) ? args.rows : null;
     const isTexts = (d) => typeof d === 'string' || (Array.isArray(d) && d.every((p) => typeof p === 'string'));
@@ -47,9 +62,10 @@ constexpr const char* kCore = R"js((() => {
   // The frame as pieces: its head line, then each row's pieces.
   const framed = (head, rows) => {
     const { rows: _, ...args } = head.args;
-    const length = (data) => piecesOf(data).reduce((units, piece) => units + piece.length, 0);
-    const line = JSON.stringify({ ...head, args, rows: rows.map((r) => [r.key, length(r.data)]) });
-    return [FRAME + line + '\n', ...rows.flatMap((r) => piecesOf(r.data))];
+    const pieces = rows.map((r) => piecesOf(r.data));
+    const length = (texts) => texts.reduce((units, piece) => units + piece.length, 0);
+    const line = JSON.stringify({ ...head, args, rows: rows.map((r, i) => [r.key, length(pieces[i])]) });
+    return [FRAME + line + '\n', ...pieces.flat()];
   };
   // A task of its own: a frame may be drawn before the next part is made.
   const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
@@ -105,15 +121,15 @@ constexpr const char* kWindowTransport = R"js((() => {
     const SENT = PARTS_SENT;
     const PART_UNITS = 2 * 1048576;
     // The texts of a message's parts, each at most PART_UNITS long, cut from
-    // its pieces; a character beyond U+FFFF stays whole in one part.
+    // its pieces (none of which ends inside a character); a character beyond
+    // U+FFFF stays whole in one part.
     const partsOf = function* (pieces) {
       let part = [];
       let room = PART_UNITS;
       for (const piece of pieces) {
         for (let at = 0; at < piece.length;) {
           let end = Math.min(piece.length, at + room);
-          const last = piece.charCodeAt(end - 1);
-          if (end < piece.length && last >= 0xd800 && last <= 0xdbff && end - 1 > at) end -= 1;
+          if (end < piece.length && isLead(piece.charCodeAt(end - 1))) end -= 1;
           part.push(piece.slice(at, end));
           room -= end - at;
           at = end;
