@@ -23,20 +23,13 @@ function globalText(state) {
 }
 
 // What a save writes: { rows, keep, texts }, a row's data being its text or
-// the pieces that join into it. `only`, when given, is the set of patient ids
-// whose Household may have changed; any other Household already stored is
-// kept without being turned into text. The global row is small and always
+// the pieces that join into it, a step at a time (it yields between runs of
+// a long list's items). `only`, when given, is the set of patient ids whose
+// Household may have changed; any other Household already stored is kept
+// without being turned into text. The global row is small and always
 // compared. A row stored but no longer in the model is neither sent nor
-// kept, so the program deletes it. The work goes in tasks of a few
-// milliseconds; between them, stillWanted() false ends it and answers null.
-async function rowsToWrite(state, only, stillWanted) {
-  let until = performance.now() + TASK_SLICE_MS;
-  const slice = async () => {
-    if (performance.now() < until) return true;
-    await new Promise((resolve) => nextTask(resolve));
-    until = performance.now() + TASK_SLICE_MS;
-    return stillWanted();
-  };
+// kept, so the program deletes it.
+function* rowsToWrite(state, only) {
   const texts = new Map();
   const rows = [];
   const keep = [];
@@ -56,12 +49,32 @@ async function rowsToWrite(state, only, stillWanted) {
       keep.push(key);
       continue;
     }
-    const pieces = await rowPieces(households[id], slice);
-    if (pieces === null || !(await slice())) return null;
-    put(key, pieces);
+    put(key, yield* rowPieces(households[id]));
   }
   // Nothing kept is a whole save: the program replaces every row.
   return { rows, keep, texts };
+}
+
+// Runs steps to their end in tasks of a few milliseconds, so that the page
+// draws and answers between them; null once stillWanted() is false between
+// two tasks.
+async function madeInTasks(steps, stillWanted) {
+  let until = performance.now() + TASK_SLICE_MS;
+  for (let step = steps.next(); ; step = steps.next()) {
+    if (step.done) return step.value;
+    if (performance.now() >= until) {
+      await new Promise((resolve) => nextTask(resolve));
+      if (!stillWanted()) return null;
+      until = performance.now() + TASK_SLICE_MS;
+    }
+  }
+}
+
+// Runs steps to their end now, in this task.
+function madeAtOnce(steps) {
+  for (let step = steps.next(); ; step = steps.next()) {
+    if (step.done) return step.value;
+  }
 }
 
 // After a write that worked, and after loading: what is stored now.

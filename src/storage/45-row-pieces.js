@@ -90,9 +90,9 @@ function runOf(list, from, to, kept) {
   return { items, text: texts.join(',') };
 }
 
-// The pieces of a Household's text; `slice` is awaited between runs and
-// answers false when the work is no longer wanted (then null is answered).
-async function rowPieces(household, slice) {
+// The pieces of a Household's text, a step at a time: it yields after each
+// run and returns the pieces (see madeInTasks and madeAtOnce).
+function* rowPieces(household) {
   if (!household || typeof household !== 'object' || Array.isArray(household) || typeof household.toJSON === 'function') {
     return [JSON.stringify(household)];
   }
@@ -106,7 +106,7 @@ async function rowPieces(household, slice) {
       const runs = [];
       for (let from = 0; from < value.length; from += ITEMS_PER_RUN) {
         runs.push(runOf(value, from, Math.min(value.length, from + ITEMS_PER_RUN), kept[runs.length]));
-        if (!(await slice())) return null;
+        yield;
       }
       listRuns.set(value, runs);
       pieces.push(`${text}${name}[`);

@@ -31,9 +31,12 @@ function saveFailed(err) {
 // One write: the getter runs only now, so the newest model is what is sent.
 // Rows the program holds already are named, not sent. A save of the whole
 // model always goes, so that the program checks every kept row is there; one
-// of some patients whose rows are unchanged has nothing to write. While its
-// rows are being made the page goes on; a change saved meanwhile ends it,
-// and the save waiting behind it writes what it would have written too.
+// of some patients whose rows are unchanged has nothing to write. The rows
+// are made first in tasks of a few milliseconds, the page going on meanwhile
+// (a change saved then ends this save, and the save waiting behind it writes
+// what this one would have written too), then made again at once from the
+// texts that leaves, so that what is written is the model as it is at one
+// moment: only what changed in between is turned into text in that task.
 async function writePending() {
   const getState = pending;
   const only = pendingOnly;
@@ -41,12 +44,12 @@ async function writePending() {
   pendingOnly = null;
   if (blocked) return;
   try {
-    const built = await rowsToWrite(getState(), only, () => pending === null);
-    if (built === null) {
-      if (pending !== null) pendingOnly = only === null || pendingOnly === null ? null : new Set([...pendingOnly, ...only]);
+    const state = getState();
+    if ((await madeInTasks(rowsToWrite(state, only), () => pending === null)) === null) {
+      pendingOnly = only === null || pendingOnly === null ? null : new Set([...pendingOnly, ...only]);
       return;
     }
-    const { rows, keep, texts } = built;
+    const { rows, keep, texts } = madeAtOnce(rowsToWrite(state, only));
     if (only === null || rows.length > 0 || keep.length < storedTexts.size) {
       await invoke('save_state', keep.length ? { rows, keep } : { rows });
     }
