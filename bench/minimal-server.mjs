@@ -2,12 +2,17 @@
 // server that keeps its connections open and answers from memory, doing no
 // work of its own, and what a page of it in the same browser pays to get an
 // empty answer and a body of the size the program sends.
-import http from 'node:http';
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 
-// Answers POST /empty with {"ok":null}, POST /body with `body` (of `type`),
-// anything else with a blank page to run in.
-export function minimalServer(body, type = 'application/octet-stream') {
-  const server = http.createServer({ keepAliveTimeout: 60000 }, (req, res) => {
+// In a node process of its own, so that it never waits for its client.
+const SERVER = `
+  const http = require('node:http');
+  const body = require('node:fs').readFileSync(process.argv[1]);
+  const type = process.argv[2];
+  http.createServer({ keepAliveTimeout: 60000 }, (req, res) => {
     req.resume();
     req.on('end', () => {
       if (req.url === '/body') {
@@ -21,14 +26,26 @@ export function minimalServer(body, type = 'application/octet-stream') {
         res.end('<!doctype html><title>floor</title>');
       }
     });
+  }).listen(0, '127.0.0.1', function listening() { console.log(this.address().port); });`;
+
+// Answers POST /empty with {"ok":null}, POST /body with `body` (of `type`),
+// anything else with a blank page to run in.
+export async function minimalServer(body, type = 'application/octet-stream') {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-minimal-'));
+  const file = path.join(folder, 'body');
+  fs.writeFileSync(file, body);
+  const child = spawn(process.execPath, ['-e', SERVER, file, type], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const port = await new Promise((resolve, reject) => {
+    child.stdout.once('data', (text) => resolve(Number(String(text).trim())));
+    child.once('exit', () => reject(new Error('the minimal server ended')));
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
-    origin: `http://127.0.0.1:${server.address().port}`,
+  fs.rmSync(folder, { recursive: true, force: true });
+  return {
+    origin: `http://127.0.0.1:${port}`,
     close() {
-      server.close();
-      server.closeAllConnections();
+      child.kill();
     },
-  })));
+  };
 }
 
 // In a page: each body timed `rounds` times after one untimed run; their
