@@ -126,6 +126,19 @@ test('readFiles: a damaged archive anywhere fails the whole read', async () => {
   await assert.rejects(readFiles([picked('plain.xml', docText('B')), picked('broken.zip', inner)]), { message: DAMAGED });
 });
 
+test('readFiles: a download whose files are all protected by a password fails the read saying so', async () => {
+  const PASSWORD = 'This download is protected by a password. Open it with the password the portal gave you, then add the .xml file inside.';
+  // Zip 2.0 encryption sets the flag; AES (method 99) is named by its method too.
+  const legacy = makeZip([{ name: 'export/' }, { name: 'export/summary.xml', data: docText('A'), encrypted: true }, { name: 'export/readme.txt', data: 'x', method: 0 }]);
+  const aes = makeZip([{ name: 'summary.xml', data: 'x', method: 99 }, { name: 'summary.pdf', data: 'x', method: 99 }]);
+  for (const [name, zip] of [['legacy.zip', legacy], ['aes.zip', aes]]) {
+    await assert.rejects(readFiles([picked(name, zip)]), { message: PASSWORD }, name);
+  }
+  // Beside anything usable, the protected entries are only named.
+  const mixed = await readFiles([picked('aes.zip', aes), picked('plain.xml', docText('B'))]);
+  assert.deepEqual(summary(mixed).skipped, ['summary.xml (password-protected)', 'summary.pdf (password-protected)']);
+});
+
 test('readFiles: at most 500 files are looked at; the first 50 left out are named, the rest counted', async () => {
   const pdfs = (from, count) => Array.from({ length: count }, (_, i) => ({ name: `p${String(from + i).padStart(3, '0')}.pdf`, data: 'x', method: 0 }));
   const inner = makeZip(pdfs(300, 300));

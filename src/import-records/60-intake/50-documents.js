@@ -12,9 +12,10 @@ function startsAsXml(bytes) {
 }
 
 // What one read keeps beside its result: each document's and PDF's place
-// (its archive and path), and the files refused for safety.
+// (its archive and path), the files refused for safety, and whether an
+// archive held files protected by a password.
 function intakeNotes() {
-  return { places: new Map(), unsafe: [] };
+  return { places: new Map(), unsafe: [], locked: false };
 }
 
 // Reads an item as a clinical document. True when it was one (read, or
@@ -80,10 +81,18 @@ function placeAttachments(result, notes) {
   }
 }
 
+const nothingUsable = (result) => !result.docs.length && !result.pdfs.length && !result.images.length;
+
 // Nothing usable, and a file was refused for safety: say why, as a failure
 // of the whole read.
 function refuseUnsafe(result, notes) {
-  if (!notes.unsafe.length || result.docs.length || result.pdfs.length || result.images.length) return;
+  if (!notes.unsafe.length || !nothingUsable(result)) return;
   const [first] = notes.unsafe;
   throw new Error(refusedForSafety(first.name, first.reason));
+}
+
+// Nothing usable, and the archive's files need its password: say so rather
+// than that the kind of file can't be added.
+function refuseLocked(result, notes) {
+  if (notes.locked && nothingUsable(result)) throw new Error(ZIP_PASSWORD);
 }
