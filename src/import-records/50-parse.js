@@ -43,6 +43,7 @@ function readSection(element, ids, doc, seen) {
   addCodedRows(section, codedItems(element, key, ids), key);
   if (key === 'encounters') for (const visit of readEncounters(element, ids, seen)) doc.encounters.push(visit);
   if (key === 'payers') readPayers(element, narrative, doc.payers, seen, ids);
+  if (key === 'results') section.coded = codedResults(element, ids);
   return section;
 }
 

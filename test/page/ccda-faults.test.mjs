@@ -140,3 +140,42 @@ test('a placeholder patient is no name', () => {
   for (const name of cases) assert.equal(read(ccd({ header: patientHeader(name) })).patient.name, '', name);
   assert.equal(read(ccd({ header: patientHeader('<name><given>UNK</given><family>Null</family><given>Ann</given></name>') })).patient.name, 'Ann');
 });
+
+test('a result is dated by its own coded time or the day printed beside it, never by the stay or the document', () => {
+  const doc = fault('result-dates.xml');
+  assert.deepEqual(doc.records.map((r) => [r.category, r.name, r.date]), [
+    ['Laboratory', 'CBC with Auto Differential', '2017-03-16'],
+    ['Laboratory', 'Basic Metabolic Panel', '2017-03-20'],
+    ['Laboratory', 'Urinalysis', '2015-06-22'],
+    ['Laboratory', 'Lipid Panel', '2015-06-22'],
+  ]);
+  // A panel whose heading prints its day in words, and a list of results
+  // with a date column written as the system writes dates.
+  const results = (table) => read(ccd({
+    header: '<componentOf><encompassingEncounter><effectiveTime><low value="20260101"/></effectiveTime></encompassingEncounter></componentOf>',
+    sections: section('30954-2', 'Results', table),
+  })).records.map((r) => [r.name, r.date]);
+  assert.deepEqual(results('<table><thead><tr><th>Test</th><th>Component</th><th>Value</th></tr></thead><tbody>'
+    + '<tr><td colspan="3">HEMOGLOBIN A1C<footnote>Result date: March 20th, 2017 1:03pm</footnote></td></tr>'
+    + '<tr><td/><td>A1c</td><td>6.1 %</td></tr></tbody></table>'), [['Hemoglobin A1C', '2017-03-20']]);
+  assert.deepEqual(results('<table><thead><tr><th>Name</th><th>Date</th><th>Value</th></tr></thead><tbody>'
+    + '<tr><td>Vitamin D</td><td>Mon Jun 22 00:00:00 EDT 2015</td><td>31 ng/mL</td></tr>'
+    + '<tr><td>Ferritin</td><td>Jun 23, 2015</td><td>80 ng/mL</td></tr></tbody></table>'), [['Vitamin D', '2015-06-22'], ['Ferritin', '2015-06-23']]);
+});
+
+test('a code system\'s name written for a code is no code; two orders of one name keep apart; a time alone is no result', () => {
+  const doc = fault('placeholders.xml');
+  assert.deepEqual(doc.encounters.map((v) => [v.sourceId, v.type, v.cpt, v.diagnoses]), [
+    ['E-1', 'Office Visit', '', []],
+    ['E-2', 'Follow-up visit', '99214', ['E11.9']],
+  ]);
+  const of = (key) => tablesOf(doc.sections.find((s) => s.key === key));
+  assert.deepEqual(of('encounters'), [[['Visit', 'Code', 'Date'], ['Office Visit', '', '2017-03-02'], ['Follow-up visit', '99214', '2017-03-09']]]);
+  assert.deepEqual(of('procedures'), [[['Procedure', 'Date'], ['Colonoscopy', '2016-05-06']]]);
+  assert.deepEqual(doc.records.map((r) => [r.name, r.date, r.text]), [
+    ['Glucose', '2017-03-18', 'Glucose: 98 mg/dL'],
+    ['Glucose', '2017-03-19', 'Glucose: 141 mg/dL'],
+    ['Hemoglobin', '2017-04-01', 'Hemoglobin: 13.1 g/dL'],
+    ['Hemoglobin (2)', '2017-04-01', 'Hemoglobin: 12.4 g/dL'],
+  ]);
+});

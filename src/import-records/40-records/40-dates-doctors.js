@@ -45,9 +45,12 @@ function buildRecords(doc, ids, root) {
   for (const section of doc.sections) {
     if (Object.hasOwn(NOTE_CATEGORIES, section.key)) noteSectionRecords(doc, ids, section, records);
   }
+  const results = [];
   for (const section of doc.sections) {
-    if (section.key === 'results') resultSectionRecords(section, records);
+    if (section.key === 'results') resultSectionRecords(section, results, ids);
   }
+  distinctResultNames(results);
+  records.push(...results);
   datesAndDoctors(doc, root, records);
   return records;
 }
