@@ -179,3 +179,31 @@ test('a code system\'s name written for a code is no code; two orders of one nam
     ['Hemoglobin (2)', '2017-04-01', 'Hemoglobin: 12.4 g/dL'],
   ]);
 });
+
+test('a coded plan without a payer name takes it from the narrative that holds its number, or from its place', () => {
+  const plans = (doc) => doc.payers.map((p) => [p.name, p.member, p.group, p.start, p.end, p.ended, p.sequence]);
+  // The rows hold the member numbers, in another order than the policies.
+  assert.deepEqual(plans(fault('payers-in-narrative.xml')), [
+    ['Aetna Choice POS II', 'W998877665', '884210', '2021-01-01', '', false, '1'],
+    ['Blue Cross of California', 'XEH123456789', 'GRP-44021', '2019-01-01', '2020-12-31', true, '2'],
+  ]);
+
+  const policy = (name, member) => '<entry><act><templateId root="2.16.840.1.113883.10.20.22.4.61"/><performer><templateId root="2.16.840.1.113883.10.20.22.4.87"/>'
+    + `<assignedEntity><representedOrganization>${name ? `<name>${name}</name>` : ''}</representedOrganization></assignedEntity></performer>`
+    + `<participant typeCode="COV"><participantRole>${member ? `<id extension="${member}"/>` : ''}</participantRole></participant></act></entry>`;
+  const payers = (text, entries) => plans(read(ccd({ sections: section('48768-6', 'Insurance', text, entries) })));
+  // Paragraphs of labelled values, matched by place when the policies carry no number;
+  // a plan said to be terminated has ended, though no day is given.
+  assert.deepEqual(payers('<list><item>Payer: Valley Health Plan · Member ID: VH-1 · Group: G-100 · Effective 1/1/2020</item>'
+    + '<item>Payer: Lakeside Mutual · Member ID: LM-2 · Group No: G-200 · Status: Terminated</item></list>', policy('', '') + policy('', '')), [
+    ['Valley Health Plan', 'VH-1', 'G-100', '2020-01-01', '', false, ''],
+    ['Lakeside Mutual', 'LM-2', 'G-200', '', '', true, ''],
+  ]);
+  // One plan named in its entry: its group is its own row's, not the first one the text shows.
+  assert.deepEqual(payers('<table><thead><tr><th>Insurance</th><th>Member</th><th>Group</th></tr></thead><tbody>'
+    + '<tr><td>Medicaid of Ohio</td><td>MC-77</td><td>OH-1</td></tr><tr><td>Summit Care</td><td>SC-88</td><td>SUM-2</td></tr></tbody></table>',
+  policy('', 'MC-77') + policy('Summit Care', 'SC-88')), [
+    ['Medicaid of Ohio', 'MC-77', 'OH-1', '', '', false, ''],
+    ['Summit Care', 'SC-88', 'SUM-2', '', '', false, ''],
+  ]);
+});

@@ -108,6 +108,13 @@ test('plans: an expired one is an Old Plan, a plan on file only gets its blanks'
   assert.equal(good.payerPhone, '555');
   assert.equal(result.counts.planUpdates, 1);
   assert.equal(result.counts.plans, 1);
+
+  // A plan its narrative says has ended is offered and added as ended, though no day is given.
+  const later = importContext(savedModel([ANN]));
+  const ended = await runImport(later, portalFiles([ccdaDoc({ payers: [payer({ name: 'Lakeside Mutual', member: 'L2', ended: true })] })]));
+  assert.equal(later.run('planBoxes(globalThis.__lists)').includes('Add Lakeside Mutual to Insurance Master · Member ID L2 · 2025-01-01 to ? · Ended'), true);
+  assert.equal(ended.result.counts.plans, 1);
+  assert.deepEqual(hh(later).insurance.map((p) => [p.name, p.role, p.status]), [['Lakeside Mutual', 'Old Plan', 'Expired']]);
 });
 
 test('a visit already on the ledger with its code among the line\'s is not added again', async () => {

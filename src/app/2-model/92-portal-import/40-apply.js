@@ -183,8 +183,12 @@ function importRecords(docs, practiceOf, stored, household, entry, counts) {
   return duplicates;
 }
 
+// A plan its download says has ended: by its end day, or in words without one.
+function planEnded(plan) {
+  return Boolean(plan.ended) || (Boolean(plan.end) && plan.end < today());
+}
+
 function importPlans(plans, ticked, profile, household, entry, counts) {
-  const now = today();
   plans.forEach((plan, index) => {
     if (!ticked.has(String(index))) return;
     const onFile = household.insurance.find((p) => p && samePlan(p, plan));
@@ -197,7 +201,7 @@ function importPlans(plans, ticked, profile, household, entry, counts) {
       if (Object.keys(fills).length) counts.planUpdates += 1;
       return;
     }
-    const expired = Boolean(plan.end) && plan.end < now;
+    const expired = planEnded(plan);
     const hasPrimary = household.insurance.some((p) => p && p.status === 'Active' && p.role === 'Primary');
     let role = hasPrimary ? 'Secondary' : 'Primary';
     if (plan.sequence === '2') role = 'Secondary';

@@ -53,6 +53,7 @@ function previewPlans(docs) {
     }
     if (!listed.group && payer.group) listed.group = payer.group;
     if (!listed.end && payer.end) listed.end = payer.end;
+    if (payer.ended) listed.ended = true;
     if (payer.start && (!listed.start || payer.start < listed.start)) listed.start = payer.start;
   }
   return plans;

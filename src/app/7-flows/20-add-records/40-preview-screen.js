@@ -73,7 +73,8 @@ function planBoxes(lists) {
   if (!lists.plans.length) return '';
   return '<h3 class="import-h">Insurance</h3>' + lists.plans.map((plan, index) => `<label class="import-check"><input type="checkbox" name="payer" value="${index}" checked><span>`
     + `Add ${esc(plan.name)} to Insurance Master${plan.member ? ` · Member ID ${esc(plan.member)}` : ''}${plan.group ? ` · Group ${esc(plan.group)}` : ''}`
-    + `${plan.start || plan.end ? ` · ${esc(plan.start || '?')} to ${esc(plan.end || 'present')}` : ''}</span></label>`).join('')
+    + `${plan.start || plan.end ? ` · ${esc(plan.start || '?')} to ${esc(plan.end || (plan.ended ? '?' : 'present'))}` : ''}`
+    + `${planEnded(plan) ? ' · Ended' : ''}</span></label>`).join('')
     + '<p class="small muted">Plans already on file for this patient (same member ID or name) are skipped automatically.</p>';
 }
 
