@@ -91,15 +91,18 @@ function readDocument(root, baseName) {
     attached: [],
   };
   const seen = new Set();
+  const elements = new Map();
   for (const element of all(path(root, 'component/structuredBody'), 'section')) {
     // Vendor boilerplate.
     if (attr(kid(element, 'code'), 'code').startsWith('X-')) continue;
-    doc.sections.push(readSection(element, ids, doc, seen));
+    const section = readSection(element, ids, doc, seen);
+    doc.sections.push(section);
+    elements.set(section, element);
   }
   visitsFromNarrative(doc);
   fallBackOrganisation(doc);
   assessmentDiagnoses(doc);
-  doc.records = buildRecords(doc, ids, root);
+  doc.records = buildRecords(doc, ids, root, elements);
   const unstructured = path(root, 'component/nonXMLBody');
   if (unstructured) readUnstructured(unstructured, doc, root, ids);
   doc.doctors = listDoctors(doc);

@@ -207,3 +207,48 @@ test('a coded plan without a payer name takes it from the narrative that holds i
     ['Summit Care', 'SC-88', 'SUM-2', '', '', false, ''],
   ]);
 });
+
+test('a report whose text lives only in its sections becomes one record of its kind, its text leaving the summary', () => {
+  const doc = fault('narrative-procedure-note.xml');
+  assert.deepEqual(doc.records, [{
+    category: 'Procedure Reports', name: 'Procedure Note', date: '2024-03-11', provider: 'Omar Haddad, MD',
+    text: 'Procedure Indications: Screening for colon cancer; family history of colon polyps.\n\n'
+      + 'Procedure Description\nThe colonoscope was passed to the cecum without difficulty.\nThe preparation was good. Withdrawal time was 9 minutes.\n\n'
+      + 'Procedure Findings\nOne 4 mm polyp in the sigmoid colon, removed with cold snare.\nSmall internal hemorrhoids.\n\n'
+      + 'Complications: None\n\nPostprocedure Diagnosis\nDiagnosis: Sigmoid colon polyp',
+  }]);
+  // The report's own sections leave the Health Summary; the diagnoses it lists stay.
+  assert.deepEqual(doc.sections.filter((s) => s.tables.length || s.paras.length).map((s) => s.key), ['postProcedureDx']);
+
+  // An imaging report told by its code, a care plan by its title.
+  const report = (header, sections) => read(ccd({ header, sections })).records.map((r) => [r.category, r.name, r.text]);
+  const dicom = (code, title, text) => `<component><section><code code="${code}" codeSystem="1.2.840.10008.2.16.4"/><title>${title}</title><text>${text}</text></section></component>`;
+  assert.deepEqual(report('<code code="18748-4"/>', dicom('121070', 'Findings', 'No acute fracture. Mild degenerative change at L4-L5.') + dicom('121076', 'Impression', 'Negative for fracture.')), [
+    ['Radiology / Imaging', 'Visit Summary', 'Findings: No acute fracture. Mild degenerative change at L4-L5.\n\nImpression: Negative for fracture.'],
+  ]);
+  assert.deepEqual(report('', section('61146-7', 'Goals', 'Walk 30 minutes five days a week.') + section('62387-6', 'Interventions', 'Referred to a cardiac rehabilitation program.'))
+    .map(([category]) => category), [], 'a summary of another kind gives no such record');
+  const plan = read(ccd({ sections: section('61146-7', 'Goals', 'Walk 30 minutes five days a week.') + section('62387-6', 'Interventions', 'Referred to a cardiac rehabilitation program.') })
+    .replace('<title>Visit Summary</title>', '<title>Care Plan</title>'));
+  assert.deepEqual(plan.records.map((r) => [r.category, r.name, r.text]), [
+    ['Care Plans', 'Care Plan', 'Goals: Walk 30 minutes five days a week.\n\nInterventions: Referred to a cardiac rehabilitation program.'],
+  ]);
+});
+
+test('instructions written over table rows stay one record with their whole text', () => {
+  const doc = fault('instructions-over-rows.xml');
+  assert.deepEqual(doc.records.map((r) => [r.category, r.name, r.text]), [['Discharge Summary', 'Hospital Discharge Instructions',
+    'Take your medicines exactly as prescribed. Do not drive while you take the pain medicine. Keep the wound clean and dry for 48 hours, '
+    + 'then you may shower, but do not soak in a bath until your follow-up visit.\nWalk a little more each day.\n'
+    + 'Call your surgeon if you have a fever over 101 F, redness or drainage from the wound, or pain that the medicine does not help.\nCall 911 for chest pain.']]);
+  assert.deepEqual(doc.sections[0].tables, []);
+  // Rows that repeat their day go on with the sentence the row before left open; a new day starts a new text.
+  const dated = read(ccd({ sections: section('69730-0', 'Instructions', '<table><thead><tr><th>Date</th><th>Instructions</th></tr></thead><tbody>'
+    + '<tr><td>05/10/2025</td><td>Rest for two days and do not lift anything heavier than</td></tr>'
+    + '<tr><td>05/10/2025</td><td>ten pounds for six weeks after the operation.</td></tr>'
+    + '<tr><td>05/11/2025</td><td>Remove the outer dressing on the second day after surgery.</td></tr></tbody></table>') }));
+  assert.deepEqual(dated.records.map((r) => [r.date, r.text]), [
+    ['2025-05-10', 'Date: 2025-05-10\n\nRest for two days and do not lift anything heavier than ten pounds for six weeks after the operation.'],
+    ['2025-05-11', 'Date: 2025-05-11\n\nRemove the outer dressing on the second day after surgery.'],
+  ]);
+});
