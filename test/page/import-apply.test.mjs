@@ -191,3 +191,25 @@ test('a table of 200,000 rows imports once, and again adds none', async () => {
   assert.equal(again.result.done, false);
   assert.equal(ctx.run('clinicalOf(1).sections.results.tables[0].rows.length'), 200000);
 });
+
+test('rows a table repeats stay rows: ten visits on one day and four like procedures; the same rows again add none', async () => {
+  const ctx = importContext(savedModel([ANN]));
+  const lab = ['Lab Visit', '2026-02-02', 'Valley Lab'];
+  const visits = [...Array(10).fill(lab), ...Array.from({ length: 6 }, (_, i) => ['Office Visit', `2026-01-0${i + 1}`, 'Valley Clinic'])];
+  const table = (key, headers, rows) => ({ key, title: key, tables: [{ caption: '', headers, rows }], paras: [], items: [], notes: [] });
+  const doc = (encounters, procedures) => ccdaDoc({
+    sections: [table('encounters', ['Visit', 'Date', 'Location'], encounters), table('procedures', ['Procedure', 'Status'], procedures)], records: [], encounters: [],
+  });
+  const colonoscopies = Array(4).fill(['Colonoscopy', 'Completed']);
+  // A second document of the download repeats three of the day's visits: they are the same rows.
+  const { lists, result } = await runImport(ctx, portalFiles([doc(visits, colonoscopies), doc(Array(3).fill(lab), [])]));
+  assert.deepEqual([lists.sectionCounts.encounters, lists.sectionCounts.procedures], [16, 4]);
+  const sections = ctx.model().householdData[1].clinical.sections;
+  assert.deepEqual([sections.encounters.tables[0].rows.length, sections.procedures.tables[0].rows.length], [16, 4]);
+  assert.equal(result.counts.rows, 20);
+  const again = await runImport(ctx, portalFiles([doc(visits, colonoscopies)]));
+  assert.equal(again.result.done, false);
+  // A later download with one more visit that day adds that one.
+  const later = await runImport(ctx, portalFiles([doc([...visits, lab], colonoscopies)]));
+  assert.equal(later.result.counts.rows, 1);
+});

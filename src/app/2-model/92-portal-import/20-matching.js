@@ -31,3 +31,17 @@ const RECORD_TEXT_KEPT = 300;
 function recordKey(category, name, date, text) {
   return rowKey([category, name, date, asText(text).slice(0, RECORD_TEXT_KEPT)]);
 }
+
+// Each row's duplicate key: its rowKey, the second and later rows of the same
+// cells in one table marked with their count ("...#2"), so that rows a table
+// repeats (ten visits on one day) stay rows, while the same table again, or
+// another document repeating them, adds none.
+function tableRowKeys(rows) {
+  const seen = new Map();
+  return rows.map((row) => {
+    const k = rowKey(row);
+    const count = (seen.get(k) || 0) + 1;
+    seen.set(k, count);
+    return count === 1 ? k : `${k}#${count}`;
+  });
+}

@@ -112,13 +112,13 @@ function importSections(docs, practiceOf, patientId, entry, counts) {
         }
         if (!Array.isArray(target.rows)) target.rows = [];
         const keys = heldKeys(target.rows);
-        for (const row of table.rows || []) {
-          const k = rowKey(row);
-          if (keys.has(k)) continue;
+        const rows = table.rows || [];
+        tableRowKeys(rows).forEach((k, r) => {
+          if (keys.has(k)) return;
           keys.add(k);
-          target.rows.push(stamp({ c: [...row], k }));
+          target.rows.push(stamp({ c: [...rows[r]], k }));
           counts.rows += 1;
-        }
+        });
       }
       const keys = heldKeys(held.paras);
       for (const text of section.paras || []) {

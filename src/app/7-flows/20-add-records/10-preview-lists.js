@@ -65,7 +65,7 @@ function previewSectionCounts(docs) {
   const counts = {};
   for (const section of docs.flatMap((doc) => doc.sections || [])) {
     const keys = [
-      ...(section.tables || []).flatMap((table) => (table.rows || []).map((row) => `${section.key}|${(table.headers || []).join('|')}|${rowKey(row)}`)),
+      ...(section.tables || []).flatMap((table) => tableRowKeys(table.rows || []).map((k) => `${section.key}|${(table.headers || []).join('|')}|${k}`)),
       ...(section.paras || []).map((text) => `${section.key}|${rowKey([text])}`),
     ];
     for (const key of keys) {
