@@ -91,3 +91,34 @@ test('hostile names from a download stay text through the preview, the result an
   assertInert(page);
   assert.deepEqual(page.commands('delete_document').map((args) => `stored:${args.id}`).sort(), [...stored].sort());
 });
+
+test('a visit whose date could not be read starts unticked with a box for its date; ticked without one it asks, with one it goes on the ledger', async () => {
+  const page = await importPage(savedModel([{ id: 1, name: 'Ann Lee', dob: '1980-02-03' }]));
+  const long = 'Follow-up visit to review laboratory results and adjust medications as discussed at the last visit with the patient and family';
+  page.ctx.__files = {
+    docs: [ccdaDoc({ encounters: [visit({ sourceId: 'V-1' }), visit({ sourceId: 'V-9', date: '', type: long, cpt: '' })] })],
+    pdfs: [], images: [], originals: [], skipped: [],
+  };
+  page.run('pendingImport = globalThis.__files; importPreview()');
+  const boxes = [...page.window.document.querySelectorAll('#import-form input[name="visit"]')];
+  assert.deepEqual(boxes.map((box) => box.checked), [true, false]);
+  const undated = boxes[1].closest('label').textContent;
+  assert.match(undated, /^No date · Follow-Up Visit To Review .{20,}…/);
+  assert.ok(undated.indexOf('…') < 100, 'the description is cut to a readable length');
+
+  boxes[1].checked = true;
+  await page.submitImport();
+  assert.equal(page.heading(), 'Ready To Import');
+  assert.match(page.$('#imp-err').textContent, /Add the date of each checked visit.*doesn't say when "Follow-Up Visit To Review.*" was\. Type its date, or uncheck it\./s);
+
+  // A typed date ticks the visit, and the visit goes on the ledger on that day.
+  boxes[1].checked = false;
+  const day = page.$('#import-form [data-visit-date]');
+  day.value = '2026-02-14';
+  day.dispatchEvent(new page.window.Event('change', { bubbles: true }));
+  assert.equal(boxes[1].checked, true);
+  await page.submitImport();
+  assert.equal(page.heading(), 'Records Imported');
+  const lines = page.run('D.encounters.map((l) => [l.dos, l.sourceEncId, l.desc.length <= 81])');
+  assert.deepEqual(JSON.parse(JSON.stringify(lines)), [['2026-03-01', 'V-1', true], ['2026-02-14', 'V-9', true]]);
+});

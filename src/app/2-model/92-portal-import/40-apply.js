@@ -219,13 +219,14 @@ function importPlans(plans, ticked, profile, household, entry, counts) {
   });
 }
 
-function importCalls(visits, ticked, docs, household, entry, counts) {
+function importCalls(visits, values, docs, household, entry, counts) {
+  const ticked = new Set(asList(values.comm));
   const keys = new Set(household.communications.map((c) => c && c.srcKey).filter(Boolean));
   for (const visit of visits) {
     if (!ticked.has(visit.key)) continue;
     const e = visit.e;
     const subject = `${titleCase(e.type)} — ${e.location || asText(visit.org && visit.org.name) || 'Provider'}`;
-    const date = e.date || today();
+    const date = visitDay(visit, values) || today();
     const srcKey = rowKey([e.sourceId || '', date, subject]);
     if (keys.has(srcKey)) continue;
     keys.add(srcKey);
@@ -251,16 +252,18 @@ function isLineOnFile(household, e, practice, importId) {
   });
 }
 
-function importVisits(visits, ticked, household, entry, counts) {
+function importVisits(visits, values, household, entry, counts) {
+  const ticked = new Set(asList(values.visit));
   let running = 0;
   for (const visit of visits) {
-    const e = visit.e;
-    if (!ticked.has(visit.key) || !e.date) continue;
+    const date = visitDay(visit, values);
+    if (!ticked.has(visit.key) || !date) continue;
+    const e = { ...visit.e, date };
     const practice = findProvider(visit.org);
     if (isLineOnFile(household, e, practice, entry.id)) continue;
     running += 1;
     const line = newLine({
-      dos: e.date, providerId: practice ? practice.id : 0, provider: practice ? practice.name : '', doctor: e.doctor || '',
+      dos: date, providerId: practice ? practice.id : 0, provider: practice ? practice.name : '', doctor: e.doctor || '',
       desc: visitDesc(e, visit.org), codes: e.cpt || '', diagnosis: (e.diagnoses || []).join(', '), claim: '',
       charge: null, allowed: null, insurancePaid: null, patientResp: null, eobReceived: false, planId: null, selfPay: false,
       importId: entry.id, sourceEncId: e.sourceId || '',
@@ -279,7 +282,7 @@ function dobMismatch(choice, person) {
 }
 
 // values: { patient, visit, comm, org, payer } (the lists as given by the
-// form's boxes); lists: the preview's visits, orgs and plans; docs: the
+// form's boxes) and visitDates (the days typed for visits without one); lists: the preview's visits, orgs and plans; docs: the
 // documents read; stored: the download's files as stored ({ kind, name,
 // bytes, ref }, a document's own PDF with its record and doc). Everything is added and saved in one step, under one Import
 // History entry when anything was added. Returns { done, counts, entry,
@@ -296,8 +299,8 @@ function applyPortalImport(values, lists, docs, stored) {
   const duplicates = importRecords(docs, practiceOf, stored, household, entry, counts);
   importPlans(lists.plans, new Set(asList(values.payer).map(String)), profile, household, entry, counts);
   const callVisits = lists.visits.filter((visit) => COMM_TYPE.test(asText(visit.e.type)));
-  importCalls(callVisits, new Set(asList(values.comm)), docs, household, entry, counts);
-  importVisits(lists.visits, new Set(asList(values.visit)), household, entry, counts);
+  importCalls(callVisits, values, docs, household, entry, counts);
+  importVisits(lists.visits, values, household, entry, counts);
 
   const done = counts.records || counts.rows || counts.visits || counts.comms || counts.providers || counts.plans
     || counts.doctors || counts.planUpdates || entry.createdProfile || entry.dobFilled;
@@ -318,4 +321,3 @@ function applyPortalImport(values, lists, docs, stored) {
   return { done: Boolean(done), counts, entry, patientName: profile.name, unused };
 }
 
-const asList = (value) => (Array.isArray(value) ? value : value == null || value === '' ? [] : [value]);

@@ -111,3 +111,9 @@ function visitBilled(visit) {
   if (code || (readAmount(visit.e.charge) ?? 0) > 0) return true;
   return !NOT_BILLED.test(asText(visit.e.type));
 }
+
+// Whether a visit starts ticked for the ledger: billed, and of a known day
+// (a visit without one waits for its day to be typed).
+function visitStartsTicked(visit) {
+  return Boolean(visit.e.date) && visitBilled(visit);
+}

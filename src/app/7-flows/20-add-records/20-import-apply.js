@@ -23,12 +23,15 @@ async function storeImportFiles(files) {
 }
 
 // values: { patient, dobOk, visit, comm, org, payer } (the lists as given by
-// the form's boxes); lists: the preview's visits, orgs and plans; files: the
-// PortalFiles read. Resolves to { refused } (nothing changed), { failed }
-// (the files could not be stored; nothing changed) or the result to show.
+// the form's boxes) and visitDates (the days typed for visits without one);
+// lists: the preview's visits, orgs and plans; files: the PortalFiles read.
+// Resolves to { refused } (nothing changed), { failed } (the files could not
+// be stored; nothing changed) or the result to show.
 async function importApply(values, lists, files) {
   const person = (files.docs[0] || {}).patient || {};
   if (dobMismatch(values.patient, person) && !values.dobOk) return { refused: true };
+  // A ticked visit without a day is never left off the ledger unsaid.
+  if (undatedTicked(values, lists.visits).length) return { refused: true };
   let stored;
   try {
     stored = await storeImportFiles(files);

@@ -35,16 +35,23 @@ function summaryTags(lists, files) {
     + `<p>${tags.length ? tags.join(' ') : 'No list items in this file.'}</p>`;
 }
 
+// A visit the download gives no day for starts unticked, with a box for its
+// day; typing one ticks it.
+function visitDateBox(visit) {
+  return `<span class="small muted"><br>The download doesn't say when this visit was. Type its date to put it on the ledger: </span>`
+    + `<input type="date" name="visit-date-${esc(visit.key)}" data-visit-date="${esc(visit.key)}" aria-label="Date of this visit">`;
+}
+
 function visitBoxes(lists) {
   if (!lists.visits.length) return '';
   const boxes = lists.visits.map((visit) => {
     const e = visit.e;
     const billed = visitBilled(visit);
-    return `<label class="import-check"><input type="checkbox" name="visit" value="${esc(visit.key)}"${billed ? ' checked' : ''}><span>`
+    return `<label class="import-check"><input type="checkbox" name="visit" value="${esc(visit.key)}"${visitStartsTicked(visit) ? ' checked' : ''}><span>`
       + `${esc(e.date || 'No date')} · ${esc(visitDesc(e, visit.org))}${e.cpt ? ` (CPT ${esc(e.cpt)})` : ''}${e.doctor ? ` · ${esc(e.doctor)}` : ''}`
       + `${(e.diagnoses || []).length ? `<span class="small muted"><br>Diagnoses: ${e.diagnoses.map(esc).join(', ')}</span>` : ''}`
       + `${billed ? '' : '<span class="small muted"><br>Looks like a phone call, refill, or no-charge visit, so it\'s unchecked. Check it if you want it on the ledger anyway.</span>'}`
-      + '</span></label>';
+      + `${e.date ? '' : visitDateBox(visit)}</span></label>`;
   }).join('');
   return '<h3 class="import-h">Add Visits To The Master Ledger</h3>'
     + "<p>Each checked visit becomes an encounter marked Awaiting EOB, so it's ready for the bill and EOB amounts later. Visits already on the ledger are skipped.</p>"
@@ -122,10 +129,18 @@ async function submitImport(form) {
   const values = {
     patient: data.get('patient'), dobOk: data.get('dobOk') === '1',
     visit: data.getAll('visit'), comm: data.getAll('comm'), org: data.getAll('org'), payer: data.getAll('payer'),
+    visitDates: Object.fromEntries(importLists.visits.filter((visit) => !visit.e.date)
+      .map((visit) => [visit.key, asText(data.get(`visit-date-${visit.key}`))])),
   };
   const button = form.querySelector('button[type="submit"]');
   if (dobMismatch(values.patient, pendingImport.docs[0].patient) && !values.dobOk) {
     showImportError('Please confirm the patient', 'Check the box above to confirm this record belongs to the patient you picked, or pick a different patient.');
+    return;
+  }
+  const [undated] = undatedTicked(values, importLists.visits);
+  if (undated) {
+    showImportError('Add the date of each checked visit',
+      `The download doesn't say when "${visitDesc(undated.e, undated.org)}" was. Type its date, or uncheck it.`);
     return;
   }
   button.disabled = true;
@@ -145,3 +160,8 @@ async function submitImport(form) {
 
 FORM_SUBMITS['import-form'] = (form) => submitImport(form);
 CHANGE_ROUTES.push(['#imp-patient', () => showDobCheck()]);
+// A day typed for a visit the download gave none ticks the visit for the ledger.
+CHANGE_ROUTES.push(['#import-form [data-visit-date]', (input) => {
+  const box = [...document.querySelectorAll('#import-form input[name="visit"]')].find((candidate) => candidate.value === input.dataset.visitDate);
+  if (box && input.value) box.checked = true;
+}]);
