@@ -343,3 +343,18 @@ test('readFiles: a document\'s own PDF and the PDF it names in the same archive 
   const alone = await readFiles([picked('summary.xml', named), picked('discharge-summary.pdf', pdf)]);
   assert.deepEqual(plain(alone.pdfs.map((file) => [file.top, Boolean(file.record)])), [[true, false]]);
 });
+
+test('readFiles: a printable copy in an archive knows its document by its folder, its name, or as the one document there', async () => {
+  const pdf = '%PDF-1.4\n%%EOF\n';
+  const download = makeZip([
+    { name: 'Ann/summary.xml', data: docText('Ann') }, { name: 'Ann/printable.pdf', data: pdf },
+    { name: 'Bo/summary.xml', data: docText('Bo') }, { name: 'Bo/printable.pdf', data: pdf },
+    { name: 'IHE_XDM/DOC0001.XML', data: docText('Cy') }, { name: 'IHE_XDM/DOC0002.XML', data: docText('Di') },
+    { name: 'IHE_XDM/DOC0002.PDF', data: pdf }, { name: 'cover.pdf', data: pdf },
+  ]);
+  const single = makeZip([{ name: 'export/summary.xml', data: docText('Ed') }, { name: 'files/visit.pdf', data: pdf }]);
+  const result = await readFiles([picked('family.zip', download), picked('single.zip', single)]);
+  assert.deepEqual(plain(result.pdfs.map((file) => [file.name, file.doc ? file.doc.patient.name : null])), [
+    ['printable.pdf', 'Ann Test'], ['printable.pdf', 'Bo Test'], ['DOC0002.PDF', 'Di Test'], ['cover.pdf', null], ['visit.pdf', 'Ed Test'],
+  ]);
+});

@@ -44,6 +44,7 @@ async function readFiles(fileList, { signal = null, limits = INTAKE_LIMITS } = {
   }
   leftOut.finish();
   placeAttachments(result, notes);
+  placeCopies(result, notes);
   refuseUnsafe(result, notes);
   refuseLocked(result, notes);
   return result;

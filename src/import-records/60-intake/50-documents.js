@@ -83,6 +83,32 @@ function placeAttachments(result, notes) {
 
 const nothingUsable = (result) => !result.docs.length && !result.pdfs.length && !result.images.length;
 
+const stemOf = (name) => baseName(name).replace(/\.[^.]*$/, '').toLowerCase();
+
+// The document a printable copy in the same archive belongs to: the one
+// document of its folder, else the one of its name (DOC0001.PDF and
+// DOC0001.XML), else the archive's one document. A download of several
+// people's documents files each copy with its own person's.
+function copyOwner(result, notes, pdf) {
+  const place = notes.places.get(pdf);
+  if (!place || !place.archive) return null;
+  const docs = result.docs.filter((doc) => notes.places.get(doc)?.archive === place.archive);
+  const one = (found) => (found.length === 1 ? found[0] : null);
+  const folder = folderOf(place.path).toLowerCase();
+  return one(docs.filter((doc) => folderOf(notes.places.get(doc).path).toLowerCase() === folder))
+    || one(docs.filter((doc) => stemOf(notes.places.get(doc).path) === stemOf(place.path)))
+    || one(docs);
+}
+
+// Each printable copy from an archive knows its document (doc) where it can be told.
+function placeCopies(result, notes) {
+  for (const pdf of result.pdfs) {
+    if (pdf.doc || pdf.top) continue;
+    const doc = copyOwner(result, notes, pdf);
+    if (doc) pdf.doc = doc;
+  }
+}
+
 // Nothing usable, and a file was refused for safety: say why, as a failure
 // of the whole read.
 function refuseUnsafe(result, notes) {
