@@ -233,6 +233,9 @@ test('a report whose text lives only in its sections becomes one record of its k
   assert.deepEqual(plan.records.map((r) => [r.category, r.name, r.text]), [
     ['Care Plans', 'Care Plan', 'Goals: Walk 30 minutes five days a week.\n\nInterventions: Referred to a cardiac rehabilitation program.'],
   ]);
+  // A summary coded as one stays a summary, whatever its title.
+  assert.deepEqual(read(ccd({ header: '<code code="34133-9"/>', sections: section('62387-6', 'Interventions', 'Referred to a cardiac rehabilitation program.') })
+    .replace('<title>Visit Summary</title>', '<title>Plan of Care Summary</title>')).records, []);
 });
 
 test('instructions written over table rows stay one record with their whole text', () => {

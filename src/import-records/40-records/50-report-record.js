@@ -26,10 +26,17 @@ const REPORT_KINDS = [
   },
 ];
 
-// The Medical Records category of a report of these kinds, by its code or title; '' for any other document.
+// A summary's code: its title never makes it a report.
+const SUMMARY_CODE = '34133-9';
+
+// The Medical Records category of a report of these kinds, by its code, else
+// by the title of a document of no code we know; '' for any other document.
 function reportCategory(code, title) {
-  const kind = REPORT_KINDS.find((candidate) => candidate.codes.includes(code)) || REPORT_KINDS.find((candidate) => candidate.title.test(title || ''));
-  return kind ? kind.category : '';
+  const byCode = REPORT_KINDS.find((candidate) => candidate.codes.includes(code));
+  if (byCode) return byCode.category;
+  const known = code === SUMMARY_CODE || Object.hasOwn(DOCUMENT_CATEGORIES, code) || Object.hasOwn(SECTION_KEYS, code);
+  const byTitle = known ? null : REPORT_KINDS.find((candidate) => candidate.title.test(title || ''));
+  return byTitle ? byTitle.category : '';
 }
 
 // Sections a report's record leaves alone: the visits, plans and results have records of their own.
