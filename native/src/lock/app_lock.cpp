@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "base/json.h"
+#include "base/json_reader.h"
 #include "base/unicode_text.h"
 #include "lock/password_hash.h"
 #include "store/database.h"
@@ -107,14 +108,17 @@ Result<bool> reset_forgotten_password(Db& db, std::string_view patient_name, std
 
   // Before any records are saved there is nobody to name, so no identity is asked.
   if (global.has_value()) {
-    Json model;
-    try {
-      model = Json::parse(*global);
-    } catch (const Json::parse_error& e) {
-      return fail(e.what());
+    // Whatever else the row holds (a name cut inside an emoji, a broken
+    // character), the patients are read from it.
+    const auto model =
+        read_json(with_lone_surrogates_replaced(text::with_replacement_characters(*global)));
+    if (!model) {
+      return fail(
+          "The saved records could not be read to find the patient, so the password was not "
+          "reset.");
     }
     const auto wanted_name = OVL_TRY(text::to_lower(text::trim_white_space(patient_name)));
-    if (!OVL_TRY(has_patient(model, wanted_name, text::trim_white_space(dob)))) {
+    if (!OVL_TRY(has_patient(*model, wanted_name, text::trim_white_space(dob)))) {
       std::this_thread::sleep_for(kFailedAttemptPause);
       return false;
     }
