@@ -232,7 +232,7 @@ TEST_F(AppLock, EveryGatedCommandIsLockedButArgumentsAreCheckedFirst) {
   }
   // The shared part of the records is checked even before the lock.
   EXPECT_EQ(call(app, "save_state", {{"rows", Json::array()}}).body,
-            "refusing to save: incomplete data");
+            "refusing to save: incomplete data: no row has the key `global`");
 }
 
 TEST_F(AppLock, APoisonedConnectionIsReported) {

@@ -23,7 +23,8 @@ Result<Work> reset_password(Call& call);
 Result<Work> load_state(Call& call);
 Result<Work> save_state(Call& call);
 // Accepts each row as {"key":..., "data":...} (other members ignored) or as
-// ["key", "data"]; the message is the JSON reader's wording.
+// ["key", "data"]; a message names the row and what it holds, as the page
+// would ("rows[1] has no `data`").
 Result<std::vector<RowView>> decode_rows(const Json& rows);
 
 // Stored documents (documents.cpp).
