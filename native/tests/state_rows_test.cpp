@@ -102,6 +102,21 @@ TEST_F(StateRows, AFailureRollsTheWholeSaveBack) {
   ASSERT_TRUE(save(Json::parse(R"([["global","v4"]])")).ok);  // the connection is usable again
 }
 
+TEST_F(StateRows, AFullDiskSaysSoAndTheSameSaveGoesThroughOnceThereIsRoom) {
+  ASSERT_TRUE(save(Json::parse(R"([["global","v1"]])")).ok);
+  const Json expected = load();
+  // The file may not grow: SQLite fails the write as on a full disk.
+  const auto pages = column("PRAGMA page_count").at(0);
+  exec("PRAGMA max_page_count = " + pages);
+  const Json large = Json::array({Json::array({"global", std::string(200'000, 'x')})});
+  EXPECT_EQ(save(large).body, "The disk is full.");
+  EXPECT_EQ(load(), expected);
+
+  exec("PRAGMA max_page_count = 1000000");
+  ASSERT_TRUE(save(large).ok);
+  EXPECT_EQ(load().at(0)["data"].get<std::string>().size(), 200'000u);
+}
+
 TEST_F(StateRows, ASaveThatKeepsRowsWritesOnlyTheRowsItSends) {
   ASSERT_TRUE(
       save(Json::parse(R"([["global","g1"],["household:1","p1"],["household:2","p2"]])")).ok);

@@ -1,4 +1,5 @@
-// Thin RAII wrappers over the SQLite C interface. Every error is SQLite's own text.
+// Thin RAII wrappers over the SQLite C interface. Every error is SQLite's own
+// text, but for a full disk, which says so in plain words.
 #pragma once
 
 #include <sqlite3.h>
@@ -11,6 +12,8 @@
 #include "base/result.h"
 
 namespace ovl::sql {
+
+inline constexpr const char* kDiskFull = "The disk is full.";
 
 struct ConnectionCloser {
   void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
