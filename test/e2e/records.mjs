@@ -1,6 +1,8 @@
 // The stored rows of a test's data folder, read and planted with the sqlite3
 // command-line program, and the commands a page sends.
 import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
 import { dataFolder, launchBrowser, startProgram, unlockToRecords } from './program.mjs';
@@ -20,6 +22,24 @@ export function storedRows(home) {
   const out = execFileSync('sqlite3', ['-json', database(home), 'SELECT key, data FROM ovl_store ORDER BY key'], { maxBuffer: 1 << 30 });
   const text = out.toString().trim();
   return text ? JSON.parse(text) : [];
+}
+
+// What a copy of ovalune.db alone (no write-ahead log beside it, as a user
+// copying the file by hand would take it) holds: its rows as one text, and
+// whether it holds the password.
+export function fileAlone(home) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-copy-'));
+  try {
+    const copy = path.join(folder, 'ovalune.db');
+    fs.copyFileSync(database(home), copy);
+    const sql = (statement) => execFileSync('sqlite3', [copy, statement], { encoding: 'utf8' }).trim();
+    return {
+      rows: sql("SELECT group_concat(key || '=' || data, ' | ') FROM (SELECT key, data FROM ovl_store ORDER BY key)"),
+      password: sql("SELECT count(*) FROM ovl_meta WHERE key = 'password_hash'") === '1',
+    };
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 // The names of the native commands the page sends, in order.

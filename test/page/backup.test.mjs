@@ -32,6 +32,7 @@ const RESTORED = {
 async function startApp({ model = MODEL, handlers = {} } = {}) {
   const calls = [];
   const answers = {
+    records_problem: () => null,
     auth_status: () => ({ has_password: true, unlocked: true, hint: '' }),
     load_state: () => [],
     save_state: () => null,

@@ -27,6 +27,10 @@ Result<Work> save_state(Call& call);
 // would ("rows[1] has no `data`").
 Result<std::vector<RowView>> decode_rows(const Json& rows);
 
+// The records file that cannot give the records back (records_file.cpp).
+Result<Work> records_problem(Call& call);
+Result<Work> recover_records(Call& call);
+
 // Stored documents (documents.cpp).
 Result<Work> save_document(Call& call);
 Result<Work> read_document(Call& call);

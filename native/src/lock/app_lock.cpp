@@ -66,10 +66,15 @@ Result<void> store_password(sql::Connection& conn, std::string_view password,
 
 Result<AuthStatus> auth_status_of(Db& db) {
   auto conn = OVL_TRY(db.conn.lock());
-  const auto hash = OVL_TRY(meta_get(*conn, kHashKey));
-  const auto hint = OVL_TRY(meta_get(*conn, kHintKey));
+  const auto hash = meta_get(*conn, kHashKey);
+  const auto hint = hash ? meta_get(*conn, kHintKey) : hash;
+  if (!hint) {
+    // The file may be damaged: the page asks, and the file is checked then.
+    db.read_failed = true;
+    return fail(hint.error());
+  }
   const bool unlocked = OVL_TRY(db.unlocked.get());
-  return AuthStatus{hash.has_value(), unlocked, hint.value_or("")};
+  return AuthStatus{hash->has_value(), unlocked, hint->value_or("")};
 }
 
 Result<bool> try_unlock(Db& db, std::string_view password) {

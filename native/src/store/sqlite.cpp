@@ -33,7 +33,20 @@ std::string Connection::last_error() const {
   return sqlite3_errmsg(handle_.get());
 }
 
+bool Connection::last_failure_was_damage() const {
+  if (!handle_) return false;
+  const int primary = sqlite3_errcode(handle_.get()) & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+void Connection::close_without_checkpoint() {
+  if (!handle_) return;
+  sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  handle_.reset();
+}
+
 Result<void> Connection::exec(const char* sql) {
+  if (!handle_) return fail(kClosed);
   char* message = nullptr;
   int rc = sqlite3_exec(handle_.get(), sql, nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
@@ -45,6 +58,7 @@ Result<void> Connection::exec(const char* sql) {
 }
 
 Result<Statement> Connection::prepare(std::string_view sql) {
+  if (!handle_) return fail(kClosed);
   sqlite3_stmt* stmt = nullptr;
   int rc =
       sqlite3_prepare_v2(handle_.get(), sql.data(), static_cast<int>(sql.size()), &stmt, nullptr);

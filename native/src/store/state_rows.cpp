@@ -83,15 +83,26 @@ Result<void> check_complete_save(const std::vector<RowView>& rows,
   return {};
 }
 
-Result<std::vector<StoredRow>> load_rows(Db& db) {
-  auto conn = OVL_TRY(db.conn.lock());
-  auto stmt = OVL_TRY(conn->prepare("SELECT key, data FROM ovl_store ORDER BY key"));
+namespace {
+
+Result<std::vector<StoredRow>> read_rows(sql::Connection& conn) {
+  auto stmt = OVL_TRY(conn.prepare("SELECT key, data FROM ovl_store ORDER BY key"));
   std::vector<StoredRow> rows;
   while (OVL_TRY(stmt.step())) {
     auto key = OVL_TRY(column_as_text(stmt, 0, "key"));
     auto data = OVL_TRY(column_as_text(stmt, 1, "data"));
     rows.push_back({std::move(key), std::move(data)});
   }
+  return rows;
+}
+
+}  // namespace
+
+Result<std::vector<StoredRow>> load_rows(Db& db) {
+  auto conn = OVL_TRY(db.conn.lock());
+  auto rows = read_rows(*conn);
+  // The file may be damaged: the page asks, and the file is checked then.
+  if (!rows) db.read_failed = true;
   return rows;
 }
 

@@ -29,7 +29,8 @@ struct StoredRow {
 Result<void> check_complete_save(const std::vector<RowView>& rows,
                                  const std::vector<std::string_view>& keep = {});
 
-// Every stored row in key order; a value that is not text fails with its column.
+// Every stored row in key order; a value that is not text fails with its
+// column. A failure marks the store for a check for damage (Db::read_failed).
 Result<std::vector<StoredRow>> load_rows(Db& db);
 
 // Makes the stored rows `rows` and the stored rows named in `keep`, left as
