@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { dataFolder, launchBrowser, openPage, startProgram, welcomePage } from './program.mjs';
-import { fileAlone, plantPatients } from './records.mjs';
+import { fileAlone, householdWithSnapshot } from './records.mjs';
 
 const PASSWORD = 'river stone';
 
@@ -61,21 +61,6 @@ test('after Close and after SIGTERM, ovalune.db alone holds every saved row and 
   }
 });
 
-// A data folder with a password, one patient and a daily snapshot of them
-// (under an older day's name, as an earlier start made it); the program that
-// wrote it is still running.
-async function householdWithSnapshot() {
-  const program = await startProgram();
-  await program.invoke('set_password', { password: PASSWORD, hint: '' });
-  plantPatients(program.home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03' }]);
-  // A row longer than a page, as any real household's is: it runs on in pages of its own.
-  sql(database(program.home), "UPDATE ovl_store SET data = json_set(data, '$.scanNotes', hex(randomblob(10000))) WHERE key = 'household:1'");
-  const snapshots = path.join(dataFolder(program.home), 'daily-snapshots');
-  fs.mkdirSync(snapshots, { recursive: true });
-  sql(database(program.home), `VACUUM INTO '${path.join(snapshots, 'ovl-2025-01-02.db')}'`);
-  return program;
-}
-
 const screen = async (page) => {
   await page.waitForSelector('#ovl-auth form[data-screen="recover"]');
   return page.locator('#ovl-auth').innerText();
@@ -95,7 +80,7 @@ async function openTheCopy(page) {
 const setAside = (home, prefix) => fs.readdirSync(dataFolder(home)).filter((name) => name.startsWith(prefix) && name.endsWith('.db'));
 
 test('records left only in a lost write-ahead log: the newest snapshot is offered, not a new password', async () => {
-  const first = await householdWithSnapshot();
+  const first = await householdWithSnapshot(PASSWORD);
   // A run killed before it could close: the records are in the log alone.
   first.child.kill('SIGKILL');
   await first.exited;
@@ -139,7 +124,7 @@ test('a damaged records file is named, and opening the newest whole snapshot bri
   };
   for (const [detail, { damage, passwordFirst }] of Object.entries(damages)) {
     await t.test(detail, async () => {
-      const first = await householdWithSnapshot();
+      const first = await householdWithSnapshot(PASSWORD);
       await first.stop();
       const home = first.home;
       // A newer snapshot that is damaged too is passed over.

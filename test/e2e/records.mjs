@@ -9,6 +9,7 @@ import { dataFolder, launchBrowser, startProgram, unlockToRecords } from './prog
 
 const database = (home) => path.join(dataFolder(home), 'ovalune.db');
 const quote = (text) => `'${String(text).replace(/'/g, "''")}'`;
+const sqlite = (file, statement) => execFileSync('sqlite3', [file, statement], { encoding: 'utf8' }).trim();
 
 // rows: [{key, data}]; replaces whatever is stored. The statements go in on
 // standard input: a large household's rows are more than a command line holds.
@@ -32,10 +33,9 @@ export function fileAlone(home) {
   try {
     const copy = path.join(folder, 'ovalune.db');
     fs.copyFileSync(database(home), copy);
-    const sql = (statement) => execFileSync('sqlite3', [copy, statement], { encoding: 'utf8' }).trim();
     return {
-      rows: sql("SELECT group_concat(key || '=' || data, ' | ') FROM (SELECT key, data FROM ovl_store ORDER BY key)"),
-      password: sql("SELECT count(*) FROM ovl_meta WHERE key = 'password_hash'") === '1',
+      rows: sqlite(copy, "SELECT group_concat(key || '=' || data, ' | ') FROM (SELECT key, data FROM ovl_store ORDER BY key)"),
+      password: sqlite(copy, "SELECT count(*) FROM ovl_meta WHERE key = 'password_hash'") === '1',
     };
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
@@ -139,4 +139,19 @@ export function programOnPatients(profiles, globals = {}) {
     await held.program?.stop();
   });
   return held;
+}
+
+// A data folder with a password, one patient and a daily snapshot of them
+// (under an older day's name, as an earlier start made it); the program that
+// wrote it is still running.
+export async function householdWithSnapshot(password) {
+  const program = await startProgram();
+  await program.invoke('set_password', { password, hint: '' });
+  plantPatients(program.home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03' }]);
+  // A row longer than a page, as any real household's is: it runs on in pages of its own.
+  sqlite(database(program.home), "UPDATE ovl_store SET data = json_set(data, '$.scanNotes', hex(randomblob(10000))) WHERE key = 'household:1'");
+  const snapshots = path.join(dataFolder(program.home), 'daily-snapshots');
+  fs.mkdirSync(snapshots, { recursive: true });
+  sqlite(database(program.home), `VACUUM INTO '${path.join(snapshots, 'ovl-2025-01-02.db')}'`);
+  return program;
 }
