@@ -186,9 +186,27 @@ TEST_F(AppLock, ResetFindsNobodyWithoutProfilesAndReportsAnUnreadableRow) {
     EXPECT_EQ(reset("Ann Smith", "2001-02-03"), "false") << global;
   }
   save_global("not json");
-  const std::string answer = reset("Ann Smith", "2001-02-03");
-  EXPECT_EQ(answer.rfind("[json.exception.parse_error.101] parse error", 0), 0u) << answer;
+  EXPECT_EQ(reset("Ann Smith", "2001-02-03"),
+            "The saved records could not be read to find the patient, so the password was not "
+            "reset.");
   EXPECT_EQ(unlock("old password"), "true");
+}
+
+TEST_F(AppLock, ResetReadsThePatientsWhateverElseTheRowHolds) {
+  ASSERT_EQ(set("old password"), "null");
+  // What JSON.stringify writes for texts cut inside an emoji: lone surrogates,
+  // high and low, at the end of a text and before another escape; and a byte
+  // that is no UTF-8.
+  save_global(
+      "{\"profiles\":[{\"name\":\"Bo \\ud83d\",\"dob\":\"2010-01-01\"},"
+      "{\"name\":\"Ann "
+      "Smith\",\"dob\":\"2001-02-03\",\"note\":\"\\ude00\\ud83d\\n\\\\ud83d\xff\"}],"
+      "\"resources\":[\"\\ud83d\\ude00 whole\"]}");
+  call(app, "lock");
+  EXPECT_EQ(reset("Ann Smith", "2001-02-03"), "true");
+  call(app, "lock");
+  EXPECT_EQ(reset("Bo \ufffd", "2010-01-01", "other password"), "true");
+  EXPECT_EQ(unlock("other password"), "true");
 }
 
 TEST_F(AppLock, EveryGatedCommandIsLockedButArgumentsAreCheckedFirst) {
@@ -214,7 +232,7 @@ TEST_F(AppLock, EveryGatedCommandIsLockedButArgumentsAreCheckedFirst) {
   }
   // The shared part of the records is checked even before the lock.
   EXPECT_EQ(call(app, "save_state", {{"rows", Json::array()}}).body,
-            "refusing to save: incomplete data");
+            "refusing to save: incomplete data: no row has the key `global`");
 }
 
 TEST_F(AppLock, APoisonedConnectionIsReported) {

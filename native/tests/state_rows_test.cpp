@@ -9,6 +9,8 @@ namespace {
 
 using testing::call;
 
+constexpr const char* kNoGlobal = "refusing to save: incomplete data: no row has the key `global`";
+
 class StateRows : public testing::StoreTest {
  protected:
   void SetUp() override {
@@ -44,25 +46,26 @@ TEST_F(StateRows, SavesRowsInEitherShapeAndLoadsThemInKeyByteOrder) {
   EXPECT_EQ(load(), Json::parse(R"([{"key":"global","data":"{}"}])"));
 }
 
-TEST_F(StateRows, ReportsEveryBadShapeAsAnArgumentErrorAndWritesNothing) {
+TEST_F(StateRows, ReportsEveryBadShapeInThePagesWordsAndWritesNothing) {
   ASSERT_TRUE(save(Json::parse(R"([["global","kept"]])")).ok);
   const std::string prefix = "invalid args `rows` for command `save_state`: ";
   const std::pair<const char*, std::string> cases[] = {
-      {R"({"key":"global","data":"{}"})", "invalid type: map, expected a sequence"},
-      {R"("global")", "invalid type: string \"global\", expected a sequence"},
-      {"null", "invalid type: null, expected a sequence"},
-      {"7", "invalid type: integer `7`, expected a sequence"},
-      {R"([["global","{}"],{"key":"x"}])", "missing field `data`"},
-      {R"([{"data":"{}"}])", "missing field `key`"},
-      {R"([[]])", "invalid length 0, expected struct Row with 2 elements"},
-      {R"([["global"]])", "invalid length 1, expected struct Row with 2 elements"},
-      {R"([["global","{}","x"]])", "invalid length 3, expected fewer elements in array"},
-      {R"([true])", "invalid type: boolean `true`, expected struct Row"},
-      {R"(["global"])", "invalid type: string \"global\", expected struct Row"},
-      {R"([null])", "invalid type: null, expected struct Row"},
-      {R"([{"key":"global","data":{}}])", "invalid type: map, expected a string"},
-      {R"([["global",5]])", "invalid type: integer `5`, expected a string"},
-      {R"([{"key":null,"data":"{}"}])", "invalid type: null, expected a string"},
+      {R"({"key":"global","data":"{}"})", "rows must be an array, not an object"},
+      {R"("global")", "rows must be an array, not a string"},
+      {"null", "rows must be an array, not null"},
+      {"7", "rows must be an array, not a number"},
+      {R"([["global","{}"],{"key":"x"}])", "rows[1] has no `data`"},
+      {R"([{"data":"{}"}])", "rows[0] has no `key`"},
+      {R"([[]])", "rows[0] must be {key, data} or [key, data], not an empty array"},
+      {R"([["global"]])", "rows[0] must be {key, data} or [key, data], not an array of 1 item"},
+      {R"([["global","{}"],["global","{}","x"]])",
+       "rows[1] must be {key, data} or [key, data], not an array of 3 items"},
+      {R"([true])", "rows[0] must be {key, data} or [key, data], not a boolean"},
+      {R"(["global"])", "rows[0] must be {key, data} or [key, data], not a string"},
+      {R"([null])", "rows[0] must be {key, data} or [key, data], not null"},
+      {R"([{"key":"global","data":{}}])", "rows[0].data must be a string, not an object"},
+      {R"([["global",5]])", "rows[0][1] must be a string, not a number"},
+      {R"([{"key":null,"data":"{}"}])", "rows[0].key must be a string, not null"},
   };
   for (const auto& [rows, message] : cases) {
     EXPECT_EQ(save(Json::parse(rows)).body, prefix + message) << rows;
@@ -75,11 +78,10 @@ TEST_F(StateRows, RefusesASaveWithoutTheGlobalRowBeforeTheLockCheck) {
   ASSERT_TRUE(save(Json::parse(R"([["global","kept"],["household:1","p"]])")).ok);
   for (const char* rows :
        {"[]", R"([["Global","{}"]])", R"([["global ","{}"]])", R"([["household:1","{}"]])"}) {
-    EXPECT_EQ(save(Json::parse(rows)).body, "refusing to save: incomplete data") << rows;
+    EXPECT_EQ(save(Json::parse(rows)).body, kNoGlobal) << rows;
   }
   testing::set_unlocked(app, false);
-  EXPECT_EQ(save(Json::parse(R"([["household:1","{}"]])")).body,
-            "refusing to save: incomplete data");
+  EXPECT_EQ(save(Json::parse(R"([["household:1","{}"]])")).body, kNoGlobal);
   EXPECT_EQ(save(Json::parse(R"([["global","{}"]])")).body, "Ovalune is locked.");
   testing::set_unlocked(app, true);
   EXPECT_EQ(load().size(), 2u);
@@ -89,19 +91,30 @@ TEST_F(StateRows, AFailureRollsTheWholeSaveBack) {
   const Json before = Json::parse(R"([["global","v1"],["household:1","p1"]])");
   ASSERT_TRUE(save(before).ok);
   const Json expected = load();
-  EXPECT_EQ(
-      save(Json::parse(R"([["global","v2"],["household:2","p2"],["household:2","p3"]])")).body,
-      "UNIQUE constraint failed: ovl_store.key");
-  EXPECT_EQ(load(), expected);
 
   // A failure late in the save, after the delete and several inserts.
   exec(
-      "CREATE TRIGGER full_disk BEFORE INSERT ON ovl_store WHEN NEW.key = 'household:9' "
-      "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;");
+      "CREATE TRIGGER failing BEFORE INSERT ON ovl_store WHEN NEW.key = 'household:9' "
+      "BEGIN SELECT RAISE(ABORT, 'no room for this row'); END;");
   EXPECT_EQ(save(Json::parse(R"([["global","v3"],["household:1","x"],["household:9","y"]])")).body,
-            "database or disk is full");
+            "no room for this row");
   EXPECT_EQ(load(), expected);
   ASSERT_TRUE(save(Json::parse(R"([["global","v4"]])")).ok);  // the connection is usable again
+}
+
+TEST_F(StateRows, AFullDiskSaysSoAndTheSameSaveGoesThroughOnceThereIsRoom) {
+  ASSERT_TRUE(save(Json::parse(R"([["global","v1"]])")).ok);
+  const Json expected = load();
+  // The file may not grow: SQLite fails the write as on a full disk.
+  const auto pages = column("PRAGMA page_count").at(0);
+  exec("PRAGMA max_page_count = " + pages);
+  const Json large = Json::array({Json::array({"global", std::string(200'000, 'x')})});
+  EXPECT_EQ(save(large).body, "The disk is full.");
+  EXPECT_EQ(load(), expected);
+
+  exec("PRAGMA max_page_count = 1000000");
+  ASSERT_TRUE(save(large).ok);
+  EXPECT_EQ(load().at(0)["data"].get<std::string>().size(), 200'000u);
 }
 
 TEST_F(StateRows, ASaveThatKeepsRowsWritesOnlyTheRowsItSends) {
@@ -122,17 +135,19 @@ TEST_F(StateRows, ASaveThatKeepsRowsWritesOnlyTheRowsItSends) {
   const Json expected = load();
   const std::pair<std::pair<const char*, const char*>, std::string> refused[] = {
       // A kept row that is not stored: the page's picture of the rows is wrong.
-      {{R"([["global","g2"]])", R"(["household:7"])"}, "refusing to save: incomplete data"},
-      {{R"([["household:1","x"]])", R"(["household:1"])"}, "refusing to save: incomplete data"},
-      {{R"([["household:1","x"]])", R"([])"}, "refusing to save: incomplete data"},
+      {{R"([["global","g2"]])", R"(["household:7"])"},
+       "refusing to save: incomplete data: `household:7` in keep is not stored"},
+      {{R"([["household:1","x"]])", R"(["household:1"])"}, kNoGlobal},
+      {{R"([["household:1","x"]])", R"([])"}, kNoGlobal},
+      // The same key sent twice, or sent and kept: a row would stand for another.
       {{R"([["global","g2"],["household:1","x"]])", R"(["household:1"])"},
-       "UNIQUE constraint failed: ovl_store.key"},
+       "refusing to save: `household:1` is both sent in rows and named in keep"},
+      {{R"([["global","g2"],["household:2","a"],["household:2","b"]])", R"([])"},
+       "refusing to save: rows[1] and rows[2] have the same key `household:2`"},
       {{R"([["global","g2"]])", R"("global")"},
-       "invalid args `keep` for command `save_state`: invalid type: string \"global\", expected "
-       "a sequence"},
-      {{R"([["global","g2"]])", R"([1])"},
-       "invalid args `keep` for command `save_state`: invalid type: integer `1`, expected a "
-       "string"},
+       "invalid args `keep` for command `save_state`: keep must be an array, not a string"},
+      {{R"([["global","g2"]])", R"(["global",1])"},
+       "invalid args `keep` for command `save_state`: keep[1] must be a string, not a number"},
   };
   for (const auto& [args, message] : refused) {
     EXPECT_EQ(keeping(Json::parse(args.first), Json::parse(args.second)).body, message)

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <future>
+#include <tuple>
 
 #include "test_support.h"
 #include "voice/network_probe.h"
@@ -119,23 +120,25 @@ TEST_F(VoiceReader, RunsTheProgramWithTheCommandLineAndDeletesTheRecording) {
 }
 
 TEST_F(VoiceReader, ReportsFailuresAndHoldsTheProgramToItsLimit) {
-  const std::pair<std::string, std::string> cases[] = {
+  // Only the program that never ends meets the short limit: on a busy
+  // machine the others may take longer than it to write what they write.
+  const std::tuple<std::string, std::string, std::chrono::milliseconds> cases[] = {
       {"for i in 1 2 3 4 5 6 7 8 9 10; do echo \"line $i\" >&2; done; exit 1",
-       "The voice reader stopped with an error: line 5 line 6 line 7 line 8 line 9 line 10"},
-      {"exit 3", "The voice reader stopped with an error: "},
-      {"kill -SEGV $$", "The voice reader stopped with an error: SIGSEGV"},
-      {"sleep 30", std::string(kTookTooLong)},
+       "The voice reader stopped with an error: line 5 line 6 line 7 line 8 line 9 line 10", 60s},
+      {"exit 3", "The voice reader stopped with an error: ", 60s},
+      {"kill -SEGV $$", "The voice reader stopped with an error: SIGSEGV", 60s},
+      {"sleep 30", std::string(kTookTooLong), 500ms},
       // Output past its limit stops the program at once, on either stream.
-      {"yes flood", std::string(kWroteTooMuch)},
-      {"yes flood >&2", std::string(kWroteTooMuch)},
+      {"yes flood", std::string(kWroteTooMuch), 60s},
+      {"yes flood >&2", std::string(kWroteTooMuch), 60s},
       // Of a long error output, the last lines are what counts.
       {"head -c 3000000 /dev/zero | tr '\\0' x >&2; echo >&2; "
        "for i in 1 2 3 4 5 6 7 8; do echo \"line $i\" >&2; done; exit 1",
-       "The voice reader stopped with an error: line 3 line 4 line 5 line 6 line 7 line 8"},
+       "The voice reader stopped with an error: line 3 line 4 line 5 line 6 line 7 line 8", 60s},
   };
-  for (const auto& [body, message] : cases) {
+  for (const auto& [body, message, limit] : cases) {
     auto paths = stand_in(body);
-    EXPECT_EQ(run_recognizer(paths, wav(), "", 500ms).error(), message) << body;
+    EXPECT_EQ(run_recognizer(paths, wav(), "", limit).error(), message) << body;
     EXPECT_EQ(recordings_left(), 0u) << body;
   }
   RecognizerPaths missing = stand_in("");

@@ -43,6 +43,7 @@ function readSection(element, ids, doc, seen) {
   addCodedRows(section, codedItems(element, key, ids), key);
   if (key === 'encounters') for (const visit of readEncounters(element, ids, seen)) doc.encounters.push(visit);
   if (key === 'payers') readPayers(element, narrative, doc.payers, seen, ids);
+  if (key === 'results') section.coded = codedResults(element, ids);
   return section;
 }
 
@@ -90,15 +91,18 @@ function readDocument(root, baseName) {
     attached: [],
   };
   const seen = new Set();
+  const elements = new Map();
   for (const element of all(path(root, 'component/structuredBody'), 'section')) {
     // Vendor boilerplate.
     if (attr(kid(element, 'code'), 'code').startsWith('X-')) continue;
-    doc.sections.push(readSection(element, ids, doc, seen));
+    const section = readSection(element, ids, doc, seen);
+    doc.sections.push(section);
+    elements.set(section, element);
   }
   visitsFromNarrative(doc);
   fallBackOrganisation(doc);
   assessmentDiagnoses(doc);
-  doc.records = buildRecords(doc, ids, root);
+  doc.records = buildRecords(doc, ids, root, elements);
   const unstructured = path(root, 'component/nonXMLBody');
   if (unstructured) readUnstructured(unstructured, doc, root, ids);
   doc.doctors = listDoctors(doc);

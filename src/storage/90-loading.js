@@ -1,8 +1,11 @@
-// Loading: the password step, then the stored rows (OVL_READY).
+// Loading: the records file's check, the password step, then the stored rows
+// (OVL_READY).
 
-// Always resolves. A failed load blocks saving for the page's whole life, so
-// that records that could not be read are never overwritten.
-window.OVL_READY = authFlow()
+// Resolves once the rows are loaded or loading has failed, whatever failed. A
+// failed load blocks saving for the page's whole life, so that records that
+// could not be read are never overwritten.
+window.OVL_READY = recordsStep()
+  .then(() => authFlow())
   .then(() => invoke('load_state'))
   .then((rows) => {
     window.OVL_SAVED = fromRows(rows);
@@ -12,4 +15,5 @@ window.OVL_READY = authFlow()
     pending = null;
     window.OVL_LOAD_ERROR = errorText(err);
     window.OVL_SAVED = null;
+    return offerRecovery();
   });

@@ -38,10 +38,13 @@ test('a gigabyte of documents is backed up and restored whole in bounded memory'
   made.push(drive);
   const file = path.join(drive, 'family.ovlbackup');
   try {
-    // The household's documents, written where save_document puts them; only
-    // their hashes are kept.
     const homeA = freshHome();
     made.push(homeA.root);
+    const programA = await startProgram(homeA);
+    const a = await welcomePage(browser, programA, PASSWORD);
+    // The household's documents, written where save_document puts them (once
+    // the page is past its start: documents without records would be taken
+    // for records that could not be read); only their hashes are kept.
     const documentsA = path.join(dataFolder(homeA), 'documents');
     fs.mkdirSync(documentsA, { recursive: true });
     const hashes = new Map();
@@ -54,8 +57,6 @@ test('a gigabyte of documents is backed up and restored whole in bounded memory'
       ids.push(id);
     }
 
-    const programA = await startProgram(homeA);
-    const a = await welcomePage(browser, programA, PASSWORD);
     await a.page.evaluate(async (refs) => {
       FORM_ACTIONS.profile({ name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03', insChoice: 'no' });
       refs.forEach((id, i) => OVL_TEST.model().householdData[1].records.push({ uid: `r${i}`, title: `Scan ${i}`, file: `stored:${id}` }));

@@ -18,10 +18,12 @@ const ID = '1700000000-0a1b2c3d-scan.pdf';
 async function windowWithRecords(t, file) {
   const win = startWindow();
   t.after(() => win.kill());
+  await createWindowPassword(win);
+  // Once the page is past its start: documents without records would be
+  // taken for records that could not be read.
   const documents = path.join(dataFolder(win.home), 'documents');
   fs.mkdirSync(documents, { recursive: true });
   fs.writeFileSync(path.join(documents, ID), DOCUMENT);
-  await createWindowPassword(win);
   await win.waitFor("return typeof FORM_ACTIONS === 'object' && document.querySelector('#page-title').textContent === 'Welcome To Ovalune'");
   await win.evaluate(`
     FORM_ACTIONS.profile({ name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03', insChoice: 'no' });

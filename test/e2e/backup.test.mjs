@@ -113,10 +113,18 @@ test('a backup made on one computer is restored on another from the first-run sc
     'Nothing was changed\nChoose a file that ends in .ovlbackup, made with Back Up Now.');
   await b.page.click('#modal-body [data-close-modal]');
 
-  answerFileDialog(b.page, file);
+  // A changed digit in the file's label (not locked with the password) is shown
+  // as the file's claim; the confirmation counts what it holds.
+  const relabelled = path.join(drive, 'relabelled.ovlbackup');
+  const bytes = fs.readFileSync(file);
+  const labelEnd = bytes.indexOf(0x0a);
+  const label = bytes.subarray(0, labelEnd).toString().replace('"patients":2', '"patients":7');
+  fs.writeFileSync(relabelled, Buffer.concat([Buffer.from(label), bytes.subarray(labelEnd)]));
+  answerFileDialog(b.page, relabelled);
   await b.page.click('#content [data-action="backup-restore"]');
   await b.page.waitForSelector('#modal-body h2:text("Restore A Backup")');
-  assert.match(await b.page.locator('#modal-body p').first().innerText(), /^Backup made .+ · 2 patient\(s\) · 2 document\(s\)$/);
+  assert.match(await b.page.locator('#modal-body p').first().innerText(),
+    /^This file says it was made .+ and holds 7 patient\(s\) and 2 document\(s\)\. Ovalune counts what it really holds once it is open\.$/);
   assert.equal(await b.page.locator('#rs-form small').innerText(), 'Your hint: the blue drive');
   await b.page.fill('#rs-form [name="pw"]', 'thumb drive 7');
   await b.page.click('#rs-form button[type="submit"]');
@@ -176,7 +184,7 @@ test('a backup made by the previous page code restores; a copy with one byte cha
   answerFileDialog(page, damaged);
   await page.click('#content [data-action="backup-restore"]');
   await page.waitForSelector('#modal-body h2:text("Restore A Backup")');
-  assert.match(await page.locator('#modal-body p').first().innerText(), /^Backup made .+ · 2 patient\(s\) · 2 document\(s\)$/);
+  assert.match(await page.locator('#modal-body p').first().innerText(), /^This file says it was made .+ and holds 2 patient\(s\) and 2 document\(s\)\./);
   assert.equal(await page.locator('#rs-form small').innerText(), 'Your hint: the blue drive');
   await page.fill('#rs-form [name="pw"]', 'Thumb drive 7');
   await page.click('#rs-form button[type="submit"]');

@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { answersInChromium, answersInWindow } from './engines.mjs';
 import {
-  ccd, ccdaReader, fixtureText, REFUSED_TEXTS, section, SPAN_FRAGMENT, UNIT_FRAGMENT,
+  ccd, ccdaReader, faultText, fixtureText, REFUSED_TEXTS, section, SPAN_FRAGMENT, UNIT_FRAGMENT,
 } from '../page/ccda.mjs';
 
 const DOCUMENTS = [
@@ -17,6 +17,9 @@ const DOCUMENTS = [
   ].map((name) => [name, fixtureText(name)]),
   ['spans.xml', SPAN_FRAGMENT],
   ['units.xml', UNIT_FRAGMENT],
+  // What real exports do that the readers once lost: dates, plans, reports and rows.
+  ...['result-dates.xml', 'placeholders.xml', 'payers-in-narrative.xml', 'narrative-procedure-note.xml', 'instructions-over-rows.xml']
+    .map((name) => [name, faultText(name)]),
   ...REFUSED_TEXTS,
 ];
 
@@ -27,7 +30,7 @@ const expected = DOCUMENTS.map(([name, text]) => readInNode(text, name));
 const readingBody = (name, text) => `return OVL_CCDA.parseCcda(${JSON.stringify(text)}, ${JSON.stringify(name)});`;
 
 test('node reads the three exports and the fragments, and refuses the rest', () => {
-  assert.equal(expected.filter(Boolean).length, 5);
+  assert.equal(expected.filter(Boolean).length, 10);
   assert.deepEqual(expected[3].sections[0].tables[0].rows[1], ['Asthma', 'Resolved', '2021-03-04', 'after therapy']);
 });
 

@@ -144,7 +144,8 @@ test('a stored row that is not JSON shows only the load-error card and the datab
   await page.click('.topbar [data-action="quick-add"]');
   assert.equal(await page.locator('#modal[open]').count(), 0);
   await page.waitForTimeout(3500);
-  assert.deepEqual(sent, ['auth_status', 'unlock', 'load_state']);
+  // After the failure the page asks what is wrong: the file itself is whole.
+  assert.deepEqual(sent, ['records_problem', 'auth_status', 'unlock', 'load_state', 'records_problem']);
   assert.deepEqual(storedRows(program.home), rows);
   await page.context().close();
   await program.stop();

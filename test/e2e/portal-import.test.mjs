@@ -103,12 +103,11 @@ async function pagesShowTheDownload(page) {
   await page.click('#nav [data-page="ledger"]');
   const lines = await rowsText(page, '#content tr[data-encounter]');
   assert.deepEqual(lines.map((row) => row.split(' OVL-')[0]), [
-    '2015-07-22 Neighborhood Physicians Pract Visit —',
     '2015-06-22 Neighborhood Physicians Practice Albert Davis Outpatient — 1 East-101-A S2V —',
     '2015-06-22 Neighborhood Physicians Pract Visit —',
   ]);
-  assert.deepEqual(lines.map((row) => row.endsWith('Awaiting EOB')), [true, true, true]);
-  assert.deepEqual(model.lines.map(([dos]) => dos), ['2015-07-22', '2015-06-22', '2015-06-22']);
+  assert.deepEqual(lines.map((row) => row.endsWith('Awaiting EOB')), [true, true]);
+  assert.deepEqual(model.lines.map(([dos]) => dos), ['2015-06-22', '2015-06-22']);
 }
 
 test('a portal download goes in once, and its Undo keeps a paid visit and deletes its files', async (t) => {
@@ -125,6 +124,10 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
   assert.deepEqual(first.entry.files, ['download.zip', 'Health Summary.pdf']);
   const storedBefore = sent.filter((name) => name === 'save_document').length;
   assert.equal(storedBefore, 2);
+  // The earlier download inside it is Jeremy Bates's: his visit goes to a patient of his own.
+  assert.deepEqual(await page.evaluate(() => D.profiles.map((p) => [p.name, p.relationship, hhOf(p.id).encounters.map((l) => l.dos)])), [
+    ['Alice Jones Newman', 'Self', ['2015-06-22', '2015-06-22']], ['Jeremy V Bates Jr', 'Other', ['2015-07-22']],
+  ]);
   await pagesShowTheDownload(page);
 
   assert.equal(await importOnce(page, file), 'Already Up To Date');
@@ -143,7 +146,8 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
   const left = await page.evaluate(() => ({ imports: clinicalOf(activePatientId()).imports.length, lines: OVL_TEST.model().encounters.length, records: OVL_TEST.model().records.length }));
   assert.deepEqual(left, { imports: 0, lines: 1, records: 0 });
   assert.match(await page.locator('#content').innerText(), /Nothing imported yet for Alice Jones Newman\./);
-  assert.equal(sent.filter((name) => name === 'delete_document').length, 4, 'both stored files of the import are deleted');
+  // The download itself stays while Jeremy Bates's import holds it.
+  assert.equal(sent.filter((name) => name === 'delete_document').length, 3, 'the undone import\'s PDF copy is deleted');
   assert.deepEqual(problems, []);
 });
 

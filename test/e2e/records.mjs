@@ -1,12 +1,15 @@
 // The stored rows of a test's data folder, read and planted with the sqlite3
 // command-line program, and the commands a page sends.
 import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
 import { dataFolder, launchBrowser, startProgram, unlockToRecords } from './program.mjs';
 
 const database = (home) => path.join(dataFolder(home), 'ovalune.db');
 const quote = (text) => `'${String(text).replace(/'/g, "''")}'`;
+const sqlite = (file, statement) => execFileSync('sqlite3', [file, statement], { encoding: 'utf8' }).trim();
 
 // rows: [{key, data}]; replaces whatever is stored. The statements go in on
 // standard input: a large household's rows are more than a command line holds.
@@ -20,6 +23,23 @@ export function storedRows(home) {
   const out = execFileSync('sqlite3', ['-json', database(home), 'SELECT key, data FROM ovl_store ORDER BY key'], { maxBuffer: 1 << 30 });
   const text = out.toString().trim();
   return text ? JSON.parse(text) : [];
+}
+
+// What a copy of ovalune.db alone (no write-ahead log beside it, as a user
+// copying the file by hand would take it) holds: its rows as one text, and
+// whether it holds the password.
+export function fileAlone(home) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-copy-'));
+  try {
+    const copy = path.join(folder, 'ovalune.db');
+    fs.copyFileSync(database(home), copy);
+    return {
+      rows: sqlite(copy, "SELECT group_concat(key || '=' || data, ' | ') FROM (SELECT key, data FROM ovl_store ORDER BY key)"),
+      password: sqlite(copy, "SELECT count(*) FROM ovl_meta WHERE key = 'password_hash'") === '1',
+    };
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 // The names of the native commands the page sends, in order.
@@ -119,4 +139,19 @@ export function programOnPatients(profiles, globals = {}) {
     await held.program?.stop();
   });
   return held;
+}
+
+// A data folder with a password, one patient and a daily snapshot of them
+// (under an older day's name, as an earlier start made it); the program that
+// wrote it is still running.
+export async function householdWithSnapshot(password) {
+  const program = await startProgram();
+  await program.invoke('set_password', { password, hint: '' });
+  plantPatients(program.home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03' }]);
+  // A row longer than a page, as any real household's is: it runs on in pages of its own.
+  sqlite(database(program.home), "UPDATE ovl_store SET data = json_set(data, '$.scanNotes', hex(randomblob(10000))) WHERE key = 'household:1'");
+  const snapshots = path.join(dataFolder(program.home), 'daily-snapshots');
+  fs.mkdirSync(snapshots, { recursive: true });
+  sqlite(database(program.home), `VACUUM INTO '${path.join(snapshots, 'ovl-2025-01-02.db')}'`);
+  return program;
 }

@@ -2,7 +2,7 @@
 // each test on a fresh data folder.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, startProgram } from './program.mjs';
+import { launchBrowser, startProgram, welcomePage } from './program.mjs';
 import { loadOutcome, plantRows, storedRows, watchCommands } from './records.mjs';
 
 let browser;
@@ -120,5 +120,33 @@ test('with two tabs open, the older one cannot save over what the newer one save
   await outcome(older);
   await addLink(older, 'Dan');
   assert.ok(names().includes('Dan'));
+  await program.stop();
+});
+
+test('a full disk keeps the change in the page; Try Again saves it once there is room', async () => {
+  const program = await startProgram();
+  const { page } = await welcomePage(browser, program, 'six chars');
+  await page.evaluate(() => OVL_STORE.flush());
+  // The program's own words for a full disk, for the one save that meets it.
+  let full = true;
+  await page.route('**/ipc/save_state', (route) => (full
+    ? route.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify({ err: 'The disk is full.' }) })
+    : route.continue()));
+  await page.evaluate(() => {
+    OVL_TEST.model().resources.push({ name: 'Kept Through A Full Disk', url: 'https://example.org' });
+    OVL_TEST.save();
+  });
+  await page.waitForSelector('#modal-body h2:text("Your Last Change Was Not Saved")');
+  const callout = await page.locator('#modal-body .callout').innerText();
+  assert.match(callout, /^The Disk Is Full\n/);
+  assert.match(callout, /free some space on the disk .* then press Try Again\./);
+  assert.doesNotMatch(callout, /close the app/);
+  assert.equal(await page.locator('#ovl-save-status').innerText(), 'Not Saved — See Message');
+
+  full = false;
+  await page.click('#modal-body [data-action="save-again"]');
+  await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+  assert.match(storedRows(program.home).find((row) => row.key === 'global').data, /Kept Through A Full Disk/);
+  await page.context().close();
   await program.stop();
 });

@@ -32,6 +32,7 @@ const RESTORED = {
 async function startApp({ model = MODEL, handlers = {} } = {}) {
   const calls = [];
   const answers = {
+    records_problem: () => null,
     auth_status: () => ({ has_password: true, unlocked: true, hint: '' }),
     load_state: () => [],
     save_state: () => null,
@@ -221,7 +222,7 @@ test('restoring: the header and hint, a wrong password, then the confirmation wi
   const app = await startApp({ handlers: { unlock_backup: (args) => { password = args.password; return args.password === PASSWORD ? FIGURES : null; } } });
   const error = await restore(app, 'pass wörd');
   const form = app.dialogs.findLast((html) => html.includes('<h2>Restore A Backup</h2>'));
-  assert.match(form, /<p>Backup made <b>.+<\/b> · 2 patient\(s\) · 1 document\(s\)<\/p>/);
+  assert.match(form, /<p>This file says it was made <b>.+<\/b> and holds 2 patient\(s\) and 1 document\(s\)\./);
   assert.match(form, /<small class="muted full">Your hint: the &lt;river&gt;<\/small>/);
   assert.match(form, /<div id="bk-progress" class="progress full" hidden><span><\/span><\/div>/);
   assert.equal(password, 'pass wörd');

@@ -140,3 +140,118 @@ test('a placeholder patient is no name', () => {
   for (const name of cases) assert.equal(read(ccd({ header: patientHeader(name) })).patient.name, '', name);
   assert.equal(read(ccd({ header: patientHeader('<name><given>UNK</given><family>Null</family><given>Ann</given></name>') })).patient.name, 'Ann');
 });
+
+test('a result is dated by its own coded time or the day printed beside it, never by the stay or the document', () => {
+  const doc = fault('result-dates.xml');
+  assert.deepEqual(doc.records.map((r) => [r.category, r.name, r.date]), [
+    ['Laboratory', 'CBC with Auto Differential', '2017-03-16'],
+    ['Laboratory', 'Basic Metabolic Panel', '2017-03-20'],
+    ['Laboratory', 'Urinalysis', '2015-06-22'],
+    ['Laboratory', 'Lipid Panel', '2015-06-22'],
+  ]);
+  // A panel whose heading prints its day in words, and a list of results
+  // with a date column written as the system writes dates.
+  const results = (table) => read(ccd({
+    header: '<componentOf><encompassingEncounter><effectiveTime><low value="20260101"/></effectiveTime></encompassingEncounter></componentOf>',
+    sections: section('30954-2', 'Results', table),
+  })).records.map((r) => [r.name, r.date]);
+  assert.deepEqual(results('<table><thead><tr><th>Test</th><th>Component</th><th>Value</th></tr></thead><tbody>'
+    + '<tr><td colspan="3">HEMOGLOBIN A1C<footnote>Result date: March 20th, 2017 1:03pm</footnote></td></tr>'
+    + '<tr><td/><td>A1c</td><td>6.1 %</td></tr></tbody></table>'), [['Hemoglobin A1C', '2017-03-20']]);
+  assert.deepEqual(results('<table><thead><tr><th>Name</th><th>Date</th><th>Value</th></tr></thead><tbody>'
+    + '<tr><td>Vitamin D</td><td>Mon Jun 22 00:00:00 EDT 2015</td><td>31 ng/mL</td></tr>'
+    + '<tr><td>Ferritin</td><td>Jun 23, 2015</td><td>80 ng/mL</td></tr></tbody></table>'), [['Vitamin D', '2015-06-22'], ['Ferritin', '2015-06-23']]);
+});
+
+test('a code system\'s name written for a code is no code; two orders of one name keep apart; a time alone is no result', () => {
+  const doc = fault('placeholders.xml');
+  assert.deepEqual(doc.encounters.map((v) => [v.sourceId, v.type, v.cpt, v.diagnoses]), [
+    ['E-1', 'Office Visit', '', []],
+    ['E-2', 'Follow-up visit', '99214', ['E11.9']],
+  ]);
+  const of = (key) => tablesOf(doc.sections.find((s) => s.key === key));
+  assert.deepEqual(of('encounters'), [[['Visit', 'Code', 'Date'], ['Office Visit', '', '2017-03-02'], ['Follow-up visit', '99214', '2017-03-09']]]);
+  assert.deepEqual(of('procedures'), [[['Procedure', 'Date'], ['Colonoscopy', '2016-05-06']]]);
+  assert.deepEqual(doc.records.map((r) => [r.name, r.date, r.text]), [
+    ['Glucose', '2017-03-18', 'Glucose: 98 mg/dL'],
+    ['Glucose', '2017-03-19', 'Glucose: 141 mg/dL'],
+    ['Hemoglobin', '2017-04-01', 'Hemoglobin: 13.1 g/dL'],
+    ['Hemoglobin (2)', '2017-04-01', 'Hemoglobin: 12.4 g/dL'],
+  ]);
+});
+
+test('a coded plan without a payer name takes it from the narrative that holds its number, or from its place', () => {
+  const plans = (doc) => doc.payers.map((p) => [p.name, p.member, p.group, p.start, p.end, p.ended, p.sequence]);
+  // The rows hold the member numbers, in another order than the policies.
+  assert.deepEqual(plans(fault('payers-in-narrative.xml')), [
+    ['Aetna Choice POS II', 'W998877665', '884210', '2021-01-01', '', false, '1'],
+    ['Blue Cross of California', 'XEH123456789', 'GRP-44021', '2019-01-01', '2020-12-31', true, '2'],
+  ]);
+
+  const policy = (name, member) => '<entry><act><templateId root="2.16.840.1.113883.10.20.22.4.61"/><performer><templateId root="2.16.840.1.113883.10.20.22.4.87"/>'
+    + `<assignedEntity><representedOrganization>${name ? `<name>${name}</name>` : ''}</representedOrganization></assignedEntity></performer>`
+    + `<participant typeCode="COV"><participantRole>${member ? `<id extension="${member}"/>` : ''}</participantRole></participant></act></entry>`;
+  const payers = (text, entries) => plans(read(ccd({ sections: section('48768-6', 'Insurance', text, entries) })));
+  // Paragraphs of labelled values, matched by place when the policies carry no number;
+  // a plan said to be terminated has ended, though no day is given.
+  assert.deepEqual(payers('<list><item>Payer: Valley Health Plan · Member ID: VH-1 · Group: G-100 · Effective 1/1/2020</item>'
+    + '<item>Payer: Lakeside Mutual · Member ID: LM-2 · Group No: G-200 · Status: Terminated</item></list>', policy('', '') + policy('', '')), [
+    ['Valley Health Plan', 'VH-1', 'G-100', '2020-01-01', '', false, ''],
+    ['Lakeside Mutual', 'LM-2', 'G-200', '', '', true, ''],
+  ]);
+  // One plan named in its entry: its group is its own row's, not the first one the text shows.
+  assert.deepEqual(payers('<table><thead><tr><th>Insurance</th><th>Member</th><th>Group</th></tr></thead><tbody>'
+    + '<tr><td>Medicaid of Ohio</td><td>MC-77</td><td>OH-1</td></tr><tr><td>Summit Care</td><td>SC-88</td><td>SUM-2</td></tr></tbody></table>',
+  policy('', 'MC-77') + policy('Summit Care', 'SC-88')), [
+    ['Medicaid of Ohio', 'MC-77', 'OH-1', '', '', false, ''],
+    ['Summit Care', 'SC-88', 'SUM-2', '', '', false, ''],
+  ]);
+});
+
+test('a report whose text lives only in its sections becomes one record of its kind, its text leaving the summary', () => {
+  const doc = fault('narrative-procedure-note.xml');
+  assert.deepEqual(doc.records, [{
+    category: 'Procedure Reports', name: 'Procedure Note', date: '2024-03-11', provider: 'Omar Haddad, MD',
+    text: 'Procedure Indications: Screening for colon cancer; family history of colon polyps.\n\n'
+      + 'Procedure Description\nThe colonoscope was passed to the cecum without difficulty.\nThe preparation was good. Withdrawal time was 9 minutes.\n\n'
+      + 'Procedure Findings\nOne 4 mm polyp in the sigmoid colon, removed with cold snare.\nSmall internal hemorrhoids.\n\n'
+      + 'Complications: None\n\nPostprocedure Diagnosis\nDiagnosis: Sigmoid colon polyp',
+  }]);
+  // The report's own sections leave the Health Summary; the diagnoses it lists stay.
+  assert.deepEqual(doc.sections.filter((s) => s.tables.length || s.paras.length).map((s) => s.key), ['postProcedureDx']);
+
+  // An imaging report told by its code, a care plan by its title.
+  const report = (header, sections) => read(ccd({ header, sections })).records.map((r) => [r.category, r.name, r.text]);
+  const dicom = (code, title, text) => `<component><section><code code="${code}" codeSystem="1.2.840.10008.2.16.4"/><title>${title}</title><text>${text}</text></section></component>`;
+  assert.deepEqual(report('<code code="18748-4"/>', dicom('121070', 'Findings', 'No acute fracture. Mild degenerative change at L4-L5.') + dicom('121076', 'Impression', 'Negative for fracture.')), [
+    ['Radiology / Imaging', 'Visit Summary', 'Findings: No acute fracture. Mild degenerative change at L4-L5.\n\nImpression: Negative for fracture.'],
+  ]);
+  assert.deepEqual(report('', section('61146-7', 'Goals', 'Walk 30 minutes five days a week.') + section('62387-6', 'Interventions', 'Referred to a cardiac rehabilitation program.'))
+    .map(([category]) => category), [], 'a summary of another kind gives no such record');
+  const plan = read(ccd({ sections: section('61146-7', 'Goals', 'Walk 30 minutes five days a week.') + section('62387-6', 'Interventions', 'Referred to a cardiac rehabilitation program.') })
+    .replace('<title>Visit Summary</title>', '<title>Care Plan</title>'));
+  assert.deepEqual(plan.records.map((r) => [r.category, r.name, r.text]), [
+    ['Care Plans', 'Care Plan', 'Goals: Walk 30 minutes five days a week.\n\nInterventions: Referred to a cardiac rehabilitation program.'],
+  ]);
+  // A summary coded as one stays a summary, whatever its title.
+  assert.deepEqual(read(ccd({ header: '<code code="34133-9"/>', sections: section('62387-6', 'Interventions', 'Referred to a cardiac rehabilitation program.') })
+    .replace('<title>Visit Summary</title>', '<title>Plan of Care Summary</title>')).records, []);
+});
+
+test('instructions written over table rows stay one record with their whole text', () => {
+  const doc = fault('instructions-over-rows.xml');
+  assert.deepEqual(doc.records.map((r) => [r.category, r.name, r.text]), [['Discharge Summary', 'Hospital Discharge Instructions',
+    'Take your medicines exactly as prescribed. Do not drive while you take the pain medicine. Keep the wound clean and dry for 48 hours, '
+    + 'then you may shower, but do not soak in a bath until your follow-up visit.\nWalk a little more each day.\n'
+    + 'Call your surgeon if you have a fever over 101 F, redness or drainage from the wound, or pain that the medicine does not help.\nCall 911 for chest pain.']]);
+  assert.deepEqual(doc.sections[0].tables, []);
+  // Rows that repeat their day go on with the sentence the row before left open; a new day starts a new text.
+  const dated = read(ccd({ sections: section('69730-0', 'Instructions', '<table><thead><tr><th>Date</th><th>Instructions</th></tr></thead><tbody>'
+    + '<tr><td>05/10/2025</td><td>Rest for two days and do not lift anything heavier than</td></tr>'
+    + '<tr><td>05/10/2025</td><td>ten pounds for six weeks after the operation.</td></tr>'
+    + '<tr><td>05/11/2025</td><td>Remove the outer dressing on the second day after surgery.</td></tr></tbody></table>') }));
+  assert.deepEqual(dated.records.map((r) => [r.date, r.text]), [
+    ['2025-05-10', 'Date: 2025-05-10\n\nRest for two days and do not lift anything heavier than ten pounds for six weeks after the operation.'],
+    ['2025-05-11', 'Date: 2025-05-11\n\nRemove the outer dressing on the second day after surgery.'],
+  ]);
+});

@@ -104,10 +104,10 @@ test('visits with their CPT and ICD-10 codes and doctors', () => {
 test('plans from the two documents with real policies', () => {
   assert.deepEqual(doc('hl7_CCD1_Eve_Betterhalf.XML').payers, [{
     name: 'Good Health Insurance', member: '1138345', relationship: 'self', holderName: '', sequence: '2',
-    start: '', end: '', phone: '(555)555-1515', planType: 'Self-pay', group: '',
+    start: '', end: '', ended: false, phone: '(555)555-1515', planType: 'Self-pay', group: '',
   }]);
   assert.deepEqual(doc('onc_Meditech_Larson_CCD_payer_BlueCross.xml').payers, [{
-    name: 'BLUE CROSS', member: '', relationship: '', holderName: '', sequence: '', start: '', end: '', phone: '',
+    name: 'BLUE CROSS', member: '', relationship: '', holderName: '', sequence: '', start: '', end: '', ended: false, phone: '',
     planType: 'Health Maintenance Organization (HMO)', group: '',
   }]);
   // "Not available" payers sections give no plan.

@@ -135,7 +135,7 @@ test('plans: the policy entry, then group and dates from the text, or the table 
   const plan = (text) => read(ccd({ sections: section('48768-6', 'Insurance', text, policy) })).payers;
   const base = {
     name: 'Good Health Plan', member: 'M-123', relationship: 'Self', holderName: 'Boris Bell', sequence: '1',
-    start: '2025-01-01', end: '', phone: '800-555-0100', planType: 'HMO', group: '',
+    start: '2025-01-01', end: '', ended: false, phone: '800-555-0100', planType: 'HMO', group: '',
   };
   const cases = [
     ['Group ID: N/A', {}],
@@ -155,7 +155,7 @@ test('plans: the policy entry, then group and dates from the text, or the table 
       + '<tr><td>Not available</td><td></td><td></td><td></td><td></td></tr></tbody></table>'),
   }));
   assert.deepEqual(table.payers, [{
-    name: 'Blue Plan', member: 'X9', relationship: '', holderName: '', sequence: 'Primary', start: '2026-01-02', end: '', phone: '', planType: '', group: 'G-55',
+    name: 'Blue Plan', member: 'X9', relationship: '', holderName: '', sequence: 'Primary', start: '2026-01-02', end: '', ended: false, phone: '', planType: '', group: 'G-55',
   }]);
 });
 

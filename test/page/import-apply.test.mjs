@@ -108,6 +108,13 @@ test('plans: an expired one is an Old Plan, a plan on file only gets its blanks'
   assert.equal(good.payerPhone, '555');
   assert.equal(result.counts.planUpdates, 1);
   assert.equal(result.counts.plans, 1);
+
+  // A plan its narrative says has ended is offered and added as ended, though no day is given.
+  const later = importContext(savedModel([ANN]));
+  const ended = await runImport(later, portalFiles([ccdaDoc({ payers: [payer({ name: 'Lakeside Mutual', member: 'L2', ended: true })] })]));
+  assert.equal(later.run('planBoxes(globalThis.__lists)').includes('Add Lakeside Mutual to Insurance Master · Member ID L2 · 2025-01-01 to ? · Ended'), true);
+  assert.equal(ended.result.counts.plans, 1);
+  assert.deepEqual(hh(later).insurance.map((p) => [p.name, p.role, p.status]), [['Lakeside Mutual', 'Old Plan', 'Expired']]);
 });
 
 test('a visit already on the ledger with its code among the line\'s is not added again', async () => {
@@ -183,4 +190,26 @@ test('a table of 200,000 rows imports once, and again adds none', async () => {
   const again = await runImport(ctx, portalFiles([big()]));
   assert.equal(again.result.done, false);
   assert.equal(ctx.run('clinicalOf(1).sections.results.tables[0].rows.length'), 200000);
+});
+
+test('rows a table repeats stay rows: ten visits on one day and four like procedures; the same rows again add none', async () => {
+  const ctx = importContext(savedModel([ANN]));
+  const lab = ['Lab Visit', '2026-02-02', 'Valley Lab'];
+  const visits = [...Array(10).fill(lab), ...Array.from({ length: 6 }, (_, i) => ['Office Visit', `2026-01-0${i + 1}`, 'Valley Clinic'])];
+  const table = (key, headers, rows) => ({ key, title: key, tables: [{ caption: '', headers, rows }], paras: [], items: [], notes: [] });
+  const doc = (encounters, procedures) => ccdaDoc({
+    sections: [table('encounters', ['Visit', 'Date', 'Location'], encounters), table('procedures', ['Procedure', 'Status'], procedures)], records: [], encounters: [],
+  });
+  const colonoscopies = Array(4).fill(['Colonoscopy', 'Completed']);
+  // A second document of the download repeats three of the day's visits: they are the same rows.
+  const { lists, result } = await runImport(ctx, portalFiles([doc(visits, colonoscopies), doc(Array(3).fill(lab), [])]));
+  assert.deepEqual([lists.sectionCounts.encounters, lists.sectionCounts.procedures], [16, 4]);
+  const sections = ctx.model().householdData[1].clinical.sections;
+  assert.deepEqual([sections.encounters.tables[0].rows.length, sections.procedures.tables[0].rows.length], [16, 4]);
+  assert.equal(result.counts.rows, 20);
+  const again = await runImport(ctx, portalFiles([doc(visits, colonoscopies)]));
+  assert.equal(again.result.done, false);
+  // A later download with one more visit that day adds that one.
+  const later = await runImport(ctx, portalFiles([doc([...visits, lab], colonoscopies)]));
+  assert.equal(later.result.counts.rows, 1);
 });

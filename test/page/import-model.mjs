@@ -105,7 +105,7 @@ export async function runImport(ctx, files, values = {}) {
     const lists = globalThis.__lists;
     return {
       patient: String(lists.guess),
-      visit: lists.visits.filter(visitBilled).map((v) => v.key),
+      visit: lists.visits.filter(visitStartsTicked).map((v) => v.key),
       comm: lists.visits.filter((v) => COMM_TYPE.test(v.e.type)).map((v) => v.key),
       org: lists.orgs.map((o, i) => String(i)).filter((i) => !findProvider(lists.orgs[i])),
       payer: lists.plans.map((p, i) => String(i)),

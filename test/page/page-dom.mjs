@@ -29,6 +29,7 @@ export async function domPage(saved, commands = {}, readers = []) {
   window.HTMLDialogElement.prototype.close = function close() { this.removeAttribute('open'); };
   const calls = [];
   const answers = {
+    records_problem: () => null,
     auth_status: () => ({ has_password: true, unlocked: true, hint: '' }),
     load_state: () => rowsOf(saved),
     save_state: () => null,

@@ -10,6 +10,7 @@ async function openPage({ scripts = ['storage'], handlers = {} } = {}) {
   const calls = [];
   const reported = [];
   const bridge = fakeBridge({
+    records_problem: () => null,
     auth_status: () => ({ has_password: true, unlocked: true, hint: '' }),
     load_state: () => [],
     save_state: () => null,
@@ -92,7 +93,7 @@ test('close before the app runs: the queue is written first, and the window may 
   release(null);
   await settle();
   assert.deepEqual(answer, ['closed']);
-  assert.deepEqual(sent(), ['auth_status', 'load_state', 'save_state']);
+  assert.deepEqual(sent(), ['records_problem', 'auth_status', 'load_state', 'save_state']);
 
   // A failed load answers too.
   const failed = await openPage({ handlers: { load_state: () => Promise.reject('disk I/O error') } });
@@ -118,7 +119,7 @@ test('close once the app runs: it saves once more and quits, or stays with the m
 
   // The window stays: the change lives only in memory.
   assert.deepEqual(plain(await page.bridge.deliver('close-requested', null)), ['stay']);
-  assert.deepEqual(page.sent().filter((name) => name !== 'auth_status' && name !== 'load_state'), ['save_state', 'save_state']);
+  assert.deepEqual(page.sent().filter((name) => name === 'save_state'), ['save_state', 'save_state']);
   assert.equal(dialogs.length, 2);
   assert.match(dialogs[1], /<h2>Your Last Change Was Not Saved<\/h2>.*Technical detail: database or disk is full/s);
 

@@ -10,6 +10,7 @@ const entry = loadOpenScript(loadShellText(loadScripts(['templates', 'speech-lab
 async function appOver(handlers) {
   const calls = [];
   const bridge = fakeBridge({
+    records_problem: () => null,
     auth_status: () => ({ has_password: true, unlocked: true, hint: '' }),
     load_state: () => [],
     ...handlers,

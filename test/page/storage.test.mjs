@@ -31,6 +31,7 @@ async function startPage({ rows = [], handlers = {}, chip = true } = {}) {
     setAttribute(name, value) { this.attributes[name] = value; },
   };
   const answers = {
+    records_problem: () => null,
     auth_status: () => ({ has_password: true, unlocked: true, hint: '' }),
     load_state: () => rows,
     save_state: () => null,

@@ -126,6 +126,19 @@ test('readFiles: a damaged archive anywhere fails the whole read', async () => {
   await assert.rejects(readFiles([picked('plain.xml', docText('B')), picked('broken.zip', inner)]), { message: DAMAGED });
 });
 
+test('readFiles: a download whose files are all protected by a password fails the read saying so', async () => {
+  const PASSWORD = 'This download is protected by a password. Open it with the password the portal gave you, then add the .xml file inside.';
+  // Zip 2.0 encryption sets the flag; AES (method 99) is named by its method too.
+  const legacy = makeZip([{ name: 'export/' }, { name: 'export/summary.xml', data: docText('A'), encrypted: true }, { name: 'export/readme.txt', data: 'x', method: 0 }]);
+  const aes = makeZip([{ name: 'summary.xml', data: 'x', method: 99 }, { name: 'summary.pdf', data: 'x', method: 99 }]);
+  for (const [name, zip] of [['legacy.zip', legacy], ['aes.zip', aes]]) {
+    await assert.rejects(readFiles([picked(name, zip)]), { message: PASSWORD }, name);
+  }
+  // Beside anything usable, the protected entries are only named.
+  const mixed = await readFiles([picked('aes.zip', aes), picked('plain.xml', docText('B'))]);
+  assert.deepEqual(summary(mixed).skipped, ['summary.xml (password-protected)', 'summary.pdf (password-protected)']);
+});
+
 test('readFiles: at most 500 files are looked at; the first 50 left out are named, the rest counted', async () => {
   const pdfs = (from, count) => Array.from({ length: count }, (_, i) => ({ name: `p${String(from + i).padStart(3, '0')}.pdf`, data: 'x', method: 0 }));
   const inner = makeZip(pdfs(300, 300));
@@ -329,4 +342,19 @@ test('readFiles: a document\'s own PDF and the PDF it names in the same archive 
   // A document picked alone names no file: nothing is joined to it.
   const alone = await readFiles([picked('summary.xml', named), picked('discharge-summary.pdf', pdf)]);
   assert.deepEqual(plain(alone.pdfs.map((file) => [file.top, Boolean(file.record)])), [[true, false]]);
+});
+
+test('readFiles: a printable copy in an archive knows its document by its folder, its name, or as the one document there', async () => {
+  const pdf = '%PDF-1.4\n%%EOF\n';
+  const download = makeZip([
+    { name: 'Ann/summary.xml', data: docText('Ann') }, { name: 'Ann/printable.pdf', data: pdf },
+    { name: 'Bo/summary.xml', data: docText('Bo') }, { name: 'Bo/printable.pdf', data: pdf },
+    { name: 'IHE_XDM/DOC0001.XML', data: docText('Cy') }, { name: 'IHE_XDM/DOC0002.XML', data: docText('Di') },
+    { name: 'IHE_XDM/DOC0002.PDF', data: pdf }, { name: 'cover.pdf', data: pdf },
+  ]);
+  const single = makeZip([{ name: 'export/summary.xml', data: docText('Ed') }, { name: 'files/visit.pdf', data: pdf }]);
+  const result = await readFiles([picked('family.zip', download), picked('single.zip', single)]);
+  assert.deepEqual(plain(result.pdfs.map((file) => [file.name, file.doc ? file.doc.patient.name : null])), [
+    ['printable.pdf', 'Ann Test'], ['printable.pdf', 'Bo Test'], ['DOC0002.PDF', 'Di Test'], ['cover.pdf', null], ['visit.pdf', 'Ed Test'],
+  ]);
 });

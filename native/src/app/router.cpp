@@ -68,6 +68,9 @@ constexpr Command kCommands[] = {
     {"reset_password", kInOrder, kAnyTime, kSmall, kUntouched, commands::reset_password},
     {"load_state", kInOrder, kUnlocked, kSmall, kUntouched, commands::load_state},
     {"save_state", kInOrder, kUnlocked, kState, kWritten, commands::save_state},
+    // Before the password: a damaged file has none to ask for.
+    {"records_problem", kInOrder, kAnyTime, kSmall, kUntouched, commands::records_problem},
+    {"recover_records", kInOrder, kAnyTime, kSmall, kWritten, commands::recover_records},
     {"save_document", kInOrder, kUnlocked, kDocument, kWritten, commands::save_document},
     {"read_document", kInOrder, kUnlocked, kSmall, kUntouched, commands::read_document},
     {"delete_document", kInOrder, kUnlocked, kSmall, kWritten, commands::delete_document},

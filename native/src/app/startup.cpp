@@ -19,6 +19,7 @@
 #include "store/db.h"
 #include "store/documents.h"
 #include "store/instance_lock.h"
+#include "store/records_file.h"
 #include "store/snapshots.h"
 #include "store/unnamed_documents.h"
 #include "voice/voice_reader.h"
@@ -56,6 +57,37 @@ Result<shell::AppContext> build_context_on_big_stack() {
   return std::move(job.result);
 }
 
+// The store on the records file, with today's snapshot taken. A file that
+// proves damaged is kept closed, for the page to offer what can replace it;
+// any other failure ends start-up.
+Result<std::shared_ptr<Db>> open_records(const std::filesystem::path& data_dir,
+                                         files::Fd instance) {
+  auto conn = open_database(data_dir);
+  if (!conn) {
+    const auto damaged = is_damaged_database(data_dir / kDatabaseFileName);
+    if (!damaged || !*damaged) return std::move(conn).take_error();
+    auto db = std::make_shared<Db>(data_dir, sql::Connection(), std::move(instance));
+    db->damage_at_open = conn.error();
+    return db;
+  }
+  if (auto snapshot = take_daily_snapshot(*conn, data_dir); !snapshot) {
+    std::cerr << "daily snapshot skipped: " << snapshot.error() << "\n" << std::flush;
+  }
+  return std::make_shared<Db>(data_dir, std::move(*conn), std::move(instance));
+}
+
+// Every way out ends here: the records file is closed, so that ovalune.db
+// alone holds every saved row.
+void close_records(shell::AppHandle& app) {
+  auto db = app.states().get<Db>();
+  if (!db) return;
+  auto conn = db->conn.lock();
+  if (!conn) return;
+  if (auto closed = close_database(**conn); !closed) {
+    std::cerr << "the records file was left open: " << closed.error() << "\n" << std::flush;
+  }
+}
+
 }  // namespace
 
 Result<void> open_store(shell::AppHandle& app) {
@@ -69,17 +101,16 @@ Result<void> open_store(shell::AppHandle& app) {
 
   // Before the database is touched: a second program must not even snapshot it.
   auto instance = OVL_TRY(lock_data_folder(data_dir));
-  auto conn = OVL_TRY(open_database(data_dir));
+  auto db = OVL_TRY(open_records(data_dir, std::move(instance)));
 
-  if (auto snapshot = take_daily_snapshot(conn, data_dir); !snapshot) {
-    std::cerr << "daily snapshot skipped: " << snapshot.error() << "\n" << std::flush;
-  }
-
-  auto db = std::make_shared<Db>(data_dir, std::move(conn), std::move(instance));
-  // What a killed run stored for a change it never saved.
-  if (const auto removed = remove_unnamed_documents(*db); removed.count > 0) {
-    std::cerr << "removed documents that no record names: " << removal_summary(removed) << "\n"
-              << std::flush;
+  // What a killed run stored for a change it never saved; nothing goes while
+  // the records cannot be read, or while a records file set aside may name it.
+  const auto problem = find_records_problem(*db);
+  if (problem && !*problem && !has_set_aside_records(data_dir)) {
+    if (const auto removed = remove_unnamed_documents(*db); removed.count > 0) {
+      std::cerr << "removed documents that no record names: " << removal_summary(removed) << "\n"
+                << std::flush;
+    }
   }
   // Locking closes the phone link too: a paired phone must not send records
   // into a locked app.
@@ -103,9 +134,9 @@ Result<void> open_store(shell::AppHandle& app) {
 }
 
 [[noreturn]] void exit_now(int code) {
-  // Nothing is torn down: a task may still wait on the network or a program,
-  // and every save is already committed to the drive. Only the output streams
-  // are flushed (a reader may hold standard input's lock).
+  // Nothing else is torn down: a task may still wait on the network or a
+  // program, and every save is already committed to the drive. Only the output
+  // streams are flushed (a reader may hold standard input's lock).
   std::cout.flush();
   std::fflush(stdout);
   std::fflush(stderr);
@@ -129,6 +160,7 @@ void run(std::unique_ptr<shell::Backend> backend) {
   // The long commands have stopped by now; what a backup made or unpacked
   // and never finished with goes with the program.
   if (auto session = app->states().get<backup::BackupSession>()) session->discard_if_idle();
+  close_records(*app);
   exit_now(code);
 }
 

@@ -2,6 +2,8 @@
 
 #include <simdjson.h>
 
+#include <optional>
+
 namespace ovl {
 static_assert(kJsonReadPadding >= simdjson::SIMDJSON_PADDING);
 namespace {
@@ -71,6 +73,66 @@ Result<Json> read_json(const std::string& text) {
   } catch (const std::exception& e) {
     return fail(e.what());
   }
+}
+
+namespace {
+
+// The code unit of the escape \uXXXX at `at`; none when there is none.
+std::optional<unsigned> escaped_unit(std::string_view text, std::size_t at) {
+  if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return std::nullopt;
+  unsigned unit = 0;
+  for (std::size_t i = at + 2; i < at + 6; ++i) {
+    const char c = text[i];
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
+    if (digit < 0) return std::nullopt;
+    unit = unit * 16 + static_cast<unsigned>(digit);
+  }
+  return unit;
+}
+
+bool is_high_surrogate(unsigned unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool is_low_surrogate(unsigned unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+}  // namespace
+
+std::string with_lone_surrogates_replaced(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    if (text[at] != '\\') {
+      out += text[at++];
+      continue;
+    }
+    const auto unit = escaped_unit(text, at);
+    if (!unit) {
+      // Another escape: it and the character it escapes stay as they are.
+      out.append(text.substr(at, 2));
+      at += 2;
+      continue;
+    }
+    if (is_high_surrogate(*unit)) {
+      const auto next = escaped_unit(text, at + 6);
+      if (next && is_low_surrogate(*next)) {
+        out.append(text.substr(at, 12));
+        at += 12;
+        continue;
+      }
+    }
+    if (is_high_surrogate(*unit) || is_low_surrogate(*unit)) {
+      out += "\\ufffd";
+    } else {
+      out.append(text.substr(at, 6));
+    }
+    at += 6;
+  }
+  return out;
 }
 
 std::string write_json(const Json& value) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/json.h"
 #include "base/result.h"
@@ -16,6 +17,11 @@ inline constexpr size_t kJsonReadPadding = 64;
 // The text must stay alive only for the call. The failure is the reader's own
 // description of what is wrong.
 Result<Json> read_json(const std::string& text);
+
+// The JSON text with every escape of a lone UTF-16 surrogate (what the page's
+// JSON.stringify writes for a text cut inside a character, such as a name cut
+// inside an emoji) made the escape of U+FFFD, which every reader takes.
+std::string with_lone_surrogates_replaced(std::string_view json_text);
 
 // The JSON text of a value, as compact as dump() makes it; text that is not
 // valid UTF-8 is written with U+FFFD in its place. Plain text, such as base64,

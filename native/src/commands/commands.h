@@ -23,8 +23,13 @@ Result<Work> reset_password(Call& call);
 Result<Work> load_state(Call& call);
 Result<Work> save_state(Call& call);
 // Accepts each row as {"key":..., "data":...} (other members ignored) or as
-// ["key", "data"]; the message is the JSON reader's wording.
+// ["key", "data"]; a message names the row and what it holds, as the page
+// would ("rows[1] has no `data`").
 Result<std::vector<RowView>> decode_rows(const Json& rows);
+
+// The records file that cannot give the records back (records_file.cpp).
+Result<Work> records_problem(Call& call);
+Result<Work> recover_records(Call& call);
 
 // Stored documents (documents.cpp).
 Result<Work> save_document(Call& call);

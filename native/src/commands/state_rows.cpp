@@ -6,58 +6,74 @@
 namespace ovl::commands {
 namespace {
 
-Result<std::string_view> row_text(const Json& value) {
-  if (!value.is_string()) return fail(invalid_type(value, "a string"));
+// What a value is, as the page would say it.
+std::string kind_of(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "a boolean";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+      return "a number";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::array:
+      return value.empty()       ? std::string("an empty array")
+             : value.size() == 1 ? std::string("an array of 1 item")
+                                 : "an array of " + std::to_string(value.size()) + " items";
+    default:
+      return "an object";
+  }
+}
+
+Result<std::string_view> text_at(const Json& value, const std::string& where) {
+  if (!value.is_string()) return fail(where + " must be a string, not " + kind_of(value));
   return std::string_view(value.get_ref<const std::string&>());
 }
 
-Result<RowView> decode_row(const Json& element) {
+Result<RowView> decode_row(const Json& element, const std::string& where) {
   RowView row;
   if (element.is_object()) {
     // Members are read in the order they come; only then is a missing one named.
     bool has_key = false, has_data = false;
     for (const auto& [name, value] : element.items()) {
       if (name != "key" && name != "data") continue;
-      (name == "key" ? row.key : row.data) = OVL_TRY(row_text(value));
+      (name == "key" ? row.key : row.data) = OVL_TRY(text_at(value, where + "." + name));
       (name == "key" ? has_key : has_data) = true;
     }
-    if (!has_key) return fail("missing field `key`");
-    if (!has_data) return fail("missing field `data`");
+    if (!has_key) return fail(where + " has no `key`");
+    if (!has_data) return fail(where + " has no `data`");
     return row;
   }
-  if (element.is_array()) {
-    const std::size_t size = element.size();
-    const auto length_error = [size](const char* expected) {
-      return fail("invalid length " + std::to_string(size) + ", expected " + expected);
-    };
-    if (size == 0) return length_error("struct Row with 2 elements");
-    const auto key = OVL_TRY(row_text(element[0]));
-    if (size == 1) return length_error("struct Row with 2 elements");
-    const auto data = OVL_TRY(row_text(element[1]));
-    if (size > 2) return length_error("fewer elements in array");
-    return RowView{key, data};
+  if (element.is_array() && element.size() == 2) {
+    return RowView{OVL_TRY(text_at(element[0], where + "[0]")),
+                   OVL_TRY(text_at(element[1], where + "[1]"))};
   }
-  return fail(invalid_type(element, "struct Row"));
+  return fail(where + " must be {key, data} or [key, data], not " + kind_of(element));
 }
 
 // The stored rows a save leaves as they are; none when not given.
 Result<std::vector<std::string_view>> decode_keep(const Json* keep) {
   std::vector<std::string_view> keys;
   if (!keep) return keys;
-  if (!keep->is_array()) return fail(invalid_type(*keep, "a sequence"));
+  if (!keep->is_array()) return fail("keep must be an array, not " + kind_of(*keep));
   keys.reserve(keep->size());
-  for (const Json& key : *keep) keys.push_back(OVL_TRY(row_text(key)));
+  for (std::size_t i = 0; i < keep->size(); ++i) {
+    keys.push_back(OVL_TRY(text_at((*keep)[i], "keep[" + std::to_string(i) + "]")));
+  }
   return keys;
 }
 
 }  // namespace
 
 Result<std::vector<RowView>> decode_rows(const Json& rows) {
-  if (!rows.is_array()) return fail(invalid_type(rows, "a sequence"));
+  if (!rows.is_array()) return fail("rows must be an array, not " + kind_of(rows));
   std::vector<RowView> decoded;
   decoded.reserve(rows.size());
-  for (const Json& element : rows) {
-    decoded.push_back(OVL_TRY(decode_row(element)));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    decoded.push_back(OVL_TRY(decode_row(rows[i], "rows[" + std::to_string(i) + "]")));
   }
   return decoded;
 }

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "base/json.h"
+#include "base/json_reader.h"
 #include "base/unicode_text.h"
 #include "lock/password_hash.h"
 #include "store/database.h"
@@ -65,10 +66,15 @@ Result<void> store_password(sql::Connection& conn, std::string_view password,
 
 Result<AuthStatus> auth_status_of(Db& db) {
   auto conn = OVL_TRY(db.conn.lock());
-  const auto hash = OVL_TRY(meta_get(*conn, kHashKey));
-  const auto hint = OVL_TRY(meta_get(*conn, kHintKey));
+  const auto hash = meta_get(*conn, kHashKey);
+  const auto hint = hash ? meta_get(*conn, kHintKey) : hash;
+  if (!hint) {
+    // The file may be damaged: the page asks, and the file is checked then.
+    db.read_failed = true;
+    return fail(hint.error());
+  }
   const bool unlocked = OVL_TRY(db.unlocked.get());
-  return AuthStatus{hash.has_value(), unlocked, hint.value_or("")};
+  return AuthStatus{hash->has_value(), unlocked, hint->value_or("")};
 }
 
 Result<bool> try_unlock(Db& db, std::string_view password) {
@@ -107,14 +113,17 @@ Result<bool> reset_forgotten_password(Db& db, std::string_view patient_name, std
 
   // Before any records are saved there is nobody to name, so no identity is asked.
   if (global.has_value()) {
-    Json model;
-    try {
-      model = Json::parse(*global);
-    } catch (const Json::parse_error& e) {
-      return fail(e.what());
+    // Whatever else the row holds (a name cut inside an emoji, a broken
+    // character), the patients are read from it.
+    const auto model =
+        read_json(with_lone_surrogates_replaced(text::with_replacement_characters(*global)));
+    if (!model) {
+      return fail(
+          "The saved records could not be read to find the patient, so the password was not "
+          "reset.");
     }
     const auto wanted_name = OVL_TRY(text::to_lower(text::trim_white_space(patient_name)));
-    if (!OVL_TRY(has_patient(model, wanted_name, text::trim_white_space(dob)))) {
+    if (!OVL_TRY(has_patient(*model, wanted_name, text::trim_white_space(dob)))) {
       std::this_thread::sleep_for(kFailedAttemptPause);
       return false;
     }

@@ -1,6 +1,18 @@
 #include "store/database.h"
 
 namespace ovl {
+namespace {
+
+// Copies the whole write-ahead log into the file and empties it.
+Result<void> checkpoint(sql::Connection& conn) {
+  auto stmt = OVL_TRY(conn.prepare("PRAGMA wal_checkpoint(TRUNCATE)"));
+  if (!OVL_TRY(stmt.step())) return {};
+  // The row is (busy, pages in the log, pages copied); busy means not all of it.
+  if (stmt.column_int64(0) != 0) return fail("The records file is busy.");
+  return {};
+}
+
+}  // namespace
 
 // Kept byte for byte: SQLite stores each CREATE TABLE text in the file as written.
 const char kSchemaBatch[] =
@@ -18,12 +30,10 @@ const char kSchemaBatch[] =
     "INSERT OR IGNORE INTO ovl_meta (key, value) VALUES ('store_format', '1');\n"
     "INSERT OR IGNORE INTO ovl_meta (key, value) VALUES ('created_at', datetime('now'));\n";
 
-Result<sql::Connection> open_database(const std::filesystem::path& data_dir) {
-  const std::string path = (data_dir / kDatabaseFileName).string();
-  // The connection lock serialises every use, so SQLite's own mutex is not needed.
-  const int flags =
-      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-  auto conn = OVL_TRY(sql::Connection::open(path, flags));
+namespace {
+
+// Busy timeout, WAL journal, schema, and the log's limits.
+Result<void> prepare_database(sql::Connection& conn) {
   sqlite3_extended_result_codes(conn.get(), 1);
   sqlite3_busy_timeout(conn.get(), 5000);
 
@@ -32,7 +42,36 @@ Result<sql::Connection> open_database(const std::filesystem::path& data_dir) {
   OVL_CHECK(journal.step());
 
   OVL_CHECK(conn.exec(kSchemaBatch));
+  const std::string log_limits =
+      "PRAGMA wal_autocheckpoint = " + std::to_string(kLogPagesBeforeCopy) +
+      "; PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept) + ";";
+  return conn.exec(log_limits.c_str());
+}
+
+}  // namespace
+
+Result<sql::Connection> open_database(const std::filesystem::path& data_dir) {
+  const std::string path = (data_dir / kDatabaseFileName).string();
+  // The connection lock serialises every use, so SQLite's own mutex is not needed.
+  const int flags =
+      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  auto conn = OVL_TRY(sql::Connection::open(path, flags));
+  if (auto prepared = prepare_database(conn); !prepared) {
+    // A file that cannot be opened is left exactly as it was found.
+    conn.close_without_checkpoint();
+    return std::move(prepared).take_error();
+  }
+  // Not examined: a log that cannot be copied now (a full disk) stays valid
+  // and is read through as before.
+  (void)checkpoint(conn);
   return conn;
+}
+
+Result<void> close_database(sql::Connection& conn) {
+  if (!conn.is_open()) return {};
+  auto copied = checkpoint(conn);
+  conn = sql::Connection();
+  return copied;
 }
 
 Result<std::optional<std::string>> meta_get(sql::Connection& conn, const std::string& key) {

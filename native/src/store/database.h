@@ -13,9 +13,20 @@ namespace ovl {
 extern const char kSchemaBatch[];
 inline constexpr const char* kDatabaseFileName = "ovalune.db";
 
+// The write-ahead log is copied into the file once it holds this many pages
+// (4 MiB), and cut back to this size after a larger save.
+inline constexpr int kLogPagesBeforeCopy = 1000;
+inline constexpr long kLogBytesKept = 4 * 1024 * 1024;
+
 // Opens (creating when missing) ovalune.db in a data folder that exists, and
-// prepares it: busy timeout, WAL journal, schema.
+// prepares it: busy timeout, WAL journal, schema. What a run that ended
+// without closing left in the write-ahead log is copied into the file.
 Result<sql::Connection> open_database(const std::filesystem::path& data_dir);
+
+// Copies the write-ahead log into the file and closes the connection, so that
+// ovalune.db alone holds every saved row. Closed in any case; a failed copy
+// leaves the log beside the file, where the next start finds it.
+Result<void> close_database(sql::Connection& conn);
 
 Result<std::optional<std::string>> meta_get(sql::Connection& conn, const std::string& key);
 Result<void> meta_set(sql::Connection& conn, const std::string& key, const std::string& value);

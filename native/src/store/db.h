@@ -2,8 +2,10 @@
 // the lock flag, each behind its own lock. Take `conn` before `unlocked`.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <string>
 
 #include "base/files.h"
 #include "base/poison_lock.h"
@@ -26,6 +28,14 @@ struct Db {
   const std::filesystem::path folder;
   PoisonLock<sql::Connection> conn;
   UnlockedFlag unlocked;
+
+  // Why the records file could not be opened when it proved damaged (the
+  // connection then stays closed); empty otherwise. Read and changed with
+  // `conn` held.
+  std::string damage_at_open;
+  // Set when reading the lock status or the rows failed: the file is then
+  // checked for damage when the page asks what went wrong.
+  std::atomic<bool> read_failed = false;
 
  private:
   files::Fd instance_lock_;  // held for the whole run

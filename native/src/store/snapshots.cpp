@@ -63,6 +63,8 @@ void remove_interrupted_copies(const std::filesystem::path& folder) {
   }
 }
 
+}  // namespace
+
 // The copy is made under a name no snapshot has and renamed once whole and on
 // the drive, so that a copy cut short by a crash never stands in for today's.
 Result<void> copy_database(sql::Connection& conn, const std::filesystem::path& target) {
@@ -78,8 +80,6 @@ Result<void> copy_database(sql::Connection& conn, const std::filesystem::path& t
   OVL_CHECK(out.finish());
   return out.commit(files::FolderFlush::kBestEffort);
 }
-
-}  // namespace
 
 Result<void> take_daily_snapshot(sql::Connection& conn, const std::filesystem::path& data_dir) {
   const std::string rows = OVL_TRY(query_text(conn, "SELECT COUNT(*) FROM ovl_store"));

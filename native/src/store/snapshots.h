@@ -20,4 +20,8 @@ Result<void> take_daily_snapshot(sql::Connection& conn, const std::filesystem::p
 bool is_snapshot_file(const std::string& file_name);
 Result<std::vector<std::filesystem::path>> list_snapshots(const std::filesystem::path& folder);
 
+// A compacted copy of the connection's database at `target`, made under a
+// name of its own and renamed there once whole and on the drive.
+Result<void> copy_database(sql::Connection& conn, const std::filesystem::path& target);
+
 }  // namespace ovl

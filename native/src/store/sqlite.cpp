@@ -1,8 +1,23 @@
 #include "store/sqlite.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace ovl::sql {
+namespace {
+
+// SQLite's message for a failure, but plain words when the write failed for
+// want of room: SQLite's own code for it, or the system's under an I/O error.
+std::string failure_text(sqlite3* db, int rc, const char* message) {
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_FULL ||
+      (primary == SQLITE_IOERR && db && sqlite3_system_errno(db) == ENOSPC)) {
+    return kDiskFull;
+  }
+  return message ? message : sqlite3_errstr(rc);
+}
+
+}  // namespace
 
 Result<Connection> Connection::open(const std::string& path, int flags) {
   sqlite3* raw = nullptr;
@@ -18,11 +33,24 @@ std::string Connection::last_error() const {
   return sqlite3_errmsg(handle_.get());
 }
 
+bool Connection::last_failure_was_damage() const {
+  if (!handle_) return false;
+  const int primary = sqlite3_errcode(handle_.get()) & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+void Connection::close_without_checkpoint() {
+  if (!handle_) return;
+  sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  handle_.reset();
+}
+
 Result<void> Connection::exec(const char* sql) {
+  if (!handle_) return fail(kClosed);
   char* message = nullptr;
   int rc = sqlite3_exec(handle_.get(), sql, nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
-    std::string text = message ? message : sqlite3_errstr(rc);
+    std::string text = failure_text(handle_.get(), rc, message);
     sqlite3_free(message);
     return fail(std::move(text));
   }
@@ -30,10 +58,11 @@ Result<void> Connection::exec(const char* sql) {
 }
 
 Result<Statement> Connection::prepare(std::string_view sql) {
+  if (!handle_) return fail(kClosed);
   sqlite3_stmt* stmt = nullptr;
   int rc =
       sqlite3_prepare_v2(handle_.get(), sql.data(), static_cast<int>(sql.size()), &stmt, nullptr);
-  if (rc != SQLITE_OK) return fail(last_error());
+  if (rc != SQLITE_OK) return fail(failure_text(handle_.get(), rc, sqlite3_errmsg(handle_.get())));
   return Statement(stmt, handle_.get());
 }
 
@@ -55,7 +84,7 @@ Result<bool> Statement::step() {
   int rc = sqlite3_step(stmt_.get());
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  return fail(sqlite3_errmsg(db_));
+  return fail(failure_text(db_, rc, sqlite3_errmsg(db_)));
 }
 
 Result<void> Statement::reset() {

@@ -1,4 +1,5 @@
-// Thin RAII wrappers over the SQLite C interface. Every error is SQLite's own text.
+// Thin RAII wrappers over the SQLite C interface. Every error is SQLite's own
+// text, but for a full disk, which says so in plain words.
 #pragma once
 
 #include <sqlite3.h>
@@ -11,6 +12,9 @@
 #include "base/result.h"
 
 namespace ovl::sql {
+
+inline constexpr const char* kDiskFull = "The disk is full.";
+inline constexpr const char* kClosed = "The records file is closed.";
 
 struct ConnectionCloser {
   void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -28,7 +32,15 @@ class Connection {
   static Result<Connection> open(const std::string& path, int flags);
 
   sqlite3* get() const { return handle_.get(); }
+  bool is_open() const { return handle_ != nullptr; }
   std::string last_error() const;
+  // Whether the last call that failed on this connection found the file
+  // damaged (not a database, or malformed). Ask at once after the failure.
+  bool last_failure_was_damage() const;
+
+  // Closes now; a connection closed this way leaves its write-ahead log as it
+  // is, where closing normally would first copy it into the file.
+  void close_without_checkpoint();
 
   // Runs one or more statements with no results wanted.
   Result<void> exec(const char* sql);

@@ -1,14 +1,20 @@
 #include "store/state_rows.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "base/unicode_text.h"
 
 namespace ovl {
 namespace {
 
-constexpr const char* kIncomplete = "refusing to save: incomplete data";
+constexpr const char* kIncomplete = "refusing to save: incomplete data: ";
+
+std::string quoted(std::string_view key) {
+  return "`" + std::string(key) + "`";
+}
 
 // A stored value the reply cannot carry as text, by its column in
 // "SELECT key, data".
@@ -24,19 +30,21 @@ std::string not_utf8(int col, const char* name) {
 Result<void> delete_all_but(sql::Connection& conn, const std::vector<std::string_view>& keep) {
   std::set<std::string_view> kept(keep.begin(), keep.end());
   std::vector<std::string> gone;
-  std::size_t found = 0;
+  std::set<std::string, std::less<>> found;
   {
     auto stmt = OVL_TRY(conn.prepare("SELECT key FROM ovl_store"));
     while (OVL_TRY(stmt.step())) {
       std::string key = stmt.column_text(0);
       if (kept.count(key)) {
-        ++found;
+        found.insert(std::move(key));
       } else {
         gone.push_back(std::move(key));
       }
     }
   }
-  if (found != kept.size()) return fail(kIncomplete);
+  for (const auto key : kept) {
+    if (!found.count(key)) return fail(kIncomplete + quoted(key) + " in keep is not stored");
+  }
   auto remove = OVL_TRY(conn.prepare("DELETE FROM ovl_store WHERE key = ?1"));
   for (const auto& key : gone) {
     OVL_CHECK(remove.bind_text_static(1, key));
@@ -50,25 +58,40 @@ Result<void> delete_all_but(sql::Connection& conn, const std::vector<std::string
 
 Result<void> check_complete_save(const std::vector<RowView>& rows,
                                  const std::vector<std::string_view>& keep) {
-  for (const auto& row : rows) {
-    if (row.key == "global") return {};
+  const auto is_global = [](std::string_view key) { return key == "global"; };
+  if (std::none_of(rows.begin(), rows.end(),
+                   [&](const RowView& row) { return is_global(row.key); }) &&
+      std::none_of(keep.begin(), keep.end(), is_global)) {
+    return fail(kIncomplete + std::string("no row has the key `global`"));
+  }
+  // What is stored must be what the page holds: one row per key.
+  std::unordered_map<std::string_view, std::size_t> sent;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto [first, added] = sent.emplace(rows[i].key, i);
+    if (!added) {
+      return fail("refusing to save: rows[" + std::to_string(first->second) + "] and rows[" +
+                  std::to_string(i) + "] have the same key " + quoted(rows[i].key));
+    }
   }
   for (const auto key : keep) {
-    if (key == "global") return {};
+    if (sent.count(key)) {
+      return fail("refusing to save: " + quoted(key) + " is both sent in rows and named in keep");
+    }
   }
-  return fail(kIncomplete);
+  return {};
 }
 
-Result<PackedTexts> load_rows(Db& db, const RoomBefore& room_before) {
-  auto conn = OVL_TRY(db.conn.lock());
+namespace {
+
+Result<PackedTexts> read_rows(sql::Connection& conn, const RoomBefore& room_before) {
   // One read transaction: the sizes and the texts are of the same rows.
-  auto tx = OVL_TRY(sql::Transaction::begin(*conn, "BEGIN DEFERRED"));
+  auto tx = OVL_TRY(sql::Transaction::begin(conn, "BEGIN DEFERRED"));
   PackedTexts packed;
   std::vector<long long> rowids;
   {
     // The type is in a row's header: no value is read yet.
     auto stmt =
-        OVL_TRY(conn->prepare("SELECT rowid, key, typeof(data) FROM ovl_store ORDER BY key"));
+        OVL_TRY(conn.prepare("SELECT rowid, key, typeof(data) FROM ovl_store ORDER BY key"));
     while (OVL_TRY(stmt.step())) {
       if (stmt.column_type(1) != SQLITE_TEXT) return fail(not_text(0, "key"));
       std::string key = stmt.column_text(1);
@@ -81,7 +104,7 @@ Result<PackedTexts> load_rows(Db& db, const RoomBefore& room_before) {
   std::optional<sql::Blob> blob;
   const auto open_at = [&](long long rowid) -> Result<void> {
     if (blob) return blob->reopen(rowid);
-    blob = OVL_TRY(sql::Blob::open(*conn, "ovl_store", "data", rowid));
+    blob = OVL_TRY(sql::Blob::open(conn, "ovl_store", "data", rowid));
     return {};
   };
   std::size_t total = 0;
@@ -105,6 +128,16 @@ Result<PackedTexts> load_rows(Db& db, const RoomBefore& room_before) {
   blob.reset();
   OVL_CHECK(tx.commit());
   return packed;
+}
+
+}  // namespace
+
+Result<PackedTexts> load_rows(Db& db, const RoomBefore& room_before) {
+  auto conn = OVL_TRY(db.conn.lock());
+  auto rows = read_rows(*conn, room_before);
+  // The file may be damaged: the page asks, and the file is checked then.
+  if (!rows) db.read_failed = true;
+  return rows;
 }
 
 Result<void> replace_rows(Db& db, const std::vector<RowView>& rows,

@@ -20,7 +20,8 @@ struct RowView {
 };
 
 // A save without the shared `global` row would wipe every patient's records;
-// `keep` names stored rows the save leaves as they are.
+// `keep` names stored rows the save leaves as they are. A key sent twice, or
+// both sent and kept, is refused too, each in words that name it.
 Result<void> check_complete_save(const std::vector<RowView>& rows,
                                  const std::vector<std::string_view>& keep = {});
 
@@ -30,12 +31,13 @@ using RoomBefore = std::function<std::size_t(const std::vector<PackedTexts::Entr
 // Every stored row in key order, its data read straight from the database
 // into one buffer after the room `room_before` asks for (what a reply writes
 // in front of them), in one read transaction. A key or value that is not
-// UTF-8 text fails with its column.
+// UTF-8 text fails with its column. A failure marks the store for a check for
+// damage (Db::read_failed).
 Result<PackedTexts> load_rows(Db& db, const RoomBefore& room_before = nullptr);
 
 // Makes the stored rows `rows` and the stored rows named in `keep`, left as
 // they are, in one transaction: all of it or, on any failure, nothing. A kept
-// key that is not stored fails the save, as does a key given twice.
+// key that is not stored fails the save.
 Result<void> replace_rows(Db& db, const std::vector<RowView>& rows,
                           const std::vector<std::string_view>& keep = {});
 

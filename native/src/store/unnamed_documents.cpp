@@ -94,6 +94,17 @@ bool is_stored_document_name(std::string_view name) {
   return name[at + 9] == '-';
 }
 
+bool holds_stored_documents(const fs::path& documents_folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(documents_folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (is_stored_document_name(name) && !is_temporary(name) && it->is_regular_file(ec)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 RemovedDocuments remove_unnamed_documents(Db& db) {
   RemovedDocuments removed;
   std::error_code ec;

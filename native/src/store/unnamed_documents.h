@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ struct RemovedDocuments {
 // Whether the name has the form of a stored document's id, or of its
 // temporary name: seconds, "-", eight hex digits, "-", a name.
 bool is_stored_document_name(std::string_view name);
+
+// Whether the folder holds a whole stored document (not only temporary files).
+bool holds_stored_documents(const std::filesystem::path& documents_folder);
 
 // Removes the files of the documents folder whose names have that form and
 // that neither a saved row nor a daily snapshot names ("stored:" and the name,

@@ -4,7 +4,7 @@
 const IMPORT_EXTRA = [
   'rights-open', 'rights-continue', 'rights-print', 'print-page', 'rights-letters', 'file-everything', 'copy-text',
   'get-update', 'open-update-page',
-  'backup-make', 'backup-restore',
+  'backup-make', 'backup-restore', 'save-again',
   'import-records', 'import-pick', 'records-guide', 'paste-record', 'file-skip', 'file-cancel', 'loose-next', 'entry-as-record',
 ];
 

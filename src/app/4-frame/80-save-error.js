@@ -1,17 +1,37 @@
 // The dialog of a failed save. It replaces whatever the dialog showed.
 
+// A full disk loses nothing: the change stays in the page until a save goes
+// through, so the remedy is room and another try, never a restart.
+const DISK_FULL = /disk is full/i;
+
+const SAVE_PROBLEM = '<div class="callout danger"><strong>Save Problem</strong>Ovalune could not save to this computer.'
+  + ' Please close the app and open it again, then check that your last entry is there.</div>';
+const DISK_FULL_PROBLEM = '<div class="callout danger"><strong>The Disk Is Full</strong>'
+  + "There is no room left on this computer's disk, so Ovalune could not save your last change."
+  + ' It stays here until it is saved: free some space on the disk (empty the Trash, or remove files'
+  + ' you no longer need), then press Try Again.</div>';
+
 function saveErrorHtml(text) {
+  const full = DISK_FULL.test(text);
   return '<h2>Your Last Change Was Not Saved</h2>'
-    + '<div class="callout danger"><strong>Save Problem</strong>Ovalune could not save to this computer.'
-    + ' Please close the app and open it again, then check that your last entry is there.</div>'
+    + (full ? DISK_FULL_PROBLEM : SAVE_PROBLEM)
     + `<p class="muted">Technical detail: ${esc(text)}</p>`
-    + '<button type="button" class="btn" data-close-modal>OK</button>';
+    + (full
+      ? '<div class="top-actions"><button type="button" class="btn" data-action="save-again">Try Again</button>'
+        + '<button type="button" class="btn ghost" data-close-modal>OK</button></div>'
+      : '<button type="button" class="btn" data-close-modal>OK</button>');
 }
 
 function onSaveError(text) {
   noteWriteFailed();
   openModal(saveErrorHtml(text));
 }
+
+// The whole model again: after a failed write every row is sent.
+ACTIONS['save-again'] = () => {
+  closeModal();
+  persist();
+};
 
 // Ends the dialog's subscription to "save failed"; a restore takes the
 // failures of its own save for itself meanwhile (saveRestoredState).

@@ -61,13 +61,12 @@ function emphasised(cell) {
 const LONE_FILLER = /:\s*$|^(?:no|none|not)\b|\b(?:excluded|not available|not indicated|unavailable)\.?$|^(?:the )?(?:patient|pt\.?)\b.{0,30}\bno\b/i;
 const isLoneFiller = (value) => LONE_FILLER.test(value) || NOT_A_GROUP.test(value);
 
-// A day written on its own: 2026-07-04 (as cells read m/d/yyyy), or 4-Jul-2026.
+// A day written on its own: 2026-07-04 (as cells read m/d/yyyy), 4-Jul-2026
+// or any other common form.
 function dayOf(text) {
   if (ISO_DATE.test(text)) return text;
-  const match = /^(\d{1,2})-([a-z]{3})-(\d{4})$/i.exec(text);
-  const short = match ? match[2].toLowerCase() : '';
-  const month = match ? MONTHS.findIndex((name) => name.startsWith(short)) + 1 : 0;
-  return month ? usDate(`${month}/${match[1]}/${match[3]}`) : '';
+  const day = writtenDayIn(text);
+  return day && writtenDayAlone(text) ? day : '';
 }
 
 // A row with a value in its first column only is a heading over the rows
@@ -183,6 +182,12 @@ function readTable(table, caption) {
   headers = pad(headers, '');
   values.forEach((line) => pad(line, ''));
   spans.forEach((line) => pad(line, false));
+
+  // A code column holding a code system's name ("CPT") holds no code there.
+  headers.forEach((heading, c) => {
+    if (!/\bcode\b/i.test(heading)) return;
+    for (const line of values) if (isCodeSystemName(line[c])) line[c] = '';
+  });
 
   // Rows that say nothing: only carried values, or only a label or a remark in
   // the first column. A first-column value alone is otherwise an item.

@@ -6,11 +6,6 @@ const TIN_ROOT = '2.16.840.1.113883.4.2';
 // An HL7 time: the date, then optional hour, minute, second, fraction and zone.
 const HL7_TIME = /^(\d{4})(?:(\d{2})(?:(\d{2})(?:(\d{2})(?:(\d{2})(?:(\d{2})(?:\.\d{1,4})?)?)?)?)?)?(?:[+-]\d{2}(?:\d{2})?)?$/;
 
-function realDay(year, month, day) {
-  const date = new Date(Date.UTC(year, month - 1, day));
-  return date.getUTCFullYear() === year && date.getUTCMonth() === month - 1 && date.getUTCDate() === day;
-}
-
 // The written parts of an HL7 time, or null when its digits are no whole
 // time at the precision written ("200130212") or a part is out of range.
 function hl7Parts(value) {
@@ -56,9 +51,11 @@ function ownOrReferenced(element, ids) {
   return target ? flat(nodeText(target)) : '';
 }
 
-// What a code names: its original text (through its reference), else its display name.
+// What a code names: its original text (through its reference), else its
+// display name; a code system's name written there names nothing.
 function codeName(code, ids) {
-  return ownOrReferenced(kid(code, 'originalText'), ids) || tidy(attr(code, 'displayName'));
+  return [ownOrReferenced(kid(code, 'originalText'), ids), tidy(attr(code, 'displayName'))]
+    .find((name) => name && !isCodeSystemName(name)) || '';
 }
 
 // Systems write an unknown person as "UNK UNK" or with nullFlavor parts, and

@@ -1,12 +1,16 @@
 // Visits with their CPT and ICD-10 codes.
 const CPT_SYSTEMS = new Set(['2.16.840.1.113883.6.12', '2.16.840.1.113883.6.285']);
 const ICD10_SYSTEM = '2.16.840.1.113883.6.90';
+// What the codes look like: a CPT or HCPCS code is five characters, an
+// ICD-10-CM code a letter, a digit and one to five more.
+const CPT_CODE = /^(?:\d{4}[0-9A-Z]|[A-Z]\d{4})$/;
+const ICD10_CODE = /^[A-Z]\d[0-9A-Z](?:\.?[0-9A-Z]{1,4})?$/;
 
 function icd10Codes(encounter) {
   const codes = [];
   const add = (element) => {
     const code = attr(element, 'code');
-    if (attr(element, 'codeSystem') === ICD10_SYSTEM && code && !codes.includes(code)) codes.push(code);
+    if (attr(element, 'codeSystem') === ICD10_SYSTEM && ICD10_CODE.test(code) && !codes.includes(code)) codes.push(code);
   };
   for (const element of [...all(encounter, 'value'), ...all(encounter, 'code')]) {
     add(element);
@@ -16,11 +20,10 @@ function icd10Codes(encounter) {
 }
 
 function visitType(code, ids) {
-  const named = tidy(attr(code, 'displayName'));
-  if (named) return named;
   const reference = path(code, 'originalText/reference') || kid(code, 'reference');
   const target = reference && ids().get(referenceOf(reference));
-  return (target && flat(nodeText(target))) || textOf(kid(code, 'originalText')) || 'Visit';
+  return [tidy(attr(code, 'displayName')), target && flat(nodeText(target)), textOf(kid(code, 'originalText'))]
+    .find((name) => name && !isCodeSystemName(name)) || 'Visit';
 }
 
 function readEncounter(encounter, ids) {
@@ -33,7 +36,7 @@ function readEncounter(encounter, ids) {
     num: lastDigits(sourceId),
     date: timeLow(encounter),
     type: visitType(code, ids),
-    cpt: CPT_SYSTEMS.has(attr(code, 'codeSystem')) ? attr(code, 'code') : '',
+    cpt: CPT_SYSTEMS.has(attr(code, 'codeSystem')) && CPT_CODE.test(attr(code, 'code')) ? attr(code, 'code') : '',
     doctor: personName(path(performer, 'assignedPerson/name'), ids),
     doctorNpi: idExtension(performer, NPI_ROOT),
     doctorSpecialty: specialtyOf(performer),

@@ -2,9 +2,10 @@
 const POLICY_ACTIVITY = '2.16.840.1.113883.10.20.22.4.61';
 const PAYER_PERFORMER = '2.16.840.1.113883.10.20.22.4.87';
 
+// ended: the narrative says the plan has ended, though it may give no day.
 function emptyPayer(name) {
   return {
-    name, member: '', relationship: '', holderName: '', sequence: '', start: '', end: '', phone: '', planType: '', group: '',
+    name, member: '', relationship: '', holderName: '', sequence: '', start: '', end: '', ended: false, phone: '', planType: '', group: '',
   };
 }
 
@@ -16,7 +17,6 @@ function readPolicy(policy, ids) {
   const entity = kid(payer, 'assignedEntity');
   const organisation = kid(entity, 'representedOrganization');
   const name = orgName(organisation, ids);
-  if (!name) return null;
   const participant = (typeCode) => kids(policy, 'participant').find((candidate) => attr(candidate, 'typeCode') === typeCode);
   const covered = kid(participant('COV'), 'participantRole');
   const relation = kid(covered, 'code');
@@ -31,6 +31,13 @@ function readPolicy(policy, ids) {
     phone: phoneOf(entity) || phoneOf(organisation),
     planType: attr(kid(policy, 'code'), 'displayName'),
   };
+}
+
+// The numbers a policy is known by in its narrative: the member's, and the
+// policy's own ids, which carry the group or contract number.
+function policyNumbers(policy, payer) {
+  const own = kids(policy, 'id').map((id) => attr(id, 'extension'));
+  return [payer.member, ...own].map((number) => number.trim()).filter((number) => number.length >= 3);
 }
 
 const GROUP_NUMBER = /\bGroup (?:(?:ID|Number)\b|No\.?|#) ?:\s*(?!(?:not|none|n\/a|unknown)\b)([a-z0-9][a-z0-9-]{2,})/i;
@@ -76,16 +83,20 @@ function payersFromTable(table, payers) {
   }
 }
 
-// seen: the entries already read, as for visits.
+// seen: the entries already read, as for visits. A policy that names no
+// payer takes the name from the narrative that tells of it; one that stays
+// without a name is passed over.
 function readPayers(section, narrative, payers, seen, ids) {
-  const found = [];
+  const policies = [];
   for (const policy of all(section, 'act')) {
     if (!hasTemplate(policy, POLICY_ACTIVITY) || seen.has(policy)) continue;
     seen.add(policy);
     const payer = readPolicy(policy, ids);
-    if (payer) found.push(payer);
+    policies.push({ payer, numbers: policyNumbers(policy, payer) });
   }
+  if (policies.length) fillFromNarrative(policies, payerUnits(kid(section, 'text')));
+  const found = policies.map(({ payer }) => payer).filter((payer) => payer.name);
   for (const payer of found) payers.push(payer);
-  if (found.length === 1) payerFromText(found[0], nodeText(kid(section, 'text')) || nodeText(section));
+  if (policies.length === 1 && found.length === 1) payerFromText(found[0], nodeText(kid(section, 'text')) || nodeText(section));
   if (!found.length && narrative.tables.length) payersFromTable(narrative.tables[0], payers);
 }

@@ -2,17 +2,17 @@
 // record; a PDF inside it, or a file it names beside it in the same
 // download, becomes the file of that record.
 
-// Document codes that name a Medical Records category of their own.
+// Document codes that name a Medical Records category of their own, beside
+// the reports' (REPORT_KINDS).
 const DOCUMENT_CATEGORIES = {
   '18842-5': 'Discharge Summary',
   '11490-0': 'Discharge Summary',
-  '11504-8': 'Operative Reports',
 };
 
 function documentCategory(code) {
   if (Object.hasOwn(DOCUMENT_CATEGORIES, code)) return DOCUMENT_CATEGORIES[code];
   const key = SECTION_KEYS[code];
-  return (key && NOTE_CATEGORIES[key]) || 'Office / Clinic Notes';
+  return reportCategory(code, '') || (key && NOTE_CATEGORIES[key]) || 'Office / Clinic Notes';
 }
 
 // Base64 to bytes; null when the text is not base64.

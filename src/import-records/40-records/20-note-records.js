@@ -71,9 +71,25 @@ function itemRecords(section, base, category, records) {
   return used;
 }
 
-// A table of notes: one long text per row, with its date, type and author beside it.
+// Rows of one text cut into lines ("... while you take the" / "pain
+// medicine."): a row continues the sentence the row before left open.
+const SENTENCE_END = /[.!?:;)"\u201d]\s*$/;
+const continuesSentence = (before, text) => !SENTENCE_END.test(before) && /^[a-z]/.test(text);
+
+function joinRows(texts) {
+  return texts.reduce((joined, text) => {
+    if (!joined) return text;
+    return joined + (continuesSentence(joined, text) ? ' ' : '\n') + text;
+  }, '');
+}
+
+// A table of notes: one long text per row, with its date, type and author
+// beside it. A row that says nothing of its own beside its text, or that
+// goes on with the sentence of the row before beside the same values,
+// continues that row's text: instructions written one printed line to a
+// row stay one text.
 function tableRecords(doc, table, base, category, records) {
-  const { headers, rows } = table;
+  const { headers, rows, spans } = table;
   let textColumn = -1;
   let most = 0;
   headers.forEach((_, c) => {
@@ -88,15 +104,29 @@ function tableRecords(doc, table, base, category, records) {
   const type = column(headers, (h) => h.includes('type'));
   const provider = column(headers, (h) => h.includes('provider') || h.includes('author') || h.includes('clinician'));
   const encounter = column(headers, (h) => h.includes('encounter'));
-  for (const row of rows) {
+  const notes = [];
+  let last = null;
+  rows.forEach((row, r) => {
     const body = row[textColumn];
+    if (!body) return;
+    const header = headers.map((heading, c) => (c !== textColumn && heading && row[c] && !MEDIA_TYPE.test(row[c]) ? `${heading}: ${row[c]}` : ''))
+      .filter(Boolean).join('\n');
+    const own = row.some((value, c) => c !== textColumn && value && !spans[r][c]);
+    const others = row.filter((_, c) => c !== textColumn).join('|');
+    if (last && (!own || (others === last.others && continuesSentence(last.bodies[last.bodies.length - 1], body)))) {
+      last.bodies.push(body);
+      return;
+    }
+    last = { row, header, others, bodies: [body] };
+    notes.push(last);
+  });
+  for (const { row, header, bodies } of notes) {
+    const body = joinRows(bodies);
     if (body.length < ITEM_MIN) continue;
     const kind = type >= 0 && type !== textColumn && !row[type].includes('/') ? row[type] : '';
     const num = encounter >= 0 ? lastDigits(row[encounter]) : '';
     const visit = num ? doc.encounters.find((candidate) => candidate.num === num) : null;
     const rowDate = date >= 0 && ISO_DATE.test(row[date]) ? row[date] : '';
-    const header = headers.map((heading, c) => (c !== textColumn && heading && row[c] && !MEDIA_TYPE.test(row[c]) ? `${heading}: ${row[c]}` : ''))
-      .filter(Boolean).join('\n');
     const written = provider >= 0 && provider !== textColumn ? row[provider].split('\n')[0] : '';
     records.push({
       category,

@@ -5,16 +5,46 @@ const RESULT_STATUS = /\s+-\s+(?:final|preliminary|corrected|edited|amended) res
 const ABNORMAL_MARK = /^\(ABNORMAL\)\s*/i;
 
 // "(ABNORMAL) CBC WITH AUTO DIFFERENTIAL - Final result" reads
-// "Abnormal: CBC with Auto Differential".
-function itemResultRecord(item) {
+// "Abnormal: CBC with Auto Differential". Its day: its coded entry's, else
+// the one printed in its caption or text.
+function itemResultRecord(item, codedDay) {
   const abnormal = ABNORMAL_MARK.test(item.caption);
   const name = item.caption.replace(RESULT_STATUS, '').replace(ABNORMAL_MARK, '').trim();
+  const text = cleanNote(resultText(item));
   return {
     category: resultCategory(name),
     name: (abnormal ? 'Abnormal: ' : '') + titleish(name),
-    date: dateIn(item.caption),
+    date: codedDay(name, item.id) || writtenDayIn(item.caption) || writtenDayIn(text),
     provider: '',
-    text: cleanNote(resultText(item)),
+    text,
+  };
+}
+
+// A name compared without case, punctuation or a result's status.
+const resultKey = (name) => String(name ?? '').replace(RESULT_STATUS, '').replace(ABNORMAL_MARK, '').toLowerCase().replace(/[^a-z0-9]+/g, ' ').trim();
+
+// Gives each result record its coded entry once: the entry that points into
+// the record's narrative item, else the next entry of the same name.
+function codedResultMatcher(results, ids) {
+  const unused = [...results];
+  const take = (found) => {
+    if (!found) return '';
+    unused.splice(unused.indexOf(found), 1);
+    return found.date;
+  };
+  return (name, itemId) => {
+    const element = itemId ? ids().get(itemId) : null;
+    if (element) {
+      const pointing = unused.find((result) => result.refs.some((ref) => {
+        const target = ids().get(ref);
+        return target && (target === element || element.contains(target));
+      }));
+      if (pointing) return take(pointing);
+    }
+    const key = resultKey(name);
+    if (!key) return '';
+    return take(unused.find((result) => resultKey(result.name) === key)
+      || unused.find((result) => result.parts.length === 1 && resultKey(result.parts[0]) === key));
   };
 }
 
@@ -31,7 +61,7 @@ function panelDetails(note) {
     .split('\n').map(tidy).filter((line) => line && !BARE_LABEL.test(line)).join('\n');
 }
 
-function panelRecords(table, component, value, records) {
+function panelRecords(table, component, value, records, codedDay) {
   const { headers } = table;
   const flag = column(headers, (h) => h === 'flag' || h.includes('abnormal') || h.includes('interpretation'), 1);
   const range = column(headers, isRangeHeading, 1);
@@ -42,48 +72,87 @@ function panelRecords(table, component, value, records) {
       + (range >= 0 ? rangeNote(row[range]) : '')
       + (note >= 0 && row[note] ? ` — ${row[note]}` : ''));
     const name = group.caption.replace(/\s*\([a-z0-9][a-z0-9#.-]+\)\s*$/i, '').trim() || group.caption;
+    const text = joinBlocks(lines.join('\n'), panelDetails(group.note));
     records.push({
       category: panelCategory(name),
       name: titleish(name),
-      date: group.date,
+      date: codedDay(name) || group.date || writtenDayIn(`${group.caption} ${group.note}`) || writtenDayIn(text),
       provider: '',
-      text: joinBlocks(lines.join('\n'), panelDetails(group.note)) || NO_VALUES,
+      text: text || NO_VALUES,
     });
   });
 }
 
-function listedResultRecords(table, name, records) {
+function listedResultRecords(table, name, records, codedDay) {
   const { headers } = table;
   const date = column(headers, (h) => ['observation date', 'collection', 'result date', 'date'].some((words) => h.includes(words)));
   for (const row of table.rows) {
     if (!row[name]) continue;
-    const day = date >= 0 ? /^\d{4}-\d{2}-\d{2}/.exec(row[date]) : null;
+    const text = headers.map((heading, c) => (heading && row[c] ? `${heading}: ${row[c]}` : '')).filter(Boolean).join('\n');
+    if (!holdsValue(text, row[name])) continue;
     records.push({
       category: LISTED_IMAGING.test(row[name]) ? 'Radiology / Imaging' : 'Laboratory',
       name: row[name],
-      date: day ? day[0] : '',
+      date: codedDay(row[name]) || (date >= 0 && writtenDayIn(row[date])) || writtenDayIn(row.filter((_, c) => c !== name).join('\n')),
       provider: '',
-      text: headers.map((heading, c) => (heading && row[c] ? `${heading}: ${row[c]}` : '')).filter(Boolean).join('\n'),
+      text,
     });
   }
 }
 
-function resultSectionRecords(section, records) {
+const CLOCK = /\b\d{1,2}:\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?)?(?:\s+[a-z]{2,5}\b)?/gi;
+
+// Whether a piece of a result's text says only when: "17:25", "2015-06-22 10:00".
+function isWhenOnly(value) {
+  return !value.replace(WRITTEN_DAY, ' ').replace(CLOCK, ' ').replace(/[\s,.;@-]|\bat\b/gi, '');
+}
+
+// Whether a result's text holds something besides its name, labels and
+// times: a record of "Date: 17:25" alone is an empty shell.
+function holdsValue(text, name) {
+  const own = resultKey(name);
+  return String(text ?? '').split(/\n| · /).some((piece) => {
+    const value = piece.replace(/^[^:]{1,40}:\s*/, '').trim();
+    return value !== '' && resultKey(value) !== own && !isWhenOnly(value);
+  });
+}
+
+// Results of two orders of one name on one day keep apart: the second reads
+// "Glucose (2)". The same result listed twice stays one.
+function distinctResultNames(records) {
+  const seen = new Map();
+  for (const record of records) {
+    const key = `${record.name}|${record.date}`;
+    const texts = seen.get(key) || [];
+    if (texts.length && !texts.includes(record.text)) record.name = `${record.name} (${texts.length + 1})`;
+    if (!texts.includes(record.text)) texts.push(record.text);
+    seen.set(key, texts);
+  }
+}
+
+function resultSectionRecords(section, records, ids) {
+  const codedDay = codedResultMatcher(section.coded || [], ids);
+  const made = [];
   if (section.items.length) {
-    for (const item of section.items) if (item.caption) records.push(itemResultRecord(item));
-    section.tables = section.tables.filter((table) => !NOISE_TABLE.test(table.headers[0] || ''));
-    return;
-  }
-  for (const table of section.tables) {
-    const { headers } = table;
-    const component = column(headers, (h) => h === 'component' || h === 'test' || h === 'name'
-      || h.includes('analyte') || h.includes('description') || h.includes('test name'), 1);
-    const value = column(headers, (h) => h === 'value' || h === 'result' || h.includes('result value'), 1);
-    if (table.groups.length && component >= 0 && value >= 0) {
-      panelRecords(table, component, value, records);
-      continue;
+    for (const item of section.items) {
+      if (!item.caption) continue;
+      const record = itemResultRecord(item, codedDay);
+      if (holdsValue(record.text, record.name)) made.push(record);
     }
-    const name = column(headers, (h) => h === 'name' || h.includes('test') || h.includes('result name') || h.includes('description'));
-    if (name >= 0) listedResultRecords(table, name, records);
+    section.tables = section.tables.filter((table) => !NOISE_TABLE.test(table.headers[0] || ''));
+  } else {
+    for (const table of section.tables) {
+      const { headers } = table;
+      const component = column(headers, (h) => h === 'component' || h === 'test' || h === 'name'
+        || h.includes('analyte') || h.includes('description') || h.includes('test name'), 1);
+      const value = column(headers, (h) => h === 'value' || h === 'result' || h.includes('result value'), 1);
+      if (table.groups.length && component >= 0 && value >= 0) {
+        panelRecords(table, component, value, made, codedDay);
+        continue;
+      }
+      const name = column(headers, (h) => h === 'name' || h.includes('test') || h.includes('result name') || h.includes('description'));
+      if (name >= 0) listedResultRecords(table, name, made, codedDay);
+    }
   }
+  records.push(...made);
 }

@@ -40,14 +40,19 @@ function datesAndDoctors(doc, root, records) {
   }
 }
 
-function buildRecords(doc, ids, root) {
+// elements: each section's element, for the text a report's record keeps.
+function buildRecords(doc, ids, root, elements) {
   const records = [];
+  const inReport = reportRecord(doc, root, ids, elements, records);
   for (const section of doc.sections) {
-    if (Object.hasOwn(NOTE_CATEGORIES, section.key)) noteSectionRecords(doc, ids, section, records);
+    if (Object.hasOwn(NOTE_CATEGORIES, section.key) && !inReport.has(section)) noteSectionRecords(doc, ids, section, records);
   }
+  const results = [];
   for (const section of doc.sections) {
-    if (section.key === 'results') resultSectionRecords(section, records);
+    if (section.key === 'results') resultSectionRecords(section, results, ids);
   }
+  distinctResultNames(results);
+  records.push(...results);
   datesAndDoctors(doc, root, records);
   return records;
 }

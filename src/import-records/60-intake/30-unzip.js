@@ -6,6 +6,8 @@ const ZIP64_LOCATOR_SIGNATURE = 0x07064b50;
 const CENTRAL_SIGNATURE = 0x02014b50;
 const LOCAL_SIGNATURE = 0x04034b50;
 const EOCD_SIZE = 22;
+// AES encryption names itself by this method, whatever the flag says.
+const AES_METHOD = 99;
 const MAX_COMMENT = 65535;
 
 function findEndRecord(bytes) {
@@ -77,12 +79,12 @@ const overlapsAny = (spans, span) => spans.some((other) => span.local < other.en
 
 async function takeEntry(bytes, record, { signal, limits, budget, taken }) {
   const { name } = record;
-  const encrypted = Boolean(record.flags & 1);
+  const encrypted = Boolean(record.flags & 1) || record.method === AES_METHOD;
   const span = entrySpan(bytes, record);
   if (!encrypted && !span) return null;
   if (budget.items <= 0) return { name, error: LEFT_OUT_FILES };
   if (budget.bytes <= 0) return { name, error: LEFT_OUT_BYTES };
-  if (encrypted) return spent(budget, { name, error: 'password-protected' });
+  if (encrypted) return spent(budget, { name, error: PASSWORD_PROTECTED });
   if (record.method !== 0 && record.method !== 8) return spent(budget, { name, error: 'unsupported compression' });
   if (overlapsAny(taken, span)) return spent(budget, { name, error: OVERLAPS });
   taken.push(span);

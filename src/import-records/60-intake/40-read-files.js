@@ -44,7 +44,9 @@ async function readFiles(fileList, { signal = null, limits = INTAKE_LIMITS } = {
   }
   leftOut.finish();
   placeAttachments(result, notes);
+  placeCopies(result, notes);
   refuseUnsafe(result, notes);
+  refuseLocked(result, notes);
   return result;
 }
 
@@ -82,6 +84,7 @@ async function sortItem(item, queue, result, { signal, limits, budget, leftOut }
   if (item.error === LEFT_OUT_FILES || item.error === LEFT_OUT_BYTES) {
     leftOut.add(item.name, item.error);
   } else if (item.error) {
+    if (item.error === PASSWORD_PROTECTED) notes.locked = true;
     result.skipped.push(`${base} (${item.error})`);
   } else if (n.endsWith('.zip')) {
     if (item.top) result.originals.push({ name: base, bytes: item.data });

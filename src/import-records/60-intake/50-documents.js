@@ -12,9 +12,10 @@ function startsAsXml(bytes) {
 }
 
 // What one read keeps beside its result: each document's and PDF's place
-// (its archive and path), and the files refused for safety.
+// (its archive and path), the files refused for safety, and whether an
+// archive held files protected by a password.
 function intakeNotes() {
-  return { places: new Map(), unsafe: [] };
+  return { places: new Map(), unsafe: [], locked: false };
 }
 
 // Reads an item as a clinical document. True when it was one (read, or
@@ -80,10 +81,44 @@ function placeAttachments(result, notes) {
   }
 }
 
+const nothingUsable = (result) => !result.docs.length && !result.pdfs.length && !result.images.length;
+
+const stemOf = (name) => baseName(name).replace(/\.[^.]*$/, '').toLowerCase();
+
+// The document a printable copy in the same archive belongs to: the one
+// document of its folder, else the one of its name (DOC0001.PDF and
+// DOC0001.XML), else the archive's one document. A download of several
+// people's documents files each copy with its own person's.
+function copyOwner(result, notes, pdf) {
+  const place = notes.places.get(pdf);
+  if (!place || !place.archive) return null;
+  const docs = result.docs.filter((doc) => notes.places.get(doc)?.archive === place.archive);
+  const one = (found) => (found.length === 1 ? found[0] : null);
+  const folder = folderOf(place.path).toLowerCase();
+  return one(docs.filter((doc) => folderOf(notes.places.get(doc).path).toLowerCase() === folder))
+    || one(docs.filter((doc) => stemOf(notes.places.get(doc).path) === stemOf(place.path)))
+    || one(docs);
+}
+
+// Each printable copy from an archive knows its document (doc) where it can be told.
+function placeCopies(result, notes) {
+  for (const pdf of result.pdfs) {
+    if (pdf.doc || pdf.top) continue;
+    const doc = copyOwner(result, notes, pdf);
+    if (doc) pdf.doc = doc;
+  }
+}
+
 // Nothing usable, and a file was refused for safety: say why, as a failure
 // of the whole read.
 function refuseUnsafe(result, notes) {
-  if (!notes.unsafe.length || result.docs.length || result.pdfs.length || result.images.length) return;
+  if (!notes.unsafe.length || !nothingUsable(result)) return;
   const [first] = notes.unsafe;
   throw new Error(refusedForSafety(first.name, first.reason));
+}
+
+// Nothing usable, and the archive's files need its password: say so rather
+// than that the kind of file can't be added.
+function refuseLocked(result, notes) {
+  if (notes.locked && nothingUsable(result)) throw new Error(ZIP_PASSWORD);
 }

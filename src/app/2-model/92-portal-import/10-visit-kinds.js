@@ -1,5 +1,8 @@
 // What kind of visit a portal download's encounter is, and how it reads.
 
+// A form's value as a list: a box ticked once gives a text, several a list.
+const asList = (value) => (Array.isArray(value) ? value : value == null || value === '' ? [] : [value]);
+
 // Call-like visits go to Appeals & Communications.
 const COMM_TYPE = /telephone|phone call|refill|message|portal|letter/i;
 // Visits that no bill follows start unchecked for the ledger.
@@ -13,13 +16,30 @@ function commType(type) {
   return 'Other';
 }
 
+// A visit's description is cut here: some systems give a whole paragraph as a visit's type.
+const VISIT_DESC_MOST = 80;
+
 // The type, and the place when it says more than the organisation's name.
 function visitDesc(visit, org) {
   const desc = titleCase(visit && visit.type);
   const place = normName(visit && visit.location);
   const orgKey = normName(org && org.name);
-  if (!place || place === orgKey || (orgKey && place.startsWith(`${orgKey} `))) return desc;
-  return `${desc} — ${visit.location}`;
+  if (!place || place === orgKey || (orgKey && place.startsWith(`${orgKey} `))) return shownText(desc, VISIT_DESC_MOST);
+  return shownText(`${desc} — ${visit.location}`, VISIT_DESC_MOST);
+}
+
+// A visit's day: the one the download gives, else the one typed in the
+// preview's box for it (values.visitDates, by the visit's key).
+function visitDay(visit, values) {
+  if (visit.e.date) return visit.e.date;
+  const typed = asText(values && values.visitDates && values.visitDates[visit.key]).trim();
+  return /^\d{4}-\d{2}-\d{2}$/.test(typed) && addDays(typed, 0) === typed ? typed : '';
+}
+
+// The visits ticked for the ledger that have no day, read or typed.
+function undatedTicked(values, visits) {
+  const ticked = new Set(asList(values.visit));
+  return visits.filter((visit) => ticked.has(visit.key) && !visitDay(visit, values));
 }
 
 const CALL_RECORD = /telephone|phone|refill|message|letter/i;

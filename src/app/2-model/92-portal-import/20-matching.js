@@ -13,14 +13,21 @@ function findProvider(org) {
   return practices.find((p) => (org.npi && asText(p.npi) && asText(p.npi) === asText(org.npi)) || normName(p.name) === key);
 }
 
-// The patient a document's patient most likely is: the id, or "new".
-function guessPatient(person) {
+// The patient on file whose birth date (and, among several, name) is the
+// document's patient's: the id, or undefined.
+function matchedPatient(person) {
   const dob = asText(person && person.dob);
   const same = dob ? patients().filter((p) => p.dob && p.dob === dob) : [];
   if (same.length === 1) return same[0].id;
   const lastWord = normName(person && person.name).split(' ').filter(Boolean).pop();
   const named = lastWord && same.find((p) => normName(p.name).includes(lastWord));
-  if (named) return named.id;
+  return named ? named.id : undefined;
+}
+
+// The patient a document's patient most likely is: the id, or "new".
+function guessPatient(person) {
+  const matched = matchedPatient(person);
+  if (matched !== undefined) return matched;
   if (hasPatients()) return activeProfile().id;
   return 'new';
 }
@@ -30,4 +37,18 @@ const RECORD_TEXT_KEPT = 300;
 // A portal record's duplicate key: the same record in a later download is skipped.
 function recordKey(category, name, date, text) {
   return rowKey([category, name, date, asText(text).slice(0, RECORD_TEXT_KEPT)]);
+}
+
+// Each row's duplicate key: its rowKey, the second and later rows of the same
+// cells in one table marked with their count ("...#2"), so that rows a table
+// repeats (ten visits on one day) stay rows, while the same table again, or
+// another document repeating them, adds none.
+function tableRowKeys(rows) {
+  const seen = new Map();
+  return rows.map((row) => {
+    const k = rowKey(row);
+    const count = (seen.get(k) || 0) + 1;
+    seen.set(k, count);
+    return count === 1 ? k : `${k}#${count}`;
+  });
 }

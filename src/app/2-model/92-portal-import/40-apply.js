@@ -112,13 +112,13 @@ function importSections(docs, practiceOf, patientId, entry, counts) {
         }
         if (!Array.isArray(target.rows)) target.rows = [];
         const keys = heldKeys(target.rows);
-        for (const row of table.rows || []) {
-          const k = rowKey(row);
-          if (keys.has(k)) continue;
+        const rows = table.rows || [];
+        tableRowKeys(rows).forEach((k, r) => {
+          if (keys.has(k)) return;
           keys.add(k);
-          target.rows.push(stamp({ c: [...row], k }));
+          target.rows.push(stamp({ c: [...rows[r]], k }));
           counts.rows += 1;
-        }
+        });
       }
       const keys = heldKeys(held.paras);
       for (const text of section.paras || []) {
@@ -132,6 +132,7 @@ function importSections(docs, practiceOf, patientId, entry, counts) {
   }
 }
 
+// stored: the download's PDFs that go to this patient.
 function importRecords(docs, practiceOf, stored, household, entry, counts) {
   const keys = new Set(household.records.map((r) => r && r.srcKey).filter(Boolean));
   const add = (record) => {
@@ -156,7 +157,7 @@ function importRecords(docs, practiceOf, stored, household, entry, counts) {
   }
   const first = docs[0] || {};
   const duplicates = [];
-  for (const file of stored.filter((f) => f.kind === 'pdf')) {
+  for (const file of stored) {
     if (file.record) {
       const { category, name, provider } = file.record;
       const dos = file.record.date || (file.doc && file.doc.docDate) || '';
@@ -169,12 +170,22 @@ function importRecords(docs, practiceOf, stored, household, entry, counts) {
       if (!kept) duplicates.push(file.ref);
       continue;
     }
-    const name = `Health Summary (PDF copy) — ${asText(first.org && first.org.name) || 'Patient Portal'}`;
+    // A copy of a known document takes its title and date; a copy of the
+    // download as a whole is named for it as before.
+    const own = file.doc || first;
+    const copyName = (title, doc) => `${title} (PDF copy) — ${asText(doc.org && doc.org.name) || 'Patient Portal'}`;
+    const name = copyName(file.doc ? asText(own.docTitle) || 'Health Summary' : 'Health Summary', own);
     // The PDF's own name and size are in the key, so a second PDF of the same
     // download is kept and only the same PDF again is a duplicate.
-    const srcKey = rowKey([PDF_COPY_TYPE, name, first.docDate || '', '', file.name, String(file.bytes.length)]);
+    const keyOf = (named, doc) => rowKey([PDF_COPY_TYPE, named, doc.docDate || '', '', file.name, String(file.bytes.length)]);
+    const srcKey = keyOf(name, own);
+    // Imported before copies took their document's title: the same copy again.
+    if (keys.has(keyOf(copyName('Health Summary', first), first))) {
+      duplicates.push(file.ref);
+      continue;
+    }
     const kept = add({
-      type: PDF_COPY_TYPE, name, dos: first.docDate || today(), ...placeOf(first), doctor: '', text: '',
+      type: PDF_COPY_TYPE, name, dos: own.docDate || today(), ...placeOf(own), doctor: '', text: '',
       file: file.ref, fileName: file.name, srcKey,
     });
     if (!kept) duplicates.push(file.ref);
@@ -183,10 +194,15 @@ function importRecords(docs, practiceOf, stored, household, entry, counts) {
   return duplicates;
 }
 
-function importPlans(plans, ticked, profile, household, entry, counts) {
-  const now = today();
+// A plan its download says has ended: by its end day, or in words without one.
+function planEnded(plan) {
+  return Boolean(plan.ended) || (Boolean(plan.end) && plan.end < today());
+}
+
+// plans: the preview's plans; mine: whether a plan is this patient's.
+function importPlans(plans, ticked, mine, profile, household, entry, counts) {
   plans.forEach((plan, index) => {
-    if (!ticked.has(String(index))) return;
+    if (!ticked.has(String(index)) || !mine(plan)) return;
     const onFile = household.insurance.find((p) => p && samePlan(p, plan));
     if (onFile) {
       const fills = {};
@@ -197,7 +213,7 @@ function importPlans(plans, ticked, profile, household, entry, counts) {
       if (Object.keys(fills).length) counts.planUpdates += 1;
       return;
     }
-    const expired = Boolean(plan.end) && plan.end < now;
+    const expired = planEnded(plan);
     const hasPrimary = household.insurance.some((p) => p && p.status === 'Active' && p.role === 'Primary');
     let role = hasPrimary ? 'Secondary' : 'Primary';
     if (plan.sequence === '2') role = 'Secondary';
@@ -215,13 +231,14 @@ function importPlans(plans, ticked, profile, household, entry, counts) {
   });
 }
 
-function importCalls(visits, ticked, docs, household, entry, counts) {
+function importCalls(visits, values, docs, household, entry, counts) {
+  const ticked = new Set(asList(values.comm));
   const keys = new Set(household.communications.map((c) => c && c.srcKey).filter(Boolean));
   for (const visit of visits) {
     if (!ticked.has(visit.key)) continue;
     const e = visit.e;
     const subject = `${titleCase(e.type)} — ${e.location || asText(visit.org && visit.org.name) || 'Provider'}`;
-    const date = e.date || today();
+    const date = visitDay(visit, values) || today();
     const srcKey = rowKey([e.sourceId || '', date, subject]);
     if (keys.has(srcKey)) continue;
     keys.add(srcKey);
@@ -247,16 +264,18 @@ function isLineOnFile(household, e, practice, importId) {
   });
 }
 
-function importVisits(visits, ticked, household, entry, counts) {
+function importVisits(visits, values, household, entry, counts) {
+  const ticked = new Set(asList(values.visit));
   let running = 0;
   for (const visit of visits) {
-    const e = visit.e;
-    if (!ticked.has(visit.key) || !e.date) continue;
+    const date = visitDay(visit, values);
+    if (!ticked.has(visit.key) || !date) continue;
+    const e = { ...visit.e, date };
     const practice = findProvider(visit.org);
     if (isLineOnFile(household, e, practice, entry.id)) continue;
     running += 1;
     const line = newLine({
-      dos: e.date, providerId: practice ? practice.id : 0, provider: practice ? practice.name : '', doctor: e.doctor || '',
+      dos: date, providerId: practice ? practice.id : 0, provider: practice ? practice.name : '', doctor: e.doctor || '',
       desc: visitDesc(e, visit.org), codes: e.cpt || '', diagnosis: (e.diagnoses || []).join(', '), claim: '',
       charge: null, allowed: null, insurancePaid: null, patientResp: null, eobReceived: false, planId: null, selfPay: false,
       importId: entry.id, sourceEncId: e.sourceId || '',
@@ -273,45 +292,3 @@ function dobMismatch(choice, person) {
   const profile = choice === 'new' ? null : patients().find((p) => Number(p.id) === Number(choice));
   return Boolean(profile && profile.dob && person && person.dob && profile.dob !== person.dob);
 }
-
-// values: { patient, visit, comm, org, payer } (the lists as given by the
-// form's boxes); lists: the preview's visits, orgs and plans; docs: the
-// documents read; stored: the download's files as stored ({ kind, name,
-// bytes, ref }, a document's own PDF with its record and doc). Everything is added and saved in one step, under one Import
-// History entry when anything was added. Returns { done, counts, entry,
-// patientName, unused }: unused, the stored files nothing holds now.
-function applyPortalImport(values, lists, docs, stored) {
-  const first = docs[0] || {};
-  const person = first.patient || {};
-  const entry = beginHistoryEntry('import', { title: first.docTitle || '', docDate: first.docDate || '', ehr: first.ehr || '' });
-  const counts = { records: 0, rows: 0, visits: 0, providers: 0, plans: 0, doctors: 0, planUpdates: 0, comms: 0 };
-  const { profile, household } = importPatient(values.patient, person, entry);
-  const tickedOrgs = new Set(asList(values.org).map((index) => normName(lists.orgs[Number(index)] && lists.orgs[Number(index)].name)));
-  const practiceOf = importPractices(docs, tickedOrgs, entry, counts);
-  importSections(docs, practiceOf, profile.id, entry, counts);
-  const duplicates = importRecords(docs, practiceOf, stored, household, entry, counts);
-  importPlans(lists.plans, new Set(asList(values.payer).map(String)), profile, household, entry, counts);
-  const callVisits = lists.visits.filter((visit) => COMM_TYPE.test(asText(visit.e.type)));
-  importCalls(callVisits, new Set(asList(values.comm)), docs, household, entry, counts);
-  importVisits(lists.visits, new Set(asList(values.visit)), household, entry, counts);
-
-  const done = counts.records || counts.rows || counts.visits || counts.comms || counts.providers || counts.plans
-    || counts.doctors || counts.planUpdates || entry.createdProfile || entry.dobFilled;
-  if (done) {
-    entry.org = [...new Set(docs.map((doc) => asText(doc.org && doc.org.name)).filter(Boolean))].join(', ');
-    entry.files = [...stored.filter((f) => f.kind === 'original'), ...stored.filter((f) => f.kind === 'pdf')].map((f) => f.name);
-    // A duplicate PDF copy is deleted after the save, so Undo has nothing of it to delete.
-    entry.stored = stored.map((f) => f.ref).filter((ref) => !duplicates.includes(ref));
-    const { planUpdates, comms, ...always } = counts;
-    entry.added = { ...always, ...(planUpdates ? { planUpdates } : {}), ...(comms ? { comms } : {}) };
-    keepHistoryEntry(clinicalOf(profile.id), entry);
-  }
-  applyProfile(profile.id);
-  normalizeAll();
-  persist();
-  // A file something else still names stays: the caller releases through the one reference scan.
-  const unused = done ? duplicates : stored.map((f) => f.ref);
-  return { done: Boolean(done), counts, entry, patientName: profile.name, unused };
-}
-
-const asList = (value) => (Array.isArray(value) ? value : value == null || value === '' ? [] : [value]);

@@ -9,11 +9,6 @@ const FN_NAME_SHOWN = 80;
 // The last change's description holds two names.
 const FN_CHANGE_SHOWN = 2 * FN_NAME_SHOWN + 40;
 
-function shownText(text, most) {
-  const whole = asText(text);
-  return whole.length > most ? `${whole.slice(0, most).replace(/[\uD800-\uDBFF]$/, '')}…` : whole;
-}
-
 const shownName = (name) => shownText(name, FN_NAME_SHOWN);
 
 // The kinds that hold an amount: those a template gives a money box of the same id.

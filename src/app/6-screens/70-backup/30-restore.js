@@ -25,9 +25,12 @@ function restoreFormHtml(header) {
   const hint = typeof header.hint === 'string' && header.hint !== ''
     ? `<small class="muted full">Your hint: ${esc(header.hint)}</small>`
     : '';
+  // The label is not locked with the password: a damaged file may misstate
+  // it. What the backup holds is counted once it is open (restoreSummaryHtml).
   return '<h2>Restore A Backup</h2>'
-    + `<p>Backup made <b>${esc(localDateTime(header.created))}</b> · ${esc(header.patients)} patient(s)`
-    + ` · ${esc(header.documents)} document(s)</p>`
+    + `<p>This file says it was made <b>${esc(localDateTime(header.created))}</b> and holds`
+    + ` ${esc(header.patients)} patient(s) and ${esc(header.documents)} document(s).`
+    + ' Ovalune counts what it really holds once it is open.</p>'
     + '<form id="rs-form" class="form-grid">'
     + '<div class="field full"><label for="rs-pw">Backup Password</label>'
     + '<input id="rs-pw" type="password" name="pw" required autocomplete="current-password"></div>'

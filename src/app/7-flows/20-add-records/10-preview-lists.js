@@ -14,13 +14,14 @@ function sameVisit(a, b) {
   return a.date === b.date && normName(a.type) === normName(b.type) && normName(a.location) === normName(b.location);
 }
 
-function previewVisits(docs) {
+// personOf: each document's person. Two people's visits are never one.
+function previewVisits(docs, personOf) {
   const visits = [];
   docs.forEach((doc, d) => {
     (doc.encounters || []).forEach((encounter, v) => {
-      const listed = visits.find((visit) => sameVisit(visit.e, encounter));
+      const listed = visits.find((visit) => visit.person === personOf[d] && sameVisit(visit.e, encounter));
       if (!listed) {
-        visits.push({ e: { ...encounter, diagnoses: [...(encounter.diagnoses || [])] }, org: doc.org, key: `${d}:${v}` });
+        visits.push({ e: { ...encounter, diagnoses: [...(encounter.diagnoses || [])] }, org: doc.org, key: `${d}:${v}`, person: personOf[d] });
         return;
       }
       for (const code of encounter.diagnoses || []) if (!listed.e.diagnoses.includes(code)) listed.e.diagnoses.push(code);
@@ -43,16 +44,18 @@ function previewOrgs(docs) {
   return orgs;
 }
 
-function previewPlans(docs) {
+// Each plan is its person's: two people of one household on one plan have a plan each.
+function previewPlans(docs, personOf) {
   const plans = [];
-  for (const payer of docs.flatMap((doc) => doc.payers || [])) {
-    const listed = plans.find((plan) => samePlan(plan, payer));
+  for (const [payer, person] of docs.flatMap((doc, d) => (doc.payers || []).map((one) => [one, personOf[d]]))) {
+    const listed = plans.find((plan) => plan.person === person && samePlan(plan, payer));
     if (!listed) {
-      plans.push({ ...payer });
+      plans.push({ ...payer, person });
       continue;
     }
     if (!listed.group && payer.group) listed.group = payer.group;
     if (!listed.end && payer.end) listed.end = payer.end;
+    if (payer.ended) listed.ended = true;
     if (payer.start && (!listed.start || payer.start < listed.start)) listed.start = payer.start;
   }
   return plans;
@@ -64,7 +67,7 @@ function previewSectionCounts(docs) {
   const counts = {};
   for (const section of docs.flatMap((doc) => doc.sections || [])) {
     const keys = [
-      ...(section.tables || []).flatMap((table) => (table.rows || []).map((row) => `${section.key}|${(table.headers || []).join('|')}|${rowKey(row)}`)),
+      ...(section.tables || []).flatMap((table) => tableRowKeys(table.rows || []).map((k) => `${section.key}|${(table.headers || []).join('|')}|${k}`)),
       ...(section.paras || []).map((text) => `${section.key}|${rowKey([text])}`),
     ];
     for (const key of keys) {
@@ -76,26 +79,47 @@ function previewSectionCounts(docs) {
   return counts;
 }
 
+// The patient guessed for each person: the one the birth date (and name)
+// matches, else the current patient for the first person left, else a new
+// patient, so that two people never both fall to the current patient.
+function guessPeople(people) {
+  const guesses = people.map((person) => matchedPatient(person));
+  const taken = new Set(guesses.filter((guess) => guess !== undefined));
+  return guesses.map((guess) => {
+    if (guess !== undefined) return guess;
+    const fallback = guessPatient(null);
+    if (fallback === 'new' || taken.has(fallback)) return 'new';
+    taken.add(fallback);
+    return fallback;
+  });
+}
+
 function previewLists(files) {
   const docs = files.docs;
   const people = [];
-  for (const doc of docs) {
+  const personOf = docs.map((doc) => {
     const person = doc.patient || {};
-    if (!people.some((p) => normName(p.name) === normName(person.name) && p.dob === person.dob)) people.push(person);
-  }
+    const at = people.findIndex((p) => normName(p.name) === normName(person.name) && p.dob === person.dob);
+    if (at >= 0) return at;
+    people.push(person);
+    return people.length - 1;
+  });
   const recordKeys = new Set(docs.flatMap((doc) => (doc.records || []).map((r) => recordKey(r.category, r.name, r.date, r.text))));
   // A document's own PDF is its record, not a copy of the summary.
   for (const pdf of files.pdfs || []) {
     if (pdf.record && !pdf.top) recordKeys.add(rowKey([pdf.record.category, pdf.record.name, pdf.record.date, '', pdf.name]));
   }
+  const guesses = guessPeople(people);
   return {
     people,
-    visits: previewVisits(docs),
+    personOf,
+    visits: previewVisits(docs, personOf),
     orgs: previewOrgs(docs),
-    plans: previewPlans(docs),
+    plans: previewPlans(docs, personOf),
     sectionCounts: previewSectionCounts(docs),
     recordCount: recordKeys.size,
-    guess: guessPatient(docs[0] && docs[0].patient),
+    guesses,
+    guess: guesses[0],
   };
 }
 
@@ -109,4 +133,10 @@ function visitBilled(visit) {
   if (code === NO_CHARGE_CODE) return false;
   if (code || (readAmount(visit.e.charge) ?? 0) > 0) return true;
   return !NOT_BILLED.test(asText(visit.e.type));
+}
+
+// Whether a visit starts ticked for the ledger: billed, and of a known day
+// (a visit without one waits for its day to be typed).
+function visitStartsTicked(visit) {
+  return Boolean(visit.e.date) && visitBilled(visit);
 }

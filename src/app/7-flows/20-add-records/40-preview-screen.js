@@ -15,15 +15,25 @@ function previewHeader(docs, first) {
     + `${person.dob ? `<div class="small">Born ${esc(person.dob)}</div>` : ''}</div></div>`;
 }
 
-function patientChoice(lists, person) {
-  const options = patients().map((p) => `<option value="${esc(p.id)}"${String(lists.guess) === String(p.id) ? ' selected' : ''}>`
+// The choice of patient for one person of the download: the first person's
+// fields are "patient" and "dobOk", a further person's carry its place
+// ("patient-1", "dobOk-1").
+const personSuffix = (index) => (index ? `-${index}` : '');
+
+function patientChoice(lists, person, index) {
+  const suffix = personSuffix(index);
+  const guess = String(lists.guesses[index]);
+  const label = lists.people.length > 1
+    ? `Put ${esc(person.name || 'Unnamed')}'s records${person.dob ? ` (born ${esc(person.dob)})` : ''} in this patient's file`
+    : 'Put these records in this patient\'s file';
+  const options = patients().map((p) => `<option value="${esc(p.id)}"${guess === String(p.id) ? ' selected' : ''}>`
     + `${esc(p.name)}${dobText(p.dob)}</option>`).join('');
-  return '<div class="field"><label for="imp-patient">Put these records in this patient\'s file</label>'
-    + `<select id="imp-patient" name="patient">${options}<option value="new"${lists.guess === 'new' ? ' selected' : ''}>`
+  return `<div class="field"><label for="imp-patient${suffix}">${label}</label>`
+    + `<select id="imp-patient${suffix}" name="patient${suffix}" data-person="${index}">${options}<option value="new"${guess === 'new' ? ' selected' : ''}>`
     + `Create a new patient: ${esc(person.name || 'Unnamed')}</option></select></div>`
-    + '<div id="imp-dob" class="callout danger" hidden><strong>The date of birth doesn\'t match</strong>'
+    + `<div id="imp-dob${suffix}" class="callout danger" hidden><strong>The date of birth doesn't match</strong>`
     + `<p>This record says ${esc(person.name)} was born ${esc(person.dob || '(not listed)')}.</p>`
-    + '<label class="import-check"><input type="checkbox" name="dobOk" value="1"> I\'m sure this record belongs to the patient I picked.</label></div>';
+    + `<label class="import-check"><input type="checkbox" name="dobOk${suffix}" value="1"> I'm sure this record belongs to the patient I picked.</label></div>`;
 }
 
 function summaryTags(lists, files) {
@@ -35,16 +45,23 @@ function summaryTags(lists, files) {
     + `<p>${tags.length ? tags.join(' ') : 'No list items in this file.'}</p>`;
 }
 
+// A visit the download gives no day for starts unticked, with a box for its
+// day; typing one ticks it.
+function visitDateBox(visit) {
+  return `<span class="small muted"><br>The download doesn't say when this visit was. Type its date to put it on the ledger: </span>`
+    + `<input type="date" name="visit-date-${esc(visit.key)}" data-visit-date="${esc(visit.key)}" aria-label="Date of this visit">`;
+}
+
 function visitBoxes(lists) {
   if (!lists.visits.length) return '';
   const boxes = lists.visits.map((visit) => {
     const e = visit.e;
     const billed = visitBilled(visit);
-    return `<label class="import-check"><input type="checkbox" name="visit" value="${esc(visit.key)}"${billed ? ' checked' : ''}><span>`
+    return `<label class="import-check"><input type="checkbox" name="visit" value="${esc(visit.key)}"${visitStartsTicked(visit) ? ' checked' : ''}><span>`
       + `${esc(e.date || 'No date')} · ${esc(visitDesc(e, visit.org))}${e.cpt ? ` (CPT ${esc(e.cpt)})` : ''}${e.doctor ? ` · ${esc(e.doctor)}` : ''}`
       + `${(e.diagnoses || []).length ? `<span class="small muted"><br>Diagnoses: ${e.diagnoses.map(esc).join(', ')}</span>` : ''}`
       + `${billed ? '' : '<span class="small muted"><br>Looks like a phone call, refill, or no-charge visit, so it\'s unchecked. Check it if you want it on the ledger anyway.</span>'}`
-      + '</span></label>';
+      + `${e.date ? '' : visitDateBox(visit)}</span></label>`;
   }).join('');
   return '<h3 class="import-h">Add Visits To The Master Ledger</h3>'
     + "<p>Each checked visit becomes an encounter marked Awaiting EOB, so it's ready for the bill and EOB amounts later. Visits already on the ledger are skipped.</p>"
@@ -73,7 +90,8 @@ function planBoxes(lists) {
   if (!lists.plans.length) return '';
   return '<h3 class="import-h">Insurance</h3>' + lists.plans.map((plan, index) => `<label class="import-check"><input type="checkbox" name="payer" value="${index}" checked><span>`
     + `Add ${esc(plan.name)} to Insurance Master${plan.member ? ` · Member ID ${esc(plan.member)}` : ''}${plan.group ? ` · Group ${esc(plan.group)}` : ''}`
-    + `${plan.start || plan.end ? ` · ${esc(plan.start || '?')} to ${esc(plan.end || 'present')}` : ''}</span></label>`).join('')
+    + `${plan.start || plan.end ? ` · ${esc(plan.start || '?')} to ${esc(plan.end || (plan.ended ? '?' : 'present'))}` : ''}`
+    + `${planEnded(plan) ? ' · Ended' : ''}</span></label>`).join('')
     + '<p class="small muted">Plans already on file for this patient (same member ID or name) are skipped automatically.</p>';
 }
 
@@ -86,9 +104,10 @@ function importPreview() {
   importLists = lists;
   const many = lists.people.length > 1
     ? '<div class="callout danger"><strong>This download has records for more than one person</strong>'
-      + "<p>Everything will go into the patient you choose below. To keep people separate, import each person's file on its own.</p></div>"
+      + "<p>Each person's records go into the patient you choose for that person below. Check each choice before you import.</p></div>"
     : '';
-  openModal(`<h2>Ready To Import</h2>${previewHeader(docs, first)}${many}<form id="import-form">${patientChoice(lists, first.patient || {})}`
+  const choices = lists.people.map((person, index) => patientChoice(lists, person || {}, index)).join('');
+  openModal(`<h2>Ready To Import</h2>${previewHeader(docs, first)}${many}<form id="import-form">${choices}`
     + `${summaryTags(lists, files)}${visitBoxes(lists)}${callBoxes(lists, docs)}${orgBoxes(lists)}${planBoxes(lists)}`
     + '<div class="callout"><strong>Nothing gets doubled up</strong><p>Anything already in this patient\'s file is skipped, so it\'s safe to import a newer download '
     + 'from the same portal later. You can also undo this import from the Health Summary page.</p></div>'
@@ -97,12 +116,14 @@ function importPreview() {
   showDobCheck();
 }
 
-// Shown when the chosen patient's birth date is not the document's.
+// Shown for each person whose chosen patient has another birth date.
 function showDobCheck() {
-  const select = $('#imp-patient');
-  const callout = $('#imp-dob');
-  if (!select || !callout || !pendingImport) return;
-  callout.hidden = !dobMismatch(select.value, pendingImport.docs[0].patient);
+  if (!pendingImport || !importLists) return;
+  importLists.people.forEach((person, index) => {
+    const select = $(`#imp-patient${personSuffix(index)}`);
+    const callout = $(`#imp-dob${personSuffix(index)}`);
+    if (select && callout) callout.hidden = !dobMismatch(select.value, person);
+  });
 }
 
 function showImportError(title, text) {
@@ -118,13 +139,24 @@ function showImportError(title, text) {
 
 async function submitImport(form) {
   const data = new FormData(form);
+  const people = importLists.people;
   const values = {
     patient: data.get('patient'), dobOk: data.get('dobOk') === '1',
+    patients: people.map((_, index) => data.get(`patient${personSuffix(index)}`)),
+    dobOks: people.map((_, index) => data.get(`dobOk${personSuffix(index)}`) === '1'),
     visit: data.getAll('visit'), comm: data.getAll('comm'), org: data.getAll('org'), payer: data.getAll('payer'),
+    visitDates: Object.fromEntries(importLists.visits.filter((visit) => !visit.e.date)
+      .map((visit) => [visit.key, asText(data.get(`visit-date-${visit.key}`))])),
   };
   const button = form.querySelector('button[type="submit"]');
-  if (dobMismatch(values.patient, pendingImport.docs[0].patient) && !values.dobOk) {
+  if (unconfirmedPerson(values, people) >= 0) {
     showImportError('Please confirm the patient', 'Check the box above to confirm this record belongs to the patient you picked, or pick a different patient.');
+    return;
+  }
+  const [undated] = undatedTicked(values, importLists.visits);
+  if (undated) {
+    showImportError('Add the date of each checked visit',
+      `The download doesn't say when "${visitDesc(undated.e, undated.org)}" was. Type its date, or uncheck it.`);
     return;
   }
   button.disabled = true;
@@ -143,4 +175,9 @@ async function submitImport(form) {
 }
 
 FORM_SUBMITS['import-form'] = (form) => submitImport(form);
-CHANGE_ROUTES.push(['#imp-patient', () => showDobCheck()]);
+CHANGE_ROUTES.push(['#import-form select[data-person]', () => showDobCheck()]);
+// A day typed for a visit the download gave none ticks the visit for the ledger.
+CHANGE_ROUTES.push(['#import-form [data-visit-date]', (input) => {
+  const box = [...document.querySelectorAll('#import-form input[name="visit"]')].find((candidate) => candidate.value === input.dataset.visitDate);
+  if (box && input.value) box.checked = true;
+}]);

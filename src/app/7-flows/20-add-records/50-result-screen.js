@@ -1,8 +1,14 @@
 // What an import added, and the way on to the files picked with it.
 
+// "Ann Lee's file", or "Ann Lee's and Bo Lee's files" when a download went to two patients.
+function patientsFiles(names) {
+  const owners = names.map((name) => `${esc(name)}'s`).join(' and ');
+  return `${owners} ${names.length > 1 ? 'files' : 'file'}`;
+}
+
 function importResult(result) {
   const c = result.counts;
-  const name = esc(result.patientName);
+  const files = patientsFiles(result.patientNames || [result.patientName]);
   const lines = result.done ? [
     c.rows && `${c.rows} Health Summary item(s)`,
     c.records && `${c.records} Medical Records document(s)`,
@@ -12,10 +18,10 @@ function importResult(result) {
     c.doctors && `${c.doctors} doctor name(s) added to the provider`,
     c.plans && `${c.plans} insurance plan(s) in Insurance Master`,
     c.planUpdates && `${c.planUpdates} insurance plan(s) filled in with missing details (group number, phone, start date)`,
-    result.entry.dobFilled && `Date of birth filled in (${esc(result.entry.dobFilled)})`,
+    ...(result.entries || [result.entry]).filter((entry) => entry.dobFilled).map((entry) => `Date of birth filled in (${esc(entry.dobFilled)})`),
   ].filter(Boolean) : [];
   let html = `<h2>${result.done ? 'Records Imported' : 'Already Up To Date'}</h2><div class="callout"><strong>Saved On This Computer</strong><p>`
-    + (result.done ? `Here's what was added to ${name}'s file:` : `Everything in this file was already in ${name}'s file, so nothing new was added.`)
+    + (result.done ? `Here's what was added to ${files}:` : `Everything in this file was already in ${files}, so nothing new was added.`)
     + `</p>${lines.length ? `<ul>${lines.map((line) => `<li>${line}</li>`).join('')}</ul>` : ''}</div>`;
   if (c.plans) {
     html += "<p class=\"small muted\">Imported insurance plans don't include deductible or out-of-pocket amounts. Add those in Insurance Master from your plan documents.</p>";
