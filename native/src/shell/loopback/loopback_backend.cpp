@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <iostream>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "base/json_reader.h"
 #include "base/random.h"
@@ -62,40 +62,33 @@ net::HttpResponse forbidden() {
   return response;
 }
 
-// The pages the browser loaded, newest last. The newest page that has sent a
-// command with the run's key is the one whose saves count: a page loaded
-// earlier has not seen what the newer one saved.
+// The pages that have used the run's key, each with its turn: the order in
+// which each first sent a command with the key. The newest is the one whose
+// saves count: a page that took its turn earlier has not seen what the newer
+// one saved. A page's name comes with its bridge script, which anyone may
+// fetch without the key, so only a keyed command gives it a turn: nothing
+// without the key can make the open tab look older.
 class PageTurns {
  public:
-  static constexpr std::size_t kKept = 64;
+  // A fresh name for a page being loaded; nothing is kept until it is used.
+  static Result<std::string> issue() { return random_hex(16); }
 
-  Result<std::string> issue() {
-    auto token = OVL_TRY(random_hex(16));
-    std::lock_guard lock(mutex_);
-    issued_.emplace_back(token, ++last_);
-    if (issued_.size() > kKept) issued_.pop_front();
-    return token;
-  }
-
-  // Whether a command of the page holding `token` may be sent: one that writes
+  // Whether a command of the page named `token` may be sent: one that writes
   // records only by the newest page. A caller with no page (a test's own
   // request) neither takes over nor is refused.
   bool may_send(const std::string& token, bool writes_records) {
     if (token.empty()) return true;
     std::lock_guard lock(mutex_);
-    uint64_t turn = 0;  // a token no longer kept is older than every kept one
-    for (const auto& [issued, number] : issued_) {
-      if (same_key(issued, token)) turn = number;
-    }
-    if (turn > current_) current_ = turn;
-    return turn == current_ || !writes_records;
+    // One name per page loaded with the key: a few for a user's whole run.
+    const auto [entry, first_use] = turns_.try_emplace(token, last_ + 1);
+    if (first_use) ++last_;
+    return entry->second == last_ || !writes_records;
   }
 
  private:
   std::mutex mutex_;
-  std::deque<std::pair<std::string, uint64_t>> issued_;
+  std::unordered_map<std::string, uint64_t> turns_;
   uint64_t last_ = 0;
-  uint64_t current_ = 0;
 };
 
 int stop_pipe_write = -1;
@@ -201,7 +194,7 @@ class LoopbackBackend final : public Backend {
   net::HttpResponse serve(const std::string& path) {
     net::HttpResponse response;
     if (path == kBridgePath) {
-      auto token = turns_.issue();
+      auto token = PageTurns::issue();
       if (!token) return error_reply(500, token.error());
       response.content_type = "text/javascript; charset=utf-8";
       response.body = loopback_bridge_script(*token);
