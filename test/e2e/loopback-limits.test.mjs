@@ -3,6 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
 import { dataFolder, startProgram } from './program.mjs';
@@ -111,4 +112,63 @@ test('a body whose framing is wrong runs nothing; text that is not UTF-8 gets a 
     assert.deepEqual(await answer.json(), { err: `The rows sent with the command could not be read: ${why}.` });
   }
   assert.deepEqual((await program.invoke('load_state')).ok, []);
+});
+
+// A keyed command on a connection of its own, as a new tab's first request
+// comes: its answer's time in milliseconds. Fails when the connection is
+// refused or cut.
+function keyedAnswerTime() {
+  const started = performance.now();
+  return new Promise((resolve, reject) => {
+    const request = http.request({
+      host: '127.0.0.1', port: program.port, path: '/ipc/app_version', method: 'POST', agent: false,
+      headers: { 'X-Ovl-Key': program.key, 'Content-Length': 0 },
+    }, (res) => {
+      let text = '';
+      res.on('data', (d) => { text += d; });
+      res.on('end', () => {
+        if (text !== '{"ok":"0.8.4"}') return reject(new Error(`the command answered ${res.statusCode} ${text}`));
+        resolve(performance.now() - started);
+      });
+    });
+    request.on('error', reject);
+    request.end();
+  });
+}
+
+test('commands answer within a second while 600 keyless clients trickle chunked GETs and 600 trickle their heads', async () => {
+  const sockets = [];
+  const refusals = [];
+  const connect = (first) => new Promise((resolve) => {
+    const socket = net.connect(program.port, '127.0.0.1');
+    let answer = '';
+    socket.on('data', (d) => { answer += d; });
+    socket.on('error', () => {});
+    socket.on('connect', () => { socket.write(first); resolve(); });
+    socket.on('close', () => { refusals.push(answer); resolve(); });
+    sockets.push(socket);
+  });
+  const answersWithinASecond = async () => {
+    const ms = await keyedAnswerTime();
+    assert.ok(ms < 1000, `a command took ${Math.round(ms)} ms`);
+  };
+  // A byte at a time for as long as the test goes on.
+  const trickle = setInterval(() => {
+    for (const socket of sockets) if (!socket.destroyed) socket.write('1');
+  }, 1000);
+  try {
+    // A few at a time, each few taken in (a command answered behind them)
+    // before the next, as clients that come one after another are.
+    const chunked = `GET /index.html HTTP/1.1\r\n${host()}Transfer-Encoding: chunked\r\n\r\n1`;
+    for (let wave = 0; wave < 120; wave++) {
+      await Promise.all(Array.from({ length: 5 }, () => connect(chunked)));
+      await answersWithinASecond();
+    }
+    await Promise.all(Array.from({ length: 600 }, () => connect('GET /index.html HTTP/1.1\r\n')));
+    for (let i = 0; i < 5; i++) await answersWithinASecond();
+    assert.ok(refusals.some((answer) => answer.startsWith('HTTP/1.1 400')), 'a GET with a body is refused');
+  } finally {
+    clearInterval(trickle);
+    for (const socket of sockets) socket.destroy();
+  }
 });

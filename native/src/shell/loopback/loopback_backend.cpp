@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -30,6 +31,8 @@ constexpr const char* kJsonReply = "application/json; charset=utf-8";
 constexpr const char* kRowsType = "application/x-ovl-rows";
 constexpr const char* kBridgePath = "/__ovl/bridge.js";
 constexpr const char* kIpcPrefix = "/ipc/";
+// A browser sends a request's head at once.
+constexpr auto kHeadTime = std::chrono::seconds(10);
 
 constexpr const char* kOlderPage =
     "Ovalune is open in a newer tab, so this tab's changes were not saved (they would have "
@@ -59,6 +62,20 @@ net::HttpResponse forbidden() {
   net::HttpResponse response;
   response.status = 403;
   response.body = "Forbidden";
+  return response;
+}
+
+// A page file is asked for with a head alone; a body there is someone holding
+// the connection open (a chunked body can trickle in for ever).
+bool has_body(const net::HttpRequest& head) {
+  const std::string length = head.header("content-length");
+  return (!length.empty() && length != "0") || head.headers.count("transfer-encoding") > 0;
+}
+
+net::HttpResponse bad_request() {
+  net::HttpResponse response;
+  response.status = 400;
+  response.body = "A request for a page file carries no body.";
   return response;
 }
 
@@ -102,6 +119,11 @@ class LoopbackBackend final : public Backend {
     net::HttpServer::Options options;
     options.port = static_cast<uint16_t>(requested_port_);
     options.head_limit = 64 * 1024;
+    // Every program on the computer, and every web page the browser shows, can
+    // reach this address: a head trickling in for ever is cut off, and past the
+    // cap the oldest idle connections give way. There is no cap per address:
+    // the browser and everyone else share 127.0.0.1.
+    options.head_time = kHeadTime;
     options.room_after_body = kJsonReadPadding;
     auto server = net::HttpServer::start(
         options, [this](const net::HttpRequest& head) { return admit(head); },
@@ -168,7 +190,10 @@ class LoopbackBackend final : public Backend {
     const std::string host = head.header("host");
     const std::string port = ":" + std::to_string(port_);
     if (host != "127.0.0.1" + port && host != "localhost" + port) return {forbidden()};
-    if (head.method == "GET") return {};
+    if (head.method == "GET") {
+      if (has_body(head)) return {bad_request()};
+      return {.closable = true};
+    }
     if (head.method != "POST") return {forbidden()};
     if (!same_key(head.header("x-ovl-key"), key_)) return {forbidden()};
     if (head.path == "/events") return {std::nullopt, kSmallBody};
