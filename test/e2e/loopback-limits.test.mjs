@@ -6,7 +6,8 @@ import fs from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
-import { dataFolder, startProgram } from './program.mjs';
+import { Worker } from 'node:worker_threads';
+import { BUILD, dataFolder, pageFiles, startProgram } from './program.mjs';
 
 let program;
 before(async () => {
@@ -170,5 +171,41 @@ test('commands answer within a second while 600 keyless clients trickle chunked 
   } finally {
     clearInterval(trickle);
     for (const socket of sockets) socket.destroy();
+  }
+});
+
+const median = (list) => [...list].sort((a, b) => a - b)[list.length >> 1];
+
+async function medianAnswerTime() {
+  const times = [];
+  for (let i = 0; i < 25; i++) times.push(await keyedAnswerTime());
+  return median(times);
+}
+
+// Each client on a thread of its own, so that reading 2 MB again and again
+// does not hold up this thread's own timing.
+const FETCHER = `
+const { parentPort, workerData } = require('node:worker_threads');
+(async () => {
+  for (let fetched = 0; ; fetched++) {
+    await (await fetch(workerData)).arrayBuffer();
+    if (fetched === 0) parentPort.postMessage('fetched');
+  }
+})().catch(() => {});
+`;
+
+test('eight keyless clients fetching the largest page file over and over hold up no command', async () => {
+  const size = (file) => fs.statSync(path.join(BUILD, 'page', file)).size;
+  const largest = pageFiles().reduce((a, b) => (size(b) > size(a) ? b : a));
+  const idle = await medianAnswerTime();
+  const fetchers = Array.from({ length: 8 }, () => new Worker(FETCHER, { eval: true, workerData: program.origin + largest }));
+  try {
+    await Promise.all(fetchers.map((worker) => new Promise((resolve) => worker.once('message', resolve))));
+    const busy = await medianAnswerTime();
+    // Generous for a loaded machine: unpacking the file for every request made
+    // each command wait a hundred times its idle time.
+    assert.ok(busy < 5 * idle + 20, `${Math.round(busy)} ms a command while the file is fetched, ${Math.round(idle)} ms idle`);
+  } finally {
+    await Promise.all(fetchers.map((worker) => worker.terminate()));
   }
 });

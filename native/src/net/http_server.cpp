@@ -177,12 +177,16 @@ struct Exchange {
 };
 
 MHD_Result queue(MHD_Connection* connection, HttpResponse response) {
-  auto* body = new std::string(std::move(response.body));
+  // The reply holds its bytes until it is sent.
+  auto* held = new std::shared_ptr<const std::string>(
+      response.kept_body ? std::move(response.kept_body)
+                         : std::make_shared<const std::string>(std::move(response.body)));
+  const std::string& body = **held;
   MHD_Response* reply = MHD_create_response_from_buffer_with_free_callback_cls(
-      body->size(), body->data(), [](void* owned) { delete static_cast<std::string*>(owned); },
-      body);
+      body.size(), const_cast<char*>(body.data()),
+      [](void* owned) { delete static_cast<std::shared_ptr<const std::string>*>(owned); }, held);
   if (!reply) {
-    delete body;
+    delete held;
     return MHD_NO;
   }
   MHD_add_response_header(reply, "Content-Type", response.content_type.c_str());

@@ -39,6 +39,9 @@ struct HttpResponse {
   int status = 200;
   std::string content_type = "text/plain; charset=utf-8";
   std::string body;
+  // Sent in place of `body` where it is given: bytes kept elsewhere (a page
+  // file) go out without a copy for every request.
+  std::shared_ptr<const std::string> kept_body;
   std::vector<std::pair<std::string, std::string>> headers;
 };
 

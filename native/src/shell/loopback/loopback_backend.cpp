@@ -233,7 +233,7 @@ class LoopbackBackend final : public Backend {
       return response;
     }
     response.content_type = page->content_type;
-    response.body = std::move(page->body);
+    response.kept_body = std::move(page->body);
     response.headers = {{"Cache-Control", "no-store"}};
     for (auto& header : page->headers) {
       if (header.first != "Content-Type") response.headers.push_back(std::move(header));

@@ -254,10 +254,15 @@ class WindowBackend final : public Backend {
     for (const auto& [name, value] : page->headers) {
       soup_message_headers_append(headers, name.c_str(), value.c_str());
     }
-    GBytes* bytes = g_bytes_new(page->body.data(), page->body.size());
+    // The bytes are read where they are kept, held until WebKit is done with them.
+    const std::string& body = *page->body;
+    GBytes* bytes = g_bytes_new_with_free_func(
+        body.data(), body.size(),
+        [](gpointer held) { delete static_cast<std::shared_ptr<const std::string>*>(held); },
+        new std::shared_ptr<const std::string>(page->body));
     GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
     WebKitURISchemeResponse* response =
-        webkit_uri_scheme_response_new(stream, static_cast<gint64>(page->body.size()));
+        webkit_uri_scheme_response_new(stream, static_cast<gint64>(body.size()));
     webkit_uri_scheme_response_set_content_type(response, page->content_type.c_str());
     webkit_uri_scheme_response_set_status(response, 200, "OK");
     webkit_uri_scheme_response_set_http_headers(response, headers);
@@ -459,7 +464,7 @@ class WindowBackend final : public Backend {
     g_object_unref(chooser);
     if (!target) return;
     std::thread([this, target = *target, body = std::move(page->body)] {
-      auto saved = write_copy(target, body);
+      auto saved = write_copy(target, *body);
       if (!saved) {
         run_on_main([this, text = saved.error()] { show_save_failure(text); });
       }
