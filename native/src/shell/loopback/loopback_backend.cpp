@@ -153,6 +153,10 @@ class LoopbackBackend final : public Backend {
   void emit(const std::string& event, const Json& payload) override {
     events_.push(event, payload);
   }
+  bool emit_if_room(const std::string& event, const Json& payload) override {
+    return events_.offer(event, payload);
+  }
+  bool events_have_room() override { return events_.has_room(); }
 
   // The browser opens the address itself once the permission check has passed.
   void open_url(const std::string&, Responder responder) override { responder.ok(nullptr); }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -23,6 +24,7 @@
 #include "shell/bridge/rows_frame.h"
 #include "shell/bridge/sent_parts.h"
 #include "shell/pages/serve_page.h"
+#include "shell/unsent_events.h"
 #include "shell/window/window_icon.h"
 #ifdef OVL_TEST_HOOKS
 #include "shell/window/window_test_channel.h"
@@ -92,13 +94,14 @@ class WindowBackend final : public Backend {
   }
 
   void emit(const std::string& event, const Json& payload) override {
-    const Json args = Json::array({event, payload});
-    const std::string script = "window.__OVL_EVENTS__ && window.__OVL_EVENTS__(..." +
-                               args.dump(-1, ' ', false, Json::error_handler_t::replace) + ");";
-    run_on_main([this, script] {
-      webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr,
-                                          nullptr, nullptr);
-    });
+    send_event(event, payload, false);
+  }
+  bool emit_if_room(const std::string& event, const Json& payload) override {
+    return send_event(event, payload, true);
+  }
+  bool events_have_room() override {
+    std::lock_guard lock(unsent_mutex_);
+    return unsent_.fits(0);
   }
 
   void open_url(const std::string& url, Responder responder) override {
@@ -440,6 +443,41 @@ class WindowBackend final : public Backend {
     self->save_page_file(path);
   }
 
+  // An event is the page's until WebKit has run its script there: a page too
+  // busy to run them leaves them waiting, and they count against the room.
+  bool send_event(const std::string& event, const Json& payload, bool refusable) {
+    const Json args = Json::array({event, payload});
+    std::string script = "window.__OVL_EVENTS__ && window.__OVL_EVENTS__(..." +
+                         args.dump(-1, ' ', false, Json::error_handler_t::replace) + ");";
+    const std::size_t size = script.size();
+    {
+      std::lock_guard lock(unsent_mutex_);
+      if (refusable && !unsent_.fits(size)) return false;
+      unsent_.add(size);
+    }
+    run_on_main([this, script = std::move(script), size] {
+      struct Sent {
+        WindowBackend* backend;
+        std::size_t size;
+      };
+      webkit_web_view_evaluate_javascript(
+          view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
+          [](GObject* view, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<Sent> sent(static_cast<Sent*>(data));
+            GError* error = nullptr;
+            if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view),
+                                                                             result, &error)) {
+              g_object_unref(value);
+            }
+            g_clear_error(&error);
+            std::lock_guard lock(sent->backend->unsent_mutex_);
+            sent->backend->unsent_.remove(sent->size);
+          },
+          new Sent{this, size});
+    });
+    return true;
+  }
+
   // Main thread: the save dialog, named as the file is; the file is written
   // off this thread, and a failure is shown with the system's words.
   void save_page_file(const std::string& path) {
@@ -588,6 +626,8 @@ class WindowBackend final : public Backend {
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   std::optional<int> exit_code_;
+  std::mutex unsent_mutex_;  // emits come from any thread
+  UnsentEvents unsent_;
   bool closing_ = false;
   guint close_timer_ = 0;
 };
