@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/json.h"
 #include "base/result.h"
@@ -16,6 +17,9 @@ inline constexpr size_t kJsonReadPadding = 64;
 // The text must stay alive only for the call. The failure is the reader's own
 // description of what is wrong.
 Result<Json> read_json(const std::string& text);
+// The same, of text that may be read up to kJsonReadPadding bytes past its end
+// when `padded` says so: it is then read where it lies, not copied.
+Result<Json> read_json(std::string_view text, bool padded);
 
 // The JSON text of a value, as compact as dump() makes it; text that is not
 // valid UTF-8 is written with U+FFFD in its place. Plain text, such as base64,

@@ -1,6 +1,6 @@
 #include "store/state_rows.h"
 
-#include <set>
+#include <algorithm>
 
 #include "base/unicode_text.h"
 
@@ -22,19 +22,22 @@ Result<std::string> column_as_text(const sql::Statement& stmt, int col, const ch
 }
 
 // Deletes every stored row but those named; each of them must be stored, or
-// the page's picture of the saved rows is not what is on disk.
+// the page's picture of the saved rows is not what is on disk. The names are
+// looked up where they lie, sorted: a household may keep a million rows.
 Result<void> delete_all_but(sql::Connection& conn, const std::vector<std::string_view>& keep) {
-  std::set<std::string_view> kept(keep.begin(), keep.end());
+  std::vector<std::string_view> kept(keep);
+  std::sort(kept.begin(), kept.end());
+  kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
   std::vector<std::string> gone;
   std::size_t found = 0;
   {
     auto stmt = OVL_TRY(conn.prepare("SELECT key FROM ovl_store"));
     while (OVL_TRY(stmt.step())) {
-      std::string key = stmt.column_text(0);
-      if (kept.count(key)) {
+      const std::string_view key = stmt.column_view(0);
+      if (std::binary_search(kept.begin(), kept.end(), key)) {
         ++found;
       } else {
-        gone.push_back(std::move(key));
+        gone.emplace_back(key);
       }
     }
   }

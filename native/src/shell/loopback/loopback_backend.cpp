@@ -257,7 +257,7 @@ class LoopbackBackend final : public Backend {
       invoke.payload.kind = Payload::Kind::kBytes;
       invoke.payload.bytes = std::move(request.body);
     } else if (type == kRowsType) {
-      auto framed = read_command_frame(request.body);
+      auto framed = read_command_frame(request.body, request.body.capacity() - request.body.size());
       std::string().swap(request.body);
       if (!framed) return respond(error_reply(400, framed.error()));
       invoke.payload = std::move(framed->payload);
