@@ -3,11 +3,10 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
-import { Worker } from 'node:worker_threads';
-import { BUILD, dataFolder, pageFiles, startProgram } from './program.mjs';
+import { keyedAnswerTime, keylessFetchers, largestPageFile, medianAnswerTime } from './keyless-load.mjs';
+import { dataFolder, startProgram } from './program.mjs';
 
 let program;
 before(async () => {
@@ -115,28 +114,6 @@ test('a body whose framing is wrong runs nothing; text that is not UTF-8 gets a 
   assert.deepEqual((await program.invoke('load_state')).ok, []);
 });
 
-// A keyed command on a connection of its own, as a new tab's first request
-// comes: its answer's time in milliseconds. Fails when the connection is
-// refused or cut.
-function keyedAnswerTime() {
-  const started = performance.now();
-  return new Promise((resolve, reject) => {
-    const request = http.request({
-      host: '127.0.0.1', port: program.port, path: '/ipc/app_version', method: 'POST', agent: false,
-      headers: { 'X-Ovl-Key': program.key, 'Content-Length': 0 },
-    }, (res) => {
-      let text = '';
-      res.on('data', (d) => { text += d; });
-      res.on('end', () => {
-        if (text !== '{"ok":"0.8.4"}') return reject(new Error(`the command answered ${res.statusCode} ${text}`));
-        resolve(performance.now() - started);
-      });
-    });
-    request.on('error', reject);
-    request.end();
-  });
-}
-
 test('commands answer within a second while 600 keyless clients trickle chunked GETs and 600 trickle their heads', async () => {
   const sockets = [];
   const refusals = [];
@@ -150,7 +127,7 @@ test('commands answer within a second while 600 keyless clients trickle chunked 
     sockets.push(socket);
   });
   const answersWithinASecond = async () => {
-    const ms = await keyedAnswerTime();
+    const ms = await keyedAnswerTime(program);
     assert.ok(ms < 1000, `a command took ${Math.round(ms)} ms`);
   };
   // A byte at a time for as long as the test goes on.
@@ -174,38 +151,16 @@ test('commands answer within a second while 600 keyless clients trickle chunked 
   }
 });
 
-const median = (list) => [...list].sort((a, b) => a - b)[list.length >> 1];
-
-async function medianAnswerTime() {
-  const times = [];
-  for (let i = 0; i < 25; i++) times.push(await keyedAnswerTime());
-  return median(times);
-}
-
-// Each client on a thread of its own, so that reading 2 MB again and again
-// does not hold up this thread's own timing.
-const FETCHER = `
-const { parentPort, workerData } = require('node:worker_threads');
-(async () => {
-  for (let fetched = 0; ; fetched++) {
-    await (await fetch(workerData)).arrayBuffer();
-    if (fetched === 0) parentPort.postMessage('fetched');
-  }
-})().catch(() => {});
-`;
-
 test('eight keyless clients fetching the largest page file over and over hold up no command', async () => {
-  const size = (file) => fs.statSync(path.join(BUILD, 'page', file)).size;
-  const largest = pageFiles().reduce((a, b) => (size(b) > size(a) ? b : a));
-  const idle = await medianAnswerTime();
-  const fetchers = Array.from({ length: 8 }, () => new Worker(FETCHER, { eval: true, workerData: program.origin + largest }));
+  const idle = await medianAnswerTime(program);
+  const fetchers = await keylessFetchers(program.origin + largestPageFile(), 8);
   try {
-    await Promise.all(fetchers.map((worker) => new Promise((resolve) => worker.once('message', resolve))));
-    const busy = await medianAnswerTime();
-    // Generous for a loaded machine: unpacking the file for every request made
-    // each command wait a hundred times its idle time.
+    const busy = await medianAnswerTime(program);
+    // Generous for a loaded machine (bench/loopback-load.mjs measures the
+    // goal): unpacking the file for every request made each command wait a
+    // hundred times its idle time.
     assert.ok(busy < 5 * idle + 20, `${Math.round(busy)} ms a command while the file is fetched, ${Math.round(idle)} ms idle`);
   } finally {
-    await Promise.all(fetchers.map((worker) => worker.terminate()));
+    await fetchers.stop();
   }
 });
