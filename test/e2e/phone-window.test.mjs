@@ -12,15 +12,21 @@ import path from 'node:path';
 import { phoneResources, readQr, sendText, stopsAnswering } from './phone-link.mjs';
 import { windowWithPatient } from './window.mjs';
 
-test('in the window, the code on the screen is the link, what is sent to it fills the form, an idle close and Turn Off end it', async (t) => {
+// A window on a statement's entry form with Use My Phone on: the window and the link shown.
+async function windowWithLink(t) {
   const resources = phoneResources();
   t.after(() => resources.remove());
   const win = await windowWithPatient(t, resources.env);
   await win.evaluate("OVL_ENTRY.start('statement'); return true");
   await win.waitFor("return !!document.querySelector('#entry-root')");
   await win.evaluate("document.querySelector('#entry-root [data-entry-action=\"phone\"]').click(); return true");
+  await win.waitFor("return !!document.querySelector('#entry-phone .entry-phone-steps small strong')");
+  return { win, link: await win.evaluate("return document.querySelector('#entry-phone .entry-phone-steps small strong').textContent") };
+}
+
+test('in the window, the code on the screen is the link, what is sent to it fills the form, an idle close and Turn Off end it', async (t) => {
+  const { win, link } = await windowWithLink(t);
   await win.waitFor("const code = document.querySelector('#entry-phone img.qr'); return !!code && code.complete && code.naturalWidth > 0");
-  const link = await win.evaluate("return document.querySelector('#entry-phone .entry-phone-steps small strong').textContent");
   assert.match(link, /^http:\/\/127\.0\.0\.1:\d+\/\?k=[0-9a-f]{24}$/);
   assert.deepEqual(await win.evaluate("const r = document.querySelector('#entry-phone img.qr').getBoundingClientRect(); return [r.width, r.height]"), [200, 200]);
   const screen = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-qr-')), 'screen.png');
@@ -65,14 +71,7 @@ const FULL = 'Ovalune on the computer is full: it has not taken in what you sent
   + 'Ovalune is open on the computer, then send this again.';
 
 test('in the window, texts the page has not yet run stop at their room; once it runs them the panel says so and texts go again', async (t) => {
-  const resources = phoneResources();
-  t.after(() => resources.remove());
-  const win = await windowWithPatient(t, resources.env);
-  await win.evaluate("OVL_ENTRY.start('statement'); return true");
-  await win.waitFor("return !!document.querySelector('#entry-root')");
-  await win.evaluate("document.querySelector('#entry-root [data-entry-action=\"phone\"]').click(); return true");
-  await win.waitFor("return !!document.querySelector('#entry-phone .entry-phone-steps small strong')");
-  const link = await win.evaluate("return document.querySelector('#entry-phone .entry-phone-steps small strong').textContent");
+  const { win, link } = await windowWithLink(t);
 
   // The page's process is held still, as a page stuck in a long task is,
   // while the phone sends: the events it is sent wait.
