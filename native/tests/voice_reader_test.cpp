@@ -119,12 +119,19 @@ TEST_F(VoiceReader, RunsTheProgramWithTheCommandLineAndDeletesTheRecording) {
 }
 
 TEST_F(VoiceReader, ReportsFailuresAndHoldsTheProgramToItsLimit) {
-  const std::pair<std::string, std::string> cases[] = {
+  // Only the program that sleeps meets the short time limit; the others end
+  // on their own or at their output's limit, however busy the machine is.
+  struct Case {
+    std::string body;
+    std::string message;
+    std::chrono::milliseconds limit = 60s;
+  };
+  const Case cases[] = {
       {"for i in 1 2 3 4 5 6 7 8 9 10; do echo \"line $i\" >&2; done; exit 1",
        "The voice reader stopped with an error: line 5 line 6 line 7 line 8 line 9 line 10"},
       {"exit 3", "The voice reader stopped with an error: "},
       {"kill -SEGV $$", "The voice reader stopped with an error: SIGSEGV"},
-      {"sleep 30", std::string(kTookTooLong)},
+      {"sleep 30", std::string(kTookTooLong), 500ms},
       // Output past its limit stops the program at once, on either stream.
       {"yes flood", std::string(kWroteTooMuch)},
       {"yes flood >&2", std::string(kWroteTooMuch)},
@@ -133,9 +140,9 @@ TEST_F(VoiceReader, ReportsFailuresAndHoldsTheProgramToItsLimit) {
        "for i in 1 2 3 4 5 6 7 8; do echo \"line $i\" >&2; done; exit 1",
        "The voice reader stopped with an error: line 3 line 4 line 5 line 6 line 7 line 8"},
   };
-  for (const auto& [body, message] : cases) {
+  for (const auto& [body, message, limit] : cases) {
     auto paths = stand_in(body);
-    EXPECT_EQ(run_recognizer(paths, wav(), "", 500ms).error(), message) << body;
+    EXPECT_EQ(run_recognizer(paths, wav(), "", limit).error(), message) << body;
     EXPECT_EQ(recordings_left(), 0u) << body;
   }
   RecognizerPaths missing = stand_in("");
