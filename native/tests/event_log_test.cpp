@@ -71,5 +71,28 @@ TEST(EventLog, EventsAlreadySentGoOldestFirstPastTheBudgetAndTheOthersStay) {
   EXPECT_EQ(Json::parse(poll_reply(log, 0))["next"], 4);
 }
 
+// With no poll taking them, offered events stop at the room (one alone always
+// fits); what the program promised is kept whatever the room, and none of it
+// is dropped before a poll has had it.
+TEST(EventLog, OfferedEventsWaitOnlyWithinTheRoomAndNoUnsentEventIsDropped) {
+  EventLog log(1000, 1000);
+  const auto text = [](size_t size) { return Json{{"text", std::string(size, 'a')}}; };
+  EXPECT_TRUE(log.offer("phone-item", text(1500)));
+  EXPECT_FALSE(log.has_room());
+  EXPECT_FALSE(log.offer("phone-item", text(10)));
+  log.push("phone-full", Json::object());
+  EXPECT_EQ(Json::parse(poll_reply(log, 0))["events"].size(), 2u);
+  EXPECT_TRUE(log.has_room());
+  EXPECT_TRUE(log.offer("phone-item", text(400)));
+  EXPECT_TRUE(log.offer("phone-item", text(400)));
+  EXPECT_FALSE(log.offer("phone-item", text(400)));
+
+  for (size_t i = 0; i < UnsentEvents::kCount + 10; ++i) log.push("backup-progress", Json(i));
+  EXPECT_FALSE(log.offer("phone-item", text(1)));
+  const Json reply = Json::parse(poll_reply(log, 2));
+  EXPECT_EQ(reply["events"].size(), UnsentEvents::kCount + 12);
+  EXPECT_EQ(reply["events"][0]["payload"]["text"].get<std::string>().size(), 400u);
+}
+
 }  // namespace
 }  // namespace ovl::shell

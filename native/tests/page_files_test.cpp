@@ -32,7 +32,7 @@ TEST(PageFiles, UnknownPathsAndQueriesResolveAsTheShellServesThem) {
   }
   auto index = pages::resolve(table, "/index.html");
   EXPECT_EQ(index->content_type, "text/html; charset=utf-8");
-  EXPECT_NE(index->body.find("<!DOCTYPE html>"), std::string::npos);
+  EXPECT_NE(index->body->find("<!DOCTYPE html>"), std::string::npos);
 }
 
 TEST(Policy, HashesWidenScriptSrcAndANonceOnlyWherePlaceholdersStand) {

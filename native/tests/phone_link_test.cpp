@@ -96,12 +96,19 @@ Answer request(const std::string& url, const char* method = "GET",
 class PhoneLink : public ::testing::Test {
  protected:
   void SetUp() override {
+    PageEvents page{[this](const std::string& event, const Json& payload) {
+                      std::lock_guard lock(mutex);
+                      (event == "phone-item" ? items : notices).push_back(payload);
+                    },
+                    [this](const std::string&, const Json& payload) {
+                      std::lock_guard lock(mutex);
+                      if (!room) return false;
+                      items.push_back(payload);
+                      return true;
+                    },
+                    [this] { return room.load(); }};
     auto opened = PhoneSession::open(
-        "127.0.0.1",
-        [this](const Json& item) {
-          std::lock_guard lock(mutex);
-          items.push_back(item);
-        },
+        "127.0.0.1", std::move(page),
         [](const std::string& recording) {
           return recording.size() == 100 ? PhoneSession::Heard{"", 0, "The voice reader failed."}
                                          : PhoneSession::Heard{"charge 125", 2.36, ""};
@@ -128,6 +135,8 @@ class PhoneLink : public ::testing::Test {
   std::string base;
   std::mutex mutex;
   std::vector<Json> items;
+  std::vector<Json> notices;  // phone-full
+  std::atomic<bool> room = true;
   std::atomic<bool> idled = false;
 };
 
@@ -245,8 +254,11 @@ TEST_F(PhoneLink, ARequestLineWithoutTheKeyEndsItsConnectionThere) {
 
 TEST(PhoneLinkLimits, AHeadComesWholeInTimeAndNoAddressHoldsMoreThanItsShare) {
   auto opened = PhoneSession::open(
-      "127.0.0.1", [](const Json&) {}, [](const std::string&) { return PhoneSession::Heard{}; },
-      [](const std::string&) {}, LinkTiming{.head = 800ms});
+      "127.0.0.1",
+      PageEvents{[](const std::string&, const Json&) {},
+                 [](const std::string&, const Json&) { return true; }, [] { return true; }},
+      [](const std::string&) { return PhoneSession::Heard{}; }, [](const std::string&) {},
+      LinkTiming{.head = 800ms});
   ASSERT_TRUE(opened) << opened.error();
   const auto& session = *opened;
   const uint16_t port = session->port();
@@ -304,6 +316,28 @@ TEST_F(PhoneLink, TextIsSentTrimmedWithinItsLimit) {
   auto refused = request(with_key("/text"), "POST", &over);
   EXPECT_EQ(refused.status, 413);
   EXPECT_EQ(refused.body, "That text is too long to send at once. Send it in smaller parts.");
+}
+
+// The page has not taken what came before: the phone is told to send again,
+// the page hears of it once, and what was already taken stays.
+TEST_F(PhoneLink, WhileThePageIsFullTextsAndRecordingsAreTurnedAwayAndThePageToldOnce) {
+  const std::string words = "charge 125";
+  ASSERT_EQ(request(with_key("/text"), "POST", &words).status, 200);
+  room = false;
+  const std::string recording(200, 'R');
+  for (const auto& [path, body] :
+       {std::pair{"/text", &words}, std::pair{"/audio", &recording}, std::pair{"/text", &words}}) {
+    auto refused = request(with_key(path), "POST", body);
+    EXPECT_EQ(refused.status, 503) << path;
+    EXPECT_EQ(refused.body, kProgramFull) << path;
+  }
+  room = true;
+  EXPECT_EQ(request(with_key("/text"), "POST", &words).status, 200);
+  room = false;
+  EXPECT_EQ(request(with_key("/text"), "POST", &words).status, 503);
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(items.size(), 2u);
+  EXPECT_EQ(notices.size(), 2u) << "once per time the page fills";
 }
 
 TEST_F(PhoneLink, RecordingsAreCheckedThenTurnedIntoWordsInOrder) {

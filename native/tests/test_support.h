@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <mutex>
@@ -48,6 +49,13 @@ class FakeApp final : public shell::AppHandle {
     }
     if (on_event) on_event(event);
   }
+  // Takes an event while `room` holds.
+  bool emit_if_room(const std::string& event, const Json& payload) override {
+    if (!room) return false;
+    emit(event, payload);
+    return true;
+  }
+  bool events_have_room() override { return room; }
   StopSignal& stop_signal() override { return stop_; }
   // Links open and dialogs answer at once, as a user who cancels would.
   void open_url(const std::string&, shell::Responder responder) override { responder.ok(nullptr); }
@@ -60,6 +68,7 @@ class FakeApp final : public shell::AppHandle {
   std::vector<std::pair<std::string, Json>> events;
   // Called on the emitting thread after each event; set before any command runs.
   std::function<void(const std::string& event)> on_event;
+  std::atomic<bool> room = true;
 
  private:
   std::filesystem::path data_dir_;

@@ -120,13 +120,18 @@ TEST_F(VoiceReader, RunsTheProgramWithTheCommandLineAndDeletesTheRecording) {
 }
 
 TEST_F(VoiceReader, ReportsFailuresAndHoldsTheProgramToItsLimit) {
-  // Only the program that never ends meets the short limit: on a busy
-  // machine the others may take longer than it to write what they write.
-  const std::tuple<std::string, std::string, std::chrono::milliseconds> cases[] = {
+  // Only the program that sleeps meets the short time limit; the others end
+  // on their own or at their output's limit, however busy the machine is.
+  struct Case {
+    std::string body;
+    std::string message;
+    std::chrono::milliseconds limit = 60s;
+  };
+  const Case cases[] = {
       {"for i in 1 2 3 4 5 6 7 8 9 10; do echo \"line $i\" >&2; done; exit 1",
-       "The voice reader stopped with an error: line 5 line 6 line 7 line 8 line 9 line 10", 60s},
-      {"exit 3", "The voice reader stopped with an error: ", 60s},
-      {"kill -SEGV $$", "The voice reader stopped with an error: SIGSEGV", 60s},
+       "The voice reader stopped with an error: line 5 line 6 line 7 line 8 line 9 line 10"},
+      {"exit 3", "The voice reader stopped with an error: "},
+      {"kill -SEGV $$", "The voice reader stopped with an error: SIGSEGV"},
       {"sleep 30", std::string(kTookTooLong), 500ms},
       // Output past its limit stops the program at once, on either stream.
       {"yes flood", std::string(kWroteTooMuch), 60s},

@@ -10,7 +10,7 @@ function installEntryListeners() {
   document.addEventListener('dragend', clearDropHover);
 }
 
-window.OVL_ENTRY = Object.freeze({ start, isOpen, dirty, cancel, reopen, phoneItem, phoneClosed });
+window.OVL_ENTRY = Object.freeze({ start, isOpen, dirty, cancel, reopen, phoneItem, phoneClosed, phoneFull });
 
 // Only in the page: unit tests load this script without a document.
 if (typeof document === 'object' && document && typeof document.addEventListener === 'function') installEntryListeners();

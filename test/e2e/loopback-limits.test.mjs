@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
+import { keyedAnswerTime, keylessFetchers, largestPageFile, medianAnswerTime } from './keyless-load.mjs';
 import { dataFolder, startProgram } from './program.mjs';
 
 let program;
@@ -111,4 +112,55 @@ test('a body whose framing is wrong runs nothing; text that is not UTF-8 gets a 
     assert.deepEqual(await answer.json(), { err: `The rows sent with the command could not be read: ${why}.` });
   }
   assert.deepEqual((await program.invoke('load_state')).ok, []);
+});
+
+test('commands answer within a second while 600 keyless clients trickle chunked GETs and 600 trickle their heads', async () => {
+  const sockets = [];
+  const refusals = [];
+  const connect = (first) => new Promise((resolve) => {
+    const socket = net.connect(program.port, '127.0.0.1');
+    let answer = '';
+    socket.on('data', (d) => { answer += d; });
+    socket.on('error', () => {});
+    socket.on('connect', () => { socket.write(first); resolve(); });
+    socket.on('close', () => { refusals.push(answer); resolve(); });
+    sockets.push(socket);
+  });
+  const answersWithinASecond = async () => {
+    const ms = await keyedAnswerTime(program);
+    assert.ok(ms < 1000, `a command took ${Math.round(ms)} ms`);
+  };
+  // A byte at a time for as long as the test goes on.
+  const trickle = setInterval(() => {
+    for (const socket of sockets) if (!socket.destroyed) socket.write('1');
+  }, 1000);
+  try {
+    // A few at a time, each few taken in (a command answered behind them)
+    // before the next, as clients that come one after another are.
+    const chunked = `GET /index.html HTTP/1.1\r\n${host()}Transfer-Encoding: chunked\r\n\r\n1`;
+    for (let wave = 0; wave < 120; wave++) {
+      await Promise.all(Array.from({ length: 5 }, () => connect(chunked)));
+      await answersWithinASecond();
+    }
+    await Promise.all(Array.from({ length: 600 }, () => connect('GET /index.html HTTP/1.1\r\n')));
+    for (let i = 0; i < 5; i++) await answersWithinASecond();
+    assert.ok(refusals.some((answer) => answer.startsWith('HTTP/1.1 400')), 'a GET with a body is refused');
+  } finally {
+    clearInterval(trickle);
+    for (const socket of sockets) socket.destroy();
+  }
+});
+
+test('eight keyless clients fetching the largest page file over and over hold up no command', async () => {
+  const idle = await medianAnswerTime(program);
+  const fetchers = await keylessFetchers(program.origin + largestPageFile(), 8);
+  try {
+    const busy = await medianAnswerTime(program);
+    // Generous for a loaded machine (bench/loopback-load.mjs measures the
+    // goal): unpacking the file for every request made each command wait a
+    // hundred times its idle time.
+    assert.ok(busy < 5 * idle + 20, `${Math.round(busy)} ms a command while the file is fetched, ${Math.round(idle)} ms idle`);
+  } finally {
+    await fetchers.stop();
+  }
 });

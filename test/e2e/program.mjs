@@ -15,6 +15,14 @@ export const ROOT = path.join(path.dirname(fileURLToPath(import.meta.url)), '..'
 export const BUILD = path.resolve(ROOT, process.env.OVL_BUILD_DIR || 'build-test');
 export const BINARY = path.join(BUILD, 'ovalune');
 
+// Every file the page folder holds, as paths from the page's root ("vendor/x.js").
+export function pageFiles() {
+  const root = path.join(BUILD, 'page');
+  return fs.readdirSync(root, { recursive: true, withFileTypes: true })
+    .filter((e) => e.isFile() && !e.name.startsWith('.'))
+    .map((e) => path.relative(root, path.join(e.parentPath ?? e.path, e.name)));
+}
+
 export function freshHome() {
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-e2e-'));
   return { root: home, data: path.join(home, 'data'), cache: path.join(home, 'cache') };

@@ -4,6 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
 import path from 'node:path';
 import { createPassword, dataFolder, passRightsScreen, sharedBrowser, startProgram } from './program.mjs';
 import { openWatched, storedRows } from './records.mjs';
@@ -61,4 +62,38 @@ test('an edit of one patient writes that patient\'s row, and the shared row only
     .map(([id, household]) => ({ key: `household:${id}`, data: JSON.stringify(household) })));
   assert.deepEqual(storedRows(program.home).filter((r) => r.key !== 'global'), households);
   assert.deepEqual(problems, []);
+});
+
+// A save names the rows it leaves as they are in `keep`: a household of a
+// million stored rows costs the program a small multiple of the save's body.
+test('a save that keeps a million stored rows holds the program within eight times its body', async (t) => {
+  const program = await startProgram();
+  t.after(() => program.stop());
+  await program.invoke('set_password', { password: 'river stone', hint: '' });
+  const count = 1_000_000;
+  sql(program.home, `WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ${count})
+    INSERT INTO ovl_store (key, data, updated_at) SELECT 'household:' || (1712345678900 + i), '{}', '${OLD}' FROM n;
+    INSERT INTO ovl_store (key, data, updated_at) VALUES ('global', '{}', '${OLD}');`);
+  const keep = Array.from({ length: count }, (_, i) => `household:${1712345678901 + i}`);
+  const global = '{"profiles":[]}';
+  // As the page sends it (rows as they are after their list), and as JSON.
+  const bodies = [
+    ['application/x-ovl-rows', `ovl-rows:${JSON.stringify({ args: { keep }, rows: [['global', global.length]] })}\n${global}`],
+    ['application/json', JSON.stringify({ rows: [{ key: 'global', data: global }], keep })],
+  ];
+  const status = `/proc/${program.child.pid}/status`;
+  const kb = (name) => Number(new RegExp(`${name}:\\s+(\\d+)`).exec(fs.readFileSync(status, 'utf8'))[1]);
+  for (const [type, body] of bodies) {
+    fs.writeFileSync(`/proc/${program.child.pid}/clear_refs`, '5'); // the peak from here on
+    const before = kb('VmRSS');
+    const res = await fetch(`${program.origin}ipc/save_state`, {
+      method: 'POST', body, headers: { 'X-Ovl-Key': program.key, 'Content-Type': type },
+    });
+    assert.equal(await res.text(), '{"ok":null}');
+    const grownMb = (kb('VmHWM') - before) / 1024;
+    const bodyMb = body.length / (1 << 20);
+    assert.ok(grownMb < 8 * bodyMb, `${type}: ${Math.round(grownMb)} MB for a body of ${Math.round(bodyMb)} MB`);
+  }
+  assert.equal(sql(program.home, 'SELECT count(*) FROM ovl_store'), String(count + 1));
+  assert.deepEqual(written(program.home), ['global']);
 });

@@ -1,9 +1,7 @@
 // The loopback browser shell: page files, their policy, and the bridge.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
-import { BUILD, launchBrowser, openPage, startProgram } from './program.mjs';
+import { launchBrowser, openPage, pageFiles, startProgram } from './program.mjs';
 
 let program;
 let browser;
@@ -16,17 +14,7 @@ after(async () => {
   await program?.stop();
 });
 
-const pageScripts = () => {
-  const found = [];
-  const walk = (dir) => {
-    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
-      if (e.isDirectory()) walk(path.join(dir, e.name));
-      else if (e.name.endsWith('.js')) found.push(e.name);
-    }
-  };
-  walk(path.join(BUILD, 'page'));
-  return found;
-};
+const pageScripts = () => pageFiles().filter((file) => file.endsWith('.js'));
 
 test('page files are served with the policy, and unknown paths get the main page', async () => {
   const index = await fetch(`${program.origin}index.html`);

@@ -2,7 +2,7 @@
 // each test on a fresh data folder.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, startProgram, welcomePage } from './program.mjs';
+import { launchBrowser, pageFiles, startProgram, welcomePage } from './program.mjs';
 import { loadOutcome, plantRows, storedRows, watchCommands } from './records.mjs';
 
 let browser;
@@ -91,28 +91,38 @@ test('saves from the page replace the stored rows, newest model last', async () 
   await program.stop();
 });
 
+// A tab of its own on the program, unlocked, its records loaded.
+async function unlockedTab(program) {
+  const { page } = await open(program);
+  await outcome(page);
+  return page;
+}
+
+const addLink = (page, name) => page.evaluate(async (linkName) => {
+  OVL_TEST.model().resources.push({ name: linkName, url: 'https://example.org' });
+  OVL_TEST.save();
+  await OVL_STORE.flush();
+}, name);
+
+const savedLinks = (program) => JSON.parse(storedRows(program.home).find((r) => r.key === 'global').data).resources.map((r) => r.name);
+
+// The older tab is told, and what it sent is not on disk.
+async function refusedAsOlder(page) {
+  await page.waitForSelector('#modal-body h2:text("Your Last Change Was Not Saved")');
+  assert.match(await page.innerText('#modal-body'), /Ovalune is open in a newer tab, so this tab's changes were not saved/);
+}
+
 test('with two tabs open, the older one cannot save over what the newer one saved', async () => {
   const program = await startProgram();
   await program.invoke('set_password', { password: 'six chars', hint: '' });
-  const unlocked = async () => {
-    const { page } = await open(program);
-    await outcome(page);
-    return page;
-  };
-  const older = await unlocked();
-  const newer = await unlocked();
-  const addLink = (page, name) => page.evaluate(async (linkName) => {
-    OVL_TEST.model().resources.push({ name: linkName, url: 'https://example.org' });
-    OVL_TEST.save();
-    await OVL_STORE.flush();
-  }, name);
+  const older = await unlockedTab(program);
+  const newer = await unlockedTab(program);
 
   await addLink(newer, 'Bob');
   await addLink(older, 'Cat');
-  await older.waitForSelector('#modal-body h2:text("Your Last Change Was Not Saved")');
-  assert.match(await older.innerText('#modal-body'), /Ovalune is open in a newer tab, so this tab's changes were not saved/);
+  await refusedAsOlder(older);
   assert.equal(await newer.innerText('#ovl-save-status'), 'Saved On This Computer');
-  const names = () => JSON.parse(storedRows(program.home).find((r) => r.key === 'global').data).resources.map((r) => r.name);
+  const names = () => savedLinks(program);
   assert.ok(names().includes('Bob') && !names().includes('Cat'), names().join(', '));
 
   // Reloaded, the older tab is the newest one and saves again.
@@ -148,5 +158,27 @@ test('a full disk keeps the change in the page; Try Again saves it once there is
   await page.waitForSelector('#ovl-save-status[data-state="saved"]');
   assert.match(storedRows(program.home).find((row) => row.key === 'global').data, /Kept Through A Full Disk/);
   await page.context().close();
+  await program.stop();
+});
+
+// Any web page the user visits can make the browser fetch the page files
+// without the key: each fetch of the bridge script names a new page.
+test('keyless fetches of every page file, a hundred each, neither stop the open tab saving nor a second tab taking over', async () => {
+  const program = await startProgram();
+  await program.invoke('set_password', { password: 'six chars', hint: '' });
+  const tab = await unlockedTab(program);
+  const files = ['__ovl/bridge.js', ...pageFiles()];
+  for (let round = 0; round < 100; round++) {
+    await Promise.all(files.map((file) => fetch(program.origin + file).then((res) => res.arrayBuffer())));
+  }
+  await addLink(tab, 'Ann');
+  assert.equal(await tab.innerText('#ovl-save-status'), 'Saved On This Computer');
+  assert.ok(savedLinks(program).includes('Ann'), savedLinks(program).join(', '));
+
+  const second = await unlockedTab(program);
+  await addLink(second, 'Bob');
+  await addLink(tab, 'Cat');
+  await refusedAsOlder(tab);
+  assert.deepEqual(savedLinks(program).filter((name) => ['Ann', 'Bob', 'Cat'].includes(name)), ['Ann', 'Bob']);
   await program.stop();
 });

@@ -24,13 +24,18 @@ async function appOver(handlers) {
   ctx.run(`D = { providers: ${JSON.stringify(practices)} }`);
   const items = [];
   const closed = [];
-  ctx.OVL_ENTRY = { phoneItem: (item) => items.push(plain(item)), phoneClosed: (payload) => closed.push(plain(payload)) };
-  return { ctx, bridge, calls, items, closed };
+  const full = [];
+  ctx.OVL_ENTRY = {
+    phoneItem: (item) => items.push(plain(item)),
+    phoneClosed: (payload) => closed.push(plain(payload)),
+    phoneFull: () => full.push(true),
+  };
+  return { ctx, bridge, calls, items, closed, full };
 }
 
-test('phoneStart tells the voice reader 60 names, subscribes once, and hands every item and idle close to the entry form', async () => {
+test('phoneStart tells the voice reader 60 names, subscribes once, and hands every item, idle close and full program to the entry form', async () => {
   const info = { url: 'http://127.0.0.1:5000/?k=0123456789abcdef01234567', qr_svg: '<svg/>', ip: '127.0.0.1', port: 5000 };
-  const { ctx, bridge, calls, items, closed } = await appOver({ phone_start: () => info, phone_stop: () => null });
+  const { ctx, bridge, calls, items, closed, full } = await appOver({ phone_start: () => info, phone_stop: () => null });
   assert.deepEqual(plain(await ctx.phoneStart()), info);
   await ctx.phoneStart();
   const starts = calls.filter((call) => call.name === 'phone_start');
@@ -45,6 +50,9 @@ test('phoneStart tells the voice reader 60 names, subscribes once, and hands eve
   assert.deepEqual(items, [{ kind: 'text', text: 'code 99214', seconds: 0, error: '' }]);
   await bridge.deliver('phone-closed', { url: info.url });
   assert.deepEqual(closed, [{ url: info.url }]);
+  assert.equal(bridge.listening('phone-full'), 1);
+  await bridge.deliver('phone-full', {});
+  assert.equal(full.length, 1);
   assert.equal(await ctx.phoneStop(), null);
   assert.deepEqual(calls.at(-1), { name: 'phone_stop', args: undefined });
 });
@@ -193,6 +201,19 @@ test('a recording the computer could not read goes to the log when it is on show
   local.phoneItem({ ...failed, error: '<b>no model</b>' });
   assert.equal(log.innerHTML, '<div class="callout warn">A recording arrived from the phone, but: &lt;b&gt;no model&lt;/b&gt;</div>');
   assert.equal(phone.hidden, false);
+  assert.equal(local.run('E.dirty'), false, 'nothing came into the form');
+});
+
+test('the program being full goes to the log when it is on show, else to the speak panel\'s status', async () => {
+  const { local, log, starts } = formStandIn();
+  const full = /^Ovalune was full: this page had not yet taken in what your phone sent before/;
+  local.phoneFull();
+  assert.match(local.run('E.recStatus'), full);
+  const shown = local.phonePanel();
+  starts[0].resolve(info(5001));
+  await shown;
+  local.phoneFull();
+  assert.match(log.innerHTML, /^<div class="callout warn">Ovalune was full: /);
   assert.equal(local.run('E.dirty'), false, 'nothing came into the form');
 });
 

@@ -11,16 +11,24 @@ namespace {
 // Spare room at the end of write_json's text for the reply's envelope.
 constexpr size_t kEnvelopeRoom = 16;
 
+// Room is made for every member first: an object's members are held in a
+// vector of pairs with a const key, which growing copies, so a member added
+// to a full one would copy every member before it, a list of a million names
+// included.
 Json convert(simdjson::dom::element element) {
   switch (element.type()) {
     case simdjson::dom::element_type::OBJECT: {
+      const auto members = element.get_object().value_unsafe();
       Json object = Json::object();
-      for (auto [key, value] : element.get_object()) object[std::string(key)] = convert(value);
+      object.get_ref<Json::object_t&>().reserve(members.size());
+      for (auto [key, value] : members) object[std::string(key)] = convert(value);
       return object;
     }
     case simdjson::dom::element_type::ARRAY: {
+      const auto elements = element.get_array().value_unsafe();
       Json array = Json::array();
-      for (auto value : element.get_array()) array.push_back(convert(value));
+      array.get_ref<Json::array_t&>().reserve(elements.size());
+      for (auto value : elements) array.push_back(convert(value));
       return array;
     }
     case simdjson::dom::element_type::STRING:
@@ -50,11 +58,16 @@ bool is_plain(const std::string& text) {
 }  // namespace
 
 Result<Json> read_json(const std::string& text) {
+  // The string's own spare room may be enough for the parser to read past the end.
+  return read_json(std::string_view(text),
+                   text.capacity() - text.size() >= simdjson::SIMDJSON_PADDING);
+}
+
+Result<Json> read_json(std::string_view text, bool padded) {
   simdjson::dom::parser parser;
   simdjson::dom::element root;
   // The parser reads a little past the end; it copies the text into padded
-  // memory only when the string's own spare room is too small for that.
-  const bool padded = text.capacity() - text.size() >= simdjson::SIMDJSON_PADDING;
+  // memory only when it may not.
   if (parser.parse(text.data(), text.size(), !padded).get(root) == simdjson::SUCCESS) {
     return convert(root);
   }
@@ -69,7 +82,7 @@ Result<Json> read_json(const std::string& text) {
     return true;
   };
   try {
-    return Json::parse(text, within_depth);
+    return Json::parse(text.begin(), text.end(), within_depth);
   } catch (const std::exception& e) {
     return fail(e.what());
   }

@@ -17,6 +17,9 @@ inline constexpr size_t kJsonReadPadding = 64;
 // The text must stay alive only for the call. The failure is the reader's own
 // description of what is wrong.
 Result<Json> read_json(const std::string& text);
+// The same, of text that may be read up to kJsonReadPadding bytes past its end
+// when `padded` says so: it is then read where it lies, not copied.
+Result<Json> read_json(std::string_view text, bool padded);
 
 // The JSON text with every escape of a lone UTF-16 surrogate (what the page's
 // JSON.stringify writes for a text cut inside a character, such as a name cut

@@ -40,7 +40,12 @@ Reply start_link(Call& call, const std::string& prompt) {
                 "). Connect to your home Wi-Fi and try again.");
   }
   shell::AppHandle* app = &call.app();
-  auto emit = [app](const Json& item) { app->emit("phone-item", item); };
+  phone::PageEvents page{
+      [app](const std::string& event, const Json& payload) { app->emit(event, payload); },
+      [app](const std::string& event, const Json& payload) {
+        return app->emit_if_room(event, payload);
+      },
+      [app] { return app->events_have_room(); }};
   auto transcribe = [prompt](const std::string& wav) {
     auto heard = voice::transcribe_wav(wav, prompt);
     if (!heard) return phone::PhoneSession::Heard{"", 0, heard.error()};
@@ -62,7 +67,7 @@ Reply start_link(Call& call, const std::string& prompt) {
     closed["url"] = url;
     app->emit("phone-closed", closed);
   };
-  auto session = phone::PhoneSession::open(*address, emit, transcribe, on_idle, timing());
+  auto session = phone::PhoneSession::open(*address, page, transcribe, on_idle, timing());
   if (!session) return fail("Couldn't open the phone connection: " + session.error());
 
   const std::string url = link_url(*address, (*session)->port(), (*session)->token());

@@ -28,9 +28,10 @@ struct HttpServer::State {
   // One open connection, oldest first.
   struct Open {
     MHD_Connection* connection = nullptr;
-    int fd = -1;        // the server's; used on its own thread only
-    int own_fd = -1;    // a copy of it the head watch may shut down from its thread
-    bool busy = false;  // a request of it is being read or answered
+    int fd = -1;            // the server's; used on its own thread only
+    int own_fd = -1;        // a copy of it the head watch may shut down from its thread
+    bool busy = false;      // a request of it is being read or answered
+    bool closable = false;  // ... a request that may be cut past the cap
     bool closing = false;
     std::optional<Clock::time_point> head_due;
   };
@@ -55,6 +56,10 @@ struct HttpServer::State {
   void ended(MHD_Connection* connection);
   // The connection's head is in (true), or it is ready for the next one (false).
   void set_busy(MHD_Connection* connection, bool busy);
+  void set_closable(MHD_Connection* connection);
+  // With mutex held: past the cap, the oldest idle connections go, then the
+  // oldest answering a closable request; never `kept`.
+  void close_past_cap(MHD_Connection* kept);
   // On the server's thread: no more is read from the connection.
   void cut(MHD_Connection* connection);
   void watch_heads();
@@ -72,15 +77,22 @@ void HttpServer::State::started(MHD_Connection* connection, int fd) {
     entry.head_due = Clock::now() + head_time;
   }
   by_connection[connection] = open.insert(open.end(), entry);
+  close_past_cap(connection);
+  if (entry.head_due) head_watch_wake.notify_all();
+}
+
+void HttpServer::State::close_past_cap(MHD_Connection* kept) {
   std::size_t counted = 0;
   for (const auto& o : open) counted += o.closing ? 0 : 1;
-  for (auto it = open.begin(); counted > max_connections && it != open.end(); ++it) {
-    if (it->busy || it->closing || it->connection == connection) continue;
-    ::shutdown(it->fd, SHUT_RDWR);
-    it->closing = true;
-    --counted;
+  for (const bool busy_too : {false, true}) {
+    for (auto it = open.begin(); counted > max_connections && it != open.end(); ++it) {
+      if (it->closing || it->connection == kept) continue;
+      if (it->busy && !(busy_too && it->closable)) continue;
+      ::shutdown(it->fd, SHUT_RDWR);
+      it->closing = true;
+      --counted;
+    }
   }
-  if (entry.head_due) head_watch_wake.notify_all();
 }
 
 void HttpServer::State::ended(MHD_Connection* connection) {
@@ -97,11 +109,18 @@ void HttpServer::State::set_busy(MHD_Connection* connection, bool busy) {
   auto found = by_connection.find(connection);
   if (found == by_connection.end()) return;
   found->second->busy = busy;
+  found->second->closable = false;
   found->second->head_due.reset();
   if (!busy && head_time.count() > 0) {
     found->second->head_due = Clock::now() + head_time;
     head_watch_wake.notify_all();
   }
+}
+
+void HttpServer::State::set_closable(MHD_Connection* connection) {
+  std::lock_guard lock(mutex);
+  auto found = by_connection.find(connection);
+  if (found != by_connection.end()) found->second->closable = true;
 }
 
 void HttpServer::State::cut(MHD_Connection* connection) {
@@ -158,12 +177,16 @@ struct Exchange {
 };
 
 MHD_Result queue(MHD_Connection* connection, HttpResponse response) {
-  auto* body = new std::string(std::move(response.body));
+  // The reply holds its bytes until it is sent.
+  auto* held = new std::shared_ptr<const std::string>(
+      response.kept_body ? std::move(response.kept_body)
+                         : std::make_shared<const std::string>(std::move(response.body)));
+  const std::string& body = **held;
   MHD_Response* reply = MHD_create_response_from_buffer_with_free_callback_cls(
-      body->size(), body->data(), [](void* owned) { delete static_cast<std::string*>(owned); },
-      body);
+      body.size(), const_cast<char*>(body.data()),
+      [](void* owned) { delete static_cast<std::shared_ptr<const std::string>*>(owned); }, held);
   if (!reply) {
-    delete body;
+    delete held;
     return MHD_NO;
   }
   MHD_add_response_header(reply, "Content-Type", response.content_type.c_str());
@@ -224,6 +247,7 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
                               &exchange->request.query);
 
     Admission admission = state.admit(exchange->request);
+    if (admission.closable) state.set_closable(connection);
     if (admission.refusal) {
       exchange->queued = true;
       return queue(connection, std::move(*admission.refusal));

@@ -39,6 +39,9 @@ struct HttpResponse {
   int status = 200;
   std::string content_type = "text/plain; charset=utf-8";
   std::string body;
+  // Sent in place of `body` where it is given: bytes kept elsewhere (a page
+  // file) go out without a copy for every request.
+  std::shared_ptr<const std::string> kept_body;
   std::vector<std::pair<std::string, std::string>> headers;
 };
 
@@ -53,6 +56,10 @@ struct Admission {
   // Refused, but only once the body (within body_limit) has been read past and
   // dropped: a sender still sending gets the answer instead of a cut connection.
   std::optional<HttpResponse> after_body;
+  // A request anyone may make: past the cap, once no idle connection is left to
+  // close, its connection may be closed while it is answered (a client that
+  // never reads its answer must not hold a place).
+  bool closable = false;
 };
 
 class HttpServer {
@@ -75,7 +82,7 @@ class HttpServer {
     std::size_t head_limit = 16 * 1024;
     unsigned idle_seconds = 30;
     // Past this many, a new connection closes the oldest that is not in the
-    // middle of a request.
+    // middle of a request, else the oldest answering a closable one.
     unsigned max_connections = 512;
     unsigned per_address = 0;                // most connections from one address; 0: any
     std::chrono::milliseconds head_time{0};  // a request head must come whole within it; 0: any

@@ -55,12 +55,12 @@ Json phone_item(const std::string& kind, std::string text, double seconds,
   return item;
 }
 
-Result<std::unique_ptr<PhoneSession>> PhoneSession::open(const std::string& address, Emit emit,
-                                                         Transcribe transcribe, OnIdle on_idle,
-                                                         LinkTiming timing) {
+Result<std::unique_ptr<PhoneSession>> PhoneSession::open(const std::string& address,
+                                                         PageEvents page, Transcribe transcribe,
+                                                         OnIdle on_idle, LinkTiming timing) {
   std::unique_ptr<PhoneSession> session(new PhoneSession());
   session->token_ = OVL_TRY(random_hex(12));
-  session->emit_ = std::move(emit);
+  session->page_ = std::move(page);
   session->transcribe_ = std::move(transcribe);
   session->last_request_ = std::chrono::steady_clock::now();
   net::HttpServer::Options options;
@@ -101,6 +101,14 @@ std::shared_ptr<void> PhoneSession::hold_recording() {
   });
 }
 
+net::HttpResponse PhoneSession::full() {
+  if (!told_full_) {
+    told_full_ = true;
+    page_.send("phone-full", Json::object());
+  }
+  return reply(503, kProgramFull);
+}
+
 PhoneSession::~PhoneSession() {
   close();
   {
@@ -128,6 +136,18 @@ net::Admission PhoneSession::admit(const net::HttpRequest& head) {
   }
   const std::string_view path = path_of(head.target);
   if (head.method == "GET" && path == "/") return {};
+  const bool sends = head.method == "POST" && (path == "/text" || path == "/audio");
+  if (sends) {
+    std::lock_guard lock(mutex_);
+    if (!page_.has_room()) {
+      // Read past, not kept, so that the phone, still sending, gets the answer.
+      return {.body_limit = path == "/text" ? kMaxTextBytes : kMaxRecordingBytes,
+              .too_large = reply(413, path == "/text" ? kTextTooLong : kRecordingTooLong),
+              .after_body = full()};
+    }
+    // A recording's words will be sent whatever comes: it goes on from here.
+    if (path == "/audio") told_full_ = false;
+  }
   if (head.method == "POST" && path == "/text") {
     return {std::nullopt, kMaxTextBytes, reply(413, kTextTooLong)};
   }
@@ -172,7 +192,10 @@ void PhoneSession::handle(net::HttpRequest request, net::HttpServer::Respond res
       // Sent whole before a close returns, or not at all.
       std::lock_guard lock(mutex_);
       if (closed_) return respond(expired());
-      emit_(phone_item("text", std::move(request.body), 0, ""));
+      if (!page_.offer("phone-item", phone_item("text", std::move(request.body), 0, ""))) {
+        return respond(full());
+      }
+      told_full_ = false;
     }
     return respond(reply(200, "Sent to OVL."));
   }
@@ -185,8 +208,9 @@ void PhoneSession::handle(net::HttpRequest request, net::HttpServer::Respond res
   // Its place is held until its words are sent.
   recordings_.spawn([this, wav = std::move(request.body), place = std::move(request.keep)] {
     const Heard heard = transcribe_(wav);
-    emit_(heard.error.empty() ? phone_item("recording", heard.text, heard.seconds, "")
-                              : phone_item("recording", "", 0, heard.error));
+    page_.send("phone-item", heard.error.empty()
+                                 ? phone_item("recording", heard.text, heard.seconds, "")
+                                 : phone_item("recording", "", 0, heard.error));
   });
 }
 

@@ -35,6 +35,10 @@ inline constexpr unsigned kMaxConnectionsPerAddress = 8;
 inline constexpr int kRecordingsHeld = 3;
 inline constexpr const char* kStillReading =
     "Ovalune is still reading the last recording. Wait a minute, then send this one again.";
+// The page has not taken in what came before: nothing more is held for it.
+inline constexpr const char* kProgramFull =
+    "Ovalune on the computer is full: it has not taken in what you sent before. Check that "
+    "Ovalune is open on the computer, then send this again.";
 
 // What arrived: {"kind", "text", "seconds", "error"} in this order.
 Json phone_item(const std::string& kind, std::string text, double seconds,
@@ -45,9 +49,18 @@ struct LinkTiming {
   std::chrono::milliseconds head = kHeadTime;
 };
 
+// How the link reaches the page. `send` is for what the phone was already told
+// had arrived (a recording's words) and always goes; `offer` is for a text,
+// which goes only while the page's waiting events have room (false: the phone
+// is told to send it again); `has_room` is asked before a body is read.
+struct PageEvents {
+  std::function<void(const std::string& event, const Json& payload)> send;
+  std::function<bool(const std::string& event, const Json& payload)> offer;
+  std::function<bool()> has_room;
+};
+
 class PhoneSession {
  public:
-  using Emit = std::function<void(const Json& item)>;
   // The recording's words with the seconds they took, or the reader's message.
   struct Heard {
     std::string text;
@@ -60,7 +73,7 @@ class PhoneSession {
   // with the link's key (on the link's own watch thread) once no request has
   // come for `idle`.
   using OnIdle = std::function<void(const std::string& token)>;
-  static Result<std::unique_ptr<PhoneSession>> open(const std::string& address, Emit emit,
+  static Result<std::unique_ptr<PhoneSession>> open(const std::string& address, PageEvents page,
                                                     Transcribe transcribe, OnIdle on_idle,
                                                     LinkTiming timing = {});
   // Stops listening at once; a recording already being turned into words is
@@ -82,13 +95,17 @@ class PhoneSession {
   void watch_idle(std::chrono::milliseconds idle, OnIdle on_idle);
   // A place for one more recording, or none while kRecordingsHeld are held.
   std::shared_ptr<void> hold_recording();
+  // With mutex_ held: the phone's answer when the page's events are full; the
+  // page hears of it once until a text goes again.
+  net::HttpResponse full();
 
   std::string token_;
-  Emit emit_;
+  PageEvents page_;
   Transcribe transcribe_;
-  std::mutex mutex_;  // closed_ and held_; taken while an item is queued or sent
+  std::mutex mutex_;  // closed_, held_ and told_full_; taken while an item is queued or sent
   bool closed_ = false;
   int held_ = 0;
+  bool told_full_ = false;
   WorkerPool recordings_{1};
   std::unique_ptr<net::HttpServer> server_;
   std::mutex idle_mutex_;

@@ -42,6 +42,10 @@ class Application final : public AppHandle {
   void emit(const std::string& event, const Json& payload) override {
     backend_->emit(event, payload);
   }
+  bool emit_if_room(const std::string& event, const Json& payload) override {
+    return backend_->emit_if_room(event, payload);
+  }
+  bool events_have_room() override { return backend_->events_have_room(); }
   StopSignal& stop_signal() override { return stop_; }
   void open_url(const std::string& url, Responder responder) override {
     backend_->open_url(url, std::move(responder));

@@ -22,6 +22,10 @@ class Backend {
   virtual void post(std::function<void()> fn) = 0;
   virtual void quit(int code) = 0;
   virtual void emit(const std::string& event, const Json& payload) = 0;
+  // As AppHandle's: each shell keeps the events the page has not yet taken
+  // within UnsentEvents.
+  virtual bool emit_if_room(const std::string& event, const Json& payload) = 0;
+  virtual bool events_have_room() = 0;
   // The shell's own services, called on the event-loop thread after the
   // permission check.
   virtual void open_url(const std::string& url, Responder responder) = 0;

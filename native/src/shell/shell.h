@@ -107,6 +107,12 @@ class AppHandle {
   virtual void spawn_task(std::function<void()> task) = 0;
   // Sends an event to the page; callable from any thread.
   virtual void emit(const std::string& event, const Json& payload) = 0;
+  // Sends an event whose sender can be asked to send it again, only while the
+  // events the page has not yet taken leave room (unsent_events.h): false, and
+  // nothing sent, when they do not.
+  virtual bool emit_if_room(const std::string& event, const Json& payload) = 0;
+  // Whether such an event would find room now.
+  virtual bool events_have_room() = 0;
   // Raised when the program ends; a long task command holds it off while it runs.
   virtual StopSignal& stop_signal() = 0;
   // The window's own services, on the event-loop thread; each answers through

@@ -94,9 +94,13 @@ Result<void> Statement::reset() {
 }
 
 std::string Statement::column_text(int col) const {
+  return std::string(column_view(col));
+}
+
+std::string_view Statement::column_view(int col) const {
   const unsigned char* text = sqlite3_column_text(stmt_.get(), col);
-  int size = sqlite3_column_bytes(stmt_.get(), col);
-  return text ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
+  const int size = sqlite3_column_bytes(stmt_.get(), col);
+  return text ? std::string_view(reinterpret_cast<const char*>(text), size) : std::string_view();
 }
 
 Result<Blob> Blob::open(Connection& conn, const char* table, const char* column, long long rowid) {

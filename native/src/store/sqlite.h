@@ -68,6 +68,8 @@ class Statement {
 
   int column_type(int col) const { return sqlite3_column_type(stmt_.get(), col); }
   std::string column_text(int col) const;
+  // No copy: valid until the next step or reset.
+  std::string_view column_view(int col) const;
   long long column_int64(int col) const { return sqlite3_column_int64(stmt_.get(), col); }
 
  private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <unordered_map>
 
 #include "base/unicode_text.h"
@@ -26,24 +25,28 @@ std::string not_utf8(int col, const char* name) {
 }
 
 // Deletes every stored row but those named; each of them must be stored, or
-// the page's picture of the saved rows is not what is on disk.
+// the page's picture of the saved rows is not what is on disk. The names are
+// looked up where they lie, sorted: a household may keep a million rows.
 Result<void> delete_all_but(sql::Connection& conn, const std::vector<std::string_view>& keep) {
-  std::set<std::string_view> kept(keep.begin(), keep.end());
+  std::vector<std::string_view> kept(keep);
+  std::sort(kept.begin(), kept.end());
+  kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
   std::vector<std::string> gone;
-  std::set<std::string, std::less<>> found;
+  std::vector<bool> found(kept.size(), false);
   {
     auto stmt = OVL_TRY(conn.prepare("SELECT key FROM ovl_store"));
     while (OVL_TRY(stmt.step())) {
-      std::string key = stmt.column_text(0);
-      if (kept.count(key)) {
-        found.insert(std::move(key));
+      const std::string_view key = stmt.column_view(0);
+      const auto at = std::lower_bound(kept.begin(), kept.end(), key);
+      if (at != kept.end() && *at == key) {
+        found[static_cast<std::size_t>(at - kept.begin())] = true;
       } else {
-        gone.push_back(std::move(key));
+        gone.emplace_back(key);
       }
     }
   }
-  for (const auto key : kept) {
-    if (!found.count(key)) return fail(kIncomplete + quoted(key) + " in keep is not stored");
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (!found[i]) return fail(kIncomplete + quoted(kept[i]) + " in keep is not stored");
   }
   auto remove = OVL_TRY(conn.prepare("DELETE FROM ovl_store WHERE key = ?1"));
   for (const auto& key : gone) {

@@ -77,6 +77,20 @@ function phoneItem(payload) {
   }
 }
 
+// The program was too full to take what the phone sent next (this page had
+// not yet taken in what came before), and the phone was told so.
+const PHONE_FULL = 'Ovalune was full: this page had not yet taken in what your phone sent before, so what it sent next was turned away and the phone said so. Send that again from the phone.';
+
+function phoneFull() {
+  if (!isOpen()) return;
+  if (phoneLogShown()) {
+    addToPhoneLog(PHONE_FULL, true);
+  } else {
+    showStatus(PHONE_FULL, true);
+    speakPanel(false);
+  }
+}
+
 // Phone words the form could not take stay in What Was Heard, with the reason.
 function tellPhoneWordsKept(refused) {
   showStatus(`Words arrived from the phone and are in What Was Heard, but: ${refused}`, true);

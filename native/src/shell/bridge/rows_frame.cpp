@@ -63,7 +63,7 @@ std::string rows_reply_json(const PackedTexts& rows) {
   return write_json(list);
 }
 
-Result<FramedCommand> read_command_frame(std::string_view text) {
+Result<FramedCommand> read_command_frame(std::string_view text, std::size_t readable_past_end) {
   const auto refused = [](const std::string& why) {
     return fail("The rows sent with the command could not be read: " + why + ".");
   };
@@ -71,32 +71,49 @@ Result<FramedCommand> read_command_frame(std::string_view text) {
   text.remove_prefix(kRowsFrame.size());
   const std::size_t line_end = text.find('\n');
   if (line_end == std::string_view::npos) return refused("their list is missing");
-  auto head = read_json(std::string(text.substr(0, line_end)));
+  // The list can be the size of the whole save (a million names kept): the
+  // row texts after it are room enough to read it in place.
+  const bool padded = text.size() - line_end + readable_past_end >= kJsonReadPadding;
+  auto head = read_json(text.substr(0, line_end), padded);
   if (!head || !head->is_object()) return refused("their list is not JSON");
   std::string_view texts = text.substr(line_end + 1);
 
   FramedCommand command;
-  const Json& name = (*head)["name"];
-  if (name.is_string()) command.name = name.get<std::string>();
-  Json& args = (*head)["args"];
-  if (!args.is_object()) return refused("their arguments are missing");
-  const Json& lengths = (*head)["rows"];
-  if (!lengths.is_array()) return refused("their list is missing");
+  // Looked up, never added: a member added to the list would copy the others.
+  const auto member = [&head](const char* key) {
+    const auto found = head->find(key);
+    return found == head->end() ? nullptr : &*found;
+  };
+  const Json* name = member("name");
+  if (name && name->is_string()) command.name = name->get<std::string>();
+  Json* args = member("args");
+  if (!args || !args->is_object()) return refused("their arguments are missing");
+  const Json* lengths = member("rows");
+  if (!lengths || !lengths->is_array()) return refused("their list is missing");
   if (!text::is_valid_utf8(texts)) return refused("they are not UTF-8 text");
   Json rows = Json::array();
-  for (const Json& entry : lengths) {
+  rows.get_ref<Json::array_t&>().reserve(lengths->size());
+  for (const Json& entry : *lengths) {
     if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() ||
         !entry[1].is_number_integer() || entry[1].get<std::int64_t>() < 0) {
       return refused("their list is not of keys and lengths");
     }
     const auto bytes = text::utf16_prefix_bytes(texts, entry[1].get<std::uint64_t>());
     if (!bytes) return refused("a row is shorter than its length");
-    rows.push_back(Json{{"key", entry[0]}, {"data", std::string(texts.substr(0, *bytes))}});
+    // Built in place: a list to start from would copy the row's text.
+    Json& row = rows.emplace_back(Json::object());
+    row["key"] = entry[0];
+    row["data"] = std::string(texts.substr(0, *bytes));
     texts.remove_prefix(*bytes);
   }
   if (!texts.empty()) return refused("text is left over after the last row");
-  args["rows"] = std::move(rows);
-  command.payload.json = std::move(args);
+  // The arguments move to a list with room for the rows: growing theirs in
+  // place would copy every member, as any new member added to a full one does.
+  Json with_rows = Json::object();
+  with_rows.get_ref<Json::object_t&>().reserve(args->size() + 1);
+  for (auto& [key, value] : args->items()) with_rows[key] = std::move(value);
+  with_rows["rows"] = std::move(rows);
+  command.payload.json = std::move(with_rows);
   return command;
 }
 

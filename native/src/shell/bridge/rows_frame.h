@@ -45,6 +45,8 @@ struct FramedCommand {
   std::string name;
   Payload payload;
 };
-Result<FramedCommand> read_command_frame(std::string_view text);
+// `readable_past_end`: bytes after the text's end that may be read (spare room
+// in its string), so that the list is read where it lies.
+Result<FramedCommand> read_command_frame(std::string_view text, std::size_t readable_past_end = 0);
 
 }  // namespace ovl::shell

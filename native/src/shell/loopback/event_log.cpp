@@ -4,8 +4,10 @@
 
 namespace ovl::shell {
 
-EventLog::EventLog(size_t sent_bytes_kept)
-    : sent_bytes_kept_(sent_bytes_kept), timer_([this] { expire_waiters(); }) {}
+EventLog::EventLog(size_t sent_bytes_kept, size_t unsent_bytes_room)
+    : sent_bytes_kept_(sent_bytes_kept),
+      unsent_(unsent_bytes_room),
+      timer_([this] { expire_waiters(); }) {}
 
 EventLog::~EventLog() {
   {
@@ -47,14 +49,19 @@ std::string EventLog::reply_after(uint64_t after) {
     reply.append(kEvent).append(e.name).append(kPayload).append(e.payload) += '}';
   }
   reply += "]}";
-  for (auto& e : events_) e.sent = e.sent || e.seq > after;
+  for (auto& e : events_) {
+    if (e.sent || e.seq <= after) continue;
+    e.sent = true;
+    unsent_.remove(size_of(e.name, e.payload));
+  }
   return reply;
 }
 
-// Past the budget, the oldest events already sent go; events no poll has had
-// yet stay.
+// Past the budget or the count, the oldest events already sent go; events no
+// poll has had yet stay.
 void EventLog::drop_sent() {
-  for (auto it = events_.begin(); bytes_ > sent_bytes_kept_ && it != events_.end();) {
+  for (auto it = events_.begin();
+       (bytes_ > sent_bytes_kept_ || events_.size() > kEventsKept) && it != events_.end();) {
     if (!it->sent) {
       ++it;
       continue;
@@ -65,17 +72,29 @@ void EventLog::drop_sent() {
 }
 
 void EventLog::push(const std::string& event, const Json& payload) {
+  add(event, payload, false);
+}
+
+bool EventLog::offer(const std::string& event, const Json& payload) {
+  return add(event, payload, true);
+}
+
+bool EventLog::has_room() {
+  std::lock_guard lock(mutex_);
+  return unsent_.fits(0);
+}
+
+bool EventLog::add(const std::string& event, const Json& payload, bool refusable) {
   Written written{0, json_text(Json(event)), json_text(payload)};
+  const size_t size = size_of(written.name, written.payload);
   std::vector<std::pair<Answer, std::string>> ready;
   {
     std::lock_guard lock(mutex_);
+    if (refusable && !unsent_.fits(size)) return false;
+    unsent_.add(size);
     written.seq = ++last_;
-    bytes_ += size_of(written.name, written.payload);
+    bytes_ += size;
     events_.push_back(std::move(written));
-    if (events_.size() > kEventsKept) {
-      bytes_ -= size_of(events_.front().name, events_.front().payload);
-      events_.pop_front();
-    }
     for (auto& waiter : waiters_)
       ready.emplace_back(std::move(waiter.answer), reply_after(waiter.after));
     waiters_.clear();
@@ -84,6 +103,7 @@ void EventLog::push(const std::string& event, const Json& payload) {
   changed_.notify_all();
   // Answered outside the lock: an answer may send at once.
   for (auto& [answer, reply] : ready) answer(std::move(reply));
+  return true;
 }
 
 void EventLog::poll(uint64_t after, Answer answer) {

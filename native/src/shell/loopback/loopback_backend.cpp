@@ -5,12 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <iostream>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "base/json_reader.h"
 #include "base/random.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr const char* kJsonReply = "application/json; charset=utf-8";
 constexpr const char* kBridgePath = "/__ovl/bridge.js";
 constexpr const char* kIpcPrefix = "/ipc/";
+// A browser sends a request's head at once.
+constexpr auto kHeadTime = std::chrono::seconds(10);
 
 constexpr const char* kOlderPage =
     "Ovalune is open in a newer tab, so this tab's changes were not saved (they would have "
@@ -60,40 +63,47 @@ net::HttpResponse forbidden() {
   return response;
 }
 
-// The pages the browser loaded, newest last. The newest page that has sent a
-// command with the run's key is the one whose saves count: a page loaded
-// earlier has not seen what the newer one saved.
+// A page file is asked for with a head alone; a body there is someone holding
+// the connection open (a chunked body can trickle in for ever).
+bool has_body(const net::HttpRequest& head) {
+  const std::string length = head.header("content-length");
+  return (!length.empty() && length != "0") || head.headers.count("transfer-encoding") > 0;
+}
+
+net::HttpResponse bad_request() {
+  net::HttpResponse response;
+  response.status = 400;
+  response.body = "A request for a page file carries no body.";
+  return response;
+}
+
+// The pages that have used the run's key, each with its turn: the order in
+// which each first sent a command with the key. The newest is the one whose
+// saves count: a page that took its turn earlier has not seen what the newer
+// one saved. A page's name comes with its bridge script, which anyone may
+// fetch without the key, so only a keyed command gives it a turn: nothing
+// without the key can make the open tab look older.
 class PageTurns {
  public:
-  static constexpr std::size_t kKept = 64;
+  // A fresh name for a page being loaded; nothing is kept until it is used.
+  static Result<std::string> issue() { return random_hex(16); }
 
-  Result<std::string> issue() {
-    auto token = OVL_TRY(random_hex(16));
-    std::lock_guard lock(mutex_);
-    issued_.emplace_back(token, ++last_);
-    if (issued_.size() > kKept) issued_.pop_front();
-    return token;
-  }
-
-  // Whether a command of the page holding `token` may be sent: one that writes
+  // Whether a command of the page named `token` may be sent: one that writes
   // records only by the newest page. A caller with no page (a test's own
   // request) neither takes over nor is refused.
   bool may_send(const std::string& token, bool writes_records) {
     if (token.empty()) return true;
     std::lock_guard lock(mutex_);
-    uint64_t turn = 0;  // a token no longer kept is older than every kept one
-    for (const auto& [issued, number] : issued_) {
-      if (same_key(issued, token)) turn = number;
-    }
-    if (turn > current_) current_ = turn;
-    return turn == current_ || !writes_records;
+    // One name per page loaded with the key: a few for a user's whole run.
+    const auto [entry, first_use] = turns_.try_emplace(token, last_ + 1);
+    if (first_use) ++last_;
+    return entry->second == last_ || !writes_records;
   }
 
  private:
   std::mutex mutex_;
-  std::deque<std::pair<std::string, uint64_t>> issued_;
+  std::unordered_map<std::string, uint64_t> turns_;
   uint64_t last_ = 0;
-  uint64_t current_ = 0;
 };
 
 int stop_pipe_write = -1;
@@ -107,6 +117,11 @@ class LoopbackBackend final : public Backend {
     net::HttpServer::Options options;
     options.port = static_cast<uint16_t>(requested_port_);
     options.head_limit = 64 * 1024;
+    // Every program on the computer, and every web page the browser shows, can
+    // reach this address: a head trickling in for ever is cut off, and past the
+    // cap the oldest idle connections give way. There is no cap per address:
+    // the browser and everyone else share 127.0.0.1.
+    options.head_time = kHeadTime;
     options.room_after_body = kJsonReadPadding;
     auto server = net::HttpServer::start(
         options, [this](const net::HttpRequest& head) { return admit(head); },
@@ -136,6 +151,10 @@ class LoopbackBackend final : public Backend {
   void emit(const std::string& event, const Json& payload) override {
     events_.push(event, payload);
   }
+  bool emit_if_room(const std::string& event, const Json& payload) override {
+    return events_.offer(event, payload);
+  }
+  bool events_have_room() override { return events_.has_room(); }
 
   // The browser opens the address itself once the permission check has passed.
   void open_url(const std::string&, Responder responder) override { responder.ok(nullptr); }
@@ -173,7 +192,10 @@ class LoopbackBackend final : public Backend {
     const std::string host = head.header("host");
     const std::string port = ":" + std::to_string(port_);
     if (host != "127.0.0.1" + port && host != "localhost" + port) return {forbidden()};
-    if (head.method == "GET") return {};
+    if (head.method == "GET") {
+      if (has_body(head)) return {bad_request()};
+      return {.closable = true};
+    }
     if (head.method != "POST") return {forbidden()};
     if (!same_key(head.header("x-ovl-key"), key_)) return {forbidden()};
     if (head.path == "/events") return {std::nullopt, kSmallBody};
@@ -199,7 +221,7 @@ class LoopbackBackend final : public Backend {
   net::HttpResponse serve(const std::string& path) {
     net::HttpResponse response;
     if (path == kBridgePath) {
-      auto token = turns_.issue();
+      auto token = PageTurns::issue();
       if (!token) return error_reply(500, token.error());
       response.content_type = "text/javascript; charset=utf-8";
       response.body = loopback_bridge_script(*token);
@@ -213,7 +235,7 @@ class LoopbackBackend final : public Backend {
       return response;
     }
     response.content_type = page->content_type;
-    response.body = std::move(page->body);
+    response.kept_body = std::move(page->body);
     response.headers = {{"Cache-Control", "no-store"}};
     for (auto& header : page->headers) {
       if (header.first != "Content-Type") response.headers.push_back(std::move(header));
@@ -233,7 +255,7 @@ class LoopbackBackend final : public Backend {
       invoke.payload.kind = Payload::Kind::kBytes;
       invoke.payload.bytes = std::move(request.body);
     } else if (type == kRowsFrameType) {
-      auto framed = read_command_frame(request.body);
+      auto framed = read_command_frame(request.body, request.body.capacity() - request.body.size());
       std::string().swap(request.body);
       if (!framed) return respond(error_reply(400, framed.error()));
       invoke.payload = std::move(framed->payload);

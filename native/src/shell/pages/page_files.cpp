@@ -2,6 +2,9 @@
 
 #include <brotli/decode.h>
 
+#include <mutex>
+#include <unordered_map>
+
 #include "shell/pages/page_hash.h"
 
 namespace ovl::pages {
@@ -31,6 +34,20 @@ std::optional<std::string> decompress(const PageTable& table, const PageEntry& e
   return out;
 }
 
+// Every file once, whoever asks first.
+std::shared_ptr<const std::string> decompressed(const PageTable& table, const PageEntry& entry) {
+  static std::mutex mutex;
+  static std::unordered_map<const PageEntry*, std::shared_ptr<const std::string>> kept;
+  std::lock_guard lock(mutex);
+  auto& body = kept[&entry];
+  if (!body) {
+    auto text = decompress(table, entry);
+    if (!text) return nullptr;
+    body = std::make_shared<const std::string>(std::move(*text));
+  }
+  return body;
+}
+
 }  // namespace
 
 const PageEntry* find_exact(const PageTable& table, std::string_view path) {
@@ -51,9 +68,9 @@ std::optional<PageFile> resolve(const PageTable& table, std::string_view request
   if (!entry) entry = find_exact(table, path + "/index.html");
   if (!entry) entry = find_exact(table, "/index.html");
   if (!entry) return std::nullopt;
-  auto body = decompress(table, *entry);
+  auto body = decompressed(table, *entry);
   if (!body) return std::nullopt;
-  return PageFile{std::string(entry->path), std::move(*body), content_type_for(entry->path)};
+  return PageFile{std::string(entry->path), std::move(body), content_type_for(entry->path)};
 }
 
 std::string content_type_for(std::string_view path) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,13 +32,15 @@ const PageTable& embedded_pages();
 const PageEntry* find_exact(const PageTable& table, std::string_view path);
 
 struct PageFile {
-  std::string path;  // the key that was found
-  std::string body;  // decompressed
+  std::string path;                         // the key that was found
+  std::shared_ptr<const std::string> body;  // decompressed
   std::string content_type;
 };
 
 // Finds a request's file: the path without its query, then with ".html", then
-// with "/index.html", and at last "/index.html" itself.
+// with "/index.html", and at last "/index.html" itself. A file is decompressed
+// once and kept (all of them are a few megabytes): the browser shell answers
+// on one thread, which must not spend it on the same work at every request.
 std::optional<PageFile> resolve(const PageTable& table, std::string_view request_path);
 
 std::string content_type_for(std::string_view path);

@@ -16,14 +16,14 @@ std::optional<PageResponse> serve_page(const PageTable& table, std::string_view 
     response.body = std::move(file->body);
     return response;
   }
-  std::string body = std::move(file->body);
+  std::string body = *file->body;
   if (!head_script.empty()) {
     const std::string tag = "<script src=\"" + std::string(head_script) + "\"></script>";
     const size_t head = body.find("<head>");
     body.insert(head == std::string::npos ? 0 : head + 6, tag);
   }
   auto html = shell::prepare_html(std::move(body), table.script_hashes);
-  response.body = std::move(html.body);
+  response.body = std::make_shared<const std::string>(std::move(html.body));
   response.headers.emplace_back("Content-Security-Policy", std::move(html.policy));
   return response;
 }

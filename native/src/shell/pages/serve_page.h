@@ -1,6 +1,7 @@
 // The answer to a request for a page file, the same in both shells.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace ovl::pages {
 
 struct PageResponse {
   std::string content_type;
-  std::string body;
+  std::shared_ptr<const std::string> body;  // shared with the kept file where it is sent as it is
   // Content type, nosniff and, for an HTML page, its content security policy.
   std::vector<std::pair<std::string, std::string>> headers;
 };

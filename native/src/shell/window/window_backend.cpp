@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -23,6 +24,7 @@
 #include "shell/bridge/rows_frame.h"
 #include "shell/bridge/sent_parts.h"
 #include "shell/pages/serve_page.h"
+#include "shell/unsent_events.h"
 #include "shell/window/window_icon.h"
 #ifdef OVL_TEST_HOOKS
 #include "shell/window/window_test_channel.h"
@@ -92,13 +94,14 @@ class WindowBackend final : public Backend {
   }
 
   void emit(const std::string& event, const Json& payload) override {
-    const Json args = Json::array({event, payload});
-    const std::string script = "window.__OVL_EVENTS__ && window.__OVL_EVENTS__(..." +
-                               args.dump(-1, ' ', false, Json::error_handler_t::replace) + ");";
-    run_on_main([this, script] {
-      webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr,
-                                          nullptr, nullptr);
-    });
+    send_event(event, payload, false);
+  }
+  bool emit_if_room(const std::string& event, const Json& payload) override {
+    return send_event(event, payload, true);
+  }
+  bool events_have_room() override {
+    std::lock_guard lock(unsent_mutex_);
+    return unsent_.fits(0);
   }
 
   void open_url(const std::string& url, Responder responder) override {
@@ -254,10 +257,15 @@ class WindowBackend final : public Backend {
     for (const auto& [name, value] : page->headers) {
       soup_message_headers_append(headers, name.c_str(), value.c_str());
     }
-    GBytes* bytes = g_bytes_new(page->body.data(), page->body.size());
+    // The bytes are read where they are kept, held until WebKit is done with them.
+    const std::string& body = *page->body;
+    GBytes* bytes = g_bytes_new_with_free_func(
+        body.data(), body.size(),
+        [](gpointer held) { delete static_cast<std::shared_ptr<const std::string>*>(held); },
+        new std::shared_ptr<const std::string>(page->body));
     GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
     WebKitURISchemeResponse* response =
-        webkit_uri_scheme_response_new(stream, static_cast<gint64>(page->body.size()));
+        webkit_uri_scheme_response_new(stream, static_cast<gint64>(body.size()));
     webkit_uri_scheme_response_set_content_type(response, page->content_type.c_str());
     webkit_uri_scheme_response_set_status(response, 200, "OK");
     webkit_uri_scheme_response_set_http_headers(response, headers);
@@ -437,6 +445,41 @@ class WindowBackend final : public Backend {
     self->save_page_file(path);
   }
 
+  // An event is the page's until WebKit has run its script there: a page too
+  // busy to run them leaves them waiting, and they count against the room.
+  bool send_event(const std::string& event, const Json& payload, bool refusable) {
+    const Json args = Json::array({event, payload});
+    std::string script = "window.__OVL_EVENTS__ && window.__OVL_EVENTS__(..." +
+                         args.dump(-1, ' ', false, Json::error_handler_t::replace) + ");";
+    const std::size_t size = script.size();
+    {
+      std::lock_guard lock(unsent_mutex_);
+      if (refusable && !unsent_.fits(size)) return false;
+      unsent_.add(size);
+    }
+    run_on_main([this, script = std::move(script), size] {
+      struct Sent {
+        WindowBackend* backend;
+        std::size_t size;
+      };
+      webkit_web_view_evaluate_javascript(
+          view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
+          [](GObject* view, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<Sent> sent(static_cast<Sent*>(data));
+            GError* error = nullptr;
+            if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view),
+                                                                             result, &error)) {
+              g_object_unref(value);
+            }
+            g_clear_error(&error);
+            std::lock_guard lock(sent->backend->unsent_mutex_);
+            sent->backend->unsent_.remove(sent->size);
+          },
+          new Sent{this, size});
+    });
+    return true;
+  }
+
   // Main thread: the save dialog, named as the file is; the file is written
   // off this thread, and a failure is shown with the system's words.
   void save_page_file(const std::string& path) {
@@ -461,7 +504,7 @@ class WindowBackend final : public Backend {
     g_object_unref(chooser);
     if (!target) return;
     std::thread([this, target = *target, body = std::move(page->body)] {
-      auto saved = write_copy(target, body);
+      auto saved = write_copy(target, *body);
       if (!saved) {
         run_on_main([this, text = saved.error()] { show_save_failure(text); });
       }
@@ -585,6 +628,8 @@ class WindowBackend final : public Backend {
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   std::optional<int> exit_code_;
+  std::mutex unsent_mutex_;  // emits come from any thread
+  UnsentEvents unsent_;
   bool closing_ = false;
   guint close_timer_ = 0;
 };
