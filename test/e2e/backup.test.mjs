@@ -133,11 +133,13 @@ test('a backup made on one computer is restored on another from the first-run sc
   assert.deepEqual(await b.page.locator('#patient-select option').allInnerTexts(), ['Ann Lee', 'Ben Lee']);
   assert.equal(await b.page.locator('#patient-select').inputValue(), '2', 'the patient current at the backup');
   assert.equal(await b.page.locator('#page-title').innerText(), 'Dashboard');
+  // The reminder counts from the backup the records came from.
+  assert.equal(await b.page.locator('#content .callout.danger').count(), 0);
 
   const after = storedRows(homeB);
   assert.deepEqual(after.map((r) => r.key), before.map((r) => r.key));
   const restoredShared = JSON.parse(after[0].data);
-  assert.equal(restoredShared.lastBackup, null, 'this computer had no backup of its own');
+  assert.deepEqual(restoredShared.lastBackup, { date: backedUp.date, path: file });
   const [ann, ben] = [JSON.parse(after[1].data), JSON.parse(after[2].data)];
   const [annBefore, benBefore] = [JSON.parse(before[1].data), JSON.parse(before[2].data)];
   assert.deepEqual(ann.encounters, annBefore.encounters);
