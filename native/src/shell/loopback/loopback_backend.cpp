@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "base/json_reader.h"
+#include "base/paths.h"
 #include "base/random.h"
 #include "net/http_server.h"
 #include "shell/application.h"
@@ -204,7 +205,7 @@ class LoopbackBackend final : public Backend {
       auto token = turns_.issue();
       if (!token) return error_reply(500, token.error());
       response.content_type = "text/javascript; charset=utf-8";
-      response.body = loopback_bridge_script(*token);
+      response.body = loopback_bridge_script(*token, suggested_folder_);
       response.headers = {{"Cache-Control", "no-store"}};
       return response;
     }
@@ -264,6 +265,8 @@ class LoopbackBackend final : public Backend {
   }
 
   const int requested_port_;
+  // Where the browser's prompt offers a file to be saved: found once.
+  const std::filesystem::path suggested_folder_ = downloads_dir();
   const std::string key_;
   int port_ = 0;
   Application* app_ = nullptr;
