@@ -133,6 +133,8 @@ test('"+ Letter" files a printed letter PDF on its row and refuses an .svg', asy
     'This letter is about authorization 25A0312345, not AU-9. File it as a new authorization, or on this row anyway?');
   await page.click('#modal-body [data-action="letter-auth-row"]');
   await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  // The flow ends where it began.
+  assert.equal(await page.evaluate(() => pageOnScreen()), 'auth');
   const row = await page.evaluate(() => {
     const found = OVL_TEST.model().authorizations.find((auth) => auth.uid === 'row-auth');
     return { letters: found.letters.map((letter) => letter.name), authorizations: OVL_TEST.model().authorizations.length };
