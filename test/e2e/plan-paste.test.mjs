@@ -184,3 +184,20 @@ test('a letter about another authorization, added on a row, is filed as a new on
   assert.equal(auths.find((auth) => auth.id === '25C0500001').letters, 1);
   assert.deepEqual(errors, []);
 });
+
+test("the preview offers the plan whose Member ID is the page's, not the first plan of the insurer's name", async () => {
+  const { page, errors } = await open();
+  await page.evaluate(() => {
+    const plan = (id, name, member) => ({ id, uid: `plan-${id}`, name, role: 'Primary', status: 'Active', member, group: '' });
+    OVL_TEST.model().insurance.splice(0, Infinity, plan(11, 'Molina Dental', 'D-5550001'), plan(12, 'Molina Healthcare Medical', '100234567'));
+    afterChange();
+    closeModal();
+  });
+  await page.click('.topbar [data-action="quick-add"]');
+  await page.click('#modal-body [data-action="plan-paste"]');
+  await page.fill('#plan-text', pageText('claims-history.txt'));
+  await page.click('#modal-body button:text("Read What I Pasted")');
+  await page.waitForSelector('#plan-pick');
+  assert.equal(await page.locator('#plan-pick').inputValue(), '12');
+  assert.deepEqual(errors, []);
+});
