@@ -28,10 +28,10 @@ export const PAGE_SCRIPTS = [
 // function; app.js gets every one of them.
 export const COMMON_PIECES = {
   'import-records': ['10-text.js', '60-dates.js', '80-name-keys.js'],
-  'plan-paste': ['10-text.js', '60-dates.js', '90-prefill.js'],
-  'bill-eob': ['10-text.js', '30-typed-amounts.js', '40-cents.js', '50-today.js', '60-dates.js', '70-lists.js', '90-prefill.js'],
+  'plan-paste': ['10-text.js', '12-ligatures.js', '60-dates.js', '90-prefill.js'],
+  'bill-eob': ['10-text.js', '12-ligatures.js', '30-typed-amounts.js', '40-cents.js', '50-today.js', '60-dates.js', '70-lists.js', '90-prefill.js'],
   'speech-labels': ['60-dates.js'],
-  'statement-reader': ['60-dates.js'],
+  'statement-reader': ['12-ligatures.js', '60-dates.js'],
   rights: ['10-text.js', '20-escape.js', '60-dates.js'],
   entry: ['15-text-limits.js'],
   storage: ['25-one-press.js'],

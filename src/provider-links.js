@@ -25,14 +25,28 @@
       .trim();
   }
 
+  // Words that make a name an organisation's, never a person's: "Riverside
+  // Physical Therapy", "Sunrise Family Medicine", "Valley Imaging LLC", and the
+  // names a plan's website gives its hospitals and labs.
+  const ORGANISATION_WORD = new RegExp(whole(['clinics?', 'cent(?:er|re)s?', 'hospitals?', 'campus', 'group', 'llc', 'pllc',
+    'llp', 'inc', 'pc', 'associates', 'practice', 'facility', 'medicine', 'medical', 'therapy', 'therapies', 'health',
+    'healthcare', 'care', 'outpatient', 'imaging', 'radiology', 'laborator(?:y|ies)', 'labs?', 'path', 'pathology',
+    'surgery', 'surgical', 'pediatrics', 'cardiology', 'dermatology', 'orthopa?edics?', 'oncology', 'neurology', 'urology',
+    'dental', 'dentistry', 'optometry', 'ophthalmology', 'chiropractic', 'rehab', 'rehabilitation', 'pharmacy',
+    'anesthesia', 'emergency', 'physicians', 'specialists', 'partners', 'services', 'institute', 'university', 'umc',
+    'foundation', 'dominican', 'ameripath'].join('|')), 'i');
+
+  function readsAsOrganisation(name) {
+    return ORGANISATION_WORD.test(text(name));
+  }
+
   // A name ending in a credential after white space, and holding no word of
   // an organisation: "Jane Smith, MD" is a doctor, "Smith Family Practice, PA" is not.
   const DOCTOR_ENDING = /,?\s+(?:md|do|dpm|dds|np|pa|aprn)\.?\s*$/i;
-  const ORGANISATION_WORD = new RegExp(whole('clinic|center|hospital|group|llc|pllc|associates|practice'), 'i');
 
   function isDoctor(name) {
     const value = text(name);
-    return DOCTOR_ENDING.test(value) && !ORGANISATION_WORD.test(value);
+    return DOCTOR_ENDING.test(value) && !readsAsOrganisation(value);
   }
 
   // Form labels and box captions that papers print where a name belongs. Plain
@@ -44,10 +58,17 @@
     + '|\\b\\d{1,2}[a-z]?\\.\\s*$', 'i');
   const ID_LABEL_FIRST = new RegExp(`^(?:provider\\s*)?(?:id|npi|tin|tax\\s*id)${wordEnd}`, 'i');
 
+  // A table's column headings, which a row of headings puts after a label
+  // ("Provider  Code  Charges"): a value made of nothing else is no name.
+  const HEADING_WORD = new RegExp(`^(?:${['codes?', 'cpt', 'charges?', 'billed', 'fees?', 'amounts?', 'balance', 'paid',
+    'payments?', 'adjustments?', 'allowed', 'deductible', 'copay', 'coinsurance', 'dates?', 'descriptions?', 'services?',
+    'units?', 'qty', 'quantity', 'totals?', 'due', 'owe', 'status', 'remarks?'].join('|')})$`, 'i');
+  const onlyHeadings = (name) => name.split(/[\s|/]+/).filter(Boolean).every((word) => HEADING_WORD.test(word));
+
   function safeName(value) {
     const name = text(value).trim();
     if (!/\p{Script=Latin}/u.test(name)) return '';
-    if (ID_LABEL_FIRST.test(name) || LABELISH.test(name)) return '';
+    if (ID_LABEL_FIRST.test(name) || LABELISH.test(name) || onlyHeadings(name)) return '';
     return name;
   }
 
@@ -128,10 +149,11 @@
   const NOT_ID = `(?!\\s*(?:id|npi|number)${wordEnd})`;
   const CARE_PROVIDER = labelled(`(?:rendering|individual|treating|servicing)\\s+provider${NOT_ID}(?:\\s+name)?`);
   const DOCTOR = labelled('doctor(?:\\s+name)?');
-  const PLAIN_PROVIDER = labelled(`provider(?!\\s*(?:id|npi|number|of)${wordEnd})(?:\\s+name)?`);
+  // The doctor who asked for the care is not the one who gives it.
+  const PLAIN_PROVIDER = labelled(`(?<!(?:requesting|referring|ordering)\\s+)provider(?!\\s*(?:id|npi|number|of)${wordEnd})`
+    + '(?:\\s+name)?');
   const NPI = labelled('(?:(?:rendering|individual)\\s+)?(?:provider\\s+id|provider\\s+npi|provider\\s+number|npi)(?:\\s+number)?');
   const TIN = labelled('tax\\s*(?:id|identification)(?:\\s+number)?|tin(?:\\s+number)?');
-  const NOT_A_DOCTOR = new RegExp(whole('clinic|center|hospital|group|practice|facility'), 'i');
   const TEN_DIGITS = new RegExp(`${wordStart}\\d{10}${wordEnd}`);
   const TIN_DIGITS = new RegExp(`${wordStart}\\d{2}-?\\d{7}${wordEnd}`);
 
@@ -159,11 +181,19 @@
     return '';
   }
 
+  // The doctor is the first of the care provider, the doctor and the provider
+  // that names a person; a practice printed where a doctor belongs ("Provider:
+  // Riverside Physical Therapy") is the practice when the paper names none.
   function readIdentity(value) {
     const lines = text(value).split('\n').map((line) => line.replace(/\r$/, '').trim()).filter(Boolean);
-    const practice = safeName(readField(lines, PAID_TO) || readField(lines, PRACTICE));
-    let doctor = safeName(readField(lines, CARE_PROVIDER) || readField(lines, DOCTOR) || readField(lines, PLAIN_PROVIDER));
-    if (doctor === practice || NOT_A_DOCTOR.test(doctor)) doctor = '';
+    let practice = safeName(readField(lines, PAID_TO) || readField(lines, PRACTICE));
+    let doctor = '';
+    for (const label of [CARE_PROVIDER, DOCTOR, PLAIN_PROVIDER]) {
+      const name = safeName(readField(lines, label));
+      if (!name || name === practice) continue;
+      if (readsAsOrganisation(name)) practice = practice || name;
+      else doctor = doctor || name;
+    }
     const npi = (TEN_DIGITS.exec(readField(lines, NPI)) || [''])[0];
     const tin = digits((TIN_DIGITS.exec(readField(lines, TIN)) || [''])[0]);
     return { practice, doctor, npi, tin };
@@ -219,5 +249,5 @@
     return known === undefined ? name : known;
   }
 
-  window.OVL_PROVIDERS = { digits, nameKey, isDoctor, safeName, readsAsName, readIdentity, match, doctorName };
+  window.OVL_PROVIDERS = { digits, nameKey, isDoctor, readsAsOrganisation, safeName, readsAsName, readIdentity, match, doctorName };
 })();

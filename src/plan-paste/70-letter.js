@@ -3,7 +3,10 @@
 
 const LETTER_DATE_SRC = String.raw`\d{1,2}/\d{1,2}/\d{4}`;
 const NOT_THE_LETTERS_DATE = /valid|\bfrom\b|through|\bthru\b|\bto\b|service|admi|birth|\bdob\b|effective|expir/i;
-const DATE_WORDS = new RegExp(`\\b${LETTER_DATE_SRC}\\b`, 'g');
+// A letter's own date is often written out: "April 2, 2025", "Apr. 2, 2025", "2 April 2025".
+const MONTH_NAME = `(?:${MONTHS.join('|')}|jan|feb|mar|apr|jun|jul|aug|sept?|oct|nov|dec)\\.?`;
+const DATE_WORDS = new RegExp(String.raw`\b(?:${LETTER_DATE_SRC}|${MONTH_NAME}\s+\d{1,2},?\s+\d{4}`
+  + String.raw`|\d{1,2}\s+${MONTH_NAME},?\s+\d{4})\b`, 'gi');
 const DENIED = /has been denied|we[’']ve denied|we have denied|notice of action|adverse benefit determination/i;
 const APPROVED = /has been approved|notice of authorization|is approved/i;
 const AUTH_NUMBER = /(?:authorization ?\/ ?precertification number|authorization number|precertification number|auth #|authorization #|reference number)\s*:\s*([A-Za-z0-9-]{5,})/i;
@@ -59,7 +62,17 @@ function letterDate(text) {
     if (NOT_THE_LETTERS_DATE.test(line)) continue;
     for (const found of line.matchAll(DATE_WORDS)) date = found[0];
   }
-  return isoDate(date);
+  return isoDate(date) || writtenDate(date);
+}
+
+// A date written with its month's name as yyyy-mm-dd; empty for any other text.
+function writtenDate(value) {
+  const words = /^(?:([a-z]+)\.?\s+(\d{1,2}),?|(\d{1,2})\s+([a-z]+)\.?,?)\s+(\d{4})$/i.exec(value);
+  if (!words) return '';
+  const month = MONTHS.findIndex((name) => name.startsWith((words[1] || words[4]).slice(0, 3).toLowerCase())) + 1;
+  const day = Number(words[2] || words[3]);
+  if (!month || day < 1 || day > 31) return '';
+  return `${words[5]}-${two(month)}-${two(day)}`;
 }
 
 function serviceOf(text) {

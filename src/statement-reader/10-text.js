@@ -7,8 +7,9 @@
 // line than this, so every search stays short whatever the paste.
 const LINE_LIMIT = 2000;
 
+// Whatever a caller hands over as text, ligatures as their letters.
 function textOf(value) {
-  return typeof value === 'string' ? value : '';
+  return typeof value === 'string' ? withoutLigatures(value) : '';
 }
 
 // The text's lines, cut to LINE_LIMIT, without the carriage return before a line feed.

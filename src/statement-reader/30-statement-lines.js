@@ -1,5 +1,5 @@
 // A statement line: date, code, description, an optional quantity and an
-// amount, read from the line's blank-separated words (so that a long line costs
+// amount, and no other amount, read from the line's blank-separated words (so that a long line costs
 // no more than its length). The code is one word; the description is whatever
 // stands between it and the quantity or amount at the end.
 function statementLine(line) {
@@ -8,6 +8,9 @@ function statementLine(line) {
   const amount = words[words.length - 1];
   const withQuantity = words.length >= 5 && WHOLE_QUANTITY.test(words[words.length - 2]);
   const descEnd = withQuantity ? words.length - 2 : words.length - 1;
+  // Amounts before the last are other columns of a table (insurance paid,
+  // adjustment, balance), which the bill reader reads by their headings.
+  if (words.slice(2, descEnd).some((word) => WHOLE_AMOUNT.test(word))) return null;
   return {
     date: words[0],
     code: words[1],

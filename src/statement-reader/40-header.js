@@ -56,6 +56,28 @@ function readSummary(lines, header) {
   });
 }
 
+// A totals box printed as labels with their amounts ("Total Charges:   $383.00"),
+// for the boxes the summary row left empty. A label printed on more than one
+// line (a total for each account) fills nothing.
+const TOTALS_BOX = [
+  ['totalCharges', /^(?:total\s+)?charges$/i],
+  ['totalInsPaid', /^(?:total\s+)?insurance\s+payments?$/i],
+  ['totalAdjustments', /^(?:total\s+)?adjustments?$/i],
+  ['totalPatientPaid', /^(?:total\s+)?patient\s+payments?$/i],
+  ['balanceDue', /^(?:amount\s+due|balance\s+due|total\s+balance|total\s+due)$/i],
+];
+const LABELLED_TOTAL = new RegExp(`^([A-Za-z ]{6,40}?)\\s*:?\\s*(${AMOUNT_SRC})$`);
+
+function readTotalsBox(lines, header) {
+  const found = new Map();
+  for (const line of lines) {
+    const parts = LABELLED_TOTAL.exec(line);
+    const box = parts && TOTALS_BOX.find(([, labelWords]) => labelWords.test(parts[1]));
+    if (box) found.set(box[0], found.has(box[0]) ? null : heardAs(copyAmount(parts[2]), line));
+  }
+  for (const [id, value] of found) if (value && !header[id]) header[id] = value;
+}
+
 // Every header box found in the text; boxes not found are absent.
 function readHeader(text, lines) {
   const header = {};
@@ -73,5 +95,6 @@ function readHeader(text, lines) {
   put('statementDate', labelledDate(text, STATEMENT_DATE));
   put('dueDate', labelledDate(text, DUE_DATE));
   readSummary(lines, header);
+  readTotalsBox(lines, header);
   return header;
 }

@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import { answersInChromium, answersInWindow } from './engines.mjs';
 import { billsReader, fixturePageRows, paperText } from '../page/bills.mjs';
 
-const FIXTURES = ['eob-multi-claim', 'eob-summary', 'bill-itemized', 'bill-hospital-summary', 'bill-decimal-commas'];
+const FIXTURES = ['eob-multi-claim', 'eob-summary', 'bill-itemized', 'bill-hospital-summary', 'bill-decimal-commas',
+  'bill-wrapped-cells', 'eob-member-rows', 'bill-left-headings'];
 const papers = FIXTURES.map((name) => [name, fixturePageRows(name)]);
 
 const readInNode = billsReader();
@@ -23,7 +24,7 @@ const readingBody = (pages) => `const B = OVL_BILLS; const text = ${JSON.stringi
   + " const kind = B.classify(text); return { text, kind, reading: kind === 'eob' ? B.parseEob(text) : B.parseBill(text) };";
 
 test('node reads every fixture as an EOB or a bill', () => {
-  assert.deepEqual(expected.map((paper) => paper.kind), ['eob', 'eob', 'bill', 'bill', 'bill']);
+  assert.deepEqual(expected.map((paper) => paper.kind), ['eob', 'eob', 'bill', 'bill', 'bill', 'bill', 'eob', 'bill']);
 });
 
 const READY = "return typeof window.OVL_BILLS === 'object' && typeof window.OVL_PROVIDERS === 'object'";

@@ -14,6 +14,9 @@ const PAPERS = {
   statement: fixturePdf('statements', 'itemized-two-accounts'),
   approval: fixturePdf('plan-letters', 'approval'),
   denial: fixturePdf('plan-letters', 'denial'),
+  // Printed with ligatures, which pdf.js gives as glyph runs of their own.
+  'approval-long-date': fixturePdf('plan-letters', 'approval-long-date'),
+  'bill-wrapped-cells': fixturePdf('bills', 'bill-wrapped-cells'),
   'eob-multi-claim': fixturePdf('bills', 'eob-multi-claim'),
   'eob-summary': fixturePdf('bills', 'eob-summary'),
   'claim form': await forms.claimForm(),

@@ -119,6 +119,58 @@ test('a hospital summary bill and an invoice with decimal commas: totals and sig
   assert.deepEqual(invoice.reading.visits[0].lines.map((line) => line.amount), [185, 1234.56, 62.5, -250]);
 });
 
+test('a billing system\'s statement: wrapped headings and cells, a provider column and empty cells read under their headings', () => {
+  const { kind, reading } = read('bill-wrapped-cells');
+  assert.equal(kind, 'bill');
+  assert.deepEqual({ ...reading, visits: [] }, {
+    practice: 'Lakeview Family Medicine', doctor: '', npi: '', tin: '', account: 'LFM-30417', statementDate: '2025-04-08',
+    dueDate: '2025-05-01', totals: { charges: 383, insPaid: 161, adjustments: 93.6, patientPaid: 48, due: 80.4 }, visits: [],
+  });
+  assert.deepEqual(visitsOf(reading), [
+    { dos: '2025-03-12', codes: '99214, 80061', charges: 313, insPaid: 161, adjustments: 93.6, patientPaid: 20 },
+    { dos: '2025-03-26', codes: '90686, 90471', charges: 70, insPaid: null, adjustments: null, patientPaid: 28 },
+  ]);
+  assert.deepEqual(reading.visits.flatMap((visit) => visit.lines).map((line) => [line.kind, line.code, line.desc, line.amount]), [
+    ['charge', '99214', 'Office visit, established patient', 245], ['adjustment', '', 'Adjustment', -76.6],
+    ['insurance', '', 'Insurance paid', -120], ['patient', '', 'You paid', -20],
+    ['charge', '80061', 'Lipid profile', 68], ['adjustment', '', 'Adjustment', -17], ['insurance', '', 'Insurance paid', -41],
+    ['charge', '90686', 'Influenza vaccine, preservative free', 42],
+    ['charge', '90471', 'Immunization administration, first vaccine', 28], ['patient', '', 'You paid', -28],
+  ]);
+});
+
+test('a statement with headings set to the left over amounts set to the right, cells packed close', () => {
+  const { kind, reading } = read('bill-left-headings');
+  assert.equal(kind, 'bill');
+  assert.deepEqual(visitsOf(reading), [
+    { dos: '2025-04-02', codes: '', charges: 395, insPaid: 230, adjustments: 110, patientPaid: 55 },
+  ]);
+  assert.deepEqual(reading.visits[0].lines.map((line) => [line.date, line.kind, line.desc, line.amount]), [
+    ['2025-04-02', 'charge', 'Consultation, new patient, moderate complexity', 310], ['2025-04-02', 'adjustment', 'Adjustment', -90],
+    ['2025-04-02', 'insurance', 'Insurance paid', -180],
+    ['2025-04-02', 'charge', 'Electrocardiogram, routine with interpretation', 85], ['2025-04-02', 'adjustment', 'Adjustment', -20],
+    ['2025-04-02', 'insurance', 'Insurance paid', -50],
+    // Printed in the balance column, the payment reads by its words.
+    ['2025-04-09', 'patient', 'Payment received, thank you', -55],
+  ]);
+});
+
+test('a plan\'s EOB: wrapped headings over cells centred on their rows, dashes in empty cells, the practice as provider', () => {
+  const { kind, reading } = read('eob-member-rows');
+  assert.equal(kind, 'eob');
+  assert.deepEqual([reading.plan, reading.statementDate, reading.member, reading.memberId, reading.group, reading.patientName],
+    ['Copper Basin Health Plan', '2025-04-15', 'Ann Lee', 'CBH448812-01', 'GRP-20417', 'Sam Lee']);
+  assert.equal(reading.claims.length, 1);
+  const [claim] = reading.claims;
+  assert.deepEqual([claim.claim, claim.practice, claim.doctor, claim.dos, claim.codes],
+    ['CB25-0412-33871', 'Riverside Physical Therapy', '', '2025-04-01', '97161, 97110']);
+  assert.deepEqual(amounts(claim), [275, 113, 162, null, 25, 11.4, null, 125.6, 36.4]);
+  assert.deepEqual(claim.lines.map((line) => [line.code, line.desc, ...amounts(line)]), [
+    ['97161', 'Physical therapy evaluation, low complexity', 180, 75, 105, null, 25, null, null, 80, 25],
+    ['97110', 'Therapeutic exercise, each 15 minutes', 95, 38, 57, null, null, 11.4, null, 45.6, 11.4],
+  ]);
+});
+
 test('real PDFs of other kinds (../shared/fixtures/pdf) are no bill, EOB or plan letter', async () => {
   const names = fs.readdirSync(SHARED_PDF).filter((name) => name.endsWith('.pdf') && !name.includes('malformed'));
   assert.ok(names.length >= 5);

@@ -261,7 +261,7 @@ test('nothing readable gives the empty results, whatever the input', () => {
   for (const input of inputs) {
     const name = String(input).slice(0, 30);
     assert.deepEqual(bill(input), emptyBill, name);
-    assert.deepEqual(eob(input), { plan: '', statementDate: '', claims: [] }, name);
+    assert.deepEqual(eob(input), { plan: '', statementDate: '', member: '', memberId: '', group: '', patientName: '', claims: [] }, name);
     assert.equal(B.classify(input), '', name);
     assert.equal(B.textFromWords(input), '', name);
     assert.equal(B.iso(input), '', name);

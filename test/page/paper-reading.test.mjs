@@ -48,6 +48,53 @@ test('a denial letter fills its decision, number and deadline; pasted EOB text r
   for (const template of ['cms1500', 'ub04', 'other']) assert.equal(ctx.run(`readTextForTemplate(${JSON.stringify(pasted)}, '${template}')`), null);
 });
 
+test('a bill read for the statement form: every amount of a row in the box of its own column', async () => {
+  const lines = async (name) => (await read(fixturePdf('bills', name), 'statement')).prefill.lines.map((line) => values(line.fields));
+  assert.deepEqual((await lines('bill-wrapped-cells')).slice(0, 4), [
+    { date: '2025-03-12', code: '99214', desc: 'Office visit, established patient', charge: '245.00' },
+    { date: '2025-03-12', desc: 'Adjustment', adjustment: '76.60', adjLabel: 'Adjustment' },
+    { date: '2025-03-12', desc: 'Insurance paid', insPaid: '120.00' },
+    { date: '2025-03-12', desc: 'You paid', patientPaid: '20.00' },
+  ]);
+  // Rows that do not wrap print every amount on the line of their date and code:
+  // no statement line of a date, a code, a description and one amount.
+  const itemized = await lines('bill-itemized');
+  assert.deepEqual(itemized.filter((line) => line.charge).map((line) => [line.code, line.desc, line.charge, line.qty]), [
+    ['99213', 'Office visit, established patient', '200.00', undefined], ['36415', 'Routine venipuncture', '25.00', undefined],
+    ['99214', 'Office visit, established patient', '285.00', undefined], ['85025', 'Complete blood count, automated', '45.00', undefined],
+    ['G2211', 'Visit complexity add-on', '30.00', undefined],
+  ]);
+  assert.deepEqual(itemized.at(-1), { date: '2025-02-20', desc: 'Payment by check #1042 - thank you', patientPaid: '20.00' });
+});
+
+test('printed totals and an EOB\'s member rows, laid out as two-column tables, fill their boxes', async () => {
+  const pick = (header, ...ids) => Object.fromEntries(ids.map((id) => [id, values(header)[id]]));
+  const eob = (await read(fixturePdf('bills', 'eob-member-rows'), 'eob')).prefill;
+  assert.deepEqual(pick(eob.header, 'member', 'memberId', 'group', 'patient', 'claim'),
+    { member: 'Ann Lee', memberId: 'CBH448812-01', group: 'GRP-20417', patient: 'Sam Lee', claim: 'CB25-0412-33871' });
+  // A family's EOB names each claim's patient with the claim.
+  const thirdClaim = (await read(fixturePdf('bills', 'eob-multi-claim'), 'eob', 2)).prefill;
+  assert.deepEqual(pick(thirdClaim.header, 'member', 'memberId', 'group', 'patient'),
+    { member: 'Ann Lee', memberId: 'JVH884213907', group: '0045871', patient: 'Ben Lee' });
+  const bill = (await read(fixturePdf('bills', 'bill-wrapped-cells'), 'statement')).prefill;
+  assert.deepEqual(pick(bill.header, 'totalCharges', 'totalInsPaid', 'totalAdjustments', 'totalPatientPaid', 'balanceDue'),
+    { totalCharges: '383.00', totalInsPaid: '161.00', totalAdjustments: '93.60', totalPatientPaid: '48.00', balanceDue: '80.40' });
+  const statement = ['Valley Clinic', '', '01/02/25 99213 Office visit 1 $150.00', '01/02/25 36415 Venipuncture 1 $25.00',
+    'Total Charges:     $175.00', 'Insurance Payments:     -100.00', 'Adjustments:     $(40.00)', 'Amount Due:     $35.00'].join('\n');
+  assert.deepEqual(pick(ctx.run(`readTextForTemplate(${JSON.stringify(statement)}, 'statement')`).header,
+    'totalCharges', 'totalInsPaid', 'totalAdjustments', 'totalPatientPaid', 'balanceDue'),
+  { totalCharges: '175.00', totalInsPaid: '-100.00', totalAdjustments: '-40.00', totalPatientPaid: undefined, balanceDue: '35.00' });
+});
+
+test('a plan letter printed with its date written out and its facts in a two-column table fills the letter form', async () => {
+  const { prefill } = await read(fixturePdf('plan-letters', 'approval-long-date'), 'letter');
+  assert.deepEqual(values(prefill.header), {
+    decision: 'Approved', letterDate: '2025-04-02', authNo: 'CB-PA-2025-01822',
+    service: 'Physical therapy, therapeutic exercise and evaluation', units: '12 visits', from: '2025-04-07', to: '2025-07-06',
+    requestedBy: 'Maria Chen, MD', practice: 'Riverside Physical Therapy',
+  });
+});
+
 test('a fillable CMS-1500 fills boxes 33, 25, 33a, 21A, 28 and its lines; one with two boxes reads its printed text', async () => {
   const { prefill } = await read(await claimForm(), 'cms1500');
   const header = values(prefill.header);

@@ -64,7 +64,7 @@ test('the printed statement and letters read as their text does', async () => {
   const statement = await ctx.pdfText(fixturePdf('statements', 'itemized-two-accounts'));
   assert.deepEqual(plain(ctx.OVL_STATEMENT.read(statement)), plain(ctx.OVL_STATEMENT.read(fixtureText('statements', 'itemized-two-accounts'))));
   assert.equal(ctx.OVL_STATEMENT.looksLikeStatement(statement), true);
-  for (const name of ['approval', 'denial']) {
+  for (const name of ['approval', 'denial', 'approval-long-date']) {
     const text = await ctx.pdfText(fixturePdf('plan-letters', name));
     assert.deepEqual(plain(ctx.OVL_PLANPASTE.parseAuthLetter(text)), plain(ctx.OVL_PLANPASTE.parseAuthLetter(fixtureText('plan-letters', name))), name);
   }
@@ -82,6 +82,34 @@ test('pdfPagesByPosition: the printed EOBs\' pages as their word rows give them'
   const [claim] = plain(B.parseEob((await ctx.pdfPagesByPosition(fixturePdf('bills', 'eob-summary'))).join('\n\n'))).claims;
   assert.deepEqual([claim.claim, claim.practice, claim.doctor, claim.dos, claim.codes], ['SP25-0301-77812', 'Juniper Pediatrics', 'Omar Reyes, MD', '2025-02-11', '99204']);
   assert.deepEqual(plain(await ctx.pdfPagesByPosition(await forms.noText())), ['', '']);
+});
+
+test('papers printed with ligatures: pdf.js splits their words into glyph runs, the readers get whole words', async () => {
+  const pdfjs = await import('pdfjs-dist/legacy/build/pdf.mjs');
+  for (const [folder, name] of [['bills', 'bill-wrapped-cells'], ['plan-letters', 'approval-long-date']]) {
+    const bytes = fixturePdf(folder, name);
+    const document = await pdfjs.getDocument({ data: new Uint8Array(bytes), verbosity: 0 }).promise;
+    const items = (await (await document.getPage(1)).getTextContent()).items.map((item) => item.str);
+    await document.destroy();
+    assert.ok(items.includes('ff') || items.includes('ffi'), `${name}: a run of its own`);
+    for (const text of [await ctx.pdfText(bytes), (await ctx.pdfPagesByPosition(bytes)).join('\n')]) {
+      assert.match(text, /Office/, name);
+      assert.doesNotMatch(text, /(?:^|\s)(?:ff|fi|fl|ffi|ffl)(?=\s|$)/m, name);
+    }
+  }
+});
+
+test('ligature characters read as their letters in every paper reader', () => {
+  const R = ctx;
+  const cases = [
+    [R.OVL_BILLS.classify('Explanation of Beneﬁts\nBilled $10.00 Paid $5.00'), 'eob'],
+    [plain(R.OVL_STATEMENT.read('10/01/25 99213 Oﬃce visit 1 $150.00\n10/02/25 99213 Oﬀsite visit 1 $50.00')).lines[0].fields.desc.value,
+      'Office visit'],
+    [R.OVL_PLANPASTE.parseAuthLetter('Requested provider: Riverside Physical Therapy Oﬃce').provider, 'Riverside Physical Therapy Office'],
+    [R.OVL_BILLS.parseBill('Make checks payable to: Rafﬂes Clinic\n01/02/2025 99213 Visit $50.00\nAmount due $50.00').practice,
+      'Raffles Clinic'],
+  ];
+  for (const [got, expected] of cases) assert.equal(got, expected);
 });
 
 test('pdfFormFields: typed boxes, ticked ones, the chosen radio button, a box on two pages once', async () => {

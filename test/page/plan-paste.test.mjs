@@ -45,7 +45,8 @@ test('Service Authorizations: labels alternating and all first, a refused date, 
   assert.deepEqual(auths.auths, [
     { id: '25A0312345', submitted: '2025-03-01', service: 'Mri Lower Extremity Joint W/O Contrast', fromRaw: 'PATEL, ANITA', from: 'Anita Patel', fromIsPerson: true, toRaw: 'DESERT SPRINGS IMAGING CENTER', to: 'Desert Springs Imaging Center', toIsPerson: false, specialty: 'Diagnostic Radiology', ...noIdentity },
     { id: '25B0498765', submitted: '2025-04-15', service: 'Physical Therapy Evaluation and Treatment', fromRaw: 'SUNRISE FAMILY MEDICINE GROUP', from: 'Sunrise Family Medicine Group', fromIsPerson: false, toRaw: 'MCALLISTER, JAMES R', to: 'James R McAllister', toIsPerson: true, specialty: '', ...noIdentity },
-    { id: '25C0500001', submitted: '2025-05-12', service: 'Sleep Study', fromRaw: '', from: '', fromIsPerson: false, toRaw: 'NEVADA SLEEP CENTER LLC', to: 'Nevada Sleep Center LLC', toIsPerson: false, specialty: 'Sleep Medicine', ...noIdentity },
+    { id: '25C0500001', submitted: '2025-05-12', service: 'Sleep Study', fromRaw: '', from: '', fromIsPerson: false, toRaw: 'NEVADA SLEEP CENTER LLC', to: 'Nevada Sleep Center LLC', toIsPerson: false, specialty: 'Sleep Medicine',
+      ...noIdentity, practice: 'Nevada Sleep Center LLC' },
   ]);
   assert.deepEqual(auths.expected, { claims: null, stays: null, auths: 4 });
   assert.equal(auths.memberId, 'A1-00234567');

@@ -87,6 +87,9 @@ test('statement lines: amounts, quantities and dates as printed', () => {
     [charge('02/03/202 99213 Visit 10.00').date, ' | 02/03/202'],
     [charge('10/01/25 99213 Visit 1,50.00'), undefined],
     [charge('10/01/25 99213 150.00'), undefined],
+    // Amounts before the last are a table's other columns: no statement line.
+    [charge('10/01/25 99213 Office visit 200.00 80.00 0.00 120.00'), undefined],
+    [S.looksLikeStatement('01/06/25 99213 Visit 200.00 80.00 1 20.00\n01/06/25 36415 Draw 25.00 10.00 15.00'), false],
   ];
   for (const [got, expected] of cases) assert.deepEqual(got, expected);
 });
@@ -163,6 +166,9 @@ test('the header: practice lines, phone, patient, dates and the summary row', ()
     balanceDue: '5.00 | Total Balance 5.00',
   });
   assert.deepEqual(header('x', '', 'Charges Payments Balance', '10.00 5.00 5.00'), { practice: 'x' }, 'two headings are too few');
+  // Labels beside their amounts, a total printed for each account fills nothing.
+  assert.deepEqual(header('x', '', 'Total Charges: $10.00', 'Patient Payments  -4.00', 'Total Charges $20.00', 'Balance Due: 6.00'),
+    { practice: 'x', totalPatientPaid: '-4.00 | Patient Payments -4.00', balanceDue: '6.00 | Balance Due: 6.00' });
   assert.deepEqual(header('x', '', five[1], five[0]), { practice: 'x' }, 'headings on the last line have no row');
 });
 

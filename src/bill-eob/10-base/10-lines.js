@@ -6,9 +6,10 @@
 // line than this, so every search stays short whatever the paste.
 const LINE_LIMIT = 2000;
 
-// Whatever a caller hands over, as text; anything that is not text reads as none.
+// Whatever a caller hands over, as text; anything that is not text reads
+// as none, and ligatures as their letters.
 function textOf(value) {
-  return typeof value === 'string' ? value : '';
+  return typeof value === 'string' ? withoutLigatures(value) : '';
 }
 
 // The text's lines as they stand, without carriage returns, each cut to LINE_LIMIT.

@@ -47,3 +47,9 @@ function billColumns(line) {
   if (found.length < 3) return null;
   return found.sort((a, b) => a.at - b.at).map((column) => column.key);
 }
+
+// The bill column a heading cell names, or what else its column gives.
+function billCellColumn(cell) {
+  const named = BCOLS.find(([, headings]) => headings.some((heading) => heading.test(cell)));
+  return named ? named[0] : cellRole(cell);
+}

@@ -39,6 +39,28 @@ function tableRowItems(line, amounts, columns, date) {
   return items;
 }
 
+// A row printed as cells under a heading of cells: each amount is the one
+// in its column's cell. A row without a charge (a payment) keeps its own
+// description. Null when the row has no code or date, or no amount in a bill column.
+function cellRowItems(cells, roles, currentDate) {
+  const { date: ownDate, code, desc } = cellsByRole(cells, roles);
+  const date = ownDate || currentDate;
+  const amount = (key) => {
+    const value = cellAmount(cells, roles, key);
+    return value === null ? null : Math.abs(value);
+  };
+  const charge = amount('charge');
+  const credits = [['adjustment', 'Adjustment', 'adjustment'], ['insPaid', 'Insurance paid', 'insurance'],
+    ['patientPaid', 'You paid', 'patient']].map(([key, label, kind]) => ({ value: amount(key), label, kind }));
+  if ((!code && !date) || (charge === null && credits.every((credit) => credit.value === null))) return null;
+  const description = desc.replace(/(^|\s)\d(?=\s|$)/, '$1').trim();
+  const items = charge === null ? [] : [item(date, code, description, roundCents(charge), 'charge')];
+  for (const { value, label, kind } of credits) {
+    if (value) items.push(item(date, '', charge === null && description ? description : label, roundCents(-value), kind));
+  }
+  return items;
+}
+
 // A row of bare amounts under a table (an aging box's values) is no service,
 // whatever date came before it.
 const isBareAmounts = (rest, dates) => !dates.length && !/[A-Za-z]/.test(rest);
@@ -47,14 +69,29 @@ function billItems(lines) {
   const items = [];
   let currentDate = '';
   let columns = null;
+  let cellColumns = null;
   let tableRowRead = false;
-  for (const line of lines) {
-    const amounts = amountsIn(line);
+  for (const printed of lines) {
+    const cells = tableCells(printed);
+    const amounts = amountsIn(printed);
     if (!amounts.length) {
-      columns = billColumns(line) || columns;
-      if (SERVICE_DATE_WORDS.test(line)) currentDate = datesIn(line)[0] || currentDate;
+      const named = billColumns(printed);
+      if (named) {
+        columns = named;
+        cellColumns = cells && cells.map(billCellColumn);
+      }
+      if (SERVICE_DATE_WORDS.test(printed)) currentDate = datesIn(printed)[0] || currentDate;
       continue;
     }
+    const underHeading = cellColumns && cells && cells.length === cellColumns.length && !TOTAL_WORD.test(printed);
+    const cellItems = underHeading && cellRowItems(cells, cellColumns, currentDate);
+    if (cellItems) {
+      items.push(...cellItems);
+      tableRowRead = true;
+      continue;
+    }
+    // Any other row of cells reads as its words.
+    const line = cells ? cells.filter(Boolean).join(' ') : printed;
     const { code, rest } = lineParts(line);
     const dates = datesIn(line);
     if (columns && !TOTAL_WORD.test(line) && amounts.length >= 3 && (code || (currentDate && !isBareAmounts(rest, dates)))) {
@@ -67,8 +104,8 @@ function billItems(lines) {
     const kind = itemKind(desc);
     if (!dates.length && !code && (kind === 'charge' || tableRowRead)) continue;
     if (dates.length) currentDate = dates[0];
-    const printed = amounts[0].value;
-    const amount = kind === 'charge' ? printed : -Math.abs(printed);
+    const first = amounts[0].value;
+    const amount = kind === 'charge' ? first : -Math.abs(first);
     items.push(item(dates[0] || currentDate, kind === 'charge' ? code : '', desc, roundCents(amount), kind));
   }
   return items;

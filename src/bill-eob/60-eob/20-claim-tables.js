@@ -23,6 +23,13 @@ function remarkCodes(text) {
   return distinct((text.match(REMARK_CODE) || []).map((code) => code.toUpperCase()));
 }
 
+// A heading of cells straight above the first row: the key of each cell's
+// column, or what else it gives; null for any other heading.
+function tableCellKeys(lines, first) {
+  const cells = first > 0 ? tableCells(lines[first - 1].text) : null;
+  return cells && cells.map((cell) => headerColsOf(cell)[0] || cellRole(cell));
+}
+
 // The columns named by the lines straight above a table's first row.
 function tableColumns(lines, first) {
   const heading = [];
@@ -43,27 +50,45 @@ function findTables(lines) {
     const above = lines[i - 1];
     if (above && (rows[i - 1] || (TOTAL_LINE.test(above.text) && above.amounts.length))) continue;
     const columns = tableColumns(lines, i);
-    if (columns.length >= 3) tables.push({ first: i, columns });
+    if (columns.length >= 3) tables.push({ first: i, columns, cellKeys: tableCellKeys(lines, i) });
   }
   return tables;
 }
 
-function columnValues(line, columns) {
+// A row printed as cells under the table's heading of cells, or null.
+function cellsUnderHeading(line, table) {
+  const cells = table.cellKeys && tableCells(line.text);
+  return cells && cells.length === table.cellKeys.length ? cells : null;
+}
+
+// The row's amount of each column: the one in its own cell, else the amounts
+// from left to right.
+function columnValues(line, table) {
   const values = {};
-  columns.forEach((key, i) => {
+  const cells = cellsUnderHeading(line, table);
+  if (cells) {
+    for (const key of table.columns) {
+      const value = cellAmount(cells, table.cellKeys, key);
+      if (value !== null) values[key] = value;
+    }
+    return values;
+  }
+  table.columns.forEach((key, i) => {
     if (i < line.amounts.length) values[key] = line.amounts[i].value;
   });
   return values;
 }
 
-function claimLine(line, columns) {
+function claimLine(line, table) {
+  const cells = cellsUnderHeading(line, table);
   const { code, rest } = lineParts(line.text);
+  const own = cells ? cellsByRole(cells, table.cellKeys) : { date: datesIn(line.text)[0] || '', code, desc: rest };
   return {
-    dos: datesIn(line.text)[0] || '',
-    code,
-    desc: collapse(rest.replace(/\btotals?\b/i, ' ')).slice(0, CLAIM_LINE_DESCRIPTION_LIMIT),
+    dos: own.date,
+    code: own.code,
+    desc: collapse(own.desc.replace(/\btotals?\b/i, ' ')).slice(0, CLAIM_LINE_DESCRIPTION_LIMIT),
     remark: remarkCodes(line.text).join(' '),
-    ...columnValues(line, columns),
+    ...columnValues(line, table),
   };
 }
 
@@ -90,10 +115,10 @@ function readTable(lines, table, starts) {
       continue;
     }
     if (TOTAL_LINE.test(line.text)) {
-      totals = columnValues(line, table.columns);
+      totals = columnValues(line, table);
       continue;
     }
-    items.push(claimLine(line, table.columns));
+    items.push(claimLine(line, table));
   }
   return { items, sums: totals || columnSums(items, table.columns), printed: Boolean(totals) };
 }

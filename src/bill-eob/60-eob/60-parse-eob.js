@@ -75,7 +75,7 @@ function mergeRepeatedClaims(parts) {
 }
 
 function emptyEob() {
-  return { plan: '', statementDate: '', claims: [] };
+  return { plan: '', statementDate: '', member: '', memberId: '', group: '', patientName: '', claims: [] };
 }
 
 function parseEobText(value) {
@@ -85,6 +85,7 @@ function parseEobText(value) {
   const lines = texts.map(eobLine);
   eob.plan = eobPlan(texts);
   eob.statementDate = eobDate(texts);
+  Object.assign(eob, eobMember(texts));
   const { headerEnd, blocks } = claimBlocks(lines);
   const header = identityOf(texts.slice(0, headerEnd));
   const parts = blocks.map((block) => {
@@ -92,6 +93,7 @@ function parseEobText(value) {
     // Without claim numbers the one block's identity is the header's.
     const own = block.claim ? identityOf(texts.slice(block.ownFrom, block.to)) : header;
     Object.assign(part.claim, settleIdentity(own, header));
+    part.claim.patientName = claimPatient(texts.slice(block.ownFrom, block.to), eob);
     return part;
   });
   eob.claims = mergeRepeatedClaims(parts.filter((part) => hasAnything(part.claim)));

@@ -1,8 +1,9 @@
-// Table headings wrapped over several lines (Amount / Billed, Plan / Paid):
-// every heading word goes with the column of amounts under it, and the
-// headings become one line above the row.
+// The lines above a table's first row that may head its columns, often
+// wrapped (Amount / Billed, Plan / Paid), and a procedure line printed above
+// its row of amounts, whose headings are put over the row's amounts.
 
-const HEADING_LINES_LIMIT = 4;
+// Headings wrapped over three lines, and a row's cells wrapped above it.
+const HEADING_LINES_LIMIT = 6;
 const FIVE_DIGITS = /^\d{5}$/;
 const AMOUNT_HEADING_WORD = /\b(?:billed|paid|amount|charges?)\b/i;
 
@@ -113,30 +114,21 @@ function joinedHeading(headingWords, row) {
   return [joinHeadingWords(labelWords), ...columnTexts].filter(Boolean).join('  |  ');
 }
 
-function repairWrappedHeading(lines, r) {
+// A procedure line above its row of amounts goes to the front of the row, and
+// the headings above become one line over the row's amounts.
+function repairCodeLine(lines, r, headings, codeLine) {
   const row = lines[r];
-  const { headings, codeLine } = headingLinesAbove(lines, r);
   const levels = headings.map((line) => line.words);
-  if (codeLine) {
-    const firstAmount = row.amountWords[0];
-    const front = codeLine.words.filter((word) => word.right < firstAmount.left);
-    const leftover = codeLine.words.filter((word) => word.right >= firstAmount.left);
-    row.text = `${lineText(front)} ${row.text}`;
-    row.changed = true;
-    codeLine.dropped = true;
-    if (leftover.length) levels.push(leftover);
-  }
-  if ((headings.length < 2 && !codeLine) || !headings.length) return;
+  const firstAmount = row.amountWords[0];
+  const front = codeLine.words.filter((word) => word.right < firstAmount.left);
+  const leftover = codeLine.words.filter((word) => word.right >= firstAmount.left);
+  row.text = `${lineText(front)} ${row.text}`;
+  row.changed = true;
+  codeLine.dropped = true;
+  if (leftover.length) levels.push(leftover);
+  if (!headings.length) return;
   const headingWords = levels.flatMap((words, level) => words.map((word) => ({ ...word, level })));
   headings[0].text = joinedHeading(headingWords, row);
   headings[0].changed = true;
   for (const line of headings.slice(1)) line.dropped = true;
-  row.changed = true;
-}
-
-// Every first row of amounts gets its wrapped headings joined.
-function repairWrappedHeadings(lines) {
-  for (let r = 1; r < lines.length; r += 1) {
-    if (lines[r].amountWords.length >= 2 && lines[r - 1].amountWords.length < 2) repairWrappedHeading(lines, r);
-  }
 }

@@ -4,7 +4,7 @@ function textFromWordRows(value) {
   const words = readWords(value);
   if (!words.length) return '';
   const lines = wordLines(words);
-  repairWrappedHeadings(lines);
+  repairTables(lines);
   const kept = lines.filter((line) => !line.dropped);
   readLabelsOverValues(kept);
   let text = '';

@@ -1,6 +1,9 @@
 // A bill's printed values as the statement form's boxes: the header, and one
-// line per charge (or per visit without its own lines). Null when the text
-// holds no bill.
+// line per charge and per credit, each amount in its own box (or one line per
+// visit without its own lines). Null when the text holds no bill.
+
+// The box of the statement form's line that takes each kind of credit.
+const CREDIT_BOXES = { adjustment: 'adjustment', insurance: 'insPaid', patient: 'patientPaid' };
 
 function billPrefill(text) {
   const bill = parseBillText(text);
@@ -14,14 +17,18 @@ function billPrefill(text) {
       continue;
     }
     for (const item of items) {
-      const charge = item.kind === 'charge' ? item.amount : null;
-      lines.push(prefillValues([['date', item.date || visit.dos], ['code', item.code], ['desc', item.desc], ['charge', charge, true]]));
+      const credit = CREDIT_BOXES[item.kind];
+      const amount = credit ? [credit, Math.abs(item.amount), true] : ['charge', item.amount, true];
+      const label = item.kind === 'adjustment' ? [['adjLabel', item.desc]] : [];
+      lines.push(prefillValues([['date', item.date || visit.dos], ['code', item.code], ['desc', item.desc], amount, ...label]));
     }
   }
   const totals = bill.totals || {};
   return {
     header: prefillValues([['practice', bill.practice], ['doctor', bill.doctor], ['npi', bill.npi], ['tin', bill.tin],
-      ['account', bill.account], ['statementDate', bill.statementDate], ['dueDate', bill.dueDate], ['balanceDue', totals.due, true]]),
+      ['account', bill.account], ['statementDate', bill.statementDate], ['dueDate', bill.dueDate],
+      ['totalCharges', totals.charges, true], ['totalInsPaid', totals.insPaid, true], ['totalAdjustments', totals.adjustments, true],
+      ['totalPatientPaid', totals.patientPaid, true], ['balanceDue', totals.due, true]]),
     lines: lines.map((fields, i) => ({ n: i + 1, fields })),
     notPlaced: [],
     notes: [],

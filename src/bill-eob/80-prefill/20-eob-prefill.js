@@ -23,7 +23,8 @@ function eobPrefill(text, options) {
   const lines = own.length ? own.map((line) => eobLineValues(line, claim))
     : [eobLineValues({ ...claim, patient: claim.patientExplicit ? claim.patient : null }, claim)];
   const prefill = {
-    header: prefillValues([['plan', eob.plan], ['claim', claim.claim], ['practice', claim.practice], ['doctor', claim.doctor],
+    header: prefillValues([['plan', eob.plan], ['member', eob.member], ['memberId', eob.memberId],
+      ['patient', claim.patientName || eob.patientName], ['group', eob.group], ['claim', claim.claim], ['practice', claim.practice], ['doctor', claim.doctor],
       ['npi', claim.npi], ['tin', claim.tin], ['processedDate', eob.statementDate], ['totalBilled', claim.billed, true],
       ['totalAllowed', claim.allowed, true], ['totalPaid', claim.paid, true],
       ['totalOwe', claim.patientExplicit ? claim.patient : null, true], ['remarks', remarks]]),

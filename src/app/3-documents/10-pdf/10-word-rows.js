@@ -17,6 +17,41 @@ function pdfMatrixProduct(m1, m2) {
   ];
 }
 
+// A typesetter breaks a word's glyph run where a ligature stands ("O", "ffi",
+// "ce"), and pdf.js gives each run as an item: an item that starts where the
+// one before it ended, on its baseline and with no blank between them, goes
+// on with the same word. Only upright text is joined.
+const GLYPH_RUN_GAP = 0.1;
+
+const isPlacedText = (item) => Boolean(item) && typeof item.str === 'string' && Array.isArray(item.transform)
+  && item.transform.length >= 6;
+
+function continuesRun(previous, item) {
+  if (!isPlacedText(previous) || !isPlacedText(item) || !previous.str || !item.str) return false;
+  if (/\s$/.test(previous.str) || /^\s/.test(item.str)) return false;
+  const [a, b, c, d, x, y] = item.transform;
+  const [pa, pb, pc, pd, px, py] = previous.transform;
+  if (b || c || pb || pc || !(a > 0 && d > 0 && pa > 0 && pd > 0)) return false;
+  const size = Math.max(d, pd);
+  const gap = x - (px + (Number(previous.width) || 0));
+  return Math.abs(y - py) <= GLYPH_RUN_GAP * size && Math.abs(gap) <= GLYPH_RUN_GAP * size;
+}
+
+// The page's text items with each word's glyph runs joined into one item.
+function glyphRunsJoined(items) {
+  const joined = [];
+  for (const item of Array.isArray(items) ? items : []) {
+    const previous = joined[joined.length - 1];
+    if (continuesRun(previous, item)) {
+      const end = item.transform[4] + (Number(item.width) || 0);
+      joined[joined.length - 1] = { ...previous, str: previous.str + item.str, width: end - previous.transform[4], hasEOL: item.hasEOL };
+    } else {
+      joined.push(item);
+    }
+  }
+  return joined;
+}
+
 // Every word of an item, placed by its characters' share of the item's width.
 function itemWords(item, viewportTransform) {
   const text = String(item.str);
@@ -61,7 +96,7 @@ function wordsIntoLines(words) {
 }
 
 function pageWordRows(items, viewportTransform, page) {
-  const words = (Array.isArray(items) ? items : [])
+  const words = glyphRunsJoined(items)
     .filter((item) => item && typeof item.str === 'string' && item.str.trim() && Array.isArray(item.transform))
     .flatMap((item) => itemWords(item, viewportTransform))
     .sort((a, b) => a.top - b.top || a.left - b.left);

@@ -44,8 +44,11 @@ async function readPdfForTemplate(bytes, templateId, options = {}) {
     }
   }
   if (nonSpaceCount(text) < SCAN_TEXT_LIMIT) return { text: '', prefill: null };
+  // A statement's lines read from its plain text; a bill, like every other
+  // paper, from where its words sit, so that its table's cells keep their columns.
+  const statement = templateId === 'statement' && OVL_STATEMENT.looksLikeStatement(text);
   let input = text;
-  if (templateId !== 'statement') {
+  if (!statement) {
     try {
       const pages = (await pdfPagesByPosition(bytes, signal)).map(asText);
       if (pages.join('\n').trim().length > SCAN_TEXT_LIMIT) input = pages.join('\n\n');
@@ -54,5 +57,6 @@ async function readPdfForTemplate(bytes, templateId, options = {}) {
       input = text;
     }
   }
-  return { text, prefill: readTextForTemplate(input, templateId, options) || null };
+  const bill = templateId === 'statement' && !statement;
+  return { text, prefill: (bill ? OVL_BILLS.billPrefill(input) : readTextForTemplate(input, templateId, options)) || null };
 }
