@@ -104,7 +104,10 @@ const COMMANDS = {
 
 // The page's plumbing (commands, failure text, saved keys, events) rides on
 // the store too, unlisted: enumerating the store gives its operations alone.
-const PLUMBING = { invoke, errorText, savedKeys: Object.freeze(GLOBAL_KEYS), on, emit, ...COMMANDS };
+// pathsTyped: whether a file dialog is a typed full path (the browser shell's
+// prompt) rather than the window's file chooser.
+const pathsTyped = () => Boolean(window.__OVL__ && window.__OVL__.pathsTyped);
+const PLUMBING = { invoke, errorText, savedKeys: Object.freeze(GLOBAL_KEYS), on, emit, pathsTyped, ...COMMANDS };
 for (const [name, value] of Object.entries(PLUMBING)) {
   Object.defineProperty(window.OVL_STORE, name, { value, writable: true, configurable: true });
 }

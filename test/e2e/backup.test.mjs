@@ -141,11 +141,13 @@ test('a backup made on one computer is restored on another from the first-run sc
   assert.deepEqual(await b.page.locator('#patient-select option').allInnerTexts(), ['Ann Lee', 'Ben Lee']);
   assert.equal(await b.page.locator('#patient-select').inputValue(), '2', 'the patient current at the backup');
   assert.equal(await b.page.locator('#page-title').innerText(), 'Dashboard');
+  // The reminder counts from the backup the records came from.
+  assert.equal(await b.page.locator('#content .callout.danger').count(), 0);
 
   const after = storedRows(homeB);
   assert.deepEqual(after.map((r) => r.key), before.map((r) => r.key));
   const restoredShared = JSON.parse(after[0].data);
-  assert.equal(restoredShared.lastBackup, null, 'this computer had no backup of its own');
+  assert.deepEqual(restoredShared.lastBackup, { date: backedUp.date, path: file });
   const [ann, ben] = [JSON.parse(after[1].data), JSON.parse(after[2].data)];
   const [annBefore, benBefore] = [JSON.parse(before[1].data), JSON.parse(before[2].data)];
   assert.deepEqual(ann.encounters, annBefore.encounters);
@@ -215,6 +217,36 @@ test('a backup made by the previous page code restores; a copy with one byte cha
   assert.match((await read(note)).toString('latin1'), /^%PDF-1\.4\n% a small visit note\n/);
   const knee = await read(ben.records[0].file);
   assert.deepEqual([knee.length, knee[0], knee[3], knee.at(-1)], [306, 0xff, 0xe0, 0xd9]);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+  await program.stop();
+});
+
+test("the browser's prompt offers a full path in the Downloads folder, in words for a typed path, and saving it there works", async () => {
+  const home = freshHome();
+  const downloads = path.join(home.root, 'Downloads');
+  fs.mkdirSync(downloads);
+  fs.mkdirSync(path.join(home.root, '.config'));
+  fs.writeFileSync(path.join(home.root, '.config', 'user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
+  const program = await startProgram(home, { env: { XDG_CONFIG_HOME: path.join(home.root, '.config') } });
+  const { page, errors } = await open(program);
+  await addPatient(page, 'Ann Lee');
+  await page.click('#nav [data-page="backup"]');
+  await page.click('#content [data-action="backup-make"]');
+  assert.match(await page.locator('#modal-body .import-steps li').nth(2).innerText(),
+    /^Click Choose Where To Save\. In the box that opens, keep the place offered in your Downloads folder, or type the full path/);
+  await page.fill('#bk-form [name="pw"]', BACKUP_PASSWORD);
+  await page.fill('#bk-form [name="pw2"]', BACKUP_PASSWORD);
+  const asked = new Promise((resolve) => page.once('dialog', (dialog) => {
+    resolve({ message: dialog.message(), offered: dialog.defaultValue() });
+    dialog.accept(dialog.defaultValue());
+  }));
+  await page.click('#bk-form button[type="submit"]');
+  const { message, offered } = await asked;
+  assert.equal(message, 'Save Your Backup\nType the full path of the file:');
+  assert.match(offered, new RegExp(`^${downloads.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}/OVL Backup \\d{4}-\\d{2}-\\d{2}\\.ovlbackup$`));
+  await page.waitForSelector('#modal-body h2:text("Backup Saved")');
+  assert.ok(fs.statSync(offered).size > 0);
   assert.deepEqual(errors, []);
   await page.context().close();
   await program.stop();

@@ -99,7 +99,7 @@ test('iPhone photos in Chromium: .HEIC and .heif become JPEGs; with the reader b
   assert.match(record.file, /^stored:.*IMG_0001\.HEIC$/);
 });
 
-test('a .jpg and a TIFF through Add Records: stored, then shown in an image from an object address', async () => {
+test('a .jpg and a TIFF through Add Records: shown to be read, stored, then shown in an image from an object address', async () => {
   const { page, errors } = await openOnPatients(browser, program);
   await page.evaluate("OVL_TEST.act('import-records', document.body)");
   const before = await page.evaluate('OVL_TEST.model().records.length');
@@ -107,6 +107,9 @@ test('a .jpg and a TIFF through Add Records: stored, then shown in an image from
   for (let i = 0; i < 2; i += 1) {
     await page.click('#modal-body [data-action="entry-as-record"]');
     await page.waitForSelector('#rec-confirm');
+    // The picture it asks to be read from is shown above the boxes.
+    await page.waitForFunction(() => document.querySelector('#rec-paper img')?.complete);
+    assert.ok(await page.evaluate(() => document.querySelector('#rec-paper img').naturalWidth > 0));
     await page.click('#rec-confirm button[type="submit"]');
     await page.waitForFunction((n) => OVL_TEST.model().records.length === n, before + i + 1);
   }

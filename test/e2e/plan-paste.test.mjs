@@ -133,6 +133,8 @@ test('"+ Letter" files a printed letter PDF on its row and refuses an .svg', asy
     'This letter is about authorization 25A0312345, not AU-9. File it as a new authorization, or on this row anyway?');
   await page.click('#modal-body [data-action="letter-auth-row"]');
   await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  // The flow ends where it began.
+  assert.equal(await page.evaluate(() => pageOnScreen()), 'auth');
   const row = await page.evaluate(() => {
     const found = OVL_TEST.model().authorizations.find((auth) => auth.uid === 'row-auth');
     return { letters: found.letters.map((letter) => letter.name), authorizations: OVL_TEST.model().authorizations.length };
@@ -180,5 +182,22 @@ test('a letter about another authorization, added on a row, is filed as a new on
   const row = auths.find((auth) => auth.id === 'AU-7');
   assert.deepEqual(row, { id: 'AU-7', provider: 'Lake Clinic', service: 'Knee brace', letters: 0 });
   assert.equal(auths.find((auth) => auth.id === '25C0500001').letters, 1);
+  assert.deepEqual(errors, []);
+});
+
+test("the preview offers the plan whose Member ID is the page's, not the first plan of the insurer's name", async () => {
+  const { page, errors } = await open();
+  await page.evaluate(() => {
+    const plan = (id, name, member) => ({ id, uid: `plan-${id}`, name, role: 'Primary', status: 'Active', member, group: '' });
+    OVL_TEST.model().insurance.splice(0, Infinity, plan(11, 'Molina Dental', 'D-5550001'), plan(12, 'Molina Healthcare Medical', '100234567'));
+    afterChange();
+    closeModal();
+  });
+  await page.click('.topbar [data-action="quick-add"]');
+  await page.click('#modal-body [data-action="plan-paste"]');
+  await page.fill('#plan-text', pageText('claims-history.txt'));
+  await page.click('#modal-body button:text("Read What I Pasted")');
+  await page.waitForSelector('#plan-pick');
+  assert.equal(await page.locator('#plan-pick').inputValue(), '12');
   assert.deepEqual(errors, []);
 });

@@ -303,3 +303,24 @@ test('a coded office visit whose description says "history" starts checked for t
   assert.deepEqual(boxes, [['2026-03-03', false, true], ['2026-03-02', true, false]]);
   assert.deepEqual(problems, []);
 });
+
+test('"See The Health Summary" opens the page at its top, also from further down the same page', async (t) => {
+  const { page, problems } = await welcomed(t);
+  await page.setViewportSize({ width: 1280, height: 500 });
+  const file = downloadFile();
+  assert.equal(await importOnce(page, file), 'Records Imported');
+  await page.click('#modal-body button:text("See The Health Summary")');
+  const scrolled = () => page.evaluate(() => window.scrollY);
+  assert.equal(await scrolled(), 0);
+  await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+  assert.ok(await scrolled() > 300, 'the page is long enough to be scrolled');
+  assert.equal(await importOnce(page, file), 'Already Up To Date');
+  await page.click('#modal-body button:text("See The Health Summary")');
+  assert.equal(await page.locator('#page-title').innerText(), 'Health Summary');
+  assert.equal(await scrolled(), 0);
+  // A menu page opens at its top too.
+  await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+  await page.click('#nav [data-page="health"]');
+  assert.equal(await scrolled(), 0);
+  assert.deepEqual(problems, []);
+});

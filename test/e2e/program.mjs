@@ -99,10 +99,12 @@ export function startProgram(home = freshHome(), { args = [], env = {} } = {}) {
 }
 
 // Debian's Chromium, as root and without a network of its own; extraArgs for
-// benchmarks (such as --js-flags=--expose-gc).
-export function launchBrowser(extraArgs = []) {
+// benchmarks (such as --js-flags=--expose-gc). scrollbars: shown and taking
+// their room, as on a desktop (headless Chromium hides them unless told).
+export function launchBrowser(extraArgs = [], { scrollbars = false } = {}) {
   return chromium.launch({
     executablePath: process.env.OVL_CHROMIUM || '/usr/bin/chromium',
+    ignoreDefaultArgs: scrollbars ? ['--hide-scrollbars'] : [],
     args: [
       '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -112,11 +114,11 @@ export function launchBrowser(extraArgs = []) {
 }
 
 // One browser for a test file, launched before its tests and closed after
-// them: its browser is on the object returned.
-export function sharedBrowser() {
+// them: its browser is on the object returned. options: as for launchBrowser.
+export function sharedBrowser(options = {}) {
   const shared = { browser: null };
   before(async () => {
-    shared.browser = await launchBrowser();
+    shared.browser = await launchBrowser([], options);
   });
   after(async () => {
     await shared.browser?.close();

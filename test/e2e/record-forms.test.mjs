@@ -100,6 +100,10 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   assert.deepEqual(choices, ['Choose an encounter…', '2026-03-02 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $10.00']);
   // The encounter must be chosen: the form is not sent without it.
   assert.equal(await page.locator('#demo-form [name="encounterId"]').evaluate((choice) => choice.validity.valueMissing), true);
+  // Every box that must be filled in, the choice included, says so with its red *.
+  assert.deepEqual(await page.locator('#demo-form [required]').evaluateAll((boxes) => boxes
+    .map((box) => [box.name, Boolean(box.labels[0] && box.labels[0].querySelector('.required-mark'))])),
+  [['encounterId', true], ['amount', true], ['date', true]]);
   await page.selectOption('#demo-form [name="encounterId"]', { index: 1 });
   await page.fill('#demo-form [name="amount"]', '4');
   await page.selectOption('#demo-form [name="method"]', 'Card');

@@ -129,3 +129,20 @@ test('hostile names, subjects, notes, error texts and Health Summary cells stay 
   assert.deepEqual(await injected(), clean, 'error text');
   assert.deepEqual(problems, []);
 });
+
+test('a line asks to check the paper only for what nothing on file holds; a letter with no line reads as its type', async (t) => {
+  const line = {
+    id: 1, uid: 'l1', ref: 'OVL-0001', dos: '2026-02-01', providerId: 1, provider: 'Partners Primary Care', doctor: '',
+    desc: 'Office visit', claim: 'C-1', eobReceived: true, charge: 120, patientResp: 20,
+    readWarnings: ['doctor_0', 'npi_0', 'tin_0', 'allowed_0'],
+  };
+  const letter = { uid: 'c1', date: '2026-02-03', type: 'Letter', subject: 'Records request', related: '', encounterUid: '', status: 'Waiting' };
+  const { page, problems } = await programWith(t, { encounters: [line], communications: [letter] }, {
+    providers: [{ id: 1, uid: 'k1', name: 'Partners Primary Care', doctors: [], npi: '1234567893', tin: '12-3456789' }],
+  });
+  assert.equal(await page.locator('#content .queue-line span').first().innerText(), 'Letter');
+  await page.click('#content tr[data-encounter="1"] td:first-child');
+  await page.waitForSelector('#modal-body h2:text("Claim C-1")');
+  assert.match(await page.locator('#modal-body .callout.warn').innerText(), /check the paper: doctor, allowed\. Use Edit/);
+  assert.deepEqual(problems, []);
+});

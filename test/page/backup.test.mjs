@@ -243,7 +243,7 @@ test('restoring: the header and hint, a wrong password, then the confirmation wi
   assert.match(broken.lastDialog(), /<h2>The Backup Couldn't Be Opened<\/h2>.*No space left on device/);
 });
 
-test('restoring: the restored state is saved with this computer\'s last backup, then the page reloads', async () => {
+test('restoring: the restored state is saved with the backup it came from as its last backup, then the page reloads', async () => {
   const app = await startApp({ model: { profiles: [{ id: 7, name: 'Zed' }], householdData: { 7: { records: [] } }, lastBackup: null } });
   await restore(app, PASSWORD);
   await app.confirmed().callback();
@@ -253,7 +253,7 @@ test('restoring: the restored state is saved with this computer\'s last backup, 
   const rows = app.writes().at(-1);
   assert.deepEqual(rows.map((r) => r.key), ['global', 'household:1']);
   const shared = JSON.parse(rows[0].data);
-  assert.equal(shared.lastBackup, null, "this computer's own value");
+  assert.deepEqual(shared.lastBackup, { date: HEADER.created, path: '/media/drive/family.ovlbackup' });
   assert.equal(shared.activeProfileId, 1);
   assert.deepEqual(JSON.parse(rows[1].data).records, [{ file: 'stored:1710000000-00000000-scan.pdf' }]);
   assert.deepEqual(app.sent('delete_document'), []);

@@ -16,6 +16,8 @@ function browserGlobals() {
     console, setTimeout, clearTimeout, setInterval, clearInterval, queueMicrotask, structuredClone, performance,
     atob, btoa, TextEncoder, TextDecoder, URL, URLSearchParams, Blob, Response,
     CompressionStream, DecompressionStream, AbortController, AbortSignal, DOMException, crypto: webcrypto,
+    // Nothing scrolls here: a page opened at its top is all the same.
+    scrollTo() {},
   };
 }
 

@@ -338,7 +338,9 @@ test('Provider Master and Provider Ledgers: doctors with their details, numbers 
   const master = [...parse(ctx.run('renderers.providerMaster()')).querySelectorAll('tbody tr')]
     .map((tr) => [...tr.children].slice(0, 9).map((td) => td.innerHTML));
   assert.equal(master[0][2], '<div>Jane Public<br><small class="muted">MD · Family · NPI 1234567890</small></div><div>Ray Stone</div>');
-  assert.deepEqual(master[0].slice(3, 9), ['—', '11-1111111', '555-0100', '—', '—', '<span class="status green">Inactive</span>']);
+  // A number with a hyphen is kept whole: it never wraps at its hyphen.
+  assert.deepEqual(master[0].slice(3, 9), ['—', '<span class="whole">11-1111111</span>', '<span class="whole">555-0100</span>', '—', '—',
+    '<span class="status green">Inactive</span>']);
   assert.equal(master[1][2], '<span class="muted">—</span>');
   assert.equal(master[1][8], '<span class="status green">Active</span>');
 

@@ -93,10 +93,12 @@ export async function domPage(saved, commands = {}, readers = []) {
 
 // No element or attribute in the dialog that the page did not write itself:
 // hostile names (an <img onerror>, a quote then data-action="undo-import")
-// stay text.
+// stay text. The one picture the page puts in itself is a paper shown from
+// its own bytes.
 export function assertInert(page) {
   const body = page.$('#modal-body');
-  assert.equal(body.querySelectorAll('img, script, iframe, object, embed').length, 0);
+  assert.equal(body.querySelectorAll('img:not(.paper-image), script, iframe, object, embed').length, 0);
+  for (const picture of body.querySelectorAll('img.paper-image')) assert.match(picture.getAttribute('src'), /^blob:/);
   for (const element of body.querySelectorAll('[data-action="undo-import"]')) assert.equal(element.tagName, 'BUTTON');
   assert.ok(![...body.querySelectorAll('*')].some((element) => element.hasAttribute('onerror')));
 }

@@ -46,7 +46,7 @@ function pasteContext(people = [ANN], providers = []) {
     const h = hhOf(activeProfileId);
     const p = pendingPlan;
     return {
-      plan: p.groups.length ? planPlanGuess(h, p.parsed.planName) : '', planName: p.parsed.planName,
+      plan: p.groups.length ? planPlanGuess(h, p.parsed.planName, p.parsed.memberId) : '', planName: p.parsed.planName,
       claims: p.groups.filter((g) => claimState(h, g) !== 'there').map((g) => g.base),
       auths: p.parsed.auths.filter((a) => authPlan(h, a).how !== 'same').map((a) => a.id),
       stays: true,

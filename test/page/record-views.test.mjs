@@ -10,7 +10,7 @@ const LINE = {
   id: 900, uid: 'l900', ref: 'OVL-0001', dos: '2026-02-01', providerId: 1, provider: 'Sunrise Family Medicine',
   doctor: 'Jane Public', desc: 'Office visit', codes: '99213', diagnosis: 'E11.9', claim: 'C-9', eobReceived: true,
   charge: 200, allowed: null, insurancePaid: 100, patientResp: 50, selfPay: false, planId: 77,
-  readWarnings: ['dos_0', 'prov_0', 'npi_0'],
+  readWarnings: ['dos_0', 'prov_0', 'npi_0', 'tin_0', 'billed_0', 'allowed_0'],
   planClaims: [
     { id: 'C-9', base: 'C-9', version: 'A1', status: 'Denied', desc: 'Office visit', receivedDate: '2026-02-03', finalized: '2026-02-20' },
     { id: 'C-9', base: 'C-9', version: '', status: 'Paid', desc: '', receivedDate: '2026-02-02', finalized: '2026-02-10' },
@@ -117,7 +117,8 @@ test('the line detail: heading, money, links, read warnings, the plan card and p
   assert.deepEqual(texts(body.querySelectorAll('.list-item strong + span')).slice(0, 4), [
     'Sunrise Family Medicine · Jane Public', 'Blue Plan', '2 linked record(s) See Everything From This Visit', '1 linked item(s)']);
   assert.match(body.querySelector('.callout.warn').textContent,
-    /check the paper: Date Of Service, Practice, npi\. Use Edit Encounter to fill in the missing visit details;/);
+    /check the paper: npi, allowed\. Use Edit Encounter to fill in the missing visit details;/,
+    'what the line or its practice holds now is not asked for');
   const plan = [...body.querySelectorAll('.card')].find((card) => card.querySelector('h3').textContent === "What Your Health Plan's Website Shows");
   assert.deepEqual([...plan.querySelectorAll('tbody tr')].map((row) => texts(row.children)), [
     ['C-9Original', 'Paid', '—', '02/02/2026', '02/10/2026'],

@@ -30,10 +30,12 @@ function cssProblems(text) {
       if (node.property.startsWith('--')) return;
       const where = `line ${node.loc.start.line}: ${node.property}`;
       let value = csstree.generate(node.value);
-      if (value.includes('var(')) {
-        value = value.replace(/var\((--[\w-]+)\)/g, (whole, name) => {
-          if (!palette.has(name)) problems.push(`${where}: ${name} is not defined`);
-          return palette.get(name) ?? 'initial';
+      // Innermost first, so a custom property made of others, or a fallback
+      // for one the page sets on an element (--charge-chars), is put in whole.
+      for (let round = 0; round < 10 && value.includes('var('); round += 1) {
+        value = value.replace(/var\((--[\w-]+)(?:\s*,\s*([^()]*))?\)/g, (whole, name, fallback) => {
+          if (!palette.has(name) && fallback === undefined) problems.push(`${where}: ${name} is not defined`);
+          return palette.get(name) ?? fallback ?? 'initial';
         });
       }
       const match = csstree.lexer.matchProperty(node.property, csstree.parse(value, { context: 'value' }));

@@ -1,5 +1,7 @@
 #include "base/paths.h"
 
+#include <glib.h>
+
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -34,6 +36,16 @@ Result<std::filesystem::path> private_runtime_dir() {
     return std::filesystem::path(runtime) / kAppIdentifier;
   }
   return local_data_dir();
+}
+
+std::filesystem::path downloads_dir() {
+  std::error_code ec;
+  const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  if (downloads && downloads[0] == '/' && std::filesystem::is_directory(downloads, ec)) {
+    return downloads;
+  }
+  const char* home = g_get_home_dir();
+  return home && home[0] == '/' ? std::filesystem::path(home) : std::filesystem::path();
 }
 
 Result<std::filesystem::path> resource_dir() {

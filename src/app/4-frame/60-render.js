@@ -11,12 +11,17 @@ function pageNotices(page) {
   return Object.values(PAGE_NOTICES).map((notice) => (typeof notice === 'function' ? notice(page) : '')).join('');
 }
 
-function render(page = 'dashboard') {
+// top: opened afresh (from the menu, or to show what a flow did) at its top
+// even when it is the page on screen.
+function render(page = 'dashboard', { top = false } = {}) {
   if (!hasPatients()) {
     firstRun();
     return;
   }
   const id = page === 'welcome' ? 'dashboard' : String(page);
+  // Another page opens at its top; the same page drawn again after a change
+  // stays where it was.
+  const opening = top || id !== currentPage;
   currentPage = id;
   for (const button of document.querySelectorAll('.nav-btn')) {
     button.classList.toggle('active', button.dataset.page === id);
@@ -28,6 +33,7 @@ function render(page = 'dashboard') {
   const draw = Object.hasOwn(renderers, id) ? renderers[id] : null;
   // The lists of the page drawn before are gone with it.
   longLists.clear();
+  if (opening) window.scrollTo(0, 0);
   const own = typeof draw === 'function' ? draw() : '';
   const content = $('#content');
   content.innerHTML = pageNotices(id) + (own || COMING_SOON);

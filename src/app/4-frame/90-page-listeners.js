@@ -11,7 +11,7 @@ const RECORD_CLICKS = [];
 // Clicks outside the content and the dialog (the menu, the footer, the top
 // bar, full-window layers): the nearest element of the first kind found acts.
 const OUTER_CLICKS = [
-  ['#nav [data-page]', (el) => render(el.dataset.page)],
+  ['#nav [data-page]', (el) => render(el.dataset.page, { top: true })],
   ['[data-session]', (el) => SESSION_ENDS[el.dataset.session]()],
   ['[data-action]', (el) => handleAction(el.dataset.action, el)],
 ];

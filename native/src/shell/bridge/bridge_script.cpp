@@ -1,5 +1,6 @@
 #include "shell/bridge/bridge_script.h"
 
+#include "base/json.h"
 #include "shell/bridge/opener.h"
 #include "shell/bridge/reply_parts.h"
 #include "shell/bridge/rows_frame.h"
@@ -88,6 +89,8 @@ constexpr const char* kCore = R"js((() => {
   };
   const transport = TRANSPORT;
   const bridge = Object.freeze({
+    // True where a file dialog is a typed path (the browser shell's prompt).
+    pathsTyped: transport.pathsTyped === true,
     invoke(name, args) {
       try { return transport.send(String(name), args).then(unpack); }
       catch (err) { return Promise.reject(String(err)); }
@@ -248,13 +251,17 @@ constexpr const char* kLoopbackTransport = R"js((() => {
         () => { throw refused; });
     });
     // The shell's file dialogs become a question in the browser: the answer is a
-    // full path on the computer that runs the program.
+    // full path on the computer that runs the program. A file name alone is
+    // offered in the user's Downloads folder (else the home folder).
+    const FOLDER = SUGGESTED_FOLDER;
+    const offered = (name) => (!name || name.startsWith('/') || !FOLDER ? name : FOLDER.replace(/\/+$/, '') + '/' + name);
     const ask = (args, fallbackTitle) => {
       const o = (args && args.options) || {};
-      const answer = window.prompt((o.title || fallbackTitle) + '\nType the full path of the file:', o.defaultPath || '');
+      const answer = window.prompt((o.title || fallbackTitle) + '\nType the full path of the file:', offered(o.defaultPath || ''));
       return Promise.resolve({ ok: answer ? answer : null });
     };
     return {
+      pathsTyped: true,
       send(name, args) {
         if (name === 'plugin:dialog|save') return ask(args, 'Save As');
         if (name === 'plugin:dialog|open') return ask(args, 'Open');
@@ -310,10 +317,15 @@ std::string window_bridge_script() {
   put(script, "PARTS_SENT", "'" + std::string(kPartsSent) + "'");
   return script;
 }
-std::string loopback_bridge_script(const std::string& page_token) {
+std::string loopback_bridge_script(const std::string& page_token,
+                                   const std::filesystem::path& suggested_folder) {
   std::string script = with_transport(kLoopbackTransport);
   put(script, "PAGE_TOKEN", "'" + page_token + "'");
   put(script, "ROWS_TYPE", "'" + std::string(kRowsFrameType) + "'");
+  // Last: the folder's own text is put in as a JSON string, and nothing after
+  // it is looked for.
+  put(script, "SUGGESTED_FOLDER",
+      Json(suggested_folder.string()).dump(-1, ' ', false, Json::error_handler_t::replace));
   return script;
 }
 

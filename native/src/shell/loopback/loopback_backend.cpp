@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "base/json_reader.h"
+#include "base/paths.h"
 #include "base/random.h"
 #include "net/http_server.h"
 #include "shell/application.h"
@@ -224,7 +225,7 @@ class LoopbackBackend final : public Backend {
       auto token = PageTurns::issue();
       if (!token) return error_reply(500, token.error());
       response.content_type = "text/javascript; charset=utf-8";
-      response.body = loopback_bridge_script(*token);
+      response.body = loopback_bridge_script(*token, suggested_folder_);
       response.headers = {{"Cache-Control", "no-store"}};
       return response;
     }
@@ -284,6 +285,8 @@ class LoopbackBackend final : public Backend {
   }
 
   const int requested_port_;
+  // Where the browser's prompt offers a file to be saved: found once.
+  const std::filesystem::path suggested_folder_ = downloads_dir();
   const std::string key_;
   int port_ = 0;
   Application* app_ = nullptr;

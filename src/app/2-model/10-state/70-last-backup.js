@@ -1,5 +1,5 @@
-// The last backup made on this computer; it describes this computer, not the
-// records, so a backup never carries it.
+// The last backup of the records on this computer: made here, or the one they
+// were restored from. It describes this computer, so a backup never carries it.
 
 const DAY_MS = 86400000;
 
@@ -16,4 +16,12 @@ function daysSinceBackup() {
 // A backup was written and checked: when it was made and where it went.
 function recordBackup(created, path) {
   D.lastBackup = { date: created, path };
+}
+
+// After a restore the records are the backup's own, so the reminder counts
+// from when that backup was made; a date that cannot be read keeps this
+// computer's own.
+function lastBackupAfterRestore(created, path) {
+  if (Number.isNaN(Date.parse(created))) return D.lastBackup || null;
+  return { date: created, path };
 }

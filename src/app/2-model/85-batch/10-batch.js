@@ -35,6 +35,8 @@ function newBatch(items = [], fields = {}) {
     // An entry form's own one-item batch; `hold` while it is being saved.
     entry: false,
     hold: false,
+    // The page it began on, where it ends ('' for Medical Records).
+    startedOn: '',
     ...fields,
   };
 }

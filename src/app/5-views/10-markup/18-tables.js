@@ -29,10 +29,41 @@ function emptyRow(headers, empty) {
 // (see 4-frame/72-long-lists.js). kind names its look (the class
 // "KIND-list", which sets its columns' widths) and the rows' remembered
 // heights; rowOf(item) gives one row's markup, keyOf(item) the record it
-// shows. Its columns keep their widths whatever rows are drawn.
-function listTable(kind, headers, items, rowOf, empty = NOTHING_ADDED, keyOf = undefined) {
-  return `<div class="table-wrap"><table class="list-table ${esc(kind)}-list">`
+// shows. Its columns keep their widths whatever rows are drawn. chars: for
+// the columns styles.css sizes by the list's own values, the characters of
+// the widest ({ charge: 10 } sets --charge-chars).
+function listTable(kind, headers, items, rowOf, empty = NOTHING_ADDED, keyOf = undefined, chars = {}) {
+  const sized = Object.entries(chars).map(([name, count]) => `--${name}-chars: ${Number(count) || 0}`).join('; ');
+  return `<div class="table-wrap"><table class="list-table ${esc(kind)}-list"${sized ? ` style="${esc(sized)}"` : ''}>`
     + `<colgroup>${'<col>'.repeat(headers.length)}</colgroup>${longSections(kind, headers, items, rowOf, { empty, keyOf })}</table></div>`;
+}
+
+// The characters of the widest amount of each field over the items, as fmt
+// shows it: whole words, so a column of amounts is never narrower than them.
+function amountChars(items, fields, valueOf = (item, field) => item[field]) {
+  const chars = {};
+  for (const field of fields) {
+    let largest = 0;
+    let negative = false;
+    for (const item of items) {
+      const amount = Number(valueOf(item, field));
+      if (!Number.isFinite(amount)) continue;
+      largest = Math.max(largest, Math.abs(amount));
+      negative = negative || amount <= -0.005;
+    }
+    chars[field] = fmt(largest).length + (negative ? 1 : 0);
+  }
+  return chars;
+}
+
+// The characters of the longest word of a field over the items, up to most:
+// a longer word (no number is) wraps where it must.
+function longestWordChars(items, field, most) {
+  let longest = 0;
+  for (const item of items) {
+    for (const word of asText(item[field]).split(/\s+/)) longest = Math.max(longest, Math.min(word.length, most));
+  }
+  return longest;
 }
 
 // A table laid out by its texts as table() is, of any length: only the rows

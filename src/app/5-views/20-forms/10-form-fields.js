@@ -28,6 +28,14 @@ function newFormValue(type, value) {
 // A box that must be filled in says so beside its label.
 const REQUIRED_MARK = ' <abbr class="required-mark" title="Required">*</abbr>';
 
+// A control made required once built (a long choice, see the payment form)
+// gets the same mark.
+function markRequired(control) {
+  control.required = true;
+  const label = control.labels && control.labels[0];
+  if (label && !label.querySelector('.required-mark')) label.insertAdjacentHTML('beforeend', REQUIRED_MARK);
+}
+
 function field(label, name, type = 'text', value = '', extra = '') {
   const shown = fillingEdit ? asText(value) : newFormValue(type, value);
   const id = `f-${name}`;

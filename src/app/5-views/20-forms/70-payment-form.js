@@ -50,7 +50,7 @@ function paymentForm(lineId, payment) {
   // Required only once every choice is in: WebKit checks a required choice
   // again for each option put into it, seconds for a ledger of thousands.
   const choice = $('#f-encounterId');
-  if (choice) choice.required = true;
+  if (choice) markRequired(choice);
 }
 
 function paymentMessage(line, amount, editing) {

@@ -31,7 +31,7 @@ function patientCard(profile, current) {
     + '<div class="grid two" style="margin: 14px 0">'
     + `<div><small class="muted">Open Patient Balance</small><div><strong>${fmt(sumField(lines, 'balance'))}</strong></div></div>`
     + `<div><small class="muted">Encounters</small><div><strong>${lines.length}</strong></div></div></div>`
-    + `<div class="split">${patientQuickAccess(profile.id)}${rowActions('profile', profile.uid)}</div></div>`;
+    + `<div class="split wrap">${patientQuickAccess(profile.id)}${rowActions('profile', profile.uid)}</div></div>`;
 }
 
 renderers.profiles = () => {
@@ -40,5 +40,5 @@ renderers.profiles = () => {
   return pageHead('Patient Profiles',
     'Each family member has a separate ledger, insurance file, appointments, records, appeals, and authorized representatives.',
     actionButton('add-profile', '+ Add Patient'))
-    + `<div class="grid two">${cards.join('')}</div>`;
+    + `<div class="grid two even">${cards.join('')}</div>`;
 };

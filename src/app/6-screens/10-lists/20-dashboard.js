@@ -18,11 +18,13 @@ function dashboardFigures() {
 }
 
 // A communication of the queue, in a line of its own that holds the space
-// under it; a click opens it by its place in the list.
+// under it; a click opens it by its place in the list. A note tied to no
+// ledger line shows its type alone.
 function workItem([note, place]) {
   const followup = blank(note.followup) ? 'None' : esc(note.followup);
   return `<div class="queue-line"><div class="list-item" data-comm="${place}"><strong>${esc(note.subject)}</strong>`
-    + `<span>${esc(note.type)} · ${esc(relText(note))}</span><span>Follow-up: ${followup}</span>${status(note.status)}</div></div>`;
+    + `<span>${esc([note.type, relText(note)].filter((part) => !blank(part)).join(' · '))}</span>`
+    + `<span>Follow-up: ${followup}</span>${status(note.status)}</div></div>`;
 }
 
 // Every communication, resolved ones too, drawn near the view only.

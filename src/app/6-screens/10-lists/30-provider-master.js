@@ -15,8 +15,8 @@ function doctorsCell(practice) {
   }).join('');
 }
 
-// A value or a dash when there is none.
-const orDash = (value) => (blank(value) ? '—' : esc(value));
+// A value or a dash when there is none; a number in it stays whole.
+const orDash = (value) => (blank(value) ? '—' : wholeNumbers(value));
 
 function practiceRow(practice) {
   return `<tr><td><button type="button" class="btn small ghost" data-action="provider-detail" data-pid="${esc(practice.id)}">`

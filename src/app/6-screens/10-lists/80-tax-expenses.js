@@ -37,7 +37,8 @@ renderers.taxLedger = () => {
     + kpi('Tax Year', TAX_YEAR, 'Professional review recommended')
     + '</div>'
     + listTable('tax', ['Date', 'General Description', 'Specific Details', 'Payee', moneyHeader('Amount'), moneyHeader('Reimbursed'),
-      moneyHeader('Net'), 'Tax Deductible', 'Review', ''], expenses, expenseRow, `No expenses recorded yet for ${pn()}.`)
+      moneyHeader('Net'), 'Tax Deductible', 'Review', ''], expenses, expenseRow, `No expenses recorded yet for ${pn()}.`, undefined,
+    amountChars(expenses, ['amount', 'reimbursed', 'net'], (expense, field) => (field === 'net' ? taxNet(expense) : readAmount(expense[field]))))
     + '<div class="callout" style="margin-top: 16px"><strong>IRS Topic 502 Resource</strong>'
     + `${outsideLink(IRS_TOPIC_502, 'Open IRS Topic No. 502 ↗')}</div>`;
 };

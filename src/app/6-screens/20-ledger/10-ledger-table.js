@@ -36,12 +36,21 @@ function ledgerCells(line, withFlags) {
     + `<td>${status(line.status)}${withFlags ? statusFlags(line) : ''}</td>`;
 }
 
+const LEDGER_AMOUNTS = ['charge', 'allowed', 'insurancePaid', 'patientResp', 'patientPaid', 'balance'];
+
+// How wide the ledger's claim and amount columns are made: as its own (a
+// claim number is at most 20 characters).
+function ledgerChars(lines) {
+  return { ...amountChars(lines, LEDGER_AMOUNTS), claim: longestWordChars(lines, 'claim', 20) };
+}
+
 function encounterRow(line) {
   return `<tr data-encounter="${esc(line.id)}">${ledgerCells(line, true)}</tr>`;
 }
 
 // A click on a row opens that line's detail.
 function encounterTable(lines, empty) {
-  return listTable('ledger', LEDGER_HEADERS, objectsIn(lines), encounterRow,
-    empty ?? `No encounters yet for ${pn()}. Use + Add Encounter to create the first one.`);
+  const items = objectsIn(lines);
+  return listTable('ledger', LEDGER_HEADERS, items, encounterRow,
+    empty ?? `No encounters yet for ${pn()}. Use + Add Encounter to create the first one.`, undefined, ledgerChars(items));
 }

@@ -19,14 +19,28 @@ function dialogPath(reply) {
 
 const BACKUP_FILTERS = [{ name: 'Ovalune Backup', extensions: ['ovlbackup'] }];
 
+// Where the backup goes, in the words of the dialog that asks: the window's
+// file chooser, or the browser's box for a typed path.
+const PLACE_STEP = {
+  chosen: '<li>Click <b>Choose Where To Save</b>. In the window that opens, click your thumb drive on the left '
+    + '(by its name, or under <b>Other Locations</b>), then click <b>Save</b>.</li>',
+  typed: '<li>Click <b>Choose Where To Save</b>. In the box that opens, keep the place offered in your Downloads '
+    + 'folder, or type the full path of a file on your thumb drive (its folder is under <b>/media</b>), then click '
+    + '<b>OK</b>.</li>',
+};
+const SAVE_TITLE = {
+  chosen: 'Save Your Backup — Click Your Thumb Drive On The Left',
+  typed: 'Save Your Backup',
+};
+const placeWords = () => (OVL_STORE.pathsTyped() ? 'typed' : 'chosen');
+
 function backupMakeHtml() {
   return '<h2>Make A Backup</h2>'
     + '<ol class="import-steps">'
     + '<li>Plug in your thumb drive (or other drive).</li>'
     + '<li>Choose a <b>backup password</b> below. Write it down and keep it somewhere safe — '
     + "<b>without it, the backup can't be opened, by you or anyone.</b></li>"
-    + '<li>Click <b>Choose Where To Save</b>. In the window that opens, click your thumb drive on the left '
-    + '(by its name, or under <b>Other Locations</b>), then click <b>Save</b>.</li>'
+    + PLACE_STEP[placeWords()]
     + '</ol>'
     + '<form id="bk-form" class="form-grid">'
     + '<div class="field"><label for="bk-pw">Backup Password</label>'
@@ -103,7 +117,7 @@ async function backupRun(password, hint) {
     waiting = true;
     const chosen = dialogPath(await OVL_STORE.chooseSavePath({
       options: {
-        title: 'Save Your Backup — Click Your Thumb Drive On The Left',
+        title: SAVE_TITLE[placeWords()],
         defaultPath: `OVL Backup ${today()}.ovlbackup`,
         filters: BACKUP_FILTERS,
       },

@@ -2,7 +2,8 @@
 // its password (the program opens and unpacks it), confirm, have the program
 // store its documents again, and replace the records with it.
 
-// The header of the file picked for restoring; the next restore replaces it.
+// The file picked for restoring, its header and its path; the next restore
+// replaces it.
 let pendingRestore = null;
 
 // A date and time from a file, on this computer's clock and in its language.
@@ -53,7 +54,7 @@ async function backupRestore() {
       openModal(NOT_A_BACKUP);
       return;
     }
-    pendingRestore = header;
+    pendingRestore = { header, path: chosen };
     openModal(restoreFormHtml(header));
     OVL_EYES($('#rs-form'));
   } catch (err) {
@@ -118,7 +119,7 @@ async function backupApply() {
     await OVL_STORE.flush();
     restored = await OVL_STORE.applyBackup();
     const state = JSON.parse(restored.state);
-    state.lastBackup = D.lastBackup || null;
+    state.lastBackup = lastBackupAfterRestore(pendingRestore.header.created, pendingRestore.path);
     await saveRestoredState(state);
   } catch (err) {
     if (restored) await forgetRestoredDocuments(restored.documents);

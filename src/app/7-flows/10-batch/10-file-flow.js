@@ -78,7 +78,7 @@ function paperOf(item, suggestion) {
 }
 
 async function fileFlowStart(items) {
-  fileFlow = newBatch(items);
+  fileFlow = newBatch(items, { startedOn: pageOnScreen() });
   await fileFlowNext();
 }
 

@@ -21,7 +21,7 @@ function pasteRecordContinue(form) {
   const text = tooLong ? '' : pasted.trim();
   if (!text) return;
   const item = { kind: 'paste', name: 'Pasted text', text };
-  fileFlow = newBatch([item], { pasted: true });
+  fileFlow = newBatch([item], { pasted: true, startedOn: pageOnScreen() });
   const suggestion = readerSuggestion(text);
   if (suggestion) {
     paperChoice(item, suggestion);

@@ -20,7 +20,9 @@ function fileFlowDone() {
   fileFlow = null;
   if (!batch) return;
   nav();
-  render('records');
+  // Back where the batch began (Authorizations & Referrals for a "+ Letter");
+  // the summary says where everything went.
+  render(batch.startedOn || 'records');
   if (!(Number(batch.saved) > 0)) {
     const dups = Number(batch.dups) > 0;
     openModal(`<h2>${dups ? 'Already In Medical Records' : 'Nothing Was Added'}</h2>`

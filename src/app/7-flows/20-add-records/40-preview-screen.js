@@ -170,7 +170,7 @@ async function submitImport(form) {
   }
   closeModal();
   nav();
-  render('health');
+  render('health', { top: true });
   importResult(result);
 }
 

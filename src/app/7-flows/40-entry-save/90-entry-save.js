@@ -58,7 +58,7 @@ async function entrySave(filled) {
   if (!template) throw new Error('This kind of entry is not known, so nothing was saved.');
   const text = entryText(filled);
   const item = entryItem(filled, template, text);
-  const batch = newBatch([item], { entry: true, hold: true });
+  const batch = newBatch([item], { entry: true, hold: true, startedOn: pageOnScreen() });
   const previous = fileFlow && !fileFlow.entry ? fileFlow : null;
   // A letter added on an authorization's row remembers that row.
   const from = previous ? previous.items[previous.i] : null;

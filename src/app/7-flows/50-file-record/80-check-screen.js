@@ -80,6 +80,21 @@ function recordCallout(item, values) {
     + 'Fill in what you know. Anything can be changed later with Edit.</p></div>';
 }
 
+// A picture or a scan is read by the user: it is shown above the boxes to
+// fill in from it.
+function needsReadingByEye(item) {
+  if (isPasted(item) || !item.bytes) return false;
+  return Boolean(item.noRead) || asText(item.text).replace(/\s/g, '').length < SCAN_CHARACTERS;
+}
+
+function showRecordPaper(item) {
+  const view = $('#rec-paper');
+  if (!view) return;
+  showPaperIn(view, paperOf(item, '')).catch(() => {
+    if (view.isConnected) view.textContent = "This file can't be shown here. It's still saved with the record.";
+  });
+}
+
 const checkBox = (label, name, value, extra = '') => `<div class="field"><label for="rec-${esc(name)}">${esc(label)}</label>`
   + `<input id="rec-${esc(name)}" name="${esc(name)}" value="${esc(value)}"${extra}></div>`;
 
@@ -122,6 +137,7 @@ function recordConfirm(item) {
     + (count > 1 ? `<p class="muted">File ${batch.i + 1} of ${count}</p>` : '')
     + (isPasted(item) ? '' : `<p><b>${esc(item.name)}</b></p>`)
     + recordCallout(item, values)
+    + (needsReadingByEye(item) ? '<div id="rec-paper" class="record-paper">Loading…</div>' : '')
     + '<form id="rec-confirm" class="form-grid">'
     + `<div class="field"><label for="rec-type">What Kind Of Record</label><select id="rec-type" name="type">${typeOptions}</select></div>`
     + checkBox('Record Name', 'name', values.name)
@@ -142,6 +158,7 @@ function recordConfirm(item) {
     + (count > 1 ? '<button type="button" class="btn ghost" data-action="file-skip">Skip This File</button>' : '')
     + `<button type="button" class="btn ghost" data-action="file-cancel">${batch.saved > 0 ? 'Stop Here' : 'Cancel'}</button></div>`
     + '</form>', true);
+  if (needsReadingByEye(item)) showRecordPaper(item);
 }
 
 CHANGE_ROUTES.push(['#rec-prov', (select) => {

@@ -34,7 +34,7 @@ function planMissingCallout(parsed) {
 }
 
 function planChooser(household, parsed) {
-  const chosen = planPlanGuess(household, parsed.planName);
+  const chosen = planPlanGuess(household, parsed.planName, parsed.memberId);
   const options = objectsIn(household.insurance).map((plan) => {
     const member = blank(plan.member) ? '' : ` · ${asText(plan.member)}`;
     return `<option value="${esc(plan.id)}"${String(plan.id) === chosen ? ' selected' : ''}>${esc(`${asText(plan.name)} (${asText(plan.role)}${member})`)}</option>`;
