@@ -1,7 +1,8 @@
 // Dates and keys in the real window (WebKitGTK under Xvfb), typed with real
 // key presses through xdotool. A date box looks empty while empty, takes a
 // typed date without any calendar, and the first keys typed into a dialog
-// land in its first box.
+// land in its first box; the password's eye is reached with Tab but Enter
+// there sends the form, as Enter in the password box does.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -59,6 +60,57 @@ test('in the window, a dialog whose first box is a date takes the first digits t
   await win.evaluate('await OVL_STORE.flush(); return true');
   const household = JSON.parse(storedRows(win.home).find((row) => row.key === 'household:1').data);
   assert.deepEqual(household.appointments.map((a) => [a.date, a.time, a.type]), [['2026-04-07', '09:30', 'Checkup']]);
+
+  win.evaluate("window.__OVL__.invoke('quit_app'); return true").catch(() => {});
+  assert.deepEqual(await win.exited, { code: 0, signal: null });
+});
+
+test('in the window, Tab from a password lands on its eye, and Enter there or in the box sends the form', async (t) => {
+  const win = await windowWithPatient(t);
+  // Lock, with the pointer: the unlock screen.
+  await clickOn(win, '#ovl-lock');
+  await win.waitFor("return !!document.querySelector('#ovl-auth form input[name=\"p\"]')", 30000);
+  await clickOn(win, '#ovl-auth input[name="p"]');
+  win.xdotool('type', '--delay', '30', 'river stone');
+  win.xdotool('key', 'Tab');
+  await win.waitFor("return document.activeElement && document.activeElement.classList.contains('ovl-pw-eye')");
+  // Space on the eye shows the password and hides it again.
+  win.xdotool('key', 'space');
+  await win.waitFor("return document.querySelector('#ovl-auth input[name=\"p\"]').type === 'text'");
+  win.xdotool('key', 'space');
+  await win.waitFor("return document.querySelector('#ovl-auth input[name=\"p\"]').type === 'password'");
+  win.xdotool('key', 'Return');
+  await win.waitFor("return !document.querySelector('#ovl-auth') && !!document.querySelector('#patient-select')", 20000);
+
+  // Lock again: Enter in the box itself unlocks.
+  await clickOn(win, '#ovl-lock');
+  await win.waitFor("return !!document.querySelector('#ovl-auth form input[name=\"p\"]')", 30000);
+  await clickOn(win, '#ovl-auth input[name="p"]');
+  win.xdotool('type', '--delay', '30', 'river stone');
+  win.xdotool('key', 'Return');
+  await win.waitFor("return !document.querySelector('#ovl-auth') && !!document.querySelector('#patient-select')", 20000);
+
+  // The backup's form: its boxes' eyes are reached with Tab too, and Enter on one sends it.
+  await win.evaluate(`OVL_TEST.act('backup-make');
+    window.sentForms = [];
+    window.addEventListener('submit', (event) => {
+      window.sentForms.push(event.target.id);
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    }, true);
+    return true`);
+  await clickOn(win, '#bk-pw');
+  win.xdotool('type', '--delay', '30', 'secret-one');
+  win.xdotool('key', 'Tab');
+  await win.waitFor("return document.activeElement && document.activeElement.classList.contains('ovl-pw-eye')");
+  win.xdotool('key', 'Tab');
+  win.xdotool('type', '--delay', '30', 'secret-one');
+  win.xdotool('key', 'Tab');
+  await win.waitFor("return document.activeElement && document.activeElement.classList.contains('ovl-pw-eye')");
+  win.xdotool('key', 'Return');
+  await win.waitFor('return window.sentForms.length === 1');
+  assert.deepEqual(await win.evaluate(`return [window.sentForms,
+    [...document.querySelectorAll('#bk-form input[name^="pw"]')].map((box) => box.type)]`), [['bk-form'], ['password', 'password']]);
 
   win.evaluate("window.__OVL__.invoke('quit_app'); return true").catch(() => {});
   assert.deepEqual(await win.exited, { code: 0, signal: null });
