@@ -13,17 +13,23 @@ let dialogTyped = false;
 let closeAskThen = null;
 
 // From the page's one input and change listeners: only what a person does
-// counts, not a value a script puts in.
+// counts, not a value a script puts in. The entry form keeps its own mark.
 function noteDialogTyping(event) {
   const control = event.target;
-  if (!event.isTrusted || !(control instanceof Element)) return;
-  if (!control.closest('#modal form') || control.closest('#entry-root')) return;
-  dialogTyped = true;
+  if (!event.isTrusted || !(control instanceof Element) || !control.closest('#modal')) return;
+  if (control.closest('#entry-root')) {
+    watchLeaving(true);
+  } else if (control.closest('form')) {
+    dialogTyped = true;
+    watchLeaving(true);
+  }
 }
 
 DIALOG_CLEANUPS.push(() => {
   dialogTyped = false;
   closeAskThen = null;
+  // An entry form drawn again keeps its typing.
+  if (!entryHoldsTyping()) watchLeaving(false);
 });
 
 function closeAskShown() {
@@ -52,11 +58,21 @@ function askBeforeClosing(then) {
 
 // A browser tab closed or reloaded while a form holds typing: the browser
 // asks its own question first (the page's reloads, Lock and a restore's, come
-// when no form is open).
+// when no form is open). Heard only while there is typing to keep: a page
+// that listens for its unloading is slower to close and to leave.
 function askBeforeLeaving(event) {
   if (!entryHoldsTyping() && !dialogHoldsTyping()) return;
   event.preventDefault();
   event.returnValue = '';
+}
+
+let leavingWatched = false;
+
+function watchLeaving(on) {
+  if (on === leavingWatched) return;
+  leavingWatched = on;
+  if (on) window.addEventListener('beforeunload', askBeforeLeaving);
+  else window.removeEventListener('beforeunload', askBeforeLeaving);
 }
 
 function askFormClose(then) {

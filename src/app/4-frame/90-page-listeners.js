@@ -59,7 +59,6 @@ function installPageListeners() {
     if (event.target instanceof Element) longListsLaidOut(event.target);
   }, true);
   const view = document.defaultView;
-  view.addEventListener('beforeunload', askBeforeLeaving);
   view.addEventListener('resize', () => longListsLaidOut(null));
   view.addEventListener('beforeprint', () => printLongLists(true));
   view.addEventListener('afterprint', () => printLongLists(false));
