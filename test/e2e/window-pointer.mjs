@@ -24,9 +24,20 @@ export async function onScreen(win, selector) {
   return [Math.round(origin.x + x), Math.round(origin.y + y)];
 }
 
+// A click that ends the program (a close) takes the X server with it, maybe
+// before xdotool has let go of it.
+function clickAt(win, x, y) {
+  win.xdotool('mousemove', x, y);
+  try {
+    win.xdotool('click', 1);
+  } catch (err) {
+    if (!/X connection to \S+ broken/.test(String(err.message))) throw err;
+  }
+}
+
 export async function clickOn(win, selector) {
   const [x, y] = await onScreen(win, selector);
-  win.xdotool('mousemove', x, y, 'click', 1);
+  clickAt(win, x, y);
 }
 
 // What the open file chooser shows once its folder has loaded (the same list
@@ -123,7 +134,7 @@ export async function onFramedScreen(win, selector) {
 
 export async function clickFramed(win, selector) {
   const [x, y] = await onFramedScreen(win, selector);
-  win.xdotool('mousemove', x, y, 'click', 1);
+  clickAt(win, x, y);
 }
 
 // A click on the title bar's close button: Openbox draws it at the right end
@@ -134,5 +145,5 @@ export function clickTitleBarClose(win) {
   const frame = frameOf(win);
   const right = frame.x + frame.width + frame.right;
   const top = frame.y - frame.top;
-  win.xdotool('mousemove', right - 11, top + 10, 'click', 1);
+  clickAt(win, right - 11, top + 10);
 }
