@@ -464,8 +464,7 @@ class WindowBackend final : public Backend {
   // the MIME types WebKit read from it), "All Supported Files" first.
   static gboolean on_file_chooser(WebKitWebView* view, WebKitFileChooserRequest* request,
                                   gpointer data) {
-    g_object_ref(request);
-    auto* pick = new ChooserPick{static_cast<WindowBackend*>(data), request};
+    auto* pick = new ChooserPick{static_cast<WindowBackend*>(data), held(request), nullptr};
     webkit_web_view_evaluate_javascript(
         view, "typeof ovlTakeAccept === 'function' ? ovlTakeAccept() : ''", -1, kChooserWorld,
         nullptr, nullptr,
@@ -480,59 +479,72 @@ class WindowBackend final : public Backend {
             g_free(text);
           }
           if (value) g_object_unref(value);
-          pick->self->show_file_chooser(pick->request, accept);
+          pick->self->show_file_chooser(std::move(pick), accept);
         },
         pick);
     return TRUE;
   }
 
+  using HeldObject = std::unique_ptr<GObject, decltype(&g_object_unref)>;
+  static HeldObject held(gpointer object) {
+    return HeldObject(G_OBJECT(g_object_ref(object)), &g_object_unref);
+  }
+
+  // A request on its way to its answer: the request and, once shown, its chooser.
   struct ChooserPick {
     WindowBackend* self;
-    WebKitFileChooserRequest* request;  // held until the chooser answers
+    HeldObject request;
+    GtkFileChooserNative* chooser;  // owned once shown
+    ~ChooserPick() {
+      if (chooser) g_object_unref(chooser);
+    }
   };
 
-  void show_file_chooser(WebKitFileChooserRequest* request, const std::string& accept_text) {
+  void show_file_chooser(std::unique_ptr<ChooserPick> pick, const std::string& accept_text) {
+    auto* request = WEBKIT_FILE_CHOOSER_REQUEST(pick->request.get());
     FileAccept accept = read_file_accept(accept_text);
     if (const gchar* const* types = webkit_file_chooser_request_get_mime_types(request)) {
       for (; *types; ++types) accept.add_mime_type(*types);
     }
     const bool multiple = webkit_file_chooser_request_get_select_multiple(request);
-    GtkFileChooserNative* chooser =
+    pick->chooser =
         gtk_file_chooser_native_new(multiple ? "Select Files" : "Select File", GTK_WINDOW(window_),
                                     GTK_FILE_CHOOSER_ACTION_OPEN, "_Open", "_Cancel");
-    GtkFileChooser* fc = GTK_FILE_CHOOSER(chooser);
+    GtkFileChooser* fc = GTK_FILE_CHOOSER(pick->chooser);
     gtk_file_chooser_set_select_multiple(fc, multiple);
     gtk_file_chooser_set_local_only(fc, TRUE);
     add_accept_filters(fc, accept);
     const std::string folder = start_folder();
     if (!folder.empty()) gtk_file_chooser_set_current_folder(fc, folder.c_str());
-    gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
-    auto* pick = new ChooserPick{this, request};
-    g_signal_connect(chooser, "response", G_CALLBACK(&WindowBackend::on_chooser_response), pick);
-    gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
+    GtkNativeDialog* dialog = GTK_NATIVE_DIALOG(pick->chooser);
+    gtk_native_dialog_set_modal(dialog, TRUE);
+    g_signal_connect(dialog, "response", G_CALLBACK(&WindowBackend::on_chooser_response),
+                     pick.release());
+    gtk_native_dialog_show(dialog);
   }
 
+  // The chooser's answer goes to the request; the pick, request and chooser
+  // go with it (the signal holds the chooser while it runs).
   static void on_chooser_response(GtkNativeDialog* dialog, gint response, gpointer data) {
     std::unique_ptr<ChooserPick> pick(static_cast<ChooserPick*>(data));
+    auto* request = WEBKIT_FILE_CHOOSER_REQUEST(pick->request.get());
     GtkFileChooser* fc = GTK_FILE_CHOOSER(dialog);
     GSList* names = response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filenames(fc) : nullptr;
-    if (names) {
-      std::vector<const gchar*> files;
-      for (GSList* item = names; item; item = item->next) {
-        files.push_back(static_cast<const gchar*>(item->data));
-      }
-      files.push_back(nullptr);
-      webkit_file_chooser_request_select_files(pick->request, files.data());
-      if (char* folder = gtk_file_chooser_get_current_folder(fc)) {
-        pick->self->last_folder_ = folder;
-        g_free(folder);
-      }
-      g_slist_free_full(names, g_free);
-    } else {
-      webkit_file_chooser_request_cancel(pick->request);
+    if (!names) {
+      webkit_file_chooser_request_cancel(request);
+      return;
     }
-    g_object_unref(pick->request);
-    g_object_unref(dialog);
+    std::vector<const gchar*> files;
+    for (GSList* item = names; item; item = item->next) {
+      files.push_back(static_cast<const gchar*>(item->data));
+    }
+    files.push_back(nullptr);
+    webkit_file_chooser_request_select_files(request, files.data());
+    g_slist_free_full(names, g_free);
+    if (char* folder = gtk_file_chooser_get_current_folder(fc)) {
+      pick->self->last_folder_ = folder;
+      g_free(folder);
+    }
   }
 
   // The folder the last files were picked from, else Downloads (where portal
