@@ -33,8 +33,8 @@ export const COMMON_PIECES = {
   'speech-labels': ['60-dates.js'],
   'statement-reader': ['12-ligatures.js', '60-dates.js'],
   rights: ['10-text.js', '20-escape.js', '60-dates.js'],
-  entry: ['15-text-limits.js'],
-  storage: ['25-one-press.js', '27-tasks.js'],
+  entry: ['15-text-limits.js', '55-date-box.js'],
+  storage: ['25-one-press.js', '27-tasks.js', '55-date-box.js'],
   app: 'all',
 };
 const COMMON_FOLDER = 'common';

@@ -135,7 +135,7 @@ function showReset() {
       '<p>Enter the name and date of birth of any patient in your records, exactly as entered in the app, then choose a new password.</p>' +
       '<form class="ovl-auth-form" data-screen="reset">' +
       '<label>Patient Name<input type="text" name="name" required autocomplete="off"></label>' +
-      '<label>Patient Date Of Birth<input type="date" name="dob" required></label>' +
+      `<label>Patient Date Of Birth${dateBoxHtml('name="dob" required', '')}</label>` +
       '<label>New Password (at least 6 characters)<input type="password" name="p1" required minlength="6" autocomplete="new-password"></label>' +
       '<label>Type It Again<input type="password" name="p2" required minlength="6" autocomplete="new-password"></label>' +
       '<label>New Password Hint (optional)<input type="text" name="hint" maxlength="80" autocomplete="off"></label>' +

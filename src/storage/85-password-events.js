@@ -1,5 +1,5 @@
 // The one listener of the password step and of every password eye on the
-// page, for clicks and submits alike.
+// page, for clicks and submits alike, and the eye's Enter key.
 
 // Buttons found from the clicked element, in this order; the first acts.
 const PASSWORD_CLICKS = [
@@ -28,6 +28,22 @@ function onPasswordEvent(event) {
   }
 }
 
+// Enter on a password's eye sends the form, as Enter in the password box
+// does: Tab from the box lands on the eye, and Enter there must not show the
+// password instead. Space (and a click) still shows or hides it.
+function onPasswordKey(event) {
+  const eye = event.target instanceof Element ? event.target.closest('.ovl-pw-eye') : null;
+  if (!eye || event.key !== 'Enter' || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+  event.preventDefault();
+  const form = eye.closest('form');
+  if (!form) return;
+  // The form's default button sends it, as implicit submission does; a
+  // disabled one sends nothing.
+  const button = [...form.elements].find((control) => control.type === 'submit');
+  if (button && button.disabled) return;
+  form.requestSubmit(button);
+}
+
 let listening = false;
 
 // Set up with the first screen or eye, not at load: the page tests run this
@@ -37,4 +53,5 @@ function listenForPasswordEvents() {
   listening = true;
   document.addEventListener('click', onPasswordEvent);
   document.addEventListener('submit', onPasswordEvent);
+  document.addEventListener('keydown', onPasswordKey);
 }

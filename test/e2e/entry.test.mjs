@@ -171,7 +171,9 @@ test('moves by drag, Move To and Put In read the value for its box, ask before a
   assert.equal(await page.evaluate(() => document.activeElement.id), 'entry-putin-to', 'the popover takes the focus');
   await page.selectOption('#entry-putin-to', `l:${one}:date`);
   await page.click('[data-entry-action="putin-go"]');
-  assert.equal(await page.inputValue(box(`l:${one}:date`)), '2026-10-10');
+  // A date box shows its date as MM/DD/YYYY; its value is 2026-10-10.
+  assert.equal(await page.inputValue(box(`l:${one}:date`)), '10/10/2026');
+  assert.equal(await page.$eval(box(`l:${one}:date`), (date) => date.value), '2026-10-10');
 
   // A box's handle dragged onto another box; then Move To from that box.
   await drag(page, page.locator(`${wrapper(`l:${one}:charge`)} .grip`), page.locator(wrapper('h:totalCharges')));
@@ -230,7 +232,7 @@ test('What Is This? sends a value to its kind\'s box, suggests kinds for own wor
   };
   await whatIs('10/10/2026', 'date');
   await page.click('[data-entry-action="whatis-go"]');
-  assert.equal(await page.inputValue(box(`l:${one}:date`)), '2026-10-10');
+  assert.equal(await page.$eval(box(`l:${one}:date`), (date) => date.value), '2026-10-10');
   assert.equal(await page.inputValue(box('h:visitFrom')), '');
 
   await whatIs('copay 20', '*own');

@@ -92,7 +92,9 @@ function installDialogKeys() {
     if (event.key !== 'Escape' || !modal.open) return;
     // Without this the platform would cancel the dialog on its own, past the entry form's question.
     event.preventDefault();
-    guardedClose();
+    // Escape on the question of closing with typing keeps the form.
+    if (closeAskShown()) keepWorking();
+    else guardedClose();
   });
   modal.addEventListener('cancel', (event) => event.preventDefault());
 }

@@ -6,6 +6,7 @@ const IMPORT_EXTRA = [
   'get-update', 'open-update-page',
   'backup-make', 'backup-restore', 'save-again',
   'import-records', 'import-pick', 'records-guide', 'paste-record', 'file-skip', 'file-cancel', 'loose-next', 'entry-as-record',
+  'close-ask-keep', 'close-ask-throw',
 ];
 
 // Action name to function(element); each screen adds its own actions here.

@@ -25,8 +25,10 @@ function drawFooter() {
 let sessionEnding = false;
 
 // The footer's Close, and the window's own close button once the page runs
-// (the page's "close" event).
+// (the page's "close" event). A form with unsaved typing asks first; its
+// "Yes, Throw It Away" closes, "Keep Working" leaves the page open.
 function closeApp() {
+  if (askBeforeClosing(() => closeApp())) return Promise.resolve();
   return endSession(async () => {
     try {
       await OVL_STORE.quit();

@@ -44,8 +44,14 @@ function installPageListeners() {
   document.addEventListener('click', onRecordClick, true);
   document.addEventListener('click', onPageClick);
   document.addEventListener('submit', onPageSubmit);
-  document.addEventListener('change', (event) => routeControl(CHANGE_ROUTES, event.target));
-  document.addEventListener('input', (event) => routeControl(INPUT_ROUTES, event.target));
+  document.addEventListener('change', (event) => {
+    noteDialogTyping(event);
+    routeControl(CHANGE_ROUTES, event.target);
+  });
+  document.addEventListener('input', (event) => {
+    noteDialogTyping(event);
+    routeControl(INPUT_ROUTES, event.target);
+  });
   document.addEventListener('focusin', (event) => routeControl(FOCUS_ROUTES, event.target));
   document.addEventListener('scroll', onScroll, { capture: true, passive: true });
   // A card's details opening (its toggle does not bubble).

@@ -46,7 +46,7 @@ function boxControl(field, value, attributes) {
     case 'longtext':
       return `<textarea ${attributes} rows="2">${esc(value)}</textarea>`;
     case 'date':
-      return `<input type="date" ${attributes} value="${isFullDate(value) ? esc(value) : ''}">`;
+      return dateBoxHtml(attributes, isFullDate(value) ? value : '');
     case 'money':
     case 'qty':
       return `<input type="text" inputmode="decimal" ${attributes} value="${esc(value)}">`;

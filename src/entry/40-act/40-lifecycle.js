@@ -36,11 +36,17 @@ function askClose() {
     + '<button type="button" class="btn ghost" data-entry-action="pop-close">Keep Working</button></div>');
 }
 
+// What the question's "Yes, Throw It Away" does once the form is gone: set by
+// the cancel that asked (the window closing asks so), none for a plain Cancel.
+let afterThrowAway = null;
+
 // With changes and not confirmed, asks first and resolves false; otherwise
 // drops the state, turns the phone link off, closes the dialog, removes the
-// form and resolves true.
-function cancel(confirmed) {
+// form, calls then (when given) and resolves true. Asking keeps then for the
+// question's "Yes, Throw It Away"; "Keep Working" leaves everything as it is.
+function cancel(confirmed, then) {
   if (E && E.dirty && confirmed !== true) {
+    afterThrowAway = typeof then === 'function' ? then : null;
     askClose();
     return Promise.resolve(false);
   }
@@ -49,7 +55,15 @@ function cancel(confirmed) {
   endPhoneLink();
   OVL_APP.closeModal();
   if (root) root.remove();
+  if (typeof then === 'function') then();
   return Promise.resolve(true);
+}
+
+// "Yes, Throw It Away": the form goes, then what the asking cancel was given.
+function throwAway() {
+  const then = afterThrowAway;
+  afterThrowAway = null;
+  return cancel(true, then);
 }
 
 // Forgets the state; a recording it runs is let go unheard. A phone link

@@ -77,5 +77,5 @@ const ENTRY_ACTIONS = {
   'start-over-yes': () => startOver(),
   save: () => saveEntry(),
   cancel: () => cancel(false),
-  'cancel-yes': () => cancel(true),
+  'cancel-yes': () => throwAway(),
 };

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "base/base64.h"
 #include "base/files.h"
@@ -19,6 +20,7 @@
 #include "base/result.h"
 #include "shell/application.h"
 #include "shell/bridge/bridge_script.h"
+#include "shell/bridge/file_accept.h"
 #include "shell/bridge/opener.h"
 #include "shell/bridge/reply_parts.h"
 #include "shell/bridge/rows_frame.h"
@@ -37,6 +39,22 @@ constexpr const char* kScheme = "ovl";
 constexpr const char* kOrigin = "ovl://app";
 constexpr const char* kStartPage = "ovl://app/index.html";
 constexpr guint kCloseWaitMs = 10000;
+// The script world, apart from the page's own, that notes which file input
+// the user opened: WebKit hands a file chooser request the input's MIME
+// types only, without its extensions.
+constexpr const char* kChooserWorld = "ovl-chooser";
+constexpr const char* kNoteFileInput = R"js((() => {
+  let accept = null;
+  document.addEventListener('click', (event) => {
+    const input = event.target;
+    if (input instanceof HTMLInputElement && input.type === 'file') accept = input.accept;
+  }, true);
+  window.ovlTakeAccept = () => {
+    const taken = accept;
+    accept = null;
+    return taken === null ? '' : taken;
+  };
+})();)js";
 constexpr const char* kUnreadableReply = "The program's answer could not be read.";
 constexpr const char* kUnreadableMessage =
     "The program could not read what was sent: part of it was missing. Try again.";
@@ -137,7 +155,7 @@ class WindowBackend final : public Backend {
         gtk_file_filter_set_name(filter, f.value("name", "").c_str());
         for (const auto& ext : f.value("extensions", Json::array())) {
           if (ext.is_string())
-            gtk_file_filter_add_pattern(filter, ("*." + ext.get<std::string>()).c_str());
+            gtk_file_filter_add_pattern(filter, any_case_pattern(ext.get<std::string>()).c_str());
         }
         gtk_file_chooser_add_filter(fc, filter);
       }
@@ -197,6 +215,11 @@ class WindowBackend final : public Backend {
                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
+    WebKitUserScript* noter = webkit_user_script_new_for_world(
+        kNoteFileInput, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kChooserWorld, allow, nullptr);
+    webkit_user_content_manager_add_script(content, noter);
+    webkit_user_script_unref(noter);
     webkit_user_content_manager_register_script_message_handler_with_reply(content, "ovl", nullptr);
     g_signal_connect(content, "script-message-with-reply-received::ovl",
                      G_CALLBACK(&WindowBackend::on_message), this);
@@ -217,6 +240,7 @@ class WindowBackend final : public Backend {
     g_signal_connect(view_, "permission-request", G_CALLBACK(&WindowBackend::on_permission), this);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(&WindowBackend::on_policy), this);
     g_signal_connect(view_, "scroll-event", G_CALLBACK(&WindowBackend::on_scroll), this);
+    g_signal_connect(view_, "run-file-chooser", G_CALLBACK(&WindowBackend::on_file_chooser), this);
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window_), config.title.c_str());
@@ -480,6 +504,179 @@ class WindowBackend final : public Backend {
     return true;
   }
 
+  // A file input of the page asks for files: the chooser offers what its
+  // accept list names (read in the page from the input the user opened, with
+  // the MIME types WebKit read from it), "All Supported Files" first.
+  static gboolean on_file_chooser(WebKitWebView* view, WebKitFileChooserRequest* request,
+                                  gpointer data) {
+    auto* pick = new ChooserPick{static_cast<WindowBackend*>(data), held(request), nullptr};
+    webkit_web_view_evaluate_javascript(
+        view, "typeof ovlTakeAccept === 'function' ? ovlTakeAccept() : ''", -1, kChooserWorld,
+        nullptr, nullptr,
+        [](GObject* view, GAsyncResult* result, gpointer data) {
+          std::unique_ptr<ChooserPick> pick(static_cast<ChooserPick*>(data));
+          JSCValue* value =
+              webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+          std::string accept;
+          if (value && jsc_value_is_string(value)) {
+            char* text = jsc_value_to_string(value);
+            accept = text;
+            g_free(text);
+          }
+          if (value) g_object_unref(value);
+          pick->self->show_file_chooser(std::move(pick), accept);
+        },
+        pick);
+    return TRUE;
+  }
+
+  using HeldObject = std::unique_ptr<GObject, decltype(&g_object_unref)>;
+  static HeldObject held(gpointer object) {
+    return HeldObject(G_OBJECT(g_object_ref(object)), &g_object_unref);
+  }
+
+  // A request on its way to its answer: the request and, once shown, its chooser.
+  struct ChooserPick {
+    WindowBackend* self;
+    HeldObject request;
+    GtkFileChooserNative* chooser;  // owned once shown
+    ~ChooserPick() {
+      if (chooser) g_object_unref(chooser);
+    }
+  };
+
+  void show_file_chooser(std::unique_ptr<ChooserPick> pick, const std::string& accept_text) {
+    auto* request = WEBKIT_FILE_CHOOSER_REQUEST(pick->request.get());
+    FileAccept accept = read_file_accept(accept_text);
+    if (const gchar* const* types = webkit_file_chooser_request_get_mime_types(request)) {
+      for (; *types; ++types) accept.add_mime_type(*types);
+    }
+    const bool multiple = webkit_file_chooser_request_get_select_multiple(request);
+    pick->chooser =
+        gtk_file_chooser_native_new(multiple ? "Select Files" : "Select File", GTK_WINDOW(window_),
+                                    GTK_FILE_CHOOSER_ACTION_OPEN, "_Open", "_Cancel");
+    GtkFileChooser* fc = GTK_FILE_CHOOSER(pick->chooser);
+    gtk_file_chooser_set_select_multiple(fc, multiple);
+    gtk_file_chooser_set_local_only(fc, TRUE);
+    add_accept_filters(fc, accept);
+    const std::string folder = start_folder();
+    if (!folder.empty()) gtk_file_chooser_set_current_folder(fc, folder.c_str());
+    GtkNativeDialog* dialog = GTK_NATIVE_DIALOG(pick->chooser);
+    gtk_native_dialog_set_modal(dialog, TRUE);
+    g_signal_connect(dialog, "response", G_CALLBACK(&WindowBackend::on_chooser_response),
+                     pick.release());
+    gtk_native_dialog_show(dialog);
+  }
+
+  // The chooser's answer goes to the request; the pick, request and chooser
+  // go with it (the signal holds the chooser while it runs).
+  static void on_chooser_response(GtkNativeDialog* dialog, gint response, gpointer data) {
+    std::unique_ptr<ChooserPick> pick(static_cast<ChooserPick*>(data));
+    auto* request = WEBKIT_FILE_CHOOSER_REQUEST(pick->request.get());
+    GtkFileChooser* fc = GTK_FILE_CHOOSER(dialog);
+    GSList* names = response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filenames(fc) : nullptr;
+    if (!names) {
+      webkit_file_chooser_request_cancel(request);
+      return;
+    }
+    std::vector<const gchar*> files;
+    for (GSList* item = names; item; item = item->next) {
+      files.push_back(static_cast<const gchar*>(item->data));
+    }
+    files.push_back(nullptr);
+    webkit_file_chooser_request_select_files(request, files.data());
+    g_slist_free_full(names, g_free);
+    if (char* folder = gtk_file_chooser_get_current_folder(fc)) {
+      pick->self->last_folder_ = folder;
+      g_free(folder);
+    }
+  }
+
+  // The folder the last files were picked from, else Downloads (where portal
+  // downloads land), else the home folder.
+  std::string start_folder() const {
+    if (!last_folder_.empty() && g_file_test(last_folder_.c_str(), G_FILE_TEST_IS_DIR)) {
+      return last_folder_;
+    }
+    const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+    if (downloads && g_file_test(downloads, G_FILE_TEST_IS_DIR)) return downloads;
+    const char* home = g_get_home_dir();
+    return home ? home : "";
+  }
+
+  // "All Supported Files" (every extension in any letter case and every MIME
+  // type), then one filter for each kind in the order the list names them
+  // (each other file type, pictures, recordings), then "All Files". A list
+  // that asks for nothing adds no filter at all.
+  static void add_accept_filters(GtkFileChooser* fc, const FileAccept& accept) {
+    if (accept.empty()) return;
+    GtkFileFilter* supported = gtk_file_filter_new();
+    gtk_file_filter_set_name(supported, "All Supported Files");
+    for (const auto& extension : accept.extensions) {
+      gtk_file_filter_add_pattern(supported, any_case_pattern(extension).c_str());
+    }
+    for (const auto& type : accept.mime_types)
+      gtk_file_filter_add_mime_type(supported, type.c_str());
+    gtk_file_chooser_add_filter(fc, supported);
+
+    struct Kind {
+      std::string name;
+      std::vector<std::string> patterns;
+      std::vector<std::string> types;
+    };
+    std::vector<Kind> kinds;
+    const auto kind_named = [&kinds](const std::string& name) -> Kind& {
+      for (auto& kind : kinds) {
+        if (kind.name == name) return kind;
+      }
+      return kinds.emplace_back(Kind{name, {}, {}});
+    };
+    for (const auto& extension : accept.extensions) {
+      kind_named(kind_name(guessed_type(extension), extension))
+          .patterns.push_back(any_case_pattern(extension));
+    }
+    for (const auto& type : accept.mime_types) {
+      kind_named(kind_name(type, type)).types.push_back(type);
+    }
+    for (const auto& kind : kinds) {
+      GtkFileFilter* filter = gtk_file_filter_new();
+      gtk_file_filter_set_name(filter, kind.name.c_str());
+      for (const auto& pattern : kind.patterns)
+        gtk_file_filter_add_pattern(filter, pattern.c_str());
+      for (const auto& type : kind.types) gtk_file_filter_add_mime_type(filter, type.c_str());
+      gtk_file_chooser_add_filter(fc, filter);
+    }
+    GtkFileFilter* any = gtk_file_filter_new();
+    gtk_file_filter_set_name(any, "All Files");
+    gtk_file_filter_add_pattern(any, "*");
+    gtk_file_chooser_add_filter(fc, any);
+    gtk_file_chooser_set_filter(fc, supported);
+  }
+
+  // The MIME type the system gives a file of this extension ("" when unknown).
+  static std::string guessed_type(const std::string& extension) {
+    gboolean uncertain = FALSE;
+    char* content = g_content_type_guess(("file." + extension).c_str(), nullptr, 0, &uncertain);
+    char* mime = content ? g_content_type_get_mime_type(content) : nullptr;
+    std::string type = mime && !uncertain ? mime : "";
+    g_free(mime);
+    g_free(content);
+    return type;
+  }
+
+  // Pictures and recordings are one kind each; any other type is named by
+  // its extension: "PDF Files".
+  static std::string kind_name(const std::string& type, const std::string& fallback) {
+    if (type.rfind("image/", 0) == 0) return "Pictures";
+    if (type.rfind("audio/", 0) == 0) return "Recordings";
+    if (type.rfind("video/", 0) == 0) return "Videos";
+    std::string name = fallback;
+    if (const auto slash = name.find('/'); slash != std::string::npos)
+      name = name.substr(slash + 1);
+    for (char& c : name) c = static_cast<char>(g_ascii_toupper(c));
+    return name + " Files";
+  }
+
   // Main thread: the save dialog, named as the file is; the file is written
   // off this thread, and a failure is shown with the system's words.
   void save_page_file(const std::string& path) {
@@ -632,6 +829,8 @@ class WindowBackend final : public Backend {
   UnsentEvents unsent_;
   bool closing_ = false;
   guint close_timer_ = 0;
+  // The folder files were last picked from by a file input; main thread only.
+  std::string last_folder_;
 };
 
 }  // namespace

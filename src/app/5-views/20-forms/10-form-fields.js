@@ -40,8 +40,10 @@ function field(label, name, type = 'text', value = '', extra = '') {
   const shown = fillingEdit ? asText(value) : newFormValue(type, value);
   const id = `f-${name}`;
   const mark = /(?:^|\s)required(?:[\s=]|$)/.test(extra) ? REQUIRED_MARK : '';
-  return `<div class="field"><label for="${esc(id)}">${esc(label)}${mark}</label>`
-    + `<input id="${esc(id)}" type="${esc(type)}" name="${esc(name)}" value="${esc(shown)}"${extra ? ` ${extra}` : ''}></div>`;
+  const box = type === 'date'
+    ? dateBoxHtml(`id="${esc(id)}" name="${esc(name)}"${extra ? ` ${extra}` : ''}`, shown)
+    : `<input id="${esc(id)}" type="${esc(type)}" name="${esc(name)}" value="${esc(shown)}"${extra ? ` ${extra}` : ''}>`;
+  return `<div class="field"><label for="${esc(id)}">${esc(label)}${mark}</label>${box}</div>`;
 }
 
 // options: texts, or {value, label}. The option whose value is `chosen` (as

@@ -141,7 +141,7 @@ function recordConfirm(item) {
     + '<form id="rec-confirm" class="form-grid">'
     + `<div class="field"><label for="rec-type">What Kind Of Record</label><select id="rec-type" name="type">${typeOptions}</select></div>`
     + checkBox('Record Name', 'name', values.name)
-    + checkBox('Date Of Service', 'dos', values.date, ' type="date"')
+    + `<div class="field"><label for="rec-dos">Date Of Service</label>${dateBoxHtml('id="rec-dos" name="dos"', values.date)}</div>`
     + providerChoice(values)
     + checkBox('Doctor (optional)', 'doctor', values.doctor, ' placeholder="e.g. Maria Lopez, MD"')
     + checkBox('Provider ID / NPI', 'npi', values.npi)

@@ -1,0 +1,144 @@
+// Closing with typing that is not saved: the window's title-bar close button,
+// clicked under a real window manager (Openbox answers the click with
+// WM_DELETE_WINDOW, which GTK hears as the window's delete event), asks
+// "Close This Form?" first when the entry form or a record form holds typing;
+// "Keep Working" keeps everything typed, "Yes, Throw It Away" closes, and with
+// nothing typed the window closes at once. In the browser shell the tab's own
+// close asks through the browser.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { ROOT, startProgram, launchBrowser } from './program.mjs';
+import { openOnPatients, plantPatients } from './records.mjs';
+import { windowWithPatient } from './window.mjs';
+import { clickFramed, clickTitleBarClose, pause, withWindowManager } from './window-pointer.mjs';
+
+// Whether the program is still running a while after a close was asked for.
+async function stillRunning(win, ms = 1500) {
+  return Promise.race([win.exited.then(() => false), pause(ms).then(() => true)]);
+}
+
+const PRACTICE = '#entry-form [data-box="h:practice"]';
+const APPOINTMENT_TYPE = '#demo-form [name="type"]';
+
+// A form opened and typed into with the pointer and keys; the title bar's
+// close then asks its question and the window stays, "Keep Working" keeps the
+// typing, and a close answered "Yes, Throw It Away" ends the program.
+async function closeAsksFirst(t, form) {
+  const win = await windowWithPatient(t);
+  await withWindowManager(t, win);
+  await form.open(win);
+  await clickFramed(win, form.box);
+  win.xdotool('type', '--delay', '40', form.typed);
+  const typed = `return document.querySelector('${form.box}').value === '${form.typed}'`;
+  await win.waitFor(typed);
+  const shown = `(() => { const ask = document.querySelector('${form.question}');
+    return !!ask && !ask.hidden && ask.querySelector('h3').textContent === 'Close This Form?'; })()`;
+  const asked = `return ${shown}`;
+
+  clickTitleBarClose(win);
+  await win.waitFor(asked);
+  assert.ok(await stillRunning(win), 'the window closed over the typed form');
+  assert.equal(await win.evaluate('return document.activeElement.textContent'), form.focused);
+  win.screenshot(path.join(ROOT, 'test-artifacts', `window-close-typed-${form.name}.png`));
+  await clickFramed(win, `${form.question} ${form.keep}`);
+  await win.waitFor(`return !${shown}`);
+  await win.waitFor(typed);
+  await form.extra?.(win, asked, shown);
+
+  clickTitleBarClose(win);
+  await win.waitFor(asked);
+  await clickFramed(win, `${form.question} ${form.throwAway}`);
+  assert.deepEqual(await win.exited, { code: 0, signal: null });
+}
+
+test('in the window, the title bar\'s close asks before a typed entry form is thrown away', async (t) => {
+  await closeAsksFirst(t, {
+    name: 'entry',
+    // Add Records, the bill's template.
+    open: async (win) => {
+      await win.evaluate("OVL_TEST.act('import-records'); return true");
+      await clickFramed(win, '#modal-body [data-action="entry-start"][data-tpl="statement"]');
+      await win.waitFor(`return !!document.querySelector('${PRACTICE}')`);
+    },
+    box: PRACTICE,
+    typed: 'Sunrise Clinic',
+    question: '#entry-root > .entry-pop',
+    focused: 'Yes, Throw It Away',
+    keep: '[data-entry-action="pop-close"]',
+    throwAway: '[data-entry-action="cancel-yes"]',
+  });
+});
+
+test('in the window, the title bar\'s close asks before a typed record form is thrown away', async (t) => {
+  await closeAsksFirst(t, {
+    name: 'form',
+    open: (win) => win.evaluate("OVL_TEST.act('add-appointment'); return true"),
+    box: APPOINTMENT_TYPE,
+    typed: 'Checkup',
+    question: '#modal-body > .close-ask',
+    // The safe answer has the focus here.
+    focused: 'Keep Working',
+    keep: '[data-action="close-ask-keep"]',
+    throwAway: '[data-action="close-ask-throw"]',
+    // Escape on the question is "Keep Working" too.
+    extra: async (win, asked, shown) => {
+      clickTitleBarClose(win);
+      await win.waitFor(asked);
+      win.xdotool('key', 'Escape');
+      await win.waitFor(`return !${shown}`);
+      assert.deepEqual(await win.evaluate(`return [document.querySelector('#modal').open,
+        document.querySelector('${APPOINTMENT_TYPE}').value]`), [true, 'Checkup']);
+    },
+  });
+});
+
+test('in the window, a form opened but not typed in closes with the title bar at once', async (t) => {
+  const win = await windowWithPatient(t);
+  await withWindowManager(t, win);
+  await win.evaluate("OVL_TEST.act('import-records'); return true");
+  await clickFramed(win, '#modal-body [data-action="entry-start"][data-tpl="statement"]');
+  await win.waitFor(`return !!document.querySelector('${PRACTICE}')`);
+  clickTitleBarClose(win);
+  assert.deepEqual(await win.exited, { code: 0, signal: null });
+});
+
+test('in the browser shell, closing the tab over typing asks through the browser; Close asks as the window does', async () => {
+  const program = await startProgram();
+  const browser = await launchBrowser();
+  try {
+    await program.invoke('set_password', { password: 'river stone', hint: '' });
+    plantPatients(program.home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }]);
+    const { page, errors } = await openOnPatients(browser, program);
+    await page.evaluate("OVL_TEST.act('add-appointment')");
+    await page.type('#demo-form [name="type"]', 'Checkup');
+    const asked = new Promise((resolve) => {
+      page.once('dialog', (dialog) => {
+        resolve(dialog.type());
+        dialog.dismiss();
+      });
+      page.once('close', () => resolve('the tab closed without asking'));
+    });
+    await page.close({ runBeforeUnload: true });
+    assert.equal(await asked, 'beforeunload');
+    assert.equal(await page.inputValue('#demo-form [name="type"]'), 'Checkup');
+
+    // The menu's Close (out of reach while a dialog is open) asks the same
+    // question over a typed form: the page's close, which the window's close
+    // button runs too.
+    await page.evaluate("OVL_TEST.act('add-appointment')");
+    await page.type('#demo-form [name="type"]', 'Checkup');
+    await page.evaluate('closeApp()');
+    await page.waitForSelector('#modal-body > .close-ask');
+    await page.click('#modal-body > .close-ask [data-action="close-ask-keep"]');
+    assert.equal(await page.inputValue('#demo-form [name="type"]'), 'Checkup');
+    await page.evaluate('closeApp()');
+    await page.click('#modal-body > .close-ask [data-action="close-ask-throw"]');
+    assert.equal((await program.exited).code, 0);
+    await page.waitForSelector('#ovl-closed');
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    await program.stop();
+  }
+});
