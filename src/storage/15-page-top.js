@@ -25,6 +25,6 @@ function startAtTop() {
 
 // Only in the page: unit tests load this script without a document.
 if (typeof document === 'object' && document && typeof document.addEventListener === 'function'
-  && typeof window.scrollTo === 'function') {
+  && typeof window.addEventListener === 'function') {
   startAtTop();
 }
