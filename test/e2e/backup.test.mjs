@@ -147,7 +147,7 @@ test('a backup made on one computer is restored on another from the first-run sc
   const after = storedRows(homeB);
   assert.deepEqual(after.map((r) => r.key), before.map((r) => r.key));
   const restoredShared = JSON.parse(after[0].data);
-  assert.deepEqual(restoredShared.lastBackup, { date: backedUp.date, path: file });
+  assert.deepEqual(restoredShared.lastBackup, { date: backedUp.date, path: relabelled });
   const [ann, ben] = [JSON.parse(after[1].data), JSON.parse(after[2].data)];
   const [annBefore, benBefore] = [JSON.parse(before[1].data), JSON.parse(before[2].data)];
   assert.deepEqual(ann.encounters, annBefore.encounters);
