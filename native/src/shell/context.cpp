@@ -7,8 +7,6 @@ namespace ovl::shell {
 Result<AppContext> build_context() {
   AppContext context;
   context.product_name = kProductName;
-  context.version = kVersion;
-  context.identifier = kAppIdentifier;
   context.window.title = kProductName;
   context.pages = &pages::embedded_pages();
   if (!pages::find_exact(*context.pages, "/index.html")) {

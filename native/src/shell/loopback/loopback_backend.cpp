@@ -252,10 +252,7 @@ class LoopbackBackend final : public Backend {
       return respond(json_reply(200, reply_envelope(false, kOlderPage)));
     }
     const std::string type = request.header("content-type");
-    if (type == "application/octet-stream") {
-      invoke.payload.kind = Payload::Kind::kBytes;
-      invoke.payload.bytes = std::move(request.body);
-    } else if (type == kRowsFrameType) {
+    if (type == kRowsFrameType) {
       auto framed = read_command_frame(request.body, request.body.capacity() - request.body.size());
       std::string().swap(request.body);
       if (!framed) return respond(error_reply(400, framed.error()));

@@ -14,7 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include "base/base64.h"
 #include "base/files.h"
 #include "base/json_reader.h"
 #include "base/result.h"
@@ -299,9 +298,9 @@ class WindowBackend final : public Backend {
     g_bytes_unref(bytes);
   }
 
-  // One command from the page: {"name", "args"} or {"name", "bytes"} as JSON
-  // text, or a rows frame that names its command, whole or sent in parts; or
-  // the page's ask for a part of a long reply.
+  // One command from the page: {"name", "args"} as JSON text, or a rows frame
+  // that names its command, whole or sent in parts; or the page's ask for a
+  // part of a long reply.
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
                              WebKitScriptMessageReply* reply, gpointer data) {
     auto* self = static_cast<WindowBackend*>(data);
@@ -388,16 +387,7 @@ class WindowBackend final : public Backend {
       return fail("Refused: not a command.");
     }
     invoke.name = message["name"].get<std::string>();
-    if (message.contains("bytes")) {
-      invoke.payload.kind = Payload::Kind::kBytes;
-      // The bridge sends bytes as base64 text; commands get them raw. Bytes
-      // that cannot be read never reach a command as an empty payload.
-      auto raw = message["bytes"].is_string()
-                     ? base64::decode(message["bytes"].get_ref<const std::string&>())
-                     : Result<std::string>(fail("not text"));
-      if (!raw) return fail("Refused: the data sent with the command could not be read.");
-      invoke.payload.bytes = std::move(*raw);
-    } else if (message.contains("args") && !message["args"].is_null()) {
+    if (message.contains("args") && !message["args"].is_null()) {
       invoke.payload.json = std::move(message["args"]);
     }
     return invoke;
