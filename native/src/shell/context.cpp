@@ -1,6 +1,7 @@
 #include "shell/context.h"
 
 #include "base/identity.h"
+#include "shell/bridge/bridge_script.h"
 
 namespace ovl::shell {
 
@@ -12,6 +13,7 @@ Result<AppContext> build_context() {
   if (!pages::find_exact(*context.pages, "/index.html")) {
     return fail("the page files hold no /index.html");
   }
+  OVL_CHECK(check_bridge_files(*context.pages));
   return context;
 }
 

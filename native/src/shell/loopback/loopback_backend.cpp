@@ -225,7 +225,7 @@ class LoopbackBackend final : public Backend {
       auto token = PageTurns::issue();
       if (!token) return error_reply(500, token.error());
       response.content_type = "text/javascript; charset=utf-8";
-      response.body = loopback_bridge_script(*token, suggested_folder_);
+      response.body = loopback_bridge_script(*app_->context().pages, *token, suggested_folder_);
       response.headers = {{"Cache-Control", "no-store"}};
       return response;
     }

@@ -207,7 +207,7 @@ class WindowBackend final : public Backend {
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
 
     WebKitUserContentManager* content = webkit_user_content_manager_new();
-    const std::string bridge = window_bridge_script();
+    const std::string bridge = window_bridge_script(*app_->context().pages);
     const char* const allow[] = {"ovl://app/*", nullptr};
     WebKitUserScript* script =
         webkit_user_script_new(bridge.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
