@@ -78,7 +78,7 @@ test('after the password and a first patient the window shows the styled frame',
   assert.deepEqual(await win.exited, { code: 0, signal: null });
 });
 
-test('the window answers while a slow command runs, and refuses bytes it cannot read', async (t) => {
+test('the window answers while a slow command runs, and refuses a message that names no command', async (t) => {
   const win = startWindow();
   t.after(() => win.kill());
   await win.displayKnown;
@@ -93,8 +93,8 @@ test('the window answers while a slow command runs, and refuses bytes it cannot 
   await win.waitFor('return window.pauseOver === true');
 
   const refused = await win.evaluate(`return await window.webkit.messageHandlers.ovl
-    .postMessage(JSON.stringify({ name: 'app_version', bytes: 'not base64!' })).then(() => 'answered', (e) => String(e && e.message || e))`);
-  assert.match(refused, /Refused: the data sent with the command could not be read\./);
+    .postMessage(JSON.stringify({ args: { name: 'app_version' } })).then(() => 'answered', (e) => String(e && e.message || e))`);
+  assert.match(refused, /Refused: not a command\./);
   win.evaluate("window.__OVL__.invoke('quit_app'); return true").catch(() => {});
   assert.deepEqual(await win.exited, { code: 0, signal: null });
 });
