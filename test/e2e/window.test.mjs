@@ -71,7 +71,7 @@ test('after the password and a first patient the window shows the styled frame',
   assert.ok(shot.colours > 8, `the screen looks blank (${shot.colours} colours)`);
   await win.evaluate('window.scrollTo(0, document.body.scrollHeight); return true');
   await win.waitFor("return document.querySelector('#ovl-lock').getBoundingClientRect().bottom <= window.innerHeight");
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await win.painted();
   win.screenshot(path.join(ROOT, 'test-artifacts', 'window-first-patient-footer.png'));
 
   win.evaluate("document.querySelector('#ovl-close').click(); return true").catch(() => {});
@@ -132,10 +132,15 @@ test('a close whose last save fails keeps the window open with the message', asy
   const win = await unlockedWindow(t);
   await win.evaluate("OVL_TEST.model().resources.push({ name: 'Kept', url: 'https://example.org' }); OVL_TEST.save(); await OVL_STORE.flush(); return true");
   // Another program holding the database makes every save fail after the busy wait.
-  const holder = spawn('sqlite3', [path.join(dataFolder(win.home), 'ovalune.db')], { stdio: ['pipe', 'ignore', 'ignore'] });
+  const holder = spawn('sqlite3', [path.join(dataFolder(win.home), 'ovalune.db')], { stdio: ['pipe', 'pipe', 'ignore'] });
   t.after(() => holder.kill());
-  holder.stdin.write('BEGIN EXCLUSIVE; DELETE FROM ovl_meta WHERE 0;\n');
-  await new Promise((r) => setTimeout(r, 300));
+  // It says so once it holds the lock.
+  const held = new Promise((resolve) => {
+    let out = '';
+    holder.stdout.on('data', (chunk) => { out += chunk; if (out.includes('held')) resolve(); });
+  });
+  holder.stdin.write("BEGIN EXCLUSIVE; DELETE FROM ovl_meta WHERE 0; SELECT 'held';\n");
+  await held;
   // A save writes only what changed, so the close must have a change to write.
   await win.evaluate("OVL_TEST.model().resources.push({ name: 'Kept Too', url: 'https://example.org' }); OVL_TEST.save(); return true");
   await win.evaluate('#close');
