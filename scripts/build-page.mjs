@@ -23,6 +23,14 @@ export const PAGE_SCRIPTS = [
 // function. One joined from areas (app.js: see scripts/page-areas.mjs) has a
 // function per area, each seeing only what the areas below it export.
 
+// The bridge the program puts into its page, one script for each of its two
+// transports (the window's message handler, the browser shell's HTTP), each
+// joined from src/bridge/'s pieces and the transport's folder, in the natural
+// order of the pieces' names. The program reads them from the page files; the
+// page never loads them itself.
+export const BRIDGE_FOLDER = 'bridge';
+export const BRIDGE_TRANSPORTS = ['window', 'loopback'];
+
 // Small helpers several page scripts need, written once in src/common/. Each
 // script named here gets the pieces listed at its head, inside its own
 // function; app.js gets every one of them.
@@ -177,6 +185,20 @@ export function scriptSource(srcDir, name, { open = false } = {}) {
   return fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
 }
 
+// The bridge script for one transport, from src/bridge/.
+export function bridgeScript(srcDir, transport) {
+  const dir = path.join(srcDir, BRIDGE_FOLDER);
+  const own = (folder) => fs.readdirSync(path.join(dir, folder), { withFileTypes: true })
+    .filter((entry) => entry.isFile() && entry.name.endsWith('.js'))
+    .map((entry) => ({ name: entry.name, piece: path.posix.join(folder, entry.name) }));
+  const pieces = [...own(''), ...own(transport)]
+    .sort((a, b) => naturalCompare(a.name, b.name))
+    .map(({ piece }) => ({ piece, text: fs.readFileSync(path.join(dir, piece), 'utf8') }));
+  const name = `${BRIDGE_FOLDER}/${transport}`;
+  checkOneDeclaration(pieces, name);
+  return checkCompiles(`(() => {\n'use strict';\n\n${pieces.map(labelled).join('')}})();\n`, name);
+}
+
 // The program's one version, from the file VERSION at the repository's root.
 export function readVersion(repoRoot) {
   const version = fs.readFileSync(path.join(repoRoot, 'VERSION'), 'utf8').trim();
@@ -219,6 +241,13 @@ export function stagePage(repoRoot, outDir) {
   copyTree(srcDir, outDir, (entry, source, target) => {
     if (entry.isDirectory() && PAGE_SCRIPTS.includes(entry.name)) {
       fs.writeFileSync(`${target}.js`, joinScript(source, entry.name, { commonDir: path.join(srcDir, COMMON_FOLDER) }));
+      return true;
+    }
+    if (entry.isDirectory() && entry.name === BRIDGE_FOLDER) {
+      fs.mkdirSync(target, { recursive: true });
+      for (const transport of BRIDGE_TRANSPORTS) {
+        fs.writeFileSync(path.join(target, `${transport}.js`), bridgeScript(srcDir, transport));
+      }
       return true;
     }
     // The common pieces live inside the scripts that take them.

@@ -1,5 +1,5 @@
 // A command body from the page, as the router hands it to a command: read as
-// JSON (or kept as bytes), then its arguments looked up and the saved rows
+// JSON, then its arguments looked up and the saved rows
 // decoded. Every failure is one message that names the argument.
 #include "base/json_reader.h"
 #include "commands/args.h"
@@ -35,12 +35,6 @@ const ovl::Json* read_arguments(const Args& args) {
 
 OVL_FUZZ_TARGET(command_args) {
   using namespace ovl;
-  shell::Payload bytes;
-  bytes.kind = shell::Payload::Kind::kBytes;
-  bytes.bytes = fuzz::bytes_of(data, size);
-  OVL_FUZZ_EXPECT(!read_arguments(Args(bytes, "save_document")),
-                  "a bytes payload gave a JSON value");
-
   auto body = read_json(fuzz::padded_bytes_of(data, size));
   if (!body) {
     OVL_FUZZ_EXPECT(!body.error().empty(), "a body refused without a message");

@@ -14,7 +14,6 @@ namespace ovl {
 namespace {
 
 using testing::call;
-using testing::call_bytes;
 using testing::FakeApp;
 using testing::set_unlocked;
 using testing::TempDir;
@@ -67,7 +66,7 @@ TEST_F(Router, QuitAppEndsWithCodeZero) {
   EXPECT_EQ(app.exit_codes, std::vector<int>{0});
 }
 
-TEST_F(Router, ReportsArgumentErrorsInTheirThreeForms) {
+TEST_F(Router, ReportsArgumentErrorsInTheirTwoForms) {
   const std::string prefix = "invalid args `wavBase64` for command `voice_transcribe`: ";
   EXPECT_EQ(call(app, "voice_transcribe").body,
             prefix + "command voice_transcribe missing required key wavBase64");
@@ -75,10 +74,6 @@ TEST_F(Router, ReportsArgumentErrorsInTheirThreeForms) {
             prefix + "invalid type: integer `5`, expected a string");
   EXPECT_EQ(call(app, "voice_transcribe", {{"wavBase64", nullptr}}).body,
             prefix + "invalid type: null, expected a string");
-  EXPECT_EQ(call_bytes(app, "voice_transcribe", "RIFF").body,
-            prefix +
-                "command voice_transcribe expected a value for key wavBase64 but the IPC "
-                "call used a bytes payload");
   EXPECT_EQ(call(app, "phone_start", {{"prompt", true}}).body,
             "invalid args `prompt` for command `phone_start`: invalid type: boolean `true`, "
             "expected a string");

@@ -63,7 +63,6 @@ TEST(RowsFrame, ACommandFrameGivesTheArgumentsWithTheRowsPutIn) {
   auto command = read_command_frame(frame);
   ASSERT_TRUE(command) << command.error();
   EXPECT_EQ(command->name, "save_state");
-  EXPECT_EQ(command->payload.kind, Payload::Kind::kJson);
   EXPECT_EQ(command->payload.json,
             Json::parse(R"({"keep":["household:2"],"rows":[{"key":"global","data":)" +
                         Json(kOdd).dump() + R"(},{"key":"household:1","data":"[]"}]})"));

@@ -57,14 +57,6 @@ Answer call(shell::AppHandle& app, const std::string& name, Json args) {
   return send(app, std::move(invoke));
 }
 
-Answer call_bytes(shell::AppHandle& app, const std::string& name, std::string bytes) {
-  shell::Invoke invoke;
-  invoke.name = name;
-  invoke.payload.kind = shell::Payload::Kind::kBytes;
-  invoke.payload.bytes = std::move(bytes);
-  return send(app, std::move(invoke));
-}
-
 void set_unlocked(shell::AppHandle& app, bool unlocked) {
   auto db = app.states().get<Db>();
   ASSERT_TRUE(db) << "no Db managed";

@@ -87,7 +87,6 @@ struct Answer {
 
 // Sends one command through the router and waits for its reply.
 Answer call(shell::AppHandle& app, const std::string& name, Json args = Json::object());
-Answer call_bytes(shell::AppHandle& app, const std::string& name, std::string bytes);
 
 // Sets the lock flag of the managed Db as a right password would.
 void set_unlocked(shell::AppHandle& app, bool unlocked);

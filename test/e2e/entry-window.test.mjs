@@ -7,20 +7,35 @@ import path from 'node:path';
 import { ROOT } from './program.mjs';
 import { windowWithPatient } from './window.mjs';
 
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// Press, move a little so the drag starts, move over the target, let go.
+// Press, move a little until the drag starts, move over the target until the
+// page hears the drag there, let go, and wait for the drop (not the drag's
+// end: a drop may redraw the node the drag began on, which then hears it
+// alone). Each step waits for the page to say so: a loaded machine may take
+// its time over any.
 async function pointerDrag(win, fromSelector, toSelector) {
   const [x1, y1] = await win.onScreen(fromSelector);
   const [x2, y2] = await win.onScreen(toSelector);
+  await win.evaluate(`const drag = window.__drag = { started: false, over: false, dropped: false, stop: new AbortController() };
+    const options = { capture: true, signal: drag.stop.signal };
+    document.addEventListener('dragstart', () => { drag.started = true; }, options);
+    document.addEventListener('dragover', (event) => {
+      if (event.target.closest && event.target.closest(${JSON.stringify(toSelector)})) drag.over = true;
+    }, options);
+    document.addEventListener('drop', () => { drag.dropped = true; drag.stop.abort(); }, options);
+    return true`);
   win.xdotool('mousemove', x1, y1, 'mousedown', 1);
-  for (const [x, y] of [[x1 + 6, y1 + 6], [x1 + 20, y1 + 10], [x2 - 10, y2], [x2, y2]]) {
-    await pause(150);
-    win.xdotool('mousemove', x, y);
-  }
-  await pause(300);
+  const moveUntil = async (state, steps) => {
+    const end = Date.now() + 20000;
+    for (let i = 0; !(await win.evaluate(`return window.__drag.${state}`)); i += 1) {
+      if (Date.now() > end) throw new Error(`the drag was never ${state}`);
+      const [x, y] = steps[Math.min(i, steps.length - 1)];
+      win.xdotool('mousemove', x + (i % 2), y);
+    }
+  };
+  await moveUntil('started', [[x1 + 6, y1 + 6], [x1 + 20, y1 + 10]]);
+  await moveUntil('over', [[x2 - 10, y2], [x2, y2]]);
   win.xdotool('mouseup', 1);
-  await pause(300);
+  await win.waitFor('return window.__drag.dropped');
 }
 
 const value = (win, ref) => win.evaluate(`return document.querySelector('#entry-form [data-box="${ref}"]').value`);
@@ -53,7 +68,7 @@ test('in the window, the pointer drags a chip and a box\'s handle into boxes; a 
   win.xdotool('key', 'Escape');
   await win.waitFor("const pop = document.querySelector('#entry-root > .entry-pop'); return !pop.hidden && pop.querySelector('h3').textContent === 'Close This Form?'");
   assert.equal(await win.evaluate("return document.querySelector('#modal').open && document.activeElement.dataset.entryAction"), 'cancel-yes');
-  await pause(300);
+  await win.painted();
   const shot = win.screenshot(path.join(ROOT, 'test-artifacts', 'window-entry-close.png'));
   assert.ok(shot.colours > 8, `the screen looks blank (${shot.colours} colours)`);
   const keep = await win.onScreen('#entry-root > .entry-pop [data-entry-action="pop-close"]');

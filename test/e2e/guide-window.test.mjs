@@ -8,6 +8,7 @@ import path from 'node:path';
 import { ROOT } from './program.mjs';
 import { plantPatients } from './records.mjs';
 import { unlockedWindowOn } from './window.mjs';
+import { pressInDialog, until } from './window-pointer.mjs';
 import { GUIDE_PDF_NAME, GUIDE_TITLE } from '../page/guide-pages.mjs';
 
 const FRAME = "document.querySelector('#modal-body iframe.guide-frame')";
@@ -26,31 +27,6 @@ async function windowOnGuide(t, env = {}) {
   return { win, home };
 }
 
-async function waitForFile(file, timeoutMs = 30000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const size = fs.existsSync(file) ? fs.statSync(file).size : 0;
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    if (size > 0 && fs.statSync(file).size === size) return;
-    if (Date.now() > end) throw new Error(`nothing written to ${file}`);
-  }
-}
-
-async function waitForWindow(win, name, timeoutMs = 20000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    let found = [];
-    try {
-      found = win.xdotool('search', '--onlyvisible', '--name', name).trim().split('\n').filter(Boolean);
-    } catch {
-      found = [];
-    }
-    if (found.length) return found[0];
-    if (Date.now() > end) throw new Error(`no window named ${name}: ${win.stderr()}`);
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
-}
-
 test('the guide opens in its dialog with its styles, and Print This Guide opens the print dialog for the frame', async (t) => {
   const { win } = await windowOnGuide(t);
   const shown = await win.evaluate(`const doc = ${FRAME}.contentDocument;
@@ -65,9 +41,7 @@ test('the guide opens in its dialog with its styles, and Print This Guide opens 
     const pagePrint = window.print.bind(window);
     window.print = () => { window.__printedPage += 1; pagePrint(); };
     setTimeout(() => frameWindow.document.getElementById('print-guide').click(), 200); return true`);
-  const dialog = await waitForWindow(win, 'Print');
-  win.xdotool('windowfocus', '--sync', dialog);
-  win.xdotool('key', 'Escape');
+  await pressInDialog(win, 'Print', 'Escape');
   await win.waitFor(`return ${FRAME}.contentWindow.__printed === 1`);
   assert.equal(await win.evaluate('return window.__printedPage'), 0);
   assert.equal(await win.evaluate(`return ${FRAME}.contentDocument.querySelector('h1').textContent`), GUIDE_TITLE);
@@ -76,13 +50,10 @@ test('the guide opens in its dialog with its styles, and Print This Guide opens 
 test('the PDF link opens a save dialog named as the file, which saves the PDF copy', async (t) => {
   const { win, home } = await windowOnGuide(t);
   await win.evaluate(`setTimeout(() => ${FRAME}.contentDocument.querySelector('a[download]').click(), 200); return true`);
-  const dialog = await waitForWindow(win, 'Save As');
-  // No window manager runs under Xvfb: focus the dialog directly; Enter saves under the offered name.
-  win.xdotool('windowfocus', '--sync', dialog);
-  await new Promise((resolve) => setTimeout(resolve, 500));
-  win.xdotool('key', 'Return');
+  // Return saves under the offered name; the copy is written beside and put in place whole.
+  await pressInDialog(win, 'Save As', 'Return');
   const saved = path.join(home.root, 'Downloads', GUIDE_PDF_NAME);
-  await waitForFile(saved);
+  await until(() => fs.existsSync(saved), `the file ${saved}`, 30000);
   assert.ok(fs.readFileSync(saved).equals(fs.readFileSync(path.join(ROOT, 'src', 'guide', GUIDE_PDF_NAME))));
   // The page stays as it was, with the guide in its dialog.
   assert.equal(await win.evaluate(`return ${FRAME}.contentDocument.querySelector('h1').textContent`), GUIDE_TITLE);

@@ -9,7 +9,7 @@ import path from 'node:path';
 import { ROOT } from './program.mjs';
 import { storedRows } from './records.mjs';
 import { windowWithPatient } from './window.mjs';
-import { clickOn, pause } from './window-pointer.mjs';
+import { clickOn } from './window-pointer.mjs';
 
 const DATE = '#demo-form [name="date"]';
 // What a date box shows (its text, or its grey hint while empty), and its value.
@@ -24,7 +24,7 @@ test('in the window, a dialog whose first box is a date takes the first digits t
   await clickOn(win, '#content [data-action="add-appointment"]');
   await win.waitFor(`return document.activeElement === document.querySelector('${DATE}')`);
   assert.deepEqual(await win.evaluate(SHOWN), { value: '', empty: true, hint: 'MM/DD/YYYY', text: '' });
-  await pause(300);
+  await win.painted();
   win.screenshot(path.join(ROOT, 'test-artifacts', 'window-date-empty.png'));
   win.xdotool('type', '--delay', '50', '03152026');
   await win.waitFor(`return document.querySelector('${DATE}').value === '2026-03-15'`);

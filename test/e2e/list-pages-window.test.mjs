@@ -35,6 +35,9 @@ test('in the window, every list page draws hostile values as text, and a househo
   assert.match(steps.after.heading, /^Master Ledger — Ben /);
   const shot = win.screenshot(path.join(ROOT, 'test-artifacts', 'window-ledger.png'));
   assert.ok(shot.colours > 8, `the screen looks blank (${shot.colours} colours)`);
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  // A hostile picture that got into the markup would have run its handler
+  // once every picture has loaded or failed and a frame has been drawn.
+  await win.waitFor('return [...document.images].every((image) => image.complete)');
+  await win.painted();
   assert.equal(await win.evaluate('return window.__pwned === undefined'), true);
 });

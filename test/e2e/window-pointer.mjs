@@ -1,7 +1,8 @@
 // A person's pointer and keys on the real window under Xvfb, through xdotool:
 // where a page element is on the screen, a click on it, the file chooser the
-// window opens (GTK's own, read through the test channel's "#chooser"), and a
-// window manager with a title bar whose close button can be clicked.
+// window opens (GTK's own, read through the test channel's "#chooser"), a key
+// pressed in a dialog the window opens, and a window manager with a title bar
+// whose close button can be clicked.
 import { execFileSync, spawn } from 'node:child_process';
 
 export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -80,6 +81,47 @@ export async function chooserClosed(win, timeoutMs = 10000) {
     await pause(200);
   }
   return false;
+}
+
+// Polls until `ready` answers true.
+export async function until(ready, what, timeoutMs = 20000) {
+  const end = Date.now() + timeoutMs;
+  while (!ready()) {
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// The ids of the display's visible windows whose title holds the name.
+export function windowsNamed(win, name) {
+  try {
+    return win.xdotool('search', '--onlyvisible', '--name', name).trim().split('\n').filter(Boolean);
+  } catch {
+    return [];
+  }
+}
+
+export async function waitForWindow(win, name) {
+  await until(() => windowsNamed(win, name).length > 0, `a window named ${name}: ${win.stderr()}`);
+  return windowsNamed(win, name)[0];
+}
+
+// No window manager runs under Xvfb: the dialog is focused directly, and once
+// it holds the focus the key goes to it. A dialog still busy making itself
+// may let the key pass, so it is pressed again for as long as the dialog
+// stays open with the focus.
+export async function pressInDialog(win, name, key) {
+  const dialog = await waitForWindow(win, name);
+  const open = () => windowsNamed(win, name).includes(dialog);
+  const focused = () => { try { return win.xdotool('getwindowfocus').trim() === dialog; } catch { return false; } };
+  win.xdotool('windowfocus', '--sync', dialog);
+  await until(focused, 'the dialog to hold the focus');
+  for (let pressed = 0; open(); pressed += 1) {
+    if (pressed === 20) throw new Error(`the dialog stayed open after ${key} was pressed ${pressed} times`);
+    win.xdotool('key', key);
+    const end = Date.now() + 1000;
+    while (open() && Date.now() < end) await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 // The window's display, as the program's start wrote it.

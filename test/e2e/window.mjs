@@ -109,6 +109,10 @@ export function startWindow(home = freshHome(), env = {}) {
       return execFileSync('xdotool', args.map(String), { encoding: 'utf8', env: { ...process.env, DISPLAY: display, XAUTHORITY: xauthority } });
     },
     // The whole screen, or one window given its id.
+    // Once the page has drawn a frame of what it shows now, for a picture of it.
+    painted() {
+      return evaluate('await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))); return true');
+    },
     screenshot(file, windowId = null) {
       const which = windowId ? ['-id', String(windowId)] : ['-root'];
       const xwd = execFileSync('xwd', [...which, '-silent', '-display', display], { maxBuffer: 64 << 20, env: { ...process.env, XAUTHORITY: xauthority } });
@@ -218,10 +222,10 @@ export async function createWindowPassword(win) {
     return true`);
   // A new household first sees the rights screen over the page.
   await win.waitFor("return !!document.querySelector('#rights-full [data-action=\"rights-continue\"]')");
-  // The start's own save waits up to half a second for the first paint; a
-  // test's saves come after it and after the mark this click saves.
+  // The start's own save waits for the first paint; a test's saves come
+  // after it (asked for after the same paint) and after the mark this click saves.
   await win.evaluate(`document.querySelector('#rights-full [data-action="rights-continue"]').click();
-    await new Promise((resolve) => setTimeout(resolve, 600));
+    await new Promise((resolve) => afterFirstPaint(resolve));
     await OVL_STORE.flush();
     return true`);
 }

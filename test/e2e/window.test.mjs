@@ -71,14 +71,14 @@ test('after the password and a first patient the window shows the styled frame',
   assert.ok(shot.colours > 8, `the screen looks blank (${shot.colours} colours)`);
   await win.evaluate('window.scrollTo(0, document.body.scrollHeight); return true');
   await win.waitFor("return document.querySelector('#ovl-lock').getBoundingClientRect().bottom <= window.innerHeight");
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await win.painted();
   win.screenshot(path.join(ROOT, 'test-artifacts', 'window-first-patient-footer.png'));
 
   win.evaluate("document.querySelector('#ovl-close').click(); return true").catch(() => {});
   assert.deepEqual(await win.exited, { code: 0, signal: null });
 });
 
-test('the window answers while a slow command runs, and refuses bytes it cannot read', async (t) => {
+test('the window answers while a slow command runs, and refuses a message that names no command', async (t) => {
   const win = startWindow();
   t.after(() => win.kill());
   await win.displayKnown;
@@ -93,8 +93,8 @@ test('the window answers while a slow command runs, and refuses bytes it cannot 
   await win.waitFor('return window.pauseOver === true');
 
   const refused = await win.evaluate(`return await window.webkit.messageHandlers.ovl
-    .postMessage(JSON.stringify({ name: 'app_version', bytes: 'not base64!' })).then(() => 'answered', (e) => String(e && e.message || e))`);
-  assert.match(refused, /Refused: the data sent with the command could not be read\./);
+    .postMessage(JSON.stringify({ args: { name: 'app_version' } })).then(() => 'answered', (e) => String(e && e.message || e))`);
+  assert.match(refused, /Refused: not a command\./);
   win.evaluate("window.__OVL__.invoke('quit_app'); return true").catch(() => {});
   assert.deepEqual(await win.exited, { code: 0, signal: null });
 });
@@ -132,10 +132,15 @@ test('a close whose last save fails keeps the window open with the message', asy
   const win = await unlockedWindow(t);
   await win.evaluate("OVL_TEST.model().resources.push({ name: 'Kept', url: 'https://example.org' }); OVL_TEST.save(); await OVL_STORE.flush(); return true");
   // Another program holding the database makes every save fail after the busy wait.
-  const holder = spawn('sqlite3', [path.join(dataFolder(win.home), 'ovalune.db')], { stdio: ['pipe', 'ignore', 'ignore'] });
+  const holder = spawn('sqlite3', [path.join(dataFolder(win.home), 'ovalune.db')], { stdio: ['pipe', 'pipe', 'ignore'] });
   t.after(() => holder.kill());
-  holder.stdin.write('BEGIN EXCLUSIVE; DELETE FROM ovl_meta WHERE 0;\n');
-  await new Promise((r) => setTimeout(r, 300));
+  // It says so once it holds the lock.
+  const held = new Promise((resolve) => {
+    let out = '';
+    holder.stdout.on('data', (chunk) => { out += chunk; if (out.includes('held')) resolve(); });
+  });
+  holder.stdin.write("BEGIN EXCLUSIVE; DELETE FROM ovl_meta WHERE 0; SELECT 'held';\n");
+  await held;
   // A save writes only what changed, so the close must have a change to write.
   await win.evaluate("OVL_TEST.model().resources.push({ name: 'Kept Too', url: 'https://example.org' }); OVL_TEST.save(); return true");
   await win.evaluate('#close');

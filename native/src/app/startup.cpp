@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include <pthread.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -26,36 +25,6 @@
 
 namespace ovl {
 namespace {
-
-constexpr size_t kContextStack = 8 * 1024 * 1024;
-
-struct ContextJob {
-  Result<shell::AppContext> result = fail("not built");
-};
-
-void* build_context_thread(void* arg) {
-  static_cast<ContextJob*>(arg)->result = shell::build_context();
-  return nullptr;
-}
-
-// Builds the context on a thread with an 8 MiB stack and waits for it.
-Result<shell::AppContext> build_context_on_big_stack() {
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, kContextStack);
-  ContextJob job;
-  pthread_t thread;
-  const int rc = pthread_create(&thread, &attr, build_context_thread, &job);
-  pthread_attr_destroy(&attr);
-  if (rc != 0) {
-    return fail("unable to create thread with 8MiB stack: " + os_error_text(rc));
-  }
-  pthread_join(thread, nullptr);
-  if (!job.result) {
-    return fail("creating the application context failed: " + job.result.error());
-  }
-  return std::move(job.result);
-}
 
 // The store on the records file, with today's snapshot taken. A file that
 // proves damaged is kept closed, for the page to offer what can replace it;
@@ -150,9 +119,9 @@ void run(std::unique_ptr<shell::Backend> backend) {
       .invoke_handler([](shell::Invoke&& invoke) { return handle_command(std::move(invoke)); })
       .command_rules(command_rules);
 
-  auto context = build_context_on_big_stack();
+  auto context = shell::build_context();
   if (!context) {
-    std::cerr << context.error() << std::endl;
+    std::cerr << "creating the application context failed: " << context.error() << std::endl;
     exit_now(101);
   }
   auto app = builder.build(std::move(*context), std::move(backend));

@@ -40,10 +40,6 @@ std::string Args::error(const char* key, std::string_view description) const {
 }
 
 Result<const Json*> Args::lookup(const char* key, bool required) const {
-  if (payload_.kind == shell::Payload::Kind::kBytes) {
-    return fail(error(key, "command " + command_ + " expected a value for key " + key +
-                               " but the IPC call used a bytes payload"));
-  }
   const Json& object = payload_.json;
   if (object.is_object()) {
     if (auto it = object.find(key); it != object.end()) return &*it;

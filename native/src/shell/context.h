@@ -10,8 +10,6 @@
 namespace ovl::shell {
 
 struct WindowConfig {
-  std::string label = "main";
-  std::string page = "index.html";
   std::string title;
   int width = 1400;
   int height = 900;
@@ -21,8 +19,6 @@ struct WindowConfig {
 
 struct AppContext {
   std::string product_name;
-  std::string version;
-  std::string identifier;
   WindowConfig window;
   const pages::PageTable* pages = nullptr;
 };

@@ -26,13 +26,9 @@
 
 namespace ovl::shell {
 
-// The arguments of one page command: a JSON value (an object as a rule), or raw
-// bytes when the page sent a binary payload.
+// The arguments of one page command: a JSON value (an object as a rule).
 struct Payload {
-  enum class Kind { kJson, kBytes };
-  Kind kind = Kind::kJson;
   Json json = Json::object();
-  std::string bytes;
 };
 
 // The reply channel of one command. Exactly one reply goes out; later ones are

@@ -1,18 +1,30 @@
 // The page's bridge object, window.__OVL__ with invoke and listen, put on the
-// page before its own scripts run. One script per backend transport.
+// page before its own scripts run. The script is a page file of its own for
+// each backend transport (src/bridge/); the program runs its settings before
+// it, as one JSON object, so that nothing of theirs is written into its code.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
+#include "base/result.h"
+#include "shell/pages/page_files.h"
+
 namespace ovl::shell {
 
+// The page files the bridge scripts are kept in.
+inline constexpr const char* kWindowBridgeFile = "/bridge/window.js";
+inline constexpr const char* kLoopbackBridgeFile = "/bridge/loopback.js";
+
+// Fails when the page files lack either script.
+Result<void> check_bridge_files(const pages::PageTable& pages);
+
 // For the window: calls go through the WebKit message handler "ovl".
-std::string window_bridge_script();
+std::string window_bridge_script(const pages::PageTable& pages);
 // For the loopback browser shell: calls go to /ipc/NAME with the run's key.
 // `page_token` names this load of the page to the program; a file dialog's
 // file name alone is offered in `suggested_folder`.
-std::string loopback_bridge_script(const std::string& page_token,
+std::string loopback_bridge_script(const pages::PageTable& pages, const std::string& page_token,
                                    const std::filesystem::path& suggested_folder);
 
 }  // namespace ovl::shell

@@ -16,16 +16,4 @@ bool opener_allows(std::string_view url) {
   return false;
 }
 
-std::string opener_pattern() {
-  std::string pattern = "/^(";
-  for (std::size_t i = 0; i < kOpenerSchemes.size(); ++i) {
-    if (i) pattern += '|';
-    for (char c : kOpenerSchemes[i]) {
-      if (c == '/') pattern += '\\';
-      pattern += c;
-    }
-  }
-  return pattern + ")/i";
-}
-
 }  // namespace ovl::shell

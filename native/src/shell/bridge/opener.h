@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace ovl::shell {
@@ -14,8 +13,5 @@ inline constexpr std::array<std::string_view, 4> kOpenerSchemes = {"mailto:", "t
 
 // Whether the opener may show this address (the scheme in any letter case).
 bool opener_allows(std::string_view url);
-
-// The same rule as a JavaScript regular expression literal, for the page.
-std::string opener_pattern();
 
 }  // namespace ovl::shell

@@ -225,7 +225,7 @@ class LoopbackBackend final : public Backend {
       auto token = PageTurns::issue();
       if (!token) return error_reply(500, token.error());
       response.content_type = "text/javascript; charset=utf-8";
-      response.body = loopback_bridge_script(*token, suggested_folder_);
+      response.body = loopback_bridge_script(*app_->context().pages, *token, suggested_folder_);
       response.headers = {{"Cache-Control", "no-store"}};
       return response;
     }
@@ -252,10 +252,7 @@ class LoopbackBackend final : public Backend {
       return respond(json_reply(200, reply_envelope(false, kOlderPage)));
     }
     const std::string type = request.header("content-type");
-    if (type == "application/octet-stream") {
-      invoke.payload.kind = Payload::Kind::kBytes;
-      invoke.payload.bytes = std::move(request.body);
-    } else if (type == kRowsFrameType) {
+    if (type == kRowsFrameType) {
       auto framed = read_command_frame(request.body, request.body.capacity() - request.body.size());
       std::string().swap(request.body);
       if (!framed) return respond(error_reply(400, framed.error()));
