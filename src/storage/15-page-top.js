@@ -23,8 +23,9 @@ function startAtTop() {
   window.addEventListener('load', toTop, { once: true });
 }
 
-// Only in the page: unit tests load this script without a document.
+// Only in the page: unit tests load this script without a document, or with
+// one whose window has no events.
 if (typeof document === 'object' && document && typeof document.addEventListener === 'function'
-  && typeof window.scrollTo === 'function') {
+  && typeof window.scrollTo === 'function' && typeof window.addEventListener === 'function') {
   startAtTop();
 }
