@@ -462,3 +462,13 @@ test('hostile names, subjects and services stay text in edit forms and delete di
   assert.deepEqual(page.run('[D.authorizations[0].id, D.authorizations[0].service]'), [HOSTILE, HOSTILE]);
   assert.equal(injected(), 0);
 });
+
+test('a change is called saved only once its save is queued', async () => {
+  const page = await domPage(saved());
+  page.run('stopSaving()');
+  page.edit('contact', 'co1');
+  page.setValue('phone', '557');
+  page.submit();
+  assert.notEqual(page.heading(), 'Saved');
+  assert.doesNotMatch(page.dialogText(), /Saved On This Computer/);
+});
