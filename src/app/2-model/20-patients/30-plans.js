@@ -4,6 +4,7 @@
 // dedMet, oopMax, oopMet } and the form's policyholder values. A blank
 // Deductible or Out-Of-Pocket Maximum is not known yet (null), never "none"
 // (0); the amounts met start at 0.
+/** @param {FormValues} boxes @param {FormValues} values @returns {InsurancePlan} */
 function newPlan(boxes, values, patientName) {
   return planWithIds(planFields(boxes, values, patientName));
 }
@@ -34,7 +35,10 @@ function planWithIds(fields) {
   return { id: unusedTimeId('insurance'), uid: newUid(), ...fields };
 }
 
-/** @returns {InsurancePlan} what the plan form's values say, for the current patient */
+/**
+ * @param {FormValues} values
+ * @returns {InsurancePlan} what the plan form's values say, for the current patient
+ */
 function planFromForm(values) {
   return planFields(values, values, asText((activeProfile() || {}).name));
 }

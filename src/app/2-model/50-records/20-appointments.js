@@ -1,6 +1,9 @@
 // Appointments of the current patient.
 
-/** @returns {Appointment} what the appointment form's values say */
+/**
+ * @param {FormValues} values
+ * @returns {Appointment} what the appointment form's values say
+ */
 function appointmentFromForm(values) {
   return {
     ...textsOf(values, ['date', 'time']),

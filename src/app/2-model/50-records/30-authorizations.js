@@ -1,7 +1,10 @@
 // Authorizations and referrals of the current patient. The id is the number
 // the plan gave, as typed.
 
-/** @returns {Authorization} what the authorization form's values say */
+/**
+ * @param {FormValues} values
+ * @returns {Authorization} what the authorization form's values say
+ */
 function authorizationFromForm(values) {
   return {
     id: asText(values.id),

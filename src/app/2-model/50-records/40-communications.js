@@ -2,7 +2,10 @@
 // call's reference belong to calls only: another type keeps neither, even when
 // they were typed before the type was changed.
 
-/** @returns {Communication} what the communication form's values say */
+/**
+ * @param {FormValues} values
+ * @returns {Communication} what the communication form's values say
+ */
 function communicationFromForm(values) {
   const call = asText(values.type).includes('Call');
   return {

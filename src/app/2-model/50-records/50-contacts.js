@@ -1,7 +1,10 @@
 // Reference links shared by every patient, and the current patient's
 // professional contacts and authorized representatives.
 
-/** @returns {Resource} what the resource form's values say */
+/**
+ * @param {FormValues} values
+ * @returns {Resource} what the resource form's values say
+ */
 function resourceFromForm(values) {
   return textsOf(values, ['name', 'type', 'url']);
 }
@@ -13,7 +16,10 @@ function addResource(resource) {
   return resource;
 }
 
-/** @returns {Contact} what the contact form's values say */
+/**
+ * @param {FormValues} values
+ * @returns {Contact} what the contact form's values say
+ */
 function contactFromForm(values) {
   return textsOf(values, ['name', 'role', 'org', 'phone', 'email', 'related']);
 }
@@ -24,7 +30,10 @@ function addContact(contact) {
   return contact;
 }
 
-/** @returns {Rep} what the representative form's values say */
+/**
+ * @param {FormValues} values
+ * @returns {Rep} what the representative form's values say
+ */
 function repFromForm(values) {
   return { ...textsOf(values, ['name', 'role', 'scope', 'effective', 'expires']), status: 'Active' };
 }

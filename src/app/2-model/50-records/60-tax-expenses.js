@@ -1,6 +1,9 @@
 // Tax-deductible expenses of the current patient. Amounts left empty are 0.
 
-/** @returns {TaxExpense} what the expense form's values say, without its id */
+/**
+ * @param {FormValues} values
+ * @returns {TaxExpense} what the expense form's values say, without its id
+ */
 function taxExpenseFromForm(values) {
   return {
     ...textsOf(values, ['date', 'category', 'detail', 'payee']),

@@ -3,7 +3,10 @@
 
 const PLAN_DOC_TYPE = 'Insurance Plan Document';
 
-/** @returns {MedicalRecord} what the record form's values say, without its uid */
+/**
+ * @param {FormValues} values
+ * @returns {MedicalRecord} what the record form's values say, without its uid
+ */
 function medicalRecordFromForm(values) {
   return {
     ...textsOf(values, ['type', 'name', 'dos']),
@@ -30,7 +33,10 @@ function doctorOfRecordKnown(record) {
 // The kind of plan document chosen (Evidence of Coverage, ...) is kept as
 // docType; the record's type stays the category, by which its edit finds the
 // plan document form again. It names no practice.
-/** @returns {MedicalRecord} what the plan document form's values say */
+/**
+ * @param {FormValues} values
+ * @returns {MedicalRecord} what the plan document form's values say
+ */
 function planDocumentFromForm(values) {
   return {
     type: PLAN_DOC_TYPE,
