@@ -21,13 +21,8 @@ function medicalRecordFromForm(values) {
 function addMedicalRecord(change) {
   const record = { uid: newUid(), ...change };
   hhOf().records.unshift(record);
-  doctorOfRecordKnown(record);
-  return record;
-}
-
-// The doctor a record names joins its practice's doctors.
-function doctorOfRecordKnown(record) {
   if (record.providerId) addDoctor(record.providerId, record.doctor);
+  return record;
 }
 
 // The kind of plan document chosen (Evidence of Coverage, ...) is kept as

@@ -7,7 +7,6 @@ function wireAfterEdit(kind, before, record, doctorRenames) {
   if (kind === 'provider') carryPracticeEdit(before, record, doctorRenames);
   if (kind === 'auth' && asText(before.id) !== asText(record.id)) renameAuthorizationOnAppointments(before.id, record.id);
   if (kind === 'insurance') noLongerSelfPay();
-  if (kind === 'record') doctorOfRecordKnown(record);
 }
 
 // A renamed practice, a renamed doctor and a changed TIN reach every item of

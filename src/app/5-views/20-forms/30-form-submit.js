@@ -82,7 +82,7 @@ for (const [action, [read, add]] of Object.entries(RECORD_FORMS)) {
 // The form's branch, or for an edit form the change applied to its record.
 function runFormBranch(form, action, values, doctors) {
   const edit = editOfForm(form);
-  if (edit) return finishEdit(edit, RECORD_FORMS[action], values, doctors);
+  if (edit) return finishEdit(edit, Object.hasOwn(RECORD_FORMS, action) ? RECORD_FORMS[action] : null, values, doctors);
   const branch = Object.hasOwn(FORM_ACTIONS, action) ? FORM_ACTIONS[action] : null;
   return branch ? branch(values, form, doctors) : undefined;
 }
