@@ -468,6 +468,9 @@ test('a change is called saved only once its save is queued', async () => {
   page.submit();
   assert.notEqual(page.heading(), 'Saved');
   assert.doesNotMatch(page.dialogText(), /Saved On This Computer/);
+  // The summaries of a batch, an import and a paste say so by the same rule.
+  assert.equal(page.run('commitChange(); savedNote()'), '');
+  assert.match(page.run('stopSaving(false); commitChange(); savedNote()'), /Saved On This Computer/);
 });
 
 test('an edit changes its record in place: no record is added on the way', async () => {

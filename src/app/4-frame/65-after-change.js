@@ -13,7 +13,12 @@ function afterChange(message, households) {
   }
   render(currentPage);
   if (message && queued) {
-    openModal('<h2>Saved</h2><div class="callout"><strong>Saved On This Computer</strong>'
+    openModal(`<h2>Saved</h2><div class="callout">${savedNote()}`
       + `${message}</div><button type="button" class="btn" data-close-modal>Continue</button>`);
   }
+}
+
+// The head of a summary of a change: that it is saved, once its save is queued.
+function savedNote() {
+  return lastChangeQueued() ? '<strong>Saved On This Computer</strong>' : '';
 }

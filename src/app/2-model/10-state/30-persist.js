@@ -16,6 +16,8 @@ let savingStopped = false;
 // with: equal once a write holds every change made so far.
 let savesAsked = 0;
 let savesWritten = 0;
+// Whether the newest commit queued its save.
+let commitQueued = false;
 
 // The one end of every change of the record model, whoever made it: the
 // derived values made again, then the save queued. Returns whether the save
@@ -26,7 +28,14 @@ let savesWritten = 0;
 // compared with what is stored.
 function commitChange(households) {
   normalizeAll(households);
-  return persist(households);
+  commitQueued = persist(households);
+  return commitQueued;
+}
+
+// Whether the newest change was queued to be saved: what a summary that says
+// "Saved On This Computer" waits for.
+function lastChangeQueued() {
+  return commitQueued;
 }
 
 // The whole model handed to the queue with no change made: the start's held
