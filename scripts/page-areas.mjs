@@ -22,6 +22,10 @@ import * as eslintScope from 'eslint-scope';
 
 export const EXPORTS_FILE = 'exports.txt';
 
+// Calls that one area alone makes: a change of the records is saved by the
+// model's own commit step, never by a screen queueing the save itself.
+export const AREA_ONLY_CALLS = new Map([['persist', '2-model']]);
+
 // The area folders of a script's folder, in natural order (compare: the
 // build's name order).
 export function areaFolders(dir, compare) {
@@ -70,8 +74,12 @@ function analyseArea(area, pieces) {
     piece: placeOf(reference.identifier.range[0]).piece,
   }));
   const pageGlobals = [];
+  const ownerCalls = [];
   const visit = (node) => {
     if (!node || typeof node.type !== 'string') return;
+    if (node.type === 'CallExpression' && node.callee.type === 'Identifier' && AREA_ONLY_CALLS.has(node.callee.name)) {
+      ownerCalls.push({ name: node.callee.name, piece: placeOf(node.range[0]).piece });
+    }
     if (node.type === 'AssignmentExpression' && node.left.type === 'MemberExpression' && !node.left.computed
       && node.left.object.type === 'Identifier' && node.left.object.name === 'window') {
       pageGlobals.push({ name: node.left.property.name, piece: placeOf(node.range[0]).piece });
@@ -82,7 +90,7 @@ function analyseArea(area, pieces) {
     }
   };
   visit(ast);
-  return { declared, references, pageGlobals };
+  return { declared, references, pageGlobals, ownerCalls };
 }
 
 // areas: [{ area, pieces, exports }] in layer order. Throws one error that
@@ -114,6 +122,12 @@ export function checkAreas(script, areas) {
     }
     return new Set(exports);
   });
+  for (const { area, ownerCalls } of found) {
+    for (const { name, piece } of ownerCalls) {
+      const only = AREA_ONLY_CALLS.get(name);
+      if (area !== only) problems.push(`${where(area, piece)}: calls ${name}(), which only ${only} calls`);
+    }
+  }
   found.forEach(({ area, references }, layer) => {
     const seen = new Set();
     for (const { name, write, piece } of references) {

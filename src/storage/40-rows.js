@@ -1,9 +1,22 @@
 // The saved state as the stored rows, and back.
 
-const GLOBAL_KEYS = [
-  'profiles', 'activeProfileId', 'providers', 'resources', 'recordCategories', 'taxExpenseCategories',
-  'lastBackup', 'providerRepairReviewed', 'providerRepairUndo', 'rightsSeen', 'fieldNameUndo',
-];
+// The one list of the shared keys a save writes, in their stored order. A
+// key with a fallback is a mark the model may lack: a save writes the
+// fallback then, and writes it after householdData, where backups have always
+// had the marks; the others are written as the model holds them.
+const SAVED_KEYS = Object.freeze([
+  { key: 'profiles' },
+  { key: 'activeProfileId' },
+  { key: 'providers' },
+  { key: 'resources' },
+  { key: 'recordCategories' },
+  { key: 'taxExpenseCategories' },
+  { key: 'lastBackup', fallback: null },
+  { key: 'providerRepairReviewed', fallback: false },
+  { key: 'providerRepairUndo', fallback: null },
+  { key: 'rightsSeen', fallback: null },
+  { key: 'fieldNameUndo', fallback: null },
+].map(Object.freeze));
 const HOUSEHOLD = 'household:';
 
 // Each row's text as the program last stored it, by key: the text as loaded,
@@ -16,7 +29,7 @@ let storedTexts = new Map();
 // The shared keys in their fixed order, compact.
 function globalText(state) {
   const shared = {};
-  for (const key of GLOBAL_KEYS) {
+  for (const { key } of SAVED_KEYS) {
     if (state[key] !== undefined) shared[key] = state[key];
   }
   return JSON.stringify(shared);

@@ -107,7 +107,7 @@ const COMMANDS = {
 // pathsTyped: whether a file dialog is a typed full path (the browser shell's
 // prompt) rather than the window's file chooser.
 const pathsTyped = () => Boolean(window.__OVL__ && window.__OVL__.pathsTyped);
-const PLUMBING = { invoke, errorText, savedKeys: Object.freeze(GLOBAL_KEYS), on, emit, pathsTyped, ...COMMANDS };
+const PLUMBING = { invoke, errorText, savedKeys: SAVED_KEYS, on, emit, pathsTyped, ...COMMANDS };
 for (const [name, value] of Object.entries(PLUMBING)) {
   Object.defineProperty(window.OVL_STORE, name, { value, writable: true, configurable: true });
 }

@@ -267,12 +267,9 @@ test('an edit of a record that is gone saves nothing and says so; the edit never
   assert.equal(page.dialogText().includes('Nothing was saved: that appointment no longer exists.'), true);
   assert.deepEqual(page.run('D.appointments.map((a) => a.uid)'), ['ap2']);
   assert.equal(saves(page), before);
-  // The completion on its own takes out what a branch added when the edited record is gone.
-  page.run("FORM_ACTIONS.contact({ name: 'New', role: 'X' })");
-  const list = page.run('D.contacts.map((c) => c.name)');
-  assert.deepEqual(list, ['Rita CPA', 'New']);
-  const result = page.run("finishEdit('contact', 'gone', D.contacts, new Set([D.contacts[0]]), [])");
-  assert.deepEqual(result, { nothingSaved: 'Nothing was saved: that contact no longer exists.' });
+  // The model's edit on its own: a record that is gone takes nothing.
+  const result = page.run("updateKindRecord('contact', 'gone', contactFromForm({ name: 'New', role: 'X' }))");
+  assert.equal(result, null);
   assert.deepEqual(page.run('D.contacts.map((c) => c.name)'), ['Rita CPA']);
 });
 
@@ -461,4 +458,36 @@ test('hostile names, subjects and services stay text in edit forms and delete di
   page.submit();
   assert.deepEqual(page.run('[D.authorizations[0].id, D.authorizations[0].service]'), [HOSTILE, HOSTILE]);
   assert.equal(injected(), 0);
+});
+
+test('a change is called saved only once its save is queued', async () => {
+  const page = await domPage(saved());
+  page.run('stopSaving()');
+  page.edit('contact', 'co1');
+  page.setValue('phone', '557');
+  page.submit();
+  assert.notEqual(page.heading(), 'Saved');
+  assert.doesNotMatch(page.dialogText(), /Saved On This Computer/);
+  // The summaries of a batch, an import and a paste say so by the same rule.
+  assert.equal(page.run('commitChange(); savedNote()'), '');
+  assert.match(page.run('stopSaving(false); commitChange(); savedNote()'), /Saved On This Computer/);
+});
+
+test('an edit changes its record in place: no record is added on the way', async () => {
+  const cases = [
+    ['provider', 'k2', 'newPractice', ['phone', '555-0199']],
+    ['insurance', 'p77', 'addPlan', ['member', 'M-9']],
+    ['record', 'r1', 'addMedicalRecord', ['name', 'Letter copy']],
+    ['record', 'r3', 'addPlanDocument', ['name', 'Blue EOC 2026']],
+    ['tax', 't1', 'addTaxExpense', ['payee', 'Tooth Dental']],
+    ['contact', 'co1', 'addContact', ['phone', '556']],
+  ];
+  for (const [kind, uid, add, [box, value]] of cases) {
+    const page = await domPage(saved());
+    page.run(`${add} = () => { throw new Error('an edit added a record'); }; 0`);
+    page.edit(kind, uid);
+    page.setValue(box, value);
+    page.submit();
+    assert.equal(page.heading(), 'Saved', `${kind} ${uid}`);
+  }
 });

@@ -35,10 +35,8 @@ test('a new form shows only the start values its fields allow; an edit form show
     const html = run(ctx, `field('L', 'n', ${JSON.stringify(type)}, ${JSON.stringify(given)})`);
     assert.match(html, new RegExp(`value="${shown}"`), `${type} ${given}`);
   }
-  ctx.run('fillingEdit = true');
-  assert.match(run(ctx, `field('Name', 'name', 'text', '"><script>x</script>', 'required')`),
+  assert.match(run(ctx, `fieldsFor(true)('Name', 'name', 'text', '"><script>x</script>', 'required')`),
     /value="&quot;&gt;&lt;script&gt;x&lt;\/script&gt;" required>/);
-  ctx.run('fillingEdit = false');
   assert.equal(run(ctx, `selectField('Role <b>', 'role', ['A & B', { value: 'x"y', label: '<i>' }])`),
     '<div class="field"><label for="f-role">Role &lt;b&gt;</label><select id="f-role" name="role">'
     + '<option value="A &amp; B">A &amp; B</option><option value="x&quot;y">&lt;i&gt;</option></select></div>');

@@ -145,6 +145,11 @@ test('areas: what reaches past an area fails the build, naming area, piece and n
     [{ '1-base/exports.txt': 'helper\nmissing\n' }, /1-base\/exports\.txt: missing is exported but 1-base declares no missing/],
     [{ '3-start/20-again.js': 'const helper = 2;\n' }, /3-start\/20-again\.js: helper is declared in 1-base\/10-helper\.js too/],
     [{ '9-loose.js': 'x();\n' }, /app: 9-loose\.js is in no area/],
+    // The save is queued by the model's commit alone, even through a name of the caller's own.
+    [{ '2-model/20-save.js': 'function persist() {}\nfunction save() { persist(); }\n',
+      '3-start/20-save.js': 'function keep() { persist(); }\n' },
+    /3-start\/20-save\.js: calls persist\(\), which only 2-model calls/],
+    [{ '3-start/20-save.js': 'function persist() {}\npersist();\n' }, /3-start\/20-save\.js: calls persist\(\), which only 2-model calls/],
   ];
   for (const [changes, message] of cases) {
     const dir = areaScript(t, { ...LAYERS, ...(changes['2-model/exports.txt'] ? {} : { '2-model/exports.txt': 'bump\n' }), ...changes });
@@ -161,7 +166,7 @@ test('the staged app.js keeps the page globals, shows the areas\' exports and hi
   for (const name of PAGE_SCRIPTS.filter((script) => script !== 'storage' && script !== 'entry')) {
     vm.runInContext(fs.readFileSync(path.join(out, `${name}.js`), 'utf8'), context, { filename: `${name}.js` });
   }
-  const kinds = vm.runInContext(`[typeof D, typeof OVL_TEST, typeof OVL_APP, typeof render, typeof esc, typeof persist,
+  const kinds = vm.runInContext(`[typeof D, typeof OVL_TEST, typeof OVL_APP, typeof render, typeof esc, typeof commitChange,
     typeof fileFlowAdvance, typeof desktopInitialState, typeof window.render]`, context);
   assert.deepEqual([...kinds], ['object', 'object', 'undefined', 'function', 'function', 'function', 'undefined', 'undefined', 'undefined']);
   assert.deepEqual(Object.keys(context.OVL_TEST), ['model', 'act', 'save', 'viewer', 'batch', 'pendingImport']);

@@ -1,10 +1,10 @@
-// The common end of a change made in a form or a dialog: repairs, save, the
-// page drawn again, and the "Saved" dialog with the message (markup, values
-// escaped) when one is given. With no patient left only the first-run screen
-// shows. households: as for normalizeAll and persist, when the change knows them.
+// The common end of a change made in a form or a dialog: the model's commit,
+// the page drawn again, and the "Saved" dialog with the message (markup,
+// values escaped) when one is given and the save was queued. With no patient
+// left only the first-run screen shows. households: as for commitChange, when
+// the change knows them.
 function afterChange(message, households) {
-  normalizeAll(households);
-  persist(households);
+  const queued = commitChange(households);
   closeModal();
   nav();
   if (!hasPatients()) {
@@ -12,8 +12,13 @@ function afterChange(message, households) {
     return;
   }
   render(currentPage);
-  if (message) {
-    openModal('<h2>Saved</h2><div class="callout"><strong>Saved On This Computer</strong>'
+  if (message && queued) {
+    openModal(`<h2>Saved</h2><div class="callout">${savedNote()}`
       + `${message}</div><button type="button" class="btn" data-close-modal>Continue</button>`);
   }
+}
+
+// The head of a summary of a change: that it is saved, once its save is queued.
+function savedNote() {
+  return lastChangeQueued() ? '<strong>Saved On This Computer</strong>' : '';
 }

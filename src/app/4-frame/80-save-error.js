@@ -30,7 +30,7 @@ function onSaveError(text) {
 // The whole model again: after a failed write every row is sent.
 ACTIONS['save-again'] = () => {
   closeModal();
-  persist();
+  saveAgain();
 };
 
 // Ends the dialog's subscription to "save failed"; a restore takes the

@@ -61,7 +61,7 @@ async function endSession(finish) {
   if (sessionEnding) return;
   sessionEnding = true;
   try {
-    if (saveWasAsked()) persist();
+    if (saveWasAsked()) saveAgain();
     await OVL_STORE.flush();
     if (lastWriteFails()) return;
     await finish();

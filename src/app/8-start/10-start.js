@@ -64,7 +64,7 @@ async function startPage() {
   showRightsFirst();
   // The page paints only once the task that drew it is over: the start's
   // save waits for the first page to be on screen.
-  if (saveHeld) afterFirstPaint(persist);
+  if (saveHeld) afterFirstPaint(saveAgain);
   scheduleUpdateCheck();
 }
 

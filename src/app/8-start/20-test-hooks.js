@@ -7,7 +7,7 @@ window.OVL_TEST = Object.freeze({
   // A data-action, as a click on the element carrying it (its dataset).
   act: (action, element = document.body) => handleAction(action, element),
   // The whole model handed to the save queue, as every change ends.
-  save: () => persist(),
+  save: () => saveAgain(),
   // The document viewer of the dialog ({ token, doc, worker, zoom, drawing }), or null.
   viewer: () => viewerState(),
   // The batch of papers being filed, or null.

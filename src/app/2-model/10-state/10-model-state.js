@@ -33,6 +33,7 @@ function desktopInitialState() {
 }
 
 // A patient's Household with every list empty.
+/** @returns {Household} */
 function newHousehold(patient, selfPay) {
   const household = { patient, selfPay };
   for (const key of HOUSEHOLD_LISTS) household[key] = [];

@@ -12,6 +12,7 @@ function activeProfile() {
 }
 
 // The Household of a patient, or of the current patient when no id is given.
+/** @returns {Household|undefined} */
 function hhOf(id) {
   const data = D.householdData;
   if (!data || typeof data !== 'object') return undefined;

@@ -7,4 +7,5 @@ function rightsSeenNow() {
 // Noted once, with the time it was first continued.
 function markRightsSeen() {
   if (!rightsSeenNow()) D.rightsSeen = new Date().toISOString();
+  commitChange();
 }

@@ -16,6 +16,7 @@ function daysSinceBackup() {
 // A backup was written and checked: when it was made and where it went.
 function recordBackup(created, path) {
   D.lastBackup = { date: created, path };
+  commitChange();
 }
 
 // After a restore the records are the backup's own, so the reminder counts

@@ -13,6 +13,7 @@ function hasPatients() {
 // Adds a patient from the patient form's values: the profile, a Household
 // with every list, and a first plan when insured. The new patient becomes
 // current, which queues a save. Returns the new patient's id.
+/** @param {FormValues} values @returns {number} */
 function addPatient(values) {
   // Stored lists of another shape hold no patient; the first one starts them afresh.
   if (!Array.isArray(D.profiles)) D.profiles = [];
@@ -42,6 +43,7 @@ function firstPlan(values, patientName) {
 // them: the Household's patient and the holder name of every plan, of any
 // patient, that this patient holds. Returns the profile, or null when no
 // patient has the uid.
+/** @param {string} uid @param {FormValues} values */
 function updatePatient(uid, values) {
   const profile = patients().find((p) => p.uid === uid);
   if (!profile) return null;

@@ -4,11 +4,15 @@
 // dedMet, oopMax, oopMet } and the form's policyholder values. A blank
 // Deductible or Out-Of-Pocket Maximum is not known yet (null), never "none"
 // (0); the amounts met start at 0.
+/** @param {FormValues} boxes @param {FormValues} values @returns {InsurancePlan} */
 function newPlan(boxes, values, patientName) {
+  return planWithIds(planFields(boxes, values, patientName));
+}
+
+/** @returns {InsurancePlan} a plan's own fields, without the id and uid a new plan gets */
+function planFields(boxes, values, patientName) {
   const end = asText(boxes.end);
   return {
-    id: unusedTimeId('insurance'),
-    uid: newUid(),
     name: asText(boxes.name).trim() || PLAN_TBD,
     role: boxes.role || 'Primary',
     member: boxes.member || '',
@@ -26,12 +30,30 @@ function newPlan(boxes, values, patientName) {
 
 // The plan form: the plan goes first in the current patient's plans, and a
 // patient with a plan is no longer self-pay.
-function addPlan(values) {
-  const household = hhOf();
-  household.selfPay = false;
-  const plan = newPlan(values, values, asText((activeProfile() || {}).name));
-  household.insurance.unshift(plan);
+/** @returns {InsurancePlan} */
+function planWithIds(fields) {
+  return { id: unusedTimeId('insurance'), uid: newUid(), ...fields };
+}
+
+/**
+ * @param {FormValues} values
+ * @returns {InsurancePlan} what the plan form's values say, for the current patient
+ */
+function planFromForm(values) {
+  return planFields(values, values, asText((activeProfile() || {}).name));
+}
+
+/** @param {InsurancePlan} change */
+function addPlan(change) {
+  noLongerSelfPay();
+  const plan = planWithIds(change);
+  hhOf().insurance.unshift(plan);
   return plan;
+}
+
+// The current patient has a plan, added or edited: no longer self-pay.
+function noLongerSelfPay() {
+  hhOf().selfPay = false;
 }
 
 // Whether two plans (name and member id) are one: the same name key, or the

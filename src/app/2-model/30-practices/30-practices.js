@@ -1,8 +1,26 @@
 // Adding practices, and what still uses one.
 
+/**
+ * What the practice form says: its boxes and its doctor editor as read.
+ * @param {FormValues} values
+ * @param {{doctors: string[], doctorInfo: object}} doctors
+ * @returns {Practice} without the id and uid a new practice gets
+ */
+function practiceFromForm(values, doctors) {
+  return {
+    doctors: doctors.doctors,
+    doctorInfo: doctors.doctorInfo,
+    tin: asText(values.tin).trim(),
+    ...textsOf(values, ['name', 'type', 'npi', 'phone', 'fax', 'website', 'billingContact', 'recordsContact', 'portal']),
+    status: values.status || 'Active',
+    balance: 0,
+  };
+}
+
 // Every way of adding a practice: after the last, with the next id and "k"
 // and that id as its address (older records may hold other uids, which stay).
 // Returns the practice.
+/** @param {Practice} fields @returns {Practice} */
 function newPractice(fields) {
   if (!Array.isArray(D.providers)) D.providers = [];
   const id = nextId(D.providers);

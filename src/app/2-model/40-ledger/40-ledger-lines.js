@@ -17,6 +17,7 @@ function newLineId(addend = 0) {
 
 // A new ledger line with its numbering and starting marks over the given fields.
 // Add it to its Household before making the next one, so ids and references ascend.
+/** @param {Partial<Encounter>} fields @returns {Encounter} */
 function newLine(fields = {}, addend = 0) {
   return {
     ...fields,

@@ -32,6 +32,7 @@ function currentLine(id) {
 
 // The boxes a line takes from the form: as typed, the doctor and claim
 // number trimmed, and the chosen practice's id (0 for none).
+/** @param {FormValues} values */
 function lineBoxes(values) {
   return {
     ...textsOf(values, ['dos', 'npi', 'tin', 'desc', 'codes', 'diagnosis']),
@@ -52,6 +53,7 @@ function settleLine(line, practice, identity, household, before) {
 
 // A new line from the form, with a payment made at the visit. A line without
 // a practice keeps no practice name. Returns the line.
+/** @param {FormValues} values @returns {Encounter} */
 function addEncounter(values) {
   const household = hhOf();
   const line = newLine({ ...lineBoxes(values), provider: '', ...calcEncounter(values) });
@@ -68,6 +70,7 @@ const EOB_PART_FIELDS = ['deductible', 'notCovered', 'copay', 'coinsurance'];
 
 // The edit of a line from the form; the line, or null when the current
 // patient has no line with the form's id any more.
+/** @param {FormValues} values the line form's, with the line's id @returns {Encounter|null} */
 function updateEncounter(values) {
   const household = hhOf();
   const line = currentLine(values.id);

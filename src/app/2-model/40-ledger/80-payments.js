@@ -1,6 +1,7 @@
 // Payments: the only record of what a patient paid on a ledger line.
 
 // Appends a payment to the current patient's payments; the amount is kept to cents.
+/** @param {{encounterId: number, date?: string, amount: number, method?: string, note?: string}} fields @returns {Payment} */
 function addPayment(fields) {
   const household = hhOf();
   const payment = {
@@ -18,6 +19,7 @@ function addPayment(fields) {
 // The payment form: records a new payment, or changes the one with the form's
 // uid (a new one when it is gone). Every line is derived again. Returns
 // { line, amount } when written, else { missing: 'encounter' } or { notAbove: true }.
+/** @param {FormValues} values @param {boolean} editing */
 function savePayment(values, editing) {
   const line = currentLine(values.encounterId);
   if (!line) return { missing: 'encounter' };

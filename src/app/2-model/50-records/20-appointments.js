@@ -1,11 +1,20 @@
 // Appointments of the current patient.
-function addAppointment(values) {
-  const appointment = {
+
+/**
+ * @param {FormValues} values
+ * @returns {Appointment} what the appointment form's values say
+ */
+function appointmentFromForm(values) {
+  return {
     ...textsOf(values, ['date', 'time']),
     ...formPractice(values),
     doctor: asText(values.doctor).trim(),
     ...textsOf(values, ['type', 'auth', 'copay']),
   };
+}
+
+/** @param {Appointment} appointment */
+function addAppointment(appointment) {
   hhOf().appointments.unshift(appointment);
   return appointment;
 }

@@ -1,13 +1,22 @@
 // Authorizations and referrals of the current patient. The id is the number
 // the plan gave, as typed.
-function addAuthorization(values) {
-  const authorization = {
+
+/**
+ * @param {FormValues} values
+ * @returns {Authorization} what the authorization form's values say
+ */
+function authorizationFromForm(values) {
+  return {
     id: asText(values.id),
     ...formPractice(values),
     doctor: asText(values.doctor).trim(),
     ...textsOf(values, ['service', 'codes', 'start', 'end', 'approved', 'used']),
     status: values.status || 'Active',
   };
+}
+
+/** @param {Authorization} authorization */
+function addAuthorization(authorization) {
   hhOf().authorizations.unshift(authorization);
   return authorization;
 }

@@ -1,9 +1,14 @@
 // Calls, letters and appeals of the current patient. Who was spoken to and the
 // call's reference belong to calls only: another type keeps neither, even when
 // they were typed before the type was changed.
-function addCommunication(values) {
+
+/**
+ * @param {FormValues} values
+ * @returns {Communication} what the communication form's values say
+ */
+function communicationFromForm(values) {
   const call = asText(values.type).includes('Call');
-  const communication = {
+  return {
     ...textsOf(values, ['date', 'type', 'subject']),
     related: '',
     encounterUid: asText(values.related),
@@ -12,6 +17,10 @@ function addCommunication(values) {
     ref: call ? asText(values.ref) : '',
     notes: asText(values.notes),
   };
+}
+
+/** @param {Communication} communication */
+function addCommunication(communication) {
   hhOf().communications.unshift(communication);
   return communication;
 }

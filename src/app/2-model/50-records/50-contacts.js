@@ -1,21 +1,45 @@
 // Reference links shared by every patient, and the current patient's
 // professional contacts and authorized representatives.
 
-function addResource(values) {
+/**
+ * @param {FormValues} values
+ * @returns {Resource} what the resource form's values say
+ */
+function resourceFromForm(values) {
+  return textsOf(values, ['name', 'type', 'url']);
+}
+
+/** @param {Resource} resource */
+function addResource(resource) {
   if (!Array.isArray(D.resources)) D.resources = [];
-  const resource = textsOf(values, ['name', 'type', 'url']);
   D.resources.push(resource);
   return resource;
 }
 
-function addContact(values) {
-  const contact = textsOf(values, ['name', 'role', 'org', 'phone', 'email', 'related']);
+/**
+ * @param {FormValues} values
+ * @returns {Contact} what the contact form's values say
+ */
+function contactFromForm(values) {
+  return textsOf(values, ['name', 'role', 'org', 'phone', 'email', 'related']);
+}
+
+/** @param {Contact} contact */
+function addContact(contact) {
   hhOf().contacts.push(contact);
   return contact;
 }
 
-function addRep(values) {
-  const rep = { ...textsOf(values, ['name', 'role', 'scope', 'effective', 'expires']), status: 'Active' };
+/**
+ * @param {FormValues} values
+ * @returns {Rep} what the representative form's values say
+ */
+function repFromForm(values) {
+  return { ...textsOf(values, ['name', 'role', 'scope', 'effective', 'expires']), status: 'Active' };
+}
+
+/** @param {Rep} rep */
+function addRep(rep) {
   hhOf().reps.push(rep);
   return rep;
 }

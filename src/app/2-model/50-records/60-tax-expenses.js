@@ -1,15 +1,24 @@
 // Tax-deductible expenses of the current patient. Amounts left empty are 0.
-function addTaxExpense(values) {
-  const household = hhOf();
-  if (!Array.isArray(household.taxExpenses)) household.taxExpenses = [];
-  const expense = {
-    id: unusedTimeId('taxExpenses'),
+
+/**
+ * @param {FormValues} values
+ * @returns {TaxExpense} what the expense form's values say, without its id
+ */
+function taxExpenseFromForm(values) {
+  return {
     ...textsOf(values, ['date', 'category', 'detail', 'payee']),
     amount: n2(values.amount) ?? 0,
     reimbursed: n2(values.reimbursed) ?? 0,
     deductible: values.deductible === 'Yes',
     review: asText(values.review),
   };
+}
+
+/** @param {TaxExpense} change */
+function addTaxExpense(change) {
+  const household = hhOf();
+  if (!Array.isArray(household.taxExpenses)) household.taxExpenses = [];
+  const expense = { id: unusedTimeId('taxExpenses'), ...change };
   household.taxExpenses.unshift(expense);
   return expense;
 }

@@ -3,15 +3,23 @@
 
 const PLAN_DOC_TYPE = 'Insurance Plan Document';
 
-function addMedicalRecord(values) {
-  const record = {
-    uid: newUid(),
+/**
+ * @param {FormValues} values
+ * @returns {MedicalRecord} what the record form's values say, without its uid
+ */
+function medicalRecordFromForm(values) {
+  return {
     ...textsOf(values, ['type', 'name', 'dos']),
     ...formPractice(values),
     doctor: asText(values.doctor).trim(),
     text: asText(values.text).trim(),
     file: '',
   };
+}
+
+/** @param {MedicalRecord} change */
+function addMedicalRecord(change) {
+  const record = { uid: newUid(), ...change };
   hhOf().records.unshift(record);
   if (record.providerId) addDoctor(record.providerId, record.doctor);
   return record;
@@ -20,8 +28,12 @@ function addMedicalRecord(values) {
 // The kind of plan document chosen (Evidence of Coverage, ...) is kept as
 // docType; the record's type stays the category, by which its edit finds the
 // plan document form again. It names no practice.
-function addPlanDocument(values) {
-  const record = {
+/**
+ * @param {FormValues} values
+ * @returns {MedicalRecord} what the plan document form's values say
+ */
+function planDocumentFromForm(values) {
+  return {
     type: PLAN_DOC_TYPE,
     name: asText(values.name),
     dos: asText(values.date),
@@ -29,6 +41,10 @@ function addPlanDocument(values) {
     file: '',
     docType: asText(values.type),
   };
+}
+
+/** @param {MedicalRecord} record */
+function addPlanDocument(record) {
   hhOf().records.unshift(record);
   return record;
 }

@@ -38,7 +38,7 @@ function addRightsLetterRecord(entry, name, org, letter) {
 // the changed ones, and saves.
 function saveRightsChange() {
   applyProfile(activeProfileId);
-  persist();
+  commitChange();
 }
 
 // The records made by the letter; returns what the dialog shows.

@@ -136,7 +136,7 @@ function fnRename(key, newName) {
     else found.element.label = name;
   }
   fnSnapshotDone(undo);
-  persist();
+  commitChange();
   return { changed: true, gone: false };
 }
 
@@ -195,7 +195,7 @@ function fnMove(key, kind) {
     recalcEncounter(line, household);
   }
   fnSnapshotDone(undo);
-  persist();
+  commitChange();
   return { changed: true, gone: false };
 }
 
@@ -266,6 +266,6 @@ function fnUndo() {
   for (const saved of objectsIn(undo.records)) undoRecord(saved, kept);
   for (const saved of objectsIn(undo.encounters)) undoLine(saved, kept);
   D.fieldNameUndo = null;
-  persist();
+  commitChange();
   return [...new Set(kept)];
 }

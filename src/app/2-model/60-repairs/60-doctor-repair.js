@@ -93,7 +93,7 @@ const sameJson = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 // The doctor entries are left as they are: the repair is not offered again.
 function dismissDoctorRepair() {
   D.providerRepairReviewed = true;
-  persist();
+  commitChange();
 }
 
 function restoreFields(item, change) {

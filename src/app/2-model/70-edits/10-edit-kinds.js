@@ -1,18 +1,18 @@
 // The kinds of record that the edit and delete buttons reach through one
-// table: the list that holds each, the action that opens its form, and the
-// word the dialogs use for it. Ledger lines, payments and patients are edited
-// and deleted on their own terms.
+// table: the list that holds each, and the word the dialogs use for it.
+// Ledger lines, payments and patients are edited and deleted on their own
+// terms.
 const KINDS = {
-  provider: { list: () => D.providers, add: 'add-provider', label: 'provider' },
-  insurance: { list: () => D.insurance, add: 'add-insurance', label: 'insurance plan' },
-  appointment: { list: () => D.appointments, add: 'add-appointment', label: 'appointment' },
-  auth: { list: () => D.authorizations, add: 'add-auth', label: 'authorization / referral' },
-  record: { list: () => D.records, add: 'simulate-document', label: 'medical record' },
-  communication: { list: () => D.communications, add: 'add-communication', label: 'communication' },
-  contact: { list: () => D.contacts, add: 'add-contact', label: 'contact' },
-  rep: { list: () => D.reps, add: 'add-rep', label: 'authorized representative' },
-  resource: { list: () => D.resources, add: 'add-resource', label: 'resource' },
-  tax: { list: () => D.taxExpenses, add: 'add-tax-expense', label: 'expense' },
+  provider: { list: () => D.providers, label: 'provider' },
+  insurance: { list: () => D.insurance, label: 'insurance plan' },
+  appointment: { list: () => D.appointments, label: 'appointment' },
+  auth: { list: () => D.authorizations, label: 'authorization / referral' },
+  record: { list: () => D.records, label: 'medical record' },
+  communication: { list: () => D.communications, label: 'communication' },
+  contact: { list: () => D.contacts, label: 'contact' },
+  rep: { list: () => D.reps, label: 'authorized representative' },
+  resource: { list: () => D.resources, label: 'resource' },
+  tax: { list: () => D.taxExpenses, label: 'expense' },
 };
 
 function editKind(kind) {

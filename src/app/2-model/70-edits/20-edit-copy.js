@@ -1,30 +1,32 @@
-// Completing an edit: the form's branch made a new record from the form; its
-// values go onto the record being edited, which keeps its identity.
+// An edit of a record of the table: what its form says, as a plain change,
+// goes onto the record, which keeps its identity.
 
 // Never copied: the record's address, its document and a practice's balance.
 // An authorization's id is the plan's number and may change; every other id
 // is what others point at.
 const EDIT_KEEPS = ['uid', 'file', 'balance'];
 
-function copyEdit(kind, edited, added) {
-  for (const [key, value] of Object.entries(added)) {
+function copyEdit(kind, edited, change) {
+  for (const [key, value] of Object.entries(change)) {
     if (value === undefined || EDIT_KEEPS.includes(key) || (key === 'id' && kind !== 'auth')) continue;
     edited[key] = value;
   }
 }
 
-// Takes the new record out of its list and copies it onto the edited one.
-// Returns the edited record as it was before, or null when either record is
-// missing (then the new one is taken out all the same: an edit never turns
-// into an add).
-function settleEdit(kind, uid, list, remembered, renames) {
-  const added = list.find((item) => !remembered.has(item));
-  const edited = list.find((item) => item && typeof item === 'object' && item.uid === uid);
-  if (added !== undefined) list.splice(list.indexOf(added), 1);
-  if (!added || typeof added !== 'object' || !edited) return null;
-  if (kind === 'provider') added.doctorRenames = renames || [];
-  const before = structuredClone(edited);
-  copyEdit(kind, edited, added);
-  wireAfterEdit(kind, before, edited);
+/**
+ * Applies the change to the record of that kind with that uid, and carries it
+ * to what points at the record. Returns the record as it was before, or null
+ * when it is gone (then nothing changes: an edit never turns into an add).
+ * @param {string} kind a kind of the edit table
+ * @param {string} uid
+ * @param {object} change the record's fields as its form says them
+ * @param {{from: string, to: string}[]} [doctorRenames] a practice's doctors renamed in its form
+ */
+function updateKindRecord(kind, uid, change, doctorRenames = []) {
+  const record = kindRecord(kind, uid);
+  if (!record) return null;
+  const before = structuredClone(record);
+  copyEdit(kind, record, change);
+  wireAfterEdit(kind, before, record, doctorRenames);
   return before;
 }

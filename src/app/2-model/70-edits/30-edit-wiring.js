@@ -3,19 +3,20 @@
 // The lists whose items point at a practice by id and name it.
 const PRACTICE_NAMED_LISTS = ['encounters', 'appointments', 'authorizations', 'records', 'communications'];
 
-function wireAfterEdit(kind, before, record) {
-  if (kind === 'provider') carryPracticeEdit(before, record);
+function wireAfterEdit(kind, before, record, doctorRenames) {
+  if (kind === 'provider') carryPracticeEdit(before, record, doctorRenames);
   if (kind === 'auth' && asText(before.id) !== asText(record.id)) renameAuthorizationOnAppointments(before.id, record.id);
+  if (kind === 'insurance') noLongerSelfPay();
 }
 
 // A renamed practice, a renamed doctor and a changed TIN reach every item of
 // every patient that points at the practice; a doctor taken off the practice
 // stays on past items. Items that name the practice's old name without an id
 // are linked to it.
-function carryPracticeEdit(before, practice) {
+function carryPracticeEdit(before, practice, doctorRenames) {
   const id = Number(practice.id);
   const name = asText(practice.name);
-  const renames = Array.isArray(practice.doctorRenames) ? practice.doctorRenames : [];
+  const renames = Array.isArray(doctorRenames) ? doctorRenames : [];
   eachHousehold((household) => {
     for (const key of PRACTICE_NAMED_LISTS) {
       for (const item of Array.isArray(household[key]) ? household[key] : []) {
@@ -27,7 +28,6 @@ function carryPracticeEdit(before, practice) {
       }
     }
   });
-  delete practice.doctorRenames;
   eachHousehold((household) => {
     for (const key of USAGE_LISTS) {
       if (key === 'encounters') continue;

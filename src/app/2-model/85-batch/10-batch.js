@@ -82,7 +82,6 @@ function ffCommit(batch) {
     auths: countOf(batch.auths),
     payments: countOf(batch.payments),
   };
-  normalizeAll();
-  persist();
+  commitChange();
   return entry;
 }

@@ -46,6 +46,7 @@ function practiceFields(practice) {
 }
 
 // The entry form as the record keeps it.
+/** @param {Prefill & {template: string}} filled */
 function entryForm(filled) {
   return {
     template: filled.template, header: structuredClone(filled.header), lines: structuredClone(filled.lines),

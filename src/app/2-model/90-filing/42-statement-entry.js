@@ -115,6 +115,7 @@ function statementParts(header, lines) {
 // The statement filed in the batch: each part (statementParts) on the line
 // its target names ('new' for a new one), with the stored paper (ref). Returns
 // the lines billed.
+/** @param {Household} household @param {Prefill & {template: string}} filled */
 function fileStatementEntry(household, batch, filled, item, { groups, targets, ref }) {
   const header = filled.header;
   const practice = ensureIdentity({ practice: header.practice, npi: header.npi, tin: header.tin }, batch);

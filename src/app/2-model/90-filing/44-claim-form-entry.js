@@ -13,6 +13,7 @@ function claimDoctorName(text) {
   return asText(text).split(/\s{2,}|\bnpi\b/i)[0].trim();
 }
 
+/** @param {Prefill & {template: string}} filled the claim form as the entry screen holds it */
 function claimFormValues(filled) {
   const ub = filled.template === 'ub04';
   const h = filled.header;

@@ -93,8 +93,7 @@ function applyPortalImport(values, lists, docs, stored) {
   const done = shares.filter((share) => share.done);
   const [first] = shares;
   applyProfile(first.profile.id);
-  normalizeAll();
-  persist();
+  commitChange();
   // A file something else still names stays: the caller releases through the one reference scan.
   const held = new Set(done.flatMap((share) => share.entry.stored));
   const unused = stored.map((file) => file.ref).filter((ref) => !held.has(ref));

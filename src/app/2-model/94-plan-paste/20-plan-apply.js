@@ -47,8 +47,7 @@ function applyPlanPaste(pending, values) {
     entry.added = { ...always, ...(authsUpdated ? { authsUpdated } : {}) };
     keepHistoryEntry(clinical, entry);
   }
-  normalizeAll();
-  persist();
+  commitChange();
   return { done, counts, entry, patientName: asText(profile && profile.name) };
 }
 

@@ -1,20 +1,5 @@
 // Labelled inputs and selects of the record forms, and the form frame.
 
-// True only while an edit form is built: then fields show the record's values.
-let fillingEdit = false;
-
-// The markup that build() returns, its fields showing the values given as
-// they are, as an edit form's do.
-function withValuesAsGiven(build) {
-  const shown = fillingEdit;
-  fillingEdit = true;
-  try {
-    return build();
-  } finally {
-    fillingEdit = shown;
-  }
-}
-
 // In a new form a given value is only a hint of the kind of start value:
 // a date field starts today, and only "0" and "Not Required" are kept as typed.
 function newFormValue(type, value) {
@@ -36,8 +21,19 @@ function markRequired(control) {
   if (label && !label.querySelector('.required-mark')) label.insertAdjacentHTML('beforeend', REQUIRED_MARK);
 }
 
-function field(label, name, type = 'text', value = '', extra = '') {
-  const shown = fillingEdit ? asText(value) : newFormValue(type, value);
+// A labelled box of a new form: its value is a hint of the start value.
+function field(label, name, type, value, extra) {
+  return boxField(false, label, name, type, value, extra);
+}
+
+// The box function of a form: asGiven, the values show as they are (an edit
+// form's, a form filled from the records); else as a new form's (field).
+function fieldsFor(asGiven) {
+  return (label, name, type, value, extra) => boxField(asGiven, label, name, type, value, extra);
+}
+
+function boxField(asGiven, label, name, type = 'text', value = '', extra = '') {
+  const shown = asGiven ? asText(value) : newFormValue(type, value);
   const id = `f-${name}`;
   const mark = /(?:^|\s)required(?:[\s=]|$)/.test(extra) ? REQUIRED_MARK : '';
   const box = type === 'date'

@@ -55,18 +55,36 @@ function submitRecordForm(form) {
   afterChange(message, ONE_PATIENT_FORMS.has(action) ? [patientBefore, activePatientId()] : undefined);
 }
 
-// The form's branch; an edit form's branch makes a new record that the edit's
-// completion folds into the record being edited. An edit of a record that is
-// gone runs no branch at all.
+// The forms that make one record of the edit table: what their values say,
+// as a plain change (the practice form's with its doctor editor), and the
+// model's add. Opened by an Edit button, the same form applies its change to
+// that record instead.
+const RECORD_FORMS = {
+  provider: [practiceFromForm, newPractice],
+  insurance: [planFromForm, addPlan],
+  appointment: [appointmentFromForm, addAppointment],
+  auth: [authorizationFromForm, addAuthorization],
+  document: [medicalRecordFromForm, addMedicalRecord],
+  'plan-document': [planDocumentFromForm, addPlanDocument],
+  communication: [communicationFromForm, addCommunication],
+  contact: [contactFromForm, addContact],
+  rep: [repFromForm, addRep],
+  resource: [resourceFromForm, addResource],
+  'tax-expense': [taxExpenseFromForm, addTaxExpense],
+};
+
+for (const [action, [read, add]] of Object.entries(RECORD_FORMS)) {
+  FORM_ACTIONS[action] = (values, form, doctors) => {
+    add(read(values, doctors));
+  };
+}
+
+// The form's branch, or for an edit form the change applied to its record.
 function runFormBranch(form, action, values, doctors) {
   const edit = editOfForm(form);
-  if (edit && !kindRecord(edit.kind, edit.uid)) return nothingSaved(editKind(edit.kind).label);
-  const list = edit ? kindList(edit.kind) : null;
-  const remembered = new Set(list);
+  if (edit) return finishEdit(edit, Object.hasOwn(RECORD_FORMS, action) ? RECORD_FORMS[action] : null, values, doctors);
   const branch = Object.hasOwn(FORM_ACTIONS, action) ? FORM_ACTIONS[action] : null;
-  const result = branch ? branch(values, form, doctors) : undefined;
-  if (!edit || (result && result.nothingSaved)) return result;
-  return finishEdit(edit.kind, edit.uid, list, remembered, doctors ? doctors.renames : []);
+  return branch ? branch(values, form, doctors) : undefined;
 }
 
 // A refused submit writes nothing and keeps the form open, with the reason on

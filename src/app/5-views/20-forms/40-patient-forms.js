@@ -38,17 +38,12 @@ function profileForm() {
 
 // The relationship select keeps a stored relationship that it does not offer.
 function profileEditForm(profile) {
-  fillingEdit = true;
-  let body;
-  try {
-    body = `<input type="hidden" name="uid" value="${esc(profile.uid)}">`
-      + field('Patient Name', 'name', 'text', profile.name, 'required')
-      + selectField('Relationship', 'relationship', RELATIONSHIPS, profile.relationship)
-      + field('Date Of Birth', 'dob', 'date', profile.dob)
-      + '<div class="field full"><small class="muted">Insurance for this patient is managed in <b>Insurance Master</b>.</small></div>';
-  } finally {
-    fillingEdit = false;
-  }
+  const given = fieldsFor(true);
+  const body = `<input type="hidden" name="uid" value="${esc(profile.uid)}">`
+    + given('Patient Name', 'name', 'text', profile.name, 'required')
+    + selectField('Relationship', 'relationship', RELATIONSHIPS, profile.relationship)
+    + given('Date Of Birth', 'dob', 'date', profile.dob)
+    + '<div class="field full"><small class="muted">Insurance for this patient is managed in <b>Insurance Master</b>.</small></div>';
   formWrap('Edit Patient Profile', body, 'profile-edit', 'Save Changes');
 }
 

@@ -25,16 +25,4 @@ function practiceForm() {
   formWrap('Add Provider / Facility', practiceFormBody(), 'provider', 'Add Provider');
 }
 
-// The doctor editor was read (and found usable) before this runs.
-FORM_ACTIONS.provider = (values, form, doctors) => {
-  newPractice({
-    doctors: doctors.doctors,
-    doctorInfo: doctors.doctorInfo,
-    tin: asText(values.tin).trim(),
-    ...textsOf(values, ['name', 'type', 'npi', 'phone', 'fax', 'website', 'billingContact', 'recordsContact', 'portal']),
-    status: values.status || 'Active',
-    balance: 0,
-  });
-};
-
 ACTIONS['add-provider'] = () => practiceForm();

@@ -38,7 +38,8 @@ function coverageChoice(line, options) {
 
 function eobFields(line) {
   const received = Boolean(line && line.eobReceived);
-  const amount = (label, name) => field(label, name, 'number', line ? line[name] : '', `${CENTS} placeholder="From the EOB"`);
+  const box = fieldsFor(Boolean(line));
+  const amount = (label, name) => box(label, name, 'number', line ? line[name] : '', `${CENTS} placeholder="From the EOB"`);
   return selectField('EOB / Final Bill Received?', 'eobReceived', EOB_CHOICES, received ? 'yes' : 'no')
     + `<div id="eob-fields" class="field full"${received ? '' : ' hidden'}><small class="muted">Copy these from the EOB`
     + ' (Explanation of Benefits). Leave any amount you cannot read blank. It stays marked for review and is never guessed.</small>'
@@ -47,7 +48,8 @@ function eobFields(line) {
 }
 
 function eobDetailFields(eob) {
-  const boxes = EOB_DETAIL_BOXES.map(([label, name]) => field(label, name, 'number', eob[name], CENTS));
+  const given = fieldsFor(true);
+  const boxes = EOB_DETAIL_BOXES.map(([label, name]) => given(label, name, 'number', eob[name], CENTS));
   return '<div class="field full"><h4>EOB Amount Details</h4><small class="muted">Edit these amounts from the paper.'
     + ` Deductible and non-covered amounts stay separate.</small><div class="form-grid">${boxes.join('')}</div></div>`;
 }
@@ -56,32 +58,28 @@ function eobDetailFields(eob) {
 function encounterFormBody(line, practiceId) {
   const value = (name) => (line ? line[name] : '');
   const options = coverageOptions(line);
-  fillingEdit = Boolean(line);
-  try {
-    return (line ? `<input type="hidden" name="id" value="${esc(line.id)}">` : '')
-      + field('Date Of Service', 'dos', 'date', value('dos'), 'required')
-      + practiceField('Practice / Facility', line ? practiceChoice(line) : practiceId)
-      + provNote
-      + field('Doctor / Individual Provider', 'doctor', 'text', value('doctor'),
-        'list="doctor-list" autocomplete="off" placeholder="Pick from the list or type a new name"')
-      + '<datalist id="doctor-list"></datalist>'
-      + field('Provider ID / NPI', 'npi', 'text', value('npi'))
-      + field('TIN / Tax ID', 'tin', 'text', value('tin'), 'readonly')
-      + field('Service Description', 'desc', 'text', value('desc'), 'required')
-      + field('CPT / HCPCS', 'codes', 'text', value('codes'))
-      + field('Diagnosis (ICD-10-CM)', 'diagnosis', 'text', value('diagnosis'))
-      + field('Claim Number', 'claim', 'text', value('claim'), 'placeholder="From the EOB or insurance — leave blank if unknown"')
-      + selectField('Coverage Billed', 'coverage', options, coverageChoice(line, options))
-      + field('Charge', 'charge', 'number', value('charge'), `${CENTS} placeholder="Leave blank if no bill yet"`)
-      + eobFields(line)
-      + (line && line.eob && typeof line.eob === 'object' ? eobDetailFields(line.eob) : '')
-      + (line
-        ? '<div class="field full"><small class="muted"><b>Payments</b> are recorded separately. Use <b>Record Payment</b>'
-          + ' on this encounter to add, change, or remove a payment.</small></div>'
-        : field('Paid At The Visit (optional)', 'paidAtVisit', 'number', '', `${CENTS} placeholder="Example: copay paid at check-in"`));
-  } finally {
-    fillingEdit = false;
-  }
+  const box = fieldsFor(Boolean(line));
+  return (line ? `<input type="hidden" name="id" value="${esc(line.id)}">` : '')
+    + box('Date Of Service', 'dos', 'date', value('dos'), 'required')
+    + practiceField('Practice / Facility', line ? practiceChoice(line) : practiceId)
+    + provNote
+    + box('Doctor / Individual Provider', 'doctor', 'text', value('doctor'),
+      'list="doctor-list" autocomplete="off" placeholder="Pick from the list or type a new name"')
+    + '<datalist id="doctor-list"></datalist>'
+    + box('Provider ID / NPI', 'npi', 'text', value('npi'))
+    + box('TIN / Tax ID', 'tin', 'text', value('tin'), 'readonly')
+    + box('Service Description', 'desc', 'text', value('desc'), 'required')
+    + box('CPT / HCPCS', 'codes', 'text', value('codes'))
+    + box('Diagnosis (ICD-10-CM)', 'diagnosis', 'text', value('diagnosis'))
+    + box('Claim Number', 'claim', 'text', value('claim'), 'placeholder="From the EOB or insurance — leave blank if unknown"')
+    + selectField('Coverage Billed', 'coverage', options, coverageChoice(line, options))
+    + box('Charge', 'charge', 'number', value('charge'), `${CENTS} placeholder="Leave blank if no bill yet"`)
+    + eobFields(line)
+    + (line && line.eob && typeof line.eob === 'object' ? eobDetailFields(line.eob) : '')
+    + (line
+      ? '<div class="field full"><small class="muted"><b>Payments</b> are recorded separately. Use <b>Record Payment</b>'
+        + ' on this encounter to add, change, or remove a payment.</small></div>'
+      : box('Paid At The Visit (optional)', 'paidAtVisit', 'number', '', `${CENTS} placeholder="Example: copay paid at check-in"`));
 }
 
 // A new line (a practice id chooses its practice) or the edit of a line.

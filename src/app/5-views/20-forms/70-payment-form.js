@@ -24,18 +24,14 @@ function lineChoices() {
 // The form's fields for a line (its id, or none) and, for an edit, the payment.
 function paymentFormBody(lineId, payment) {
   const chosen = currentLine(lineId) ? lineId : '';
-  fillingEdit = Boolean(payment);
-  try {
-    return (payment ? `<input type="hidden" name="uid" value="${esc(payment.uid)}">` : '')
-      + selectField('Claim / Encounter', 'encounterId', lineChoices(), chosen, 'class="long-choice"')
-      + field('Payment Amount', 'amount', 'number', payment ? payment.amount : '', 'step="0.01" min="0.01" required')
-      + field('Payment Date', 'date', 'date', payment ? payment.date : today(), 'required')
-      + selectField('Payment Method', 'method', PAYMENT_METHODS, payment ? payment.method : undefined)
-      + '<div class="field full"><label for="f-note">Note</label><textarea id="f-note" name="note"'
-      + ` placeholder="Example: Paid provider portal">${esc(payment ? payment.note : '')}</textarea></div>`;
-  } finally {
-    fillingEdit = false;
-  }
+  const box = fieldsFor(Boolean(payment));
+  return (payment ? `<input type="hidden" name="uid" value="${esc(payment.uid)}">` : '')
+    + selectField('Claim / Encounter', 'encounterId', lineChoices(), chosen, 'class="long-choice"')
+    + box('Payment Amount', 'amount', 'number', payment ? payment.amount : '', 'step="0.01" min="0.01" required')
+    + box('Payment Date', 'date', 'date', payment ? payment.date : today(), 'required')
+    + selectField('Payment Method', 'method', PAYMENT_METHODS, payment ? payment.method : undefined)
+    + '<div class="field full"><label for="f-note">Note</label><textarea id="f-note" name="note"'
+    + ` placeholder="Example: Paid provider portal">${esc(payment ? payment.note : '')}</textarea></div>`;
 }
 
 function paymentForm(lineId, payment) {

@@ -23,8 +23,4 @@ function insuranceForm() {
   formWrap('Add Insurance Plan', insuranceFormBody(), 'insurance', 'Save');
 }
 
-FORM_ACTIONS.insurance = (values) => {
-  addPlan(values);
-};
-
 ACTIONS['add-insurance'] = () => insuranceForm();

@@ -15,8 +15,4 @@ function taxExpenseForm() {
   formWrap('Add Tax-Deductible Expense', body, 'tax-expense', 'Add Expense');
 }
 
-FORM_ACTIONS['tax-expense'] = (values) => {
-  addTaxExpense(values);
-};
-
 ACTIONS['add-tax-expense'] = () => taxExpenseForm();

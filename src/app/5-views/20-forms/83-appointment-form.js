@@ -12,8 +12,4 @@ function appointmentForm() {
   formWrap('Add Appointment', body, 'appointment', 'Save');
 }
 
-FORM_ACTIONS.appointment = (values) => {
-  addAppointment(values);
-};
-
 ACTIONS['add-appointment'] = () => appointmentForm();

@@ -17,8 +17,4 @@ function authorizationForm() {
   formWrap('Add Authorization / Referral', body, 'auth', 'Save');
 }
 
-FORM_ACTIONS.auth = (values) => {
-  addAuthorization(values);
-};
-
 ACTIONS['add-auth'] = () => authorizationForm();

@@ -35,8 +35,4 @@ function communicationForm() {
   formWrap(`Add Communication — ${asText((activeProfile() || {}).name)}`, body, 'communication', 'Save');
 }
 
-FORM_ACTIONS.communication = (values) => {
-  addCommunication(values);
-};
-
 ACTIONS['add-communication'] = () => communicationForm();

@@ -32,16 +32,6 @@ function repForm() {
   formWrap('Add Authorized Representative', body, 'rep', 'Save');
 }
 
-FORM_ACTIONS.resource = (values) => {
-  addResource(values);
-};
-FORM_ACTIONS.contact = (values) => {
-  addContact(values);
-};
-FORM_ACTIONS.rep = (values) => {
-  addRep(values);
-};
-
 ACTIONS['add-resource'] = () => resourceForm();
 ACTIONS['add-contact'] = () => contactForm();
 ACTIONS['add-rep'] = () => repForm();

@@ -13,8 +13,4 @@ function medicalRecordForm() {
   formWrap('Add Medical Record Entry', body, 'document', 'Save Record');
 }
 
-FORM_ACTIONS.document = (values) => {
-  addMedicalRecord(values);
-};
-
 ACTIONS['simulate-document'] = () => medicalRecordForm();

@@ -20,9 +20,5 @@ function planDocumentForm() {
   formWrap('Add Plan Document', body, 'plan-document', 'Add Document');
 }
 
-FORM_ACTIONS['plan-document'] = (values) => {
-  addPlanDocument(values);
-};
-
 ACTIONS['plan-docs'] = () => planDocsDialog();
 ACTIONS['simulate-plan-doc'] = () => planDocumentForm();

@@ -1,5 +1,5 @@
 // Edit buttons: the record's form, filled with the record's values. The form
-// carries the kind and uid to its submit, which folds the new values into the
+// carries the kind and uid to its submit, which applies what it says to the
 // record (finishEdit).
 
 // The kinds whose edit forms fill themselves.
@@ -7,6 +7,20 @@ const OWN_EDIT_FORMS = {
   encounter: (line) => encounterForm(line),
   payment: (payment) => paymentForm(payment.encounterId, payment),
   profile: (profile) => profileEditForm(profile),
+};
+
+// The form each kind of the edit table is edited in; a plan document has its own.
+const KIND_FORMS = {
+  provider: () => practiceForm(),
+  insurance: () => insuranceForm(),
+  appointment: () => appointmentForm(),
+  auth: () => authorizationForm(),
+  record: (record) => (record.type === PLAN_DOC_TYPE ? planDocumentForm() : medicalRecordForm()),
+  communication: () => communicationForm(),
+  contact: () => contactForm(),
+  rep: () => repForm(),
+  resource: () => resourceForm(),
+  tax: () => taxExpenseForm(),
 };
 
 function openEdit(kind, uid) {
@@ -17,7 +31,7 @@ function openEdit(kind, uid) {
     return;
   }
   const planDocument = kind === 'record' && record.type === PLAN_DOC_TYPE;
-  handleAction(planDocument ? 'simulate-plan-doc' : editKind(kind).add, null);
+  KIND_FORMS[kind](record);
   const form = $('#demo-form');
   if (!form) return;
   form.dataset.editKind = kind;

@@ -7,11 +7,10 @@ function editOfForm(form) {
   return { kind, uid: asText(form.dataset.editUid) };
 }
 
-// Folds the record the branch added into the edited one. Returns the Saved
-// message, or nothingSaved(...) when the edited record is gone: the new
-// record is taken out again, so an edit never turns into an add.
-function finishEdit(kind, uid, list, remembered, renames) {
-  if (settleEdit(kind, uid, list, remembered, renames)) return 'Your changes have been saved.';
-  if (!kindRecord(kind, uid)) return nothingSaved(editKind(kind).label);
+// Applies what the form says to the edited record. Returns the Saved message,
+// or nothingSaved(...) when the record is gone: an edit never turns into an add.
+function finishEdit({ kind, uid }, recordForm, values, doctors) {
+  const change = recordForm ? recordForm[0](values, doctors) : null;
+  if (!change || !updateKindRecord(kind, uid, change, doctors ? doctors.renames : [])) return nothingSaved(editKind(kind).label);
   return 'Your changes have been saved.';
 }

@@ -26,7 +26,6 @@ function showRightsFirst(followUp) {
 
 function rightsContinue() {
   markRightsSeen();
-  persist();
   const layer = document.getElementById('rights-full');
   if (layer) layer.remove();
   const followUp = rightsFollowUp;

@@ -15,6 +15,9 @@ const COVERAGE = [
 
 const ORG_KIND_LABEL = 'If You Typed The Name: What Kind Is It?';
 
+// Every box shows its start value as it is: today's date only where given.
+const givenField = fieldsFor(true);
+
 // Every practice, then the current patient's plans, then a typed name.
 function orgChoices() {
   const group = (label, kind, names) => `<optgroup label="${esc(label)}">${names
@@ -40,8 +43,8 @@ function rightsFileFields() {
   const items = OVL_RIGHTS.ITEM_KEYS.map((key) => `<label class="file-all-row"><input type="checkbox" name="item" value="${esc(key)}"`
     + `${defaults.includes(key) ? ' checked' : ''}> <span>${esc(FIRST_UPPER(OVL_RIGHTS.ITEM_WORDS[key]))}`
     + ` <cite>(${esc(OVL_RIGHTS.ITEM_CITES[key])})</cite></span></label>`).join('');
-  return field('Date You Asked', 'asked', 'date')
-    + field('How You Asked', 'askedHow', 'text', '', hintOf('Portal message, letter, phone, in person…'))
+  return givenField('Date You Asked', 'asked', 'date')
+    + givenField('How You Asked', 'askedHow', 'text', '', hintOf('Portal message, letter, phone, in person…'))
     + `<div class="field full"><label>What Didn't They Provide? (Check All That Apply)</label>${items}</div>`
     + '<div class="field full">'
     + '<label class="file-all-row"><input type="checkbox" name="surprise" value="1"> <span>I got a surprise bill (out-of-network care I didn\'t choose)</span></label>'
@@ -50,10 +53,10 @@ function rightsFileFields() {
 }
 
 function rightsLetterFields() {
-  return field('Date You\'re Sending It', 'asked', 'date', today())
-    + field('Send My Copy To (Email Or Portal)', 'deliverTo', 'text', '', hintOf('your email, or \'the patient portal\''))
-    + field('Also Send A Copy To (Optional)', 'sendToName', 'text', '', hintOf('Name of a person, advocate, or app'))
-    + field('Their Address Or Email', 'sendToWhere');
+  return givenField('Date You\'re Sending It', 'asked', 'date', today())
+    + givenField('Send My Copy To (Email Or Portal)', 'deliverTo', 'text', '', hintOf('your email, or \'the patient portal\''))
+    + givenField('Also Send A Copy To (Optional)', 'sendToName', 'text', '', hintOf('Name of a person, advocate, or app'))
+    + givenField('Their Address Or Email', 'sendToWhere');
 }
 
 // kind: "letter" or "file". The boxes start with the current patient's
@@ -61,9 +64,9 @@ function rightsLetterFields() {
 function rightsForm(kind) {
   const profile = activeProfile() || {};
   const plan = medicalPlan();
-  return withValuesAsGiven(() => '<form id="rights-form" class="form-grid">'
-    + field('Patient', 'patient', 'text', profile.name)
-    + field('Date Of Birth', 'dob', 'date', profile.dob)
+  return '<form id="rights-form" class="form-grid">'
+    + givenField('Patient', 'patient', 'text', profile.name)
+    + givenField('Date Of Birth', 'dob', 'date', profile.dob)
     + `<div class="field full"><label for="f-orgPick">${kind === 'file' ? 'Who Didn\'t Comply?' : 'Who Are You Asking?'}</label>`
     + `<select id="f-orgPick" name="orgPick">${orgChoices()}</select>`
     + `<input id="f-orgOther" name="orgOther" type="text" ${hintOf('Type the name if it isn\'t listed')}></div>`
@@ -75,14 +78,14 @@ function rightsForm(kind) {
     + '<div id="rights-err" class="field full callout danger" hidden></div>'
     + textareaField('Their Mailing Address (Optional, For The Letter)', 'orgAddress')
     + selectField('Your Coverage', 'planType', COVERAGE, '')
-    + field('Member ID', 'memberId', 'text', plan ? plan.member : '')
-    + field('Account Number', 'account')
-    + field('Dates Of Service', 'dates', 'text', '', hintOf('For example: 10/22/2025 to 10/26/2025'))
+    + givenField('Member ID', 'memberId', 'text', plan ? plan.member : '')
+    + givenField('Account Number', 'account')
+    + givenField('Dates Of Service', 'dates', 'text', '', hintOf('For example: 10/22/2025 to 10/26/2025'))
     + (kind === 'file' ? rightsFileFields() : rightsLetterFields())
-    + field('Your Phone (Optional)', 'phone')
-    + field('Your Email (Optional)', 'email')
+    + givenField('Your Phone (Optional)', 'phone')
+    + givenField('Your Email (Optional)', 'email')
     + textareaField('Your Mailing Address (Optional)', 'address')
-    + '</form>');
+    + '</form>';
 }
 
 // The context the form describes, or null after showing what is missing.

@@ -130,7 +130,6 @@ async function backupRun(password, hint) {
     waiting = false;
     const written = await OVL_STORE.saveBackup(chosen);
     recordBackup(made.created, written);
-    persist();
     render('backup');
     openModal(backupSavedHtml(written, made));
   } catch (err) {

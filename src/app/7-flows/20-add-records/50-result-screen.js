@@ -20,7 +20,7 @@ function importResult(result) {
     c.planUpdates && `${c.planUpdates} insurance plan(s) filled in with missing details (group number, phone, start date)`,
     ...(result.entries || [result.entry]).filter((entry) => entry.dobFilled).map((entry) => `Date of birth filled in (${esc(entry.dobFilled)})`),
   ].filter(Boolean) : [];
-  let html = `<h2>${result.done ? 'Records Imported' : 'Already Up To Date'}</h2><div class="callout"><strong>Saved On This Computer</strong><p>`
+  let html = `<h2>${result.done ? 'Records Imported' : 'Already Up To Date'}</h2><div class="callout">${savedNote()}<p>`
     + (result.done ? `Here's what was added to ${files}:` : `Everything in this file was already in ${files}, so nothing new was added.`)
     + `</p>${lines.length ? `<ul>${lines.map((line) => `<li>${line}</li>`).join('')}</ul>` : ''}</div>`;
   if (c.plans) {

@@ -69,7 +69,7 @@ function planSummary(result) {
   const name = esc(result.patientName);
   const lines = PLAN_SUMMARY_LINES.filter(([key]) => c[key] > 0).map(([key, words]) => `<li>${words(c[key])}</li>`).join('');
   let html = `<h2>${result.done ? 'Added From Your Health Plan' : 'Already Up To Date'}</h2>`
-    + `<div class="callout"><strong>Saved On This Computer</strong><p>${result.done ? `Here's what was added to ${name}'s file:`
+    + `<div class="callout">${savedNote()}<p>${result.done ? `Here's what was added to ${name}'s file:`
       : `Everything you pasted was already in ${name}'s file.`}</p>${lines ? `<ul>${lines}</ul>` : ''}</div>`;
   if (c.denied) {
     html += `<div class="callout danger"><strong>${c.denied} claim(s) were denied</strong><p>The plan's website doesn't say why. They're marked`
