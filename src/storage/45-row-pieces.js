@@ -18,7 +18,7 @@ const LIST_START = {};
 const RECORD_START = {};
 const RECORD_END = {};
 
-// Pushes value's parts in the order JSON.stringify meets them, keys
+// Pushes the values inside value, in the order JSON.stringify meets them, keys
 // included. False for a value that is not plain data (a Date, an object
 // with toJSON): its text cannot be told from its values.
 function flatValues(value, into) {
@@ -44,7 +44,7 @@ function flatValues(value, into) {
   return true;
 }
 
-// Where value's parts end in flat from `at` when they are the values kept
+// Where the values inside value end in flat from `at` when they are the values kept
 // there, else -1.
 function sameValuesAt(value, flat, at) {
   if (value === null || typeof value !== 'object') return flat[at] === value ? at + 1 : -1;
