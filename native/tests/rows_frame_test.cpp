@@ -57,12 +57,13 @@ TEST(RowsFrame, TheHeadIsWrittenIntoTheRoomKeptBeforeTheTexts) {
 
 TEST(RowsFrame, ACommandFrameGivesTheArgumentsWithTheRowsPutIn) {
   const std::string frame =
-      "ovl-rows:{\"name\":\"save_state\",\"args\":{\"keep\":[\"household:2\"]},"
+      "ovl-rows:{\"id\":7,\"command\":\"save_state\",\"args\":{\"keep\":[\"household:2\"]},"
       "\"rows\":[[\"global\",32],[\"household:1\",2]]}\n" +
       kOdd + "[]";
   auto command = read_command_frame(frame);
   ASSERT_TRUE(command) << command.error();
   EXPECT_EQ(command->name, "save_state");
+  EXPECT_EQ(command->id, Json(7));
   EXPECT_EQ(command->payload.json,
             Json::parse(R"({"keep":["household:2"],"rows":[{"key":"global","data":)" +
                         Json(kOdd).dump() + R"(},{"key":"household:1","data":"[]"}]})"));

@@ -1,8 +1,11 @@
+// The one envelope of a message: a command goes as {id, command, args} and
+// is answered {id, ok: true, value} or {id, ok: false, error}.
+//
 // Rows of text travel as they are, never escaped inside JSON: the marker, a
-// line of JSON with each row's key and length, then the texts one after
-// another. A command's rows argument goes so when every row is a key and a
-// data text, or the pieces that join into it (a long row is never made one
-// text here); a reply of rows comes so.
+// line of JSON (the envelope, with each row's key and length), then the
+// texts one after another. A command's rows argument goes so when every row
+// is a key and a data text, or the pieces that join into it (a long row is
+// never made one text here); a reply of rows comes so.
 const FRAME = config.rowsFrame;
 const isLead = (unit) => unit >= 0xd800 && unit <= 0xdbff;
 // A row's pieces, none ending inside a character: a character beyond
@@ -36,20 +39,28 @@ const framed = (head, rows) => {
 };
 // A task of its own: a frame may be drawn before the next part is made.
 const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+const unreadable = "The program's answer could not be read.";
+// A reply of rows is a frame whose head is the reply's envelope, with the
+// rows' keys and lengths in place of its value.
 const unframe = (text) => {
   const end = text.indexOf('\n');
   let at = end + 1;
-  const rows = JSON.parse(text.slice(FRAME.length, end)).rows.map(([key, length]) => {
+  const { rows: lengths, ...envelope } = JSON.parse(text.slice(FRAME.length, end));
+  const rows = lengths.map(([key, length]) => {
     const data = text.slice(at, at + length);
     at += length;
     return { key, data };
   });
-  if (at !== text.length) throw "The program's answer could not be read.";
-  return rows;
+  if (at !== text.length) throw unreadable;
+  return { ...envelope, value: rows };
 };
-const unpack = (reply) => {
-  if (typeof reply === 'string' && reply.startsWith(FRAME)) return unframe(reply);
-  const r = typeof reply === 'string' ? JSON.parse(reply) : reply;
-  if (r && Object.prototype.hasOwnProperty.call(r, 'err')) throw r.err;
-  return r ? r.ok : null;
+// The value a reply's envelope gives for message `id`, or its error thrown.
+// A reply comes as JSON text or a frame (the window), or as the envelope
+// itself (the browser shell's transport makes it from the HTTP reply).
+const opened = (reply, id) => {
+  let r = reply;
+  if (typeof reply === 'string') r = reply.startsWith(FRAME) ? unframe(reply) : JSON.parse(reply);
+  if (!r || r.id !== id || typeof r.ok !== 'boolean') throw unreadable;
+  if (!r.ok) throw r.error;
+  return r.value;
 };

@@ -1,12 +1,18 @@
 // The bridge object, and the link rule: a link that opens a new window, or is
 // clicked with Ctrl or Shift, goes to the system browser when the page has not
 // handled the click itself.
+let lastId = 0;
 const bridge = Object.freeze({
   // True where a file dialog is a typed path (the browser shell's prompt).
   pathsTyped: transport.pathsTyped === true,
   invoke(name, args) {
-    try { return transport.send(String(name), args).then(unpack); }
-    catch (err) { return Promise.reject(String(err)); }
+    const id = ++lastId;
+    try {
+      const envelope = { id, command: String(name), args: args === undefined ? null : args };
+      return transport.send(envelope).then((reply) => opened(reply, id));
+    } catch (err) {
+      return Promise.reject(String(err));
+    }
   },
   listen(event, handler) {
     const set = listeners.get(event) || new Set();

@@ -1,7 +1,8 @@
 // The bridge the program puts into its page (src/bridge/), joined for each
 // transport as the build joins it and run over a fake window: its settings
-// come as one object and are taken, rows travel as frames in both
-// directions, a long message goes in parts, and links follow the link rule.
+// come as one object and are taken, each message is one envelope, rows
+// travel as frames in both directions, a long message goes in parts, and
+// links follow the link rule.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -45,6 +46,9 @@ function pageWith(transport, config, members = {}) {
   return { win, bridge: win.__OVL__, click };
 }
 
+// The id of the envelope a posted text carries, as JSON or as a frame's head.
+const idOf = (text) => JSON.parse(text.startsWith(FRAME) ? text.slice(FRAME.length, text.indexOf('\n')) : text).id;
+
 // The window's message handler, answering each text as `answer` says.
 function windowPage(answer) {
   const posted = [];
@@ -60,19 +64,30 @@ test('the settings are taken from the page, and without them no bridge is made',
 });
 
 test('in the window, rows go as a frame with no character cut, a reply of rows comes back as rows, a failure as its message', async () => {
-  const reply = `${FRAME}{"rows":[["global",2],["household:1",3]]}\n😀abc`;
-  const { posted, bridge } = windowPage((text) => (text.includes('"load_state"') ? reply : '{"err":"The records are locked."}'));
+  const reply = `${FRAME}{"id":2,"ok":true,"rows":[["global",2],["household:1",3]]}\n😀abc`;
+  const failure = (text) => JSON.stringify({ id: idOf(text), ok: false, error: 'The records are locked.' });
+  const { posted, bridge } = windowPage((text) => (text.includes('"load_state"') ? reply : failure(text)));
   // The pieces of one row split a character beyond U+FFFF between them.
   const [high, low] = ['\ud83d', '\ude00'];
   await assert.rejects(bridge.invoke('save_state', { keep: ['k'], rows: [{ key: 'global', data: [`a${high}`, `${low}b`] }] }),
     (err) => err === 'The records are locked.');
-  assert.equal(posted[0], `${FRAME}{"name":"save_state","args":{"keep":["k"]},"rows":[["global",4]]}\na😀b`);
+  assert.equal(posted[0], `${FRAME}{"id":1,"command":"save_state","args":{"keep":["k"]},"rows":[["global",4]]}\na😀b`);
   assert.deepEqual(JSON.parse(JSON.stringify(await bridge.invoke('load_state'))), [{ key: 'global', data: '😀' }, { key: 'household:1', data: 'abc' }]);
-  assert.equal(posted[1], '{"name":"load_state","args":null}');
+  assert.equal(posted[1], '{"id":2,"command":"load_state","args":null}');
+});
+
+test('in the window, a reply is taken only for the message it names', async () => {
+  const replies = [(text) => `{"id":${idOf(text)},"ok":true,"value":{"version":"1.0"}}`,
+    () => '{"id":99,"ok":true,"value":"another message\'s"}', () => '{"ok":"no id"}', () => '{"id":4}'];
+  const { bridge } = windowPage((text, posted) => replies[posted.length - 1](text));
+  assert.deepEqual(JSON.parse(JSON.stringify(await bridge.invoke('app_version'))), { version: '1.0' });
+  for (let i = 1; i < replies.length; i += 1) {
+    await assert.rejects(bridge.invoke('app_version'), (err) => err === "The program's answer could not be read.");
+  }
 });
 
 test('in the window, a long message goes in parts that end on whole characters, then is named whole', async () => {
-  const { posted, bridge } = windowPage((text) => (text.startsWith('ovl-sent:') ? '{"ok":true}' : ''));
+  const { posted, bridge } = windowPage((text) => (text.startsWith('ovl-sent:') ? '{"id":1,"ok":true,"value":true}' : ''));
   const unit = 2 * 1048576;
   // A character beyond U+FFFF straddles where the first part would end.
   const data = `${'x'.repeat(unit - 40)}😀${'y'.repeat(unit + 100)}`;
@@ -81,7 +96,7 @@ test('in the window, a long message goes in parts that end on whole characters, 
   assert.ok(parts.every(Boolean) && parts.length === 3);
   assert.deepEqual(parts.map((m) => Number(m[2])), [0, 1, 2]);
   for (const m of parts) assert.ok(!/[\ud800-\udbff]$/.test(m[3]), 'no part ends inside a character');
-  assert.equal(parts.map((m) => m[3]).join(''), `${FRAME}{"name":"save_state","args":{},"rows":[["global",${data.length}]]}\n${data}`);
+  assert.equal(parts.map((m) => m[3]).join(''), `${FRAME}{"id":1,"command":"save_state","args":{},"rows":[["global",${data.length}]]}\n${data}`);
   assert.equal(posted.at(-1), `ovl-sent:${parts[0][1]}:3`);
 });
 
@@ -112,6 +127,25 @@ test('in the browser shell, commands carry the key and page token, a file name i
   for (const [href, init, out] of cases) assert.equal(click(href, init), out, href);
   assert.deepEqual(requests.slice(1).map((r) => [r.url, r.body]),
     [['/ipc/plugin%3Aopener%7Copen_url', '{"url":"HTTPS://example.org/"}'], ['/ipc/plugin%3Aopener%7Copen_url', '{"url":"mailto:a@b.org"}']]);
+});
+
+test('in the browser shell, each HTTP reply is taken as its envelope: a value, the program\'s message, a refusal, rows from their bytes', async () => {
+  const bytes = (text) => new TextEncoder().encode(text).buffer;
+  const json = (status, text) => ({ status, headers: new Map(), arrayBuffer: async () => bytes(text), json: async () => JSON.parse(text) });
+  const answers = {
+    '/ipc/a': json(200, '{"ok":{"n":1}}'),
+    '/ipc/b': json(200, '{"err":"The records are locked."}'),
+    '/ipc/c': json(400, '{"err":"The request was not JSON."}'),
+    '/ipc/d': json(403, 'Forbidden'),
+    '/ipc/e': { status: 200, headers: new Map([['Content-Type', 'application/x-ovl-rows']]),
+      arrayBuffer: async () => bytes(`${FRAME}{"rows":[["global",4],["household:1",3]]}   \n😀abc`) },
+  };
+  const { bridge } = pageWith('loopback', LOOPBACK, { fetch: async (url) => answers[url] });
+  assert.deepEqual(JSON.parse(JSON.stringify(await bridge.invoke('a'))), { n: 1 });
+  await assert.rejects(bridge.invoke('b'), (err) => err === 'The records are locked.');
+  await assert.rejects(bridge.invoke('c'), (err) => err === 'The request was not JSON.');
+  await assert.rejects(bridge.invoke('d'), (err) => err === 'The program refused the request (HTTP 403).');
+  assert.deepEqual(JSON.parse(JSON.stringify(await bridge.invoke('e'))), [{ key: 'global', data: '😀' }, { key: 'household:1', data: 'abc' }]);
 });
 
 test('the structure check refuses script code in a C++ string of the native bridge folder', (t) => {

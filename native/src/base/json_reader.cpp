@@ -8,8 +8,9 @@ namespace ovl {
 static_assert(kJsonReadPadding >= simdjson::SIMDJSON_PADDING);
 namespace {
 
-// Spare room at the end of write_json's text for the reply's envelope.
-constexpr size_t kEnvelopeRoom = 16;
+// Spare room at the end of write_json's text for the reply's envelope, with
+// its id.
+constexpr size_t kEnvelopeRoom = 48;
 
 // Room is made for every member first: an object's members are held in a
 // vector of pairs with a const key, which growing copies, so a member added

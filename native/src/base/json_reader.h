@@ -31,8 +31,8 @@ std::string with_lone_surrogates_replaced(std::string_view json_text);
 // skips the character-by-character writer.
 std::string write_json(const Json& value);
 
-// What the page's bridge receives for a reply: {"ok":BODY} around the JSON
-// text of a success, {"err":"MESSAGE"} for a failure.
+// A command's reply over HTTP: {"ok":BODY} around the JSON text of a success,
+// {"err":"MESSAGE"} for a failure.
 std::string reply_envelope(bool ok, std::string body);
 
 }  // namespace ovl

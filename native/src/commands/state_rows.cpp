@@ -82,7 +82,7 @@ Result<Work> load_state(Call& call) {
   return Work([&call]() -> Reply {
     auto db = OVL_TRY(call.db());
     // Read straight into the reply, with room for its frame's head.
-    call.reply_rows(OVL_TRY(load_rows(*db, shell::rows_frame_room)));
+    call.reply_rows(OVL_TRY(load_rows(*db, shell::reply_frame_room)));
     return Json(nullptr);
   });
 }

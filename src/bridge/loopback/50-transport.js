@@ -8,19 +8,19 @@ const transport = (() => {
   let watching = false;
   // A reply of rows comes as bytes with each row's length in bytes: each
   // row is decoded from its own bytes, and no text of all of them is made.
-  const rowsReply = (buffer) => {
+  const rowsOf = (buffer) => {
     const bytes = new Uint8Array(buffer);
     const decoder = new TextDecoder();
     const end = bytes.indexOf(10);
-    if (end < 0 || decoder.decode(bytes.subarray(0, FRAME.length)) !== FRAME) throw "The program's answer could not be read.";
+    if (end < 0 || decoder.decode(bytes.subarray(0, FRAME.length)) !== FRAME) throw unreadable;
     let at = end + 1;
     const rows = JSON.parse(decoder.decode(bytes.subarray(FRAME.length, end))).rows.map(([key, length]) => {
       const data = decoder.decode(bytes.subarray(at, at + length));
       at += length;
       return { key, data };
     });
-    if (at !== bytes.length) throw "The program's answer could not be read.";
-    return { ok: rows };
+    if (at !== bytes.length) throw unreadable;
+    return rows;
   };
   // A frame's pieces as one Blob. A long piece goes as a Blob of its own,
   // made in a task of its own, or, when the last frame sent held the same
@@ -53,18 +53,26 @@ const transport = (() => {
     method: 'POST',
     headers: { 'X-Ovl-Key': key, 'X-Ovl-Page': pageToken, 'X-Ovl-Rows': 'frames', 'Content-Type': type },
     body: typeof body === 'string' && body.length > 1e6 ? new Blob([body]) : body,
-  }).then((res) => {
-    // As bytes, decoded here: Chromium hands over a large body (a document,
-    // a long text from the phone) a third faster this way than as text.
+  });
+  // The HTTP reply, {"ok": value} or {"err": message} or a frame of rows, as
+  // the envelope of message `id`.
+  const replyTo = (id) => (res) => {
     if (res.status === 200) {
+      // As bytes, decoded here: Chromium hands over a large body (a document,
+      // a long text from the phone) a third faster this way than as text.
       const isFrame = (res.headers.get('Content-Type') || '').split(';')[0] === rowsType;
-      return res.arrayBuffer().then((b) => (isFrame ? rowsReply(b) : new TextDecoder().decode(b)));
+      return res.arrayBuffer().then((b) => {
+        if (isFrame) return { id, ok: true, value: rowsOf(b) };
+        const r = JSON.parse(new TextDecoder().decode(b));
+        const failed = r !== null && typeof r === 'object' && 'err' in r;
+        return failed ? { id, ok: false, error: r.err } : { id, ok: true, value: r ? r.ok : null };
+      });
     }
     // The program's own message when it gave one, as for a body it could not read.
     const refused = 'The program refused the request (HTTP ' + res.status + ').';
-    return res.json().then((r) => { throw r && typeof r.err === 'string' ? r.err : refused; },
-      () => { throw refused; });
-  });
+    return res.json().then((r) => (r && typeof r.err === 'string' ? r.err : refused), () => refused)
+      .then((error) => ({ id, ok: false, error }));
+  };
   // The shell's file dialogs become a question in the browser: the answer is a
   // full path on the computer that runs the program. A file name alone is
   // offered in the user's Downloads folder (else the home folder).
@@ -73,24 +81,27 @@ const transport = (() => {
   const ask = (args, fallbackTitle) => {
     const o = (args && args.options) || {};
     const answer = window.prompt((o.title || fallbackTitle) + '\nType the full path of the file:', offered(o.defaultPath || ''));
-    return Promise.resolve({ ok: answer ? answer : null });
+    return answer ? answer : null;
   };
   return {
     pathsTyped: true,
-    send(name, args) {
-      if (name === 'plugin:dialog|save') return ask(args, 'Save As');
-      if (name === 'plugin:dialog|open') return ask(args, 'Open');
-      if (name === 'plugin:dialog|message') {
+    send({ id, command, args }) {
+      const answered = (value) => Promise.resolve({ id, ok: true, value });
+      if (command === 'plugin:dialog|save') return answered(ask(args, 'Save As'));
+      if (command === 'plugin:dialog|open') return answered(ask(args, 'Open'));
+      if (command === 'plugin:dialog|message') {
         window.alert((args && args.message) || '');
-        return Promise.resolve({ ok: null });
+        return answered(null);
       }
-      const path = '/ipc/' + encodeURIComponent(name);
+      // The path names the command and HTTP pairs the reply with its request:
+      // the body is the arguments alone, or the frame of their rows.
+      const path = '/ipc/' + encodeURIComponent(command);
       const rows = textRows(args);
-      const sent = rows ? blobOf(framed({ args }, rows)).then((blob) => post(path, blob, rowsType))
-        : post(path, args === undefined || args === null ? '' : JSON.stringify(args), 'application/json');
-      if (name !== 'plugin:opener|open_url') return sent;
+      const sent = (rows ? blobOf(framed({ args }, rows)).then((blob) => post(path, blob, rowsType))
+        : post(path, args === null ? '' : JSON.stringify(args), 'application/json')).then(replyTo(id));
+      if (command !== 'plugin:opener|open_url') return sent;
       return sent.then((reply) => {
-        if (!('err' in JSON.parse(reply))) window.open(args.url, '_blank', 'noopener');
+        if (reply.ok) window.open(args.url, '_blank', 'noopener');
         return reply;
       });
     },
@@ -98,8 +109,11 @@ const transport = (() => {
       if (watching) return;
       watching = true;
       let after = 0;
-      const poll = () => post('/events?after=' + after, '', 'application/json').then((text) => {
-        const r = JSON.parse(text);
+      const poll = () => post('/events?after=' + after, '', 'application/json').then((res) => {
+        if (res.status !== 200) throw new Error('HTTP ' + res.status);
+        // As bytes, as a command's reply: an event can be a long text.
+        return res.arrayBuffer().then((b) => JSON.parse(new TextDecoder().decode(b)));
+      }).then((r) => {
         after = r.next;
         for (const e of r.events) deliver(e.event, e.payload);
         poll();

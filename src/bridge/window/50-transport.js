@@ -50,10 +50,9 @@ const transport = (() => {
     return Promise.all(asks).then((texts) => texts.join(''));
   };
   return {
-    send(name, args) {
-      const rows = textRows(args);
-      if (rows) return sent(framed({ name, args }, rows)).then(joined);
-      return sent([JSON.stringify({ name, args: args === undefined ? null : args })]).then(joined);
+    send(envelope) {
+      const rows = textRows(envelope.args);
+      return sent(rows ? framed(envelope, rows) : [JSON.stringify(envelope)]).then(joined);
     },
     watch() {
       if (window.__OVL_EVENTS__) return;

@@ -13,13 +13,23 @@ bool is_rows_frame(std::string_view text) {
 
 namespace {
 
+// "id":ID,"ok":true, at their longest.
+constexpr std::size_t kEnvelopeHeadRoom = 40;
+
 std::string frame_head(const std::vector<PackedTexts::Entry>& rows,
-                       const std::vector<std::size_t>& lengths) {
+                       const std::vector<std::size_t>& lengths,
+                       std::optional<std::uint64_t> id = std::nullopt) {
   Json list = Json::array();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     list.push_back(Json::array({rows[i].key, lengths[i]}));
   }
-  return std::string(kRowsFrame) + write_json(Json{{"rows", std::move(list)}});
+  Json head = Json::object();
+  if (id) {
+    head["id"] = *id;
+    head["ok"] = true;
+  }
+  head["rows"] = std::move(list);
+  return std::string(kRowsFrame) + write_json(head);
 }
 
 std::vector<std::size_t> byte_lengths(const std::vector<PackedTexts::Entry>& rows) {
@@ -34,13 +44,18 @@ std::size_t rows_frame_room(const std::vector<PackedTexts::Entry>& rows) {
   return frame_head(rows, byte_lengths(rows)).size() + 1;
 }
 
-std::string rows_reply_frame(PackedTexts rows, FrameLengths lengths) {
+std::size_t reply_frame_room(const std::vector<PackedTexts::Entry>& rows) {
+  return rows_frame_room(rows) + kEnvelopeHeadRoom;
+}
+
+std::string rows_reply_frame(PackedTexts rows, FrameLengths lengths,
+                             std::optional<std::uint64_t> id) {
   std::vector<std::size_t> counted = byte_lengths(rows.entries);
   if (lengths == FrameLengths::kUtf16Units) {
     const auto texts = rows.texts();
     for (std::size_t i = 0; i < texts.size(); ++i) counted[i] = text::utf16_length(texts[i]);
   }
-  std::string head = frame_head(rows.entries, counted);
+  std::string head = frame_head(rows.entries, counted, id);
   if (head.size() + 1 > rows.room) {
     // No room kept before the texts: the frame is made anew.
     head += '\n';
@@ -84,7 +99,8 @@ Result<FramedCommand> read_command_frame(std::string_view text, std::size_t read
     const auto found = head->find(key);
     return found == head->end() ? nullptr : &*found;
   };
-  const Json* name = member("name");
+  if (const Json* id = member("id")) command.id = *id;
+  const Json* name = member("command");
   if (name && name->is_string()) command.name = name->get<std::string>();
   Json* args = member("args");
   if (!args || !args->is_object()) return refused("their arguments are missing");

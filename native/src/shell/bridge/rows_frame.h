@@ -8,6 +8,8 @@
 // browser shell: each row is decoded from its own bytes).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,19 +31,25 @@ enum class FrameLengths { kBytes, kUtf16Units };
 // The room a reply frame's head needs before these rows' texts: the head
 // with byte lengths, which UTF-16 lengths never outgrow.
 std::size_t rows_frame_room(const std::vector<PackedTexts::Entry>& rows);
+// The same with room for the envelope's "id" and "ok", which the window's
+// reply carries in its head: a reply read with this room is never copied.
+std::size_t reply_frame_room(const std::vector<PackedTexts::Entry>& rows);
 
 // A reply: {"rows":[[KEY,LENGTH],...]} (padded with spaces to fill the room
 // the rows keep, so that the texts stay where they were read) and the texts.
-std::string rows_reply_frame(PackedTexts rows, FrameLengths lengths);
+// With an id, the head is the reply's envelope: {"id":ID,"ok":true,"rows":...}.
+std::string rows_reply_frame(PackedTexts rows, FrameLengths lengths,
+                             std::optional<std::uint64_t> id = std::nullopt);
 
 // The same rows as the JSON a reply otherwise carries: [{"key","data"},...].
 std::string rows_reply_json(const PackedTexts& rows);
 
-// A command: {"name":NAME,"args":{...},"rows":[[KEY,LENGTH],...]} and the
-// texts; the name is absent where the transport names the command itself.
-// The arguments come back with the rows put in as `rows`, as JSON would have
-// brought them. A failure says what is wrong with the frame.
+// A command: {"id":ID,"command":NAME,"args":{...},"rows":[[KEY,LENGTH],...]}
+// and the texts; the id and name are absent where the transport carries them
+// itself (HTTP). The arguments come back with the rows put in as `rows`, as
+// JSON would have brought them. A failure says what is wrong with the frame.
 struct FramedCommand {
+  Json id;
   std::string name;
   Payload payload;
 };

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/json_reader.h"
 #include "base/result.h"
+#include "shell/bridge/envelope.h"
 #include "shell/bridge/rows_frame.h"
 #include "shell/window/main_loop.h"
 
@@ -26,28 +26,6 @@ void reply_text(JSCContext* js, WebKitScriptMessageReply* reply, std::string_vie
   g_object_unref(answer);
 }
 
-Result<Invoke> read_message(std::string_view text) {
-  Invoke invoke;
-  if (is_rows_frame(text)) {
-    auto framed = read_command_frame(text);
-    if (!framed) return std::move(framed).take_error();
-    if (framed->name.empty()) return fail("Refused: not a command.");
-    invoke.name = std::move(framed->name);
-    invoke.payload = std::move(framed->payload);
-    return invoke;
-  }
-  auto parsed = read_json(std::string(text));
-  Json message = parsed ? std::move(*parsed) : Json();
-  if (!message.is_object() || !message.contains("name") || !message["name"].is_string()) {
-    return fail("Refused: not a command.");
-  }
-  invoke.name = message["name"].get<std::string>();
-  if (message.contains("args") && !message["args"].is_null()) {
-    invoke.payload.json = std::move(message["args"]);
-  }
-  return invoke;
-}
-
 }  // namespace
 
 void PageMessages::listen(WebKitUserContentManager* content) {
@@ -56,9 +34,8 @@ void PageMessages::listen(WebKitUserContentManager* content) {
                    G_CALLBACK(&PageMessages::on_message), this);
 }
 
-// One command from the page: {"name", "args"} as JSON text, or a rows frame
-// that names its command, whole or sent in parts; or the page's ask for a
-// part of a long reply.
+// One command from the page in the bridge's envelope, as JSON text or a rows
+// frame, whole or sent in parts; or the page's ask for a part of a long reply.
 gboolean PageMessages::on_message(WebKitUserContentManager*, JSCValue* value,
                                   WebKitScriptMessageReply* reply, gpointer data) {
   auto* self = static_cast<PageMessages*>(data);
@@ -91,9 +68,9 @@ gboolean PageMessages::on_message(WebKitUserContentManager*, JSCValue* value,
       return TRUE;
     }
   }
-  auto invoke = read_message(assembled ? std::string_view(*assembled) : text);
-  if (!invoke) {
-    webkit_script_message_reply_return_error_message(reply, invoke.error().c_str());
+  auto request = read_request(assembled ? std::string_view(*assembled) : text);
+  if (!request) {
+    webkit_script_message_reply_return_error_message(reply, request.error().c_str());
     return TRUE;
   }
   g_object_ref(js);
@@ -111,13 +88,17 @@ gboolean PageMessages::on_message(WebKitUserContentManager*, JSCValue* value,
       g_object_unref(js);
     });
   };
+  Invoke invoke;
+  invoke.name = std::move(request->command);
+  invoke.payload = std::move(request->payload);
   // Both sinks hold the reply; the responder calls one of them, once.
-  invoke->responder = Responder(
-      [answer](bool ok, std::string body) { answer(reply_envelope(ok, std::move(body))); },
-      [answer](PackedTexts rows) {
-        answer(rows_reply_frame(std::move(rows), FrameLengths::kUtf16Units));
-      });
-  self->app_.dispatch(std::move(*invoke));
+  invoke.responder =
+      Responder([answer, id = request->id](
+                    bool ok, std::string body) { answer(envelope_reply(id, ok, std::move(body))); },
+                [answer, id = request->id](PackedTexts rows) {
+                  answer(rows_reply_frame(std::move(rows), FrameLengths::kUtf16Units, id));
+                });
+  self->app_.dispatch(std::move(invoke));
   return TRUE;
 }
 
