@@ -116,8 +116,8 @@ function* rowPieces(household) {
       });
       text = ']';
     } else {
-      const part = JSON.stringify(value);
-      if (part !== undefined) text += name + part;
+      const json = JSON.stringify(value);
+      if (json !== undefined) text += name + json;
     }
   }
   pieces.push(`${text}}`);
