@@ -38,11 +38,10 @@ Result<Request> read_request(std::string_view text) {
   Json message = parsed ? std::move(*parsed) : Json();
   if (!message.is_object()) return fail(kNotACommand);
   const auto command = message.find("command");
-  const auto id = message.find("id");
-  if (command == message.end() || !command->is_string() || id == message.end() || !id_of(*id)) {
-    return fail(kNotACommand);
-  }
-  request.id = *id_of(*id);
+  const auto id_member = message.find("id");
+  const auto id = id_member == message.end() ? std::nullopt : id_of(*id_member);
+  if (command == message.end() || !command->is_string() || !id) return fail(kNotACommand);
+  request.id = *id;
   request.command = command->get<std::string>();
   if (const auto args = message.find("args"); args != message.end() && !args->is_null()) {
     request.payload.json = std::move(*args);
