@@ -11,6 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { launchBrowser } from '../test/e2e/program.mjs';
 import { FIXTURES, pdfPageRows } from '../test/page/bills.mjs';
+import { printPaper } from './paper-print.mjs';
 
 const PAGE_FIXTURES = path.dirname(FIXTURES);
 const FOLDERS = [
@@ -26,10 +27,7 @@ try {
     const names = fs.readdirSync(dir).filter((file) => file.endsWith('.html')).map((file) => file.slice(0, -'.html'.length))
       .filter((name) => !wanted.length || wanted.includes(name));
     for (const name of names) {
-      const page = await browser.newPage();
-      await page.setContent(fs.readFileSync(path.join(dir, `${name}.html`), 'utf8'));
-      const pdf = await page.pdf({ preferCSSPageSize: true, printBackground: true });
-      await page.close();
+      const pdf = await printPaper(browser, fs.readFileSync(path.join(dir, `${name}.html`), 'utf8'));
       fs.writeFileSync(path.join(dir, `${name}.pdf`), pdf);
       if (wordRows) {
         const pages = await pdfPageRows(pdf);
