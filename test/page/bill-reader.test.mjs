@@ -249,6 +249,17 @@ test('a pasted EOB page, one cell a line, is read as printed', () => {
     [['2026-M-99887', 'Desert Clinic', '2025-01-02', 1, 200, 120, 96, 24]]);
 });
 
+test('an EOB reads the same after another EOB whose table names a claim number column', () => {
+  const claimTable = ['Explanation of Benefits', 'Patient   Provider   Processed   Claim Number   Amount Billed   Plan Paid   You Owe',
+    'Owen Pratt   Bellwether Urgent Care   04/02/2025   2025091400231   310.00   92.25   75.00'].join('\n');
+  const labelled = ['Explanation of Benefits', 'Claim Number: 25061-0038815',
+    'Date of Service   Code   Amount Billed   Allowed   Plan Paid   You Owe', '02/18/2025   99214   265.00   158.20   128.20   30.00'].join('\n');
+  const alone = eob(labelled);
+  eob(claimTable);
+  assert.deepEqual(eob(labelled), alone);
+  assert.deepEqual(alone.claims.map((claim) => claim.claim), ['25061-0038815']);
+});
+
 test('nothing readable gives the empty results, whatever the input', () => {
   const emptyBill = {
     practice: '', doctor: '', npi: '', tin: '', account: '', statementDate: '', dueDate: '',

@@ -26,14 +26,20 @@ const CLAIM_RX = new RegExp(String.raw`\b(?:claim\s*(?:number|no\.?|#|id)|claim|
   + String.raw`\s*[:#]?\s*([A-Za-z0-9][A-Za-z0-9-]{4,})\b`, 'gi');
 
 // The first claim value of a line that holds a digit ("Claim summary" is no claim).
+// matchAll starts where the pattern's last search ended, so it starts at 0.
 function claimNumberIn(line) {
+  CLAIM_RX.lastIndex = 0;
   for (const match of line.matchAll(CLAIM_RX)) {
     if (/\d/.test(match[1])) return match[1];
   }
   return '';
 }
 
+// Leaves the pattern at the line's start, as a search that found nothing does,
+// so that no later line is searched from where this one matched.
 function hasClaimLabel(line) {
   CLAIM_RX.lastIndex = 0;
-  return CLAIM_RX.test(line);
+  const found = CLAIM_RX.test(line);
+  CLAIM_RX.lastIndex = 0;
+  return found;
 }
