@@ -51,3 +51,6 @@ export const claimTotals = (items) => ({
   totalPaid: sum(items, 'paid'),
   totalOwe: sum(items, 'owe'),
 });
+
+// The sums of a totals row: each key's sum over the items.
+export const sums = (items, keys) => Object.fromEntries(keys.map((key) => [key, sum(items, key)]));

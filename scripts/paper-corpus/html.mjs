@@ -54,3 +54,9 @@ export const pairRows = (pairs) => pairs.filter(([, value]) => value !== undefin
 
 // Address lines, one <div> each.
 export const lines = (texts) => texts.filter(Boolean).map((text) => `<div>${esc(text)}</div>`).join('');
+
+// One cell of an amount for each key of a row, printed by format.
+export const amountCells = (row, keys, format) => keys.map((key) => `<td class="amt">${format(row[key])}</td>`).join('');
+
+// Table columns of amounts from [heading, key] pairs, printed by format.
+export const amountColumns = (pairs, format) => pairs.map(([head, key]) => ({ head, cls: 'amt', value: (row) => format(row[key]) }));

@@ -3,8 +3,8 @@
 // "Maximum Allowed" / "Benefit Paid" / "Your Responsibility" headings, the
 // subscriber and patient on the right, and the annual maximum in a sentence.
 import { date, money, esc } from '../../format.mjs';
-import { claimTotals, eobLine, printedAmounts, sum } from '../../amounts.mjs';
-import { page } from '../../html.mjs';
+import { claimTotals, eobLine, printedAmounts, sums } from '../../amounts.mjs';
+import { page, amountCells } from '../../html.mjs';
 
 const AMOUNTS = ['billed', 'allowed', 'notCovered', 'deductible', 'coinsurance', 'paid', 'owe'];
 const raw = [
@@ -43,13 +43,13 @@ function layout(c, font) {
   const m = (value) => money(value, { comma: true });
   const heads = ["Dentist's<br>Fee", 'Maximum<br>Allowed', 'Not<br>Covered', 'Deductible', 'Coinsurance', 'Benefit<br>Paid', 'Your<br>Responsibility'];
   const rows = raw.map((item) => `<tr><td>${date(item.date)}</td><td>${esc(item.code)}</td><td>${esc(item.area)}</td><td>${esc(item.desc)}</td>`
-    + `${AMOUNTS.map((key) => `<td class="amt">${m(item[key])}</td>`).join('')}</tr>`);
+    + `${amountCells(item, AMOUNTS, m)}</tr>`);
   const body = `<table class="mast"><tr><td><div class="plan">${esc(h.plan)}</div><div>Statement of Dental Benefits</div>
 <div>Dentist: ${esc(claim.doctor)}, ${esc(claim.practice)}</div><div>Claim number ${esc(claim.claim)} &middot; Processed ${date(h.processedDate)}</div></td>
 <td class="who"><div>Subscriber: ${esc(h.member)}</div><div>ID: ${esc(h.memberId)}</div><div>Group: ${esc(h.group)}</div><div>Patient: ${esc(claim.patient)}</div></td></tr></table>
 <table class="items"><tr><th>Date of<br>Service</th><th>Code</th><th>Tooth/<br>Area</th><th>Description</th>${heads.map((head) => `<th class="amt">${head}</th>`).join('')}</tr>
 ${rows.join('\n')}
-<tr class="tot"><td colspan="4">Totals</td>${AMOUNTS.map((key) => `<td class="amt">${m(sum(raw, key))}</td>`).join('')}</tr></table>
+<tr class="tot"><td colspan="4">Totals</td>${amountCells(sums(raw, AMOUNTS), AMOUNTS, m)}</tr></table>
 <p>Crowns and buildups are covered at 50% of the maximum allowed amount after your $50.00 deductible. The desensitizing medicament
 is not a covered benefit under your plan; you are responsible for its fee of $58.00.</p>
 <p>Annual maximum: $1,771.00 of $2,000.00 used this benefit year.</p>`;

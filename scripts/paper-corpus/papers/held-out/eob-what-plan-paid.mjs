@@ -3,8 +3,8 @@
 // box on the right, the doctor under "Seen by", a check number and payee, the
 // money in sentences that sum the claim, and dates as "Jan 5, 2025".
 import { date, money, esc } from '../../format.mjs';
-import { claimTotals, eobLine, printedAmounts, sum } from '../../amounts.mjs';
-import { page } from '../../html.mjs';
+import { claimTotals, eobLine, printedAmounts, sum, sums } from '../../amounts.mjs';
+import { page, amountCells } from '../../html.mjs';
 
 const AMOUNTS = ['billed', 'discount', 'allowed', 'deductible', 'coinsurance', 'paid', 'owe'];
 const serviceLines = printedAmounts([
@@ -48,8 +48,8 @@ function layout(c, font) {
 <td class="pbox"><div class="cap">Care received by</div><div class="pn">${esc(claim.patient)}</div><div>Claim ${esc(claim.claim)}</div></td></tr></table>
 <h3>${esc(claim.practice)}</h3><div>Seen by ${esc(claim.doctor)}</div>
 <table class="items"><tr><th>Date</th><th>Service</th><th>Code</th>${heads.map((head) => `<th class="amt">${head}</th>`).join('')}</tr>
-${items.map((item) => `<tr><td>${date(item.date, 'mon')}</td><td>${esc(item.desc)}</td><td>${esc(item.code)}</td>${AMOUNTS.map((key) => `<td class="amt">${m(item[key])}</td>`).join('')}</tr>`).join('\n')}
-<tr class="tot"><td colspan="3">Total for this claim</td>${AMOUNTS.map((key) => `<td class="amt">${m(sum(items, key))}</td>`).join('')}</tr></table>
+${items.map((item) => `<tr><td>${date(item.date, 'mon')}</td><td>${esc(item.desc)}</td><td>${esc(item.code)}</td>${amountCells(item, AMOUNTS, m)}</tr>`).join('\n')}
+<tr class="tot"><td colspan="3">Total for this claim</td>${amountCells(sums(items, AMOUNTS), AMOUNTS, m)}</tr></table>
 <div class="story"><p>Your provider charged ${m(claim.totalBilled)}. Your plan's discount saved you ${m(sum(items, 'discount'))}, so the amount allowed was
 ${m(claim.totalAllowed)}. Of that, ${m(sum(items, 'deductible'))} went to your deductible and you owe ${m(sum(items, 'coinsurance'))} in coinsurance.</p>
 <p>We paid ${m(claim.totalPaid)} to ${esc(claim.payee)} by electronic transfer, ${esc(claim.checkNo)}.</p>

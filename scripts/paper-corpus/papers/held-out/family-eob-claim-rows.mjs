@@ -2,8 +2,8 @@
 // patient, the claim number and the provider, its service lines follow, and a
 // claim subtotal closes it; one processed date for the whole EOB.
 import { date, money, esc } from '../../format.mjs';
-import { claimTotals, eobLine, printedAmounts, sum } from '../../amounts.mjs';
-import { page } from '../../html.mjs';
+import { claimTotals, eobLine, printedAmounts, sums } from '../../amounts.mjs';
+import { page, amountCells } from '../../html.mjs';
 
 const AMOUNTS = ['billed', 'allowed', 'deductible', 'copay', 'coinsurance', 'paid', 'owe'];
 const claim = (number, patient, practice, items) => {
@@ -41,8 +41,8 @@ function layout(c, font) {
   const h = c.header;
   const m = (value) => money(value, { comma: true });
   const rows = c.claims.map(({ header: claim, lines: items }) => `<tr class="grp"><td colspan="10">Patient: ${esc(claim.patient)} &nbsp;&nbsp; Claim ${esc(claim.claim)} &nbsp;&nbsp; Provider: ${esc(claim.practice)}</td></tr>
-${items.map((item) => `<tr><td>${date(item.date)}</td><td>${esc(item.desc)}</td><td>${esc(item.code)}</td>${AMOUNTS.map((key) => `<td class="amt">${m(item[key])}</td>`).join('')}</tr>`).join('\n')}
-<tr class="sub"><td></td><td>Claim subtotal</td><td></td>${AMOUNTS.map((key) => `<td class="amt">${m(sum(items, key))}</td>`).join('')}</tr>`);
+${items.map((item) => `<tr><td>${date(item.date)}</td><td>${esc(item.desc)}</td><td>${esc(item.code)}</td>${amountCells(item, AMOUNTS, m)}</tr>`).join('\n')}
+<tr class="sub"><td></td><td>Claim subtotal</td><td></td>${amountCells(sums(items, AMOUNTS), AMOUNTS, m)}</tr>`);
   const all = c.claims.flatMap((claim) => claim.lines);
   const body = `<div class="plan">${esc(h.plan)}</div>
 <div class="line">Explanation of Benefits for the ${esc(h.member.split(' ').at(-1))} family &middot; This is not a bill</div>
@@ -51,7 +51,7 @@ ${items.map((item) => `<tr><td>${date(item.date)}</td><td>${esc(item.desc)}</td>
 <table class="items"><tr><th>Service<br>Date</th><th>Service</th><th>Code</th><th class="amt">Billed</th><th class="amt">Allowed</th><th class="amt">Deductible</th>
 <th class="amt">Copay</th><th class="amt">Coinsurance</th><th class="amt">Paid</th><th class="amt">Patient<br>Resp</th></tr>
 ${rows.join('\n')}
-<tr class="grand"><td></td><td>Totals for this EOB</td><td></td>${AMOUNTS.map((key) => `<td class="amt">${m(sum(all, key))}</td>`).join('')}</tr></table>
+<tr class="grand"><td></td><td>Totals for this EOB</td><td></td>${amountCells(sums(all, AMOUNTS), AMOUNTS, m)}</tr></table>
 <p>Preventive care is covered at no cost to you when you see an in-network provider.</p>`;
   return page({
     title: 'Explanation of Benefits', font, size: '8.5pt', body, css: `

@@ -4,8 +4,8 @@
 // the provider may not bill, and "Maximum You May Be Billed" as what the
 // member owes.
 import { date, money, esc } from '../../format.mjs';
-import { claimTotals, sum } from '../../amounts.mjs';
-import { page } from '../../html.mjs';
+import { claimTotals, sums } from '../../amounts.mjs';
+import { page, amountCells } from '../../html.mjs';
 
 const line = (day, code, desc, billed, allowed, notCovered, paid, owe) => ({ date: day, code, desc, billed, allowed, notCovered, paid, owe });
 const providers = [
@@ -42,8 +42,8 @@ function layout(c, font) {
 <div class="cl">Claim number ${esc(claim.claim)} &middot; Received ${date(providers[i].received, 'month')}</div>
 <table class="items"><tr><th>Date</th><th>Service Provided &amp; Billing Code</th><th class="amt">Amount<br>Charged</th><th class="amt">Approved<br>Amount</th>
 <th class="amt">Non-<br>Covered</th><th class="amt">Program Paid<br>Provider</th><th class="amt">Maximum You<br>May Be Billed</th></tr>
-${items.map((item) => `<tr><td>${date(item.date, 'mdy')}</td><td>${esc(item.desc)} (${esc(item.code)})</td>${AMOUNTS.map((key) => `<td class="amt">${m(item[key])}</td>`).join('')}</tr>`).join('\n')}
-<tr class="tot"><td></td><td>Claim total</td>${AMOUNTS.map((key) => `<td class="amt">${m(sum(items, key))}</td>`).join('')}</tr></table>`);
+${items.map((item) => `<tr><td>${date(item.date, 'mdy')}</td><td>${esc(item.desc)} (${esc(item.code)})</td>${amountCells(item, AMOUNTS, m)}</tr>`).join('\n')}
+<tr class="tot"><td></td><td>Claim total</td>${amountCells(sums(items, AMOUNTS), AMOUNTS, m)}</tr></table>`);
   const body = `<div class="top"><div class="prog">${esc(h.plan)}</div><div class="q">Quarterly Notice for July 1 &ndash; September 30, 2025</div></div>
 <table class="idn"><tr><td>Name</td><td>${esc(h.member)}</td></tr><tr><td>Program ID</td><td>${esc(h.memberId)}</td></tr>
 <tr><td>Date of this notice</td><td>${date('2025-10-03', 'month')}</td></tr></table>

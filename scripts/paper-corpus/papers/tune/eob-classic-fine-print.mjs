@@ -4,7 +4,7 @@
 // $92.35 includes ...", deductible met so far) that are no service lines.
 import { date, money, esc } from '../../format.mjs';
 import { claimTotals, eobLine, printedAmounts, sum } from '../../amounts.mjs';
-import { page, table } from '../../html.mjs';
+import { page, table, amountColumns } from '../../html.mjs';
 
 const DAY = '2025-02-18';
 const serviceLines = printedAmounts([
@@ -54,9 +54,8 @@ function layout(c, font) {
     { head: 'Date of<br>Service', value: (item) => date(item.date) },
     { head: 'Service<br>Description', value: (item) => item.desc },
     { head: 'Code', value: (item) => item.code },
-    ...[['Amount<br>Billed', 'billed'], ['Network<br>Discount', 'discount'], ['Allowed<br>Amount', 'allowed'], ['Deductible', 'deductible'],
-      ['Copay', 'copay'], ['Coinsurance', 'coinsurance'], ['Plan<br>Paid', 'paid'], ['You<br>Owe', 'owe']]
-      .map(([head, key]) => ({ head, cls: 'amt', value: (item) => m(item[key]) })),
+    ...amountColumns([['Amount<br>Billed', 'billed'], ['Network<br>Discount', 'discount'], ['Allowed<br>Amount', 'allowed'], ['Deductible', 'deductible'],
+      ['Copay', 'copay'], ['Coinsurance', 'coinsurance'], ['Plan<br>Paid', 'paid'], ['You<br>Owe', 'owe']], m),
     { head: 'Remark', value: (item) => item.reasonCodes },
   ];
   const totals = { html: `<tr class="tot"><td>Total</td><td></td><td></td><td class="amt">${m(claim.totalBilled)}</td><td class="amt">${m(sum(items, 'discount'))}</td>`

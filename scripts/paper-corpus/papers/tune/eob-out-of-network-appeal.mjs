@@ -4,7 +4,7 @@
 // and the deductible and coinsurance explained in sentences.
 import { date, money, esc } from '../../format.mjs';
 import { claimTotals, eobLine, printedAmounts } from '../../amounts.mjs';
-import { page, pairRows } from '../../html.mjs';
+import { page, pairRows, amountCells } from '../../html.mjs';
 
 const AMOUNTS = ['billed', 'allowed', 'notCovered', 'deductible', 'coinsurance', 'paid', 'owe'];
 const serviceLines = printedAmounts([
@@ -47,9 +47,9 @@ function layout(c, font) {
 <table>${pairRows([['Claim number', claim.claim], ['Provider', claim.practice], ['Rendering provider', claim.doctor], ['Network status', claim.network],
     ['Date processed', date(h.processedDate, 'iso')]])}</table></div>
 <table class="items"><tr><th>Service date</th><th>Code</th><th>Description</th>${heads.map((head) => `<th class="amt">${head}</th>`).join('')}<th>Codes</th></tr>
-<tr><td class="nowrap">${date(item.date, 'iso')}</td><td>${esc(item.code)}</td><td>${esc(item.desc)}</td>${AMOUNTS.map((key) => `<td class="amt">${m(item[key])}</td>`).join('')}
+<tr><td class="nowrap">${date(item.date, 'iso')}</td><td>${esc(item.code)}</td><td>${esc(item.desc)}</td>${amountCells(item, AMOUNTS, m)}
 <td>${esc(item.reasonCodes)}</td></tr>
-<tr class="tot"><td colspan="3">Claim totals</td>${AMOUNTS.map((key) => `<td class="amt">${m(item[key])}</td>`).join('')}<td></td></tr></table>
+<tr class="tot"><td colspan="3">Claim totals</td>${amountCells(item, AMOUNTS, m)}<td></td></tr></table>
 <div class="why"><p>${esc(claim.practice)} is not in your plan's network. Out-of-network care has a separate deductible; ${m(item.deductible)} of this
 claim went to it, and your coinsurance is 40% of the rest of the allowed amount (${m(item.coinsurance)}).</p>
 <p>Because the provider is out of network, they may bill you for the ${m(item.notCovered)} above the allowed amount as well.</p>

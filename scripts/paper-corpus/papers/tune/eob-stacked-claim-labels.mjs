@@ -4,16 +4,17 @@
 // patient owes it), reason codes explained, and an appeal deadline and
 // address.
 import { date, money, esc } from '../../format.mjs';
-import { claimTotals, eobLine, printedAmounts, sum } from '../../amounts.mjs';
-import { page, pairRows, table } from '../../html.mjs';
+import { claimTotals, eobLine, printedAmounts, sums } from '../../amounts.mjs';
+import { page, pairRows, table, amountCells, amountColumns } from '../../html.mjs';
 
 const DAY = '2025-05-02';
+const AMOUNTS = ['billed', 'allowed', 'notCovered', 'deductible', 'copay', 'coinsurance', 'paid', 'owe'];
 const serviceLines = printedAmounts([
   eobLine({ date: DAY, code: '99213', modifiers: '25', desc: 'Office visit, established', billed: 185.00, allowed: 104.30, copay: 25.00, reasonCodes: 'PR3' }),
   eobLine({ date: DAY, code: '11102', desc: 'Tangential biopsy of skin, single lesion', billed: 210.00, allowed: 98.45, coinsurance: 19.69, reasonCodes: 'PR2' }),
   eobLine({ date: DAY, code: 'J3301', desc: 'Triamcinolone acetonide injection, 10 mg', billed: 48.00, allowed: 0.00, notCovered: 48.00, reasonCodes: 'PR204' }),
   eobLine({ date: DAY, code: '88305', modifiers: '26', desc: 'Surgical pathology, level IV', billed: 160.00, allowed: 71.12, deductible: 71.12, reasonCodes: 'PR1' }),
-], ['billed', 'allowed', 'notCovered', 'deductible', 'copay', 'coinsurance', 'paid', 'owe']);
+], AMOUNTS);
 
 const REMARKS = [
   ['PR1', 'Applied to your deductible.'],
@@ -59,12 +60,11 @@ function layout(c, font) {
     { head: 'Procedure', value: (item) => item.code },
     { head: 'Modifier', value: (item) => item.modifiers },
     { head: 'Description', value: (item) => item.desc },
-    ...[['Charged', 'billed'], ['Allowed', 'allowed'], ['Not Covered', 'notCovered'], ['Deductible', 'deductible'], ['Copay', 'copay'],
-      ['Coinsurance', 'coinsurance'], ['Paid by Plan', 'paid'], ['Your Cost', 'owe']].map(([head, key]) => ({ head, cls: 'amt', value: (item) => m(item[key]) })),
+    ...amountColumns([['Charged', 'billed'], ['Allowed', 'allowed'], ['Not Covered', 'notCovered'], ['Deductible', 'deductible'], ['Copay', 'copay'],
+      ['Coinsurance', 'coinsurance'], ['Paid by Plan', 'paid'], ['Your Cost', 'owe']], m),
     { head: 'Reason', value: (item) => item.reasonCodes },
   ];
-  const total = { html: `<tr class="tot"><td colspan="4">Claim Total</td>${['billed', 'allowed', 'notCovered', 'deductible', 'copay', 'coinsurance', 'paid', 'owe']
-    .map((key) => `<td class="amt">${m(sum(items, key))}</td>`).join('')}<td></td></tr>` };
+  const total = { html: `<tr class="tot"><td colspan="4">Claim Total</td>${amountCells(sums(items, AMOUNTS), AMOUNTS, m)}<td></td></tr>` };
   const body = `<div class="mast">${esc(h.plan)}<span>EXPLANATION OF BENEFITS</span></div>
 <div class="cols"><table class="pairs">${pairRows([['Member:', h.member], ['Member ID:', h.memberId], ['Group:', h.group], ['Date processed:', date(h.processedDate)]])}</table>
 <table class="pairs">${pairRows([['Claim Number:', claim.claim], ['Patient:', claim.patient], ['Network:', claim.network], ['Date received:', date('2025-05-09')]])}</table></div>

@@ -3,8 +3,8 @@
 // page heading (plan, member, page number) is printed again on page 2; a
 // line not covered; and a summary of the whole EOB with deductible progress.
 import { date, money, esc } from '../../format.mjs';
-import { claimTotals, eobLine, printedAmounts, sum } from '../../amounts.mjs';
-import { page } from '../../html.mjs';
+import { claimTotals, eobLine, printedAmounts, sum, sums } from '../../amounts.mjs';
+import { page, amountCells } from '../../html.mjs';
 
 const AMOUNTS = ['billed', 'notCovered', 'allowed', 'deductible', 'copay', 'coinsurance', 'paid', 'owe'];
 const claim = (header, items) => {
@@ -49,8 +49,8 @@ function layout(c, font) {
 <table class="items"><tr><th>Service<br>Dates</th><th>Procedure</th><th>Description</th><th class="amt">Billed</th><th class="amt">Not<br>Covered</th>
 <th class="amt">Allowed</th><th class="amt">Deductible</th><th class="amt">Copay</th><th class="amt">Coins</th><th class="amt">Plan<br>Paid</th>
 <th class="amt">You<br>Owe</th><th>Codes</th></tr>
-${items.map((item) => `<tr><td>${date(item.date)}</td><td>${esc(item.code)}</td><td>${esc(item.desc)}</td>${AMOUNTS.map((key) => `<td class="amt">${m(item[key])}</td>`).join('')}<td>${esc(item.reasonCodes || '')}</td></tr>`).join('\n')}
-<tr class="tot"><td colspan="3">Claim Total</td>${AMOUNTS.map((key) => `<td class="amt">${m(sum(items, key))}</td>`).join('')}<td></td></tr></table></div>`;
+${items.map((item) => `<tr><td>${date(item.date)}</td><td>${esc(item.code)}</td><td>${esc(item.desc)}</td>${amountCells(item, AMOUNTS, m)}<td>${esc(item.reasonCodes || '')}</td></tr>`).join('\n')}
+<tr class="tot"><td colspan="3">Claim Total</td>${amountCells(sums(items, AMOUNTS), AMOUNTS, m)}<td></td></tr></table></div>`;
   const all = c.claims.flatMap((claim) => claim.lines);
   const body = `${heading(1)}
 ${c.claims.slice(0, 2).map(block).join('\n')}

@@ -4,8 +4,8 @@
 // emergency visit and coinsurance on the scan, and the facility as the
 // provider.
 import { date, money, esc } from '../../format.mjs';
-import { claimTotals, eobLine, printedAmounts, sum } from '../../amounts.mjs';
-import { page, table } from '../../html.mjs';
+import { claimTotals, eobLine, printedAmounts, sums } from '../../amounts.mjs';
+import { page, table, amountCells, amountColumns } from '../../html.mjs';
 
 const DAY = '2025-03-14';
 const AMOUNTS = ['billed', 'discount', 'allowed', 'deductible', 'coinsurance', 'copay', 'paid', 'owe'];
@@ -49,11 +49,11 @@ function layout(c, font) {
     { head: 'Procedure', value: (item) => (item.code === item.rev ? '' : item.code) },
     { head: 'Description', value: (item) => item.desc },
     { head: 'Service<br>Date', value: (item) => date(item.date, 'mdyy') },
-    ...[['Charges', 'billed'], ['Plan<br>Discount', 'discount'], ['Allowed', 'allowed'], ['Deductible', 'deductible'], ['Coinsurance', 'coinsurance'],
-      ['Copay', 'copay'], ['Paid', 'paid'], ['Member<br>Owes', 'owe']].map(([head, key]) => ({ head, cls: 'amt', value: (item) => m(item[key]) })),
+    ...amountColumns([['Charges', 'billed'], ['Plan<br>Discount', 'discount'], ['Allowed', 'allowed'], ['Deductible', 'deductible'], ['Coinsurance', 'coinsurance'],
+      ['Copay', 'copay'], ['Paid', 'paid'], ['Member<br>Owes', 'owe']], m),
     { head: 'Notes', value: (item) => item.reasonCodes },
   ];
-  const total = { html: `<tr class="tot"><td colspan="4">Facility claim total</td>${AMOUNTS.map((key) => `<td class="amt">${m(sum(items, key))}</td>`).join('')}<td></td></tr>` };
+  const total = { html: `<tr class="tot"><td colspan="4">Facility claim total</td>${amountCells(sums(items, AMOUNTS), AMOUNTS, m)}<td></td></tr>` };
   const body = `<div class="plan">${esc(h.plan)}</div><div class="doc">EXPLANATION OF BENEFITS &middot; FACILITY CLAIM</div>
 <table class="facts"><tr><td>Member</td><td>${esc(h.member)}</td><td>Facility</td><td>${esc(claim.practice)}</td></tr>
 <tr><td>Member ID</td><td>${esc(h.memberId)}</td><td>Facility NPI</td><td>${esc(claim.npi)}</td></tr>
