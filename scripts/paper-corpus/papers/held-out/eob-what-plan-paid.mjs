@@ -37,9 +37,7 @@ const content = {
 };
 
 function layout(c, font) {
-  const h = c.header;
-  const claim = c.claims[0].header;
-  const items = c.claims[0].lines;
+  const { header: h, claims: [{ header: claim, lines: items }] } = c;
   const m = (value) => money(value, { dollar: true, comma: true });
   const heads = ['What your provider charged', "Your plan's discount", 'Amount allowed', 'Your deductible', 'Your coinsurance', 'What your plan paid', 'What you owe'];
   const body = `<table class="mast"><tr><td><div class="plan">${esc(h.plan)}</div><div class="t">Your Explanation of Benefits</div>

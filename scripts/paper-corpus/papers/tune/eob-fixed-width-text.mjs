@@ -40,9 +40,7 @@ const pad = (text, width) => String(text).padEnd(width).slice(0, width);
 const right = (text, width) => String(text).padStart(width);
 
 function layout(c, font) {
-  const h = c.header;
-  const claim = c.claims[0].header;
-  const items = c.claims[0].lines;
+  const { header: h, claims: [{ header: claim, lines: items }] } = c;
   const m = (value) => money(value, { comma: true });
   const widths = [9, 9, 8, 7, 7, 8, 9, 9];
   const heads = ['BILLED', 'ALLOWED', 'DEDUCT', 'COPAY', 'COINS', 'PLAN PD', 'PT RESP'];

@@ -40,9 +40,7 @@ const content = {
 };
 
 function layout(c, font) {
-  const h = c.header;
-  const claim = c.claims[0].header;
-  const items = c.claims[0].lines;
+  const { header: h, claims: [{ header: claim, lines: items }] } = c;
   const m = (value) => money(value, { comma: true });
   const columns = [
     { head: 'Rev<br>Code', value: (item) => item.rev },
