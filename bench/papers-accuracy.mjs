@@ -66,6 +66,11 @@ function readPaper(readers, { text, pages }) {
 // ============================================================================
 
 const args = process.argv.slice(2);
+const unknown = args.filter((arg) => arg.startsWith('--') && !['--tune', '--held-out', '--all', '--boxes'].includes(arg));
+if (unknown.length) {
+  console.error(`Unknown option ${unknown.join(', ')}. Usage: node bench/papers-accuracy.mjs [--tune|--held-out|--all] [--boxes] [NAME ...]`);
+  process.exit(1);
+}
 const partsAsked = args.includes('--tune') ? ['tune'] : args.includes('--held-out') ? ['held-out'] : PARTS;
 const showBoxes = args.includes('--boxes');
 const names = args.filter((arg) => !arg.startsWith('--'));
