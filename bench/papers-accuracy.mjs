@@ -249,7 +249,7 @@ function add(total, part) {
 
 const percent = (count, all) => (all ? `${((100 * count) / all).toFixed(1)}%` : '—');
 const COLUMNS = ['right', 'wrong', '(money)', 'missed', 'spurious', '(money)', 'lines', 'dropped', 'unread', 'kind'];
-const row = (label, t) => [label.padEnd(40), ...[t.right, t.wrong, t.wrongMoney, t.missed, t.spurious, t.spuriousMoney, t.lines, t.dropped, t.unreadLines]
+const row = (label, t) => [label.padEnd(48), ...[t.right, t.wrong, t.wrongMoney, t.missed, t.spurious, t.spuriousMoney, t.lines, t.dropped, t.unreadLines]
   .map((value, i) => String(i === 2 || i === 5 ? `(${value})` : value).padStart(COLUMNS[i].length + 2)),
 `${t.kindsRight}/${t.papers}`.padStart(7), percent(t.right, t.right + t.wrong + t.missed).padStart(8)].join('');
 
@@ -258,7 +258,7 @@ for (const part of partsAsked) {
   const papers = partPapers(part).filter((paper) => !names.length || names.includes(paper.name));
   if (!papers.length) continue;
   console.log(`\n${part} (${papers.length} papers)`);
-  console.log(`${''.padEnd(40)}${COLUMNS.map((column) => column.padStart(column.length + 2)).join('')}   right of printed boxes`);
+  console.log(`${''.padEnd(48)}${COLUMNS.map((column) => column.padStart(column.length + 2)).join('')}   right of printed boxes`);
   const total = tally();
   for (const paper of papers) {
     const bytes = fs.readFileSync(paperFile(paper, 'pdf'));
