@@ -53,7 +53,7 @@ function notesByReference(doc, ids, section, base, category, records) {
 // "Office Visit - Jane Roe, MD - 02/21/2026 3:29 PM": kind, doctor, date.
 function captionParts(caption) {
   const parts = caption.split(/\s+-\s+/);
-  const at = parts.findIndex((part) => /\d{1,2}\/\d{1,2}\/\d{4}/.test(part));
+  const at = parts.findIndex((part) => PRINTED_DATE.test(part));
   return { provider: at >= 1 ? parts[at - 1] : '', kind: at >= 2 ? parts[0] : '' };
 }
 
