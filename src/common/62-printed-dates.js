@@ -18,13 +18,18 @@ const DATE_END = String.raw`(?!\.?\d)`;
 // Nor does a date start inside a word, a number or a dotted code (an OID).
 const DATE_START = String.raw`(?<![\w.])`;
 
+// Numbers that can be a month and a day; whether the month has the day is
+// the calendar's to say.
+const MONTH_NUMBER_SRC = '0?[1-9]|1[0-2]';
+const DAY_NUMBER_SRC = '0?[1-9]|[12]\\d|3[01]';
+
 // The date forms, each with its three parts in groups when `group` makes
 // them groups; in the order year, month, day of each form's groups below.
 function dateFormsSource(group) {
   const month = group(MONTH_NAME_SRC);
   return [
-    String.raw`${DATE_START}${group(String.raw`\d{4}`)}[-/.]${group(String.raw`\d{1,2}`)}[-/.]${group(String.raw`\d{1,2}`)}${DATE_END}`,
-    String.raw`${DATE_START}${group(String.raw`\d{1,2}`)}[-/.]${group(String.raw`\d{1,2}`)}[-/.]${group(String.raw`\d{4}|\d{2}`)}${DATE_END}`,
+    String.raw`${DATE_START}${group(String.raw`\d{4}`)}[-/.]${group(MONTH_NUMBER_SRC)}[-/.]${group(DAY_NUMBER_SRC)}${DATE_END}`,
+    String.raw`${DATE_START}${group(MONTH_NUMBER_SRC)}[-/.]${group(DAY_NUMBER_SRC)}[-/.]${group(String.raw`\d{4}|\d{2}`)}${DATE_END}`,
     String.raw`${month}[\s-]+${group(String.raw`\d{1,2}`)}${ORDINAL_SRC}\b,?(?:\s+${CLOCK_SRC}(?:\s+${ZONE_SRC})?)?,?[\s-]+${group(String.raw`\d{4}`)}${DATE_END}`,
     String.raw`${DATE_START}${group(String.raw`\d{1,2}`)}${ORDINAL_SRC}[\s-]+${month},?[\s-]+${group(String.raw`\d{4}|(?<=-)\d{2}`)}${DATE_END}`,
   ].join('|');
@@ -52,7 +57,7 @@ function dateOfMatch(found) {
 
 /**
  * Every run of the text printed as a date, in text order, with the day it
- * names ('' when the calendar has no such day: "02/30/2025", "13/01/25").
+ * names ('' when the calendar has no such day: "02/30/2025", "2/29/2025").
  * @typedef {{ date: string, printed: string, index: number, end: number }} PrintedDate
  * @returns {PrintedDate[]}
  */
@@ -92,7 +97,8 @@ function dateOf(text) {
   return found ? found.date : '';
 }
 
-// Whether the whole text is printed as a date, even one of no real day.
+// Whether the whole text is printed as a date, even one of no real day
+// ("02/30/2025"); a month of 13 or a day of 32 is no date's.
 function looksLikeDate(text) {
   return wholePrintedDate(text) !== null;
 }
