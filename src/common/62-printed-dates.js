@@ -38,7 +38,9 @@ function dateFormsSource(group) {
 // A printed date, for patterns that hold one: no groups of its own, any case.
 const PRINTED_DATE_SRC = dateFormsSource((part) => `(?:${part})`);
 const PRINTED_DATE = new RegExp(PRINTED_DATE_SRC, 'i');
-const PRINTED_DATES = new RegExp(dateFormsSource((part) => `(${part})`), 'gi');
+const DATE_PARTS_SRC = dateFormsSource((part) => `(${part})`);
+const FIRST_DATE = new RegExp(DATE_PARTS_SRC, 'i');
+const PRINTED_DATES = new RegExp(DATE_PARTS_SRC, 'gi');
 // What may stand before a whole date: its weekday ("Monday, June 22, 2015").
 const WEEKDAY_BEFORE = /^(?:mon|tue|tues|wed|thu|thur|thurs|fri|sat|sun)(?:day|nesday|sday|urday)?\.?,?\s+$/i;
 // What may follow one: a time of day, as in "7/4/2026 3:29 PM" or "2026-07-04T15:29:00Z".
@@ -63,12 +65,11 @@ function dateOfMatch(found) {
  */
 function printedDates(text) {
   if (typeof text !== 'string') return [];
-  return Array.from(text.matchAll(PRINTED_DATES), (found) => ({
-    date: dateOfMatch(found),
-    printed: found[0],
-    index: found.index,
-    end: found.index + found[0].length,
-  }));
+  return Array.from(text.matchAll(PRINTED_DATES), printedDate);
+}
+
+function printedDate(found) {
+  return { date: dateOfMatch(found), printed: found[0], index: found.index, end: found.index + found[0].length };
 }
 
 // The days the text names, in text order, as yyyy-mm-dd.
@@ -78,7 +79,12 @@ function datesIn(text) {
 
 // The first day the text names, as yyyy-mm-dd; '' when it names none.
 function dateIn(text) {
-  return datesIn(text)[0] || '';
+  if (typeof text !== 'string') return '';
+  for (const found of text.matchAll(PRINTED_DATES)) {
+    const date = dateOfMatch(found);
+    if (date) return date;
+  }
+  return '';
 }
 
 // The one printed date that the whole text is (its weekday may come before
@@ -86,8 +92,9 @@ function dateIn(text) {
 // null for any other text.
 function wholePrintedDate(text) {
   const trimmed = typeof text === 'string' ? text.trim() : '';
-  const [first] = printedDates(trimmed);
-  if (!first || (first.index !== 0 && !WEEKDAY_BEFORE.test(trimmed.slice(0, first.index)))) return null;
+  const found = FIRST_DATE.exec(trimmed);
+  if (!found || (found.index !== 0 && !WEEKDAY_BEFORE.test(trimmed.slice(0, found.index)))) return null;
+  const first = printedDate(found);
   return first.end === trimmed.length || TIME_AFTER.test(trimmed.slice(first.end)) ? first : null;
 }
 

@@ -34,7 +34,6 @@ const isStayLabel = vocabulary(['type', 'facility name', 'facility', 'primary di
 const isTypeLine = vocabulary(['type']);
 const isClaimIdLine = vocabulary(['claim id']);
 
-
 const NOISE_WORDS = new Set(['show more', 'load more', 'view more', 'see more', 'view details', 'details', 'more',
   'print', 'download', 'expand', 'collapse', 'select', 'selected', 'authorization', 'claim', 'claims', 'new', 'next',
   'previous', 'back to top']);
