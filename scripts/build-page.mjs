@@ -35,14 +35,15 @@ export const BRIDGE_TRANSPORTS = ['window', 'loopback'];
 // script named here gets the pieces listed at its head, inside its own
 // function; app.js gets every one of them.
 export const COMMON_PIECES = {
-  'import-records': ['10-text.js', '60-dates.js', '80-name-keys.js'],
-  'plan-paste': ['10-text.js', '12-ligatures.js', '60-dates.js', '90-prefill.js'],
-  'bill-eob': ['10-text.js', '12-ligatures.js', '30-typed-amounts.js', '40-cents.js', '50-today.js', '60-dates.js', '70-lists.js', '90-prefill.js'],
-  'speech-labels': ['60-dates.js'],
-  'statement-reader': ['12-ligatures.js', '60-dates.js'],
+  'import-records': ['10-text.js', '32-printed-amounts.js', '60-dates.js', '62-printed-dates.js', '80-name-keys.js'],
+  'plan-paste': ['10-text.js', '12-ligatures.js', '60-dates.js', '62-printed-dates.js', '90-prefill.js'],
+  'bill-eob': ['10-text.js', '12-ligatures.js', '30-typed-amounts.js', '32-printed-amounts.js', '40-cents.js', '60-dates.js',
+    '62-printed-dates.js', '70-lists.js', '90-prefill.js'],
+  'speech-labels': ['32-printed-amounts.js', '60-dates.js', '62-printed-dates.js'],
+  'statement-reader': ['12-ligatures.js', '32-printed-amounts.js', '60-dates.js', '62-printed-dates.js'],
   rights: ['10-text.js', '20-escape.js', '60-dates.js'],
-  entry: ['15-text-limits.js', '55-date-box.js'],
-  storage: ['25-one-press.js', '27-tasks.js', '55-date-box.js'],
+  entry: ['15-text-limits.js', '55-date-box.js', '60-dates.js'],
+  storage: ['25-one-press.js', '27-tasks.js', '55-date-box.js', '60-dates.js'],
   app: 'all',
 };
 const COMMON_FOLDER = 'common';

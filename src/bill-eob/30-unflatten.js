@@ -1,7 +1,7 @@
 // Copying from a web page often puts every label, value and table cell on a
 // line of its own. This puts tables and labelled values back on their lines.
 
-const ROW_START = /^(?:\d{1,2}[/-]\d{1,2}[/-]\d{2,4}\b|(?:claim\s+)?totals?\b|subtotal\b)/i;
+const ROW_START = new RegExp(String.raw`^(?:${PRINTED_DATE_SRC}|(?:claim\s+)?totals?\b|subtotal\b)`, 'i');
 const COLON_VALUE = /:\s*\S/;
 const SECTION_HEADING = /^\d+\.\s+[A-Z]/;
 const LONE_LABEL = /^[A-Za-z][A-Za-z0-9 &/().#'-]{1,40}:$/;

@@ -15,8 +15,8 @@ window.OVL_BILLS = Object.freeze({
   parseBill: neverFails(parseBillText, emptyBill),
   parseEob: neverFails(parseEobText, emptyEob),
   textFromWords: neverFails(textFromWordRows, () => ''),
-  iso: neverFails((text) => isoOf(cutText(text)), () => ''),
-  moneys: neverFails((text) => rawLines(text).flatMap(moneysOf), () => []),
+  iso: neverFails((text) => dateIn(cutText(text)), () => ''),
+  moneys: neverFails((text) => rawLines(text).flatMap((line) => amountsIn(line).map((amount) => amount.value)), () => []),
   headerCols: neverFails((text) => headerColsOf(cutText(text)), () => []),
   // The entry forms' boxes as these papers fill them: a prefill, or null.
   billPrefill: neverFails(billPrefill, () => null),

@@ -34,20 +34,6 @@ const isStayLabel = vocabulary(['type', 'facility name', 'facility', 'primary di
 const isTypeLine = vocabulary(['type']);
 const isClaimIdLine = vocabulary(['claim id']);
 
-const DATE = /^(\d{1,2})\/(\d{1,2})\/(\d{4})$/;
-const isDate = (value) => DATE.test(value);
-const two = (number) => String(number).padStart(2, '0');
-
-// A whole-value date as yyyy-mm-dd; a month or day out of range gives empty text.
-function isoDate(value) {
-  const found = DATE.exec(value);
-  if (!found) return '';
-  const month = Number(found[1]);
-  const day = Number(found[2]);
-  if (month < 1 || month > 12 || day < 1 || day > 31) return '';
-  return `${found[3]}-${two(month)}-${two(day)}`;
-}
-
 const NOISE_WORDS = new Set(['show more', 'load more', 'view more', 'see more', 'view details', 'details', 'more',
   'print', 'download', 'expand', 'collapse', 'select', 'selected', 'authorization', 'claim', 'claims', 'new', 'next',
   'previous', 'back to top']);

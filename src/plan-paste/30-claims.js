@@ -26,7 +26,7 @@ function providerLineAbove(lines, statusAt) {
   let at = statusAt - 1;
   while (at > 0) {
     const line = lines[at];
-    if (!(isNoise(line) || isDate(line) || isClaimLabel(line) || isStayLabel(line))) break;
+    if (!(isNoise(line) || looksLikeDate(line) || isClaimLabel(line) || isStayLabel(line))) break;
     at -= 1;
   }
   return lines[at];
@@ -35,11 +35,11 @@ function providerLineAbove(lines, statusAt) {
 function readClaim(lines, statusAt, claimLines) {
   if (!claimLines.some((line) => /^claim/i.test(line))) return null;
   const values = claimLines.filter((line) => !isClaimLabel(line) && !isNoise(line));
-  const idAt = values.findIndex((value) => CLAIM_ID.test(value) && FIVE_DIGITS.test(value) && !isDate(value));
+  const idAt = values.findIndex((value) => CLAIM_ID.test(value) && FIVE_DIGITS.test(value) && !looksLikeDate(value));
   if (idAt < 0) return null;
-  const dateAt = values.findIndex((value, i) => i > idAt && isDate(value));
+  const dateAt = values.findIndex((value, i) => i > idAt && looksLikeDate(value));
   if (dateAt < 0) return null;
-  const dates = values.slice(dateAt).filter(isDate).map(isoDate);
+  const dates = values.slice(dateAt).filter(looksLikeDate).map(dateOf);
   const id = values[idAt].toUpperCase();
   const providerRaw = providerLineAbove(lines, statusAt);
   const identity = identityOf(claimLines);
@@ -64,7 +64,7 @@ function parseClaims(lines) {
   lines.forEach((line, i) => {
     if (i === 0 || !isStatus(line)) return;
     const before = lines[i - 1];
-    if (!isClaimLabel(before) && !isStatus(before) && !isDate(before)) starts.push(i);
+    if (!isClaimLabel(before) && !isStatus(before) && !looksLikeDate(before)) starts.push(i);
   });
   const claims = [];
   const seen = new Set();

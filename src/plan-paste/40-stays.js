@@ -5,13 +5,13 @@ const isStayEnd = (line) => isStatus(line) || ['claim id', 'search by', 'claims 
 
 function readStay(blockLines) {
   const values = blockLines.filter((line) => !isStayLabel(line) && !isNoise(line));
-  const typeAt = values.findIndex((value) => !isDate(value) && STAY_KIND.test(value));
+  const typeAt = values.findIndex((value) => !looksLikeDate(value) && STAY_KIND.test(value));
   if (typeAt < 0) return null;
   const own = values.slice(typeAt);
-  const dateAt = own.findIndex(isDate);
+  const dateAt = own.findIndex(looksLikeDate);
   const words = dateAt < 0 ? own.slice(0, 3) : own.slice(0, dateAt);
   if (words.length < 2) return null;
-  const dates = dateAt < 0 ? [] : own.slice(dateAt).filter(isDate).map(isoDate);
+  const dates = dateAt < 0 ? [] : own.slice(dateAt).filter(looksLikeDate).map(dateOf);
   return {
     type: titleCase(words[0]).replace(/\bEr\b/g, 'ER'),
     facility: titleCase(words[1]),

@@ -32,14 +32,14 @@ function byLabels(lines, fields, anchorKey) {
     labels.forEach((item, i) => {
       const next = items[first + i + 1];
       if (!item.field || !next || next.field) return;
-      if (item.field.date && !isDate(next.line)) return;
+      if (item.field.date && !looksLikeDate(next.line)) return;
       result[item.field.key] = next.line;
     });
     return result;
   }
   const values = items.slice(last + 1).map((item) => item.line);
   const anchorAt = labels.findIndex((item) => item.field.key === anchorKey);
-  const dateAt = values.findIndex(isDate);
+  const dateAt = values.findIndex(looksLikeDate);
   const offset = anchorAt >= 0 && dateAt >= 0 ? dateAt - anchorAt : 0;
   labels.forEach((item, i) => {
     const value = values[i + offset];
@@ -66,7 +66,7 @@ function parseAuths(lines) {
     const to = shownName(values.to || '');
     auths.push({
       id,
-      submitted: isoDate(values.submitted || ''),
+      submitted: dateOf(values.submitted || ''),
       service: titleCase(values.service || ''),
       fromRaw: values.from || '',
       from: from.name,

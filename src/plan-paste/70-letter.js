@@ -1,12 +1,7 @@
 // A plan's approval or denial letter about an authorization, one printed line
 // per line. Each value is the first match anywhere in the letter.
 
-const LETTER_DATE_SRC = String.raw`\d{1,2}/\d{1,2}/\d{4}`;
 const NOT_THE_LETTERS_DATE = /valid|\bfrom\b|through|\bthru\b|\bto\b|service|admi|birth|\bdob\b|effective|expir/i;
-// A letter's own date is often written out: "April 2, 2025", "Apr. 2, 2025", "2 April 2025".
-const MONTH_NAME = `(?:${MONTHS.join('|')}|jan|feb|mar|apr|jun|jul|aug|sept?|oct|nov|dec)\\.?`;
-const DATE_WORDS = new RegExp(String.raw`\b(?:${LETTER_DATE_SRC}|${MONTH_NAME}\s+\d{1,2},?\s+\d{4}`
-  + String.raw`|\d{1,2}\s+${MONTH_NAME},?\s+\d{4})\b`, 'gi');
 const DENIED = /has been denied|we[’']ve denied|we have denied|notice of action|adverse benefit determination/i;
 const APPROVED = /has been approved|notice of authorization|is approved/i;
 const AUTH_NUMBER = /(?:authorization ?\/ ?precertification number|authorization number|precertification number|auth #|authorization #|reference number)\s*:\s*([A-Za-z0-9-]{5,})/i;
@@ -17,9 +12,9 @@ const AUTHORIZED_SERVICE = /authorized service\s*:/i;
 const SERVICE_END = /number of authorized/gi;
 const UNITS = /number of authorized services\s*:\s*([^\n]*)/i;
 const MEMBER = /member (?:number|id)\s*:\s*([A-Za-z0-9-]+)/i;
-const VALID_PERIOD = new RegExp(`valid\\s*from[^\\d\\n]{0,24}?(${LETTER_DATE_SRC})\\s*(?:to|-|through|thru)\\s*(${LETTER_DATE_SRC})`, 'i');
-const DENIED_ON = new RegExp(`date of denial\\s*:\\s*(${LETTER_DATE_SRC})`, 'i');
-const STAY_FROM = new RegExp(`(?:hospital stay from|stay from|service from|services from)\\s*(${LETTER_DATE_SRC})`, 'i');
+const VALID_PERIOD = new RegExp(`valid\\s*from[^\\d\\n]{0,24}?(${PRINTED_DATE_SRC})\\s*(?:to|-|through|thru)\\s*(${PRINTED_DATE_SRC})`, 'i');
+const DENIED_ON = new RegExp(`date of denial\\s*:\\s*(${PRINTED_DATE_SRC})`, 'i');
+const STAY_FROM = new RegExp(`(?:hospital stay from|stay from|service from|services from)\\s*(${PRINTED_DATE_SRC})`, 'i');
 const WHY_DENIED = /why did we deny your request\??/i;
 const REASON_END = /guideline|sincerely|how to ask for an appeal/gi;
 const REASON_OPENING = /^we denied the medical services\/items listed above because\s*/i;
@@ -60,19 +55,9 @@ function letterDate(text) {
   let date = '';
   for (const line of head.split('\n')) {
     if (NOT_THE_LETTERS_DATE.test(line)) continue;
-    for (const found of line.matchAll(DATE_WORDS)) date = found[0];
+    for (const found of printedDates(line)) date = found.date;
   }
-  return isoDate(date) || writtenDate(date);
-}
-
-// A date written with its month's name as yyyy-mm-dd; empty for any other text.
-function writtenDate(value) {
-  const words = /^(?:([a-z]+)\.?\s+(\d{1,2}),?|(\d{1,2})\s+([a-z]+)\.?,?)\s+(\d{4})$/i.exec(value);
-  if (!words) return '';
-  const month = MONTHS.findIndex((name) => name.startsWith((words[1] || words[4]).slice(0, 3).toLowerCase())) + 1;
-  const day = Number(words[2] || words[3]);
-  if (!month || day < 1 || day > 31) return '';
-  return `${words[5]}-${two(month)}-${two(day)}`;
+  return date;
 }
 
 function serviceOf(text) {
@@ -144,16 +129,16 @@ function parseAuthLetter(value) {
     provider,
     service: service.charAt(0).toUpperCase() + service.slice(1),
     units: firstGroup(UNITS, text),
-    validFrom: valid ? isoDate(valid[1]) : '',
-    validTo: valid ? isoDate(valid[2]) : '',
+    validFrom: valid ? dateOf(valid[1]) : '',
+    validTo: valid ? dateOf(valid[2]) : '',
     member: firstGroup(MEMBER, text),
-    deniedOn: isoDate(firstGroup(DENIED_ON, text)),
+    deniedOn: dateOf(firstGroup(DENIED_ON, text)),
     reason: reasonOf(text),
     guideline: guidelineOf(text),
     noPay: noPayOf(flat),
     appealDays,
     appealBy,
-    stayFrom: isoDate(firstGroup(STAY_FROM, text)),
+    stayFrom: dateOf(firstGroup(STAY_FROM, text)),
     ...identity,
   };
 }

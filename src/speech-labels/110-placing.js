@@ -19,7 +19,7 @@ function joinReadings(fields) {
 }
 
 // The words of an amount replaced by a space, so what is left reads on its own.
-function withoutAmounts(words, amounts) {
+function withoutSaidAmounts(words, amounts) {
   let rest = words;
   for (const amount of [...amounts].reverse()) rest = `${rest.slice(0, amount.start)} ${rest.slice(amount.end)}`;
   return clean(rest);
@@ -39,7 +39,7 @@ function placeAmount(plan, line, amount) {
 function placeOnLine(plan, line, words) {
   const amounts = findAmounts(words);
   for (const amount of amounts) placeAmount(plan, line, amount);
-  const rest = withoutAmounts(words, amounts);
+  const rest = withoutSaidAmounts(words, amounts);
   if (rest) line.unplaced.push({ heard: rest });
 }
 
@@ -53,7 +53,7 @@ function setField(plan, fields, field, words, line, said = null) {
   if (!words) return;
   const amounts = line && AMOUNT_FREE_KINDS.includes(field.kind) ? findAmounts(words) : [];
   if (amounts.length) {
-    const rest = withoutAmounts(words, amounts);
+    const rest = withoutSaidAmounts(words, amounts);
     if (rest) putReading(fields, field.id, readValue(field, rest));
     for (const amount of amounts) placeAmount(plan, line, amount);
     return;

@@ -22,37 +22,8 @@ function spokenDateWords(text) {
   return /[a-z]/.test(t) ? t.replace(ORDINAL, (word) => String(ORD.get(word))) : t;
 }
 
-const NUMERIC_DATE = /(?<!\d)(\d{1,2})[/.-](\d{1,2})[/.-](\d{2,4})(?!\d)/;
-// Full month names only: "Oct" is as likely a word as a month.
-const NAMED_DATE = new RegExp(`\\b(${MONTHS.join('|')})\\s+(\\d{1,2})(?:st|nd|rd|th)?\\s+(\\d{4})(?!\\d)`);
-const ISO_DATE = /(?<!\d)(\d{4})-(\d{2})-(\d{2})(?!\d)/;
-
-const isLeapYear = (year) => (year % 4 === 0 && year % 100 !== 0) || year % 400 === 0;
-const MONTH_DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
-
-// A day that is on the calendar, as yyyy-mm-dd; else the empty text. A date box
-// cannot show 31 April or 29 February 2026, so they are no date at all.
-function calendarDate(year, month, day) {
-  if (month < 1 || month > 12 || day < 1) return '';
-  const days = month === 2 && isLeapYear(year) ? 29 : MONTH_DAYS[month - 1];
-  if (day > days) return '';
-  const two = (n) => String(n).padStart(2, '0');
-  return `${String(year).padStart(4, '0')}-${two(month)}-${two(day)}`;
-}
-
-// The first of the three forms found decides.
+// A date written in the words (after spoken dates became digits), in any
+// form the common reader knows; the first that is a day on the calendar.
 function readDate(text) {
-  const t = spokenDateWords(asText(text).replace(/,/g, ' ').toLowerCase());
-  const dashed = t.includes('-');
-  let m = dashed || t.includes('/') || t.includes('.') ? NUMERIC_DATE.exec(t) : null;
-  if (m) {
-    let year = Number(m[3]);
-    if (m[3].length === 2) year += year > 50 ? 1900 : 2000;
-    return calendarDate(year, Number(m[1]), Number(m[2]));
-  }
-  m = NAMED_DATE.exec(t);
-  if (m) return calendarDate(Number(m[3]), MONTHS.indexOf(m[1]) + 1, Number(m[2]));
-  m = dashed ? ISO_DATE.exec(t) : null;
-  if (m) return calendarDate(Number(m[1]), Number(m[2]), Number(m[3]));
-  return '';
+  return dateIn(spokenDateWords(asText(text).replace(/,/g, ' ').toLowerCase()));
 }

@@ -31,11 +31,14 @@ function findAmounts(text) {
   return found;
 }
 
-// The first amount said; else the first plain number, as a money box whose
-// label was said takes it.
+// The first amount said or printed (a credit printed "(45.00)" or "45.00 CR"
+// keeps its minus); else the first plain number, as a money box whose label
+// was said takes it.
 function readMoney(text) {
   const t = asText(text);
   const amounts = findAmounts(t);
+  const [printed] = amountsIn(t);
+  if (printed && (!amounts.length || printed.index <= amounts[0].start)) return printed.value.toFixed(2);
   if (amounts.length) return amounts[0].amount;
   const plain = /-?\d+(?:\.\d{1,2})?/.exec(t.replace(/,(?=\d{3}(?![A-Za-z0-9]))/g, ''));
   return plain ? plain[0] : '';

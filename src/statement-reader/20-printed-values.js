@@ -1,49 +1,30 @@
-// Amounts and dates as statements print them.
+// Amounts and dates as statements print them, read by the common readers
+// and kept as printed.
 
-// "$1,200.00", "-120.00", "(35.50)", "$(1,200.00)".
-const AMOUNT_SRC = String.raw`-?\$?\(?(?:\d{1,3}(?:,\d{3})+|\d+)\.\d{2}\)?`;
-const WHOLE_AMOUNT = new RegExp(`^${AMOUNT_SRC}$`);
-const AMOUNTS = new RegExp(`${AMOUNT_SRC}(?!\\d)`, 'g');
+// Where a line's date stands: a printed date, or digits and slashes that name
+// no day ("13/01/25", "02/03/202"), which keep their line for the date to be typed.
+const SLASH_DATE_SHAPE = /^\d{1,2}\/\d{1,2}\/\d{2,4}$/;
+const isDateWord = (word) => SLASH_DATE_SHAPE.test(word) || looksLikeDate(word);
 const WHOLE_QUANTITY = /^-?\d+(?:\.\d+)?$/;
-const SLASH_DATE_SRC = String.raw`(\d{1,2})/(\d{1,2})/(\d{2,4})`;
-const WHOLE_DATE = new RegExp(`^${SLASH_DATE_SRC}$`);
 
-// A printed amount as its box value: dollar signs and blanks dropped, thousands
-// commas kept, parentheses turned into a leading minus.
+// A printed amount as its box value: the number as printed, a credit in any
+// printed form with a leading minus ("(35.50)", "35.50-" and "35.50 CR" give
+// -35.50), thousands commas kept, a decimal comma made a point.
 function copyAmount(printed) {
-  const bare = printed.replace(/[$\s]/g, '');
-  const wrapped = /^-?\(.*\)$/.test(bare);
-  return wrapped ? `-${bare.replace(/[-()]/g, '')}` : bare;
+  let number = /\d[\d.,]*\d/.exec(printed)[0];
+  if (/,\d{2}$/.test(number)) number = number.replace(/\./g, ',').replace(/,(\d{2})$/, '.$1');
+  return amountValue(printed) < 0 ? `-${number}` : number;
 }
 
-const two = (number) => String(number).padStart(2, '0');
-
-// yyyy-mm-dd; a two-digit year above 50 is in the 1900s, any other in the
-// 2000s. A month or day out of range, or a three-digit year, gives empty text.
-function isoDate(month, day, year) {
-  const m = Number(month);
-  const d = Number(day);
-  if (m < 1 || m > 12 || d < 1 || d > 31 || year.length === 3) return '';
-  const fullYear = year.length === 2 ? `${Number(year) > 50 ? '19' : '20'}${year}` : year;
-  return `${fullYear}-${two(m)}-${two(d)}`;
+// A printed date as {value, heard}: yyyy-mm-dd, or empty when it names no day.
+function dateAsPrinted(printed) {
+  return heardAs(dateOf(printed), printed);
 }
 
-// A date printed with slashes, as {value, heard}.
-function slashDate(printed) {
-  const parts = WHOLE_DATE.exec(printed);
-  return heardAs(parts ? isoDate(parts[1], parts[2], parts[3]) : '', printed);
-}
-
-const LONG_DATE_SRC = String.raw`(${MONTHS.join('|')})\s+(\d{1,2}),?\s+(\d{4})`;
-const LONG_DATE_RANGE = new RegExp(`${LONG_DATE_SRC}\\s+to\\s+${LONG_DATE_SRC}`, 'i');
+const DATE_RANGE = new RegExp(`(${PRINTED_DATE_SRC})\\s+to\\s+(${PRINTED_DATE_SRC})`, 'i');
 
 // "January 2, 2025 to January 5, 2025" as two yyyy-mm-dd dates, or null.
 function longDateRange(line) {
-  const found = LONG_DATE_RANGE.exec(line);
-  if (!found) return null;
-  const month = (name) => MONTHS.indexOf(name.toLowerCase()) + 1;
-  return {
-    from: isoDate(month(found[1]), found[2], found[3]),
-    to: isoDate(month(found[4]), found[5], found[6]),
-  };
+  const found = DATE_RANGE.exec(line);
+  return found ? { from: dateOf(found[1]), to: dateOf(found[2]) } : null;
 }

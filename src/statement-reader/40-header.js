@@ -23,12 +23,12 @@ const NAME_CHARS = String.raw`[\p{L}' \t,.\-]`;
 const PATIENT_BEFORE_ID = new RegExp(String.raw`services for[ \t]*(${NAME_CHARS}{3,60}?)[ \t]*\((?:mrn|acct|account)`, 'iu');
 const PATIENT_LABEL = new RegExp(String.raw`patient(?:[ \t]+name)?[ \t]*[:#][ \t]*(${NAME_CHARS}{3,60})`, 'iu');
 const GUARANTOR = /guarantor[ \t]*#[ \t]*(\d+)/i;
-const STATEMENT_DATE = new RegExp(String.raw`statement date[ \t]*[:#]?[ \t]*${SLASH_DATE_SRC}`, 'i');
-const DUE_DATE = new RegExp(String.raw`(?:please pay by|due date|pay by)[ \t]*[:#]?[ \t]*${SLASH_DATE_SRC}`, 'i');
+const STATEMENT_DATE = new RegExp(String.raw`statement date[ \t]*[:#]?[ \t]*(${PRINTED_DATE_SRC})`, 'i');
+const DUE_DATE = new RegExp(String.raw`(?:please pay by|due date|pay by)[ \t]*[:#]?[ \t]*(${PRINTED_DATE_SRC})`, 'i');
 
 function labelledDate(text, pattern) {
   const found = pattern.exec(text);
-  return found ? heardAs(isoDate(found[1], found[2], found[3]), found[0]) : null;
+  return found ? heardAs(dateOf(found[1]), found[0]) : null;
 }
 
 // The summary row: headings on one line, their amounts on the next. At each
@@ -49,7 +49,7 @@ function readSummary(lines, header) {
   const at = lines.findIndex((line, i) => i < lines.length - 1 && summaryLine(line));
   if (at < 0) return;
   const headings = lines[at].match(SUMMARY_HEADINGS) || [];
-  const amounts = lines[at + 1].match(AMOUNTS) || [];
+  const amounts = amountsIn(lines[at + 1]).map((amount) => amount.printed);
   if (headings.length < 3 || amounts.length !== headings.length) return;
   headings.forEach((heading, i) => {
     header[summaryBox(heading)] = heardAs(copyAmount(amounts[i]), `${heading} ${amounts[i]}`);
@@ -66,7 +66,7 @@ const TOTALS_BOX = [
   ['totalPatientPaid', /^(?:total\s+)?patient\s+payments?$/i],
   ['balanceDue', /^(?:amount\s+due|balance\s+due|total\s+balance|total\s+due)$/i],
 ];
-const LABELLED_TOTAL = new RegExp(`^([A-Za-z ]{6,40}?)\\s*:?\\s*(${AMOUNT_SRC})$`);
+const LABELLED_TOTAL = new RegExp(`^([A-Za-z ]{6,40}?)\\s*:?\\s*(${PRINTED_AMOUNT_SRC})$`);
 
 function readTotalsBox(lines, header) {
   const found = new Map();

@@ -9,7 +9,7 @@ const PAGE_OF = /page\s+\d+\s+of\s+\d+/i;
 const PAYMENTS_ONLY = /^(?:payments|payments and credits|adjustments)$/i;
 const PAYMENTS_START = /^(?:insurance )?payments? and adjustments/i;
 const DOCTOR_HEADING = /^charges for visit with\s+(.+)$/i;
-const TOTAL_LINE = new RegExp(`^(?:total charges|total insurance payments and adjustments|total payments|total adjustments):? ${AMOUNT_SRC}$`, 'i');
+const TOTAL_LINE = new RegExp(`^(?:total charges|total insurance payments and adjustments|total payments|total adjustments):? (?:${PRINTED_AMOUNT_SRC})$`, 'i');
 const NOT_A_WRAPPED_DESCRIPTION = /total|page \d|guarantor|please|balance|insurance|charges|payments|adjustments|acct|account/i;
 const PATIENT_PAYMENT = /patient payment|payment.*patient|you paid/i;
 const WRAP_LIMIT = 40;
@@ -60,7 +60,7 @@ function readLines(lines) {
 
   const addFormLine = (read) => {
     if (!state.partTitles.has(state.part)) state.partTitles.set(state.part, partTitle());
-    const fields = { date: slashDate(read.date), code: heardAs(read.code), desc: heardAs(read.desc) };
+    const fields = { date: dateAsPrinted(read.date), code: heardAs(read.code), desc: heardAs(read.desc) };
     if (read.qty) fields.qty = heardAs(read.qty);
     if (state.account) fields.account = heardAs(state.account);
     fields.section = heardAs(`Part ${state.part} (${state.partTitles.get(state.part)})`);
@@ -138,13 +138,13 @@ function readLines(lines) {
 
   const lineRules = (line) => {
     const read = statementLine(line);
-    if (!read && STARTS_LIKE_LINE.test(line)) {
+    if (!read && startsLikeLine(line)) {
       state.pending = line;
       state.last = null;
     } else if (read) {
       addFormLine(read);
     } else if (state.last && line.length <= WRAP_LIMIT && !NOT_A_WRAPPED_DESCRIPTION.test(line)
-      && !STARTS_WITH_DATE.test(line)) {
+      && !startsWithDate(line)) {
       wrapDescription(line);
     } else {
       state.last = null;
@@ -161,7 +161,7 @@ function readLines(lines) {
         lineRules(`${pending} ${line}`);
         return;
       }
-      const joined = line.length <= WRAP_LIMIT && !STARTS_WITH_DATE.test(line) ? joinWrapped(pending, line) : null;
+      const joined = line.length <= WRAP_LIMIT && !startsWithDate(line) ? joinWrapped(pending, line) : null;
       // A pending line never grows past a line's limit, whatever the paste holds.
       if (joined !== null && joined.length <= LINE_LIMIT) {
         state.pending = joined;

@@ -17,47 +17,23 @@
 const DATE_HINT = 'MM/DD/YYYY';
 const NOT_A_DATE = 'Type the date as MM/DD/YYYY, for example 03/15/2026.';
 
-function realDate(year, month, day) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
-  const days = [31, year % 4 === 0 && (year % 100 !== 0 || year % 400 === 0) ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
-  return day <= days[month - 1];
-}
-
-const pad2 = (number) => String(number).padStart(2, '0');
-
-// A year written with two digits: this century, unless that is more than ten
-// years ahead (a birth year), then the last.
-function fullYear(digits, now = new Date()) {
-  const year = 2000 + Number(digits);
-  return year > now.getFullYear() + 10 ? year - 100 : year;
-}
-
 // The yyyy-mm-dd date that a date box's text stands for, or '' for none:
 // MM/DD/YYYY (one or two digits for month and day; "/", "-", "." or a space
-// between them; a year of two digits too), MMDDYYYY, or yyyy-mm-dd.
+// between them; a year of two digits too, by the one rule of
+// yearOfTwoDigits), MMDDYYYY, or yyyy-mm-dd. A day must be on the calendar.
 function dateOfText(text, now = new Date()) {
   const typed = String(text ?? '').trim();
-  let year;
-  let month;
-  let day;
-  let found = /^(\d{4})-(\d{1,2})-(\d{1,2})$/.exec(typed);
-  if (found) {
-    [year, month, day] = found.slice(1).map(Number);
-  } else if ((found = /^(\d{1,2})[/.\- ](\d{1,2})[/.\- ](\d{4}|\d{2})$/.exec(typed) || /^(\d{2})(\d{2})(\d{4})$/.exec(typed))) {
-    [month, day] = found.slice(1, 3).map(Number);
-    year = found[3].length === 2 ? fullYear(found[3], now) : Number(found[3]);
-  } else {
-    return '';
-  }
-  if (!realDate(year, month, day)) return '';
-  return `${String(year).padStart(4, '0')}-${pad2(month)}-${pad2(day)}`;
+  const iso = /^(\d{4})-(\d{1,2})-(\d{1,2})$/.exec(typed);
+  if (iso) return calendarDate(iso[1], iso[2], iso[3]);
+  const found = /^(\d{1,2})[/.\- ](\d{1,2})[/.\- ](\d{4}|\d{2})$/.exec(typed) || /^(\d{2})(\d{2})(\d{4})$/.exec(typed);
+  return found ? calendarDate(printedYear(found[3], now.getFullYear()), found[1], found[2]) : '';
 }
 
 // A yyyy-mm-dd date as the box shows it; '' for anything else, as a date
 // input empties itself when given text that is no date.
 function textOfDate(value) {
   const found = /^(\d{4})-(\d{2})-(\d{2})$/.exec(String(value ?? ''));
-  if (!found || !realDate(Number(found[1]), Number(found[2]), Number(found[3]))) return '';
+  if (!found || !calendarDate(found[1], found[2], found[3])) return '';
   return `${found[2]}/${found[3]}/${found[1]}`;
 }
 

@@ -12,6 +12,14 @@ test('amounts: signs, separators and the misread dollar sign', () => {
     ['(1,234.56)', [-1234.56]],
     ['1,234.56-', [-1234.56]],
     ['1,234.56 CR', [-1234.56]],
+    ['45.00 CR', [-45]],
+    ['45.00 CREDIT', [-45]],
+    ['$(45.00)', [-45]],
+    ['$-45.00', [-45]],
+    ['Copay $10.00-$20.00', [10, 20]],
+    ['10.00-20.00', [10, 20]],
+    ['Anesthesia 45.00 CRNA', [45]],
+    ['(see 45.00)', [45]],
     ['1.234,56', [1234.56]],
     ['123,45', [123.45]],
     ['$1,200.00 and $45.00', [1200, 45]],
@@ -30,21 +38,24 @@ test('amounts: signs, separators and the misread dollar sign', () => {
   for (const [text, expected] of cases) assert.deepEqual(plain(B.moneys(text)), expected, String(text).slice(0, 40));
 });
 
-test('iso: the first date of a text, numeric or with a month name', () => {
+test('iso: the first day of a text on the calendar, in any printed form', () => {
   const cases = [
     ['1/2/25', '2025-01-02'],
+    ['1/2/75', '1975-01-02'],
     ['Service 01-02-2025 and 03/04/2025', '2025-01-02'],
     ['12/31/2024', '2024-12-31'],
-    ['13/02/2025 and Feb 3, 2025', ''],
+    ['13/02/2025 and Feb 3, 2025', '2025-02-03'],
     ['1/32/2025', ''],
-    ['Feb 31, 2025', '2025-02-31'],
+    ['Feb 31, 2025', ''],
+    ['02/30/2025', ''],
+    ['1/2/025', ''],
     ['Jan. 5, 2025', '2025-01-05'],
     ['JANUARY 15 2025', '2025-01-15'],
     ['5 January 2025', '2025-01-05'],
     ['Sept 3, 2025', '2025-09-03'],
     ['sep 30, 2025', '2025-09-30'],
     ['Jan 45, 2025', ''],
-    ['2025-01-02', ''],
+    ['2025-01-02', '2025-01-02'],
     ['no date here', ''],
     [undefined, ''],
     ['\u0000\uffff<script>1/2/25</script>', '2025-01-02'],

@@ -1,5 +1,6 @@
 // The date box's reading and shaping of typed dates (src/storage/72-date-boxes.js),
-// run alone: without a document it only defines its functions.
+// run with the calendar it takes from src/common/: without a document it only
+// defines its functions.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -8,7 +9,9 @@ import vm from 'node:vm';
 import { SRC } from './harness.mjs';
 
 const ctx = vm.createContext({});
-vm.runInContext(fs.readFileSync(path.join(SRC, 'storage', '72-date-boxes.js'), 'utf8'), ctx);
+for (const piece of [['common', '60-dates.js'], ['storage', '72-date-boxes.js']]) {
+  vm.runInContext(fs.readFileSync(path.join(SRC, ...piece), 'utf8'), ctx);
+}
 const NOW = new Date(2026, 5, 1);
 const dateOf = (text) => vm.runInContext(`dateOfText(${JSON.stringify(text)}, new Date(${NOW.getTime()}))`, ctx);
 
@@ -17,8 +20,8 @@ test('a date box reads MM/DD/YYYY as people in the US write it, MMDDYYYY, and yy
     ['03/15/2026', '2026-03-15'], ['3/5/2026', '2026-03-05'], [' 3/5/2026 ', '2026-03-05'], ['03-15-2026', '2026-03-15'],
     ['03.15.2026', '2026-03-15'], ['03 15 2026', '2026-03-15'], ['03152026', '2026-03-15'], ['2026-03-15', '2026-03-15'],
     ['2026-3-5', '2026-03-05'], ['02/29/2024', '2024-02-29'], ['12/31/0001', '0001-12-31'],
-    // Two digits of a year: this century, unless more than ten years ahead.
-    ['3/5/26', '2026-03-05'], ['3/5/36', '2036-03-05'], ['3/5/37', '1937-03-05'], ['1/2/85', '1985-01-02'],
+    // Two digits of a year: one of the hundred years that end with next year.
+    ['3/5/26', '2026-03-05'], ['3/5/27', '2027-03-05'], ['3/5/28', '1928-03-05'], ['3/5/36', '1936-03-05'], ['1/2/85', '1985-01-02'],
   ];
   for (const [text, date] of cases) assert.equal(dateOf(text), date, text);
 });

@@ -175,12 +175,15 @@ test('the staged app.js keeps the page globals, shows the areas\' exports and hi
 
 test('a common piece joins the scripts that take it, and a name it shares with a script fails the build', (t) => {
   const dir = areaScript(t, {
+    'common/32-printed-amounts.js': 'const amountsIn = () => [];\n',
     'common/60-dates.js': "const MONTHS = ['january'];\n",
+    'common/62-printed-dates.js': 'const dateIn = () => MONTHS[0];\n',
     'speech-labels/10-words.js': 'const said = MONTHS.length;\n',
   });
   const commonDir = path.join(dir, 'common');
   const text = joinScript(path.join(dir, 'speech-labels'), 'speech-labels', { commonDir });
-  assert.deepEqual([...text.matchAll(/^\/\/ ---- (.+) ----$/gm)].map((m) => m[1]), ['common/60-dates.js', '10-words.js']);
+  assert.deepEqual([...text.matchAll(/^\/\/ ---- (.+) ----$/gm)].map((m) => m[1]),
+    ['common/32-printed-amounts.js', 'common/60-dates.js', 'common/62-printed-dates.js', '10-words.js']);
   // A script that takes no common piece gets none.
   assert.doesNotMatch(joinScript(path.join(dir, 'speech-labels'), 'templates', { commonDir }), /MONTHS = /);
   fs.writeFileSync(path.join(dir, 'speech-labels', '20-more.js'), "const MONTHS = ['jan'];\n");

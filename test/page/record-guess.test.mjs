@@ -24,7 +24,9 @@ test('dates: a labelled date first, then a written one, then any date not a birt
     ['D.O.B.: 01/02/1950', ''],
     ['Birth Date: 01/02/1950\nnotes from the office visit 02/03/2026', '2026-02-03'],
     ['Collected: 5/6/51', '1951-05-06'],
-    ['Report date - 5/6/50', '2050-05-06'],
+    // A two-digit year is one of the hundred years that end with next year.
+    ['Report date - 5/6/50', '1950-05-06'],
+    ['Date of birth: January 2, 1950. Seen March 3, 2026', '2026-03-03'],
     ['Seen 13/05/2024', ''],
     ['DOS# 12-31-2025', '2025-12-31'],
   ];

@@ -57,16 +57,16 @@ test('joinSpokenCode and readCode: spelled letters, points, and "to" or "for" be
   ]);
 });
 
-test('readDate: three written forms and the words of a spoken date; only days on the calendar', () => {
+test('readDate: the printed forms and the words of a spoken date; only days on the calendar', () => {
   table(S.readDate, [
     ['10/22/25', '2025-10-22'],
     ['10/22/51', '1951-10-22'],
-    ['10/22/50', '2050-10-22'],
+    ['10/22/50', '1950-10-22'], // the hundred years that end with next year
     ['1-5-2026', '2026-01-05'],
     ['10.22.2025', '2025-10-22'],
     ['October 10th, 2026', '2026-10-10'],
     ['on march 3 2026', '2026-03-03'],
-    ['Oct 10 2026', ''], // month names only in full
+    ['Oct 10 2026', '2026-10-10'],
     ['2026-10-22', '2026-10-22'],
     ['October tenth, twenty twenty six', '2026-10-10'],
     ['October twenty first, two thousand and twenty six', '2026-10-21'],
@@ -85,8 +85,8 @@ test('readDate: three written forms and the words of a spoken date; only days on
     ['2/29/2028', '2028-02-29'],
     ['February 29, 2000', '2000-02-29'],
     ['February 29, 2100', ''],
-    // The first form found decides.
-    ['March 3rd 2026, paid 4/5/2026', '2026-04-05'],
+    // The first date said decides.
+    ['March 3rd 2026, paid 4/5/2026', '2026-03-03'],
     ['last Tuesday', ''],
     [20261022, ''],
   ]);
@@ -110,6 +110,8 @@ test('findAmounts and readMoney: dollars, cents and plain numbers', () => {
     ['1,200', '1200'],
     ['250.5', '250.5'],
     ['(-12.75)', '-12.75'],
+    ['(12.75)', '-12.75'],
+    ['$45.00 CR', '-45.00'],
     ['about 40 and $12', '12'],
     ['none', ''],
     [undefined, ''],

@@ -20,4 +20,4 @@ function billAccount(lines) {
 const STATEMENT_DATE = label(String.raw`\b(?:statement|bill|billing|invoice)\s+date\b`);
 const DUE_DATE = label(String.raw`\b(?:due\s+date|payment\s+due|due\s+by|please\s+pay\s+by)\b`);
 
-const dateAfter = (lines, pattern) => isoOf(labelledValue(lines, pattern));
+const dateAfter = (lines, pattern) => dateIn(labelledValue(lines, pattern));

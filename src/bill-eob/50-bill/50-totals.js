@@ -27,7 +27,7 @@ const SERVICE_DATE_LABEL = label(String.raw`\b(?:dates?\s+of\s+service|date\(s\)
 
 // A hospital's summary bill prints one date of service and totals, no lines.
 function summaryVisit(lines, totals) {
-  const dos = isoOf(labelledValue(lines, SERVICE_DATE_LABEL, true));
+  const dos = dateIn(labelledValue(lines, SERVICE_DATE_LABEL, true));
   if (!dos && totals.charges === null) return null;
   return {
     dos, lines: [], codes: '', charges: totals.charges, insPaid: totals.insPaid, adjustments: totals.adjustments,

@@ -38,5 +38,5 @@ function eobPlan(lines) {
 const EOB_DATE = label(String.raw`\b(?:statement|notice|processed|issue|print|letter)\s*date\b`);
 
 function eobDate(lines) {
-  return isoOf(labelledValue(lines, EOB_DATE)) || isoOf(lines.slice(0, 12).join(' '));
+  return dateIn(labelledValue(lines, EOB_DATE)) || dateIn(lines.slice(0, 12).join(' '));
 }

@@ -16,7 +16,7 @@ function isTableRow(line) {
   if (line.amounts.length >= 4) return true;
   if (line.amounts.length < 2) return false;
   const bare = withoutAmounts(line.text);
-  return DATE_RX.test(bare) || CODE_RX.test(bare);
+  return PRINTED_DATE.test(bare) || CODE_RX.test(bare);
 }
 
 function remarkCodes(text) {

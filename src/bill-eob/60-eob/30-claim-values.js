@@ -83,7 +83,7 @@ function claimCodes(texts, claimLines) {
 
 const DOS_LABEL = label(String.raw`\b(?:dates?\s+of\s+service|date\(s\)\s+of\s+service|service\s+date(?:s|\(s\))?|dos`
   + String.raw`|from\s+date)\b`);
-const DATE_RANGE = /\b(\d{1,2}\/\d{1,2}\/\d{2,4})\s*[-–]\s*\d{1,2}\/\d{1,2}\/\d{2,4}\b/;
+const DATE_RANGE = new RegExp(`(${PRINTED_DATE_SRC})\\s*[-–]\\s*(?:${PRINTED_DATE_SRC})`, 'i');
 const PAPER_DATE = /\b(?:statement|processed|print|notice|issue)\s+date\s*[:#]?\s*\S+/gi;
 
 function labelledServiceDate(texts) {
@@ -96,7 +96,7 @@ function fallbackServiceDate(texts) {
   for (const text of texts) {
     const range = DATE_RANGE.exec(text);
     if (range) {
-      const first = isoOf(range[1]);
+      const first = dateOf(range[1]);
       if (first) return first;
       break;
     }

@@ -30,7 +30,7 @@ function headingLinesAbove(lines, r) {
     if (below.top - bottomOf(line) > 2.2 * Math.max(line.height, row.height) || isSentence(line)) break;
     const nothingTaken = !headings.length && !codeLine;
     const fiveDigitWord = line.words.some((word) => FIVE_DIGITS.test(word.text));
-    if ((/\d{4}/.test(line.text) || SLASH_DATE.test(line.text)) && !(nothingTaken && fiveDigitWord)) break;
+    if ((/\d{4}/.test(line.text) || PRINTED_DATE.test(line.text)) && !(nothingTaken && fiveDigitWord)) break;
     if (line.smallestHeight > 1.45 * row.height) break;
     if (nothingTaken && fiveDigitWord && isCodeLine(line, row.amountWords[0])) {
       codeLine = line;

@@ -6,12 +6,11 @@
 const COLUMN_GAP = 0.15;
 // Words of one heading cell on one line lie closer than this (of their height).
 const SAME_CELL_GAP = 0.8;
-const DATE_WORD = new RegExp(`^(?:${DATE_SRC})$`);
 const DASH_WORD = /^[-\u2013\u2014]+$/;
 const CODE_WORD = new RegExp(`^(?:${CODE_SRC})$`);
 
 // A date, an amount, a code or a dash: a value that never wraps in its cell.
-const isValueWord = (text) => isAmountWord(text) || DATE_WORD.test(text) || DASH_WORD.test(text) || CODE_WORD.test(text);
+const isValueWord = (text) => isAmountWord(text) || looksLikeDate(text) || DASH_WORD.test(text) || CODE_WORD.test(text);
 
 // The stretches the words cover, left to right: {left, right, body, heading}.
 function coveredStretches(words, height) {

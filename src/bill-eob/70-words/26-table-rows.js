@@ -7,7 +7,7 @@
 const CELL_LINE_PITCH = 1.35;
 const CELL_JOIN = '  |  ';
 
-const isRowAnchor = (line) => line.amountWords.length > 0 || line.words.some((word) => DATE_WORD.test(word.text));
+const isRowAnchor = (line) => line.amountWords.length > 0 || line.words.some((word) => looksLikeDate(word.text));
 
 // The words of a row that never wrap in their cells: dates, amounts, codes, dashes.
 const valueWords = (line) => line.words.filter((word) => isValueWord(word.text));

@@ -13,7 +13,7 @@ function isLabelLine(upper, lower) {
 // A row of values close under the pair makes the pair a table's headings and
 // first row, not a form.
 function isTableBelow(lower, after) {
-  if (!after || after.changed || !(hasAmountWord(after) || SLASH_DATE.test(after.text))) return false;
+  if (!after || after.changed || !(hasAmountWord(after) || PRINTED_DATE.test(after.text))) return false;
   return after.top - bottomOf(lower) < 1.6 * Math.max(after.height, lower.height);
 }
 

@@ -17,20 +17,6 @@ function formBoxWords(name) {
 const FORM_DATE_PART_WORDS = ['mm', 'dd', 'yy', 'yyyy', 'month', 'day', 'year'];
 const formHasAny = (words, wanted) => wanted.some((word) => words.includes(word));
 
-// yyyy-mm-dd when the parts make a day on the calendar, else empty text. A
-// two-digit year up to next year's is this century's, any other the last's.
-function formCalendarDate(month, day, year) {
-  let fullYear;
-  if (year.length === 4) fullYear = Number(year);
-  else if (year.length === 2) fullYear = Number(year) + (Number(year) <= (Number(today().slice(2, 4)) + 1) ? 2000 : 1900);
-  else return '';
-  const m = Number(month);
-  const d = Number(day);
-  const date = new Date(Date.UTC(fullYear, m - 1, d));
-  if (date.getUTCFullYear() !== fullYear || date.getUTCMonth() !== m - 1 || date.getUTCDate() !== d) return '';
-  return `${String(fullYear).padStart(4, '0')}-${String(m).padStart(2, '0')}-${String(d).padStart(2, '0')}`;
-}
-
 // The date of service from month, day and year boxes: of the groups that are
 // neither a birth date nor a service end date, the lowest service line's.
 function formServiceDateFromParts(parts) {
@@ -52,24 +38,15 @@ function formServiceDateFromParts(parts) {
     const line = lineDigits ? Number(lineDigits[0]) : 1;
     if (!best || line < best.line) best = { line, found };
   }
-  return best ? formCalendarDate(best.found.month, best.found.day, best.found.year) : '';
+  if (!best) return '';
+  const { month, day, year } = best.found;
+  return calendarDate(printedYear(year), month, day);
 }
 
 const FORM_CPT = /^[A-Za-z0-9]\d{3}[A-Za-z0-9]$/;
 const FORM_DX = /^[A-Za-z]?\d{1,3}[A-Za-z0-9]?(?:\.[A-Za-z0-9]{1,4})?$/;
 const FORM_TIN = /^\d{2}-?\d{7}$/;
 const FORM_NPI = /^\d{10}$/;
-const FORM_WHOLE_DATE = /(?<!\d)(\d{1,2})[/-](\d{1,2})[/-](\d{4}|\d{2})(?!\d)/;
-
-// A box that holds a whole date: the date, when its month and day can be one.
-function formWholeDate(value) {
-  const found = FORM_WHOLE_DATE.exec(value);
-  if (!found) return '';
-  const [, month, day, year] = found;
-  if (Number(month) < 1 || Number(month) > 12 || Number(day) < 1 || Number(day) > 31) return '';
-  const fullYear = year.length === 2 ? `${Number(year) > 50 ? '19' : '20'}${year}` : year;
-  return `${fullYear}-${month.padStart(2, '0')}-${day.padStart(2, '0')}`;
-}
 
 // Each box gives at most one value, by the first rule that fits it.
 function formReadBox(words, value, form) {
@@ -97,7 +74,7 @@ function formReadBox(words, value, form) {
     if (amount !== null) form.charge = amount;
     return;
   }
-  const wholeDate = words.includes('date') && formHasAny(words, ['service', 'dos', 'sv', 'svc']) ? formWholeDate(value) : '';
+  const wholeDate = words.includes('date') && formHasAny(words, ['service', 'dos', 'sv', 'svc']) ? dateIn(value) : '';
   if (wholeDate) {
     if (!form.dos) form.dos = wholeDate;
     return;

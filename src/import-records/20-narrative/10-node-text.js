@@ -68,10 +68,14 @@ function friendlyUnits(text) {
     .replace(/mm\[Hg\]/g, 'mmHg');
 }
 
+// A cell that is a date written month first in digits ("7/4/2026 3:29 PM",
+// "07-04-2026") reads as its day, yyyy-mm-dd; any other stays as printed.
+const MONTH_FIRST_DIGITS = /^\d{1,2}[/.-]\d/;
+
 function cellText(cell) {
   const text = nodeText(cell);
   if (isEmptyText(text)) return '';
-  return usDate(text) || friendlyUnits(text);
+  return (MONTH_FIRST_DIGITS.test(text) && dateOf(text)) || friendlyUnits(text);
 }
 
 // The cell's text without its footnotes.

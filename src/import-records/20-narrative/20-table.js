@@ -61,13 +61,6 @@ function emphasised(cell) {
 const LONE_FILLER = /:\s*$|^(?:no|none|not)\b|\b(?:excluded|not available|not indicated|unavailable)\.?$|^(?:the )?(?:patient|pt\.?)\b.{0,30}\bno\b/i;
 const isLoneFiller = (value) => LONE_FILLER.test(value) || NOT_A_GROUP.test(value);
 
-// A day written on its own: 2026-07-04 (as cells read m/d/yyyy), 4-Jul-2026
-// or any other common form.
-function dayOf(text) {
-  if (ISO_DATE.test(text)) return text;
-  const day = writtenDayIn(text);
-  return day && writtenDayAlone(text) ? day : '';
-}
 
 // A row with a value in its first column only is a heading over the rows
 // under it when it reads as one (a day, "Current medications", a lab panel's
@@ -75,13 +68,13 @@ function dayOf(text) {
 function loneHeading(cells, line, spanned) {
   const text = line[0];
   if (!text || spanned[0] || line.some((value, c) => c > 0 && value !== '') || isLoneFiller(text)) return null;
-  const day = dayOf(text);
+  const day = dateOf(text);
   if (day) return { group: { caption: text, date: day, note: '' }, kind: 'Date' };
   if (LIST_HEADING.test(text)) return { group: { caption: text, date: '', note: '' }, kind: 'Group' };
   if (cells.length !== 1 || !emphasised(cells[0])) return null;
   // "Urinalysis ...\n2015-06-22": the panel's name, then its day.
   const lines = text.split('\n');
-  const last = lines.length > 1 ? dayOf(lines[lines.length - 1]) : '';
+  const last = lines.length > 1 ? dateOf(lines[lines.length - 1]) : '';
   const caption = last ? flat(lines.slice(0, -1).join(' ')) : flat(text);
   return { group: { caption, date: last || dateIn(text), note: '' }, kind: 'Test' };
 }

@@ -12,7 +12,7 @@ function hl7Parts(value) {
   const match = HL7_TIME.exec(String(value ?? '').trim());
   if (!match) return null;
   const [, year, month, day, hour, minute, second] = match;
-  if (!realDay(Number(year), Number(month || '01'), Number(day || '01'))) return null;
+  if (!calendarDate(year, month || '01', day || '01')) return null;
   if (Number(hour || 0) > 23 || Number(minute || 0) > 59 || Number(second || 0) > 60) return null;
   return { year, month, day };
 }

@@ -41,7 +41,7 @@ function policyNumbers(policy, payer) {
 }
 
 const GROUP_NUMBER = /\bGroup (?:(?:ID|Number)\b|No\.?|#) ?:\s*(?!(?:not|none|n\/a|unknown)\b)([a-z0-9][a-z0-9-]{2,})/i;
-const EFFECTIVE = /Effective\s+(\d{1,2}\/\d{1,2}\/\d{4})(?:\s*-\s*(\d{1,2}\/\d{1,2}\/\d{4}))?/i;
+const EFFECTIVE = new RegExp(String.raw`Effective\s+(${PRINTED_DATE_SRC})(?:\s*-\s*(${PRINTED_DATE_SRC}))?`, 'i');
 
 // What the structured entry leaves out, the readable text often says.
 function payerFromText(payer, text) {
@@ -49,8 +49,8 @@ function payerFromText(payer, text) {
   if (group && !payer.group) payer.group = group[1];
   const effective = EFFECTIVE.exec(text);
   if (effective) {
-    const start = usDate(effective[1]);
-    const end = effective[2] ? usDate(effective[2]) : '';
+    const start = dateOf(effective[1]);
+    const end = effective[2] ? dateOf(effective[2]) : '';
     if (start) payer.start = start;
     if (end) payer.end = end;
   }

@@ -83,7 +83,7 @@ const fieldOf = (unit, test, skip = null) => (unit.fields.find(([label]) => test
 // A range of days written in one value: "01/01/2019 - 12/31/2020".
 function dayRange(value) {
   const [from, to] = String(value ?? '').split(/\s+(?:-|–|to|through|thru)\s*|\s*(?:-|–)\s+/i);
-  return { start: writtenDayIn(from), end: to === undefined ? '' : writtenDayIn(to) };
+  return { start: dateIn(from), end: to === undefined ? '' : dateIn(to) };
 }
 
 // A number as written: the value itself, or within a sentence the first
@@ -103,8 +103,8 @@ function unitPlan(unit) {
     name: fieldOf(unit, PAYER_NAME_LABEL, NOT_NAME_LABEL) || (/\p{L}{2}/u.test(unit.loose) && !ENDED_WORDS.test(unit.loose) ? unit.loose : ''),
     member: numberIn(fieldOf(unit, MEMBER_LABEL, GROUP_LABEL)),
     group: numberIn(fieldOf(unit, GROUP_LABEL)),
-    start: range.start || (effective ? usDate(effective[1]) : ''),
-    end: writtenDayIn(fieldOf(unit, END_LABEL, START_LABEL)) || range.end || (effective && effective[2] ? usDate(effective[2]) : ''),
+    start: range.start || (effective ? dateOf(effective[1]) : ''),
+    end: dateIn(fieldOf(unit, END_LABEL, START_LABEL)) || range.end || (effective && effective[2] ? dateOf(effective[2]) : ''),
     ended: ENDED_WORDS.test(status || unit.loose),
   };
 }

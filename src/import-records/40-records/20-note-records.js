@@ -51,9 +51,12 @@ function notesByReference(doc, ids, section, base, category, records) {
 }
 
 // "Office Visit - Jane Roe, MD - 02/21/2026 3:29 PM": kind, doctor, date.
+// The date's place tells the parts even when it names no day (13/45/2026).
+const CAPTION_DATE = new RegExp(`\\d{1,2}/\\d{1,2}/\\d{4}|${PRINTED_DATE_SRC}`, 'i');
+
 function captionParts(caption) {
   const parts = caption.split(/\s+-\s+/);
-  const at = parts.findIndex((part) => /\d{1,2}\/\d{1,2}\/\d{4}/.test(part));
+  const at = parts.findIndex((part) => CAPTION_DATE.test(part));
   return { provider: at >= 1 ? parts[at - 1] : '', kind: at >= 2 ? parts[0] : '' };
 }
 

@@ -14,7 +14,7 @@ function itemResultRecord(item, codedDay) {
   return {
     category: resultCategory(name),
     name: (abnormal ? 'Abnormal: ' : '') + titleish(name),
-    date: codedDay(name, item.id) || writtenDayIn(item.caption) || writtenDayIn(text),
+    date: codedDay(name, item.id) || dateIn(item.caption) || dateIn(text),
     provider: '',
     text,
   };
@@ -76,7 +76,7 @@ function panelRecords(table, component, value, records, codedDay) {
     records.push({
       category: panelCategory(name),
       name: titleish(name),
-      date: codedDay(name) || group.date || writtenDayIn(`${group.caption} ${group.note}`) || writtenDayIn(text),
+      date: codedDay(name) || group.date || dateIn(`${group.caption} ${group.note}`) || dateIn(text),
       provider: '',
       text: text || NO_VALUES,
     });
@@ -93,7 +93,7 @@ function listedResultRecords(table, name, records, codedDay) {
     records.push({
       category: LISTED_IMAGING.test(row[name]) ? 'Radiology / Imaging' : 'Laboratory',
       name: row[name],
-      date: codedDay(row[name]) || (date >= 0 && writtenDayIn(row[date])) || writtenDayIn(row.filter((_, c) => c !== name).join('\n')),
+      date: codedDay(row[name]) || (date >= 0 && dateIn(row[date])) || dateIn(row.filter((_, c) => c !== name).join('\n')),
       provider: '',
       text,
     });
@@ -104,7 +104,7 @@ const CLOCK = /\b\d{1,2}:\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?)?(?:\s+[a-z]{2,5}\b)?
 
 // Whether a piece of a result's text says only when: "17:25", "2015-06-22 10:00".
 function isWhenOnly(value) {
-  return !value.replace(WRITTEN_DAY, ' ').replace(CLOCK, ' ').replace(/[\s,.;@-]|\bat\b/gi, '');
+  return !withoutDates(value).replace(CLOCK, ' ').replace(/[\s,.;@-]|\bat\b/gi, '');
 }
 
 // Whether a result's text holds something besides its name, labels and

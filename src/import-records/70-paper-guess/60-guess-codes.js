@@ -11,10 +11,11 @@ const CPT_LABELLED = /\b(?:CPT|procedure codes?|E\/M|E&M|visit code|billing code
 const CPT_OFFICE = /\b(99[2-4]\d\d)\b\s*[-:]?\s*(?:office|outpatient|visit|new pt|new patient|est|established|consult|E\/M|preventive|hospital)/gi;
 
 // An amount in dollars and cents, or one after a charge's label.
-const CHARGE_SHOWN = /\$\s?\d[\d,]*\.\d\d\b|\b(?:charges?|amount billed|billed|fee|amount due|balance due)\b\s*[:#-]?\s*\d[\d,]*\.\d\d\b/i;
+const CHARGE_LABEL_BEFORE = /\b(?:charges?|amount billed|billed|fee|amount due|balance due)\b\s*[:#-]?\s*$/i;
 
 function chargeShown(text) {
-  return CHARGE_SHOWN.test(text);
+  return amountsIn(text).some((amount) => amount.printed.includes('$')
+    || CHARGE_LABEL_BEFORE.test(text.slice(Math.max(0, amount.index - 40), amount.index)));
 }
 
 function distinctUpTo(values, most) {

@@ -81,16 +81,11 @@ function knownStays(clinical) {
     for (const row of objectsIn(table.rows)) {
       const cells = Array.isArray(row.c) ? row.c.map(asText) : [];
       const stay = row.stay && typeof row.stay === 'object' ? row.stay
-        : { type: cells[0], facility: cells[1], dx: cells[4], admit: asText(row.iso) || isoOfShown(cells[2]) };
+        : { type: cells[0], facility: cells[1], dx: cells[4], admit: asText(row.iso) || dateOf(cells[2]) };
       if (!blank(stay.admit)) stays.push(stay);
     }
   }
   return stays;
-}
-
-function isoOfShown(text) {
-  const found = /^(\d{2})\/(\d{2})\/(\d{4})$/.exec(asText(text));
-  return found ? `${found[3]}-${found[1]}-${found[2]}` : '';
 }
 
 const DAY = 86400000;
