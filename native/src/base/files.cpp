@@ -136,7 +136,8 @@ Result<TemporaryPath> make_private_folder(const std::filesystem::path& folder,
 
 Result<ReplacingWrite> ReplacingWrite::at(std::filesystem::path target,
                                           std::filesystem::path temporary) {
-  auto fd = OVL_TRY(open_file(temporary, O_WRONLY | O_CREAT | O_TRUNC));
+  // A link in the temporary file's place is never written through.
+  auto fd = OVL_TRY(open_file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW));
   return ReplacingWrite(std::move(target), std::move(temporary), std::move(fd));
 }
 

@@ -1,16 +1,10 @@
 #include "shell/loopback/loopback_backend.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 
 #include "base/json_reader.h"
@@ -20,6 +14,7 @@
 #include "shell/application.h"
 #include "shell/bridge/bridge_script.h"
 #include "shell/bridge/rows_frame.h"
+#include "shell/ending.h"
 #include "shell/loopback/event_log.h"
 #include "shell/loopback/queue_loop.h"
 #include "shell/pages/serve_page.h"
@@ -107,8 +102,6 @@ class PageTurns {
   uint64_t last_ = 0;
 };
 
-int stop_pipe_write = -1;
-
 class LoopbackBackend final : public Backend {
  public:
   LoopbackBackend(int port, std::string key) : requested_port_(port), key_(std::move(key)) {}
@@ -136,7 +129,8 @@ class LoopbackBackend final : public Backend {
     }
     server_ = std::move(*server);
     port_ = server_->port();
-    watch_stop_signals();
+    // Ctrl+C, SIGTERM, a closed terminal: the program ends as quit_app ends it.
+    watch_ending_signals([this] { loop_.quit(0); });
 
     // The setup step runs on this thread before the loop takes any command, as
     // the window would have it; the address is printed once the store is open.
@@ -166,28 +160,6 @@ class LoopbackBackend final : public Backend {
   void message_dialog(const Json&, Responder responder) override { responder.ok(nullptr); }
 
  private:
-  // SIGINT and SIGTERM end the program as quit_app would. The handler only
-  // writes to a pipe (whichever thread it lands on); a watcher turns that into quit.
-  void watch_stop_signals() {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return;
-    stop_pipe_write = fds[1];
-    struct sigaction action {};
-    action.sa_handler = [](int) {
-      const char byte = 1;
-      [[maybe_unused]] ssize_t n = write(stop_pipe_write, &byte, 1);
-    };
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    std::thread([this, read_end = fds[0]] {
-      char byte;
-      while (read(read_end, &byte, 1) < 0 && errno == EINTR) {
-      }
-      loop_.quit(0);
-    }).detach();
-  }
-
   // Key and Host are checked on the head, before any body is read.
   net::Admission admit(const net::HttpRequest& head) {
     const std::string host = head.header("host");
