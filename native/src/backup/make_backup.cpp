@@ -131,7 +131,10 @@ Result<void> prove_on_drive(const std::filesystem::path& path, const MadeBackup&
 // only then renamed over it: an earlier backup there stays whole whenever
 // anything fails.
 Result<void> place_backup(const MadeBackup& made, const std::string& target, BackupWork& work) {
-  auto out = files::ReplacingWrite::beside(target, ".ovlbackup-");
+  // What a backup stopped on its way to this drive left goes, so that it
+  // does not stay on a thumb drive.
+  files::remove_abandoned(std::filesystem::path(target).parent_path(), kBackupWorkPrefix);
+  auto out = files::ReplacingWrite::beside(target, kBackupWorkPrefix);
   if (!out) return fail(backup_not_saved(out.error()));
   // Copied once and read back once.
   work.set_total(2 * (made.header.size() + made.body_size));

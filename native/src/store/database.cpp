@@ -71,7 +71,7 @@ void keep_cut_log(const std::filesystem::path& data_dir, const std::filesystem::
   auto bytes = files::read_file(log);
   if (!bytes) return;
   const auto kept = data_dir / ("ovalune-cut-log-" + local_stamp() + ".wal");
-  auto out = files::ReplacingWrite::beside(kept, ".ovalune-cut-log-");
+  auto out = files::ReplacingWrite::beside(kept, kCutLogWorkPrefix);
   if (!out || !out->write(*bytes) || !out->finish()) return;
   (void)out->commit(files::FolderFlush::kBestEffort);
 }

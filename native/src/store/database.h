@@ -12,6 +12,8 @@ namespace ovl {
 
 extern const char kSchemaBatch[];
 inline constexpr const char* kDatabaseFileName = "ovalune.db";
+// Where the copy of a cut log is written before it takes its name.
+inline constexpr const char* kCutLogWorkPrefix = ".ovalune-cut-log-";
 
 // The write-ahead log is copied into the file once it holds this many pages
 // (4 MiB), and cut back to this size after a larger save.

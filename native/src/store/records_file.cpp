@@ -36,6 +36,7 @@ constexpr const char* kIncomingName = ".ovalune-incoming.db";
 // Says, to the program and to a person who finds it, that the newest changes
 // may be lost; it goes once the user has answered.
 constexpr const char* kChangesLostNote = "ovalune-changes-may-be-lost.txt";
+constexpr const char* kNoteWorkPrefix = ".ovalune-note-";
 constexpr std::string_view kLogLine = "log: ";
 constexpr std::string_view kDocumentsLine = "documents: ";
 
@@ -240,7 +241,7 @@ Result<void> note_changes_lost(const fs::path& data_dir, bool log_cut,
             ": the log of the newest changes (ovalune.db-wal) was missing or cut short.\n";
   }
   if (!documents_folder.empty()) text += std::string(kDocumentsLine) + documents_folder + "\n";
-  auto out = OVL_TRY(files::ReplacingWrite::beside(note, ".ovalune-note-"));
+  auto out = OVL_TRY(files::ReplacingWrite::beside(note, kNoteWorkPrefix));
   OVL_CHECK(out.write(text));
   OVL_CHECK(out.finish());
   return out.commit(files::FolderFlush::kBestEffort);
@@ -330,6 +331,8 @@ Result<void> replace_records_file(Db& db, const std::optional<std::string>& snap
 }
 
 void remove_recovery_leftovers(const fs::path& data_dir) {
+  files::remove_abandoned(data_dir, kNoteWorkPrefix);
+  files::remove_abandoned(data_dir, kCutLogWorkPrefix);
   // The copy under its working name, its journal, and the whole copy not yet
   // moved into place: the snapshot it was made from is still in its folder.
   const std::string incoming = (data_dir / kIncomingName).string();

@@ -69,8 +69,9 @@ std::optional<DailyCopy> newest_whole_snapshot(const std::filesystem::path& data
 // password opens it. On any failure nothing has changed.
 Result<void> replace_records_file(Db& db, const std::optional<std::string>& snapshot_name);
 
-// What a run stopped while it put a daily snapshot in place left in the data
-// folder (the snapshot itself stays in daily-snapshots).
+// What a run stopped while it put a daily snapshot in place, or wrote a note
+// or a cut log's copy, left in the data folder (the snapshot itself stays in
+// daily-snapshots).
 void remove_recovery_leftovers(const std::filesystem::path& data_dir);
 
 }  // namespace ovl
