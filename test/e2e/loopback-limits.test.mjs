@@ -93,7 +93,13 @@ test('a body whose framing is wrong runs nothing; text that is not UTF-8 gets a 
     method: 'POST', body: notUtf8, headers: { 'X-Ovl-Key': program.key, 'Content-Type': 'application/json' },
   });
   assert.equal(reply.status, 400);
-  assert.match((await reply.json()).err, /^The request was not JSON: /);
+  // In the page's words, never the reader's ("[json.exception.parse_error.101]").
+  assert.deepEqual(await reply.json(), { err: 'The request could not be read, so nothing was done.' });
+  const notJson = await fetch(`${program.origin}ipc/records_problem`, {
+    method: 'POST', body: 'not json', headers: { 'X-Ovl-Key': program.key, 'Content-Type': 'application/json' },
+  });
+  assert.deepEqual(await notJson.json(), { err: 'The request could not be read, so nothing was done.' });
+  assert.deepEqual(await program.invoke('recover_records', { copy: 123 }), { err: 'That daily copy can no longer be opened. Nothing was changed.' });
   const name = await fetch(`${program.origin}ipc/%FF%FE`, { method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key } });
   assert.deepEqual(await name.json(), { err: 'Command \ufffd\ufffd not found' });
 

@@ -238,3 +238,23 @@ test('a row damaged inside its text offers the newest snapshot whose rows read, 
   await page.context().close();
   await program.stop();
 });
+
+test('a first run killed after storing a document, before any save, says no records were read and claims none were saved', async () => {
+  const home = freshHome();
+  let program = await startProgram(home);
+  await program.invoke('set_password', { password: PASSWORD, hint: '' });
+  await program.invoke('save_document', { name: 'scan.pdf', data: 'JVBERi0xLjQK' });
+  program.child.kill('SIGKILL');
+  await program.exited;
+
+  program = await startProgram(home);
+  const page = await openPage(browser, program);
+  const text = await screen(page);
+  assert.match(text, /Your Records Could Not Be Read/);
+  assert.match(text, /documents it stored are in its folder: the records saved with them could not be read, or none were saved yet/);
+  assert.doesNotMatch(text, /records it saved before/);
+  await page.click('#ovl-auth form[data-screen="recover"] button[type="submit"]');
+  await page.waitForSelector('#ovl-auth h2:text("Enter Your Password")');
+  await page.context().close();
+  await program.stop();
+});

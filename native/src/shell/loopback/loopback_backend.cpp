@@ -28,6 +28,8 @@ constexpr const char* kIpcPrefix = "/ipc/";
 // A browser sends a request's head at once.
 constexpr auto kHeadTime = std::chrono::seconds(10);
 
+constexpr const char* kNotJson = "The request could not be read, so nothing was done.";
+
 constexpr const char* kOlderPage =
     "Ovalune is open in a newer tab, so this tab's changes were not saved (they would have "
     "overwritten the newer tab's). Use the newest tab, or reload this one.";
@@ -171,7 +173,7 @@ class LoopbackBackend final : public Backend {
     }
     if (head.method != "POST") return {forbidden()};
     if (!same_key(head.header("x-ovl-key"), key_)) return {forbidden()};
-    if (head.path == "/events") return {std::nullopt, kSmallBody};
+    if (head.path == "/events" || head.path == kFolderPath) return {std::nullopt, kSmallBody};
     if (head.path.rfind(kIpcPrefix, 0) != 0) return {forbidden()};
     const auto rules = app_->command_rules(head.path.substr(std::strlen(kIpcPrefix)));
     return {std::nullopt, rules ? rules->body_limit : kSmallBody};
@@ -179,6 +181,9 @@ class LoopbackBackend final : public Backend {
 
   void handle(net::HttpRequest request, net::HttpServer::Respond respond) {
     if (request.method == "GET") return respond(serve(request.path));
+    if (request.path == kFolderPath) {
+      return respond(json_reply(200, reply_envelope(true, write_json(suggested_folder_.string()))));
+    }
     if (request.path == "/events") {
       uint64_t after = 0;
       if (auto it = request.query.find("after"); it != request.query.end()) {
@@ -197,7 +202,7 @@ class LoopbackBackend final : public Backend {
       auto token = PageTurns::issue();
       if (!token) return error_reply(500, token.error());
       response.content_type = "text/javascript; charset=utf-8";
-      response.body = loopback_bridge_script(*app_->context().pages, *token, suggested_folder_);
+      response.body = loopback_bridge_script(*app_->context().pages, *token);
       response.headers = {{"Cache-Control", "no-store"}};
       return response;
     }
@@ -232,7 +237,8 @@ class LoopbackBackend final : public Backend {
     } else if (!request.body.empty()) {
       auto parsed = read_json(request.body);
       std::string().swap(request.body);
-      if (!parsed) return respond(error_reply(400, "The request was not JSON: " + parsed.error()));
+      // The reader's own words say nothing to a user.
+      if (!parsed) return respond(error_reply(400, kNotJson));
       invoke.payload.json = std::move(*parsed);
     }
     Responder::FrameSink frames;
@@ -254,7 +260,8 @@ class LoopbackBackend final : public Backend {
   }
 
   const int requested_port_;
-  // Where the browser's prompt offers a file to be saved: found once.
+  // Where the browser's prompt offers a file to be saved: found once, and
+  // told only with the key.
   const std::filesystem::path suggested_folder_ = downloads_dir();
   const std::string key_;
   int port_ = 0;
