@@ -1,5 +1,8 @@
 #include "shell/loopback/loopback_backend.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +30,33 @@ constexpr const char* kBridgePath = "/__ovl/bridge.js";
 constexpr const char* kIpcPrefix = "/ipc/";
 // A browser sends a request's head at once.
 constexpr auto kHeadTime = std::chrono::seconds(10);
+constexpr auto kCrowdedHeadTime = std::chrono::seconds(5);
+// The page's own connections: a browser opens six to a host, the events poll
+// holds one, and a reloaded tab opens more.
+constexpr unsigned kTrustedRoom = 64;
+// Connections past the cap, held with a shorter time for their heads rather
+// than closed: a client closed comes back at once, and closing in turn would
+// keep the server busy with nothing else.
+constexpr unsigned kMostCrowd = 3584;
+// Descriptors kept for everything else the program opens (files, the
+// database, pipes, the phone link).
+constexpr rlim_t kOtherDescriptors = 512;
+
+// The crowd the process's descriptors allow beside `others` connections,
+// after raising its soft limit as far as it may go.
+unsigned crowd_room(unsigned others) {
+  struct rlimit limit;
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+  const rlim_t wanted = others + kMostCrowd + kOtherDescriptors;
+  if (limit.rlim_cur < wanted) {
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  if (limit.rlim_cur <= others + kOtherDescriptors) return 0;
+  return static_cast<unsigned>(
+      std::min<rlim_t>(kMostCrowd, limit.rlim_cur - others - kOtherDescriptors));
+}
 
 constexpr const char* kNotJson = "The request could not be read, so nothing was done.";
 
@@ -114,10 +144,16 @@ class LoopbackBackend final : public Backend {
     options.port = static_cast<uint16_t>(requested_port_);
     options.head_limit = 64 * 1024;
     // Every program on the computer, and every web page the browser shows, can
-    // reach this address: a head trickling in for ever is cut off, and past the
-    // cap the oldest idle connections give way. There is no cap per address:
-    // the browser and everyone else share 127.0.0.1.
+    // reach this address: a head trickling in for ever is cut off, past the
+    // cap a new connection's head has less time, and past the crowd the oldest
+    // idle connections give way. There is no cap per address: the browser and
+    // everyone else share 127.0.0.1. What tells the page's own connections is
+    // their history: one that has carried the key is trusted, never gives way
+    // and has room kept for it, whatever clients without the key do.
     options.head_time = kHeadTime;
+    options.crowded_head_time = kCrowdedHeadTime;
+    options.trusted_room = kTrustedRoom;
+    options.crowd = crowd_room(options.max_connections + kTrustedRoom);
     options.room_after_body = kJsonReadPadding;
     auto server = net::HttpServer::start(
         options, [this](const net::HttpRequest& head) { return admit(head); },
@@ -173,10 +209,12 @@ class LoopbackBackend final : public Backend {
     }
     if (head.method != "POST") return {forbidden()};
     if (!same_key(head.header("x-ovl-key"), key_)) return {forbidden()};
-    if (head.path == "/events" || head.path == kFolderPath) return {std::nullopt, kSmallBody};
+    if (head.path == "/events" || head.path == kFolderPath) {
+      return {.body_limit = kSmallBody, .trusted = true};
+    }
     if (head.path.rfind(kIpcPrefix, 0) != 0) return {forbidden()};
     const auto rules = app_->command_rules(head.path.substr(std::strlen(kIpcPrefix)));
-    return {std::nullopt, rules ? rules->body_limit : kSmallBody};
+    return {.body_limit = rules ? rules->body_limit : kSmallBody, .trusted = true};
   }
 
   void handle(net::HttpRequest request, net::HttpServer::Respond respond) {
