@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "backup/backup_cipher.h"
+#include "backup/backup_file.h"
 #include "backup/backup_header.h"
 #include "backup/backup_session.h"
 #include "backup/backup_work.h"
@@ -159,6 +160,42 @@ TEST_F(BackupCommands, MakesTheFileInItsFormatAndSavesItWhereChosen) {
                 R"(","state":)" + state + R"(,"docs":{")" + scan + R"(":")" +
                 base64::encode(kScan) + R"(",")" + photo + R"(":")" +
                 base64::encode(contents(documents() / photo)) + R"("}})");
+}
+
+// A backup killed while it was written to the drive left its hidden work
+// file there: the next backup to that folder removes it, and only what no
+// writer holds, of our own naming, as a plain file.
+TEST_F(BackupCommands, WhatABackupStoppedOnItsWayLeftGoesWithTheNextOne) {
+  write(drive() / ".ovlbackup-Ab12Cd", random_bytes(4'200'000, 3));
+  write(drive() / ".ovlbackup-notes.txt", "not ours");
+  write(tmp.path() / "outside", "outside");
+  fs::create_symlink(tmp.path() / "outside", drive() / ".ovlbackup-Link01");
+  auto held = files::ReplacingWrite::beside(drive() / "other.ovlbackup", kBackupWorkPrefix);
+  ASSERT_TRUE(held);
+  const std::string at_work = held->temporary().filename();
+
+  ASSERT_TRUE(make("{\"profiles\":[]}").ok);
+  ASSERT_TRUE(save((drive() / "family").string()).ok);
+  EXPECT_EQ(names_in(drive()), (std::set<std::string>{"family.ovlbackup", ".ovlbackup-notes.txt",
+                                                      ".ovlbackup-Link01", at_work}));
+  EXPECT_EQ(contents(tmp.path() / "outside"), "outside");
+}
+
+// A stored document that is a link, or a documents folder that is one: the
+// backup carries nothing from outside the data folder.
+TEST_F(BackupCommands, CarriesNothingALinkPointsTo) {
+  write(tmp.path() / "passwd", "root:x:0:0");
+  fs::create_directories(documents());
+  fs::create_symlink(tmp.path() / "passwd", documents() / "1700000000-0a1b2c3d-scan.pdf");
+  const auto made = make(R"({"profiles":[],"f":"stored:1700000000-0a1b2c3d-scan.pdf"})");
+  ASSERT_TRUE(made.ok) << made.body;
+  EXPECT_EQ(Json::parse(made.body)["missing"], Json{"1700000000-0a1b2c3d-scan.pdf"});
+
+  fs::remove_all(documents());
+  fs::create_directory_symlink(tmp.path(), documents());
+  const auto refused = make(R"({"profiles":[],"f":"stored:passwd"})");
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.body.find("is a link to another place"), std::string::npos) << refused.body;
 }
 
 TEST_F(BackupCommands, ANullPlaceLetsTheMadeBackupGo) {

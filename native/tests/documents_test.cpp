@@ -158,6 +158,9 @@ TEST_F(Documents, AFailedWriteOrRenameLeavesNoTemporaryFile) {
   EXPECT_EQ(names_in(folder()), std::vector<std::string>{"1-00000000-b.pdf"});
 }
 
+// A snapshot long after the documents below were stored ("1-...": 1970).
+constexpr int64_t kSnapshotTaken = 1'000'000'000;
+
 void write_files(const fs::path& folder, std::initializer_list<const char*> names) {
   fs::create_directories(folder);
   for (const char* name : names) std::ofstream(folder / name) << "12345";
@@ -180,29 +183,106 @@ TEST_F(Documents, WhatAKilledRunLeftThatNoRecordNamesGoesAtTheNextStart) {
               {"file":"stored:1-00000000-named-by-a-record.part"},
               {"file":"stored:1-00000000-a.pdf.pdf"}],
               "note":"see stored:1-00000000-in-a-note.pdf, page 2"}'))");
-  const auto removed = remove_unnamed_documents(db());
+  const auto swept = sweep_unnamed_documents(db(), kSnapshotTaken, false);
   EXPECT_EQ(names_in(folder()),
             (std::vector<std::string>{
                 "1-00000000-a.pdf", "1-00000000-folder.pdf", "1-00000000-in-a-note.pdf",
                 "1-00000000-kept-by-a-snapshot.pdf", "1-00000000-named-by-a-record.part",
                 "1-00000000-named.pdf", "notes.txt"}));
-  EXPECT_EQ(removed.count, 3u);
-  EXPECT_EQ(removed.bytes, 15u);
-  EXPECT_EQ(removal_summary(removed), "3 files, 0.0 MB");
+  EXPECT_EQ(swept.removed, 3u);
+  EXPECT_EQ(swept.removed_bytes, 15u);
+  EXPECT_EQ(swept.set_aside, 0u);
+  EXPECT_EQ(file_summary(swept.removed, swept.removed_bytes), "3 files, 0.0 MB");
 }
 
 TEST_F(Documents, NothingButTemporaryFilesGoesWhenTheRowsCannotTellWhatIsNamed) {
   // No rows: the database may be new beside an older documents folder.
   write_files(folder(), {"1-00000000-a.pdf", "1-00000000-b.part"});
-  EXPECT_EQ(remove_unnamed_documents(db()).count, 1u);
+  EXPECT_EQ(sweep_unnamed_documents(db(), kSnapshotTaken, false).removed, 1u);
   EXPECT_EQ(names_in(folder()), std::vector<std::string>{"1-00000000-a.pdf"});
 
-  // A snapshot that cannot be read may name anything.
+  // A snapshot that cannot be read may name anything, and so may a row whose
+  // text was damaged.
   exec(R"(INSERT INTO ovl_store (key, data) VALUES ('global', '{}'))");
   fs::create_directories(data_dir() / "daily-snapshots");
   std::ofstream(data_dir() / "daily-snapshots" / "ovl-2026-01-01.db") << "not a database";
-  EXPECT_EQ(remove_unnamed_documents(db()).count, 0u);
+  EXPECT_EQ(sweep_unnamed_documents(db(), kSnapshotTaken, false).removed, 0u);
+  fs::remove(data_dir() / "daily-snapshots" / "ovl-2026-01-01.db");
+  exec(R"(UPDATE ovl_store SET data = '{"n":1, xx)')");
+  EXPECT_EQ(sweep_unnamed_documents(db(), kSnapshotTaken, false).removed, 0u);
   EXPECT_EQ(names_in(folder()), std::vector<std::string>{"1-00000000-a.pdf"});
+}
+
+// The newest save and snapshot as the rows below have them.
+constexpr int64_t kSaved = 1'700'000'000;
+std::string document_at(int64_t seconds, const char* name) {
+  return std::to_string(seconds) + "-0000abcd-" + name;
+}
+
+TEST_F(Documents, ADocumentStoredSinceTheNewestSnapshotOrWhileChangesMayBeLostStays) {
+  exec(
+      "INSERT INTO ovl_store (key, data, updated_at) VALUES ('global', '{}', "
+      "datetime(" +
+      std::to_string(kSaved) + ", 'unixepoch'))");
+  const std::string before = document_at(kSaved - 100, "before.pdf");
+  const std::string since = document_at(kSaved - 10, "since.pdf");
+  write_files(folder(), {before.c_str(), since.c_str()});
+  // Changes that may be lost may have named either.
+  EXPECT_EQ(sweep_unnamed_documents(db(), kSaved - 50, true).removed, 0u);
+  // No snapshot yet: nothing tells what was saved before.
+  EXPECT_EQ(sweep_unnamed_documents(db(), std::nullopt, false).removed, 0u);
+  const auto swept = sweep_unnamed_documents(db(), kSaved - 50, false);
+  EXPECT_EQ(swept.removed, 1u);
+  EXPECT_EQ(swept.set_aside, 0u);
+  EXPECT_EQ(names_in(folder()), std::vector<std::string>{since});
+}
+
+TEST_F(Documents, DocumentsNewerThanTheNewestSaveAreSetAsideNeverDeleted) {
+  exec(
+      "INSERT INTO ovl_store (key, data, updated_at) VALUES ('global', "
+      "'{\"f\":\"stored:" +
+      document_at(kSaved + 5, "named.pdf") +
+      "\"}', "
+      "datetime(" +
+      std::to_string(kSaved) + ", 'unixepoch'))");
+  // The save that named this one may be what the records lost; the records
+  // look older than the documents, so the old one stays too.
+  const std::string newer = document_at(kSaved + 60, "scan.pdf");
+  const std::string old = document_at(kSaved - 1000, "old.pdf");
+  const std::string named = document_at(kSaved + 5, "named.pdf");
+  const std::string part = document_at(kSaved + 60, "scan.part");
+  write_files(folder(), {newer.c_str(), old.c_str(), named.c_str(), part.c_str()});
+  const auto swept = sweep_unnamed_documents(db(), kSaved - 10, false);
+  EXPECT_EQ(swept.removed, 1u);
+  EXPECT_EQ(swept.set_aside, 2u);
+  EXPECT_EQ(swept.set_aside_bytes, 10u);
+  EXPECT_TRUE(swept.folder.starts_with("documents-no-record-names-")) << swept.folder;
+  EXPECT_EQ(names_in(folder()), std::vector<std::string>{named});
+  EXPECT_EQ(names_in(data_dir() / swept.folder), (std::vector<std::string>{old, newer}));
+  EXPECT_EQ(contents(data_dir() / swept.folder / newer), "12345");
+}
+
+TEST_F(Documents, LinksInTheDocumentsFolderAreNeitherFollowedNorSwept) {
+  const fs::path outside = tmp.path() / "outside";
+  write_files(outside, {"1-00000000-elsewhere.pdf", "secret.txt"});
+  exec("INSERT INTO ovl_store (key, data) VALUES ('global', '{}')");
+  // A link for one document: never read, never carried by a backup.
+  fs::create_directories(folder());
+  fs::create_symlink(outside / "secret.txt", folder() / "1-00000000-link.pdf");
+  EXPECT_EQ(call(app, "read_document", {{"id", "1-00000000-link.pdf"}}).body,
+            "This document is a link to a file elsewhere, not a document Ovalune stored, so it was "
+            "not opened.");
+  fs::remove_all(folder());
+  // The folder itself a link: nothing is read, written or swept there.
+  fs::create_directory_symlink(outside, folder());
+  const std::string refused = call(app, "read_document", {{"id", "1-00000000-elsewhere.pdf"}}).body;
+  EXPECT_TRUE(refused.starts_with("The folder \"documents\" in Ovalune's data folder ("))
+      << refused;
+  EXPECT_NE(refused.find("is a link to another place"), std::string::npos) << refused;
+  EXPECT_EQ(save("scan.pdf", b64("new")).body, refused);
+  EXPECT_EQ(sweep_unnamed_documents(db(), kSaved * 2, false).removed, 0u);
+  EXPECT_EQ(names_in(outside),
+            (std::vector<std::string>{"1-00000000-elsewhere.pdf", "secret.txt"}));
 }
 
 // Names that share their beginnings, named at random inside longer texts: a
@@ -222,20 +302,21 @@ TEST_F(Documents, ANamedFileIsNeverRemoved) {
   for (const auto& name : files) std::ofstream(folder() / name) << "x";
   std::vector<std::string> rows;
   for (int row = 0; row < 20; ++row) {
-    std::string text = "{";
+    std::string text;
     for (int n = 0; n < 12; ++n) {
       text += pick("x \"", 3) + "stored:" + "1-00000000-" + pick("ab.", 6) + pick(" ,\"a", 2);
     }
     rows.push_back(text);
+    // Inside the row's JSON, as the page writes a note.
     exec("INSERT INTO ovl_store (key, data) VALUES ('household:" + std::to_string(row) + "', '" +
-         text + "')");
+         Json{{"note", text}}.dump() + "')");
   }
   const auto named = [&](const std::string& name) {
     return std::any_of(rows.begin(), rows.end(), [&](const std::string& text) {
       return text.find("stored:" + name) != std::string::npos;
     });
   };
-  const auto removed = remove_unnamed_documents(db());
+  const auto swept = sweep_unnamed_documents(db(), kSnapshotTaken, false);
   std::vector<std::string> expected;
   for (const auto& name : files) {
     if (named(name)) expected.push_back(name);
@@ -243,7 +324,7 @@ TEST_F(Documents, ANamedFileIsNeverRemoved) {
   ASSERT_GT(expected.size(), 20u);
   ASSERT_LT(expected.size(), files.size() - 20);
   EXPECT_EQ(names_in(folder()), expected);
-  EXPECT_EQ(removed.count, files.size() - expected.size());
+  EXPECT_EQ(swept.removed, files.size() - expected.size());
 }
 
 TEST(DocumentFolder, NeedsTheDataFolder) {

@@ -18,17 +18,20 @@ TEST(PageFiles, EveryEmbeddedFileIsFoundByItsOwnPathOnly) {
   EXPECT_EQ(pages::find_exact(table, "/INDEX.HTML"), nullptr);
 }
 
-TEST(PageFiles, UnknownPathsAndQueriesResolveAsTheShellServesThem) {
+TEST(PageFiles, PathsAndQueriesResolveAsTheShellServesThemAndUnknownOnesToNothing) {
   const auto& table = pages::embedded_pages();
   const std::pair<const char*, const char*> cases[] = {
-      {"/index.html", "/index.html"},      {"/index.html?v=2", "/index.html"},
-      {"/index", "/index.html"},           {"/", "/index.html"},
-      {"/no/such/file.js", "/index.html"}, {"/app.js?v=2.27", "/app.js"},
+      {"/index.html", "/index.html"}, {"/index.html?v=2", "/index.html"},
+      {"/index", "/index.html"},      {"/", "/index.html"},
+      {"/?x=1#y", "/index.html"},     {"/app.js?v=2.27", "/app.js"},
   };
   for (const auto& [request, found] : cases) {
     auto file = pages::resolve(table, request);
     ASSERT_TRUE(file) << request;
     EXPECT_EQ(file->path, found) << request;
+  }
+  for (const char* unknown : {"/favicon.ico", "/nope.js", "/no/such/file.js", "//index.html"}) {
+    EXPECT_FALSE(pages::resolve(table, unknown)) << unknown;
   }
   auto index = pages::resolve(table, "/index.html");
   EXPECT_EQ(index->content_type, "text/html; charset=utf-8");

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "app/startup.h"
 #include "phone/phone_server.h"
 #include "store/database.h"
+#include "store/state_rows.h"
 #include "test_support.h"
 
 namespace ovl {
@@ -19,7 +23,19 @@ using testing::FakeApp;
 using testing::TempDir;
 
 constexpr const char* kPassword = "river stone";
+// A copy named as an older version named them, by the local date; it is
+// ordered and shown by its file's stamp.
 constexpr const char* kGoodCopy = "ovl-2025-01-02.db";
+constexpr int64_t kGoodCopyTaken = 1'735'819'200;  // 2025-01-02 12:00 UTC
+const Json& good_copy() {
+  static const Json copy = Json{{"name", kGoodCopy}, {"taken", "2025-01-02T12:00:00Z"}};
+  return copy;
+}
+
+void stamp_as(const fs::path& path, int64_t stamp) {
+  const struct timespec times[2] = {{stamp, 0}, {stamp, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
 
 // A household's rows; the patient's is longer than a page, as a real one is.
 const Json& household_rows() {
@@ -62,9 +78,10 @@ void save_household(FakeApp& app, const fs::path& data) {
 }
 
 // Today's snapshot under an older day's name, as a run of that day made it.
-void take_snapshot(FakeApp& app, const fs::path& data, const std::string& name) {
+void take_snapshot(FakeApp& app, const fs::path& data, const std::string& name, int64_t taken) {
   fs::create_directories(data / "daily-snapshots");
   exec(app, "VACUUM INTO '" + (data / "daily-snapshots" / name).string() + "'");
+  stamp_as(data / "daily-snapshots" / name, taken);
 }
 
 void write_at(const fs::path& path, std::uintmax_t offset, const std::string& bytes) {
@@ -139,12 +156,13 @@ class KilledRun : public ::testing::Test {
   void SetUp() override {
     auto app = start(source());
     save_household(*app, source());
-    take_snapshot(*app, source(), kGoodCopy);
+    take_snapshot(*app, source(), kGoodCopy, kGoodCopyTaken);
     fs::create_directories(data());
     for (const char* name : {"ovalune.db", "ovalune.db-wal"}) {
       fs::copy_file(source() / name, data() / name);
     }
-    fs::copy(source() / "daily-snapshots", data() / "daily-snapshots");
+    fs::copy(source() / "daily-snapshots", data() / "daily-snapshots", fs::copy_options::recursive);
+    stamp_as(data() / "daily-snapshots" / kGoodCopy, kGoodCopyTaken);
     fs::copy(source() / "documents", data() / "documents");
   }
   fs::path source() const { return tmp.path() / "running"; }
@@ -163,8 +181,7 @@ TEST_F(KilledRun, ALostOrBrokenLogOffersTheNewestSnapshotAndDeletesNothing) {
       {"damaged", [&] { write_at(log, 32 + 24 + 200, std::string(64, '\x5a')); }},
   };
   const Json expected =
-      Json::parse(R"({"kind":"unread","copy":{"name":"ovl-2025-01-02.db","date":"2025-01-02"},)"
-                  R"("detail":""})");
+      Json{{"kind", "unread"}, {"copy", good_copy()}, {"detail", ""}, {"found", "copies"}};
   for (const auto& [how, break_log] : breaks) {
     fs::remove(data() / "ovalune.db-wal");
     std::ofstream(log, std::ios::binary) << whole_log;
@@ -194,6 +211,103 @@ TEST_F(KilledRun, OpeningTheSnapshotBringsTheRecordsBackAndKeepsTheEmptyFileBesi
   EXPECT_TRUE(fs::exists(data() / "documents" / kDocument));
 }
 
+// A run stopped after it stored a document and saved a row naming it, the
+// run before it having closed normally: its saves are in the log alone, and
+// the log's index (ovalune.db-shm) says how much the log held.
+class StoppedRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto first = start(source());
+    answer(*first, "set_password", {{"password", kPassword}, {"hint", ""}});
+    answer(*first, "save_state", {{"rows", household_rows()}});
+    first.reset();  // closed: the file alone holds that save
+    ASSERT_FALSE(fs::exists(source() / "ovalune.db-wal"));
+
+    auto second = start(source());
+    answer(*second, "unlock", {{"password", kPassword}});
+    document = answer(*second, "save_document", {{"name", "scan.pdf"}, {"data", "JVBERg=="}});
+    Json rows = household_rows();
+    rows[1]["data"] = Json{{"scan", "stored:" + document.get<std::string>()}}.dump();
+    answer(*second, "save_state", {{"rows", rows}});
+    // What the stopped run leaves, as it leaves it.
+    fs::create_directories(data());
+    for (const char* name : {"ovalune.db", "ovalune.db-wal", "ovalune.db-shm"}) {
+      fs::copy_file(source() / name, data() / name);
+    }
+    fs::copy(source() / "documents", data() / "documents");
+    fs::copy(source() / "daily-snapshots", data() / "daily-snapshots");
+  }
+  fs::path source() const { return tmp.path() / "running"; }
+  fs::path data() const { return tmp.path() / "data"; }
+  fs::path log() const { return data() / "ovalune.db-wal"; }
+
+  TempDir tmp;
+  Json document;
+};
+
+TEST_F(StoppedRun, ALogThatCannotBeReplayedWholeIsSaidAndTheDocumentKept) {
+  const std::uintmax_t size = fs::file_size(log());
+  const std::pair<const char*, std::function<void(const fs::path&)>> breaks[] = {
+      {"deleted", [](const fs::path& wal) { fs::remove(wal); }},
+      {"emptied", [](const fs::path& wal) { fs::resize_file(wal, 0); }},
+      {"its header zeroed", [](const fs::path& wal) { write_at(wal, 0, std::string(32, '\0')); }},
+      {"cut in half", [&](const fs::path& wal) { fs::resize_file(wal, size / 2); }},
+      {"overwritten at 30%",
+       [&](const fs::path& wal) { write_at(wal, size * 3 / 10, std::string(4096, '\x5a')); }},
+  };
+  for (const auto& [how, break_log] : breaks) {
+    SCOPED_TRACE(how);
+    TempDir run;
+    const fs::path here = run.path() / "data";
+    fs::copy(data(), here, fs::copy_options::recursive);
+    break_log(here / "ovalune.db-wal");
+    const bool log_left =
+        fs::exists(here / "ovalune.db-wal") && fs::file_size(here / "ovalune.db-wal");
+    auto app = start(here);
+    const Json problem = answer(*app, "records_problem");
+    EXPECT_EQ(problem["kind"], "lost");
+    EXPECT_EQ(problem["log"], true);
+    ASSERT_EQ(problem["documents"].size(), 1u);
+    const std::string kept = problem["documents"][0];
+    EXPECT_TRUE(kept.starts_with("documents-no-record-names-")) << kept;
+    // The only copy of the scan is kept where a person finds it.
+    EXPECT_EQ(contents(here / kept / document.get<std::string>()), "%PDF");
+    EXPECT_FALSE(fs::exists(here / "documents" / document.get<std::string>()));
+    // What the log still held is kept as it was found.
+    std::size_t cut_logs = 0;
+    for (const auto& entry : fs::directory_iterator(here)) {
+      const std::string name = entry.path().filename();
+      cut_logs += name.starts_with("ovalune-cut-log-") && name.ends_with(".wal");
+    }
+    EXPECT_EQ(cut_logs, log_left ? 1u : 0u);
+    // The copy taken at that run's start is offered; going on keeps the file.
+    EXPECT_FALSE(problem["copy"].is_null());
+    ASSERT_EQ(answer(*app, "recover_records", {{"copy", nullptr}}), Json(nullptr));
+    EXPECT_EQ(answer(*app, "records_problem"), Json(nullptr));
+    EXPECT_EQ(answer(*app, "unlock", {{"password", kPassword}}), Json(true));
+    EXPECT_EQ(answer(*app, "load_state"), household_rows());
+  }
+}
+
+TEST_F(StoppedRun, AWholeLogIsReadWithoutAWord) {
+  auto app = start(data());
+  EXPECT_EQ(answer(*app, "records_problem"), Json(nullptr));
+  EXPECT_TRUE(fs::exists(data() / "documents" / document.get<std::string>()));
+  EXPECT_TRUE(names_starting(data(), "ovalune-").empty());
+}
+
+TEST_F(StoppedRun, TheNoteStaysUntilAnsweredAndOpeningTheCopyAnswersIt) {
+  fs::remove(log());
+  start(data());
+  // Closed without an answer: the next start says it again.
+  auto app = start(data());
+  EXPECT_EQ(answer(*app, "records_problem")["kind"], "lost");
+  const std::string copy = answer(*app, "records_problem")["copy"]["name"];
+  ASSERT_EQ(answer(*app, "recover_records", {{"copy", copy}}), Json(nullptr));
+  EXPECT_EQ(answer(*app, "records_problem"), Json(nullptr));
+  EXPECT_EQ(names_starting(data(), "ovalune-changes-lost-").size(), 1u);
+}
+
 // A household whose program closed normally, with a whole snapshot and a
 // newer one that is damaged.
 class DamagedFile : public ::testing::Test {
@@ -201,8 +315,8 @@ class DamagedFile : public ::testing::Test {
   void SetUp() override {
     auto app = start(data());
     save_household(*app, data());
-    take_snapshot(*app, data(), kGoodCopy);
-    take_snapshot(*app, data(), "ovl-2025-01-03.db");
+    take_snapshot(*app, data(), kGoodCopy, kGoodCopyTaken);
+    take_snapshot(*app, data(), "ovl-2025-01-03.db", kGoodCopyTaken + 86'400);
     write_at(data() / "daily-snapshots" / "ovl-2025-01-03.db", 0, std::string(100, '\x5a'));
     overflow = column(
         *app, "SELECT pageno FROM dbstat WHERE name = 'ovl_store' AND pagetype = 'overflow'");
@@ -221,7 +335,7 @@ class DamagedFile : public ::testing::Test {
 };
 
 TEST_F(DamagedFile, IsNamedAndTheNewestWholeSnapshotOffered) {
-  const Json copy = Json::parse(R"({"name":"ovl-2025-01-02.db","date":"2025-01-02"})");
+  const Json& copy = good_copy();
   // Not a database at all: start-up goes on, for the page to say so.
   const std::string whole = contents(file());
   const std::string header = whole.substr(0, 100);
@@ -278,6 +392,59 @@ TEST_F(DamagedFile, OpeningTheSnapshotKeepsTheDamagedFileAndLocksTheApp) {
   EXPECT_EQ(contents(data() / aside[0]), damaged);
   EXPECT_EQ(call(*app, "recover_records", {{"copy", kGoodCopy}}).body,
             "Your records file can be read." + unchanged);
+}
+
+// Bytes overwritten inside a row's text: SQLite finds the file whole, the
+// row is no JSON any more.
+TEST_F(DamagedFile, ARowThatDoesNotReadIsDamageNeverSnapshotted) {
+  const std::string whole = contents(file());
+  const auto at = whole.find(std::string(64, 's'));
+  ASSERT_NE(at, std::string::npos);
+  write_at(file(), at + 20, "\"\x01\x02\x03}]\x04,");
+  {
+    // A snapshot of it from an earlier start: newer, and passed over.
+    auto app = start(data());
+    take_snapshot(*app, data(), "ovl-2025-01-04.db", kGoodCopyTaken + 2 * 86'400);
+  }
+  const auto copies = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(data() / "daily-snapshots")) {
+      names.push_back(entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const auto before = copies();
+  auto app = start(data());
+  EXPECT_EQ(copies(), before) << "no snapshot of a damaged file";
+  EXPECT_EQ(answer(*app, "unlock", {{"password", kPassword}}), Json(true));
+  // The rows go to the page as they are stored; then the page asks.
+  EXPECT_TRUE(call(*app, "load_state").ok);
+  const Json problem = answer(*app, "records_problem");
+  EXPECT_EQ(problem["kind"], "damaged");
+  EXPECT_EQ(problem["copy"], good_copy());
+  EXPECT_EQ(problem["detail"], kUnreadableRow);
+  ASSERT_EQ(answer(*app, "recover_records", {{"copy", kGoodCopy}}), Json(nullptr));
+  const auto aside = names_starting(data(), "ovalune-damaged-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_NE(contents(data() / aside[0]).find("\"\x01\x02\x03}]"), std::string::npos);
+}
+
+TEST_F(DamagedFile, RecoveryIsAnsweredInThePagesWordsAndItsLeftoversGo) {
+  write_at(file(), 0, std::string(100, '\x5a'));
+  // What a run stopped while it put a copy in place leaves: the copy itself
+  // is still among the snapshots.
+  for (const char* left : {".ovalune-incoming.db", ".ovalune-incoming.db.partial",
+                           ".ovalune-incoming.db.partial-journal"}) {
+    std::ofstream(data() / left) << "x";
+  }
+  auto app = start(data());
+  EXPECT_TRUE(names_starting(data(), ".ovalune").empty());
+  for (const Json& copy : {Json(123), Json(true), Json::array({kGoodCopy}), Json::object()}) {
+    EXPECT_EQ(call(*app, "recover_records", {{"copy", copy}}).body,
+              "That daily copy can no longer be opened. Nothing was changed.")
+        << copy;
+  }
 }
 
 TEST_F(DamagedFile, WithoutAWholeSnapshotANewFileTakesItsPlace) {

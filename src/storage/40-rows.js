@@ -95,6 +95,12 @@ function noteStored(texts) {
   storedTexts = texts;
 }
 
+// A stored row as a message names it: by its key when that is one the page
+// writes.
+function rowName(key) {
+  return /^(global|household:[\w.-]{1,64})$/.test(String(key)) ? `The stored row "${key}"` : 'A stored row';
+}
+
 // The saved state rebuilt from stored rows, or null when there are none.
 // A row that is not JSON fails the whole load, whatever its key.
 function fromRows(rows) {
@@ -108,8 +114,9 @@ function fromRows(rows) {
     let parsed;
     try {
       parsed = JSON.parse(row.data);
-    } catch (err) {
-      throw new Error(`The stored row "${row.key}" is not valid JSON: ${errorText(err)}`);
+    } catch {
+      // The reader's words quote the row's text, which holds the records.
+      throw new Error(`${rowName(row.key)} could not be read: its text is not valid JSON.`);
     }
     if (row.key === 'global') {
       if (parsed && typeof parsed === 'object' && !Array.isArray(parsed)) {

@@ -48,7 +48,7 @@ async function injected(page) {
 }
 
 async function openAddRecords(page) {
-  if (await page.evaluate("document.getElementById('modal').open")) await page.evaluate('closeModal()');
+  if (await page.evaluate(() => document.getElementById('modal').open)) await page.evaluate(() => closeModal());
   await page.click('.nav-btn[data-page="records"]');
   await page.click('#content [data-action="import-records"]');
   await page.waitForSelector('#modal-body h2:text("Add Records")');
@@ -94,21 +94,21 @@ test('a PDF visit note: "A Medical Record", checked and saved; pasted text; the 
   await page.waitForSelector('#modal-body h2:text("Check The Pasted Record")');
   await page.click('#rec-confirm button:text("Save To Medical Records")');
   await page.waitForSelector('#modal-body h2:text("Saved To Medical Records")');
-  assert.deepEqual(await page.evaluate('[OVL_TEST.model().records.length, OVL_TEST.model().encounters.length]'), [2, 2]);
+  assert.deepEqual(await page.evaluate(() => [OVL_TEST.model().records.length, OVL_TEST.model().encounters.length]), [2, 2]);
 
   // The PDF's batch undone from the Health Summary's Import History.
   await page.click('#modal-body [data-close-modal]');
-  await page.evaluate("render('health')");
+  await page.evaluate(() => render('health'));
   assert.equal(await page.locator('#content [data-action="undo-import"]').count(), 2);
-  const batch = await page.evaluate("OVL_TEST.model().records.find((r) => r.fileName === 'visit-note.pdf').importId");
+  const batch = await page.evaluate(() => OVL_TEST.model().records.find((r) => r.fileName === 'visit-note.pdf').importId);
   await page.click(`#content [data-action="undo-import"][data-imp="${batch}"]`);
   await page.waitForSelector('#modal-body h2:text("Undo This Import?")');
   await page.click('#modal-body [data-action="confirm-yes"]');
   // The pasted progress note's own visit stays.
   await page.waitForFunction((id) => OVL_TEST.model().records.length === 1 && OVL_TEST.model().encounters.length === 1 && OVL_TEST.model().encounters[0].importId !== id, batch);
   await page.waitForFunction(() => !document.getElementById('modal').open || /undone/i.test(document.getElementById('modal-body').textContent));
-  assert.equal(await page.evaluate('OVL_TEST.model().records[0].name'), 'Progress Note');
-  assert.equal(await page.evaluate("OVL_TEST.model().providers.some((p) => p.name === 'Lakeside Family Clinic')"), false);
+  assert.equal(await page.evaluate(() => OVL_TEST.model().records[0].name), 'Progress Note');
+  assert.equal(await page.evaluate(() => OVL_TEST.model().providers.some((p) => p.name === 'Lakeside Family Clinic')), false);
   assert.deepEqual(errors, []);
 });
 
@@ -130,7 +130,7 @@ test('hostile names and texts stay text through the chooser, the check screen, t
   await page.click('#rec-confirm button:text("Save To Medical Records")');
   await page.waitForSelector('#modal-body h2:text("Saved To Medical Records")');
   assert.equal(await injected(page), 0);
-  assert.equal(await page.evaluate('OVL_TEST.model().records[0].name'), HOSTILE);
+  assert.equal(await page.evaluate(() => OVL_TEST.model().records[0].name), HOSTILE);
 
   // Pasted text and a skipped file of that name.
   await openAddRecords(page);

@@ -1,8 +1,10 @@
 // A backup or restore cut short: the program closed while it makes a backup
-// stops and leaves no file behind; killed while it unpacks or applies a
-// restore, or before the page saves what it applied, it leaves the records as
-// they were, and its temporary files and the documents it put in place are
-// gone after the next start.
+// stops and leaves no file behind; killed while it writes one to the drive, it
+// leaves a work file there that the next backup removes; killed while it
+// unpacks or applies a restore, or before the page saves what it applied, it
+// leaves the records as they were, and its temporary files are gone after the
+// next start and the documents it put in place are out of the documents
+// folder (set aside, since they are newer than the records).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
@@ -77,6 +79,26 @@ test('closing the program while it makes a backup stops it and leaves no file', 
   await making;
 });
 
+test('a backup killed while it is written to the drive leaves nothing there after the next backup', async () => {
+  let program = await unlocked();
+  const state = JSON.stringify({ profiles: [{ id: 1, name: 'Ann Lee' }], householdData: { 1: { records: ids.map((id) => ({ file: `stored:${id}` })) } } });
+  const workFiles = () => entries(drive).filter((name) => name.startsWith('.ovlbackup-'));
+  assert.equal((await program.invoke('make_backup', { state, password: BACKUP_PASSWORD, hint: '' })).ok.documents, DOCUMENTS);
+  const saving = program.invoke('save_backup', { path: path.join(drive, 'killed.ovlbackup') }).catch(() => null);
+  await waitFor(() => workFiles().some((name) => fs.statSync(path.join(drive, name)).size > 0), 'the backup being written');
+  program.child.kill('SIGKILL');
+  await program.exited;
+  await saving;
+  assert.equal(workFiles().length, 1, 'the kill left its work file on the drive');
+
+  program = await unlocked();
+  assert.equal((await program.invoke('make_backup', { state, password: BACKUP_PASSWORD, hint: '' })).ok.documents, DOCUMENTS);
+  assert.equal((await program.invoke('save_backup', { path: backupFile })).ok, backupFile);
+  assert.deepEqual(workFiles(), []);
+  assert.ok(!entries(drive).includes('killed.ovlbackup'));
+  await program.stop();
+});
+
 test('a restore killed while it unpacks or applies, or before its save, leaves the records and their documents as they were after the next start', async () => {
   let program = await unlocked();
   const state = JSON.stringify({ profiles: [{ id: 1, name: 'Ann Lee' }], householdData: { 1: { records: ids.map((id) => ({ file: `stored:${id}` })) } } });
@@ -92,7 +114,7 @@ test('a restore killed while it unpacks or applies, or before its save, leaves t
     assert.deepEqual(storedRows(home), before, 'the records are as they were');
     assert.deepEqual(entries(privateFolder), [], 'no unpacked backup is left');
     assert.deepEqual(entries(documentsFolder), documentsBefore, 'only the documents the records name are left');
-    await waitFor(() => /^removed documents that no record names: \d+ files?, [\d.]+ MB$/m.test(program.stderr()), 'the removal logged');
+    await waitFor(() => /^set aside documents that no record names, stored after the newest save: \d+ files?, [\d.]+ MB, in /m.test(program.stderr()), 'the setting aside logged');
   };
   const killed = async (running) => {
     program.child.kill('SIGKILL');

@@ -19,16 +19,20 @@ const read = (B, pages) => {
 };
 const expected = papers.map(([, pages]) => read(readInNode, pages));
 
-// One line of page script (the window's channel takes one line a request).
-const readingBody = (pages) => `const B = OVL_BILLS; const text = ${JSON.stringify(pages)}.map((rows) => B.textFromWords(rows)).join('\\n\\n');`
-  + " const kind = B.classify(text); return { text, kind, reading: kind === 'eob' ? B.parseEob(text) : B.parseBill(text) };";
+// A question to the page (engines.mjs): a paper's word rows read.
+function readPaper(pages) {
+  const B = OVL_BILLS;
+  const text = pages.map((rows) => B.textFromWords(rows)).join('\n\n');
+  const kind = B.classify(text);
+  return { text, kind, reading: kind === 'eob' ? B.parseEob(text) : B.parseBill(text) };
+}
 
 test('node reads every fixture as an EOB or a bill', () => {
   assert.deepEqual(expected.map((paper) => paper.kind), ['eob', 'eob', 'bill', 'bill', 'bill', 'bill', 'eob', 'bill']);
 });
 
-const READY = "return typeof window.OVL_BILLS === 'object' && typeof window.OVL_PROVIDERS === 'object'";
-const questions = papers.map(([, pages]) => readingBody(pages));
+const READY = () => typeof window.OVL_BILLS === 'object' && typeof window.OVL_PROVIDERS === 'object';
+const questions = papers.map(([, pages]) => [readPaper, pages]);
 
 test('Chromium reads them as node does', async (t) => {
   const answers = await answersInChromium(t, READY, questions);

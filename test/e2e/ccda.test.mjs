@@ -26,8 +26,8 @@ const DOCUMENTS = [
 const readInNode = ccdaReader();
 const expected = DOCUMENTS.map(([name, text]) => readInNode(text, name));
 
-// One line of page script (the window's channel takes one line a request).
-const readingBody = (name, text) => `return OVL_CCDA.parseCcda(${JSON.stringify(text)}, ${JSON.stringify(name)});`;
+// A question to the page (engines.mjs): the reader on a document's text.
+const reading = (name, text) => [(document) => OVL_CCDA.parseCcda(document.text, document.name), { name, text }];
 
 test('node reads the three exports and the fragments, and refuses the rest', () => {
   assert.equal(expected.filter(Boolean).length, 10);
@@ -39,19 +39,19 @@ test('node reads the three exports and the fragments, and refuses the rest', () 
 // parser makes of them.
 const BIG_TABLE = ccd({ sections: section('11450-4', 'Problems', '<table><thead><tr><th>Problem</th><th>Status</th></tr></thead><tbody>ROWS</tbody></table>') });
 const LARGE = [
-  ['200,000 rows', `const text = ${JSON.stringify(BIG_TABLE)}.replace('ROWS', '<tr><td>Asthma</td><td>Active</td></tr>'.repeat(200000));`
-    + " return OVL_CCDA.parseCcda(text, 'big.xml').sections[0].tables[0].rows.length;", 200000],
+  ['200,000 rows', [(table) => OVL_CCDA.parseCcda(table.replace('ROWS', '<tr><td>Asthma</td><td>Active</td></tr>'.repeat(200000)), 'big.xml')
+    .sections[0].tables[0].rows.length, BIG_TABLE], 200000],
   ...[
     ['doctype.xml', REFUSED_TEXTS[1][1], 'a document type or entity declaration (<!DOCTYPE or <!ENTITY)'],
     ['nul.xml', ccd().replace('<title>Visit Summary', '<title>Visit&#0; Summary'), 'a reference to the null character (&#0;)'],
     ['deep.xml', ccd({ sections: section('11450-4', 'Problems', `${'<content>'.repeat(5000)}x${'</content>'.repeat(5000)}`) }), 'elements nested more than 256 levels deep'],
   ].map(([name, text, reason]) => [name,
-    `return OVL_CCDA.readFiles([new File([${JSON.stringify(text)}], ${JSON.stringify(name)})]).then(() => 'read', (error) => error.message);`,
+    [(file) => OVL_CCDA.readFiles([new File([file.text], file.name)]).then(() => 'read', (error) => error.message), { name, text }],
     `This file (${name}) contains parts Ovalune doesn't read for safety: ${reason}. Portal downloads don't need them. Download the file from the patient portal again, then add the new copy.`]),
 ];
 
-const READY = "return typeof window.OVL_CCDA === 'object'";
-const questions = [...DOCUMENTS.map(([name, text]) => readingBody(name, text)), ...LARGE.map(([, question]) => question)];
+const READY = () => typeof window.OVL_CCDA === 'object';
+const questions = [...DOCUMENTS.map(([name, text]) => reading(name, text)), ...LARGE.map(([, question]) => question)];
 
 function sameAsNode(answers) {
   DOCUMENTS.forEach(([name], index) => assert.deepEqual(answers[index], expected[index], name));

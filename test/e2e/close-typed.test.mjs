@@ -110,7 +110,7 @@ test('in the browser shell, closing the tab over typing asks through the browser
     await program.invoke('set_password', { password: 'river stone', hint: '' });
     plantPatients(program.home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }]);
     const { page, errors } = await openOnPatients(browser, program);
-    await page.evaluate("OVL_TEST.act('add-appointment')");
+    await page.evaluate(() => OVL_TEST.act('add-appointment'));
     await page.type('#demo-form [name="type"]', 'Checkup');
     const asked = new Promise((resolve) => {
       page.once('dialog', (dialog) => {
@@ -126,13 +126,13 @@ test('in the browser shell, closing the tab over typing asks through the browser
     // The menu's Close (out of reach while a dialog is open) asks the same
     // question over a typed form: the page's close, which the window's close
     // button runs too.
-    await page.evaluate("OVL_TEST.act('add-appointment')");
+    await page.evaluate(() => OVL_TEST.act('add-appointment'));
     await page.type('#demo-form [name="type"]', 'Checkup');
-    await page.evaluate('closeApp()');
+    await page.evaluate(() => closeApp());
     await page.waitForSelector('#modal-body > .close-ask');
     await page.click('#modal-body > .close-ask [data-action="close-ask-keep"]');
     assert.equal(await page.inputValue('#demo-form [name="type"]'), 'Checkup');
-    await page.evaluate('closeApp()');
+    await page.evaluate(() => closeApp());
     await page.click('#modal-body > .close-ask [data-action="close-ask-throw"]');
     assert.equal((await program.exited).code, 0);
     await page.waitForSelector('#ovl-closed');

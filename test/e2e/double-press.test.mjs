@@ -41,16 +41,16 @@ test('"Save To Medical Records" pressed twice stores the paper once and offers t
 
 test('a record form and the entry form pressed twice save once', async () => {
   const { page, errors } = await openOnPatients(running.browser, running.program);
-  const before = await page.evaluate('D.profiles.length');
-  await page.evaluate("handleAction('add-profile', document.body)");
+  const before = await page.evaluate(() => D.profiles.length);
+  await page.evaluate(() => handleAction('add-profile', document.body));
   await page.fill('#modal-body [name="name"]', 'Bea Lee');
   await page.dblclick('#modal-body button[type="submit"]');
   await page.waitForFunction((n) => D.profiles.length > n, before);
   await page.waitForTimeout(300);
-  assert.equal(await page.evaluate('D.profiles.length'), before + 1);
+  assert.equal(await page.evaluate(() => D.profiles.length), before + 1);
   // The second click neither saved again nor closed what the first one showed.
   assert.match(await page.textContent('#modal-body'), /Bea Lee was added/);
-  await page.evaluate('closeModal()');
+  await page.evaluate(() => closeModal());
 
   const lines = await count(page, 'encounters');
   const heard = (value) => ({ value, heard: value });

@@ -122,7 +122,7 @@ test('a first patient is added from the first-run screen, survives a restart, an
   await program.stop();
 });
 
-test('a stored row that is not JSON shows only the load-error card and the database stays as it was', async () => {
+test('a stored row that is not JSON: the load-error card, the damaged file named over it, and the database stays as it was', async () => {
   const program = await startProgram();
   await program.invoke('set_password', { password: PASSWORD, hint: '' });
   await program.invoke('lock');
@@ -136,15 +136,18 @@ test('a stored row that is not JSON shows only the load-error card and the datab
   await page.waitForSelector('#content h3:text("Ovalune could not open your records")');
   assert.equal(await page.locator('#content > *').count(), 1, 'the card alone');
   const detail = await text(page, '#content .muted');
-  assert.match(detail, /^Technical detail: .*household:1/);
-  assert.equal(/[<>&]/.test(await page.locator('#content .muted').innerHTML()), false);
+  assert.equal(detail, 'Technical detail: The stored row "household:1" could not be read: its text is not valid JSON.');
   assert.equal(await page.locator('#nav').innerHTML(), '', 'no menu');
   assert.equal(await page.locator('.sidebar-footer').innerHTML(), '', 'no footer');
+  // After the failure the page asks what is wrong: the file is damaged, and
+  // with no daily copy it can be set aside.
+  await page.waitForSelector('#ovl-auth h2:text("Your Records File Is Damaged")');
+  assert.match(await text(page, '#ovl-auth'), /Technical detail: A saved record could not be read: its text in the records file is damaged\./);
+  assert.doesNotMatch(await text(page, '#ovl-auth'), /Ann/);
   // The frame's buttons do nothing, and nothing is ever written.
-  await page.click('.topbar [data-action="quick-add"]');
+  await page.evaluate(() => document.querySelector('.topbar [data-action="quick-add"]').click());
   assert.equal(await page.locator('#modal[open]').count(), 0);
   await page.waitForTimeout(3500);
-  // After the failure the page asks what is wrong: the file itself is whole.
   assert.deepEqual(sent, ['records_problem', 'auth_status', 'unlock', 'load_state', 'records_problem']);
   assert.deepEqual(storedRows(program.home), rows);
   await page.context().close();

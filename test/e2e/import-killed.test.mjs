@@ -1,6 +1,7 @@
 // A portal download whose import is killed: the files it had stored for
-// records it never saved are gone after the next start, and the files of an
-// import that was saved stay.
+// records it never saved are set aside at the next start in a folder of their
+// own (never deleted: the records may be what was lost), the page says so,
+// and the files of an import that was saved stay.
 import { after, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -22,6 +23,8 @@ after(() => {
 });
 
 const entries = () => (fs.existsSync(documents) ? fs.readdirSync(documents).sort() : []);
+// The folders of documents set aside, oldest first.
+const setAside = () => fs.readdirSync(dataFolder(home)).filter((name) => name.startsWith('documents-no-record-names-')).sort();
 
 // The shared nested export with three printable PDFs beside it: four files to store.
 async function downloadFile() {
@@ -46,6 +49,11 @@ async function opened(first = false) {
     await passRightsScreen(page);
     await page.waitForSelector('#ovl-save-status[data-state="saved"]');
   } else {
+    // After a killed import the page first says what was set aside.
+    await page.waitForSelector('#ovl-auth input[name="p"], #ovl-auth h2:text("Your Newest Changes May Be Lost")');
+    if (await page.locator('#ovl-auth h2:text("Your Newest Changes May Be Lost")').count()) {
+      await page.click('#ovl-auth form[data-screen="keep-records"] button[type="submit"]');
+    }
     await page.fill('input[name="p"]', PASSWORD);
     await page.click('#ovl-auth form button[type="submit"]');
   }
@@ -60,7 +68,7 @@ async function pickDownload(page, file) {
   await page.waitForSelector('#modal-body h2:text("Ready To Import")');
 }
 
-test('an import killed after storing some or all of its files leaves none of them after the next start', async () => {
+test('an import killed after storing some or all of its files has them set aside at the next start, and said so', async () => {
   const file = await downloadFile();
   const first = await opened(true);
   await first.page.context().close();
@@ -88,9 +96,17 @@ test('an import killed after storing some or all of its files leaves none of the
     await page.context().close();
     assert.equal(entries().length, point.left, `killed at ${point.command} ${point.at}`);
 
+    const folders = setAside();
     const next = await startProgram(home);
     assert.deepEqual(entries(), [], `after the kill at ${point.command} ${point.at}`);
+    const made = setAside().filter((name) => !folders.includes(name));
+    assert.equal(made.length, 1);
+    assert.equal(fs.readdirSync(path.join(dataFolder(home), made[0])).length, point.left);
+    assert.match(next.stderr(), /set aside documents that no record names, stored after the newest save: /);
     assert.deepEqual(storedRows(home), before);
+    const problem = (await next.invoke('records_problem')).ok;
+    assert.equal(problem.kind, 'lost');
+    assert.ok(problem.documents.includes(made[0]));
     await next.stop();
   }
 

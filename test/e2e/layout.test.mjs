@@ -37,13 +37,13 @@ for (const [width, height] of SIZES) {
     const found = {};
     for (const id of SHOWING_RECORDS) {
       await page.evaluate((pageId) => render(pageId, { top: true }), id);
-      found[id] = await page.evaluate(`(${layoutProblems})('#content')`);
+      found[id] = await page.evaluate(layoutProblems, '#content');
     }
     await page.evaluate(() => {
       showHouseholdLedger(true);
       render('ledger');
     });
-    found.household = await page.evaluate(`(${layoutProblems})('#content')`);
+    found.household = await page.evaluate(layoutProblems, '#content');
     for (const [id, problems] of Object.entries(found)) assert.deepEqual(problems, [], id);
     assert.deepEqual(errors, []);
     await page.context().close();
@@ -61,7 +61,7 @@ for (const [width, height] of SIZES) {
       .map((field) => Math.round(field.getBoundingClientRect().left))));
     assert.ok(rows.length >= 2, `${rows.length} rows`);
     for (const row of rows) assert.deepEqual(row, rows[0]);
-    assert.deepEqual(await page.evaluate(`(${layoutProblems})('#modal')`), []);
+    assert.deepEqual(await page.evaluate(layoutProblems, '#modal'), []);
     assert.deepEqual(errors, []);
     await page.context().close();
   });

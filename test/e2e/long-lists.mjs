@@ -42,9 +42,11 @@ export async function scrollToLastRow(selector = '#content table[aria-rowcount]'
 
 // Puts a text into the Search box, one input event (null: what was typed
 // stays); once the search is done (a long list whose rows' texts are still
-// being made says "Searching…"), answers what the long list (the page's first
-// table unless chosen) shows.
-export async function searchFor(text, selector = '#content table[aria-rowcount]') {
+// being made says "Searching…"), answers what the long list shows: the page's
+// first, or with { text, selector } the one chosen (a function of page script
+// takes one value, as Playwright passes it).
+export async function searchFor(query) {
+  const { text, selector = '#content table[aria-rowcount]' } = query !== null && typeof query === 'object' ? query : { text: query };
   const box = document.getElementById('screen-search');
   if (text !== null) {
     box.value = text;

@@ -181,22 +181,22 @@ test('a Health Summary table of 5,000 results: closed it draws few rows; opened,
   assert.ok(flagged.length > 0 && flagged.every((text) => / \(H\)$/.test(text)), flagged.join(', '));
 
   for (const [needle, count] of [['test 0499', 10], ['mg/dl (h)', 500], ['no such result', 0]]) {
-    const found = await page.evaluate(`(${searchFor})(${JSON.stringify(needle)}, ${JSON.stringify(RESULTS_TABLE)})`);
+    const found = await page.evaluate(searchFor, { text: needle, selector: RESULTS_TABLE });
     assert.deepEqual([found.count, found.rows], [`${count} Matching Items`, count], needle);
   }
-  assert.equal((await page.evaluate(`(${searchFor})('', ${JSON.stringify(RESULTS_TABLE)})`)).rows, 5000);
+  assert.equal((await page.evaluate(searchFor, { text: '', selector: RESULTS_TABLE })).rows, 5000);
 
   // Searched while closed, then opened at the top: the rows found are there; cleared, the first rows.
   await card.locator('summary').click();
   assert.equal(await card.evaluate((details) => details.open), false);
-  const closedFound = await page.evaluate(`(${searchFor})('test 0499', ${JSON.stringify(RESULTS_TABLE)})`);
+  const closedFound = await page.evaluate(searchFor, { text: 'test 0499', selector: RESULTS_TABLE });
   assert.deepEqual([closedFound.count, closedFound.rows], ['10 Matching Items', 10]);
   await page.evaluate(() => window.scrollTo(0, 0));
   await card.locator('summary').click();
   await page.evaluate(nextFrame);
   const shownRows = await page.locator(`${RESULTS_TABLE} tbody tr`).allTextContents();
   assert.deepEqual(shownRows.map((text) => text.match(/Test \d{5}/)[0]), Array.from({ length: 10 }, (_, i) => `Test 0499${i}`));
-  await page.evaluate(`(${searchFor})('', ${JSON.stringify(RESULTS_TABLE)})`);
+  await page.evaluate(searchFor, { text: '', selector: RESULTS_TABLE });
   const top = await page.locator(`${RESULTS_TABLE} tbody tr:first-child`).evaluate((row) => [row.getAttribute('aria-rowindex'), row.getBoundingClientRect().top < window.innerHeight]);
   assert.deepEqual(top, ['2', true]);
   assert.deepEqual(errors, []);

@@ -5,7 +5,11 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
-import { keyedAnswerTime, keylessFetchers, largestPageFile, medianAnswerTime } from './keyless-load.mjs';
+import http from 'node:http';
+import {
+  keyedAnswerTime, keyedSaveTime, keylessFetchers, largestPageFile, median, medianAnswerTime, pacedKeyedTimes,
+  reconnectingTricklers,
+} from './keyless-load.mjs';
 import { dataFolder, startProgram } from './program.mjs';
 
 let program;
@@ -93,7 +97,13 @@ test('a body whose framing is wrong runs nothing; text that is not UTF-8 gets a 
     method: 'POST', body: notUtf8, headers: { 'X-Ovl-Key': program.key, 'Content-Type': 'application/json' },
   });
   assert.equal(reply.status, 400);
-  assert.match((await reply.json()).err, /^The request was not JSON: /);
+  // In the page's words, never the reader's ("[json.exception.parse_error.101]").
+  assert.deepEqual(await reply.json(), { err: 'The request could not be read, so nothing was done.' });
+  const notJson = await fetch(`${program.origin}ipc/records_problem`, {
+    method: 'POST', body: 'not json', headers: { 'X-Ovl-Key': program.key, 'Content-Type': 'application/json' },
+  });
+  assert.deepEqual(await notJson.json(), { err: 'The request could not be read, so nothing was done.' });
+  assert.deepEqual(await program.invoke('recover_records', { copy: 123 }), { err: 'That daily copy can no longer be opened. Nothing was changed.' });
   const name = await fetch(`${program.origin}ipc/%FF%FE`, { method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key } });
   assert.deepEqual(await name.json(), { err: 'Command \ufffd\ufffd not found' });
 
@@ -162,5 +172,37 @@ test('eight keyless clients fetching the largest page file over and over hold up
     assert.ok(busy < 5 * idle + 20, `${Math.round(busy)} ms a command while the file is fetched, ${Math.round(idle)} ms idle`);
   } finally {
     await fetchers.stop();
+  }
+});
+
+// The open tab's saves go on the connection it keeps; a new tab's first
+// command comes on a new one. Both are served first, whatever 1,200 clients
+// without the key do that trickle their heads and come back at once whenever
+// they are closed (bench/loopback-load.mjs prints the figures).
+test('keyed saves and new keyed connections stay within twice their idle time while 1,200 keyless clients trickle and reconnect', async () => {
+  const { ok: status } = await program.invoke('auth_status');
+  if (!status.has_password) await program.invoke('set_password', { password: 'secret-one', hint: '' });
+  else if (!status.unlocked) await program.invoke('unlock', { password: 'secret-one' });
+  const tab = new http.Agent({ keepAlive: true, maxSockets: 1 });
+  try {
+    await keyedSaveTime(program, tab);
+    const idle = await pacedKeyedTimes(program, tab, async (n) => n >= 60);
+    const load = await reconnectingTricklers(program.port, 1200);
+    let busy;
+    try {
+      // Until every one of them has been cut off and come back at least once.
+      busy = await pacedKeyedTimes(program, tab, async (n) => n >= 60 && (await load.closed()) >= 1200);
+    } finally {
+      await load.stop();
+    }
+    // Twice the idle time is the goal; a few milliseconds more keep a loaded
+    // two-core machine's noise out of it (before, the tab's connection was
+    // cut, and a new one waited over forty times its idle time).
+    for (const what of ['saves', 'fresh']) {
+      const [was, is] = [median(idle[what]), median(busy[what])];
+      assert.ok(is <= 2 * was + 5, `${what}: ${is.toFixed(1)} ms under load, ${was.toFixed(1)} ms idle`);
+    }
+  } finally {
+    tab.destroy();
   }
 });

@@ -30,16 +30,22 @@ const PAPERS = {
   'benefits letter': sharedPdf('va_benefits_letter_iText.pdf'),
 };
 
-// One line of page script: the three readers on the paper's bytes, each settled.
-const readingBody = (bytes) => `const bytes = Uint8Array.from(atob('${Buffer.from(bytes).toString('base64')}'), (c) => c.charCodeAt(0));`
-  + ' const settle = (promise) => promise.then((value) => ({ value }), (error) => ({ error: String(error && error.name) }));'
-  + ' return Promise.all([settle(pdfText(bytes)), settle(pdfPagesByPosition(bytes)), settle(pdfFormFields(bytes))])'
-  + '.then(([text, pages, boxes]) => JSON.parse(JSON.stringify({ text, pages, boxes })));';
+// Questions to the page (engines.mjs), on a paper's bytes in base64: the
+// three readers, each settled.
+function readThree(base64) {
+  const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  const settle = (promise) => promise.then((value) => ({ value }), (error) => ({ error: String(error && error.name) }));
+  return Promise.all([settle(pdfText(bytes)), settle(pdfPagesByPosition(bytes)), settle(pdfFormFields(bytes))])
+    .then(([text, pages, boxes]) => JSON.parse(JSON.stringify({ text, pages, boxes })));
+}
+const reading = (bytes) => [readThree, Buffer.from(bytes).toString('base64')];
 
 // The statement through pdfText and its reader, the EOBs through pdfPagesByPosition and theirs.
-const printedValuesBody = (name, bytes) => (name === 'statement'
-  ? `return pdfText(Uint8Array.from(atob('${Buffer.from(bytes).toString('base64')}'), (c) => c.charCodeAt(0))).then((text) => JSON.parse(JSON.stringify(OVL_STATEMENT.read(text))));`
-  : `return pdfPagesByPosition(Uint8Array.from(atob('${Buffer.from(bytes).toString('base64')}'), (c) => c.charCodeAt(0))).then((pages) => JSON.parse(JSON.stringify(OVL_BILLS.parseEob(pages.join('\\n\\n')))));`);
+const statementValues = (base64) => pdfText(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)))
+  .then((text) => JSON.parse(JSON.stringify(OVL_STATEMENT.read(text))));
+const eobValues = (base64) => pdfPagesByPosition(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)))
+  .then((pages) => JSON.parse(JSON.stringify(OVL_BILLS.parseEob(pages.join('\n\n')))));
+const printedValues = (name, bytes) => [name === 'statement' ? statementValues : eobValues, Buffer.from(bytes).toString('base64')];
 const PRINTED = ['statement', 'eob-multi-claim', 'eob-summary'];
 
 const node = pdfReaders();
@@ -59,10 +65,10 @@ const printedInNode = [
   }),
 ];
 
-const READY = "return typeof pdfText === 'function' && typeof window.OVL_BILLS === 'object' && typeof window.OVL_STATEMENT === 'object'";
+const READY = () => typeof pdfText === 'function' && typeof window.OVL_BILLS === 'object' && typeof window.OVL_STATEMENT === 'object';
 const questions = [
-  ...Object.values(PAPERS).map(readingBody),
-  ...PRINTED.map((name) => printedValuesBody(name, PAPERS[name])),
+  ...Object.values(PAPERS).map(reading),
+  ...PRINTED.map((name) => printedValues(name, PAPERS[name])),
 ];
 
 function checkAnswers(answers) {

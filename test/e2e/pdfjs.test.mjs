@@ -13,11 +13,11 @@ const shared = sharedBrowser();
 const WORDS = ['Sunrise Family Medicine', 'Office visit on 2026-03-02'];
 const pdfBase64 = async () => (await textPdf([WORDS, ['Second page']])).toString('base64');
 
-// Run in the page (the window's channel takes it as one line, so no line
-// comments inside): the first page's words, how many dark pixels painting it
+// A function of page script (the window's channel takes its source as one
+// line, so no line comments inside): the first page's words, how many dark pixels painting it
 // left in its top part, where "Page 1 of 2" stands in large type, and its
 // fonts whose data could not be had (pdf.js then draws a stand-in).
-const READ_AND_PAINT = `async (base64) => {
+const READ_AND_PAINT = async (base64) => {
   const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
   const doc = await openPdf(bytes);
   const page = await doc.getPage(1);
@@ -37,7 +37,7 @@ const READ_AND_PAINT = `async (base64) => {
   const pages = doc.numPages;
   await doc.destroy();
   return { pages, words, dark, fonts: fonts.size, missing, shared: (await loadPdfjs()) === (await loadPdfjs()) };
-}`;
+};
 
 function checkRead(result) {
   assert.equal(result.pages, 2);
@@ -60,7 +60,7 @@ test("in Chromium, pdf.js loads from the page, reads a page's words and paints a
   const failed = await page.evaluate(() => loadPdfjs().then(() => 'loaded', () => 'failed'));
   assert.equal(failed, 'failed');
 
-  checkRead(await page.evaluate(`(${READ_AND_PAINT})(${JSON.stringify(await pdfBase64())})`));
+  checkRead(await page.evaluate(READ_AND_PAINT, await pdfBase64()));
   assert.ok(fetched.includes('/vendor/pdfjs/pdf.worker.min.js'), "the worker came from the page's folder");
   assert.ok(fetched.some((p) => p.startsWith('/vendor/pdfjs/standard_fonts/')), `no standard font was fetched: ${fetched}`);
   assert.ok(!fetched.some((p) => /sandbox/.test(p)), 'the scripting sandbox was loaded');

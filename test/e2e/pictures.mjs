@@ -55,10 +55,12 @@ export function makePictures() {
 
 export const base64Of = (file) => fs.readFileSync(file).toString('base64');
 
-// Run in the page (one line for the window's channel): the TIFF converted,
+// Functions of page script: Chromium is given them as they are, the window's
+// channel their source on one line (so they hold no line comment).
+// The TIFF converted,
 // as the result PNG's size and how many pages were decoded; or the failure's
 // message.
-export const CONVERT_TIFF = `async (base64) => {
+export const CONVERT_TIFF = async (base64) => {
   const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
   const UTIF = await loadTiff();
   const decode = UTIF.decodeImage;
@@ -73,10 +75,10 @@ export const CONVERT_TIFF = `async (base64) => {
   } finally {
     UTIF.decodeImage = decode;
   }
-}`;
+};
 
 // The colour at the middle of the given rows of a converted TIFF.
-export const TIFF_ROWS = `async (base64, rows) => {
+export const TIFF_ROWS = async ({ base64, rows }) => {
   const png = await tiffPages(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
   const bitmap = await createImageBitmap(new Blob([png], { type: 'image/png' }));
   const canvas = document.createElement('canvas');
@@ -85,10 +87,10 @@ export const TIFF_ROWS = `async (base64, rows) => {
   const context = canvas.getContext('2d');
   context.drawImage(bitmap, 0, 0);
   return rows.map((y) => Array.from(context.getImageData(Math.floor(bitmap.width / 2), y, 1, 1).data.slice(0, 3)));
-}`;
+};
 
 // An iPhone photo converted: the JPEG's size, or the failure's message.
-export const CONVERT_HEIC = `async (base64) => {
+export const CONVERT_HEIC = async (base64) => {
   try {
     const jpeg = await heicToJpeg(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
     const bitmap = await createImageBitmap(new Blob([jpeg], { type: 'image/jpeg' }));
@@ -96,13 +98,13 @@ export const CONVERT_HEIC = `async (base64) => {
   } catch (error) {
     return { error: error.message };
   }
-}`;
+};
 
-// Run in the page (one line for the window's channel): a TIFF picked in Add
+// A TIFF picked in Add
 // Records and opened beside the Other form, then attached again from inside
 // the form, its name changed, after a box was typed in. What each showed, and
 // whether the form and what was typed stayed.
-export const TIFF_THROUGH_PAGE = `async (base64) => {
+export const TIFF_THROUGH_PAGE = async (base64) => {
   const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
   const pick = (input, name) => {
     const files = new DataTransfer();
@@ -120,7 +122,7 @@ export const TIFF_THROUGH_PAGE = `async (base64) => {
   const shown = () => (document.querySelector('#entry-paper-view') || {}).textContent || '';
   OVL_TEST.act('import-records', document.body);
   pick(document.getElementById('ccda-file'), 'fax.tif');
-  const chooser = await until(() => /What Are You Entering\\?fax\\.tif/.test(document.getElementById('modal-body').textContent));
+  const chooser = await until(() => /What Are You Entering\?fax\.tif/.test(document.getElementById('modal-body').textContent));
   document.querySelector('#modal-body [data-action="entry-start"][data-tpl="other"]').click();
   await until(() => /can't be shown/.test(shown()));
   const fromBatch = shown();
@@ -128,10 +130,10 @@ export const TIFF_THROUGH_PAGE = `async (base64) => {
   label.value = 'Fax cover';
   label.dispatchEvent(new Event('change', { bubbles: true }));
   pick(document.getElementById('entry-paper'), 'again.tiff');
-  await until(() => /again\\.tiff/.test(document.querySelector('.entry-paper-head').textContent) && /can't be shown/.test(shown()));
+  await until(() => /again\.tiff/.test(document.querySelector('.entry-paper-head').textContent) && /can't be shown/.test(shown()));
   return {
     chooser, fromBatch, fromForm: shown(),
     form: Boolean(document.getElementById('entry-root')),
     typed: document.querySelector('#entry-form [data-free-field="label"]').value,
   };
-}`;
+};

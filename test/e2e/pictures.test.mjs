@@ -31,10 +31,10 @@ const GREY = [221, 221, 221];
 
 test('TIFFs in Chromium: pages stacked at 1,700 pixels with grey bands, 15 pages kept, Deflate read, a huge page never decoded', async () => {
   const { page, errors } = await openOnPatients(browser, program);
-  const convert = (file) => page.evaluate(`(${CONVERT_TIFF})(${JSON.stringify(base64Of(file))})`);
+  const convert = (file) => page.evaluate(CONVERT_TIFF, base64Of(file));
   // 2,550-pixel pages scaled to 1,700: 330 rows become 220, each followed by 20 grey rows.
   assert.deepEqual(await convert(pictures.three), { width: 1700, height: 3 * 240, png: true, decoded: 3 });
-  const rows = await page.evaluate(`(${TIFF_ROWS})(${JSON.stringify(base64Of(pictures.three))}, [10, 219, 220, 239, 240, 250, 719])`);
+  const rows = await page.evaluate(TIFF_ROWS, { base64: base64Of(pictures.three), rows: [10, 219, 220, 239, 240, 250, 719] });
   assert.deepEqual(rows, [[255, 255, 255], [255, 255, 255], GREY, GREY, [0, 0, 0], [0, 0, 0], GREY]);
   // An 800 and a 2,400 pixel page: both at 1,700.
   assert.deepEqual(await convert(pictures.mixed), { width: 1700, height: 850 + 20 + 425 + 20, png: true, decoded: 2 });
@@ -43,7 +43,7 @@ test('TIFFs in Chromium: pages stacked at 1,700 pixels with grey bands, 15 pages
   // The page declaring 60,000 by 60,000 pixels is skipped before it is decoded.
   assert.deepEqual(await convert(pictures.huge), { width: 100, height: 120, png: true, decoded: 1 });
   const hugeOnly = Buffer.from(base64Of(pictures.huge), 'base64');
-  assert.deepEqual(await page.evaluate(`(${CONVERT_TIFF})(${JSON.stringify(hugeOnly.subarray(0, 600).toString('base64'))})`),
+  assert.deepEqual(await page.evaluate(CONVERT_TIFF, hugeOnly.subarray(0, 600).toString('base64')),
     { error: 'This TIFF picture could not be opened.', decoded: 0 });
   assert.deepEqual(errors, []);
 });
@@ -61,15 +61,15 @@ const LOOP_REFUSED = {
 test('a TIFF whose next-page offset is its own, in Chromium: refused at once, through Add Records and Attach The Paper', async () => {
   const { page, errors } = await openOnPatients(browser, program);
   const loop = selfLoopTiff().toString('base64');
-  assert.deepEqual(await page.evaluate(`(${CONVERT_TIFF})(${JSON.stringify(loop)})`), { error: 'This TIFF picture could not be opened.', decoded: 0 });
-  assert.deepEqual(await page.evaluate(`(${TIFF_THROUGH_PAGE})(${JSON.stringify(loop)})`), LOOP_REFUSED);
+  assert.deepEqual(await page.evaluate(CONVERT_TIFF, loop), { error: 'This TIFF picture could not be opened.', decoded: 0 });
+  assert.deepEqual(await page.evaluate(TIFF_THROUGH_PAGE, loop), LOOP_REFUSED);
   assert.deepEqual(errors, []);
 });
 
 test('iPhone photos in Chromium: .HEIC and .heif become JPEGs; with the reader blocked every photo fails alike until reload and is stored as picked', async () => {
   const { page, errors } = await openOnPatients(browser, program);
   for (const file of [pictures.heic, pictures.heif]) {
-    assert.deepEqual(await page.evaluate(`(${CONVERT_HEIC})(${JSON.stringify(base64Of(file))})`), { jpeg: true, width: 320, height: 240 });
+    assert.deepEqual(await page.evaluate(CONVERT_HEIC, base64Of(file)), { jpeg: true, width: 320, height: 240 });
   }
   assert.deepEqual(errors, []);
 
@@ -82,11 +82,11 @@ test('iPhone photos in Chromium: .HEIC and .heif become JPEGs; with the reader b
   await blocked.goto(program.url);
   await blocked.waitForSelector('#patient-select');
   for (let i = 0; i < 2; i += 1) {
-    assert.deepEqual(await blocked.evaluate(`(${CONVERT_HEIC})(${JSON.stringify(base64Of(pictures.heic))})`), { error: 'The iPhone photo reader could not load.' });
+    assert.deepEqual(await blocked.evaluate(CONVERT_HEIC, base64Of(pictures.heic)), { error: 'The iPhone photo reader could not load.' });
   }
   assert.equal(asked, 1, 'the reader is asked for once per page load');
   // Through Add Records the photo is stored as it was picked.
-  await blocked.evaluate("OVL_TEST.act('import-records', document.body)");
+  await blocked.evaluate(() => OVL_TEST.act('import-records', document.body));
   await blocked.setInputFiles('#ccda-file', pictures.heic);
   await blocked.click('#modal-body [data-action="entry-as-record"]');
   await blocked.waitForSelector('#rec-confirm');
@@ -94,15 +94,15 @@ test('iPhone photos in Chromium: .HEIC and .heif become JPEGs; with the reader b
   assert.match(await blocked.textContent('#modal-body'), /Fill this in from the picture/);
   await blocked.click('#rec-confirm button[type="submit"]');
   await blocked.waitForSelector('#modal-body h2:text("Saved To Medical Records")');
-  const record = await blocked.evaluate('OVL_TEST.model().records[0]');
+  const record = await blocked.evaluate(() => OVL_TEST.model().records[0]);
   assert.deepEqual([record.fileName, record.name], ['IMG_0001.HEIC', 'IMG 0001']);
   assert.match(record.file, /^stored:.*IMG_0001\.HEIC$/);
 });
 
 test('a .jpg and a TIFF through Add Records: shown to be read, stored, then shown in an image from an object address', async () => {
   const { page, errors } = await openOnPatients(browser, program);
-  await page.evaluate("OVL_TEST.act('import-records', document.body)");
-  const before = await page.evaluate('OVL_TEST.model().records.length');
+  await page.evaluate(() => OVL_TEST.act('import-records', document.body));
+  const before = await page.evaluate(() => OVL_TEST.model().records.length);
   await page.setInputFiles('#ccda-file', [pictures.jpg, pictures.three]);
   for (let i = 0; i < 2; i += 1) {
     await page.click('#modal-body [data-action="entry-as-record"]');
@@ -114,10 +114,10 @@ test('a .jpg and a TIFF through Add Records: shown to be read, stored, then show
     await page.waitForFunction((n) => OVL_TEST.model().records.length === n, before + i + 1);
   }
   await page.waitForSelector('#modal-body h2:text("Saved To Medical Records")');
-  const names = await page.evaluate('OVL_TEST.model().records.map((r) => r.fileName).sort()');
+  const names = await page.evaluate(() => OVL_TEST.model().records.map((r) => r.fileName).sort());
   assert.ok(names.includes('photo.jpg') && names.includes('three.png'), names.join(', '));
-  const ref = await page.evaluate("OVL_TEST.model().records.find((r) => r.fileName === 'photo.jpg').file");
-  await page.evaluate(`openStoredDoc(${JSON.stringify(ref)}, 'photo.jpg')`);
+  const ref = await page.evaluate(() => OVL_TEST.model().records.find((r) => r.fileName === 'photo.jpg').file);
+  await page.evaluate((stored) => openStoredDoc(stored, 'photo.jpg'), ref);
   await page.waitForSelector('#pdf-pages img.viewer-picture');
   const shown = await page.evaluate(() => {
     const image = document.querySelector('#pdf-pages img');

@@ -99,18 +99,20 @@ test('hostile names, subjects, notes, error texts and Health Summary cells stay 
   }));
   const clean = { pwned: false, images: 0, handlers: 0, undo: 0 };
   const views = [
-    ['records', "render('records')"], ['appeals', "render('appeals')"], ['ledger', "render('ledger')"],
-    ['dashboard', "render('dashboard')"], ['line', "render('dashboard'); encounterDetail(1)"], ['communication', 'commDetail(0)'],
-    ['record text', "viewRecordText('r1')"], ['visit', "visitView('2026-02-01')"], ['repair', 'repairPreview()'],
+    ['records', () => render('records')], ['appeals', () => render('appeals')], ['ledger', () => render('ledger')],
+    ['dashboard', () => render('dashboard')], ['line', () => { render('dashboard'); encounterDetail(1); }],
+    ['communication', () => commDetail(0)], ['record text', () => viewRecordText('r1')],
+    ['visit', () => visitView('2026-02-01')], ['repair', () => repairPreview()],
   ];
-  for (const [name, code] of views) {
-    await page.evaluate(`closeModal(); ${code}`);
+  for (const [name, show] of views) {
+    await page.evaluate(() => closeModal());
+    await page.evaluate(show);
     assert.deepEqual(await injected(), clean, name);
   }
-  await page.evaluate("viewRecordText('r1')");
+  await page.evaluate(() => viewRecordText('r1'));
   assert.equal(await page.textContent('#modal-body .notes-box'), `${HOSTILE}\n${HOSTILE} (H)`, 'shown as text');
 
-  await page.evaluate("closeModal(); render('health')");
+  await page.evaluate(() => { closeModal(); render('health'); });
   assert.deepEqual(await injected(), { ...clean, undo: 1 }, 'health: only the one Undo the page drew');
   assert.equal(await page.locator('#content td.flag').count(), 2);
 

@@ -1,12 +1,13 @@
 // In the window too: every way out leaves ovalune.db alone holding every
-// saved row (the title bar's close button, SIGTERM), and a damaged records
-// file is named and the newest whole snapshot opened in its place.
+// saved row (the title bar's close button, SIGTERM, SIGHUP, the X display
+// ending), and a damaged records file is named and the newest whole snapshot
+// opened in its place.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { BINARY, dataFolder } from './program.mjs';
-import { fileAlone, householdWithSnapshot } from './records.mjs';
+import { fileAlone, householdWithSnapshot, SNAPSHOT_SHOWN } from './records.mjs';
 import { startWindow, windowWithPatient } from './window.mjs';
 
 // The program itself under xvfb-run and its session bus, found by its data folder.
@@ -25,9 +26,19 @@ function programPid(home) {
   return null;
 }
 
+// The X server's own process, from the lock file of its display.
+async function xServerPid(win) {
+  const display = await win.displayKnown;
+  return Number(fs.readFileSync(`/tmp/.X${display.slice(1)}-lock`, 'utf8').trim());
+}
+
 const WAYS_OUT = {
   'the close button': (win) => win.evaluate('#close'),
   SIGTERM: (win) => process.kill(programPid(win.home), 'SIGTERM'),
+  // The terminal it was started from closed.
+  SIGHUP: (win) => process.kill(programPid(win.home), 'SIGHUP'),
+  // X ends at logout, before anything asks the program to close.
+  'the X server ending': async (win) => process.kill(await xServerPid(win), 'SIGKILL'),
 };
 
 for (const [way, end] of Object.entries(WAYS_OUT)) {
@@ -36,7 +47,10 @@ for (const [way, end] of Object.entries(WAYS_OUT)) {
     await win.evaluate(`OVL_TEST.model().resources.push({ name: 'Saved In The Window', url: 'https://example.org' });
       OVL_TEST.save(); await OVL_STORE.flush(); return true`);
     await end(win);
-    assert.deepEqual(await win.exited, { code: 0, signal: null });
+    const ended = await win.exited;
+    assert.equal(ended.signal, null);
+    // Its display gone, the program says it did not end as asked.
+    assert.equal(ended.code, way === 'the X server ending' ? 1 : 0);
     const alone = fileAlone(win.home);
     assert.match(alone.rows, /Saved In The Window/);
     assert.match(alone.rows, /Ann Lee/);
@@ -57,7 +71,7 @@ test('a damaged records file is named in the window, and the newest whole snapsh
   await win.waitFor("return !!document.querySelector('#ovl-auth form[data-screen=\"recover\"]')", 30000);
   const text = await win.evaluate("return document.getElementById('ovl-auth').innerText");
   assert.match(text, /Your Records File Is Damaged/);
-  assert.match(text, /The newest whole one is from 01\/02\/2025\./);
+  assert.ok(text.includes(`The newest whole one is from ${SNAPSHOT_SHOWN}.`), text);
   assert.match(text, /Technical detail: file is not a database/);
   await win.evaluate("document.querySelector('#ovl-auth form').requestSubmit(); return true");
   await win.waitFor("return !!document.querySelector('#ovl-auth form input[name=p]')", 30000);

@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { dataFolder, launchBrowser, openPage, startProgram, welcomePage } from './program.mjs';
-import { fileAlone, householdWithSnapshot } from './records.mjs';
+import { dataFolder, freshHome, launchBrowser, openPage, startProgram, welcomePage } from './program.mjs';
+import { fileAlone, householdWithSnapshot, SNAPSHOT_SHOWN } from './records.mjs';
 
 const PASSWORD = 'river stone';
 
@@ -26,7 +26,7 @@ const sql = (file, statement) => execFileSync('sqlite3', [file, statement], { en
 const ROWS = [{ key: 'global', data: '{"profiles":[],"n":1}' }, { key: 'household:1', data: '{"n":1}' }];
 const ROWS_TEXT = 'global={"profiles":[],"n":1} | household:1={"n":1}';
 
-test('after Close and after SIGTERM, ovalune.db alone holds every saved row and the password', async (t) => {
+test('after Close, SIGTERM and SIGHUP, ovalune.db alone holds every saved row and the password', async (t) => {
   const ways = {
     // The menu's Close: the page flushes its saves, then quit_app.
     async close(program) {
@@ -44,6 +44,13 @@ test('after Close and after SIGTERM, ovalune.db alone holds every saved row and 
       assert.deepEqual(await program.invoke('set_password', { password: PASSWORD, hint: '' }), { ok: null });
       assert.deepEqual(await program.invoke('save_state', { rows: ROWS }), { ok: null });
       program.child.kill('SIGTERM');
+      return { expected: ROWS_TEXT };
+    },
+    // The terminal it was started from closed.
+    async SIGHUP(program) {
+      assert.deepEqual(await program.invoke('set_password', { password: PASSWORD, hint: '' }), { ok: null });
+      assert.deepEqual(await program.invoke('save_state', { rows: ROWS }), { ok: null });
+      program.child.kill('SIGHUP');
       return { expected: ROWS_TEXT };
     },
   };
@@ -94,9 +101,9 @@ test('records left only in a lost write-ahead log: the newest snapshot is offere
   const text = await screen(page);
   assert.match(text, /Your Records Could Not Be Read/);
   assert.match(text, /Nothing has been changed or deleted\./);
-  assert.match(text, /The newest whole one is from 01\/02\/2025\./);
+  assert.ok(text.includes(`The newest whole one is from ${SNAPSHOT_SHOWN}.`), text);
   assert.doesNotMatch(text, /Create Your Password/);
-  assert.equal(await page.locator('#ovl-auth button[type="submit"]').innerText(), 'Open The Copy From 01/02/2025');
+  assert.equal(await page.locator('#ovl-auth button[type="submit"]').innerText(), `Open The Copy From ${SNAPSHOT_SHOWN}`);
   await openTheCopy(page);
   assert.equal(setAside(home, 'ovalune-unread-').length, 1);
   await page.context().close();
@@ -141,7 +148,7 @@ test('a damaged records file is named, and opening the newest whole snapshot bri
       }
       const text = await screen(page);
       assert.match(text, /Your Records File Is Damaged/);
-      assert.match(text, /The newest whole one is from 01\/02\/2025\./);
+      assert.ok(text.includes(`The newest whole one is from ${SNAPSHOT_SHOWN}.`), text);
       assert.match(text, new RegExp(`Technical detail: ${detail}`));
       assert.doesNotMatch(text, /contact support/);
       await openTheCopy(page);
@@ -152,4 +159,102 @@ test('a damaged records file is named, and opening the newest whole snapshot bri
       await program.stop();
     });
   }
+});
+
+const wal = (home) => `${database(home)}-wal`;
+const snapshotNames = (home) => fs.readdirSync(path.join(dataFolder(home), 'daily-snapshots')).sort();
+
+test('a log lost after a kill: the start says the newest changes may be lost, and the document stored meanwhile is kept', async () => {
+  const home = freshHome();
+  const household = (note) => [{ key: 'global', data: '{"profiles":[]}' }, { key: 'household:1', data: JSON.stringify({ note }) }];
+  // Saved, then quit: ovalune.db alone holds that save.
+  let program = await startProgram(home);
+  await program.invoke('set_password', { password: PASSWORD, hint: '' });
+  await program.invoke('save_state', { rows: household('the run before') });
+  await program.stop();
+  // A document stored and a row naming it saved, then killed: both saves are
+  // in the log alone, and the log is lost.
+  program = await startProgram(home);
+  await program.invoke('unlock', { password: PASSWORD });
+  const { ok: id } = await program.invoke('save_document', { name: 'scan.pdf', data: 'JVBERi0xLjQK' });
+  await program.invoke('save_state', { rows: household(`stored:${id}`) });
+  program.child.kill('SIGKILL');
+  await program.exited;
+  fs.rmSync(wal(home));
+
+  program = await startProgram(home);
+  const page = await openPage(browser, program);
+  const text = await screen(page);
+  assert.match(text, /Your Newest Changes May Be Lost/);
+  assert.match(text, /the log of its newest changes was missing or cut short/);
+  const kept = /moved to the folder (documents-no-record-names-[\d-]+) beside your records/.exec(text);
+  assert.ok(kept, text);
+  // The only copy of the scan stays, where the screen says.
+  assert.equal(fs.readFileSync(path.join(dataFolder(home), kept[1], id), 'latin1'), '%PDF-1.4\n');
+  assert.doesNotMatch(program.stderr(), /removed documents/);
+  assert.match(program.stderr(), /set aside documents that no record names, stored after the newest save: 1 file/);
+
+  await page.click('#ovl-auth form[data-screen="keep-records"] button[type="submit"]');
+  await page.waitForSelector('#ovl-auth h2:text("Enter Your Password")');
+  await page.context().close();
+  assert.deepEqual((await program.invoke('unlock', { password: PASSWORD })).ok, true);
+  assert.deepEqual((await program.invoke('load_state')).ok, household('the run before'));
+  assert.deepEqual((await program.invoke('records_problem')).ok, null);
+  await program.stop();
+});
+
+test('a row damaged inside its text offers the newest snapshot whose rows read, and is never snapshotted', async () => {
+  const first = await householdWithSnapshot(PASSWORD);
+  await first.stop();
+  const home = first.home;
+  const file = database(home);
+  // Eight bytes of the patient's row overwritten: SQLite finds the file whole.
+  const inside = sql(file, "SELECT substr(json_extract(data, '$.scanNotes'), 5001, 32) FROM ovl_store WHERE key = 'household:1'");
+  const bytes = fs.readFileSync(file);
+  const at = bytes.indexOf(inside);
+  assert.ok(at > 0);
+  const fd = fs.openSync(file, 'r+');
+  fs.writeSync(fd, Buffer.from('"}]\x01\x02\x03,x', 'latin1'), 0, 8, at + 8);
+  fs.closeSync(fd);
+  assert.equal(sql(file, 'PRAGMA integrity_check'), 'ok');
+  const copies = snapshotNames(home);
+
+  const program = await startProgram(home);
+  assert.deepEqual(snapshotNames(home), copies, 'no snapshot of a damaged file');
+  const page = await openPage(browser, program);
+  await page.fill('input[name="p"]', PASSWORD);
+  await page.click('#ovl-auth form button[type="submit"]');
+  const text = await screen(page);
+  assert.match(text, /Your Records File Is Damaged/);
+  assert.ok(text.includes(`The newest whole one is from ${SNAPSHOT_SHOWN}.`), text);
+  assert.match(text, /Technical detail: A saved record could not be read: its text in the records file is damaged\./);
+  // Neither this screen nor the card under it quotes the record.
+  const card = await page.locator('#content').innerText();
+  for (const shown of [text, card]) {
+    assert.ok(!shown.includes(inside.slice(0, 6)) && !shown.includes(inside.slice(-6)), shown);
+  }
+  await openTheCopy(page);
+  assert.equal(setAside(home, 'ovalune-damaged-').length, 1);
+  await page.context().close();
+  await program.stop();
+});
+
+test('a first run killed after storing a document, before any save, says no records were read and claims none were saved', async () => {
+  const home = freshHome();
+  let program = await startProgram(home);
+  await program.invoke('set_password', { password: PASSWORD, hint: '' });
+  await program.invoke('save_document', { name: 'scan.pdf', data: 'JVBERi0xLjQK' });
+  program.child.kill('SIGKILL');
+  await program.exited;
+
+  program = await startProgram(home);
+  const page = await openPage(browser, program);
+  const text = await screen(page);
+  assert.match(text, /Your Records Could Not Be Read/);
+  assert.match(text, /documents it stored are in its folder: the records saved with them could not be read, or none were saved yet/);
+  assert.doesNotMatch(text, /records it saved before/);
+  await page.click('#ovl-auth form[data-screen="recover"] button[type="submit"]');
+  await page.waitForSelector('#ovl-auth h2:text("Enter Your Password")');
+  await page.context().close();
+  await program.stop();
 });

@@ -141,9 +141,14 @@ export function programOnPatients(profiles, globals = {}) {
   return held;
 }
 
+// When the snapshot householdWithSnapshot plants was taken (noon on
+// 01/02/2025 here), as the page shows it.
+export const SNAPSHOT_TAKEN = new Date(2025, 0, 2, 12, 0, 0);
+export const SNAPSHOT_SHOWN = '01/02/2025 at 12:00 PM';
+
 // A data folder with a password, one patient and a daily snapshot of them
-// (under an older day's name, as an earlier start made it); the program that
-// wrote it is still running.
+// (under an older day's name, as an earlier version named them, and with its
+// stamp); the program that wrote it is still running.
 export async function householdWithSnapshot(password) {
   const program = await startProgram();
   await program.invoke('set_password', { password, hint: '' });
@@ -153,5 +158,6 @@ export async function householdWithSnapshot(password) {
   const snapshots = path.join(dataFolder(program.home), 'daily-snapshots');
   fs.mkdirSync(snapshots, { recursive: true });
   sqlite(database(program.home), `VACUUM INTO '${path.join(snapshots, 'ovl-2025-01-02.db')}'`);
+  fs.utimesSync(path.join(snapshots, 'ovl-2025-01-02.db'), SNAPSHOT_TAKEN, SNAPSHOT_TAKEN);
   return program;
 }

@@ -29,16 +29,17 @@ function storedRows(home) {
 }
 
 // In the page: the password set, the rows saved, and what load_state gives back.
-const ROUND_TRIP = `
+async function roundTrip(rows) {
   const bridge = window.__OVL__;
   await bridge.invoke('set_password', { password: 'river stone', hint: '' });
-  await bridge.invoke('save_state', { rows: ${JSON.stringify([...ROWS].reverse())} });
-  return JSON.stringify(await bridge.invoke('load_state'));`;
+  await bridge.invoke('save_state', { rows });
+  return JSON.stringify(await bridge.invoke('load_state'));
+}
 
-const longTrip = (lead) => `
-  const rows = ${JSON.stringify(longRows(lead))};
+async function longTrip(rows) {
   await window.__OVL__.invoke('save_state', { rows });
-  return JSON.stringify(await window.__OVL__.invoke('load_state')) === JSON.stringify(rows);`;
+  return JSON.stringify(await window.__OVL__.invoke('load_state')) === JSON.stringify(rows);
+}
 
 // A row given as the pieces that join into it (a long row is never made one
 // text in the page): cut into parts across its pieces in the window, where a
@@ -49,22 +50,24 @@ const PART = 2 * 1048576;
 const PIECES = ['{"lines":["', '\u{1F600}'.repeat(1500000), '","', 'x'.repeat(1200000), '"]}'];
 const SPLIT_PAIR = ['x'.repeat(PART - 1) + '\uD83D', '\uDE00' + 'y'.repeat(PART + 9)];
 const PAIR_AFTER_ONE = ['x'.repeat(PART - 1), '\u{1F600}' + 'y'.repeat(PART + 9)];
-const PIECES_TRIP = `
+async function piecesTrip(cases) {
   const same = [];
-  for (const [pieces, tail] of ${JSON.stringify([[PIECES, ''], [PIECES, ' '], [SPLIT_PAIR, ''], [PAIR_AFTER_ONE, '']])}) {
+  for (const [pieces, tail] of cases) {
     await window.__OVL__.invoke('save_state', { rows: [{ key: 'global', data: '{}' }, { key: 'household:1', data: [...pieces, tail] }] });
     const rows = await window.__OVL__.invoke('load_state');
     same.push(rows[1].data === pieces.join('') + tail);
   }
-  return same;`;
+  return same;
+}
+const PIECES_CASES = [[PIECES, ''], [PIECES, ' '], [SPLIT_PAIR, ''], [PAIR_AFTER_ONE, '']];
 
-const READY = "return !!document.querySelector('#ovl-auth form')";
+const READY = () => !!document.querySelector('#ovl-auth form');
 
 for (const [engine, answers] of [['Chromium', answersInChromium], ['the window', answersInWindow]]) {
   test(`rows of any text travel from the page to the database and back in ${engine}`, async (t) => {
     const home = freshHome();
-    const [loaded, longFirst, longThen, pieces] = await answers(t, READY, [ROUND_TRIP, longTrip(''), longTrip('x'), PIECES_TRIP]
-      .map((body) => `return (async () => { ${body} })()`), home);
+    const [loaded, longFirst, longThen, pieces] = await answers(t, READY, [[roundTrip, [...ROWS].reverse()],
+      [longTrip, longRows('')], [longTrip, longRows('x')], [piecesTrip, PIECES_CASES]], home);
     assert.deepEqual(JSON.parse(loaded), ROWS);
     assert.deepEqual([longFirst, longThen], [true, true]);
     assert.deepEqual(pieces, [true, true, true, true]);

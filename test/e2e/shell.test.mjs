@@ -16,7 +16,7 @@ after(async () => {
 
 const pageScripts = () => pageFiles().filter((file) => file.endsWith('.js'));
 
-test('page files are served with the policy, and unknown paths get the main page', async () => {
+test('page files are served with the policy, and unknown paths are not found', async () => {
   const index = await fetch(`${program.origin}index.html`);
   assert.equal(index.status, 200);
   const policy = index.headers.get('content-security-policy');
@@ -29,8 +29,20 @@ test('page files are served with the policy, and unknown paths get the main page
   assert.equal(styles.status, 200);
   assert.match(styles.headers.get('content-type'), /^text\/css/);
 
-  const unknown = await fetch(`${program.origin}no/such/page`);
-  assert.equal(await unknown.text(), body);
+  assert.equal(await (await fetch(program.origin)).text(), body);
+  for (const unknown of ['favicon.ico', 'nope.js', 'no/such/page']) {
+    assert.equal((await fetch(`${program.origin}${unknown}`)).status, 404, unknown);
+  }
+});
+
+test('the bridge script fetched without the key holds nothing of this computer', async () => {
+  const script = await (await fetch(`${program.origin}__ovl/bridge.js`)).text();
+  assert.match(script, /__OVL_BRIDGE_CONFIG__/);
+  assert.ok(!script.includes(program.home.root), 'no home folder');
+  // The folder a file is offered in is the key's to ask.
+  assert.equal((await fetch(`${program.origin}__ovl/folder`, { method: 'POST', body: '' })).status, 403);
+  const folder = await fetch(`${program.origin}__ovl/folder`, { method: 'POST', body: '', headers: { 'X-Ovl-Key': program.key } });
+  assert.deepEqual(await folder.json(), { ok: program.home.root });
 });
 
 test('commands need the key and a loopback Host', async () => {

@@ -17,18 +17,22 @@ const READS = [
   ['eob', 'service line 1 you owe $20 Dr. Smith network out of network claim line 3 copay 25 dollars'],
   ['letter', 'decision the request was denied letter date February 29, 2028 units two'],
 ];
-const PROBE = `const reads = ${JSON.stringify(READS)};
+// A function of page script, run in each engine on the same readings (the
+// window's channel and node's context take its source).
+function probe(reads) {
   return JSON.stringify({
     reads: reads.map(([id, text]) => OVL_SPEECH.read(text, OVL_TEMPLATES.BY_ID[id])),
     suggestions: ['copay amt', 'deductable', '#'].map((typed) => OVL_TEMPLATES.didYouMean(typed)),
-    free: OVL_SPEECH.splitFree('Copay: $25\\r\\nno colon'),
+    free: OVL_SPEECH.splitFree('Copay: $25\r\nno colon'),
     counts: OVL_TEMPLATES.LIST.map((t) => [t.id, t.header.length, t.line.length]),
-  })`;
+  });
+}
+const PROBE = `(${probe})(${JSON.stringify(READS)})`;
 
 // The same probe, run on node's engine.
 function expected() {
   const context = loadScripts(['templates', 'speech-labels']);
-  return plain(JSON.parse(context.run(`(() => { ${PROBE} })()`)));
+  return plain(JSON.parse(context.run(PROBE)));
 }
 
 test('Chromium reads as node does', async (t) => {
@@ -38,7 +42,7 @@ test('Chromium reads as node does', async (t) => {
   t.after(() => browser.close());
   const page = await openPage(browser, program);
   await page.waitForFunction(() => typeof window.OVL_SPEECH === 'object');
-  const answer = await page.evaluate(`(() => { ${PROBE} })()`);
+  const answer = await page.evaluate(probe, READS);
   assert.deepEqual(JSON.parse(answer), expected());
 });
 
@@ -47,6 +51,6 @@ test('the window (WebKitGTK) reads as node does', async (t) => {
   t.after(() => win.kill());
   await win.displayKnown;
   await win.waitFor("return typeof window.OVL_SPEECH === 'object' && document.readyState === 'complete'", 30000);
-  const answer = await win.evaluate(PROBE);
+  const answer = await win.evaluate(`return ${PROBE}`);
   assert.deepEqual(JSON.parse(answer), expected());
 });

@@ -9,10 +9,13 @@ import { startWindow } from './window.mjs';
 
 const sql = (db, statement) => execFileSync('sqlite3', [db, statement], { encoding: 'utf8' }).trim();
 const mode = (file) => (fs.statSync(file).mode & 0o777).toString(8);
-const localDate = () => {
-  const d = new Date();
-  return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
+// A snapshot's name: when it was taken, in UTC.
+const SNAPSHOT_NAME = /^ovl-(\d{4})-(\d{2})-(\d{2})T(\d{2})(\d{2})(\d{2})Z\.db$/;
+const takenAt = (name) => {
+  const [, y, mo, d, h, mi, s] = SNAPSHOT_NAME.exec(name).map(Number);
+  return Date.UTC(y, mo - 1, d, h, mi, s);
 };
+const snapshotsIn = (folder) => fs.readdirSync(folder).filter((name) => SNAPSHOT_NAME.test(name));
 
 test('a first start makes a private folder and database, then a start with rows takes a snapshot', async () => {
   const home = freshHome();
@@ -29,9 +32,12 @@ test('a first start makes a private folder and database, then a start with rows 
   assert.equal(sql(db, "SELECT group_concat(key) FROM (SELECT key FROM ovl_meta ORDER BY key)"), 'created_at,store_format');
   sql(db, "INSERT INTO ovl_store (key, data) VALUES ('global', '{}')");
 
+  const started = Date.now();
   const second = await startProgram(home);
-  const snapshot = path.join(folder, 'daily-snapshots', `ovl-${localDate()}.db`);
-  assert.equal(fs.existsSync(snapshot), true);
+  const taken = snapshotsIn(path.join(folder, 'daily-snapshots'));
+  assert.equal(taken.length, 1);
+  assert.ok(Math.abs(takenAt(taken[0]) - started) < 60000, taken[0]);
+  const snapshot = path.join(folder, 'daily-snapshots', taken[0]);
   assert.equal(mode(snapshot), '600');
   assert.equal(sql(snapshot, 'SELECT data FROM ovl_store'), '{}');
   assert.equal(second.stderr(), '');
@@ -85,18 +91,21 @@ test('a second program on the same data folder opens nothing, in either mode', a
 });
 
 // Rows of about `megabytes` in all that compress as badly as scans, for a
-// copy that takes long enough to be cut short.
+// copy that takes long enough to be cut short; each row's text is JSON.
 function plantLargeStore(home, megabytes) {
   const db = path.join(dataFolder(home), 'ovalune.db');
   sql(db, `WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ${megabytes})
-    INSERT INTO ovl_store (key, data) SELECT 'household:' || i, hex(randomblob(524288)) FROM n;
+    INSERT INTO ovl_store (key, data) SELECT 'household:' || i, '"' || hex(randomblob(524288)) || '"' FROM n;
     INSERT INTO ovl_store (key, data) VALUES ('global', '{}');`);
 }
 
-async function waitForFile(file, timeoutMs = 20000) {
+// Once a file whose name ends so, with bytes in it, is in the folder.
+async function waitForFile(folder, ending, timeoutMs = 20000) {
   const end = Date.now() + timeoutMs;
-  while (!fs.existsSync(file) || fs.statSync(file).size === 0) {
-    if (Date.now() > end) throw new Error(`${file} never appeared`);
+  const found = () => fs.existsSync(folder) && fs.readdirSync(folder)
+    .some((name) => name.endsWith(ending) && fs.statSync(path.join(folder, name)).size > 0);
+  while (!found()) {
+    if (Date.now() > end) throw new Error(`no ${ending} file appeared in ${folder}`);
     await new Promise((resolve) => setTimeout(resolve, 5));
   }
 }
@@ -106,17 +115,18 @@ test('a snapshot cut short by a crash never stands in for the day\'s, and is mad
   await (await startProgram(home)).stop();
   plantLargeStore(home, 300);
   const snapshots = path.join(dataFolder(home), 'daily-snapshots');
-  const today = path.join(snapshots, `ovl-${localDate()}.db`);
 
   const cut = spawnProgram(home);
-  await waitForFile(`${today}.partial`);
+  await waitForFile(snapshots, '.db.partial');
   cut.child.kill('SIGKILL');
   await cut.exited;
-  assert.equal(fs.existsSync(today), false, 'the part copy counts as today\'s');
+  assert.deepEqual(snapshotsIn(snapshots), [], 'the part copy counts as today\'s');
 
   const next = await startProgram(home);
-  assert.deepEqual(fs.readdirSync(snapshots), [path.basename(today)]);
-  assert.equal(sql(today, 'SELECT count(*) FROM ovl_store'), '301');
+  const made = fs.readdirSync(snapshots);
+  assert.equal(made.length, 1);
+  assert.match(made[0], SNAPSHOT_NAME);
+  assert.equal(sql(path.join(snapshots, made[0]), 'SELECT count(*) FROM ovl_store'), '301');
   await next.stop();
 });
 

@@ -40,7 +40,7 @@ test('a stored row that is not JSON fails the load, and no later save reaches th
   await page.click('#ovl-auth form button[type="submit"]');
   const result = await outcome(page);
   assert.equal(result.state, 'failed');
-  assert.match(result.text, /The stored row "household:1" is not valid JSON: /);
+  assert.match(result.text, /The stored row "household:1" could not be read: its text is not valid JSON\.$/);
   assert.equal(await page.evaluate(() => window.OVL_SAVED), null);
 
   await page.evaluate(async () => {

@@ -42,17 +42,24 @@ const BOMB_EXPECTED = {
   cancelled: 'AbortError',
 };
 
-const READY = "return typeof window.OVL_CCDA === 'object'";
-const QUESTION = `const bytes = Uint8Array.from(atob('${base64}'), (c) => c.charCodeAt(0));`
-  + " const r = await OVL_CCDA.readFiles([new File([bytes], 'download.zip')]);"
-  + " return { docs: r.docs.map((d) => d.fileName + ':' + d.patient.name), pdfs: r.pdfs.map((p) => p.name), originals: r.originals.map((o) => o.name), skipped: r.skipped };";
-const ASYNC_QUESTION = `return (async () => { ${QUESTION} })();`;
-const BOMB_QUESTION = `const bytes = Uint8Array.from(atob('${Buffer.from(bomb).toString('base64')}'), (c) => c.charCodeAt(0));`
-  + " const file = new File([bytes], 'bomb.zip'); const r = await OVL_CCDA.readFiles([file]);"
-  + ' const stop = new AbortController(); const cancelled = OVL_CCDA.readFiles([file], { signal: stop.signal }).then(() => \'read\', (e) => e.name); stop.abort();'
-  + " return { skipped: r.skipped.slice(0, 2), overlaps: r.skipped.filter((s) => s.endsWith('(overlaps another file in the archive)')).length,"
-  + " leftOut: r.skipped.filter((s) => s.includes('left out')), cancelled: await cancelled };";
-const ASYNC_BOMB_QUESTION = `return (async () => { ${BOMB_QUESTION} })();`;
+const READY = () => typeof window.OVL_CCDA === 'object';
+// Questions to the page (engines.mjs), on a ZIP's bytes in base64.
+async function openZip(zipBase64) {
+  const bytes = Uint8Array.from(atob(zipBase64), (c) => c.charCodeAt(0));
+  const r = await OVL_CCDA.readFiles([new File([bytes], 'download.zip')]);
+  return { docs: r.docs.map((d) => d.fileName + ':' + d.patient.name), pdfs: r.pdfs.map((p) => p.name), originals: r.originals.map((o) => o.name), skipped: r.skipped };
+}
+async function openBomb(zipBase64) {
+  const bytes = Uint8Array.from(atob(zipBase64), (c) => c.charCodeAt(0));
+  const file = new File([bytes], 'bomb.zip');
+  const r = await OVL_CCDA.readFiles([file]);
+  const stop = new AbortController();
+  const cancelled = OVL_CCDA.readFiles([file], { signal: stop.signal }).then(() => 'read', (e) => e.name);
+  stop.abort();
+  return { skipped: r.skipped.slice(0, 2), overlaps: r.skipped.filter((s) => s.endsWith('(overlaps another file in the archive)')).length,
+    leftOut: r.skipped.filter((s) => s.includes('left out')), cancelled: await cancelled };
+}
+const QUESTIONS = [[openZip, base64], [openBomb, Buffer.from(bomb).toString('base64')]];
 
 test('node opens it so', async () => {
   const ctx = loadScripts(['import-records'], { DOMParser: new JSDOM('').window.DOMParser });
@@ -63,13 +70,13 @@ test('node opens it so', async () => {
 });
 
 test('Chromium opens a picked ZIP as node does, and a bomb within its limits', async (t) => {
-  const [answer, bombed] = await answersInChromium(t, READY, [ASYNC_QUESTION, ASYNC_BOMB_QUESTION]);
+  const [answer, bombed] = await answersInChromium(t, READY, QUESTIONS);
   assert.deepEqual(answer, EXPECTED);
   assert.deepEqual(bombed, BOMB_EXPECTED);
 });
 
 test('the WebKitGTK window opens a picked ZIP as node does, and a bomb within its limits', async (t) => {
-  const [answer, bombed] = await answersInWindow(t, READY, [QUESTION, BOMB_QUESTION]);
+  const [answer, bombed] = await answersInWindow(t, READY, QUESTIONS);
   assert.deepEqual(answer, EXPECTED);
   assert.deepEqual(bombed, BOMB_EXPECTED);
 });

@@ -16,7 +16,7 @@ import { SRC } from './harness.mjs';
 const FRAME = 'ovl-rows:';
 const COMMON = { rowsFrame: FRAME, openerSchemes: ['mailto:', 'tel:', 'http://', 'https://'] };
 const WINDOW = { ...COMMON, partsReply: 'ovl-parts:', partAsk: 'ovl-part:', partSent: 'ovl-send:', partsSent: 'ovl-sent:' };
-const LOOPBACK = { ...COMMON, pageToken: 'token-1', rowsType: 'application/x-ovl-rows', suggestedFolder: '/home/ann/Downloads/' };
+const LOOPBACK = { ...COMMON, pageToken: 'token-1', rowsType: 'application/x-ovl-rows' };
 
 // A page's window with the bridge run in it, the program's settings first.
 function pageWith(transport, config, members = {}) {
@@ -100,13 +100,14 @@ test('in the window, a long message goes in parts that end on whole characters, 
   assert.equal(posted.at(-1), `ovl-sent:${parts[0][1]}:3`);
 });
 
-test('in the browser shell, commands carry the key and page token, a file name is offered in the suggested folder, and links follow the rule', async () => {
+test('in the browser shell, commands carry the key and page token, a file name is offered in the folder the program tells with the key, and links follow the rule', async () => {
   const requests = [];
   const prompts = [];
   const opened = [];
   const fetch = async (url, init) => {
     requests.push({ url, headers: init.headers, body: init.body });
-    return { status: 200, headers: new Map([['Content-Type', 'application/json']]), arrayBuffer: async () => new TextEncoder().encode('{"ok":null}').buffer };
+    const reply = url === '/__ovl/folder' ? '{"ok":"/home/ann/Downloads/"}' : '{"ok":null}';
+    return { status: 200, headers: new Map([['Content-Type', 'application/json']]), arrayBuffer: async () => new TextEncoder().encode(reply).buffer };
   };
   const { bridge, click } = pageWith('loopback', LOOPBACK, {
     fetch,
@@ -120,7 +121,14 @@ test('in the browser shell, commands carry the key and page token, a file name i
     headers: { 'X-Ovl-Key': 'abc123', 'X-Ovl-Page': 'token-1', 'X-Ovl-Rows': 'frames', 'Content-Type': 'application/json' },
   });
   assert.equal(await bridge.invoke('plugin:dialog|save', { options: { defaultPath: 'letter.txt' } }), null);
-  assert.deepEqual(prompts, [['Save As\nType the full path of the file:', '/home/ann/Downloads/letter.txt']]);
+  assert.equal(await bridge.invoke('plugin:dialog|open', { options: { defaultPath: 'scan.pdf' } }), null);
+  assert.deepEqual(prompts, [['Save As\nType the full path of the file:', '/home/ann/Downloads/letter.txt'],
+    ['Open\nType the full path of the file:', '/home/ann/Downloads/scan.pdf']]);
+  // Asked once, with the key.
+  const asked = requests.filter((r) => r.url === '/__ovl/folder');
+  assert.equal(asked.length, 1);
+  assert.equal(asked[0].headers['X-Ovl-Key'], 'abc123');
+  requests.splice(requests.indexOf(asked[0]), 1);
   // A new-window link of an allowed scheme (in any case) goes out; others stay.
   const cases = [['HTTPS://example.org/', { target: '_blank' }, true], ['mailto:a@b.org', { ctrlKey: true }, true],
     ['https://example.org/', {}, false], ['file:///etc/passwd', { target: '_blank' }, false], ['javascript:x', { shiftKey: true }, false]];

@@ -238,8 +238,13 @@ test('what a save made in tasks writes is the model at one moment: a line change
 
 test('a failed load blocks saving for good', async (t) => {
   const cases = [
-    { name: 'a row that is not JSON, whatever its key', rows: [{ key: 'global', data: '{}' }, { key: 'zz', data: 'not json' }],
-      error: /^The stored row "zz" is not valid JSON: /u },
+    { name: 'a row that is not JSON, whatever its key (named only when the page writes that key)',
+      rows: [{ key: 'global', data: '{}' }, { key: 'Ann Lee', data: 'not json' }],
+      error: /^A stored row could not be read: its text is not valid JSON\.$/u },
+    // The reader's own words would quote the records.
+    { name: 'a patient\'s row whose text was damaged',
+      rows: [{ key: 'global', data: '{}' }, { key: 'household:1', data: '{"patient":{"name":"Ann Lee"\u0001}' }],
+      error: /^The stored row "household:1" could not be read: its text is not valid JSON\.$/u },
     { name: 'the lock status fails', handlers: { auth_status: () => Promise.reject('disk I/O error') }, error: /^disk I\/O error$/u },
     { name: 'the rows cannot be read', handlers: { load_state: () => Promise.reject('Ovalune is locked.') }, error: /^Ovalune is locked\.$/u },
   ];

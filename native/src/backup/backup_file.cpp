@@ -97,7 +97,10 @@ Result<std::string> backup_target(std::string_view chosen) {
 }
 
 Result<void> write_backup_file(const std::string& path, std::string_view bytes) {
-  auto out = files::ReplacingWrite::beside(path, ".ovlbackup-");
+  // What a backup stopped on its way to this drive left goes, so that it
+  // does not stay on a thumb drive.
+  files::remove_abandoned(std::filesystem::path(path).parent_path(), kBackupWorkPrefix);
+  auto out = files::ReplacingWrite::beside(path, kBackupWorkPrefix);
   if (!out) return fail(backup_not_saved(out.error()));
   if (auto r = out->write(bytes); !r) return fail(backup_not_saved(r.error()));
   if (auto r = out->finish(); !r) return fail(backup_not_saved(r.error()));

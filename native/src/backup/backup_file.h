@@ -12,6 +12,9 @@
 namespace ovl {
 
 inline constexpr uint64_t kMaxBackupBytes = 2'000'000'000;
+// A backup is written beside its place under this name and renamed there once
+// whole; a backup stopped meanwhile leaves it, and the next one there removes it.
+inline constexpr const char* kBackupWorkPrefix = ".ovlbackup-";
 
 bool is_backup_extension(std::string_view extension);
 // Gives the last path component the extension ".ovlbackup" unless it has it

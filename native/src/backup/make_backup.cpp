@@ -43,10 +43,11 @@ struct Packed {
 };
 
 // Opens a stored document for reading; nothing when it cannot be read, as
-// a missing file or a folder in its place.
+// a missing file, a folder or a link in its place (a link could lead to any
+// file of this user's).
 std::optional<files::Fd> open_document(const std::filesystem::path& path) {
   if (path.empty()) return std::nullopt;
-  auto fd = files::open_file(path, O_RDONLY | O_NONBLOCK);
+  auto fd = files::open_file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
   struct stat info;
   if (!fd || ::fstat(fd->get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   return std::move(*fd);
@@ -130,7 +131,10 @@ Result<void> prove_on_drive(const std::filesystem::path& path, const MadeBackup&
 // only then renamed over it: an earlier backup there stays whole whenever
 // anything fails.
 Result<void> place_backup(const MadeBackup& made, const std::string& target, BackupWork& work) {
-  auto out = files::ReplacingWrite::beside(target, ".ovlbackup-");
+  // What a backup stopped on its way to this drive left goes, so that it
+  // does not stay on a thumb drive.
+  files::remove_abandoned(std::filesystem::path(target).parent_path(), kBackupWorkPrefix);
+  auto out = files::ReplacingWrite::beside(target, kBackupWorkPrefix);
   if (!out) return fail(backup_not_saved(out.error()));
   // Copied once and read back once.
   work.set_total(2 * (made.header.size() + made.body_size));
@@ -183,7 +187,10 @@ Result<MadeSummary> make_backup(BackupSession& session, Db& db, std::string_view
 
   std::vector<Document> documents;
   uint64_t total = state.size();
-  for (auto& id : stored_ids(state)) {
+  auto ids = stored_ids(state);
+  // A documents folder that is not the program's own is said so, not read.
+  if (!ids.empty()) OVL_CHECK(db.documents());
+  for (auto& id : ids) {
     auto path = document_path(db, id);
     documents.push_back({std::move(id), path ? *path : std::filesystem::path()});
     total += size_on_drive(documents.back().path);

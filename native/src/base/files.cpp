@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <utility>
 
@@ -136,7 +139,8 @@ Result<TemporaryPath> make_private_folder(const std::filesystem::path& folder,
 
 Result<ReplacingWrite> ReplacingWrite::at(std::filesystem::path target,
                                           std::filesystem::path temporary) {
-  auto fd = OVL_TRY(open_file(temporary, O_WRONLY | O_CREAT | O_TRUNC));
+  // A link in the temporary file's place is never written through.
+  auto fd = OVL_TRY(open_file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW));
   return ReplacingWrite(std::move(target), std::move(temporary), std::move(fd));
 }
 
@@ -148,13 +152,47 @@ Result<ReplacingWrite> ReplacingWrite::beside(std::filesystem::path target,
           .string();
   const int raw = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (raw < 0) return fail(last_os_error());
-  return ReplacingWrite(std::move(target), std::move(pattern), Fd(raw));
+  Fd fd(raw);
+  // Its own description of the file, so that the lock outlives finish().
+  Fd hold(::open(pattern.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (hold.get() < 0 || ::flock(hold.get(), LOCK_EX | LOCK_NB) != 0) {
+    auto error = fail(last_os_error());
+    ::unlink(pattern.c_str());
+    return error;
+  }
+  return ReplacingWrite(std::move(target), std::move(pattern), std::move(fd), std::move(hold));
+}
+
+std::size_t remove_abandoned(const std::filesystem::path& folder, std::string_view prefix) {
+  constexpr std::size_t kUnique = 6;  // what mkostemp puts in place of XXXXXX
+  std::size_t removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + kUnique || !name.starts_with(prefix)) continue;
+    if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; })) {
+      continue;
+    }
+    Fd fd(::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat info;
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != ::geteuid()) {
+      continue;
+    }
+    // A writer still at work holds it.
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 ReplacingWrite::ReplacingWrite(ReplacingWrite&& other) noexcept
     : target_(std::move(other.target_)),
       temporary_(std::exchange(other.temporary_, {})),
       fd_(std::move(other.fd_)),
+      hold_(std::move(other.hold_)),
       renamed_(other.renamed_) {}
 
 ReplacingWrite::~ReplacingWrite() {

@@ -84,7 +84,9 @@ class ReplacingWrite {
   // The temporary file at this path, created or emptied. Another writer (such
   // as SQLite) may fill it by its name before finish().
   static Result<ReplacingWrite> at(std::filesystem::path target, std::filesystem::path temporary);
-  // A new hidden temporary file with a name of its own in the target's folder.
+  // A new hidden temporary file with a name of its own in the target's folder:
+  // `prefix` and six letters or digits. It is held (flock) until it is renamed
+  // or removed, so that remove_abandoned tells it from one a stopped run left.
   static Result<ReplacingWrite> beside(std::filesystem::path target, std::string_view prefix);
 
   ReplacingWrite(ReplacingWrite&& other) noexcept;
@@ -101,13 +103,23 @@ class ReplacingWrite {
   const std::filesystem::path& temporary() const { return temporary_; }
 
  private:
-  ReplacingWrite(std::filesystem::path target, std::filesystem::path temporary, Fd fd)
-      : target_(std::move(target)), temporary_(std::move(temporary)), fd_(std::move(fd)) {}
+  ReplacingWrite(std::filesystem::path target, std::filesystem::path temporary, Fd fd,
+                 Fd hold = Fd())
+      : target_(std::move(target)),
+        temporary_(std::move(temporary)),
+        fd_(std::move(fd)),
+        hold_(std::move(hold)) {}
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   Fd fd_;
+  Fd hold_;  // the file's lock, kept past finish() until the rename
   bool renamed_ = false;
 };
+
+// Removes what ReplacingWrite::beside made in `folder` under `prefix` that no
+// writer holds any more: a run stopped while it wrote left it. Only plain
+// files of this user's go, never a link. Answers how many went.
+std::size_t remove_abandoned(const std::filesystem::path& folder, std::string_view prefix);
 
 }  // namespace ovl::files

@@ -149,6 +149,16 @@ std::string with_lone_surrogates_replaced(std::string_view text) {
   return out;
 }
 
+bool is_json_text(std::string_view text) {
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  if (parser.parse(text.data(), text.size(), true).get(root) == simdjson::SUCCESS) return true;
+  // What the fast parser refuses but JSON.parse takes: an integer beyond 64
+  // bits, an escaped lone surrogate (the general reader refuses those too).
+  const std::string replaced = with_lone_surrogates_replaced(text);
+  return Json::accept(replaced.begin(), replaced.end());
+}
+
 std::string write_json(const Json& value) {
   if (value.is_string()) {
     const auto& text = value.get_ref<const std::string&>();

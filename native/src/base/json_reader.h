@@ -21,6 +21,10 @@ Result<Json> read_json(const std::string& text);
 // when `padded` says so: it is then read where it lies, not copied.
 Result<Json> read_json(std::string_view text, bool padded);
 
+// Whether the text is one JSON value, as the page's JSON.parse would take it
+// (an escaped lone surrogate included). Builds no value.
+bool is_json_text(std::string_view text);
+
 // The JSON text with every escape of a lone UTF-16 surrogate (what the page's
 // JSON.stringify writes for a text cut inside a character, such as a name cut
 // inside an emoji) made the escape of U+FFFD, which every reader takes.

@@ -33,12 +33,16 @@ struct HttpServer::State {
     bool busy = false;      // a request of it is being read or answered
     bool closable = false;  // ... a request that may be cut past the cap
     bool closing = false;
+    bool trusted = false;  // it has carried a trusted request
+    bool crowded = false;  // it came past the cap: its heads have less time
     std::optional<Clock::time_point> head_due;
   };
 
   std::size_t room_after_body = 0;
   unsigned max_connections = 0;
+  unsigned crowd = 0;
   std::chrono::milliseconds head_time{0};
+  std::chrono::milliseconds crowded_head_time{0};
   CheckTarget check_target;
   Admit admit;
   Handle handle;
@@ -57,8 +61,16 @@ struct HttpServer::State {
   // The connection's head is in (true), or it is ready for the next one (false).
   void set_busy(MHD_Connection* connection, bool busy);
   void set_closable(MHD_Connection* connection);
-  // With mutex held: past the cap, the oldest idle connections go, then the
-  // oldest answering a closable request; never `kept`.
+  void set_trusted(MHD_Connection* connection);
+  // With mutex held: the connections not trusted nor closing.
+  std::size_t untrusted() const;
+  // The time a connection's next head has.
+  std::chrono::milliseconds head_time_of(const Open& o) const {
+    return o.crowded && crowded_head_time.count() > 0 && !o.trusted ? crowded_head_time : head_time;
+  }
+  // With mutex held: past the cap and the crowd, the oldest idle connections
+  // not trusted go, then the oldest answering a closable request; never
+  // `kept`, never a trusted one.
   void close_past_cap(MHD_Connection* kept);
   // On the server's thread: no more is read from the connection.
   void cut(MHD_Connection* connection);
@@ -72,21 +84,31 @@ void HttpServer::State::started(MHD_Connection* connection, int fd) {
   Open entry;
   entry.connection = connection;
   entry.fd = fd;
-  if (head_time.count() > 0) {
+  // Past the cap a head must come sooner: a client that means to ask sends
+  // its head at once, and one that trickles holds its place for less time.
+  entry.crowded = untrusted() >= max_connections;
+  const auto head = head_time_of(entry);
+  if (head.count() > 0) {
     entry.own_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    entry.head_due = Clock::now() + head_time;
+    entry.head_due = Clock::now() + head;
   }
   by_connection[connection] = open.insert(open.end(), entry);
   close_past_cap(connection);
   if (entry.head_due) head_watch_wake.notify_all();
 }
 
-void HttpServer::State::close_past_cap(MHD_Connection* kept) {
+std::size_t HttpServer::State::untrusted() const {
   std::size_t counted = 0;
-  for (const auto& o : open) counted += o.closing ? 0 : 1;
+  for (const auto& o : open) counted += o.closing || o.trusted ? 0 : 1;
+  return counted;
+}
+
+void HttpServer::State::close_past_cap(MHD_Connection* kept) {
+  std::size_t counted = untrusted();
+  const std::size_t most = static_cast<std::size_t>(max_connections) + crowd;
   for (const bool busy_too : {false, true}) {
-    for (auto it = open.begin(); counted > max_connections && it != open.end(); ++it) {
-      if (it->closing || it->connection == kept) continue;
+    for (auto it = open.begin(); counted > most && it != open.end(); ++it) {
+      if (it->closing || it->trusted || it->connection == kept) continue;
       if (it->busy && !(busy_too && it->closable)) continue;
       ::shutdown(it->fd, SHUT_RDWR);
       it->closing = true;
@@ -111,8 +133,9 @@ void HttpServer::State::set_busy(MHD_Connection* connection, bool busy) {
   found->second->busy = busy;
   found->second->closable = false;
   found->second->head_due.reset();
-  if (!busy && head_time.count() > 0) {
-    found->second->head_due = Clock::now() + head_time;
+  const auto head = head_time_of(*found->second);
+  if (!busy && head.count() > 0) {
+    found->second->head_due = Clock::now() + head;
     head_watch_wake.notify_all();
   }
 }
@@ -121,6 +144,12 @@ void HttpServer::State::set_closable(MHD_Connection* connection) {
   std::lock_guard lock(mutex);
   auto found = by_connection.find(connection);
   if (found != by_connection.end()) found->second->closable = true;
+}
+
+void HttpServer::State::set_trusted(MHD_Connection* connection) {
+  std::lock_guard lock(mutex);
+  auto found = by_connection.find(connection);
+  if (found != by_connection.end()) found->second->trusted = true;
 }
 
 void HttpServer::State::cut(MHD_Connection* connection) {
@@ -248,6 +277,7 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
 
     Admission admission = state.admit(exchange->request);
     if (admission.closable) state.set_closable(connection);
+    if (admission.trusted) state.set_trusted(connection);
     if (admission.refusal) {
       exchange->queued = true;
       return queue(connection, std::move(*admission.refusal));
@@ -384,7 +414,9 @@ Result<std::unique_ptr<HttpServer>> HttpServer::start(const Options& options, Ad
   state->refuse = std::move(refuse);
   state->room_after_body = options.room_after_body;
   state->max_connections = options.max_connections;
+  state->crowd = options.crowd;
   state->head_time = options.head_time;
+  state->crowded_head_time = options.crowded_head_time;
   state->check_target = options.check_target;
   const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
   State* const cls = state.get();
@@ -392,9 +424,12 @@ Result<std::unique_ptr<HttpServer>> HttpServer::start(const Options& options, Ad
       flags, 0, nullptr, nullptr, &on_request, cls, MHD_OPTION_SOCK_ADDR, &address,
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(options.head_limit),
       MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(options.idle_seconds),
-      // Room past the cap for the new connections that close the oldest idle ones.
+      // Room past the cap for the new connections that close the oldest idle
+      // ones, and for the trusted ones: the server never stops taking new
+      // connections, so a trusted client's new one never waits behind others.
       MHD_OPTION_CONNECTION_LIMIT,
-      static_cast<unsigned>(options.max_connections + kSpareConnections),
+      static_cast<unsigned>(options.max_connections + options.crowd + options.trusted_room +
+                            kSpareConnections),
       MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(options.per_address),
       MHD_OPTION_URI_LOG_CALLBACK, &on_target, cls, MHD_OPTION_NOTIFY_COMPLETED, &on_completed, cls,
       MHD_OPTION_NOTIFY_CONNECTION, &on_connection, cls, MHD_OPTION_END);

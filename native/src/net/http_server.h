@@ -3,6 +3,8 @@
 // body is read whether it may go on and how large its body may be, idle
 // connections time out and give way, oldest first, to new ones past the cap,
 // and no thread is held while an answer is awaited (a command, a long poll).
+// A connection that has carried a trusted request (one with the key) is the
+// client's own: it never gives way to others and has room kept for it.
 // Built on libmicrohttpd, which reads requests without a thread per connection.
 #pragma once
 
@@ -60,6 +62,9 @@ struct Admission {
   // close, its connection may be closed while it is answered (a client that
   // never reads its answer must not hold a place).
   bool closable = false;
+  // A request that proves its client (it carries the key): its connection is
+  // trusted from now on.
+  bool trusted = false;
 };
 
 class HttpServer {
@@ -81,9 +86,15 @@ class HttpServer {
     uint16_t port = 0;  // 0: the system chooses
     std::size_t head_limit = 16 * 1024;
     unsigned idle_seconds = 30;
-    // Past this many, a new connection closes the oldest that is not in the
-    // middle of a request, else the oldest answering a closable one.
+    // Past this many connections not trusted, a new one gets `crowded_head_time`
+    // for its head; past `crowd` more, a new connection closes the oldest one
+    // not trusted that is not in the middle of a request, else the oldest
+    // answering a closable one. Trusted connections never count and never
+    // close for the cap; `trusted_room` more are kept for them.
     unsigned max_connections = 512;
+    unsigned crowd = 0;
+    std::chrono::milliseconds crowded_head_time{0};
+    unsigned trusted_room = 0;
     unsigned per_address = 0;                // most connections from one address; 0: any
     std::chrono::milliseconds head_time{0};  // a request head must come whole within it; 0: any
     CheckTarget check_target;

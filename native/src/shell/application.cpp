@@ -30,14 +30,18 @@ constexpr std::chrono::seconds kStopWait{10};
 
 int Application::run() {
   const int code = backend_->run(*this);
+  wind_down();
+  in_order_.finish();
+  return code;
+}
+
+void Application::wind_down() {
   // The programs commands started (the voice reader, the network probe) end
   // with this one, rather than running on with nobody to answer.
   end_running_processes();
   // A backup or restore under way stops at its next piece and removes what it
   // made; a save under way is finished before the process ends.
   stop_.raise_and_wait(kStopWait);
-  in_order_.finish();
-  return code;
 }
 
 void Application::on_ready() {

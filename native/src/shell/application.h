@@ -23,6 +23,10 @@ class Application final : public AppHandle {
   // Runs the event loop until the program quits, then stops the long commands
   // and lets the commands in order finish; answers the exit code.
   int run();
+  // When the loop cannot go on (its display is gone): the programs commands
+  // started end and the long commands stop, as after the loop; commands in
+  // order that wait on the loop are not waited for.
+  void wind_down();
 
   // Event-loop thread: once the window (or listener) exists.
   void on_ready();

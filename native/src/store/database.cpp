@@ -1,5 +1,16 @@
 #include "store/database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "base/files.h"
+#include "base/local_time.h"
+
 namespace ovl {
 namespace {
 
@@ -10,6 +21,59 @@ Result<void> checkpoint(sql::Connection& conn) {
   // The row is (busy, pages in the log, pages copied); busy means not all of it.
   if (stmt.column_int64(0) != 0) return fail("The records file is busy.");
   return {};
+}
+
+// The frames of the log SQLite could read: it copies what it can into the
+// file and answers (busy, frames in the log, frames copied). The log itself
+// is left as it is.
+std::optional<uint32_t> frames_read(sql::Connection& conn) {
+  auto stmt = conn.prepare("PRAGMA wal_checkpoint(PASSIVE)");
+  if (!stmt) return std::nullopt;
+  const auto row = stmt->step();
+  if (!row || !*row || stmt->column_int64(1) < 0) return std::nullopt;
+  return static_cast<uint32_t>(stmt->column_int64(1));
+}
+
+// What the log's index says of the log the last run wrote: the frames its
+// last save ended at, and how many of them were already copied into the
+// file. SQLite rebuilds the index from the log at the first open, so it is
+// read before; nothing found reads as none. Its layout is SQLite's (wal.c): two copies of a 48-byte
+// header, then the checkpoint's record, in the computer's own byte order.
+struct LogIndex {
+  uint32_t committed = 0;
+  uint32_t copied = 0;
+};
+
+LogIndex read_log_index(const std::filesystem::path& index_path) {
+  constexpr std::size_t kHeader = 48;
+  constexpr uint32_t kIndexVersion = 3007000;
+  auto fd = files::open_file(index_path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  if (!fd) return {};
+  unsigned char bytes[2 * kHeader + 8];
+  const auto got = files::read_up_to(fd->get(), reinterpret_cast<char*>(bytes), sizeof bytes);
+  if (!got || *got != sizeof bytes) return {};
+  const auto u32 = [&](std::size_t at) {
+    uint32_t value;
+    std::memcpy(&value, bytes + at, sizeof value);
+    return value;
+  };
+  // A header being written shows two different copies: nothing can be told.
+  if (std::memcmp(bytes, bytes + kHeader, kHeader) != 0) return {};
+  if (u32(0) != kIndexVersion || bytes[12] != 1) return {};
+  return LogIndex{u32(16), u32(2 * kHeader)};
+}
+
+// A copy of the log as found, beside the file: the frames past a cut may be
+// the newest saves, and a person or a tool may still read them.
+void keep_cut_log(const std::filesystem::path& data_dir, const std::filesystem::path& log) {
+  struct stat info;
+  if (::lstat(log.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0) return;
+  auto bytes = files::read_file(log);
+  if (!bytes) return;
+  const auto kept = data_dir / ("ovalune-cut-log-" + local_stamp() + ".wal");
+  auto out = files::ReplacingWrite::beside(kept, kCutLogWorkPrefix);
+  if (!out || !out->write(*bytes) || !out->finish()) return;
+  (void)out->commit(files::FolderFlush::kBestEffort);
 }
 
 }  // namespace
@@ -50,16 +114,35 @@ Result<void> prepare_database(sql::Connection& conn) {
 
 }  // namespace
 
-Result<sql::Connection> open_database(const std::filesystem::path& data_dir) {
+Result<sql::Connection> open_database(const std::filesystem::path& data_dir, bool* log_cut) {
   const std::string path = (data_dir / kDatabaseFileName).string();
+  struct stat info;
+  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    return fail("The records file " + path +
+                " is a link to another place. Ovalune opens only a records file of its own: put "
+                "the file itself there (move what the link points to there), then open Ovalune "
+                "again.");
+  }
+  const LogIndex index = log_cut ? read_log_index(path + "-shm") : LogIndex{};
   // The connection lock serialises every use, so SQLite's own mutex is not needed.
-  const int flags =
-      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI |
+                    SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
   auto conn = OVL_TRY(sql::Connection::open(path, flags));
   if (auto prepared = prepare_database(conn); !prepared) {
     // A file that cannot be opened is left exactly as it was found.
     conn.close_without_checkpoint();
     return std::move(prepared).take_error();
+  }
+  if (log_cut) {
+    *log_cut = false;
+    // Saves not yet in the file that the log no longer holds whole.
+    if (index.committed > index.copied) {
+      const auto read = frames_read(conn);
+      if (read && *read < index.committed) {
+        *log_cut = true;
+        keep_cut_log(data_dir, path + "-wal");
+      }
+    }
   }
   // Not examined: a log that cannot be copied now (a full disk) stays valid
   // and is read through as before.

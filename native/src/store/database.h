@@ -12,6 +12,8 @@ namespace ovl {
 
 extern const char kSchemaBatch[];
 inline constexpr const char* kDatabaseFileName = "ovalune.db";
+// Where the copy of a cut log is written before it takes its name.
+inline constexpr const char* kCutLogWorkPrefix = ".ovalune-cut-log-";
 
 // The write-ahead log is copied into the file once it holds this many pages
 // (4 MiB), and cut back to this size after a larger save.
@@ -20,8 +22,16 @@ inline constexpr long kLogBytesKept = 4 * 1024 * 1024;
 
 // Opens (creating when missing) ovalune.db in a data folder that exists, and
 // prepares it: busy timeout, WAL journal, schema. What a run that ended
-// without closing left in the write-ahead log is copied into the file.
-Result<sql::Connection> open_database(const std::filesystem::path& data_dir);
+// without closing left in the write-ahead log is copied into the file. A link
+// in the file's place is refused.
+//
+// `log_cut`, when given, tells whether that log held less than the run wrote
+// to it (deleted, emptied, cut short or overwritten after the run was
+// stopped), as the log's index (ovalune.db-shm) shows: the file then opens
+// at an earlier save. The log as it was found is kept beside the file
+// (ovalune-cut-log-DATE-TIME.wal) before the file takes what it could read.
+Result<sql::Connection> open_database(const std::filesystem::path& data_dir,
+                                      bool* log_cut = nullptr);
 
 // Copies the write-ahead log into the file and closes the connection, so that
 // ovalune.db alone holds every saved row. Closed in any case; a failed copy

@@ -21,8 +21,8 @@ struct Db {
   Db(std::filesystem::path data_folder, sql::Connection c, files::Fd lock = files::Fd())
       : folder(std::move(data_folder)), conn(std::move(c)), instance_lock_(std::move(lock)) {}
 
-  // The documents folder in the data folder, made the first time a document
-  // is stored or looked up.
+  // The documents folder in the data folder, made when missing; a link in its
+  // place is refused in words that say so.
   Result<std::filesystem::path> documents();
 
   const std::filesystem::path folder;
@@ -40,7 +40,6 @@ struct Db {
  private:
   files::Fd instance_lock_;  // held for the whole run
   std::mutex documents_mutex_;
-  bool documents_made_ = false;
 };
 
 }  // namespace ovl

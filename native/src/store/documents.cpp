@@ -1,8 +1,10 @@
 #include "store/documents.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 
@@ -105,7 +107,18 @@ Result<std::string> store_new_document(Db& db, std::string_view name, std::strin
 
 Result<std::string> read_stored_document(Db& db, std::string_view id) {
   const auto path = OVL_TRY(document_path(db, id));
-  auto bytes = files::read_file(path);
+  // A link is never followed: it could lead to any file of this user's.
+  auto fd = files::open_file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  if (!fd && fd.error() == os_error_text(ELOOP)) {
+    return fail(
+        "This document is a link to a file elsewhere, not a document Ovalune stored, so "
+        "it was not opened.");
+  }
+  struct stat info;
+  if (!fd || ::fstat(fd->get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return fail("This document is missing from this computer.");
+  }
+  auto bytes = files::read_all(fd->get());
   if (!bytes) return fail("This document is missing from this computer.");
   return std::move(*bytes);
 }

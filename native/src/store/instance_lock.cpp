@@ -10,7 +10,8 @@
 namespace ovl {
 
 Result<files::Fd> lock_data_folder(const std::filesystem::path& data_dir) {
-  auto fd = OVL_TRY(files::open_file(data_dir / kInstanceLockFileName, O_RDWR | O_CREAT, 0600));
+  auto fd = OVL_TRY(
+      files::open_file(data_dir / kInstanceLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW, 0600));
   int rc;
   do {
     rc = ::flock(fd.get(), LOCK_EX | LOCK_NB);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "base/json_reader.h"
 #include "base/unicode_text.h"
 
 namespace ovl {
@@ -135,11 +136,33 @@ Result<PackedTexts> read_rows(sql::Connection& conn, const RoomBefore& room_befo
 
 }  // namespace
 
+const char kUnreadableRow[] =
+    "A saved record could not be read: its text in the records file is damaged.";
+
+Result<bool> all_rows_read(sql::Connection& conn) {
+  auto stmt = OVL_TRY(conn.prepare("SELECT data FROM ovl_store"));
+  while (OVL_TRY(stmt.step())) {
+    if (stmt.column_type(0) != SQLITE_TEXT || !is_json_text(stmt.column_view(0))) return false;
+  }
+  return true;
+}
+
 Result<PackedTexts> load_rows(Db& db, const RoomBefore& room_before) {
   auto conn = OVL_TRY(db.conn.lock());
   auto rows = read_rows(*conn, room_before);
   // The file may be damaged: the page asks, and the file is checked then.
-  if (!rows) db.read_failed = true;
+  if (!rows) {
+    db.read_failed = true;
+    return rows;
+  }
+  std::size_t at = rows->room;
+  for (const auto& entry : rows->entries) {
+    if (!is_json_text(std::string_view(rows->buffer).substr(at, entry.bytes))) {
+      db.read_failed = true;
+      break;
+    }
+    at += entry.bytes;
+  }
   return rows;
 }
 

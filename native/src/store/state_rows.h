@@ -19,6 +19,13 @@ struct RowView {
   std::string_view data;
 };
 
+// Said of a records file with a saved row whose text is no JSON value: the
+// text was damaged on the drive. Quotes nothing of the records.
+extern const char kUnreadableRow[];
+
+// Whether every saved row's text reads as JSON, as the page reads it.
+Result<bool> all_rows_read(sql::Connection& conn);
+
 // A save without the shared `global` row would wipe every patient's records;
 // `keep` names stored rows the save leaves as they are. A key sent twice, or
 // both sent and kept, is refused too, each in words that name it.
@@ -31,8 +38,9 @@ using RoomBefore = std::function<std::size_t(const std::vector<PackedTexts::Entr
 // Every stored row in key order, its data read straight from the database
 // into one buffer after the room `room_before` asks for (what a reply writes
 // in front of them), in one read transaction. A key or value that is not
-// UTF-8 text fails with its column. A failure marks the store for a check for
-// damage (Db::read_failed).
+// UTF-8 text fails with its column. A failure, or a row whose text is no JSON
+// (returned as it is stored), marks the store for a check for damage
+// (Db::read_failed).
 Result<PackedTexts> load_rows(Db& db, const RoomBefore& room_before = nullptr);
 
 // Makes the stored rows `rows` and the stored rows named in `keep`, left as

@@ -75,20 +75,26 @@ const transport = (() => {
   };
   // The shell's file dialogs become a question in the browser: the answer is a
   // full path on the computer that runs the program. A file name alone is
-  // offered in the user's Downloads folder (else the home folder).
-  const folder = config.suggestedFolder;
-  const offered = (name) => (!name || name.startsWith('/') || !folder ? name : folder.replace(/\/+$/, '') + '/' + name);
-  const ask = (args, fallbackTitle) => {
+  // offered in the user's Downloads folder (else the home folder), which the
+  // program tells only with the key, once.
+  let folder = null;
+  const suggestedFolder = () => folder || (folder = post('/__ovl/folder', '', 'application/json')
+    .then((res) => (res.status === 200 ? res.arrayBuffer() : null))
+    .then((b) => (b ? JSON.parse(new TextDecoder().decode(b)).ok : ''))
+    .then((ok) => (typeof ok === 'string' ? ok : ''), () => ''));
+  const offered = (name, where) => (!name || name.startsWith('/') || !where ? name : where.replace(/\/+$/, '') + '/' + name);
+  const ask = async (args, fallbackTitle) => {
     const o = (args && args.options) || {};
-    const answer = window.prompt((o.title || fallbackTitle) + '\nType the full path of the file:', offered(o.defaultPath || ''));
+    const where = await suggestedFolder();
+    const answer = window.prompt((o.title || fallbackTitle) + '\nType the full path of the file:', offered(o.defaultPath || '', where));
     return answer ? answer : null;
   };
   return {
     pathsTyped: true,
     send({ id, command, args }) {
       const answered = (value) => Promise.resolve({ id, ok: true, value });
-      if (command === 'plugin:dialog|save') return answered(ask(args, 'Save As'));
-      if (command === 'plugin:dialog|open') return answered(ask(args, 'Open'));
+      if (command === 'plugin:dialog|save') return ask(args, 'Save As').then(answered);
+      if (command === 'plugin:dialog|open') return ask(args, 'Open').then(answered);
       if (command === 'plugin:dialog|message') {
         window.alert((args && args.message) || '');
         return answered(null);

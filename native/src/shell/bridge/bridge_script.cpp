@@ -43,12 +43,10 @@ std::string window_bridge_script(const pages::PageTable& pages) {
   return with_config(pages, kWindowBridgeFile, config);
 }
 
-std::string loopback_bridge_script(const pages::PageTable& pages, const std::string& page_token,
-                                   const std::filesystem::path& suggested_folder) {
+std::string loopback_bridge_script(const pages::PageTable& pages, const std::string& page_token) {
   Json config = common_config();
   config["pageToken"] = page_token;
   config["rowsType"] = std::string(kRowsFrameType);
-  config["suggestedFolder"] = suggested_folder.string();
   return with_config(pages, kLoopbackBridgeFile, config);
 }
 

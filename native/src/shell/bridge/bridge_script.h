@@ -22,9 +22,12 @@ Result<void> check_bridge_files(const pages::PageTable& pages);
 // For the window: calls go through the WebKit message handler "ovl".
 std::string window_bridge_script(const pages::PageTable& pages);
 // For the loopback browser shell: calls go to /ipc/NAME with the run's key.
-// `page_token` names this load of the page to the program; a file dialog's
-// file name alone is offered in `suggested_folder`.
-std::string loopback_bridge_script(const pages::PageTable& pages, const std::string& page_token,
-                                   const std::filesystem::path& suggested_folder);
+// `page_token` names this load of the page to the program. Anyone may fetch
+// it without the key, so it holds nothing of this computer: the folder a file
+// dialog offers is asked with the key (kFolderPath).
+std::string loopback_bridge_script(const pages::PageTable& pages, const std::string& page_token);
+// Answers {"ok": FOLDER} to a POST with the key: where a file name alone is
+// offered in the browser's prompt.
+inline constexpr const char* kFolderPath = "/__ovl/folder";
 
 }  // namespace ovl::shell

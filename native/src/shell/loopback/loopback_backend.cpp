@@ -1,16 +1,13 @@
 #include "shell/loopback/loopback_backend.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 
 #include "base/json_reader.h"
@@ -20,6 +17,7 @@
 #include "shell/application.h"
 #include "shell/bridge/bridge_script.h"
 #include "shell/bridge/rows_frame.h"
+#include "shell/ending.h"
 #include "shell/loopback/event_log.h"
 #include "shell/loopback/queue_loop.h"
 #include "shell/pages/serve_page.h"
@@ -32,6 +30,35 @@ constexpr const char* kBridgePath = "/__ovl/bridge.js";
 constexpr const char* kIpcPrefix = "/ipc/";
 // A browser sends a request's head at once.
 constexpr auto kHeadTime = std::chrono::seconds(10);
+constexpr auto kCrowdedHeadTime = std::chrono::seconds(5);
+// The page's own connections: a browser opens six to a host, the events poll
+// holds one, and a reloaded tab opens more.
+constexpr unsigned kTrustedRoom = 64;
+// Connections past the cap, held with a shorter time for their heads rather
+// than closed: a client closed comes back at once, and closing in turn would
+// keep the server busy with nothing else.
+constexpr unsigned kMostCrowd = 3584;
+// Descriptors kept for everything else the program opens (files, the
+// database, pipes, the phone link).
+constexpr rlim_t kOtherDescriptors = 512;
+
+// The crowd the process's descriptors allow beside `others` connections,
+// after raising its soft limit as far as it may go.
+unsigned crowd_room(unsigned others) {
+  struct rlimit limit;
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+  const rlim_t wanted = others + kMostCrowd + kOtherDescriptors;
+  if (limit.rlim_cur < wanted) {
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  if (limit.rlim_cur <= others + kOtherDescriptors) return 0;
+  return static_cast<unsigned>(
+      std::min<rlim_t>(kMostCrowd, limit.rlim_cur - others - kOtherDescriptors));
+}
+
+constexpr const char* kNotJson = "The request could not be read, so nothing was done.";
 
 constexpr const char* kOlderPage =
     "Ovalune is open in a newer tab, so this tab's changes were not saved (they would have "
@@ -107,8 +134,6 @@ class PageTurns {
   uint64_t last_ = 0;
 };
 
-int stop_pipe_write = -1;
-
 class LoopbackBackend final : public Backend {
  public:
   LoopbackBackend(int port, std::string key) : requested_port_(port), key_(std::move(key)) {}
@@ -119,10 +144,16 @@ class LoopbackBackend final : public Backend {
     options.port = static_cast<uint16_t>(requested_port_);
     options.head_limit = 64 * 1024;
     // Every program on the computer, and every web page the browser shows, can
-    // reach this address: a head trickling in for ever is cut off, and past the
-    // cap the oldest idle connections give way. There is no cap per address:
-    // the browser and everyone else share 127.0.0.1.
+    // reach this address: a head trickling in for ever is cut off, past the
+    // cap a new connection's head has less time, and past the crowd the oldest
+    // idle connections give way. There is no cap per address: the browser and
+    // everyone else share 127.0.0.1. What tells the page's own connections is
+    // their history: one that has carried the key is trusted, never gives way
+    // and has room kept for it, whatever clients without the key do.
     options.head_time = kHeadTime;
+    options.crowded_head_time = kCrowdedHeadTime;
+    options.trusted_room = kTrustedRoom;
+    options.crowd = crowd_room(options.max_connections + kTrustedRoom);
     options.room_after_body = kJsonReadPadding;
     auto server = net::HttpServer::start(
         options, [this](const net::HttpRequest& head) { return admit(head); },
@@ -136,7 +167,8 @@ class LoopbackBackend final : public Backend {
     }
     server_ = std::move(*server);
     port_ = server_->port();
-    watch_stop_signals();
+    // Ctrl+C, SIGTERM, a closed terminal: the program ends as quit_app ends it.
+    watch_ending_signals([this] { loop_.quit(0); });
 
     // The setup step runs on this thread before the loop takes any command, as
     // the window would have it; the address is printed once the store is open.
@@ -166,28 +198,6 @@ class LoopbackBackend final : public Backend {
   void message_dialog(const Json&, Responder responder) override { responder.ok(nullptr); }
 
  private:
-  // SIGINT and SIGTERM end the program as quit_app would. The handler only
-  // writes to a pipe (whichever thread it lands on); a watcher turns that into quit.
-  void watch_stop_signals() {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return;
-    stop_pipe_write = fds[1];
-    struct sigaction action {};
-    action.sa_handler = [](int) {
-      const char byte = 1;
-      [[maybe_unused]] ssize_t n = write(stop_pipe_write, &byte, 1);
-    };
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    std::thread([this, read_end = fds[0]] {
-      char byte;
-      while (read(read_end, &byte, 1) < 0 && errno == EINTR) {
-      }
-      loop_.quit(0);
-    }).detach();
-  }
-
   // Key and Host are checked on the head, before any body is read.
   net::Admission admit(const net::HttpRequest& head) {
     const std::string host = head.header("host");
@@ -199,14 +209,19 @@ class LoopbackBackend final : public Backend {
     }
     if (head.method != "POST") return {forbidden()};
     if (!same_key(head.header("x-ovl-key"), key_)) return {forbidden()};
-    if (head.path == "/events") return {std::nullopt, kSmallBody};
+    if (head.path == "/events" || head.path == kFolderPath) {
+      return {.body_limit = kSmallBody, .trusted = true};
+    }
     if (head.path.rfind(kIpcPrefix, 0) != 0) return {forbidden()};
     const auto rules = app_->command_rules(head.path.substr(std::strlen(kIpcPrefix)));
-    return {std::nullopt, rules ? rules->body_limit : kSmallBody};
+    return {.body_limit = rules ? rules->body_limit : kSmallBody, .trusted = true};
   }
 
   void handle(net::HttpRequest request, net::HttpServer::Respond respond) {
     if (request.method == "GET") return respond(serve(request.path));
+    if (request.path == kFolderPath) {
+      return respond(json_reply(200, reply_envelope(true, write_json(suggested_folder_.string()))));
+    }
     if (request.path == "/events") {
       uint64_t after = 0;
       if (auto it = request.query.find("after"); it != request.query.end()) {
@@ -225,7 +240,7 @@ class LoopbackBackend final : public Backend {
       auto token = PageTurns::issue();
       if (!token) return error_reply(500, token.error());
       response.content_type = "text/javascript; charset=utf-8";
-      response.body = loopback_bridge_script(*app_->context().pages, *token, suggested_folder_);
+      response.body = loopback_bridge_script(*app_->context().pages, *token);
       response.headers = {{"Cache-Control", "no-store"}};
       return response;
     }
@@ -260,7 +275,8 @@ class LoopbackBackend final : public Backend {
     } else if (!request.body.empty()) {
       auto parsed = read_json(request.body);
       std::string().swap(request.body);
-      if (!parsed) return respond(error_reply(400, "The request was not JSON: " + parsed.error()));
+      // The reader's own words say nothing to a user.
+      if (!parsed) return respond(error_reply(400, kNotJson));
       invoke.payload.json = std::move(*parsed);
     }
     Responder::FrameSink frames;
@@ -282,7 +298,8 @@ class LoopbackBackend final : public Backend {
   }
 
   const int requested_port_;
-  // Where the browser's prompt offers a file to be saved: found once.
+  // Where the browser's prompt offers a file to be saved: found once, and
+  // told only with the key.
   const std::filesystem::path suggested_folder_ = downloads_dir();
   const std::string key_;
   int port_ = 0;

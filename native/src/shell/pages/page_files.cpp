@@ -65,8 +65,9 @@ std::optional<PageFile> resolve(const PageTable& table, std::string_view request
   std::string path(request_path.substr(0, request_path.find_first_of("?#")));
   const PageEntry* entry = find_exact(table, path);
   if (!entry) entry = find_exact(table, path + ".html");
-  if (!entry) entry = find_exact(table, path + "/index.html");
-  if (!entry) entry = find_exact(table, "/index.html");
+  // A folder's own page; anything else is no page (a browser asks for
+  // /favicon.ico, a mistyped address names nothing), and is not found.
+  if (!entry) entry = find_exact(table, path + (path.ends_with('/') ? "" : "/") + "index.html");
   if (!entry) return std::nullopt;
   auto body = decompressed(table, *entry);
   if (!body) return std::nullopt;

@@ -16,8 +16,12 @@
 namespace ovl::shell {
 namespace {
 
+constexpr const char* kSaveWorkPrefix = ".ovl-save-";
+
 Result<void> write_copy(const std::filesystem::path& target, std::string_view body) {
-  auto out = OVL_TRY(files::ReplacingWrite::beside(target, ".ovl-save-"));
+  // What a save stopped in this folder left goes first.
+  files::remove_abandoned(target.parent_path(), kSaveWorkPrefix);
+  auto out = OVL_TRY(files::ReplacingWrite::beside(target, kSaveWorkPrefix));
   OVL_CHECK(out.write(body));
   OVL_CHECK(out.finish());
   OVL_CHECK(out.commit(files::FolderFlush::kBestEffort));

@@ -1,10 +1,12 @@
 #include "shell/window/window_backend.h"
 
-#include <glib-unix.h>
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+#endif
 #include <webkit2/webkit2.h>
 
-#include <csignal>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -13,6 +15,7 @@
 #include "shell/application.h"
 #include "shell/bridge/bridge_script.h"
 #include "shell/bridge/opener.h"
+#include "shell/ending.h"
 #include "shell/unsent_events.h"
 #include "shell/window/command_dialogs.h"
 #include "shell/window/file_input_chooser.h"
@@ -45,17 +48,9 @@ class WindowBackend final : public Backend {
     messages_ = std::make_unique<PageMessages>(app);
     scheme_ = std::make_unique<PageScheme>(app);
     build_window();
-    // SIGTERM and SIGINT end the program through its loop, as quit_app does,
-    // so that what it started ends with it.
-    for (const int signal : {SIGTERM, SIGINT}) {
-      g_unix_signal_add(
-          signal,
-          [](gpointer data) -> gboolean {
-            static_cast<WindowBackend*>(data)->quit(0);
-            return G_SOURCE_CONTINUE;
-          },
-          this);
-    }
+    // SIGTERM, SIGINT, a closed terminal: the program ends through its loop,
+    // as quit_app ends it, so that what it started ends with it.
+    watch_ending_signals([this] { quit(0); });
     gtk_main();
     return exit_code_.value_or(0);
   }
@@ -295,6 +290,27 @@ class WindowBackend final : public Backend {
   guint close_timer_ = 0;
 };
 
+// The display gone (X ends at logout, the compositor stops): GTK would end
+// the process at once. The records are closed first, as after Close.
+void end_with_the_display() {
+#ifdef GDK_WINDOWING_X11
+  if (GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
+    XSetIOErrorHandler([](Display*) -> int {
+      std::cerr << "Ovalune lost its display; it closes the records and ends." << std::endl;
+      end_now(1);
+    });
+  }
+#endif
+  // GDK's other ways to say so (Wayland's lost compositor) are fatal errors.
+  g_log_set_handler(
+      "Gdk", static_cast<GLogLevelFlags>(G_LOG_LEVEL_ERROR | G_LOG_FLAG_FATAL),
+      [](const gchar*, GLogLevelFlags, const gchar* message, gpointer) {
+        std::cerr << "Gdk: " << (message ? message : "") << std::endl;
+        end_now(1);
+      },
+      nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> make_window_backend(int* argc, char*** argv) {
@@ -304,6 +320,7 @@ std::unique_ptr<Backend> make_window_backend(int* argc, char*** argv) {
               << std::endl;
     return nullptr;
   }
+  end_with_the_display();
   return std::make_unique<WindowBackend>();
 }
 
