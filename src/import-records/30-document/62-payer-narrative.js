@@ -50,7 +50,10 @@ const isLabelColumn = (table) => table.headers.length >= 2 && table.rows.length 
   && table.rows.every((row) => !row[table.groups.length ? 1 : 0] || /:\s*$/.test(row[table.groups.length ? 1 : 0]) || PAYER_NAME_LABEL.test(row[table.groups.length ? 1 : 0].toLowerCase()) || NOT_NAME_LABEL.test(row[table.groups.length ? 1 : 0].toLowerCase()));
 
 function tableUnits(element) {
-  const table = readTable(element, '');
+  return readTables(element, '').flatMap(partUnits);
+}
+
+function partUnits(table) {
   if (!table.rows.length) return [];
   if (!table.headers.some(Boolean) || isLabelColumn(table)) {
     if (table.headers.length >= 2) return labelTableUnits(table);
