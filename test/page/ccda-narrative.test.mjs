@@ -179,6 +179,38 @@ test('each record takes its own row\'s day: its day column in any printed form, 
   assert.deepEqual(notes.records.map((r) => r.date), ['2015-06-22', '2015-06-20']);
 });
 
+test('values as the document means them: unheaded columns, a referral, a visit\'s own words, a doctor in a code, a place of "UNK", a list number', () => {
+  const doc = fault('values-as-written.xml');
+  const instructions = recordsOf(doc, 'Discharge Summary');
+  assert.equal(new Set(instructions.map((r) => r.text)).size, 3);
+  for (const [drug, dose, route] of [['Lisinopril 10 mg tablet', '10 mg', 'by mouth'], ['Metformin 500 mg tablet', '500 mg', 'by mouth'], ['Insulin glargine', '20 units', 'under the skin']]) {
+    assert.ok(instructions.some((r) => r.text.startsWith(`${drug}\n${dose}\n${route}\n\n`)), drug);
+  }
+  assert.deepEqual(recordsOf(doc, 'Care Plans').map((r) => [r.name, r.date]), [
+    ['Plan Of Treatment — Future Visits', '2024-03-15'],
+    ['Plan Of Treatment — Referral', '2024-04-02'],
+  ]);
+  assert.deepEqual(doc.encounters.map((v) => [v.type, v.doctor, v.doctorSpecialty, v.location]), [
+    ['Consultation', 'Ann Lee, MD', 'Family Medicine', 'Lakeside Clinic'],
+    ['New Patient Visit', 'Omar Haddad, MD', '', 'Lakeside Clinic'],
+    ['Re-Check', 'Jane Roe', '', ''],
+  ]);
+  assert.deepEqual(doc.payers.map((p) => [p.name, p.member, p.group]), [['Anaheim Managed Health', 'AMH-5521', 'G-100'], ['Coastal Dental Mutual', 'CD-9', '']]);
+
+  // A code's name that is a specialty stays one, whatever system names it.
+  const performer = (code) => read(ccd({
+    sections: section('46240-8', 'Encounters', '', `<entry><encounter><id extension="V1"/><effectiveTime value="20260105"/><performer><assignedEntity>${code}`
+      + '<assignedPerson><name><given>Li</given><family>Wu</family></name></assignedPerson></assignedEntity></performer></encounter></entry>'),
+  })).encounters[0];
+  const cases = [
+    ['<code displayName="Internal Medicine"/>', ['Li Wu', 'Internal Medicine']],
+    ['<code displayName="Wu, Li"/>', ['Li Wu', '']],
+    ['<code displayName="Li Wu"/>', ['Li Wu', '']],
+    ['<code codeSystem="2.16.840.1.113883.6.101" displayName="Nurse Practitioner"/>', ['Li Wu', 'Nurse Practitioner']],
+  ];
+  for (const [code, expected] of cases) assert.deepEqual([performer(code).doctor, performer(code).doctorSpecialty], expected, code);
+});
+
 test('text as printed: HTML\'s names, capitals, nested lists and a narrative in CDATA', () => {
   const html = fault('html-narrative.xml');
   assert.deepEqual(sectionOf(html, 'problems').paras, ['Costochondritis', 'Get Well Clinic follow-up', 'Reviewed today']);

@@ -103,7 +103,7 @@ function unitPlan(unit) {
   const effective = EFFECTIVE.exec(unit.text);
   const status = fieldOf(unit, STATUS_LABEL);
   return {
-    name: fieldOf(unit, PAYER_NAME_LABEL, NOT_NAME_LABEL) || (/\p{L}{2}/u.test(unit.loose) && !ENDED_WORDS.test(unit.loose) ? unit.loose : ''),
+    name: planName(fieldOf(unit, PAYER_NAME_LABEL, NOT_NAME_LABEL) || (/\p{L}{2}/u.test(unit.loose) && !ENDED_WORDS.test(unit.loose) ? unit.loose : '')),
     member: numberIn(fieldOf(unit, MEMBER_LABEL, GROUP_LABEL)),
     group: numberIn(fieldOf(unit, GROUP_LABEL)),
     start: range.start || (effective ? dateOf(effective[1]) : ''),
