@@ -5,9 +5,12 @@
 // item or document counted twice.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { JSDOM } from 'jsdom';
+import { loadScripts, plain } from './harness.mjs';
 import {
-  ccd, ccdaReader, faultText, section,
+  FAULTS, ccd, ccdaReader, faultText, patientHeader, portalPackage, section,
 } from './ccda.mjs';
 
 const read = ccdaReader();
@@ -211,7 +214,29 @@ test('values as the document means them: unheaded columns, a referral, a visit\'
   for (const [code, expected] of cases) assert.deepEqual([performer(code).doctor, performer(code).doctorSpecialty], expected, code);
 });
 
-test('text as printed: HTML\'s names, capitals, nested lists and a narrative in CDATA', () => {
+const { window } = new JSDOM('');
+const intake = loadScripts(['import-records'], { DOMParser: window.DOMParser });
+const bytesOf = (name) => new Uint8Array(fs.readFileSync(path.join(FAULTS, name)));
+
+test('text as printed: Windows-1252 with no declaration, HTML\'s names, capitals, nested lists and a narrative in CDATA', async () => {
+  const [doc] = plain((await intake.OVL_CCDA.readFiles([{ name: 'summary.xml', bytes: bytesOf('windows-1252.xml') }])).docs);
+  assert.equal(doc.docTitle, 'Visit Summary – Clinique Saint-André');
+  assert.deepEqual(doc.sections[0].tables[0].rows, [
+    ['Ibuprofen 200 mg tablet', 'Take 1–2 tablets every 6 hours – “with food”'], ['Betahistine for Ménière’s disease', 'Twice daily'],
+  ]);
+  assert.ok(!JSON.stringify(doc).includes('\ufffd'));
+  // A declared encoding is read as declared; a byte-order mark says UTF-8 or UTF-16.
+  const named = '<?xml version="1.0" encoding="ISO-8859-1"?>';
+  const cases = [
+    [Uint8Array.from([...Buffer.from(named), ...Buffer.from(ccd({ header: patientHeader('<name><given>Ren\u00e9e</given></name>') }).slice(38), 'latin1')]), 'Renée'],
+    [Uint8Array.from([0xff, 0xfe, ...Buffer.from(ccd({ header: patientHeader('<name><given>Zoë</given></name>') }), 'utf16le')]), 'Zoë'],
+    [Uint8Array.from([0xef, 0xbb, 0xbf, ...Buffer.from(ccd({ header: patientHeader('<name><given>Łucja</given></name>') }))]), 'Łucja'],
+  ];
+  for (const [bytes, name] of cases) {
+    const [read] = plain((await intake.OVL_CCDA.readFiles([{ name: 'x.xml', bytes }])).docs);
+    assert.equal(read.patient.name, name);
+  }
+
   const html = fault('html-narrative.xml');
   assert.deepEqual(sectionOf(html, 'problems').paras, ['Costochondritis', 'Get Well Clinic follow-up', 'Reviewed today']);
   assert.deepEqual(tablesOf(sectionOf(html, 'medications')), [['', ['Medication', 'Started', 'Reason'], ['Naproxen 250 mg tablet', '2024-07-01', 'Chest wall pain']]]);
@@ -233,4 +258,14 @@ test('a narrative row that repeats a coded item is one row; an item the narrativ
       + '<code><originalText><reference value="#m1"/></originalText></code></manufacturedMaterial></manufacturedProduct></consumable></substanceAdministration></entry>'),
   }));
   assert.deepEqual([named.sections[0].paras, tablesOf(named.sections[0])], [[], [['', ['Medication', 'Start'], ['Metformin 500 MG Oral Tablet', '2019-03-02']]]]);
+});
+
+test('a portal package of 29 files holding 13 documents reads as 13', async () => {
+  const zip = portalPackage();
+  const entries = await intake.OVL_CCDA.unzip(zip);
+  assert.equal(entries.length, 29);
+  const result = plain(await intake.OVL_CCDA.readFiles([{ name: 'download.zip', bytes: zip }]));
+  assert.equal(result.docs.length, 13);
+  assert.deepEqual(result.skipped, []);
+  assert.deepEqual(result.docs.map((doc) => doc.docDate), Array.from({ length: 13 }, (_, i) => `2024-01-${i + 10}`));
 });
