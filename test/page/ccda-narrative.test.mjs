@@ -180,6 +180,13 @@ test('each record takes its own row\'s day: its day column in any printed form, 
       + section('46240-8', 'Encounters', '', '<entry><encounter><id extension="V-7"/><effectiveTime value="20150620"/></encounter></entry>'),
   }));
   assert.deepEqual(notes.records.map((r) => r.date), ['2015-06-22', '2015-06-20']);
+
+  // A result item whose table gives its rows a day: that day, not the document's.
+  const item = read(ccd({
+    sections: section('30954-2', 'Results', '<list><item><caption>CBC</caption><table><thead><tr><th>Component</th><th>Value</th><th>Collected</th></tr></thead>'
+      + '<tbody><tr><td>WBC</td><td>6.1</td><td>06/22/2015</td></tr></tbody></table></item></list>'),
+  }));
+  assert.deepEqual(item.records.map((r) => [r.name, r.date]), [['CBC', '2015-06-22']]);
 });
 
 test('values as the document means them: unheaded columns, a referral, a visit\'s own words, a doctor in a code, a place of "UNK", a list number', () => {

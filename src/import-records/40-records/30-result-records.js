@@ -5,8 +5,8 @@ const RESULT_STATUS = /\s+-\s+(?:final|preliminary|corrected|edited|amended) res
 const ABNORMAL_MARK = /^\(ABNORMAL\)\s*/i;
 
 // "(ABNORMAL) CBC WITH AUTO DIFFERENTIAL - Final result" reads
-// "Abnormal: CBC with Auto Differential". Its day: its coded entry's, else
-// the one printed in its caption or text.
+// "Abnormal: CBC with Auto Differential". Its day: its rows' day column,
+// else its coded entry's, else the one printed in its caption or text.
 function itemResultRecord(item, codedDay) {
   const abnormal = ABNORMAL_MARK.test(item.caption);
   const name = item.caption.replace(RESULT_STATUS, '').replace(ABNORMAL_MARK, '').trim();
@@ -14,10 +14,21 @@ function itemResultRecord(item, codedDay) {
   return {
     category: resultCategory(name),
     name: (abnormal ? 'Abnormal: ' : '') + titleish(name),
-    date: codedDay.forItem(name, item.id) || dateIn(item.caption) || dateIn(text),
+    date: tablesDate(item.tables) || codedDay.forItem(name, item.id) || dateIn(item.caption) || dateIn(text),
     provider: '',
     text,
   };
+}
+
+// The first day an item's tables give their rows, by a day column or a group row.
+function tablesDate(tables) {
+  for (const table of tables) {
+    for (let r = 0; r < table.rows.length; r++) {
+      const day = rowDate(table, r);
+      if (day) return day;
+    }
+  }
+  return '';
 }
 
 // A name compared without case, punctuation or a result's status.
