@@ -9,7 +9,12 @@ const DITTO = /^(?:["\u201c\u201d\u3003]|''|ditto)$/i;
 // Every part of the table as a table of its own.
 function readTables(table, caption) {
   const parts = tableParts(table);
-  const width = parts.reduce((widest, part) => Math.max(widest, ...part.heads.map(widthOf), ...part.rows.map(({ cells }) => widthOf(cells))), 0);
+  // Row by row: spreading 200,000 rows into Math.max overflows the stack.
+  let width = 0;
+  for (const part of parts) {
+    for (const cells of part.heads) width = Math.max(width, widthOf(cells));
+    for (const { cells } of part.rows) width = Math.max(width, widthOf(cells));
+  }
   return parts.map((part) => {
     boldHeading(part);
     return partTable(part, caption, width);
