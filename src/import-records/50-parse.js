@@ -36,7 +36,7 @@ function readSection(element, ids, doc, seen) {
   const code = kid(element, 'code');
   const title = textOf(kid(element, 'title')) || tidy(attr(code, 'displayName')) || 'Other';
   const key = sectionKey(attr(code, 'code'), title);
-  const narrative = readNarrative(kid(element, 'text'));
+  const narrative = readNarrative(kid(element, 'text'), title);
   const section = {
     key, title, tables: narrative.tables, paras: narrative.paras, items: narrative.items, notes: readNotes(element, ids),
   };
@@ -44,6 +44,7 @@ function readSection(element, ids, doc, seen) {
   if (key === 'encounters') for (const visit of readEncounters(element, ids, seen)) doc.encounters.push(visit);
   if (key === 'payers') readPayers(element, narrative, doc.payers, seen, ids);
   if (key === 'results') section.coded = codedResults(element, ids);
+  section.times = codedTimes(element);
   return section;
 }
 
@@ -103,6 +104,11 @@ function readDocument(root, baseName) {
   fallBackOrganisation(doc);
   assessmentDiagnoses(doc);
   doc.records = buildRecords(doc, ids, root, elements);
+  // What only the records needed.
+  for (const section of doc.sections) {
+    delete section.coded;
+    delete section.times;
+  }
   const unstructured = path(root, 'component/nonXMLBody');
   if (unstructured) readUnstructured(unstructured, doc, root, ids);
   doc.doctors = listDoctors(doc);

@@ -120,7 +120,10 @@ test('medical records: notes, assessments, plans and results with their categori
   const summary = (name) => doc(name).records.map((r) => [r.category, r.name, r.date]);
   assert.deepEqual(summary('onc_HealthGrid_t1inps1_mojibake.txt'), [
     ['Office / Clinic Notes', 'Assessment', '2015-06-22'],
-    // The planned appointment's own Start Date ("July 1, 2015"), not the visit's.
+    // Every planned row, the short ones too, each on its own Start Date.
+    ['Care Plans', 'Plan Of Treatment', '2015-06-22'],
+    ['Care Plans', 'Plan Of Treatment', '2015-06-22'],
+    ['Care Plans', 'Plan Of Treatment', '2015-06-29'],
     ['Care Plans', 'Plan Of Treatment', '2015-07-01'],
     ['Discharge Summary', 'Hospital Discharge Instructions', '2015-06-22'],
     ['Discharge Summary', 'Hospital Course', '2015-06-22'],

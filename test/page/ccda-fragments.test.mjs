@@ -178,7 +178,7 @@ test('tables: spans carried and clamped, groups, empty rows and bookkeeping colu
     + '<tr><td colspan="5">Comment: fasting</td></tr></tbody></table>').tables[0];
   assert.deepEqual(grouped.headers, ['Test', 'Component', 'Value', 'Range']);
   assert.deepEqual(grouped.rows, [['LIPID PANEL', 'LDL', '99', '<100'], ['PANEL 13/45/2026', 'HDL', '60', '']]);
-  assert.deepEqual(grouped.groups, [
+  assert.deepEqual(grouped.groups.map(({ caption, date, note }) => ({ caption, date, note })), [
     { caption: 'LIPID PANEL', date: '2026-07-24', note: 'Order date: 07/24/2026' },
     { caption: 'PANEL 13/45/2026', date: '', note: '' },
   ]);
@@ -202,8 +202,9 @@ test('narrative: labels over tables, list items, heading-less tables and filler 
       { tables: [[['Question', 'Answer', 'Date'], [['Do you smoke?', 'Never', '2026-01-05']], '']], paras: [] }],
     ['<content>Screening</content><table><thead><tr><th>Question</th><th>Answer</th></tr></thead><tbody><tr><td>Falls?</td><td>No</td></tr></tbody></table>',
       { tables: [[['Question', 'Answer'], [['Falls?', 'No']], 'Screening']], paras: [] }],
+    // Text written before a table is kept: a sentence as a paragraph, a short line as what the table is of.
     ['<paragraph>Written before.</paragraph><table><thead><tr><th>Test</th><th>Answer</th></tr></thead><tbody><tr><td>Falls?</td><td>No</td></tr></tbody></table>',
-      { tables: [[['Test', 'Answer'], [['Falls?', 'No']], '']], paras: [] }],
+      { tables: [[['Test', 'Answer'], [['Falls?', 'No']], '']], paras: ['Written before.'] }],
     ['<paragraph>No known drug allergies documented.</paragraph>', { tables: [], paras: [] }],
     ['<paragraph>Rash</paragraph><paragraph>Hives</paragraph>', { tables: [], paras: ['Rash\nHives'] }],
     ['<content styleCode="Bold">Allergies</content><br/>Penicillin<br/>null', { tables: [], paras: ['Allergies: Penicillin'] }],
@@ -225,7 +226,7 @@ const noteEntry = (ref, date, author, encId = '') => `<entry><act classCode="ACT
   ${encId ? `<entryRelationship><encounter><id extension="${encId}"/></encounter></entryRelationship>` : ''}</act></entry>`;
 const LONG = 'The patient was seen for a follow-up of asthma and reports fewer night-time symptoms since the last visit.';
 
-test('notes: one record per Note Activity, with its own date and author, and the section keeps no paragraphs', () => {
+test('notes: one record per Note Activity, with its own date and author; the section keeps only the paragraphs no note holds', () => {
   const doc = read(ccd({
     sections: section('11506-3', 'Progress Notes', `<list><item ID="a"><paragraph>OFFICE VISIT</paragraph><list><item>**${LONG}**</item></list></item>`
       + `<item ID="b"><paragraph>${LONG}</paragraph><paragraph>Plan: continue inhaler.</paragraph></item>`
@@ -238,7 +239,7 @@ test('notes: one record per Note Activity, with its own date and author, and the
     { category: 'Progress Notes', name: 'Progress Note', date: '2026-01-15', provider: 'Omar Roe', text: `${LONG}\nPlan: continue inhaler.` },
   ]);
   const progress = doc.sections.find((s) => s.key === 'progress');
-  assert.deepEqual([progress.paras, progress.items.map((item) => item.id)], [[], ['c']]);
+  assert.deepEqual([progress.paras, progress.items.map((item) => item.id)], [['Nurse call\nShort.', 'Loose words.'], ['c']]);
   assert.deepEqual(doc.doctors.map((d) => d.name), ['Jane Roe', 'Omar Roe', 'Li Roe', 'Al Roe']);
 });
 
@@ -253,13 +254,14 @@ test('notes from captioned items, note tables and loose paragraphs', () => {
     ['<table><thead><tr><th>Date</th><th>Note Type</th><th>Provider</th><th>Note</th><th>Format</th></tr></thead><tbody>'
       + `<tr><td>2/2/2026</td><td>Phone Call</td><td>Omar Li<br/>Nurse</td><td>${LONG}</td><td>text/plain</td></tr>`
       + '<tr><td>2/3/2026</td><td>Phone Call</td><td>Omar Li</td><td>Left a message.</td><td>text/plain</td></tr></tbody></table>',
-    [{ name: 'Clinical Note — Phone Call', date: '2026-02-02', provider: 'Omar Li' }]],
+    // The short row is a note as well: once a table holds notes, each of its rows is one.
+    [{ name: 'Clinical Note — Phone Call', date: '2026-02-02', provider: 'Omar Li' }, { name: 'Clinical Note — Phone Call', date: '2026-02-03', provider: 'Omar Li' }]],
   ];
   const visitDate = '<componentOf><encompassingEncounter><effectiveTime><low value="20260120"/></effectiveTime></encompassingEncounter></componentOf>';
   for (const [narrative, expected] of cases) {
     const doc = read(ccd({ header: visitDate, sections: section('34109-9', 'Notes', narrative) }));
     assert.deepEqual(doc.records.map(({ name, date, provider }) => ({ name, date, provider })), expected, narrative);
-    assert.ok(doc.records.every((record) => record.category === 'Office / Clinic Notes' && record.text.includes('follow-up of asthma')));
+    assert.ok(doc.records.every((record) => record.category === 'Office / Clinic Notes') && doc.records[0].text.includes('follow-up of asthma'));
   }
   // Without an encounter date, the document's date.
   const undated = read(ccd({ sections: section('34109-9', 'Notes', item('Telephone - Omar Li - 13/45/2026')) }));

@@ -6,6 +6,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { JSDOM } from 'jsdom';
 import { loadScripts, plain } from './harness.mjs';
+import { makeZip } from './zip-writer.mjs';
 
 export const FIXTURES = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..', 'shared', 'fixtures', 'ccda');
 
@@ -71,3 +72,19 @@ export const REFUSED_TEXTS = [
   ['no XML at all', 'Patient: Ann Lee'],
   ['nothing', ''],
 ];
+
+// A portal package: 13 documents, copied under several folders, some saved
+// without an ending, some with a byte-order mark or CRLF line ends.
+export function portalPackage() {
+  const docs = Array.from({ length: 13 }, (_, i) => ccd({
+    date: `202401${String(i + 10)}`,
+    header: patientHeader('<name><given>Ann</given><family>Lee</family></name><birthTime value="19800203"/>'),
+    sections: section('11450-4', 'Problems', `<paragraph>Problem number ${i + 1} of the list</paragraph>`)
+      + section('34109-9', 'Notes', `<paragraph>Visit ${i + 1}: the patient was seen for a follow-up and is doing well on the current plan.</paragraph>`),
+  }));
+  const files = docs.map((text, i) => ({ name: `IHE_XDM/SUBSET01/DOC${String(i + 1).padStart(4, '0')}.XML`, data: text }));
+  for (let i = 0; i < 8; i++) files.push({ name: `Export/Copies/summary-${i + 1}.xml`, data: Buffer.from(`\uFEFF${docs[i]}`) });
+  for (let i = 8; i < 12; i++) files.push({ name: `raw/document${i + 1}`, data: docs[i].replace(/></g, '>\r\n<') });
+  for (let i = 0; i < 4; i++) files.push({ name: `Patient Export/${i + 1}/CCD`, data: docs[12 - i] });
+  return makeZip(files);
+}

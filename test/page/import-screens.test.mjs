@@ -5,7 +5,9 @@ import assert from 'node:assert/strict';
 import { domPage, assertInert } from './page-dom.mjs';
 import { loadScripts } from './harness.mjs';
 import { savedModel, ccdaDoc, visit, payer } from './import-model.mjs';
-import { ccd, patientHeader, section } from './ccda.mjs';
+import {
+  ccd, patientHeader, portalPackage, section,
+} from './ccda.mjs';
 import { makeZip } from './zip-writer.mjs';
 
 const HOSTILE = '<img src=x onerror=alert(1)>" data-action="undo-import';
@@ -177,4 +179,18 @@ test('a download of two people files each document under the patient chosen for 
   assert.deepEqual(JSON.parse(JSON.stringify(fresh.run('D.profiles.map((p) => [p.name, p.relationship, hhOf(p.id).encounters.map((l) => l.sourceEncId)])'))), [
     ['Ann Lee', 'Self', ['A-1']], ['Bo Lee', 'Other', ['B-1']],
   ]);
+});
+
+test('a portal package of 29 files holding 13 documents previews 13 and imports 13', async () => {
+  const page = await importPage(savedModel([{ id: 1, name: 'Ann Lee', dob: '1980-02-03' }]));
+  await page.pick([{ name: 'download.zip', bytes: portalPackage() }]);
+  assert.equal(page.heading(), 'Ready To Import');
+  assert.match(page.dialogText(), /13 health summaries/);
+  assert.match(page.dialogText(), /13 readable document\(s\)/);
+  assert.match(page.dialogText(), /Problems \/ Conditions: 13/);
+  await page.submitImport();
+  assert.equal(page.heading(), 'Records Imported');
+  assert.match(page.dialogText(), /13 Health Summary item\(s\)/);
+  assert.match(page.dialogText(), /13 Medical Records document\(s\)/);
+  assert.equal(page.run('hhOf(1).records.length'), 13);
 });

@@ -282,10 +282,10 @@ test('readFiles: a portal document is told by its content whatever its ending; o
   const result = await readFiles([
     picked('summary.txt', unknown), picked('export.ccd', `\uFEFF  ${docText('Kareo')}`), picked('notes.txt', 'Seen today.'),
     picked('style.txt', '<?xml version="1.0"?><xsl:stylesheet/>'),
-    picked('inside.zip', makeZip([{ name: 'CCD.TXT', data: unknown }, { name: 'README.TXT', data: 'Read me' }, { name: 'view.xsl', data: '<?xml version="1.0"?><x/>' }])),
+    picked('inside.zip', makeZip([{ name: 'CCD.TXT', data: docText('Inner') }, { name: 'README.TXT', data: 'Read me' }, { name: 'view.xsl', data: '<?xml version="1.0"?><x/>' }])),
   ]);
   assert.deepEqual(summary(result), {
-    docs: ['summary.txt:', 'export.ccd:Kareo Test', 'CCD.TXT:'],
+    docs: ['summary.txt:', 'export.ccd:Kareo Test', 'CCD.TXT:Inner Test'],
     pdfs: [],
     images: [],
     originals: ['summary.txt', 'export.ccd', 'inside.zip'],

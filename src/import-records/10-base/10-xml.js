@@ -78,3 +78,79 @@ function attr(element, name) {
 function hasTemplate(element, root) {
   return kids(element, 'templateId').some((template) => attr(template, 'root') === root);
 }
+
+// Some systems write the narrative with HTML's names (p, ul, li, span, b) or
+// in capitals (TD, TR): each is read as the narrative element it stands for,
+// so that cells and list items never run together.
+const NARRATIVE_NAMES = new Set(['paragraph', 'item', 'list', 'content', 'caption', 'table', 'thead', 'tbody', 'tfoot', 'tr', 'td', 'th', 'br', 'footnote']);
+const HTML_NAMES = {
+  p: 'paragraph',
+  div: 'paragraph',
+  h1: 'paragraph',
+  h2: 'paragraph',
+  h3: 'paragraph',
+  h4: 'paragraph',
+  h5: 'paragraph',
+  h6: 'paragraph',
+  pre: 'paragraph',
+  blockquote: 'paragraph',
+  ul: 'list',
+  ol: 'list',
+  dl: 'list',
+  li: 'item',
+  dt: 'item',
+  dd: 'item',
+  span: 'content',
+  b: 'content',
+  strong: 'content',
+  i: 'content',
+  em: 'content',
+  u: 'content',
+  font: 'content',
+};
+
+function narrativeName(element) {
+  const name = element.localName;
+  if (NARRATIVE_NAMES.has(name)) return name;
+  const lower = name.toLowerCase();
+  return NARRATIVE_NAMES.has(lower) ? lower : HTML_NAMES[lower] || name;
+}
+
+// The element's narrative children of that name, whatever their spelling.
+function narrativeKids(element, name) {
+  const found = [];
+  if (!element) return found;
+  for (let child = element.firstElementChild; child; child = child.nextElementSibling) {
+    if (narrativeName(child) === name) found.push(child);
+  }
+  return found;
+}
+
+function narrativeKid(element, name) {
+  if (!element) return null;
+  for (let child = element.firstElementChild; child; child = child.nextElementSibling) {
+    if (narrativeName(child) === name) return child;
+  }
+  return null;
+}
+
+function holdsNarrative(element, name) {
+  let found = false;
+  eachDescendant(element, (node) => {
+    found = narrativeName(node) === name;
+    return found;
+  });
+  return found;
+}
+
+// Every ID given inside an element, its own first.
+function idsWithin(element) {
+  const ids = [];
+  const own = element.getAttribute('ID');
+  if (own) ids.push(own);
+  eachDescendant(element, (node) => {
+    const id = node.getAttribute('ID');
+    if (id) ids.push(id);
+  });
+  return ids;
+}

@@ -17,9 +17,6 @@ function textOf(element) {
   return element ? flat(element.textContent) : '';
 }
 
-// A value already read as a day (cells give theirs as yyyy-mm-dd).
-const ISO_DATE = /^\d{4}-\d{2}-\d{2}$/;
-
 // The last run of digits: the visit number that other tables cite.
 function lastDigits(text) {
   const match = /(\d+)\D*$/.exec(String(text ?? ''));
@@ -28,7 +25,7 @@ function lastDigits(text) {
 
 // Filler that says there is no value.
 const EMPTY_VAL = new RegExp('^(?:'
-  + 'not available|not recorded|null,?|none|n/a|unknown|-+'
+  + 'not available|not recorded|null,?|none|n/a|unknown|unk|asku|-+'
   + '|information(?: is)?(?: temporarily)? unavailable|temporarily unavailable|unavailable|not applicable'
   + '|none (?:recorded|reported|known)\\.?'
   + '|no(?: known)? (?:.{0,40} )?(?:recorded|reported|documented)\\.?'

@@ -5,22 +5,24 @@ const BLOCK_ELEMENTS = new Set(['paragraph', 'item', 'tr', 'list', 'caption']);
 
 function collectText(node, parts, depth = 0) {
   if (depth > MAX_NESTING) throw new TooDeep();
-  for (let child = node.firstChild; child; child = child.nextSibling) {
-    const type = child.nodeType;
-    if (type === TEXT_NODE || type === CDATA_SECTION_NODE) {
-      parts.push(child.data);
-    } else if (type === ELEMENT_NODE) {
-      const name = child.localName;
-      if (name === 'br') {
-        parts.push('\n');
-      } else if (BLOCK_ELEMENTS.has(name)) {
-        parts.push('\n');
-        collectText(child, parts, depth + 1);
-        parts.push('\n');
-      } else {
-        collectText(child, parts, depth + 1);
-        if (name === 'td' || name === 'th') parts.push('  ');
-      }
+  for (let child = node.firstChild; child; child = child.nextSibling) collectNode(child, parts, depth);
+}
+
+function collectNode(child, parts, depth) {
+  const type = child.nodeType;
+  if (type === TEXT_NODE || type === CDATA_SECTION_NODE) {
+    parts.push(child.data);
+  } else if (type === ELEMENT_NODE) {
+    const name = narrativeName(child);
+    if (name === 'br') {
+      parts.push('\n');
+    } else if (BLOCK_ELEMENTS.has(name)) {
+      parts.push('\n');
+      collectText(child, parts, depth + 1);
+      parts.push('\n');
+    } else {
+      collectText(child, parts, depth + 1);
+      if (name === 'td' || name === 'th') parts.push('  ');
     }
   }
 }

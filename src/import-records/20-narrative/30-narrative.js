@@ -3,7 +3,7 @@
 const NOT_A_QUESTION = /question|item/i;
 
 function isLabelRun(element) {
-  return element.localName === 'content' && !element.firstElementChild;
+  return narrativeName(element) === 'content' && !element.firstElementChild;
 }
 
 function emptySink() {
@@ -28,22 +28,44 @@ function labelTable(table, label) {
     table.headers = ['Question', ...headings];
     table.rows = table.rows.map((row) => [label, ...row]);
     table.spans = table.spans.map((row) => [false, ...row]);
+    if (table.dateColumn >= 0) table.dateColumn += 1;
   } else {
     table.caption = [table.caption, label].filter(Boolean).join(' — ');
   }
 }
 
-function walkNarrative(element, sink, caption, items, depth = 0) {
+// "Hand-off Communication:" and its value make one text.
+const labelled = (label, text) => (/:\s*$/.test(label) ? `${label} ${text}` : `${label}: ${text}`);
+
+// A short line written just before a table, without a full stop, names what
+// the table is of ("Father (deceased)"); longer text is a paragraph of its own.
+// A line that says something of the patient ("Patient has ...") is a sentence.
+const TITLE_MOST = 60;
+const TITLE_WORDS = 6;
+const SENTENCE_WORD = /\b(?:is|are|was|were|has|have|had|been|being|will|does|did)\b/i;
+const isTableTitle = (line) => Boolean(line) && line.length <= TITLE_MOST && line.split(/\s+/).length <= TITLE_WORDS
+  && !/[.!?,;]$/.test(line) && !SENTENCE_WORD.test(line) && !isEmptyText(line);
+const titleKey = (text) => String(text ?? '').toLowerCase().replace(/[^a-z0-9]+/g, '');
+
+// ctx: the items met so far and the section's title (a line that repeats it
+// names nothing more).
+function walkNarrative(element, sink, caption, ctx, depth = 0) {
   if (depth > MAX_NESTING) throw new TooDeep();
   let label = '';
+  let labelStrong = false;
   let buffer = '';
+  // Whether the buffer holds an element that entries point at: an item's
+  // name, never a table's title.
+  let pointedAt = false;
   const flush = () => {
-    const text = cleanLines(buffer);
+    // A line that repeats the section's title says nothing more.
+    const text = cleanLines(buffer).split('\n').filter((line) => titleKey(line) !== titleKey(ctx.title)).join('\n');
     // A label with nothing after it is still what the narrative says.
-    if (!isEmptyText(text)) sink.paras.push(label ? `${label}: ${text}` : text);
+    if (!isEmptyText(text)) sink.paras.push(label ? labelled(label, text) : text);
     else if (label) sink.paras.push(label);
     buffer = '';
     label = '';
+    pointedAt = false;
   };
   for (let child = element.firstChild; child; child = child.nextSibling) {
     const type = child.nodeType;
@@ -52,49 +74,94 @@ function walkNarrative(element, sink, caption, items, depth = 0) {
       continue;
     }
     if (type !== ELEMENT_NODE) continue;
-    const name = child.localName;
+    const name = narrativeName(child);
     if (name === 'br') {
       buffer += '\n';
     } else if (name === 'footnote' || name === 'caption') {
       // footnotes belong to their cells; captions are read with their table or item
     } else if (name === 'table') {
-      const own = tidy(nodeText(kid(child, 'caption')));
-      const table = readTable(child, [caption, own].filter(Boolean).join(' — '));
-      if (label) labelTable(table, label);
+      const named = tableTitle(buffer, label || pointedAt, ctx.title);
+      buffer = named.rest;
+      if (cleanLines(buffer)) flush();
+      const own = flat(nodeText(narrativeKid(child, 'caption')));
+      for (const table of readTables(child, [caption, named.title, own].filter(Boolean).join(' — '))) {
+        if (label) labelTable(table, label);
+        sinkTable(sink, table);
+      }
       buffer = '';
       label = '';
-      sinkTable(sink, table);
+      pointedAt = false;
     } else if (name === 'list') {
       flush();
-      for (const item of kids(child, 'item')) readItem(item, sink, caption, items, depth + 1);
+      for (const item of narrativeKids(child, 'item')) readItem(item, sink, caption, ctx, depth + 1);
     } else if (isLabelRun(child) && !buffer.trim()) {
       const text = flat(child.textContent);
-      if (text) {
+      const strong = isStrongRun(child);
+      if (text && label && (/:\s*$/.test(label) || (labelStrong && !strong))) {
+        // The value written after its label.
+        buffer += text;
+      } else if (text) {
         flush();
         label = text;
+        labelStrong = strong;
       }
-    } else if (holds(child, 'table')) {
+    } else if (holdsNarrative(child, 'table')) {
       flush();
-      walkNarrative(child, sink, caption, items, depth + 1);
+      walkNarrative(child, sink, caption, ctx, depth + 1);
     } else {
       buffer += `\n${nodeText(child)}\n`;
+      if (idsWithin(child).length) pointedAt = true;
     }
   }
   flush();
 }
 
-function readItem(element, sink, caption, items, depth) {
-  const own = tidy(nodeText(kid(element, 'caption')));
-  if (!own && !holds(element, 'table')) {
-    const text = nodeText(element).replace(/\s*\n\s*/g, ' ').trim();
+// What the text before a table holds: its last line when that names the
+// table (none when it repeats the section's title), and the rest. After a
+// label, or a line entries point at, there is no title.
+function tableTitle(buffer, noTitle, sectionTitle) {
+  if (noTitle) return { title: '', rest: buffer };
+  const lines = cleanLines(buffer).split('\n');
+  const last = lines[lines.length - 1];
+  if (!isTableTitle(last)) return { title: '', rest: buffer };
+  const title = last.replace(/\s*:\s*$/, '');
+  return { title: titleKey(title) === titleKey(sectionTitle) ? '' : title, rest: lines.slice(0, -1).join('\n') };
+}
+
+// An item's text on one line, and each item of a list inside it on a line of its own.
+function itemLines(element, depth) {
+  if (depth > MAX_NESTING) throw new TooDeep();
+  const lines = [];
+  let parts = [];
+  const close = () => {
+    const text = cleanLines(parts.join('')).replace(/\s*\n\s*/g, ' ').trim();
+    if (text) lines.push(text);
+    parts = [];
+  };
+  for (let child = element.firstChild; child; child = child.nextSibling) {
+    if (child.nodeType === ELEMENT_NODE && narrativeName(child) === 'list') {
+      close();
+      for (const item of narrativeKids(child, 'item')) lines.push(...itemLines(item, depth + 1));
+    } else {
+      collectNode(child, parts, depth);
+    }
+  }
+  close();
+  return lines.filter((line) => !isEmptyText(line));
+}
+
+function readItem(element, sink, caption, ctx, depth) {
+  const own = flat(nodeText(narrativeKid(element, 'caption')));
+  if (!own && !holdsNarrative(element, 'table')) {
+    const text = itemLines(element, depth).join('\n');
     if (!isEmptyText(text)) sink.paras.push(text);
     return;
   }
   // Reserved before walking, so nested items follow it in document order.
   const item = { caption: own, id: attr(element, 'ID'), tables: [], paras: [], used: false };
-  items.push(item);
+  ctx.items.push(item);
   const inner = emptySink();
-  walkNarrative(element, inner, own || caption, items, depth + 1);
+  walkNarrative(element, inner, own || caption, ctx, depth + 1);
   item.tables = inner.tables;
   item.paras = inner.paras;
   for (const table of inner.tables) {
@@ -109,8 +176,19 @@ function readItem(element, sink, caption, items, depth) {
   }
 }
 
-function readNarrative(element) {
+// Some systems write the narrative's markup as text (in CDATA, or escaped):
+// it is read as the markup it is. The parser runs no script and loads nothing.
+const MARKUP_TEXT = /<\s*\/?\s*(?:table|tr|td|th|br|p|div|li|ul|ol|span|b|paragraph|list|item|content)\b[^>]*>/i;
+
+function narrativeRoot(element) {
+  if (!element || element.firstElementChild || !MARKUP_TEXT.test(element.textContent)) return element;
+  const html = new DOMParser().parseFromString(element.textContent, 'text/html');
+  return html.body || element;
+}
+
+function readNarrative(element, title = '') {
   const narrative = { tables: [], paras: [], items: [] };
-  if (element) walkNarrative(element, narrative, '', narrative.items);
+  const root = narrativeRoot(element);
+  if (root) walkNarrative(root, narrative, '', { items: narrative.items, title });
   return narrative;
 }

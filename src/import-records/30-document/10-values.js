@@ -108,5 +108,42 @@ function specialtyOf(element) {
   return tidy(name.replace(/^allopathic (?:&|and) osteopathic physicians\s*/i, '').replace(/\s{2,}/g, ' '));
 }
 
+// The provider taxonomy's code system: its names are always specialties.
+const TAXONOMY_SYSTEM = '2.16.840.1.113883.6.101';
+const PERSON_TITLE = /^(?:dr|mr|mrs|ms)\.?$/i;
+const SURNAME_FIRST = /^\p{Lu}[\p{L}'-]+,\s*\p{Lu}[\p{L}'-]+(?:\s+\p{Lu}\.?)?$/u;
+
+// Whether a code's name is a person's ("Dr. Omar Haddad", "Haddad, Omar",
+// "Omar Haddad MD") rather than a specialty.
+function namesPerson(text) {
+  const words = text.split(/[\s,]+/).filter(Boolean);
+  return SURNAME_FIRST.test(text) || words.some((word) => PERSON_TITLE.test(word) || CREDENTIALS.has(word.replace(/\.$/, '').replace(/\./g, '')));
+}
+
+// A performer or author: the person's name, NPI and specialty. Some systems
+// write the doctor's name where the specialty's code belongs: it is the
+// doctor then, and no specialty.
+function performerOf(entity, ids) {
+  const name = personName(path(entity, 'assignedPerson/name'), ids);
+  const npi = idExtension(entity, NPI_ROOT);
+  const coded = specialtyOf(entity);
+  const taxonomy = attr(kid(entity, 'code'), 'codeSystem') === TAXONOMY_SYSTEM;
+  if (!coded || taxonomy) return { name, npi, specialty: coded };
+  if (namesPerson(coded)) return { name: name || cleanPerson(coded), npi, specialty: '' };
+  return { name, npi, specialty: normName(coded) === normName(name) ? '' : coded };
+}
+
+// A place's name: a placeholder ("UNK") names none.
+function placeName(text) {
+  const name = cleanOrg(text);
+  return isEmptyText(name) || PLACEHOLDER.test(name) ? '' : name;
+}
+
+// A plan's name without the number of its place in a list: "1 - Anaheim
+// Managed Health" is Anaheim Managed Health.
+function planName(text) {
+  return tidy(String(text ?? '').replace(/^\d{1,2}\s*[-.)]\s+(?=\p{L})/u, ''));
+}
+
 // A billing office or a clearinghouse, not where the patient was seen.
 const NOT_A_PLACE = /\b(?:billing|clearinghouse)\b/i;

@@ -15,12 +15,13 @@ function readNotes(section, ids) {
     const author = path(act, 'author/assignedAuthor');
     const organisation = kid(author, 'representedOrganization');
     const visit = kids(act, 'entryRelationship').map((relation) => kid(relation, 'encounter')).find(Boolean);
+    const writer = performerOf(author, ids);
     notes.push({
       ref,
       date: timeLow(act) || timeLow(kid(act, 'author')),
-      author: personName(path(author, 'assignedPerson/name'), ids),
-      authorNpi: idExtension(author, NPI_ROOT),
-      authorSpecialty: specialtyOf(author),
+      author: writer.name,
+      authorNpi: writer.npi,
+      authorSpecialty: writer.specialty,
       org: cleanOrg(orgName(organisation, ids)),
       orgNpi: idExtension(organisation, NPI_ROOT),
       orgPhone: phoneOf(organisation),

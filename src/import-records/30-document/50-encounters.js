@@ -19,28 +19,44 @@ function icd10Codes(encounter) {
   return codes;
 }
 
-function visitType(code, ids) {
+// A display name that says nothing of the visit ("General"): the visit's
+// own words in the narrative, or its type in the visits table, say which.
+const GENERIC_VISIT = /^(?:general|other|unknown|encounter|visit|misc(?:ellaneous)?)$/i;
+const VISIT_WORDS_MOST = 80;
+
+// The narrative's own words for a visit's type, when they are a short line.
+function visitWords(code, ids) {
   const reference = path(code, 'originalText/reference') || kid(code, 'reference');
   const target = reference && ids().get(referenceOf(reference));
-  return [tidy(attr(code, 'displayName')), target && flat(nodeText(target)), textOf(kid(code, 'originalText'))]
-    .find((name) => name && !isCodeSystemName(name)) || 'Visit';
+  const said = [target && flat(nodeText(target)), textOf(kid(code, 'originalText'))]
+    .find((name) => name && !isCodeSystemName(name)) || '';
+  return said.length <= VISIT_WORDS_MOST ? said : '';
+}
+
+function visitType(code, ids) {
+  const display = tidy(attr(code, 'displayName'));
+  const words = visitWords(code, ids);
+  if (display && !isCodeSystemName(display) && !(words && GENERIC_VISIT.test(display))) return display;
+  const reference = path(code, 'originalText/reference') || kid(code, 'reference');
+  const target = reference && ids().get(referenceOf(reference));
+  return [words, target && flat(nodeText(target)), display].find((name) => name && !isCodeSystemName(name)) || 'Visit';
 }
 
 function readEncounter(encounter, ids) {
   const code = kid(encounter, 'code');
   const id = kid(encounter, 'id');
   const sourceId = attr(id, 'extension') || attr(id, 'root');
-  const performer = path(encounter, 'performer/assignedEntity');
+  const performer = performerOf(path(encounter, 'performer/assignedEntity'), ids);
   return {
     sourceId,
     num: lastDigits(sourceId),
     date: timeLow(encounter),
     type: visitType(code, ids),
     cpt: CPT_SYSTEMS.has(attr(code, 'codeSystem')) && CPT_CODE.test(attr(code, 'code')) ? attr(code, 'code') : '',
-    doctor: personName(path(performer, 'assignedPerson/name'), ids),
-    doctorNpi: idExtension(performer, NPI_ROOT),
-    doctorSpecialty: specialtyOf(performer),
-    location: cleanOrg(ownOrReferenced(path(encounter, 'participant/participantRole/playingEntity/name'), ids)),
+    doctor: performer.name,
+    doctorNpi: performer.npi,
+    doctorSpecialty: performer.specialty,
+    location: placeName(ownOrReferenced(path(encounter, 'participant/participantRole/playingEntity/name'), ids)),
     diagnoses: icd10Codes(encounter),
   };
 }
@@ -57,7 +73,8 @@ function readEncounters(section, ids, seen) {
   return visits;
 }
 
-// Without coded visits, the encounters section's table lists them.
+// Without coded visits, the encounters section's table lists them, each on
+// its day however the table prints it.
 function visitsFromTable(table) {
   const { headers } = table;
   const id = column(headers, (h) => h.includes('encounter id') || h === 'id');
@@ -66,18 +83,18 @@ function visitsFromTable(table) {
   const location = column(headers, (h) => h.includes('location') || h.includes('facility'));
   const date = column(headers, (h) => h.includes('start') || h.includes('date'));
   if (date < 0) return [];
-  return table.rows.filter((row) => ISO_DATE.test(row[date])).map((row) => {
+  return table.rows.filter((row) => dateIn(row[date])).map((row) => {
     const sourceId = id >= 0 ? row[id] : '';
     return {
       sourceId,
       num: lastDigits(sourceId),
-      date: row[date],
+      date: dateIn(row[date]),
       type: type >= 0 ? row[type] : 'Visit',
       cpt: '',
       doctor: doctor >= 0 ? row[doctor] : '',
       doctorNpi: '',
       doctorSpecialty: '',
-      location: location >= 0 ? cleanOrg(row[location].split('\n')[0]) : '',
+      location: location >= 0 ? placeName(row[location].split('\n')[0]) : '',
       diagnoses: [],
     };
   });
@@ -85,17 +102,34 @@ function visitsFromTable(table) {
 
 const isDayHeading = (h) => h === 'date' || h.includes('start') || h.includes('date of service');
 const isTypeHeading = (h) => h === 'type' || h.includes('visit type') || h.includes('description');
+const isDoctorHeading = (h) => h.includes('performer') || h.includes('provider') || h.includes('clinician');
+const isPlaceHeading = (h) => h.includes('location') || h.includes('facility');
 
-// A coded visit without a type takes the one the table gives for its day.
-function typesFromTables(visits, tables) {
-  const table = tables.find((candidate) => column(candidate.headers, isDayHeading) >= 0 && column(candidate.headers, isTypeHeading) >= 0);
+// A doctor as a visits table writes one: "Davis Albert. 2472 Rocky Place, ..." is Davis Albert.
+const doctorOfCell = (value) => tidy(value.split('\n')[0].split(/\.\s|\s(?=\d)/)[0]);
+
+// A coded visit without a type, doctor or place takes the one the table
+// gives for its day, when the rows of that day give exactly one.
+function fillFromTables(visits, tables, generic) {
+  const table = tables.find((candidate) => column(candidate.headers, isDayHeading) >= 0);
   if (!table) return;
   const date = column(table.headers, isDayHeading);
+  const only = (rows, c, read = (value) => value) => {
+    if (c < 0) return '';
+    const found = new Set(rows.map((row) => read(row[c])).filter(Boolean));
+    return found.size === 1 ? [...found][0] : '';
+  };
   const type = column(table.headers, isTypeHeading);
+  const doctor = column(table.headers, isDoctorHeading);
+  const place = column(table.headers, isPlaceHeading);
   for (const visit of visits) {
-    if (visit.type !== 'Visit' || !visit.date) continue;
-    const types = new Set(table.rows.filter((row) => row[date] === visit.date).map((row) => row[type]).filter(Boolean));
-    if (types.size === 1) visit.type = [...types][0];
+    if (!visit.date) continue;
+    const rows = table.rows.filter((row) => dateIn(row[date]) === visit.date);
+    if (!rows.length) continue;
+    if (visit.type === 'Visit' || generic(visit)) visit.type = only(rows, type) || visit.type;
+    // A cell that repeats its heading ("Performer Name") names no one.
+    if (!visit.doctor) visit.doctor = only(rows, doctor, (value) => (value.toLowerCase().includes(table.headers[doctor].toLowerCase()) ? '' : doctorOfCell(value)));
+    if (!visit.location) visit.location = only(rows, place, (value) => placeName(value.split('\n')[0]));
   }
 }
 
@@ -103,6 +137,6 @@ function visitsFromNarrative(doc) {
   const section = doc.sections.find((candidate) => candidate.key === 'encounters');
   if (!section) return;
   if (!doc.encounters.length && section.tables.length) doc.encounters = visitsFromTable(section.tables[0]);
-  typesFromTables(doc.encounters, section.tables);
-  for (const visit of doc.encounters) visit.location = cleanOrg(visit.location);
+  fillFromTables(doc.encounters, section.tables, (visit) => GENERIC_VISIT.test(visit.type));
+  for (const visit of doc.encounters) visit.location = placeName(visit.location);
 }

@@ -24,3 +24,30 @@ function codedResults(section, ids) {
   }
   return results;
 }
+
+// The day each coded entry gives the narrative it points at, by the ID
+// pointed at: the time of the nearest element around the reference that has
+// one (an observation's own before its panel's or its act's).
+function codedTimes(section) {
+  const times = new Map();
+  for (const entry of kids(section, 'entry')) {
+    for (const reference of all(entry, 'reference')) {
+      const id = referenceOf(reference);
+      if (!id || times.has(id)) continue;
+      for (let at = reference.parentElement; at && at !== entry; at = at.parentElement) {
+        const day = timeLow(at);
+        if (day) {
+          times.set(id, day);
+          break;
+        }
+      }
+    }
+  }
+  return times;
+}
+
+// The first day the coded entries give any of the IDs of a row.
+function codedTimeOf(ids, times) {
+  for (const id of ids || []) if (times && times.has(id)) return times.get(id);
+  return '';
+}

@@ -16,7 +16,7 @@ function readPolicy(policy, ids) {
     || performers[0];
   const entity = kid(payer, 'assignedEntity');
   const organisation = kid(entity, 'representedOrganization');
-  const name = orgName(organisation, ids);
+  const name = planName(orgName(organisation, ids));
   const participant = (typeCode) => kids(policy, 'participant').find((candidate) => attr(candidate, 'typeCode') === typeCode);
   const covered = kid(participant('COV'), 'participantRole');
   const relation = kid(covered, 'code');
@@ -66,19 +66,20 @@ function payersFromTable(table, payers) {
   const date = column(headers, (h) => h.includes('date') || h.includes('effective'));
   const sequence = column(headers, (h) => h.includes('sequence') || h.includes('priority') || h.includes('order'));
   for (const row of table.rows) {
-    const planName = row[name];
-    if (!planName) continue;
-    let payer = payers.find((known) => known.name.toLowerCase() === planName.toLowerCase());
+    const plan = planName(row[name]);
+    if (!plan) continue;
+    let payer = payers.find((known) => known.name.toLowerCase() === plan.toLowerCase());
     if (!payer) {
-      payer = emptyPayer(planName);
+      payer = emptyPayer(plan);
       payers.push(payer);
     }
-    const fill = (field, c, ok = () => true) => {
-      if (c >= 0 && !payer[field] && row[c] && ok(row[c])) payer[field] = row[c];
+    const fill = (field, c, read = (value) => value) => {
+      if (c >= 0 && !payer[field] && row[c]) payer[field] = read(row[c]);
     };
     fill('group', group);
     fill('member', member);
-    fill('start', date, (value) => ISO_DATE.test(value));
+    // Its first day, however the table prints it.
+    fill('start', date, dateIn);
     fill('sequence', sequence);
   }
 }

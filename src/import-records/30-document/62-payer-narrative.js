@@ -50,7 +50,10 @@ const isLabelColumn = (table) => table.headers.length >= 2 && table.rows.length 
   && table.rows.every((row) => !row[table.groups.length ? 1 : 0] || /:\s*$/.test(row[table.groups.length ? 1 : 0]) || PAYER_NAME_LABEL.test(row[table.groups.length ? 1 : 0].toLowerCase()) || NOT_NAME_LABEL.test(row[table.groups.length ? 1 : 0].toLowerCase()));
 
 function tableUnits(element) {
-  const table = readTable(element, '');
+  return readTables(element, '').flatMap(partUnits);
+}
+
+function partUnits(table) {
   if (!table.rows.length) return [];
   if (!table.headers.some(Boolean) || isLabelColumn(table)) {
     if (table.headers.length >= 2) return labelTableUnits(table);
@@ -100,7 +103,7 @@ function unitPlan(unit) {
   const effective = EFFECTIVE.exec(unit.text);
   const status = fieldOf(unit, STATUS_LABEL);
   return {
-    name: fieldOf(unit, PAYER_NAME_LABEL, NOT_NAME_LABEL) || (/\p{L}{2}/u.test(unit.loose) && !ENDED_WORDS.test(unit.loose) ? unit.loose : ''),
+    name: planName(fieldOf(unit, PAYER_NAME_LABEL, NOT_NAME_LABEL) || (/\p{L}{2}/u.test(unit.loose) && !ENDED_WORDS.test(unit.loose) ? unit.loose : '')),
     member: numberIn(fieldOf(unit, MEMBER_LABEL, GROUP_LABEL)),
     group: numberIn(fieldOf(unit, GROUP_LABEL)),
     start: range.start || (effective ? dateOf(effective[1]) : ''),

@@ -15,9 +15,14 @@ function toRecords(tables) {
   for (const table of tables) table.toRec = true;
 }
 
-// Note Activity entries point at their text in the narrative.
+// A paragraph's words, for telling whether a note holds it.
+const wordsKey = (text) => String(text ?? '').toLowerCase().replace(/[^a-z0-9]+/g, '');
+
+// Note Activity entries point at their text in the narrative. The
+// paragraphs those notes hold leave the section; the others stay.
 function notesByReference(doc, ids, section, base, category, records) {
   const used = new Set();
+  const held = [];
   for (const note of section.notes) {
     const target = ids().get(note.ref);
     if (!target) continue;
@@ -39,6 +44,7 @@ function notesByReference(doc, ids, section, base, category, records) {
       text,
     });
     used.add(note.ref);
+    held.push(wordsKey(nodeText(target)));
   }
   if (!used.size) return;
   for (const item of section.items) {
@@ -47,7 +53,18 @@ function notesByReference(doc, ids, section, base, category, records) {
     toRecords(item.tables);
   }
   section.items = section.items.filter((item) => !item.used);
-  section.paras = [];
+  section.paras = section.paras.filter((para) => !held.some((text) => text.includes(wordsKey(para))));
+}
+
+// The kind of a plan's row: what it says it is when it is a referral, else
+// its type or the group it stands under ("Future Visits").
+const REFERRAL = /\breferr(?:al|als|ed|ing)\b|\brefer to\b/i;
+const PLAN_KEYS = new Set(['plan', 'assessmentPlan', 'assessment', 'instructions']);
+
+function rowKind(section, base, kind, said) {
+  if (PLAN_KEYS.has(section.key) && (REFERRAL.test(kind) || REFERRAL.test(said.slice(0, 160)))) return 'Referral';
+  // "Assessment — Assessment" says it once.
+  return wordsKey(kind) === wordsKey(base) ? '' : kind;
 }
 
 // "Office Visit - Jane Roe, MD - 02/21/2026 3:29 PM": kind, doctor, date.
@@ -65,8 +82,11 @@ function itemRecords(section, base, category, records) {
   for (const item of section.items) {
     const text = itemText(item);
     if (text.length < ITEM_MIN) continue;
-    const { provider, kind } = captionParts(item.caption);
-    records.push({ category, name: kind ? `${base} — ${kind}` : base, date: dateIn(item.caption), provider, text });
+    const parts = captionParts(item.caption);
+    const kind = rowKind(section, base, parts.kind, `${item.caption} ${text}`);
+    records.push({
+      category, name: kind ? `${base} — ${kind}` : base, date: dateIn(item.caption), provider: parts.provider, text,
+    });
     item.used = true;
     toRecords(item.tables);
     used.push(item);
@@ -78,6 +98,8 @@ function itemRecords(section, base, category, records) {
 // medicine."): a row continues the sentence the row before left open.
 const SENTENCE_END = /[.!?:;)"\u201d]\s*$/;
 const continuesSentence = (before, text) => !SENTENCE_END.test(before) && /^[a-z]/.test(text);
+// A row that begins with its own label ("Care Goal: ...") is an item of its own.
+const OWN_LABEL = /^\p{L}[\p{L}\d /&'-]{0,30}:\s/u;
 
 function joinRows(texts) {
   return texts.reduce((joined, text) => {
@@ -86,12 +108,14 @@ function joinRows(texts) {
   }, '');
 }
 
-// A table of notes: one long text per row, with its date, type and author
-// beside it. A row that says nothing of its own beside its text, or that
-// goes on with the sentence of the row before beside the same values,
-// continues that row's text: instructions written one printed line to a
-// row stay one text.
-function tableRecords(doc, table, base, category, records) {
+// A table of notes: a text per row, with its date, type and author beside
+// it. In a table of nothing but the text, each row is a printed line of one
+// text unless it begins with a label of its own; beside other values, a row
+// that goes on with the sentence the row before left open (beside the same
+// values, or none of its own) continues that row's text.
+// Once one of its texts is long enough to be a note, every row of the table
+// is one, the short ones too; a table of short items stays in the summary.
+function tableRecords(doc, table, section, base, category, records) {
   const { headers, rows, spans } = table;
   let textColumn = -1;
   let most = 0;
@@ -103,43 +127,53 @@ function tableRecords(doc, table, base, category, records) {
     }
   });
   if (textColumn < 0) return;
-  const date = column(headers, (h) => h.includes('date'));
   const type = column(headers, (h) => h.includes('type'));
   const provider = column(headers, (h) => h.includes('provider') || h.includes('author') || h.includes('clinician'));
   const encounter = column(headers, (h) => h.includes('encounter'));
+  // Columns that only say when, what kind and by whom: a row of nothing else says nothing.
+  const aside = new Set([table.dateColumn, type, provider, encounter, table.groups.length ? 0 : -1]);
+  // A text alone in its table: its rows are its printed lines.
+  const alone = headers.every((_, c) => c === textColumn || rows.every((row) => !row[c]));
   const notes = [];
   let last = null;
   rows.forEach((row, r) => {
     const body = row[textColumn];
-    if (!body) return;
-    const header = headers.map((heading, c) => (c !== textColumn && heading && row[c] && !MEDIA_TYPE.test(row[c]) ? `${heading}: ${row[c]}` : ''))
-      .filter(Boolean).join('\n');
+    const header = headers.map((heading, c) => {
+      if (c === textColumn || !row[c] || MEDIA_TYPE.test(row[c])) return '';
+      return heading ? `${heading}: ${row[c]}` : row[c];
+    }).filter(Boolean).join('\n');
+    if (!body && !row.some((value, c) => value && !aside.has(c))) return;
     const own = row.some((value, c) => c !== textColumn && value && !spans[r][c]);
     const others = row.filter((_, c) => c !== textColumn).join('|');
-    if (last && (!own || (others === last.others && continuesSentence(last.bodies[last.bodies.length - 1], body)))) {
+    const goesOn = alone ? !OWN_LABEL.test(body)
+      : (!own || others === last?.others) && continuesSentence(last?.bodies[last.bodies.length - 1], body);
+    if (last && body && last.bodies.length && goesOn) {
       last.bodies.push(body);
       return;
     }
-    last = { row, header, others, bodies: [body] };
+    last = {
+      row, r, header, others, bodies: body ? [body] : [],
+    };
     notes.push(last);
   });
-  for (const { row, header, bodies } of notes) {
+  if (!notes.some(({ bodies }) => joinRows(bodies).length >= ITEM_MIN)) return;
+  for (const { row, r, header, bodies } of notes) {
     const body = joinRows(bodies);
-    if (body.length < ITEM_MIN) continue;
-    const kind = type >= 0 && type !== textColumn && !row[type].includes('/') ? row[type] : '';
+    const group = table.groups[table.rowGroup[r]];
+    const typed = type >= 0 && type !== textColumn && !row[type].includes('/') ? row[type] : '';
+    const kind = rowKind(section, base, typed || (group ? group.caption : ''), row.join(' '));
     const num = encounter >= 0 ? lastDigits(row[encounter]) : '';
     const visit = num ? doc.encounters.find((candidate) => candidate.num === num) : null;
-    const rowDate = date >= 0 && ISO_DATE.test(row[date]) ? row[date] : '';
     const written = provider >= 0 && provider !== textColumn ? row[provider].split('\n')[0] : '';
     records.push({
       category,
       name: kind ? `${base} — ${kind}` : base,
-      date: visit?.date || rowDate,
-      provider: written || visit?.doctor || '',
-      text: joinBlocks(header, readable(cleanNote(body))),
+      date: rowDate(table, r) || codedTimeOf(table.rowIds[r], section.times) || visit?.date || writtenDate(row) || table.titleDate,
+      provider: written || group?.doctor || visit?.doctor || '',
+      text: joinBlocks(header, body ? readable(cleanNote(body)) : ''),
     });
-    table.toRec = true;
   }
+  table.toRec = true;
 }
 
 function noteSectionRecords(doc, ids, section, records) {
@@ -147,7 +181,7 @@ function noteSectionRecords(doc, ids, section, records) {
   const base = noteBaseName(section);
   notesByReference(doc, ids, section, base, category, records);
   const usedItems = itemRecords(section, base, category, records);
-  for (const table of section.tables) if (!table.toRec) tableRecords(doc, table, base, category, records);
+  for (const table of section.tables) if (!table.toRec) tableRecords(doc, table, section, base, category, records);
   if (!usedItems.length) {
     const text = cleanNote(section.paras.join('\n\n'));
     if (text.length >= ITEM_MIN) {

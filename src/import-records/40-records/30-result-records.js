@@ -5,8 +5,8 @@ const RESULT_STATUS = /\s+-\s+(?:final|preliminary|corrected|edited|amended) res
 const ABNORMAL_MARK = /^\(ABNORMAL\)\s*/i;
 
 // "(ABNORMAL) CBC WITH AUTO DIFFERENTIAL - Final result" reads
-// "Abnormal: CBC with Auto Differential". Its day: its coded entry's, else
-// the one printed in its caption or text.
+// "Abnormal: CBC with Auto Differential". Its day: its rows' day column,
+// else its coded entry's, else the one printed in its caption or text.
 function itemResultRecord(item, codedDay) {
   const abnormal = ABNORMAL_MARK.test(item.caption);
   const name = item.caption.replace(RESULT_STATUS, '').replace(ABNORMAL_MARK, '').trim();
@@ -14,17 +14,29 @@ function itemResultRecord(item, codedDay) {
   return {
     category: resultCategory(name),
     name: (abnormal ? 'Abnormal: ' : '') + titleish(name),
-    date: codedDay(name, item.id) || dateIn(item.caption) || dateIn(text),
+    date: tablesDate(item.tables) || codedDay.forItem(name, item.id) || dateIn(item.caption) || dateIn(text),
     provider: '',
     text,
   };
+}
+
+// The first day an item's tables give their rows, by a day column or a group row.
+function tablesDate(tables) {
+  for (const table of tables) {
+    for (let r = 0; r < table.rows.length; r++) {
+      const day = rowDate(table, r);
+      if (day) return day;
+    }
+  }
+  return '';
 }
 
 // A name compared without case, punctuation or a result's status.
 const resultKey = (name) => String(name ?? '').replace(RESULT_STATUS, '').replace(ABNORMAL_MARK, '').toLowerCase().replace(/[^a-z0-9]+/g, ' ').trim();
 
 // Gives each result record its coded entry once: the entry that points into
-// the record's narrative item, else the next entry of the same name.
+// the record's narrative (its item, or one of its rows), else the next entry
+// of the same name.
 function codedResultMatcher(results, ids) {
   const unused = [...results];
   const take = (found) => {
@@ -32,19 +44,29 @@ function codedResultMatcher(results, ids) {
     unused.splice(unused.indexOf(found), 1);
     return found.date;
   };
-  return (name, itemId) => {
-    const element = itemId ? ids().get(itemId) : null;
-    if (element) {
-      const pointing = unused.find((result) => result.refs.some((ref) => {
-        const target = ids().get(ref);
-        return target && (target === element || element.contains(target));
-      }));
-      if (pointing) return take(pointing);
-    }
+  const byName = (name) => {
     const key = resultKey(name);
     if (!key) return '';
     return take(unused.find((result) => resultKey(result.name) === key)
       || unused.find((result) => result.parts.length === 1 && resultKey(result.parts[0]) === key));
+  };
+  return {
+    forItem(name, itemId) {
+      const element = itemId ? ids().get(itemId) : null;
+      if (element) {
+        const pointing = unused.find((result) => result.refs.some((ref) => {
+          const target = ids().get(ref);
+          return target && (target === element || element.contains(target));
+        }));
+        if (pointing) return take(pointing);
+      }
+      return byName(name);
+    },
+    // rowIds: the IDs of the rows (and group rows) the record is made of.
+    forRows(name, rowIds) {
+      const pointing = unused.find((result) => result.refs.some((ref) => rowIds.includes(ref)));
+      return pointing ? take(pointing) : byName(name);
+    },
   };
 }
 
@@ -61,43 +83,51 @@ function panelDetails(note) {
     .split('\n').map(tidy).filter((line) => line && !BARE_LABEL.test(line)).join('\n');
 }
 
+// A panel's day: its group row's, else its coded entry's, else one printed
+// in its caption, note or values. Its doctor: the one its group row names.
 function panelRecords(table, component, value, records, codedDay) {
   const { headers } = table;
   const flag = column(headers, (h) => h === 'flag' || h.includes('abnormal') || h.includes('interpretation'), 1);
   const range = column(headers, isRangeHeading, 1);
   const note = column(headers, (h) => h === 'note' || h === 'notes' || h.includes('comment'), 1);
+  const unit = column(headers, (h) => h === 'unit' || h === 'units', 1);
   table.groups.forEach((group, g) => {
-    const lines = table.rows.filter((_, r) => table.rowGroup[r] === g).map((row) => `${row[component] || 'Result'}: ${row[value] || '—'}`
+    const rows = table.rows.map((row, r) => [row, r]).filter(([, r]) => table.rowGroup[r] === g);
+    const lines = rows.map(([row]) => `${row[component] || 'Result'}: ${row[value] || '—'}`
+      + (unit >= 0 && row[value] && row[unit] ? ` ${row[unit]}` : '')
       + (flag >= 0 && row[flag] ? ` (${row[flag]})` : '')
       + (range >= 0 ? rangeNote(row[range]) : '')
       + (note >= 0 && row[note] ? ` — ${row[note]}` : ''));
     const name = group.caption.replace(/\s*\([a-z0-9][a-z0-9#.-]+\)\s*$/i, '').trim() || group.caption;
     const text = joinBlocks(lines.join('\n'), panelDetails(group.note));
+    const rowIds = [...group.ids, ...rows.flatMap(([, r]) => table.rowIds[r])];
     records.push({
       category: panelCategory(name),
       name: titleish(name),
-      date: codedDay(name) || group.date || dateIn(`${group.caption} ${group.note}`) || dateIn(text),
-      provider: '',
+      date: group.date || codedDay.forRows(name, rowIds) || dateIn(`${group.caption} ${group.note}`) || dateIn(text) || table.titleDate,
+      provider: group.doctor,
       text: text || NO_VALUES,
     });
   });
 }
 
+// A result per row: its day from its row (its day column or the group over
+// it), else its coded entry, else one written in the row.
 function listedResultRecords(table, name, records, codedDay) {
   const { headers } = table;
-  const date = column(headers, (h) => ['observation date', 'collection', 'result date', 'date'].some((words) => h.includes(words)));
-  for (const row of table.rows) {
-    if (!row[name]) continue;
+  table.rows.forEach((row, r) => {
+    if (!row[name]) return;
     const text = headers.map((heading, c) => (heading && row[c] ? `${heading}: ${row[c]}` : '')).filter(Boolean).join('\n');
-    if (!holdsValue(text, row[name])) continue;
+    if (!holdsValue(text, row[name])) return;
+    const group = table.groups[table.rowGroup[r]];
     records.push({
       category: LISTED_IMAGING.test(row[name]) ? 'Radiology / Imaging' : 'Laboratory',
       name: row[name],
-      date: codedDay(row[name]) || (date >= 0 && dateIn(row[date])) || dateIn(row.filter((_, c) => c !== name).join('\n')),
-      provider: '',
+      date: rowDate(table, r) || codedDay.forRows(row[name], table.rowIds[r]) || writtenDate(row.filter((_, c) => c !== name)) || table.titleDate,
+      provider: group ? group.doctor : '',
       text,
     });
-  }
+  });
 }
 
 const CLOCK = /\b\d{1,2}:\d{2}(?::\d{2})?(?:\s*[ap]\.?m\.?)?(?:\s+[a-z]{2,5}\b)?/gi;
@@ -146,11 +176,13 @@ function resultSectionRecords(section, records, ids) {
       const component = column(headers, (h) => h === 'component' || h === 'test' || h === 'name'
         || h.includes('analyte') || h.includes('description') || h.includes('test name'), 1);
       const value = column(headers, (h) => h === 'value' || h === 'result' || h.includes('result value'), 1);
-      if (table.groups.length && component >= 0 && value >= 0) {
+      // Rows under days alone are results of their own, each on its group's day.
+      const panels = table.groups.some((group) => !dateOf(group.caption));
+      if (panels && component >= 0 && value >= 0) {
         panelRecords(table, component, value, made, codedDay);
         continue;
       }
-      const name = column(headers, (h) => h === 'name' || h.includes('test') || h.includes('result name') || h.includes('description'));
+      const name = column(headers, (h) => h === 'name' || h.includes('test') || h.includes('result name') || h.includes('description') || h === 'study' || h === 'exam', table.groups.length ? 1 : 0);
       if (name >= 0) listedResultRecords(table, name, made, codedDay);
     }
   }
