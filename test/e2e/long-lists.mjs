@@ -41,9 +41,9 @@ export async function scrollToLastRow(selector = '#content table[aria-rowcount]'
 }
 
 // Puts a text into the Search box, one input event (null: what was typed
-// stays); once the search is done (a long list whose rows' texts are still
-// being made says "Searching…"), answers what the long list (the page's first
-// table unless chosen) shows.
+// stays), and answers what the long list (the page's first table unless
+// chosen) shows once that event is handled: a key shows its whole result,
+// whether or not the rows' texts were all made before it.
 export async function searchFor(text, selector = '#content table[aria-rowcount]') {
   const box = document.getElementById('screen-search');
   if (text !== null) {
@@ -51,7 +51,6 @@ export async function searchFor(text, selector = '#content table[aria-rowcount]'
     box.dispatchEvent(new Event('input', { bubbles: true }));
   }
   const count = document.getElementById('search-count');
-  while (count.textContent === 'Searching\u2026') await new Promise((resolve) => setTimeout(resolve, 20));
   const table = document.querySelector(selector);
   return {
     count: count.textContent, rows: Number(table.getAttribute('aria-rowcount')) - 1,
