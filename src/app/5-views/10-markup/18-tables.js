@@ -62,7 +62,11 @@ function amountChars(items, fields, valueOf = (item, field) => item[field]) {
 function longestWordChars(items, field, most) {
   let longest = 0;
   for (const item of items) {
-    for (const word of asText(item[field]).split(/\s+/)) longest = Math.max(longest, Math.min(word.length, most));
+    const text = asText(item[field]);
+    // A text no longer than the longest word so far holds no longer one.
+    if (text.length <= longest) continue;
+    for (const word of text.split(/\s+/)) longest = Math.max(longest, Math.min(word.length, most));
+    if (longest === most) break;
   }
   return longest;
 }
