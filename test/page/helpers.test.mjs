@@ -121,6 +121,12 @@ test('fmt writes US dollars with two decimals and a zero for anything empty', ()
   assert.deepEqual(wrong, []);
 });
 
+test('Search\'s lower case is the platform\'s, for plain and other text', () => {
+  const ctx = page();
+  ctx.texts = ['Practice 7 MEDICAL Group $1,234.56', 'ÉLAN İstanbul Straße ΣΑΣ', 'İI ıi', '', 'OVL-0001 A1601000000123'];
+  assert.deepEqual(plain(ctx.run('texts.map(searchLower)')), ctx.texts.map((text) => text.toLocaleLowerCase()));
+});
+
 test('planGaps lists what a plan lacks, in order', () => {
   const ctx = page();
   const cases = [

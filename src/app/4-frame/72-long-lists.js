@@ -321,8 +321,7 @@ function longListsLaidOut(box) {
 
 // A row's text as the page shows it, lower-cased for Search.
 function rowText(html) {
-  return html.replace(/<[^>]*>/g, '').replace(/&(amp|lt|gt|quot|#39);/g, (entity, name) => TEXT_OF_ENTITY[name])
-    .toLocaleLowerCase();
+  return searchLower(html.replace(/<[^>]*>/g, '').replace(/&(amp|lt|gt|quot|#39);/g, (entity, name) => TEXT_OF_ENTITY[name]));
 }
 
 const TEXT_OF_ENTITY = { amp: '&', lt: '<', gt: '>', quot: '"', '#39': "'" };

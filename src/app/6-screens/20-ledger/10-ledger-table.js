@@ -50,11 +50,11 @@ function ledgerCells(line, withFlags) {
 // the markup: the cells' words run together, lower-cased), made without the
 // markup, for ledgers of thousands of lines.
 function ledgerText(line, withFlags) {
-  return (asText(line.dos) + provider(line.providerId) + doctorShown(line) + asText(line.desc) + asText(line.codes)
+  return searchLower(asText(line.dos) + provider(line.providerId) + doctorShown(line) + asText(line.desc) + asText(line.codes)
     + (blank(line.claim) ? '—' : asText(line.claim)) + (blank(line.ref) ? '' : asText(line.ref)) + planLineText(line)
     + moneyText(line.charge) + moneyText(line.allowed) + moneyText(line.insurancePaid)
     + moneyText(line.patientResp) + billAsksText(line) + fmt(line.patientPaid) + fmt(line.balance)
-    + asText(line.status) + (withFlags ? statusFlagTexts(line).join('') : '')).toLocaleLowerCase();
+    + asText(line.status) + (withFlags ? statusFlagTexts(line).join('') : ''));
 }
 
 const LEDGER_AMOUNTS = ['charge', 'allowed', 'insurancePaid', 'patientResp', 'patientPaid', 'balance'];

@@ -23,7 +23,7 @@ function householdRow({ line, patientId, name }) {
 
 // What Search reads of a household row, made without its markup.
 function householdText({ line, name }) {
-  return asText(name).toLocaleLowerCase() + ledgerText(line, false);
+  return searchLower(asText(name)) + ledgerText(line, false);
 }
 
 function householdLedger() {
