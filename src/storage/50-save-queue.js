@@ -70,22 +70,36 @@ async function writePending() {
   }
 }
 
-// One job of the queue; the last one of a run lets the page close freely again.
+// One job of the queue; the last one of a run lets the page close freely
+// again, and lets the page's background work go on.
 async function writeJob() {
   try {
     await writePending();
   } finally {
-    if (pending === null) askBeforeLeaving(false);
+    if (pending === null) {
+      saveUnderWay(false);
+      for (const job of waitingForSaves.splice(0)) nextTask(job);
+    }
   }
 }
 
-// A browser tab closed or reloaded while a save waits or is written: the
-// browser asks first. Heard only then: a page that listens for its unloading
-// is slower to close and to leave. The page's own reloads (Lock, a restore)
-// come once the queue is empty.
-function askBeforeLeaving(on) {
-  if (on === underWay || typeof window.addEventListener !== 'function') return;
+// Background work that gives way to the saves (a long list's texts for
+// Search): run once no save waits or is being written.
+const waitingForSaves = [];
+
+function afterSaves(job) {
+  if (underWay) waitingForSaves.push(job);
+  else nextTask(job);
+}
+
+// Whether a save waits or is written. Meanwhile a browser tab closed or
+// reloaded has the browser ask first; heard only then: a page that listens
+// for its unloading is slower to close and to leave. The page's own reloads
+// (Lock, a restore) come once the queue is empty.
+function saveUnderWay(on) {
+  if (on === underWay) return;
   underWay = on;
+  if (typeof window.addEventListener !== 'function') return;
   if (on) window.addEventListener('beforeunload', holdLeaving);
   else window.removeEventListener('beforeunload', holdLeaving);
 }
@@ -111,7 +125,7 @@ function save(getState, households) {
   pending = getState;
   pendingOnly = only;
   setStatus(STATUS.saving, 'saving');
-  askBeforeLeaving(true);
+  saveUnderWay(true);
   chain = chain.then(writeJob, writeJob);
   return asked;
 }

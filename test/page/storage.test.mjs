@@ -325,6 +325,29 @@ test('closing the page while a save waits or is written has the browser ask; onc
   assert.deepEqual(page.writes().map((rows) => rows[0].data), ['{"profiles":[1]}', '{"profiles":[2]}', '{"profiles":[3]}']);
 });
 
+test('background work given way to the saves runs once none waits or is being written', async () => {
+  const writes = [deferred(), deferred()];
+  let sent = 0;
+  const page = await startPage({ handlers: { save_state: () => writes[sent++].promise } });
+  const ran = [];
+  const until = async (done) => {
+    while (!done()) await new Promise((resolve) => setTimeout(resolve, 2));
+  };
+  page.store.afterSaves(() => ran.push('idle'));
+  await until(() => ran.length === 1);
+  page.store.save(() => ({ profiles: [1] }));
+  page.store.afterSaves(() => ran.push('after the saves'));
+  await until(() => sent === 1);
+  page.store.save(() => ({ profiles: [2] }));
+  writes[0].resolve(null);
+  await until(() => sent === 2);
+  await new Promise((resolve) => setTimeout(resolve, 10));
+  assert.deepEqual(ran, ['idle'], 'not while the second save is written');
+  writes[1].resolve(null);
+  await until(() => ran.length === 2);
+  assert.deepEqual(ran, ['idle', 'after the saves']);
+});
+
 test('a failed write while another waits: error and hook once, then the waiting save writes', async () => {
   const held = deferred();
   let writes = 0;

@@ -132,7 +132,7 @@ function showLongLists(root) {
     markRowCount(list);
     list.heights = new Float64Array(list.items.length);
     // Only a page with a Search box needs its rows' texts.
-    if (document.getElementById('screen-search')) afterFirstPaint(() => prepareTexts(list));
+    if (document.getElementById('screen-search')) afterFirstPaint(() => OVL_STORE.afterSaves(() => prepareTexts(list)));
     // Its box opening measures and places it: asking a closed box's rows
     // where they are would lay them all out now.
     if (inClosedBox(list)) {
@@ -164,11 +164,12 @@ function rememberedHeights(list) {
 // The rows' texts for Search, made in tasks of a few milliseconds from the
 // list's first frame, whatever the pointer does (an idle callback may wait a
 // second for each share while the pointer is over the page), so that the
-// first key typed finds them made.
+// first key typed finds them made. They give way to a save being made or
+// written (the page just drawn again after a change).
 function prepareTexts(list) {
   if (!list.body || !list.body.isConnected || textsMade(list)) return;
   makeTexts(list, performance.now() + TASK_SLICE_MS);
-  if (!textsMade(list)) nextTask(() => prepareTexts(list));
+  if (!textsMade(list)) OVL_STORE.afterSaves(() => prepareTexts(list));
 }
 
 function textsMade(list) {
