@@ -42,25 +42,33 @@ function lineChoiceField(chosen) {
     + '<div id="line-choices" class="line-choices" role="listbox" aria-label="Encounters" hidden></div></div>';
 }
 
-// The lines a search finds, owed first, each group in ledger order; the
-// lines' texts are made once per form.
+// The first `most` lines a search finds, owed first, each group in ledger
+// order, and how many it finds in all; the lines' texts are made once per
+// form.
 let lineTexts = new WeakMap();
 
-function linesFound(needle) {
+function linesFound(needle, most) {
   const owed = [];
   const rest = [];
-  for (const line of objectsIn(D.encounters)) {
+  let count = 0;
+  const lines = Array.isArray(D.encounters) ? D.encounters : [];
+  for (const line of lines) {
+    if (line === null || typeof line !== 'object') continue;
     if (needle !== '') {
       let text = lineTexts.get(line);
       if (text === undefined) {
-        text = lineChoiceLabel(line).toLocaleLowerCase();
+        text = searchLower(lineChoiceLabel(line));
         lineTexts.set(line, text);
       }
       if (!text.includes(needle)) continue;
     }
-    (lineOwed(line) ? owed : rest).push(line);
+    count += 1;
+    if (owed.length < most) {
+      if (lineOwed(line)) owed.push(line);
+      else if (rest.length < most) rest.push(line);
+    }
   }
-  return owed.concat(rest);
+  return { shown: owed.concat(rest).slice(0, most), count };
 }
 
 // The choices for what the box holds: every line while it shows the chosen
@@ -70,14 +78,13 @@ function showLineChoices(box) {
   if (!list) return;
   const typed = box.value.trim();
   const needle = typed === box.dataset.chosen.trim() ? '' : typed.toLocaleLowerCase();
-  const found = linesFound(needle);
-  const shown = found.slice(0, LINE_CHOICES_SHOWN);
+  const { shown, count } = linesFound(needle, LINE_CHOICES_SHOWN);
   const chosenId = box.form.elements.encounterId.value;
   list.innerHTML = shown.map((line, i) => `<div id="line-choice-${i}" role="option" data-action="choose-line"`
     + ` data-id="${esc(line.id)}" aria-selected="${asText(line.id) === chosenId}">${esc(lineChoiceLabel(line))}</div>`).join('')
-    + (found.length === 0 ? '<p class="muted">No encounter holds that. Try a date, a claim number or a provider.</p>' : '')
-    + (found.length > shown.length
-      ? `<p class="muted">${shown.length} of ${found.length.toLocaleString('en-US')} shown, owed first. Type more to narrow them down.</p>` : '');
+    + (count === 0 ? '<p class="muted">No encounter holds that. Try a date, a claim number or a provider.</p>' : '')
+    + (count > shown.length
+      ? `<p class="muted">${shown.length} of ${count.toLocaleString('en-US')} shown, owed first. Type more to narrow them down.</p>` : '');
   list.hidden = false;
   box.setAttribute('aria-expanded', 'true');
   box.removeAttribute('aria-activedescendant');
