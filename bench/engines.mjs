@@ -156,6 +156,23 @@ export async function unlock(session) {
   }
 }
 
+// The page of a data folder unlocked, its first save written, with the
+// Master Ledger opened from the menu and left to settle.
+export async function onLedger(engine, home) {
+  const session = await openEngine(engine, home);
+  try {
+    await unlock(session);
+    await waitIn(session, "return document.querySelector('#ovl-save-status')?.dataset.state === 'saved'");
+    await session.click('#nav [data-page="ledger"]');
+    await waitIn(session, "return !!document.querySelector('#content tr[data-encounter]')");
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    return session;
+  } catch (err) {
+    await session.close();
+    throw err;
+  }
+}
+
 // The page of a new data folder holding these rows, unlocked: body run once
 // to warm the page up, then `rounds` times; answers those runs' answers.
 export async function roundsOn(engine, rows, body, rounds) {

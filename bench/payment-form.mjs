@@ -13,23 +13,12 @@
 // load is printed beside every run. Uses the test build (build-test/, or
 // OVL_BUILD_DIR).
 import { freshHome } from '../test/e2e/program.mjs';
-import { benchArgs, eachRun, median, openEngine, plantedHome, unlock, verdict, waitIn } from './engines.mjs';
-import { onePatientState, stateRows } from './household.mjs';
+import { benchArgs, eachRun, median, onLedger, plantedHome, verdict, waitIn } from './engines.mjs';
+import { onePatientOf, stateRows } from './household.mjs';
 
 const args = benchArgs(process.argv, 5);
 const GOAL = 2;
 const pause = (time) => new Promise((resolve) => setTimeout(resolve, time));
-
-function patientOf(lines) {
-  const state = onePatientState();
-  const first = state.householdData[1];
-  first.encounters = first.encounters.slice(0, lines);
-  const ids = new Set(first.encounters.map((line) => line.id));
-  first.payments = first.payments.filter((payment) => ids.has(payment.encounterId));
-  const uids = new Set(first.encounters.map((line) => line.uid));
-  first.communications = first.communications.filter((note) => uids.has(note.encounterUid));
-  return stateRows(state);
-}
 
 // In the page (source text for both engines: no line comments): the next
 // click timed from its event to the frame after the form shows its choices.
@@ -50,13 +39,8 @@ const ARM = `
   return true`;
 
 async function measure(engine, lines) {
-  const session = await openEngine(engine, await plantedHome(freshHome(), patientOf(lines)));
+  const session = await onLedger(engine, await plantedHome(freshHome(), stateRows(onePatientOf(lines))));
   try {
-    await unlock(session);
-    await waitIn(session, "return document.querySelector('#ovl-save-status')?.dataset.state === 'saved'");
-    await session.click('#nav [data-page="ledger"]');
-    await waitIn(session, "return !!document.querySelector('#content tr[data-encounter]')");
-    await pause(2000);
     const times = [];
     for (let round = 0; round <= args.rounds; round++) {
       await session.evaluate(ARM);

@@ -29,9 +29,9 @@ import os from 'node:os';
 import path from 'node:path';
 import { freshHome } from '../test/e2e/program.mjs';
 import {
-  benchArgs, databaseCopy, directTool, eachRun, median, openEngine, plantedHome, sql, unlock, verdict, waitIn,
+  benchArgs, databaseCopy, directTool, eachRun, median, onLedger, plantedHome, sql, verdict, waitIn,
 } from './engines.mjs';
-import { onePatientState, stateRows } from './household.mjs';
+import { onePatientOf, stateRows } from './household.mjs';
 
 const args = benchArgs(process.argv, 5);
 const direct = directTool();
@@ -39,18 +39,6 @@ const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-bench-'));
 const GOAL = 2;
 const GAP_GOAL = 100;
 const pause = (time) => new Promise((resolve) => setTimeout(resolve, time));
-
-// One patient holding `lines` ledger lines (with their payments and calls).
-function patientOf(lines) {
-  const state = onePatientState();
-  const first = state.householdData[1];
-  first.encounters = first.encounters.slice(0, lines);
-  const ids = new Set(first.encounters.map((line) => line.id));
-  first.payments = first.payments.filter((payment) => ids.has(payment.encounterId));
-  const uids = new Set(first.encounters.map((line) => line.uid));
-  first.communications = first.communications.filter((note) => uids.has(note.encounterUid));
-  return state;
-}
 
 // In the page (source text for both engines: no line comments): from the
 // next click on the element `selector`, the time to the "saved" event and to
@@ -118,14 +106,9 @@ async function paymentForm(session) {
 }
 
 async function onHousehold(engine, lines) {
-  const home = await plantedHome(freshHome(), stateRows(patientOf(lines)));
-  const session = await openEngine(engine, home);
+  const home = await plantedHome(freshHome(), stateRows(onePatientOf(lines)));
+  const session = await onLedger(engine, home);
   try {
-    await unlock(session);
-    await waitIn(session, "return document.querySelector('#ovl-save-status')?.dataset.state === 'saved'");
-    await session.click('#nav [data-page="ledger"]');
-    await waitIn(session, "return !!document.querySelector('#content tr[data-encounter]')");
-    await pause(2000);
     const edits = [];
     const payments = [];
     for (let round = 0; round <= args.rounds; round++) {

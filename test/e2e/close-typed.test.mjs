@@ -103,6 +103,19 @@ test('in the window, a form opened but not typed in closes with the title bar at
   assert.deepEqual(await win.exited, { code: 0, signal: null });
 });
 
+// The tab closed as its close button does: "asked: beforeunload" when the
+// browser asks first (the tab stays), else "closed".
+function closeTab(page) {
+  const answer = new Promise((resolve) => {
+    page.once('dialog', (dialog) => {
+      resolve(`asked: ${dialog.type()}`);
+      dialog.dismiss();
+    });
+    page.once('close', () => resolve('closed'));
+  });
+  return page.close({ runBeforeUnload: true }).then(() => answer);
+}
+
 test('in the browser shell, closing the tab over typing asks through the browser; Close asks as the window does', async () => {
   const program = await startProgram();
   const browser = await launchBrowser();
@@ -112,15 +125,7 @@ test('in the browser shell, closing the tab over typing asks through the browser
     const { page, errors } = await openOnPatients(browser, program);
     await page.evaluate("OVL_TEST.act('add-appointment')");
     await page.type('#demo-form [name="type"]', 'Checkup');
-    const asked = new Promise((resolve) => {
-      page.once('dialog', (dialog) => {
-        resolve(dialog.type());
-        dialog.dismiss();
-      });
-      page.once('close', () => resolve('the tab closed without asking'));
-    });
-    await page.close({ runBeforeUnload: true });
-    assert.equal(await asked, 'beforeunload');
+    assert.equal(await closeTab(page), 'asked: beforeunload');
     assert.equal(await page.inputValue('#demo-form [name="type"]'), 'Checkup');
 
     // The menu's Close (out of reach while a dialog is open) asks the same
@@ -173,15 +178,7 @@ test('in the browser shell, an edit says Saved only once it is written; closing 
     assert.deepEqual([await page.innerText('#modal-body h2'), await page.innerText('#modal-body .callout')],
       ['Saving\u2026', 'Saving On This Computer\u2026']);
 
-    const asked = new Promise((resolve) => {
-      page.once('dialog', (dialog) => {
-        resolve(dialog.type());
-        dialog.dismiss();
-      });
-      page.once('close', () => resolve('the tab closed without asking'));
-    });
-    await page.close({ runBeforeUnload: true });
-    assert.equal(await asked, 'beforeunload');
+    assert.equal(await closeTab(page), 'asked: beforeunload');
 
     while (held.length === 0) await new Promise((resolve) => setTimeout(resolve, 20));
     await held[0].continue();
@@ -191,15 +188,7 @@ test('in the browser shell, an edit says Saved only once it is written; closing 
     assert.equal(stored.encounters[0].desc, 'Office visit, follow-up');
 
     // Written: the tab closes without asking.
-    const closed = new Promise((resolve) => {
-      page.once('dialog', (dialog) => {
-        resolve(`asked: ${dialog.type()}`);
-        dialog.dismiss();
-      });
-      page.once('close', () => resolve('closed'));
-    });
-    await page.close({ runBeforeUnload: true });
-    assert.equal(await closed, 'closed');
+    assert.equal(await closeTab(page), 'closed');
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();
