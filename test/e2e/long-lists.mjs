@@ -1,6 +1,6 @@
 // What the long-list tests run inside the page (in Chromium through
 // page.evaluate, in the window as its source text: no line comments inside).
-import { largeHouseholdState, onePatientState, stateRows } from '../../bench/household.mjs';
+import { largeHouseholdState, onePatientOf, onePatientState, stateRows } from '../../bench/household.mjs';
 
 // One patient holding the benchmark's 20,000 ledger lines and 500 records.
 export function longListRows() {
@@ -9,12 +9,7 @@ export function longListRows() {
 
 // The same patient with only the first `count` lines and their payments.
 export function shortLedgerRows(count) {
-  const state = onePatientState();
-  const first = state.householdData[1];
-  first.encounters = first.encounters.slice(0, count);
-  const ids = new Set(first.encounters.map((line) => line.id));
-  first.payments = first.payments.filter((payment) => ids.has(payment.encounterId));
-  return stateRows(state);
+  return stateRows(onePatientOf(count));
 }
 
 // Scrolls the window down until the long list's last row is drawn (the
