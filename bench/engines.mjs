@@ -4,8 +4,9 @@
 // bare-chromium.mjs): evaluate(body) runs the body of an async
 // function in the page and answers its value (the window's channel takes one
 // line, so a body holds no line comments).
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { BUILD, dataFolder, freshHome, startProgram } from '../test/e2e/program.mjs';
 import { plantRows } from '../test/e2e/records.mjs';
@@ -121,6 +122,11 @@ export async function openEngine(engine, home) {
   await win.waitFor(UNLOCK_FORM, 60000);
   return {
     engine,
+    // The page's own process (WebKit's web process): its private memory in
+    // MB. WebKit gives a page no reading of its JS heap.
+    async memory() {
+      return { renderer: privateMegabytes(win.child.pid, 'WebKitWebProcess') };
+    },
     // A reload through Lock: the unlock screen comes back.
     async load() {
       await win.evaluate('OVL_STORE.lock(); return true').catch(() => {});
@@ -150,6 +156,23 @@ export async function unlock(session) {
   }
 }
 
+// The page of a data folder unlocked, its first save written, with the
+// Master Ledger opened from the menu and left to settle.
+export async function onLedger(engine, home) {
+  const session = await openEngine(engine, home);
+  try {
+    await unlock(session);
+    await waitIn(session, "return document.querySelector('#ovl-save-status')?.dataset.state === 'saved'");
+    await session.click('#nav [data-page="ledger"]');
+    await waitIn(session, "return !!document.querySelector('#content tr[data-encounter]')");
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    return session;
+  } catch (err) {
+    await session.close();
+    throw err;
+  }
+}
+
 // The page of a new data folder holding these rows, unlocked: body run once
 // to warm the page up, then `rounds` times; answers those runs' answers.
 export async function roundsOn(engine, rows, body, rounds) {
@@ -175,3 +198,72 @@ export async function waitIn(session, body, timeoutMs = 600000) {
 
 export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 export const ratio = (a, b) => `${(a / b).toFixed(2)}x`;
+
+// The private memory (Private_Clean + Private_Dirty), in MB, of the largest
+// process in the process group `group` whose command line holds `name`.
+export function privateMegabytes(group, name) {
+  let largest = 0;
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      if (Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[2]) !== group) continue;
+      if (!fs.readFileSync(`/proc/${entry}/cmdline`, 'utf8').includes(name)) continue;
+      const rollup = fs.readFileSync(`/proc/${entry}/smaps_rollup`, 'utf8');
+      const kb = [...rollup.matchAll(/^Private_(?:Clean|Dirty):\s+(\d+) kB/gm)].reduce((sum, m) => sum + Number(m[1]), 0);
+      largest = Math.max(largest, kb / 1024);
+    } catch {}
+  }
+  return largest;
+}
+
+// The machine's load, printed beside every run: figures compare only within a run.
+export const loadavg = () => fs.readFileSync('/proc/loadavg', 'utf8').trim();
+
+// One busy process per core, as a user's computer is while other programs
+// work: answers the function that ends them.
+export function busyCores() {
+  const children = os.cpus().map(() => spawn(process.execPath, ['-e', 'for (;;) {}'], { stdio: 'ignore' }));
+  return () => {
+    for (const child of children) child.kill('SIGKILL');
+  };
+}
+
+// A benchmark's arguments: ROUNDS (a number), the engines (chromium, window;
+// both unless named), "quiet" or "busy" (both unless named), and RUNS=N (3
+// unless given): each run measures every case again, quiet and busy.
+export function benchArgs(argv, defaultRounds) {
+  const args = argv.slice(2);
+  const runs = Number((args.find((arg) => /^RUNS=\d+$/.test(arg)) || 'RUNS=3').slice(5));
+  const rounds = Number(args.find((arg) => /^\d+$/.test(arg))) || defaultRounds;
+  const engines = args.filter((arg) => ENGINES.includes(arg));
+  const variants = args.filter((arg) => ['quiet', 'busy'].includes(arg));
+  return { runs, rounds, engines: engines.length ? engines : ENGINES, variants: variants.length ? variants : ['quiet', 'busy'] };
+}
+
+// Runs measure(engine) for every run, variant and engine, busy processes
+// started for the busy variant; report(engine, figures) prints each with the
+// load beside it.
+export async function eachRun({ runs, engines, variants }, measure, report) {
+  for (let run = 1; run <= runs; run++) {
+    for (const variant of variants) {
+      const stop = variant === 'busy' ? busyCores() : () => {};
+      try {
+        for (const engine of engines) {
+          const before = loadavg();
+          const figures = await measure(engine);
+          console.log(`\nrun ${run}, ${variant}, ${engine} (load before ${before}, after ${loadavg()})`);
+          report(engine, figures);
+        }
+      } finally {
+        stop();
+      }
+    }
+  }
+}
+
+// "met" or "NOT MET" against a goal, with the ratio.
+export function verdict(took, base, goal) {
+  const ratioText = (took / base).toFixed(2);
+  return `${ratioText}x (goal ${goal}x: ${took / base <= goal ? 'met' : 'NOT MET'})`;
+}

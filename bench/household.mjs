@@ -124,3 +124,16 @@ export function onePatientState() {
   }
   return { ...state, profiles: state.profiles.slice(0, 1), householdData: { 1: first } };
 }
+
+// That one patient kept to the first `lines` ledger lines, with their
+// payments and calls.
+export function onePatientOf(lines) {
+  const state = onePatientState();
+  const first = state.householdData[1];
+  first.encounters = first.encounters.slice(0, lines);
+  const ids = new Set(first.encounters.map((line) => line.id));
+  first.payments = first.payments.filter((payment) => ids.has(payment.encounterId));
+  const uids = new Set(first.encounters.map((line) => line.uid));
+  first.communications = first.communications.filter((note) => uids.has(note.encounterUid));
+  return state;
+}

@@ -1,6 +1,8 @@
 // The stored rows' work done directly with SQLite's C interface, on a database
-// opened as the program opens its own (WAL, synchronous FULL): the baselines
-// the benchmarks put the program's trips from the page next to.
+// opened as the program opens its own (WAL, synchronous FULL, its page cache,
+// the write-ahead log copied into the file by no save, as the program copies
+// it only once it has answered): the baselines the benchmarks put the
+// program's trips from the page next to.
 //
 //   rows_direct_bench select FOLDER [ROUNDS]
 //     every row read as the program's load_state reads them (SELECT key, data

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <future>
+
+#include "app/router.h"
+#include "store/database.h"
 #include "test_support.h"
 
 namespace ovl {
@@ -154,6 +159,37 @@ TEST_F(StateRows, ASaveThatKeepsRowsWritesOnlyTheRowsItSends) {
         << args.first << " " << args.second;
   }
   EXPECT_EQ(load(), expected);
+}
+
+// The page hears a save is written as soon as its rows are in the log; the
+// log of a long save is copied into the file only after that answer.
+TEST_F(StateRows, ALongSaveIsAnsweredBeforeItsLogIsCopiedIntoTheFile) {
+  namespace fs = std::filesystem;
+  const fs::path file = data_dir() / kDatabaseFileName;
+  // What ovalune.db alone (a copy without its log) holds: the global row's length.
+  const auto alone = [&](const std::string& name) -> std::string {
+    const fs::path copy = tmp.path() / name;
+    fs::copy_file(file, copy);
+    auto conn = sql::Connection::open(copy.string(), SQLITE_OPEN_READWRITE);
+    EXPECT_TRUE(conn) << conn.error();
+    auto stmt = conn->prepare("SELECT coalesce(max(length(data)), 0) FROM ovl_store");
+    EXPECT_TRUE(stmt && *stmt->step());
+    return stmt->column_text(0);
+  };
+  const std::string row(6'000'000, 'x');  // more pages than kLogPagesBeforeCopy
+  shell::Invoke invoke;
+  invoke.name = "save_state";
+  invoke.payload.json = {{"rows", Json::array({Json::array({"global", row})})}};
+  invoke.app = &app;
+  std::promise<std::string> answered;
+  invoke.responder = shell::Responder([&](bool ok, std::string body) {
+    answered.set_value(ok ? alone("at-the-answer.db") : body);
+  });
+  ASSERT_TRUE(handle_command(std::move(invoke)));
+  EXPECT_EQ(answered.get_future().get(), "0");
+  // Commands run in order: this one comes after the save's work is done.
+  EXPECT_EQ(load().at(0)["data"].get<std::string>().size(), row.size());
+  EXPECT_EQ(alone("after.db"), "6000000");
 }
 
 TEST_F(StateRows, LoadRefusesAStoredValueThatIsNotText) {

@@ -19,5 +19,7 @@ function asText(value) {
 
 // Nothing there: null, undefined, or text that is empty once trimmed.
 function blank(value) {
+  // A number's text is never empty: it need not be made.
+  if (typeof value === 'number') return false;
   return value === null || value === undefined || asText(value).trim() === '';
 }

@@ -1,6 +1,7 @@
-// The page's events. The page's own are sent with emit: "saved" and "save
-// failed" (with the failure's text) by the save queue, "update found" (with the
-// update check's reply) by the app, and "close" when the window asks to close.
+// The page's events. The page's own are sent with emit: "saved" (with the
+// newest save ticket the write holds) and "save failed" (with the failure's
+// text) by the save queue, "update found" (with the update check's reply) by
+// the app, and "close" when the window asks to close.
 // Any other name is the native side's, such as "close-requested": the first
 // handler of such a name subscribes once through the bridge's listen, and
 // every handler of the name hears each arrival.

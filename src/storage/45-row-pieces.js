@@ -12,15 +12,30 @@ const itemValues = new WeakMap();
 // A long list's runs, by the list: [{ items, text }, ...].
 const listRuns = new WeakMap();
 
-// Marks in flattened values: the start of a list (then its length), of a
-// record, and a record's end.
+// In flattened values a list is this mark, its length and its items; a
+// record is its keys (one list shared by every record that has the same keys
+// in the same order) and its values: a ledger's thousands of lines keep
+// their values alone.
 const LIST_START = {};
-const RECORD_START = {};
-const RECORD_END = {};
+const recordShapes = new Map();
 
-// Pushes the values inside value, in the order JSON.stringify meets them, keys
-// included. False for a value that is not plain data (a Date, an object
-// with toJSON): its text cannot be told from its values.
+function shapeOf(record) {
+  const keys = [];
+  for (const key in record) keys.push(key);
+  const name = keys.join('\u0000');
+  let shape = recordShapes.get(name);
+  if (shape === undefined) {
+    // Shapes already kept with values stay valid: they are compared as lists.
+    if (recordShapes.size >= 4096) recordShapes.clear();
+    shape = keys;
+    recordShapes.set(name, shape);
+  }
+  return shape;
+}
+
+// Pushes the values inside value, in the order JSON.stringify meets them, each
+// record's keys included. False for a value that is not plain data (a Date, an
+// object with toJSON): its text cannot be told from its values.
 function flatValues(value, into) {
   if (value === null || typeof value !== 'object') {
     into.push(value);
@@ -35,12 +50,11 @@ function flatValues(value, into) {
   }
   const kind = Object.getPrototypeOf(value);
   if ((kind !== Object.prototype && kind !== null) || typeof value.toJSON === 'function') return false;
-  into.push(RECORD_START);
-  for (const key in value) {
-    into.push(key);
+  const shape = shapeOf(value);
+  into.push(shape);
+  for (const key of shape) {
     if (!flatValues(value[key], into)) return false;
   }
-  into.push(RECORD_END);
   return true;
 }
 
@@ -55,14 +69,18 @@ function sameValuesAt(value, flat, at) {
     for (let i = 0; i < value.length && next >= 0; i += 1) next = sameValuesAt(value[i], flat, next);
     return next;
   }
-  if (flat[next] !== RECORD_START) return -1;
+  // Only a record's keys are kept as a list.
+  const shape = flat[next];
+  if (!Array.isArray(shape)) return -1;
   next += 1;
+  let count = 0;
   for (const key in value) {
-    if (flat[next] !== key) return -1;
-    next = sameValuesAt(value[key], flat, next + 1);
+    if (shape[count] !== key) return -1;
+    count += 1;
+    next = sameValuesAt(value[key], flat, next);
     if (next < 0) return -1;
   }
-  return flat[next] === RECORD_END ? next + 1 : -1;
+  return count === shape.length ? next : -1;
 }
 
 function unchangedItem(item, kept) {

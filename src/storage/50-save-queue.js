@@ -10,6 +10,12 @@ const STATUS = {
 let blocked = false; // set once loading fails; never cleared
 let chain = Promise.resolve(); // tail of the queue; never rejects
 let pending = null; // getter of the save that waits to start
+// Each save call is numbered (its ticket); "saved" names the newest ticket
+// whose change the write holds, since a write holds the model as it is when
+// the write begins.
+let asked = 0;
+// Whether a save waits or is being written: closing the page then loses it.
+let underWay = false;
 // The patient ids whose Household the waiting save may change, or null when
 // anything may have changed.
 let pendingOnly = null;
@@ -40,6 +46,7 @@ function saveFailed(err) {
 async function writePending() {
   const getState = pending;
   const only = pendingOnly;
+  const upTo = asked;
   pending = null;
   pendingOnly = null;
   if (blocked) return;
@@ -55,7 +62,7 @@ async function writePending() {
     }
     noteStored(texts);
     setStatus(STATUS.saved, 'saved');
-    emit('saved');
+    emit('saved', upTo);
   } catch (err) {
     // What the program holds is not known for sure: the next save writes every row.
     noteStored(new Map());
@@ -63,21 +70,64 @@ async function writePending() {
   }
 }
 
+// One job of the queue; the last one of a run lets the page close freely
+// again, and lets the page's background work go on.
+async function writeJob() {
+  try {
+    await writePending();
+  } finally {
+    if (pending === null) {
+      saveUnderWay(false);
+      for (const job of waitingForSaves.splice(0)) nextTask(job);
+    }
+  }
+}
+
+// Background work that gives way to the saves (a long list's texts for
+// Search): run once no save waits or is being written.
+const waitingForSaves = [];
+
+function afterSaves(job) {
+  if (underWay) waitingForSaves.push(job);
+  else nextTask(job);
+}
+
+// Whether a save waits or is written. Meanwhile a browser tab closed or
+// reloaded has the browser ask first; heard only then: a page that listens
+// for its unloading is slower to close and to leave. The page's own reloads
+// (Lock, a restore) come once the queue is empty.
+function saveUnderWay(on) {
+  if (on === underWay) return;
+  underWay = on;
+  if (typeof window.addEventListener !== 'function') return;
+  if (on) window.addEventListener('beforeunload', holdLeaving);
+  else window.removeEventListener('beforeunload', holdLeaving);
+}
+
+function holdLeaving(event) {
+  event.preventDefault();
+  event.returnValue = '';
+}
+
 // households: the patient ids (numbers or texts) whose Household alone the
 // change may have touched, besides the shared values; without it every row is
-// turned into text and compared.
+// turned into text and compared. Answers the save's ticket (see "saved"), or
+// null when nothing is saved.
 function save(getState, households) {
-  if (blocked) return;
+  if (blocked) return null;
+  asked += 1;
   const only = households === undefined ? null : new Set(Array.from(households, String));
   if (pending !== null) {
     pending = getState;
     if (pendingOnly !== null) pendingOnly = only && new Set([...pendingOnly, ...only]);
-    return;
+    return asked;
   }
   pending = getState;
   pendingOnly = only;
   setStatus(STATUS.saving, 'saving');
-  chain = chain.then(writePending, writePending);
+  saveUnderWay(true);
+  chain = chain.then(writeJob, writeJob);
+  return asked;
 }
 
 function flush() {

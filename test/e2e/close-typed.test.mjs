@@ -4,12 +4,12 @@
 // "Close This Form?" first when the entry form or a record form holds typing;
 // "Keep Working" keeps everything typed, "Yes, Throw It Away" closes, and with
 // nothing typed the window closes at once. In the browser shell the tab's own
-// close asks through the browser.
+// close asks through the browser, as it does while a change is being saved.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { ROOT, startProgram, launchBrowser } from './program.mjs';
-import { openOnPatients, plantPatients } from './records.mjs';
+import { openOnPatients, plantPatients, plantRows, storedRows } from './records.mjs';
 import { windowWithPatient } from './window.mjs';
 import { clickFramed, clickTitleBarClose, pause, withWindowManager } from './window-pointer.mjs';
 
@@ -103,6 +103,19 @@ test('in the window, a form opened but not typed in closes with the title bar at
   assert.deepEqual(await win.exited, { code: 0, signal: null });
 });
 
+// The tab closed as its close button does: "asked: beforeunload" when the
+// browser asks first (the tab stays), else "closed".
+function closeTab(page) {
+  const answer = new Promise((resolve) => {
+    page.once('dialog', (dialog) => {
+      resolve(`asked: ${dialog.type()}`);
+      dialog.dismiss();
+    });
+    page.once('close', () => resolve('closed'));
+  });
+  return page.close({ runBeforeUnload: true }).then(() => answer);
+}
+
 test('in the browser shell, closing the tab over typing asks through the browser; Close asks as the window does', async () => {
   const program = await startProgram();
   const browser = await launchBrowser();
@@ -112,15 +125,7 @@ test('in the browser shell, closing the tab over typing asks through the browser
     const { page, errors } = await openOnPatients(browser, program);
     await page.evaluate(() => OVL_TEST.act('add-appointment'));
     await page.type('#demo-form [name="type"]', 'Checkup');
-    const asked = new Promise((resolve) => {
-      page.once('dialog', (dialog) => {
-        resolve(dialog.type());
-        dialog.dismiss();
-      });
-      page.once('close', () => resolve('the tab closed without asking'));
-    });
-    await page.close({ runBeforeUnload: true });
-    assert.equal(await asked, 'beforeunload');
+    assert.equal(await closeTab(page), 'asked: beforeunload');
     assert.equal(await page.inputValue('#demo-form [name="type"]'), 'Checkup');
 
     // The menu's Close (out of reach while a dialog is open) asks the same
@@ -136,6 +141,54 @@ test('in the browser shell, closing the tab over typing asks through the browser
     await page.click('#modal-body > .close-ask [data-action="close-ask-throw"]');
     assert.equal((await program.exited).code, 0);
     await page.waitForSelector('#ovl-closed');
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    await program.stop();
+  }
+});
+
+test('in the browser shell, an edit says Saved only once it is written; closing the tab before that asks through the browser', async () => {
+  const program = await startProgram();
+  const browser = await launchBrowser();
+  try {
+    await program.invoke('set_password', { password: 'river stone', hint: '' });
+    plantRows(program.home, [
+      { key: 'global', data: JSON.stringify({
+        profiles: [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03' }], activeProfileId: 1,
+        providers: [{ id: 1, uid: 'k1', name: 'Sunrise Family Medicine', doctors: [], status: 'Active' }],
+        rightsSeen: '2026-01-01T00:00:00.000Z',
+      }) },
+      { key: 'household:1', data: JSON.stringify({
+        patient: { name: 'Ann Lee', dob: '1980-02-03' }, selfPay: true, insurance: [], payments: [],
+        encounters: [{ id: 1, uid: 'e1', ref: 'OVL-0001', dos: '2026-03-02', providerId: 1, desc: 'Office visit', claim: 'C-100', charge: 100 }],
+      }) },
+    ]);
+    const { page, errors } = await openOnPatients(browser, program);
+    await page.waitForSelector('#ovl-save-status[data-state="saved"]');
+    // The program does not answer the edit's save until the test lets it.
+    const held = [];
+    await page.route('**/ipc/save_state', (route) => held.push(route));
+    await page.click('#nav [data-page="ledger"]');
+    await page.click('#content tr[data-encounter="1"] td:nth-child(3)');
+    await page.click('#modal-body [data-action="edit-encounter"]');
+    await page.fill('#demo-form [name="desc"]', 'Office visit, follow-up');
+    await page.click('#demo-form button[type="submit"]');
+    await page.waitForSelector('#modal-body .callout');
+    assert.deepEqual([await page.innerText('#modal-body h2'), await page.innerText('#modal-body .callout')],
+      ['Saving\u2026', 'Saving On This Computer\u2026']);
+
+    assert.equal(await closeTab(page), 'asked: beforeunload');
+
+    while (held.length === 0) await new Promise((resolve) => setTimeout(resolve, 20));
+    await held[0].continue();
+    await page.waitForSelector('#modal-body h2:text("Saved")');
+    assert.match(await page.innerText('#modal-body .callout'), /^Saved On This Computer\nEncounter C-100 \(OVL-0001\) was updated\. Status: /);
+    const stored = JSON.parse(storedRows(program.home).find((row) => row.key === 'household:1').data);
+    assert.equal(stored.encounters[0].desc, 'Office visit, follow-up');
+
+    // Written: the tab closes without asking.
+    assert.equal(await closeTab(page), 'closed');
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();

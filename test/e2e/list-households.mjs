@@ -7,13 +7,9 @@ import { plantRows } from './records.mjs';
 
 export const HOSTILE = '<img src=x onerror=window.__pwned=1>" data-action="undo-import';
 
-// The Search count once the search is done: a long list whose rows' texts
-// are still being made says "Searching…" until it has looked at them all.
+// The Search count: a key shows its whole result, however long the list.
 export async function searchCount(page) {
-  const handle = await page.waitForFunction(() => {
-    const text = document.getElementById('search-count').textContent;
-    return text !== 'Searching\u2026' && text;
-  });
+  const handle = await page.waitForFunction(() => document.getElementById('search-count').textContent);
   return handle.jsonValue();
 }
 

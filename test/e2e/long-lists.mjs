@@ -1,6 +1,6 @@
 // What the long-list tests run inside the page (in Chromium through
 // page.evaluate, in the window as its source text: no line comments inside).
-import { largeHouseholdState, onePatientState, stateRows } from '../../bench/household.mjs';
+import { largeHouseholdState, onePatientOf, onePatientState, stateRows } from '../../bench/household.mjs';
 
 // One patient holding the benchmark's 20,000 ledger lines and 500 records.
 export function longListRows() {
@@ -9,12 +9,7 @@ export function longListRows() {
 
 // The same patient with only the first `count` lines and their payments.
 export function shortLedgerRows(count) {
-  const state = onePatientState();
-  const first = state.householdData[1];
-  first.encounters = first.encounters.slice(0, count);
-  const ids = new Set(first.encounters.map((line) => line.id));
-  first.payments = first.payments.filter((payment) => ids.has(payment.encounterId));
-  return stateRows(state);
+  return stateRows(onePatientOf(count));
 }
 
 // Scrolls the window down until the long list's last row is drawn (the
@@ -41,10 +36,10 @@ export async function scrollToLastRow(selector = '#content table[aria-rowcount]'
 }
 
 // Puts a text into the Search box, one input event (null: what was typed
-// stays); once the search is done (a long list whose rows' texts are still
-// being made says "Searching…"), answers what the long list shows: the page's
-// first, or with { text, selector } the one chosen (a function of page script
-// takes one value, as Playwright passes it).
+// stays), and answers what the long list shows once that event is handled:
+// the page's first, or with { text, selector } the one chosen (a function of
+// page script takes one value, as Playwright passes it). A key shows its whole
+// result, whether or not the rows' texts were all made before it.
 export async function searchFor(query) {
   const { text, selector = '#content table[aria-rowcount]' } = query !== null && typeof query === 'object' ? query : { text: query };
   const box = document.getElementById('screen-search');
@@ -53,7 +48,6 @@ export async function searchFor(query) {
     box.dispatchEvent(new Event('input', { bubbles: true }));
   }
   const count = document.getElementById('search-count');
-  while (count.textContent === 'Searching\u2026') await new Promise((resolve) => setTimeout(resolve, 20));
   const table = document.querySelector(selector);
   return {
     count: count.textContent, rows: Number(table.getAttribute('aria-rowcount')) - 1,

@@ -3,8 +3,8 @@
 // then a restart on the same data folder; and hostile names staying text.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createPassword, freshHome, sharedBrowser, passRightsScreen, startProgram } from './program.mjs';
-import { openWatched, restartUnlocked, storedRows } from './records.mjs';
+import { createPassword, freshHome, launchBrowser, sharedBrowser, passRightsScreen, startProgram } from './program.mjs';
+import { openWatched, plantRows, restartUnlocked, storedRows } from './records.mjs';
 
 const launched = sharedBrowser();
 
@@ -96,15 +96,27 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
     + " was added to Ann Lee's ledger with a patient balance of $10.00.");
 
   await quickAdd(page, 'add-payment');
-  const choices = await page.locator('#demo-form [name="encounterId"] option').allInnerTexts();
-  assert.deepEqual(choices, ['Choose an encounter…', '2026-03-02 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $10.00']);
-  // The encounter must be chosen: the form is not sent without it.
-  assert.equal(await page.locator('#demo-form [name="encounterId"]').evaluate((choice) => choice.validity.valueMissing), true);
+  // The choice of the encounter is a box that takes the focus empty, with the
+  // lines still owed under it.
+  const LINE_BOX = '#demo-form [data-line-find]';
+  const choices = () => page.locator('#line-choices [role="option"]').allInnerTexts();
+  await page.waitForSelector('#line-choices [role="option"]');
+  assert.deepEqual(await choices(), ['2026-03-02 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $10.00']);
+  // The encounter must be chosen: the form is not sent without it, and a text
+  // that names none is no choice.
+  assert.equal(await page.locator(LINE_BOX).evaluate((box) => box.validity.valueMissing), true);
+  await page.keyboard.type('C-999');
+  await page.waitForSelector('#line-choices p:text("No encounter holds that.")');
+  assert.equal(await page.locator(LINE_BOX).evaluate((box) => box.validationMessage), 'Choose an encounter from the list.');
   // Every box that must be filled in, the choice included, says so with its red *.
   assert.deepEqual(await page.locator('#demo-form [required]').evaluateAll((boxes) => boxes
-    .map((box) => [box.name, Boolean(box.labels[0] && box.labels[0].querySelector('.required-mark'))])),
-  [['encounterId', true], ['amount', true], ['date', true]]);
-  await page.selectOption('#demo-form [name="encounterId"]', { index: 1 });
+    .map((box) => [box.name || box.id, Boolean(box.labels[0] && box.labels[0].querySelector('.required-mark'))])),
+  [['f-encounterId', true], ['amount', true], ['date', true]]);
+  await page.fill(LINE_BOX, 'c-1');
+  await page.press(LINE_BOX, 'ArrowDown');
+  await page.press(LINE_BOX, 'Enter');
+  assert.equal(await page.inputValue(LINE_BOX), '2026-03-02 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $10.00');
+  assert.equal(await page.locator('#line-choices').isHidden(), true);
   await page.fill('#demo-form [name="amount"]', '4');
   await page.selectOption('#demo-form [name="method"]', 'Card');
   assert.equal(await submitAndWaitSaved(page),
@@ -112,8 +124,8 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   assert.deepEqual(problems, []);
   ({ program, page, problems } = await restartUnlocked(launched.browser, program, page, PASSWORD));
   await quickAdd(page, 'add-payment');
-  assert.deepEqual(await page.locator('#demo-form [name="encounterId"] option').allInnerTexts(),
-    ['Choose an encounter…', '2026-03-02 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $6.00']);
+  await page.waitForSelector('#line-choices [role="option"]');
+  assert.deepEqual(await choices(), ['2026-03-02 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $6.00']);
   assert.deepEqual(problems, []);
   await page.context().close();
   await program.stop();
@@ -162,9 +174,11 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
   seen.push(await submitAndWaitSaved(page));
 
   await quickAdd(page, 'add-payment');
-  seen.push(await page.locator('#demo-form [name="encounterId"] option').allInnerTexts());
+  await page.waitForSelector('#line-choices [role="option"]');
+  seen.push(await page.locator('#line-choices [role="option"]').allInnerTexts());
   assert.deepEqual(await injected(), clean);
-  await page.selectOption('#demo-form [name="encounterId"]', { index: 1 });
+  await page.click('#line-choices [role="option"]');
+  assert.equal(await page.evaluate(() => document.activeElement.name), 'amount', 'a choice clicked moves on to the amount');
   await page.fill('#demo-form [name="amount"]', '5');
   await page.click('#demo-form button[type="submit"]');
   await page.waitForSelector('#modal-body h2:text("Saved")');
@@ -190,7 +204,7 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
     ['— Not listed —', HOSTILE],
     `Saved On This Computer\nEncounter ${HOSTILE} (OVL-0001) (2026-03-02, ${HOSTILE}) was added to ${HOSTILE}'s ledger`
       + ' as Awaiting EOB. It isn\'t counted in the balance until the amounts are entered.',
-    ['Choose an encounter…', `2026-03-02 · ${HOSTILE} (OVL-0001) · ${HOSTILE} · Awaiting EOB`],
+    [`2026-03-02 · ${HOSTILE} (OVL-0001) · ${HOSTILE} · Awaiting EOB`],
     `Saved On This Computer\nA payment of $5.00 was recorded on ${HOSTILE} (OVL-0001). This encounter is still Awaiting EOB.`
       + ' The payment will count once the EOB amounts are entered.',
     titled(`Edit Encounter — ${HOSTILE} (OVL-0001)`),
@@ -200,4 +214,42 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
   assert.deepEqual(problems, []);
   await page.context().close();
   await program.stop();
+});
+
+test('Record Payment keeps to its width when a long encounter is chosen: no sideways scrollbar', async () => {
+  const program = await startProgram();
+  const browser = await launchBrowser([], { scrollbars: true });
+  try {
+    await program.invoke('set_password', { password: PASSWORD, hint: '' });
+    const practice = 'Northeastern Regional Orthopaedic And Sports Medicine Specialists Of Greater Springfield Physicians Group';
+    plantRows(program.home, [
+      { key: 'global', data: JSON.stringify({
+        profiles: [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03' }], activeProfileId: 1,
+        providers: [{ id: 1, uid: 'k1', name: practice, doctors: [], status: 'Active' }], rightsSeen: '2026-01-01T00:00:00.000Z',
+      }) },
+      { key: 'household:1', data: JSON.stringify({
+        patient: { name: 'Ann Lee', dob: '1980-02-03' }, selfPay: true, insurance: [], payments: [],
+        encounters: [1, 2].map((id) => ({ id, uid: `e${id}`, ref: `OVL-000${id}`, dos: '2026-03-02', providerId: 1,
+          desc: 'Visit', claim: `CLM-${'7'.repeat(40)}${id}`, charge: 100 })),
+      }) },
+    ]);
+    const page = await (await browser.newContext({ viewport: { width: 1024, height: 700 } })).newPage();
+    await page.goto(program.url);
+    await page.waitForSelector('#patient-select');
+    await page.click('.topbar [data-action="quick-add"]');
+    await page.click('#modal-body [data-action="add-payment"]');
+    await page.waitForSelector('#line-choices [role="option"]');
+    const sideways = () => page.evaluate(() => [document.scrollingElement, document.getElementById('modal'),
+      document.getElementById('line-choices')].filter((box) => box.scrollWidth > box.clientWidth).map((box) => box.id || 'the page'));
+    assert.deepEqual(await sideways(), []);
+    await page.click('#line-choices [role="option"] >> nth=1');
+    assert.match(await page.inputValue('#demo-form [data-line-find]'), /CLM-7{40}2 \(OVL-0002\) · Northeastern/);
+    assert.deepEqual(await sideways(), []);
+    await page.click('#demo-form [data-line-find]');
+    await page.waitForSelector('#line-choices [role="option"]');
+    assert.deepEqual(await sideways(), []);
+  } finally {
+    await browser.close();
+    await program.stop();
+  }
 });

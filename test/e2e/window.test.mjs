@@ -225,9 +225,12 @@ test('Edit and Delete work in the window: a filled form keeps an unoffered statu
       [...document.querySelectorAll('#doctor-list option')].map((o) => o.value)];
     form.elements.service.value = 'MRI brain';
     form.requestSubmit();
-    return [shown, document.querySelector('#modal-body h2').textContent, OVL_TEST.model().authorizations.length, OVL_TEST.model().authorizations[0].status,
+    const heading = () => document.querySelector('#modal-body h2').textContent;
+    const atOnce = heading();
+    await OVL_STORE.flush();
+    return [shown, atOnce, heading(), OVL_TEST.model().authorizations.length, OVL_TEST.model().authorizations[0].status,
       OVL_TEST.model().authorizations[0].service]`);
-  assert.deepEqual(edited, [['Edit Authorization / Referral', 'Pending', '1', ['Jane Public']], 'Saved', 1, 'Pending', 'MRI brain']);
+  assert.deepEqual(edited, [['Edit Authorization / Referral', 'Pending', '1', ['Jane Public']], 'Saving\u2026', 'Saved', 1, 'Pending', 'MRI brain']);
   const deleted = await win.evaluate(`
     closeModal();
     document.getElementById('content').insertAdjacentHTML('beforeend', rowActions('profile', 'k2'));

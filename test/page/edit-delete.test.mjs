@@ -125,6 +125,7 @@ test('an edit keeps the record\'s identity and writes what the form holds, for e
     assert.equal(page.$('#demo-form button[type="submit"]').textContent, 'Save Changes', kind);
     page.setValue(box, value);
     page.submit();
+    await page.settle();
     assert.equal(page.heading(), 'Saved', `${kind} ${uid}`);
     assert.match(page.dialogText(), /Your changes have been saved\./, kind);
     assert.equal(page.run(`${list}.length`), count, `${kind}: no record added`);
@@ -226,6 +227,7 @@ test('a practice rename reaches every linked item of every patient; doctor renam
   rows[0].querySelector('[data-doctor-field="name"]').value = 'Jane Public-Ray';
   rows[1].querySelector('[data-action="remove-doctor-row"]').click();
   page.submit();
+  await page.settle();
   assert.equal(page.heading(), 'Saved');
   const practice = page.run('D.providers[0]');
   assert.deepEqual([practice.name, practice.doctors, practice.doctorRenames, practice.balance],
@@ -283,6 +285,7 @@ test('deleting a line takes its two payments and keeps its call, which names the
   assert.match(text, /1 communication\(s\) are linked to this encounter/);
   assert.equal(page.run('D.encounters.length'), 1, 'nothing changes before the red button');
   page.confirm();
+  await page.settle();
   assert.equal(page.heading(), 'Saved');
   assert.match(page.dialogText(), /Encounter C-9 \(OVL-0001\) was deleted\./);
   assert.deepEqual(page.run('[D.encounters.length, D.payments.length]'), [0, 0]);
@@ -460,17 +463,50 @@ test('hostile names, subjects and services stay text in edit forms and delete di
   assert.equal(injected(), 0);
 });
 
-test('a change is called saved only once its save is queued', async () => {
-  const page = await domPage(saved());
-  page.run('stopSaving()');
+test('a change is called saved only once the program has written it; a refused write says so in its place', async () => {
+  let hold = null;
+  const page = await domPage(saved(), {
+    save_state: () => (hold ? new Promise((resolve, reject) => { hold.settle = { resolve, reject }; }) : null),
+  });
+  await page.settle();
+  hold = {};
   page.edit('contact', 'co1');
   page.setValue('phone', '557');
   page.submit();
+  await new Promise((resolve) => setTimeout(resolve, 10));
+  assert.ok(hold.settle, 'the write is under way');
+  assert.equal(page.heading(), 'Saving\u2026');
+  assert.equal(page.$('#modal-body .callout strong').textContent, 'Saving On This Computer\u2026');
+  assert.equal(page.$('#modal-body [data-saved-only]').hidden, true, 'the message waits for the write');
+  hold.settle.resolve(null);
+  await page.settle();
+  assert.equal(page.heading(), 'Saved');
+  assert.equal(page.$('#modal-body [data-saved-only]').hidden, false);
+  assert.equal(page.$('#modal-body .callout').textContent, 'Saved On This ComputerYour changes have been saved.');
+  // A summary drawn once its change is written says so at once.
+  assert.match(page.run('savedNote()'), /^<strong [^>]*data-save-state="saved"[^>]*>Saved On This Computer</);
+
+  // The restore keeps failures to itself: the note in the dialog tells them.
+  page.run('hideSaveErrors()');
+  hold = {};
+  page.edit('contact', 'co1');
+  page.setValue('phone', '558');
+  page.submit();
+  await new Promise((resolve) => setTimeout(resolve, 10));
+  hold.settle.reject('database or disk is full');
+  await page.settle();
+  assert.equal(page.heading(), 'Not Saved');
+  assert.equal(page.$('#modal-body .callout strong').textContent, 'Not Saved \u2014 See Message');
+  assert.equal(page.$('#modal-body [data-saved-only]').hidden, true);
+
+  // Nothing queued, nothing called saved.
+  page.run('stopSaving()');
+  page.edit('contact', 'co1');
+  page.setValue('phone', '559');
+  page.submit();
   assert.notEqual(page.heading(), 'Saved');
-  assert.doesNotMatch(page.dialogText(), /Saved On This Computer/);
-  // The summaries of a batch, an import and a paste say so by the same rule.
+  assert.doesNotMatch(page.dialogText(), /Sav(ed|ing) On This Computer/);
   assert.equal(page.run('commitChange(); savedNote()'), '');
-  assert.match(page.run('stopSaving(false); commitChange(); savedNote()'), /Saved On This Computer/);
 });
 
 test('an edit changes its record in place: no record is added on the way', async () => {
@@ -488,6 +524,7 @@ test('an edit changes its record in place: no record is added on the way', async
     page.edit(kind, uid);
     page.setValue(box, value);
     page.submit();
+    await page.settle();
     assert.equal(page.heading(), 'Saved', `${kind} ${uid}`);
   }
 });

@@ -140,6 +140,7 @@ test('a visit note filed from a PDF: prefilled, saved with its practice, doctor 
   assert.equal(page.$('#rec-confirm [name="addVisit"]').checked, true);
   assert.match(page.dialogText(), /We filled in the date, the doctor, the practice, diagnosis codes and visit codes for you/);
   await page.saveRecord();
+  await page.settle();
   assert.equal(page.heading(), 'Saved To Medical Records');
   assert.match(page.dialogText(), /1 record\(s\) in Medical Records.*1 new visit\(s\) on the Master Ledger.*1 new practice\(s\) in Provider Master.*1 doctor name\(s\) added/s);
   const state = page.run('({ records: D.records, lines: D.encounters, providers: D.providers, imports: clinicalOf(activeProfileId).imports })');
@@ -197,6 +198,7 @@ test('a paper that is no visit: names only where the text gives names, and a led
       expected, name);
     if (expected.providerId === 'type') assert.equal(control('newProvider'), null, name);
     await page.saveRecord();
+    await page.settle();
     assert.equal(page.heading(), 'Saved To Medical Records', name);
     assert.deepEqual([page.run('D.providers.length'), page.run('D.encounters.length')],
       [expected.providerId === 'new' ? 1 : 0, expected.addVisit ? 1 : 0], name);
@@ -227,6 +229,7 @@ test('a visit on a day its practice already has a line is saved without a second
   await page.asRecord();
   assert.equal(page.$('#rec-prov').value, '1');
   await page.saveRecord();
+  await page.settle();
   assert.equal(page.heading(), 'Saved To Medical Records');
   assert.match(page.dialogText(), /1 visit\(s\) were already on the Master Ledger, so they weren't added again\./);
   assert.doesNotMatch(page.dialogText(), /new visit/);
@@ -258,6 +261,7 @@ test('pasted text: "Check The Pasted Record"; emptied, "Nothing to save"; saved,
   assert.match(page.$('#rec-err').textContent, /Nothing to save.*The text box is empty\./);
   assert.equal(page.run('D.records.length'), 0);
   await page.saveRecord({ text: 'Progress Note\nSeen today.' });
+  await page.settle();
   assert.equal(page.heading(), 'Saved To Medical Records');
   const [entry] = page.run('clinicalOf(activeProfileId).imports');
   assert.equal(entry.title, 'Pasted Into Medical Records');
@@ -310,6 +314,7 @@ test('a paper whose file cannot be stored is not saved: the message stands on th
   assert.deepEqual(page.run('[D.records.length, D.encounters.length, D.providers.length, (clinicalOf(activeProfileId).imports || []).length]'), [0, 0, 0, 0]);
   failing = false;
   await page.saveRecord();
+  await page.settle();
   assert.equal(page.heading(), 'Saved To Medical Records');
   assert.equal(page.run('D.records.length'), 1);
 });

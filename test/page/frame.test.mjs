@@ -9,7 +9,7 @@ function app(saved = null) {
   let saves = 0;
   const ctx = loadScripts(['sample-data', 'plan-paste', 'provider-links', 'app'], {
     document: { getElementById: () => null, querySelector: () => null },
-    OVL_STORE: storeStandIn({ save: () => { saves += 1; } }),
+    OVL_STORE: storeStandIn({ save: () => { saves += 1; return saves; } }),
   });
   ctx.run(`OVL_SAVED = ${JSON.stringify(saved)}; D = desktopInitialState(); nav = () => {};`);
   ctx.saves = () => saves;
@@ -145,7 +145,7 @@ test('when the model cannot be built from the rows, only the card shows and noth
   let saves = 0;
   const ctx = loadScripts(['app'], {
     document: { querySelector: (selector) => (selector === '#content' ? content : null) },
-    OVL_STORE: storeStandIn({ save: () => { saves += 1; } }),
+    OVL_STORE: storeStandIn({ save: () => { saves += 1; return saves; } }),
     OVL_READY: Promise.resolve(),
   });
   ctx.run("desktopInitialState = () => { throw new Error('profiles <broken>'); }");

@@ -109,6 +109,22 @@ test('fmt writes US dollars with two decimals and a zero for anything empty', ()
     assert.equal(ctx.run('fmt(value)'), expected, `fmt(${JSON.stringify(value)})`);
   }
   assert.equal(ctx.run("fmt(total('charge'))"), '$12.30', 'missing, empty and non-numeric amounts count 0');
+  // Amounts of whole cents are written without the platform's currency
+  // formatting: the very text it writes, whatever the size.
+  const usd = new Intl.NumberFormat('en-US', { style: 'currency', currency: 'USD' });
+  const amounts = [];
+  for (let cents = -300000; cents <= 300000; cents += 7) amounts.push(cents / 100, cents / 100 + 0.005, cents / 1000);
+  for (let digits = 1; digits <= 17; digits += 1) amounts.push(10 ** digits / 100 - 0.01, -(10 ** digits) / 100, 10 ** digits + 0.1);
+  ctx.amounts = amounts;
+  const written = ctx.run('amounts.map(fmt)');
+  const wrong = amounts.filter((amount, i) => written[i] !== usd.format(amount).replace(/^-\$0\.00$/, '$0.00'));
+  assert.deepEqual(wrong, []);
+});
+
+test('Search\'s lower case is the platform\'s, for plain and other text', () => {
+  const ctx = page();
+  ctx.texts = ['Practice 7 MEDICAL Group $1,234.56', 'ÉLAN İstanbul Straße ΣΑΣ', 'İI ıi', '', 'OVL-0001 A1601000000123'];
+  assert.deepEqual(plain(ctx.run('texts.map(searchLower)')), ctx.texts.map((text) => text.toLocaleLowerCase()));
 });
 
 test('planGaps lists what a plan lacks, in order', () => {

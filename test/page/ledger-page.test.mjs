@@ -32,13 +32,18 @@ function ledger(linesById = {}, { payments = {}, current = 1 } = {}) {
 const line = (id, fields = {}) => ({ id, uid: `e${id}`, ref: `OVL-${id}`, providerId: 3, eobReceived: true, ...fields });
 const call = (ctx, fn, ...args) => plain(ctx.run(`${fn}(...${JSON.stringify(args)})`));
 
+// A line with every amount, a bill and an EOB, and one with blanks and two plan claims.
+const twoLines = () => [
+  line(1, { dos: '2026-01-02', doctor: 'Dr. Ray Stone', desc: 'Visit', codes: '99213', claim: 'C-1', charge: 200, allowed: '150',
+    insurancePaid: 100, patientResp: 50, bill: { due: 30, lines: [] }, eob: { billed: 200 } }),
+  line(2, { dos: '', providerId: 99, claim: ' ', charge: null, allowed: '  ', eobReceived: false,
+    planClaims: [{ status: 'Paid', version: '', finalized: '2026-02-01' }, { status: 'Denied', version: 'R1', finalized: '2026-03-04' }] }),
+];
+
 test('the ledger table: twelve cells, blanks as dashes, Paid and Balance as money, the bill and plan lines', () => {
   const ctx = ledger({
     1: [
-      line(1, { dos: '2026-01-02', doctor: 'Dr. Ray Stone', desc: 'Visit', codes: '99213', claim: 'C-1', charge: 200, allowed: '150',
-        insurancePaid: 100, patientResp: 50, bill: { due: 30, lines: [] }, eob: { billed: 200 } }),
-      line(2, { dos: '', providerId: 99, claim: ' ', charge: null, allowed: '  ', eobReceived: false,
-        planClaims: [{ status: 'Paid', version: '', finalized: '2026-02-01' }, { status: 'Denied', version: 'R1', finalized: '2026-03-04' }] }),
+      ...twoLines(),
       line(3, { eobReceived: true, patientResp: null }),
     ],
   });
@@ -110,6 +115,24 @@ test('the status flags: a bill that does not match, and an EOB denial the status
   assert.deepEqual(flags(rows[0]), ["⚠ Bill doesn't match EOB"]);
   assert.deepEqual(flags(rows[1]), [], 'the status already says denied');
   assert.deepEqual(flags(rows[2]), ['Denied by plan']);
+});
+
+test('Search reads a ledger row\'s text made without its markup exactly as it reads the row', () => {
+  const HOSTILE = '<b>&amp; "Ann\'s"</b>';
+  const ctx = ledger({
+    1: [
+      ...twoLines(),
+      line(3, { eobReceived: true, patientResp: null, ref: '' }),
+      line(4, { patientResp: 50, eob: { billed: 200 }, bill: { charges: 300 }, doctor: 'Lakeside Clinic' }),
+      line(5, { patientResp: 40, eob: { denied: true }, desc: HOSTILE, doctor: HOSTILE, claim: HOSTILE, codes: 'ÉLAN İ', charge: -1234567.5 }),
+    ],
+    2: [line(6, { dos: '2026-05-01', charge: 12.345 })],
+  });
+  ctx.run("D.encounters[4].status = 'Resolved'");
+  assert.deepEqual(plain(ctx.run('D.encounters.map((line) => ledgerText(line, true))')),
+    plain(ctx.run('D.encounters.map((line) => rowText(encounterRow(line)))')));
+  assert.deepEqual(plain(ctx.run('householdLines().map(householdText)')),
+    plain(ctx.run('householdLines().map((entry) => rowText(householdRow(entry)))')));
 });
 
 test('sumRows and ledgerTotals: null, empty and text amounts add nothing; no strip without lines', () => {

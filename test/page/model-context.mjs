@@ -16,8 +16,10 @@ const SAMPLE_STAND_IN = {
 // store: OVL_STORE members to put over the stand-in's (documents, a save that writes).
 export function modelContext(saved = null, store = {}) {
   let saves = 0;
+  // Answers the save's ticket, as the queue does.
   const queueSave = () => {
     saves += 1;
+    return saves;
   };
   const ctx = loadScripts(['sample-data', 'import-records', 'plan-paste', 'provider-links', 'app'], {
     // The temporary start-up fragment looks for its element at load.

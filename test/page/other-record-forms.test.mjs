@@ -104,6 +104,7 @@ test('what each form writes, and where in its list', async () => {
   ];
   for (const [action, boxes, where, expected] of cases) {
     const page = await fillAndSave(action, boxes);
+    await page.settle();
     assert.equal(page.heading(), 'Saved', action);
     assert.match(page.dialogText(), /Your entry has been saved on this computer\./, action);
     const written = page.run(where);

@@ -50,7 +50,7 @@ export async function domPage(saved, commands = {}, readers = []) {
   });
   await ctx.OVL_READY;
   ctx.run(`D = desktopInitialState(); activeProfileId = startingPatientId(); normalizeAll(); applyProfile(activeProfileId);
-    installPageListeners(); showSaveErrors(); nav(); render('dashboard');`);
+    installPageListeners(); showSaveErrors(); followSaves(); nav(); render('dashboard');`);
   const page = {
     ctx, window, document, calls,
     run: (code) => plain(ctx.run(code)),

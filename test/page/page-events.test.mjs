@@ -47,7 +47,7 @@ test('handlers hear their event in order with its payload, until they unsubscrib
   assert.deepEqual(plain(store.emit('nobody listens')), []);
 });
 
-test('the save queue tells "saved" and "save failed" with the failure\'s text', async () => {
+test('the save queue tells "saved" with the newest ticket written and "save failed" with the failure\'s text', async () => {
   let refuse = false;
   const { store } = await openPage({
     handlers: { save_state: () => (refuse ? Promise.reject('Ovalune is locked.') : null) },
@@ -55,12 +55,15 @@ test('the save queue tells "saved" and "save failed" with the failure\'s text', 
   const heard = [];
   store.on('saved', (payload) => heard.push(['saved', payload]));
   store.on('save failed', (text) => heard.push(['save failed', text]));
-  store.save(() => ({}));
+  const first = store.save(() => ({}));
+  const second = store.save(() => ({}));
   await store.flush();
   refuse = true;
   store.save(() => ({}));
   await store.flush();
-  assert.deepEqual(heard, [['saved', undefined], ['save failed', 'Ovalune is locked.']]);
+  // Both calls were waiting when the one write began: it holds both.
+  assert.equal(second, first + 1);
+  assert.deepEqual(heard, [['saved', second], ['save failed', 'Ovalune is locked.']]);
 });
 
 test('a native event is listened to once through the bridge, for all its handlers', async () => {

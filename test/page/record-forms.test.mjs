@@ -4,6 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { plain } from './harness.mjs';
 import { modelContext, household } from './model-context.mjs';
+import { domPage } from './page-dom.mjs';
 
 const HOSTILE = '<img src=x onerror=alert(1)>" data-action="undo-import';
 
@@ -303,7 +304,8 @@ test('edit forms keep a stored value no choice offers, and a line billed to noth
   assert.deepEqual(selected(run(ctx, 'shown'), 'relationship'), ['Grandparent', 'Grandparent']);
   const payment = run(ctx, "paymentFormBody(900, D.payments[0])");
   assert.deepEqual(selected(payment, 'method'), ['Venmo', 'Venmo']);
-  assert.deepEqual(selected(payment, 'encounterId'), ['900', '2026-02-01 · E-9 (OVL-0003) · Sunrise Family Medicine · Balance $45.00']);
+  assert.match(payment, /<input type="hidden" name="encounterId" value="900">/);
+  assert.match(payment, /data-line-find[^>]* value="2026-02-01 · E-9 \(OVL-0003\) · Sunrise Family Medicine · Balance \$45\.00"/);
   const line = run(ctx, 'encounterFormBody(D.encounters[0])');
   assert.deepEqual(selected(line, 'coverage'), ['55', 'A plan no longer listed']);
   assert.match(line, /<option value="77">Blue Plan \(Primary\)<\/option>/);
@@ -378,4 +380,55 @@ test('fmtDate writes stored dates as mm/dd/yyyy and leaves other text', () => {
   const ctx = records();
   const cases = [['2026-03-05', '03/05/2026'], ['March 5', 'March 5'], [null, ''], [undefined, ''], ['2026-3-5', '2026-3-5']];
   for (const [value, expected] of cases) assert.equal(call(ctx, 'fmtDate', value), expected, String(value));
+});
+
+test('the payment form\'s encounter box: the owed lines first, a screenful drawn, narrowed by typing, chosen with keys or a click', async () => {
+  // 60 lines: the first ten paid in full, the rest owed.
+  const lines = Array.from({ length: 60 }, (_, i) => ({
+    id: 1000 + i, uid: `e${i}`, ref: `OVL-${String(i + 1).padStart(4, '0')}`, dos: `2026-01-${String((i % 28) + 1).padStart(2, '0')}`,
+    providerId: 1, claim: `C-${i}`, charge: 100, allowed: 80, insurancePaid: 60, patientResp: 20, eobReceived: true,
+  }));
+  const payments = lines.slice(0, 10).map((line, i) => ({ uid: `pay${i}`, encounterId: line.id, amount: 20, date: '2026-02-01', method: 'Card' }));
+  const page = await domPage({
+    profiles: [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '1980-02-03' }], activeProfileId: 1,
+    providers: [{ id: 1, uid: 'k1', name: 'Sunrise Family Medicine', doctors: [] }], rightsSeen: '2026-01-01T00:00:00.000Z',
+    householdData: { 1: household({ selfPay: true, encounters: lines, payments }) },
+  });
+  page.run("handleAction('add-payment', document.createElement('button'))");
+  // The dialog opens with the focus in the empty box, which shows its choices.
+  const box = page.$('#demo-form [data-line-find]');
+  assert.equal(page.document.activeElement, box);
+  const shown = () => [...page.document.querySelectorAll('#line-choices [role="option"]')].map((option) => option.textContent);
+  assert.equal(shown().length, 50);
+  assert.equal(shown()[0], '2026-01-11 · C-10 (OVL-0011) · Sunrise Family Medicine · Balance $20.00', 'owed first');
+  assert.match(page.$('#line-choices p').textContent, /^50 of 60 shown, owed first\./);
+
+  const type = (text) => {
+    box.value = text;
+    box.dispatchEvent(new page.window.Event('input', { bubbles: true }));
+  };
+  const key = (name) => box.dispatchEvent(new page.window.KeyboardEvent('keydown', { key: name, bubbles: true, cancelable: true }));
+  type('c-5');
+  assert.deepEqual(shown(), [
+    '2026-01-06 · C-5 (OVL-0006) · Sunrise Family Medicine · Paid in full',
+    ...Array.from({ length: 10 }, (_, i) => `2026-01-${String(((50 + i) % 28) + 1).padStart(2, '0')} · C-5${i} (OVL-00${51 + i}) · Sunrise Family Medicine · Balance $20.00`),
+  ].sort((a, b) => (a.endsWith('full') ? 1 : 0) - (b.endsWith('full') ? 1 : 0)));
+  assert.equal(page.formValues().encounterId, '');
+  key('ArrowDown');
+  key('ArrowDown');
+  assert.equal(key('Enter'), false, 'Enter takes the choice and does not send the form');
+  assert.equal(page.formValues().encounterId, '1051');
+  assert.equal(page.$('#line-choices').hidden, true);
+  assert.equal(box.validationMessage, '');
+
+  type('nothing like it');
+  assert.equal(page.formValues().encounterId, '');
+  assert.match(page.$('#line-choices').textContent, /No encounter holds that\./);
+  type('c-59');
+  page.click('#line-choices [role="option"]');
+  assert.equal(page.formValues().encounterId, '1059');
+  page.setValue('amount', '5');
+  page.submit();
+  await page.settle();
+  assert.match(page.dialogText(), /A payment of \$5\.00 was recorded on C-59 \(OVL-0060\)\. Remaining balance: \$15\.00\./);
 });

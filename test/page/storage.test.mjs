@@ -19,7 +19,7 @@ function deferred() {
 // A page with the footer chip (whose every text is kept) and a bridge whose
 // commands answer from `handlers`; a handler may return a promise to hold a
 // command open. Unknown commands fail as the native router does.
-async function startPage({ rows = [], handlers = {}, chip = true } = {}) {
+async function startPage({ rows = [], handlers = {}, chip = true, globals = {} } = {}) {
   const calls = [];
   const chipHistory = [];
   const saveErrors = [];
@@ -42,6 +42,7 @@ async function startPage({ rows = [], handlers = {}, chip = true } = {}) {
     __OVL__: bridge,
     document: { getElementById: (id) => (chip && id === 'ovl-save-status' ? element : null) },
     location: { reload: () => { reloads++; } },
+    ...globals,
   });
   const stopSaveErrors = ctx.OVL_STORE.on('save failed', (text) => saveErrors.push(text));
   await ctx.OVL_READY;
@@ -180,6 +181,9 @@ test('a long list is saved from runs of its items\' texts: a change anywhere in 
     ['a field added', () => { lines[599].note = 'called \u{1F600}'; }],
     ['a field taken out and put back last', () => { const { status } = lines[10]; delete lines[10].status; lines[10].status = status; }],
     ['a field emptied', () => { lines[11].eob = undefined; }],
+    ['a field taken out', () => { delete lines[12].status; }],
+    ['a field renamed, as many fields as before', () => { lines[13].state = lines[13].status; delete lines[13].status; }],
+    ['a record inside a line given another field', () => { lines[14].eob = { paid: 1, list: [] }; }],
     ['a date object put in', () => { lines[20].when = new Date(0); }],
     ['that date changed in place', () => lines[20].when.setTime(86400000)],
     ['a line replaced', () => { lines[400] = { ...lines[400], charge: -1 }; }],
@@ -283,6 +287,73 @@ test('ten saves while one write runs make exactly one more write, with the last 
   assert.deepEqual(page.writes().map((rows) => rows[0].data), ['{"profiles":["first"]}', '{"profiles":[10]}']);
   assert.deepEqual(page.chipHistory, ['Saving\u2026', 'Saving\u2026', 'Saved On This Computer', 'Saved On This Computer']);
   assert.equal(page.element.attributes['data-state'], 'saved');
+});
+
+// The window's listeners of the unloading, as a browser would call them.
+function unloadListeners() {
+  const listening = new Set();
+  return {
+    globals: {
+      addEventListener: (name, handler) => name === 'beforeunload' && listening.add(handler),
+      removeEventListener: (name, handler) => name === 'beforeunload' && listening.delete(handler),
+    },
+    // Whether closing the page now has the browser ask first.
+    asks() {
+      const event = { defaultPrevented: false, returnValue: undefined, preventDefault() { this.defaultPrevented = true; } };
+      for (const handler of listening) handler(event);
+      return event.defaultPrevented;
+    },
+  };
+}
+
+test('closing the page while a save waits or is written has the browser ask; once written it closes freely', async () => {
+  const held = deferred();
+  const fails = deferred();
+  let writes = 0;
+  const unload = unloadListeners();
+  const page = await startPage({
+    globals: unload.globals,
+    handlers: { save_state: () => [held.promise, fails.promise, null][writes++] },
+  });
+  assert.equal(unload.asks(), false);
+  page.store.save(() => ({ profiles: [1] }));
+  assert.equal(unload.asks(), true, 'queued');
+  await settle();
+  page.store.save(() => ({ profiles: [2] }));
+  held.resolve(null);
+  await settle();
+  assert.equal(unload.asks(), true, 'the first is written, the second is being written');
+  fails.reject('database or disk is full');
+  await page.store.flush();
+  assert.equal(unload.asks(), false, 'a failed write leaves nothing under way');
+  page.store.save(() => ({ profiles: [3] }));
+  assert.equal(unload.asks(), true);
+  await page.store.flush();
+  assert.equal(unload.asks(), false);
+  assert.deepEqual(page.writes().map((rows) => rows[0].data), ['{"profiles":[1]}', '{"profiles":[2]}', '{"profiles":[3]}']);
+});
+
+test('background work given way to the saves runs once none waits or is being written', async () => {
+  const writes = [deferred(), deferred()];
+  let sent = 0;
+  const page = await startPage({ handlers: { save_state: () => writes[sent++].promise } });
+  const ran = [];
+  const until = async (done) => {
+    while (!done()) await new Promise((resolve) => setTimeout(resolve, 2));
+  };
+  page.store.afterSaves(() => ran.push('idle'));
+  await until(() => ran.length === 1);
+  page.store.save(() => ({ profiles: [1] }));
+  page.store.afterSaves(() => ran.push('after the saves'));
+  await until(() => sent === 1);
+  page.store.save(() => ({ profiles: [2] }));
+  writes[0].resolve(null);
+  await until(() => sent === 2);
+  await new Promise((resolve) => setTimeout(resolve, 10));
+  assert.deepEqual(ran, ['idle'], 'not while the second save is written');
+  writes[1].resolve(null);
+  await until(() => ran.length === 2);
+  assert.deepEqual(ran, ['idle', 'after the saves']);
 });
 
 test('a failed write while another waits: error and hook once, then the waiting save writes', async () => {

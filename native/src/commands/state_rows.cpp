@@ -99,6 +99,11 @@ Result<Work> save_state(Call& call) {
   return Work([&call, rows = std::move(*rows), keep = std::move(*keep)]() -> Reply {
     auto db = OVL_TRY(call.db());
     OVL_CHECK(replace_rows(*db, rows, keep));
+    // The page hears that the rows are written before the log is copied into
+    // the file; the next command in order waits for the copy. A copy that
+    // fails leaves the log valid, copied later or when the program closes.
+    call.answer_later().ok(nullptr);
+    (void)copy_long_log(*db);
     return Json(nullptr);
   });
 }

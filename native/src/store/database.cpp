@@ -96,7 +96,7 @@ const char kSchemaBatch[] =
 
 namespace {
 
-// Busy timeout, WAL journal, schema, and the log's limits.
+// Busy timeout, WAL journal, schema, the log's limits and the page cache.
 Result<void> prepare_database(sql::Connection& conn) {
   sqlite3_extended_result_codes(conn.get(), 1);
   sqlite3_busy_timeout(conn.get(), 5000);
@@ -106,10 +106,11 @@ Result<void> prepare_database(sql::Connection& conn) {
   OVL_CHECK(journal.step());
 
   OVL_CHECK(conn.exec(kSchemaBatch));
-  const std::string log_limits =
-      "PRAGMA wal_autocheckpoint = " + std::to_string(kLogPagesBeforeCopy) +
-      "; PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept) + ";";
-  return conn.exec(log_limits.c_str());
+  const std::string limits = "PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept) +
+                             "; PRAGMA cache_size = -" + std::to_string(kPageCacheKiB) + ";";
+  OVL_CHECK(conn.exec(limits.c_str()));
+  conn.watch_log();
+  return {};
 }
 
 }  // namespace
@@ -155,6 +156,15 @@ Result<void> close_database(sql::Connection& conn) {
   auto copied = checkpoint(conn);
   conn = sql::Connection();
   return copied;
+}
+
+Result<void> copy_long_log(sql::Connection& conn) {
+  if (conn.log_pages() < kLogPagesBeforeCopy) return {};
+  auto stmt = OVL_TRY(conn.prepare("PRAGMA wal_checkpoint(PASSIVE)"));
+  if (!OVL_TRY(stmt.step())) return {};
+  // The row is (busy, pages in the log, pages copied).
+  if (stmt.column_int64(1) == stmt.column_int64(2)) conn.log_copied();
+  return {};
 }
 
 Result<std::optional<std::string>> meta_get(sql::Connection& conn, const std::string& key) {

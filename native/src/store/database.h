@@ -19,6 +19,10 @@ inline constexpr const char* kCutLogWorkPrefix = ".ovalune-cut-log-";
 // (4 MiB), and cut back to this size after a larger save.
 inline constexpr int kLogPagesBeforeCopy = 1000;
 inline constexpr long kLogBytesKept = 4 * 1024 * 1024;
+// The pages kept in memory, in KiB: a patient's row of tens of megabytes is
+// rewritten without SQLite spilling it to the log before its commit, and its
+// old pages are still there to free when it is rewritten again.
+inline constexpr int kPageCacheKiB = 32 * 1024;
 
 // Opens (creating when missing) ovalune.db in a data folder that exists, and
 // prepares it: busy timeout, WAL journal, schema. What a run that ended
@@ -37,6 +41,11 @@ Result<sql::Connection> open_database(const std::filesystem::path& data_dir,
 // ovalune.db alone holds every saved row. Closed in any case; a failed copy
 // leaves the log beside the file, where the next start finds it.
 Result<void> close_database(sql::Connection& conn);
+
+// Copies the write-ahead log into the file once it holds kLogPagesBeforeCopy
+// pages, as SQLite would inside the commit; run after a save has been
+// answered. A log that cannot be copied now stays valid and is read through.
+Result<void> copy_long_log(sql::Connection& conn);
 
 Result<std::optional<std::string>> meta_get(sql::Connection& conn, const std::string& key);
 Result<void> meta_set(sql::Connection& conn, const std::string& key, const std::string& value);

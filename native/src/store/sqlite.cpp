@@ -45,6 +45,18 @@ void Connection::close_without_checkpoint() {
   handle_.reset();
 }
 
+void Connection::watch_log() {
+  if (!handle_) return;
+  log_pages_ = std::make_unique<std::atomic<int>>(0);
+  sqlite3_wal_hook(
+      handle_.get(),
+      [](void* pages, sqlite3*, const char*, int count) {
+        static_cast<std::atomic<int>*>(pages)->store(count);
+        return SQLITE_OK;
+      },
+      log_pages_.get());
+}
+
 Result<void> Connection::exec(const char* sql) {
   if (!handle_) return fail(kClosed);
   char* message = nullptr;

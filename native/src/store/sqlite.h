@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,11 +43,24 @@ class Connection {
   // is, where closing normally would first copy it into the file.
   void close_without_checkpoint();
 
+  // Counts the pages of the write-ahead log at every commit, in place of
+  // SQLite copying the log into the file inside the commit that makes it
+  // long: the store copies it once the writer has had its answer.
+  void watch_log();
+  // The log's pages as the last commit left them (0 when not watched).
+  int log_pages() const { return log_pages_ ? log_pages_->load() : 0; }
+  void log_copied() {
+    if (log_pages_) log_pages_->store(0);
+  }
+
   // Runs one or more statements with no results wanted.
   Result<void> exec(const char* sql);
   Result<Statement> prepare(std::string_view sql);
 
  private:
+  // Kept apart from the connection, where the log hook can find it however
+  // the connection moves; it outlives the handle, which is closed first.
+  std::unique_ptr<std::atomic<int>> log_pages_;
   std::unique_ptr<sqlite3, ConnectionCloser> handle_;
 };
 

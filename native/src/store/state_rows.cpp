@@ -6,6 +6,7 @@
 
 #include "base/json_reader.h"
 #include "base/unicode_text.h"
+#include "store/database.h"
 
 namespace ovl {
 namespace {
@@ -188,6 +189,11 @@ Result<void> replace_rows(Db& db, const std::vector<RowView>& rows,
     }
   }
   return tx.commit();
+}
+
+Result<void> copy_long_log(Db& db) {
+  auto conn = OVL_TRY(db.conn.lock());
+  return copy_long_log(*conn);
 }
 
 }  // namespace ovl

@@ -49,4 +49,8 @@ Result<PackedTexts> load_rows(Db& db, const RoomBefore& room_before = nullptr);
 Result<void> replace_rows(Db& db, const std::vector<RowView>& rows,
                           const std::vector<std::string_view>& keep = {});
 
+// After a save has been answered: the write-ahead log copied into the file
+// once it is long (copy_long_log), so that the copy is no part of the save.
+Result<void> copy_long_log(Db& db);
+
 }  // namespace ovl

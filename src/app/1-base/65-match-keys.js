@@ -15,9 +15,19 @@ function doctorWords(name, dropped) {
 const DKEY_DROPPED = new Set(['dr', 'md', 'do', 'rn', 'np', 'pa', 'aprn']);
 
 // "Dr. John A. Smith" and "John Smith, MD" give "john smith"; the words are
-// sorted, so word order does not matter.
+// sorted, so word order does not matter. Kept by name: a ledger's thousands
+// of lines name a few dozen doctors and practices.
+const dKeysKnown = new Map();
+
 function dKey(name) {
-  return doctorWords(name, DKEY_DROPPED).sort().join(' ');
+  const text = asText(name);
+  let key = dKeysKnown.get(text);
+  if (key === undefined) {
+    key = doctorWords(text, DKEY_DROPPED).sort().join(' ');
+    if (dKeysKnown.size >= 4096) dKeysKnown.clear();
+    dKeysKnown.set(text, key);
+  }
+  return key;
 }
 
 const SIG_WORDS_DROPPED = new Set(['of', 'and', 'hospital', 'medical', 'center', 'campus', 'health', 'healthcare', 'the']);

@@ -13,16 +13,13 @@ function installScreenSearch(page) {
     + '<small id="search-count" class="muted" aria-live="polite"></small></div>');
 }
 
-// Each candidate is judged on its own whole text, nested ones included. A
-// long list still making its rows' texts shows the rows found so far, and
-// calls this again as it finds more.
+// Each candidate is judged on its own whole text, nested ones included.
 function filterScreenSearch() {
   const box = $('#screen-search');
   if (!box) return;
   const needle = box.value.toLocaleLowerCase().trim();
   const content = $('#content');
-  const lists = filterLongLists(content, needle);
-  let { shown } = lists;
+  let shown = filterLongLists(content, needle);
   for (const item of content.querySelectorAll(SEARCH_CANDIDATES)) {
     // A long list's rows are its own to filter.
     if (item.closest('[data-long-list]')) continue;
@@ -30,7 +27,7 @@ function filterScreenSearch() {
     item.hidden = !match;
     if (match) shown += 1;
   }
-  $('#search-count').textContent = needle === '' ? '' : lists.searching ? 'Searching\u2026' : `${shown} Matching Items`;
+  $('#search-count').textContent = needle === '' ? '' : `${shown} Matching Items`;
 }
 
 // A click can put new rows into the page (a provider's lines): filter them

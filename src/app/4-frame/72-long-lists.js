@@ -4,7 +4,8 @@
 // row's markup is made when it comes near; rows are measured as they are
 // drawn, and one not drawn yet counts at the average of its list's kind.
 // Search filters a list's items by their rows' texts, made in the background
-// from the list's first frame, and printing draws every row.
+// from the list's first frame (a key typed before they are all made makes the
+// rest at once), and printing draws every row.
 
 // Rows are kept drawn this many window heights above and below the view, so
 // that scrolling and Tab find them there already.
@@ -38,8 +39,10 @@ function heightsOfKind(kind, width) {
 // keyOf(item) the record it shows (an object), for its remembered height.
 // widest() gives, for a list not drawn whole, a row of the footer that holds
 // the texts that set the columns' widths (a table laid out by its texts).
-function longListSections({ kind, head, columns, items, rowOf, keyOf = (item) => item, widest = () => '' }) {
-  const { id, drawn, below } = newLongList({ kind, items, rowOf, keyOf });
+// textOf(item), where given, is the row's text as rowText would read it from
+// rowOf(item), made without its markup (a list of thousands).
+function longListSections({ kind, head, columns, items, rowOf, keyOf = (item) => item, widest = () => '', textOf = null }) {
+  const { id, drawn, below } = newLongList({ kind, items, rowOf, keyOf, textOf });
   return `<thead>${head}${gapRow('above', columns, 0)}</thead>`
     + `<tbody data-long-list="${id}">${rowsMarkup(longLists.get(id), 0, drawn - 1)}</tbody>`
     + `<tfoot>${gapRow('below', columns, below)}${longLists.get(id).whole ? '' : widest()}</tfoot>`;
@@ -58,12 +61,12 @@ function longListBlocks({ kind, className, items, rowOf, keyOf = (item) => item 
 
 // A list not yet in the page: its first rows (as many as fill the view and
 // its margins at the kind's height) and the height of the rest.
-function newLongList({ kind, items, rowOf, keyOf }) {
+function newLongList({ kind, items, rowOf, keyOf, textOf = null }) {
   longListsMade += 1;
   const id = String(longListsMade);
   const list = {
-    id, kind, items, rowOf, keyOf, whole: items.length <= DRAWN_WHOLE,
-    shown: null, needle: '', texts: [], searched: 0, heights: null, body: null, first: 0, last: -1, printing: false,
+    id, kind, items, rowOf, keyOf, textOf, whole: items.length <= DRAWN_WHOLE,
+    shown: null, needle: '', texts: [], heights: null, body: null, first: 0, last: -1, printing: false,
   };
   longLists.set(id, list);
   const seen = heightsOfKind(kind, 0);
@@ -129,7 +132,7 @@ function showLongLists(root) {
     markRowCount(list);
     list.heights = new Float64Array(list.items.length);
     // Only a page with a Search box needs its rows' texts.
-    if (document.getElementById('screen-search')) afterFirstPaint(() => prepareTexts(list));
+    if (document.getElementById('screen-search')) afterFirstPaint(() => OVL_STORE.afterSaves(() => prepareTexts(list)));
     // Its box opening measures and places it: asking a closed box's rows
     // where they are would lay them all out now.
     if (inClosedBox(list)) {
@@ -160,27 +163,13 @@ function rememberedHeights(list) {
 
 // The rows' texts for Search, made in tasks of a few milliseconds from the
 // list's first frame, whatever the pointer does (an idle callback may wait a
-// second for each share while the pointer is over the page). A Search typed
-// before they are all made shows the rows found so far at once and goes on
-// as the texts come.
+// second for each share while the pointer is over the page), so that the
+// first key typed finds them made. They give way to a save being made or
+// written (the page just drawn again after a change).
 function prepareTexts(list) {
   if (!list.body || !list.body.isConnected || textsMade(list)) return;
   makeTexts(list, performance.now() + TASK_SLICE_MS);
-  if (list.needle !== '') showFoundSince(list);
-  if (!textsMade(list)) nextTask(() => prepareTexts(list));
-  else if (list.needle !== '') filterScreenSearch();
-}
-
-// The rows found by a Search under way since it last looked: drawn when the
-// rows drawn reach the end of those found so far (they may be in view),
-// else only counted in the gap below.
-function showFoundSince(list) {
-  const found = list.shown.length;
-  searchFurther(list);
-  if (list.shown.length === found) return;
-  markRowCount(list);
-  if (list.last >= found - 1) placeRows(list);
-  else sizeGaps(list);
+  if (!textsMade(list)) OVL_STORE.afterSaves(() => prepareTexts(list));
 }
 
 function textsMade(list) {
@@ -190,20 +179,12 @@ function textsMade(list) {
 // The texts of the next rows, until the time `until` (performance.now()) or
 // all of them.
 function makeTexts(list, until = Infinity) {
-  const { items, texts } = list;
+  const { items, texts, textOf, rowOf } = list;
   while (texts.length < items.length) {
-    texts.push(rowText(list.rowOf(items[texts.length])));
+    const item = items[texts.length];
+    texts.push(textOf ? textOf(item) : rowText(rowOf(item)));
     if (texts.length % 64 === 0 && performance.now() >= until) break;
   }
-}
-
-// The rows of texts made since the list was last searched, looked at.
-function searchFurther(list) {
-  const { texts, needle, shown } = list;
-  for (let index = list.searched; index < texts.length; index += 1) {
-    if (texts[index].includes(needle)) shown.push(index);
-  }
-  list.searched = texts.length;
 }
 
 // Rows just drawn: their heights kept, by position from the first.
@@ -341,32 +322,28 @@ function longListsLaidOut(box) {
 
 // A row's text as the page shows it, lower-cased for Search.
 function rowText(html) {
-  return html.replace(/<[^>]*>/g, '').replace(/&(amp|lt|gt|quot|#39);/g, (entity, name) => TEXT_OF_ENTITY[name])
-    .toLocaleLowerCase();
+  return searchLower(html.replace(/<[^>]*>/g, '').replace(/&(amp|lt|gt|quot|#39);/g, (entity, name) => TEXT_OF_ENTITY[name]));
 }
 
 const TEXT_OF_ENTITY = { amp: '&', lt: '<', gt: '>', quot: '"', '#39': "'" };
 
 // Search: each list under root keeps the items whose row holds the text
 // (lower-cased), drawn from the top of what is left; '' shows them all.
-// Answers how many rows are shown, and whether a list is still being searched.
+// Answers how many rows are shown.
 function filterLongLists(root, needle) {
   let shown = 0;
-  let searching = false;
   for (const list of longLists.values()) {
     if (!list.body || !list.body.isConnected || !root.contains(list.body)) continue;
     // Searched for this already: its rows and the view stay as they are.
     if (list.needle !== needle) searchAgain(list, needle);
-    if (needle !== '' && !textsMade(list)) searching = true;
     shown += shownCount(list);
   }
-  return { shown, searching };
+  return shown;
 }
 
 function searchAgain(list, needle) {
-  // A short list's texts are all made here; a long one's as far as a share
-  // of a frame goes, the rest as they come.
-  if (needle !== '') makeTexts(list, performance.now() + TASK_SLICE_MS);
+  // The texts not made yet are made now: the key shows its whole result.
+  if (needle !== '') makeTexts(list);
   const found = needle === '' ? null : rowsHolding(list, needle);
   list.needle = needle;
   // The same rows as before (a letter more that every row shown holds):
@@ -383,21 +360,20 @@ function searchAgain(list, needle) {
   placeRows(list);
 }
 
-// The items whose row holds needle, of those whose texts are made: a needle
-// that adds to the one before looks only among the rows that one kept.
+// The items whose row holds needle: a needle that adds to the one before
+// looks only among the rows that one kept.
 function rowsHolding(list, needle) {
   const { texts } = list;
   const found = [];
-  const narrowing = list.shown && list.needle !== '' && needle.startsWith(list.needle);
-  if (narrowing) {
+  if (list.shown && list.needle !== '' && needle.startsWith(list.needle)) {
     for (const index of list.shown) {
       if (texts[index].includes(needle)) found.push(index);
     }
+    return found;
   }
-  for (let index = narrowing ? list.searched : 0; index < texts.length; index += 1) {
+  for (let index = 0; index < texts.length; index += 1) {
     if (texts[index].includes(needle)) found.push(index);
   }
-  list.searched = texts.length;
   return found;
 }
 
@@ -412,18 +388,13 @@ function sameRows(list, shown) {
 }
 
 // Printing: every row shown is drawn while the page prints, and the view's
-// rows alone again after, every text made first so that a Search under way
-// prints whole. A list in a closed box prints nothing of its rows.
+// rows alone again after. A list in a closed box prints nothing of its rows.
 function printLongLists(printing) {
-  let searched = false;
   for (const list of longLists.values()) {
     if (!list.body || !list.body.isConnected || list.printing === printing) continue;
     if (printing && inClosedBox(list)) continue;
     list.printing = printing;
     if (printing) {
-      searched = searched || (list.needle !== '' && !textsMade(list));
-      makeTexts(list);
-      if (list.needle !== '') searchFurther(list);
       markRowCount(list);
       list.body.innerHTML = rowsMarkup(list, 0, shownCount(list) - 1);
       titleCaseControls(list.body);
@@ -438,5 +409,4 @@ function printLongLists(printing) {
       placeRows(list);
     }
   }
-  if (searched) filterScreenSearch();
 }

@@ -38,6 +38,9 @@ const SCROLL_ROUTES = [];
 // A control taking the focus (before a select opens its list).
 const FOCUS_ROUTES = [];
 
+// A key pressed in a control: function(control, event), the first match acts.
+const KEY_ROUTES = [];
+
 function installPageListeners() {
   // On the window, so that it hears a click before the entry form's own listener.
   document.defaultView.addEventListener('click', onRepeatedClick, true);
@@ -53,6 +56,7 @@ function installPageListeners() {
     routeControl(INPUT_ROUTES, event.target);
   });
   document.addEventListener('focusin', (event) => routeControl(FOCUS_ROUTES, event.target));
+  document.addEventListener('keydown', (event) => routeControl(KEY_ROUTES, event.target, event));
   document.addEventListener('scroll', onScroll, { capture: true, passive: true });
   // A card's details opening (its toggle does not bubble).
   document.addEventListener('toggle', (event) => {
@@ -121,8 +125,8 @@ function onPageSubmit(event) {
   onePress(`form ${id}`, form, () => FORM_SUBMITS[id](form));
 }
 
-function routeControl(routes, control) {
+function routeControl(routes, control, event) {
   if (!(control instanceof Element)) return;
   const route = routes.find(([selector]) => control.matches(selector));
-  if (route) route[1](control);
+  if (route) route[1](control, event);
 }

@@ -29,6 +29,7 @@ function installPageHandlers() {
 // window's close button closes as the footer's Close does.
 function subscribeToPageEvents() {
   showSaveErrors();
+  followSaves();
   OVL_STORE.on('update found', () => render(pageOnScreen()));
   OVL_STORE.on('close', () => closeApp());
 }

@@ -16,8 +16,9 @@ let savingStopped = false;
 // with: equal once a write holds every change made so far.
 let savesAsked = 0;
 let savesWritten = 0;
-// Whether the newest commit queued its save.
-let commitQueued = false;
+// The save ticket of the newest commit (OVL_STORE.save's): null when its save
+// was not queued, 0 while the start holds it.
+let commitTicket = null;
 
 // The one end of every change of the record model, whoever made it: the
 // derived values made again, then the save queued. Returns whether the save
@@ -28,14 +29,14 @@ let commitQueued = false;
 // compared with what is stored.
 function commitChange(households) {
   normalizeAll(households);
-  commitQueued = persist(households);
-  return commitQueued;
+  commitTicket = persist(households);
+  return commitTicket !== null;
 }
 
-// Whether the newest change was queued to be saved: what a summary that says
-// "Saved On This Computer" waits for.
-function lastChangeQueued() {
-  return commitQueued;
+// The save ticket of the newest change, or null when it was not queued: a
+// dialog that says "Saved On This Computer" waits for the write that holds it.
+function lastChangeTicket() {
+  return commitTicket;
 }
 
 // The whole model handed to the queue with no change made: the start's held
@@ -45,21 +46,21 @@ function saveAgain() {
 }
 
 // Queues a save of the model as it will be when the write begins; within
-// this area only, so that every change goes through commitChange.
+// this area only, so that every change goes through commitChange. Answers the
+// save's ticket, 0 for the start's held save, or null when nothing is saved.
 function persist(households) {
-  if (savingStopped) return false;
+  if (savingStopped) return null;
   saveRequested = true;
   if (holdingStartSave) {
     startSaveHeld = true;
-    return true;
+    return 0;
   }
   savesAsked += 1;
-  OVL_STORE.save(() => {
+  return OVL_STORE.save(() => {
     lastWriteFailed = false;
     savesWritten = savesAsked;
     return savedState();
   }, households);
-  return true;
 }
 
 // Whether anything was handed to the queue since the page started.

@@ -31,11 +31,12 @@ function emptyRow(headers, empty) {
 // heights; rowOf(item) gives one row's markup, keyOf(item) the record it
 // shows. Its columns keep their widths whatever rows are drawn. chars: for
 // the columns styles.css sizes by the list's own values, the characters of
-// the widest ({ charge: 10 } sets --charge-chars).
-function listTable(kind, headers, items, rowOf, empty = NOTHING_ADDED, keyOf = undefined, chars = {}) {
+// the widest ({ charge: 10 } sets --charge-chars). textOf(item), for a list
+// of thousands: the row's text for Search, made without its markup.
+function listTable(kind, headers, items, rowOf, empty = NOTHING_ADDED, keyOf = undefined, chars = {}, textOf = null) {
   const sized = Object.entries(chars).map(([name, count]) => `--${name}-chars: ${Number(count) || 0}`).join('; ');
   return `<div class="table-wrap"><table class="list-table ${esc(kind)}-list"${sized ? ` style="${esc(sized)}"` : ''}>`
-    + `<colgroup>${'<col>'.repeat(headers.length)}</colgroup>${longSections(kind, headers, items, rowOf, { empty, keyOf })}</table></div>`;
+    + `<colgroup>${'<col>'.repeat(headers.length)}</colgroup>${longSections(kind, headers, items, rowOf, { empty, keyOf, textOf })}</table></div>`;
 }
 
 // The characters of the widest amount of each field over the items, as fmt
@@ -61,7 +62,11 @@ function amountChars(items, fields, valueOf = (item, field) => item[field]) {
 function longestWordChars(items, field, most) {
   let longest = 0;
   for (const item of items) {
-    for (const word of asText(item[field]).split(/\s+/)) longest = Math.max(longest, Math.min(word.length, most));
+    const text = asText(item[field]);
+    // A text no longer than the longest word so far holds no longer one.
+    if (text.length <= longest) continue;
+    for (const word of text.split(/\s+/)) longest = Math.max(longest, Math.min(word.length, most));
+    if (longest === most) break;
   }
   return longest;
 }
@@ -73,10 +78,10 @@ function longTable(kind, headers, items, rowOf, widest) {
   return `<div class="table-wrap"><table>${longSections(kind, headers, items, rowOf, { widest })}</table></div>`;
 }
 
-function longSections(kind, headers, items, rowOf, { empty = NOTHING_ADDED, keyOf, widest }) {
+function longSections(kind, headers, items, rowOf, { empty = NOTHING_ADDED, keyOf, widest, textOf }) {
   const head = `<tr>${headers.map(headerCell).join('')}</tr>`;
   if (items.length === 0) return `<thead>${head}</thead><tbody>${emptyRow(headers, empty)}</tbody>`;
-  return longListSections({ kind, head, columns: headers.length, items, rowOf, keyOf, widest });
+  return longListSections({ kind, head, columns: headers.length, items, rowOf, keyOf, widest, textOf });
 }
 
 // Cards three to a row ("grid three"), of any number: each row of cards is

@@ -13,14 +13,6 @@ function newFormValue(type, value) {
 // A box that must be filled in says so beside its label.
 const REQUIRED_MARK = ' <abbr class="required-mark" title="Required">*</abbr>';
 
-// A control made required once built (a long choice, see the payment form)
-// gets the same mark.
-function markRequired(control) {
-  control.required = true;
-  const label = control.labels && control.labels[0];
-  if (label && !label.querySelector('.required-mark')) label.insertAdjacentHTML('beforeend', REQUIRED_MARK);
-}
-
 // A labelled box of a new form: its value is a hint of the start value.
 function field(label, name, type, value, extra) {
   return boxField(false, label, name, type, value, extra);

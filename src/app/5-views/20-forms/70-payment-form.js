@@ -3,30 +3,11 @@
 
 const PAYMENT_METHODS = ['Card', 'Check', 'Cash', 'HSA/FSA', 'Other'];
 
-// Where a line stands, as the line choices show it.
-function lineState(line) {
-  if (!line.eobReceived) return 'Awaiting EOB';
-  if (line.credit > 0) return `Credit ${fmt(line.credit)}`;
-  // A missing patient share is no "paid in full".
-  if (line.balance === null || line.balance === undefined) return asText(line.status);
-  if (line.balance > 0) return `Balance ${fmt(line.balance)}`;
-  return 'Paid in full';
-}
-
-function lineChoices() {
-  const lines = (Array.isArray(D.encounters) ? D.encounters : []).filter(Boolean);
-  return [{ value: '', label: 'Choose an encounter…' }, ...lines.map((line) => ({
-    value: line.id,
-    label: [asText(line.dos), encLabel(line), provider(line.providerId), lineState(line)].join(' · '),
-  }))];
-}
-
 // The form's fields for a line (its id, or none) and, for an edit, the payment.
 function paymentFormBody(lineId, payment) {
-  const chosen = currentLine(lineId) ? lineId : '';
   const box = fieldsFor(Boolean(payment));
   return (payment ? `<input type="hidden" name="uid" value="${esc(payment.uid)}">` : '')
-    + selectField('Claim / Encounter', 'encounterId', lineChoices(), chosen, 'class="long-choice"')
+    + lineChoiceField(currentLine(lineId))
     + box('Payment Amount', 'amount', 'number', payment ? payment.amount : '', 'step="0.01" min="0.01" required')
     + box('Payment Date', 'date', 'date', payment ? payment.date : today(), 'required')
     + selectField('Payment Method', 'method', PAYMENT_METHODS, payment ? payment.method : undefined)
@@ -43,10 +24,6 @@ function paymentForm(lineId, payment) {
   }
   if (payment) formWrap('Edit Payment', paymentFormBody(lineId, payment), 'payment-edit', 'Save Changes');
   else formWrap('Record Payment', paymentFormBody(lineId, null), 'payment', 'Record Payment');
-  // Required only once every choice is in: WebKit checks a required choice
-  // again for each option put into it, seconds for a ledger of thousands.
-  const choice = $('#f-encounterId');
-  if (choice) markRequired(choice);
 }
 
 function paymentMessage(line, amount, editing) {

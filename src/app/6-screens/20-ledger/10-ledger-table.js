@@ -9,19 +9,29 @@ const LEDGER_HEADERS = [
 
 // The red lines under a status: a bill that differs from the EOB, and an EOB
 // that denied a line whose status does not say so.
-function statusFlags(line) {
-  let flags = '';
-  if (billCheck(line)) flags += '<small class="flag">⚠ Bill doesn\'t match EOB</small>';
+function statusFlagTexts(line) {
+  const flags = [];
+  if (billCheck(line)) flags.push('⚠ Bill doesn\'t match EOB');
   const denied = line.eob && typeof line.eob === 'object' && line.eob.denied === true;
-  if (denied && !asText(line.status).toLowerCase().includes('denied')) flags += '<small class="flag">Denied by plan</small>';
+  if (denied && !asText(line.status).toLowerCase().includes('denied')) flags.push('Denied by plan');
   return flags;
 }
 
+function statusFlags(line) {
+  return statusFlagTexts(line).map((flag) => `<small class="flag">${esc(flag)}</small>`).join('');
+}
+
+function billAsksText(line) {
+  return line.billLower && line.bill ? `Bill asks ${fmt(line.bill.due)}` : '';
+}
+
 // The twelve cells of one line; the household's table leaves out the flags.
+// ledgerText gives what they read.
 function ledgerCells(line, withFlags) {
   const claim = blank(line.claim) ? '<span class="muted">—</span>' : `<b>${esc(line.claim)}</b>`;
   const ref = blank(line.ref) ? '' : `<br><small class="muted">${esc(line.ref)}</small>`;
-  const billAsks = line.billLower && line.bill ? `<br><small class="muted">Bill asks ${fmt(line.bill.due)}</small>` : '';
+  const asks = billAsksText(line);
+  const billAsks = asks ? `<br><small class="muted">${esc(asks)}</small>` : '';
   return `<td>${esc(line.dos)}</td>`
     + `<td>${esc(provider(line.providerId))}${doctorLine(line)}</td>`
     + `<td>${esc(line.desc)}</td>`
@@ -34,6 +44,17 @@ function ledgerCells(line, withFlags) {
     + `<td class="money">${fmt(line.patientPaid)}</td>`
     + `<td class="money">${fmt(line.balance)}</td>`
     + `<td>${status(line.status)}${withFlags ? statusFlags(line) : ''}</td>`;
+}
+
+// The text of ledgerCells(line, withFlags) as Search reads it (rowText of
+// the markup: the cells' words run together, lower-cased), made without the
+// markup, for ledgers of thousands of lines.
+function ledgerText(line, withFlags) {
+  return searchLower(asText(line.dos) + provider(line.providerId) + doctorShown(line) + asText(line.desc) + asText(line.codes)
+    + (blank(line.claim) ? '—' : asText(line.claim)) + (blank(line.ref) ? '' : asText(line.ref)) + planLineText(line)
+    + moneyText(line.charge) + moneyText(line.allowed) + moneyText(line.insurancePaid)
+    + moneyText(line.patientResp) + billAsksText(line) + fmt(line.patientPaid) + fmt(line.balance)
+    + asText(line.status) + (withFlags ? statusFlagTexts(line).join('') : ''));
 }
 
 const LEDGER_AMOUNTS = ['charge', 'allowed', 'insurancePaid', 'patientResp', 'patientPaid', 'balance'];
@@ -52,5 +73,6 @@ function encounterRow(line) {
 function encounterTable(lines, empty) {
   const items = objectsIn(lines);
   return listTable('ledger', LEDGER_HEADERS, items, encounterRow,
-    empty ?? `No encounters yet for ${pn()}. Use + Add Encounter to create the first one.`, undefined, ledgerChars(items));
+    empty ?? `No encounters yet for ${pn()}. Use + Add Encounter to create the first one.`, undefined, ledgerChars(items),
+    (line) => ledgerText(line, true));
 }

@@ -21,13 +21,19 @@ function householdRow({ line, patientId, name }) {
     + `<td><b>${esc(name)}</b></td>${ledgerCells(line, false)}</tr>`;
 }
 
+// What Search reads of a household row, made without its markup.
+function householdText({ line, name }) {
+  return searchLower(asText(name)) + ledgerText(line, false);
+}
+
 function householdLedger() {
   const entries = householdLines();
   return ledgerSwitcher()
     + pageHead('Master Ledger — Entire Household', "Every family member's ledger in one view. Click a line to open it."
       + ' To add an encounter or payment, pick a family member above.')
     + listTable('household', ['Patient', ...LEDGER_HEADERS], entries, householdRow,
-      'No encounters yet for anyone in the household.', (entry) => entry.line, ledgerChars(entries.map((entry) => entry.line)))
+      'No encounters yet for anyone in the household.', (entry) => entry.line, ledgerChars(entries.map((entry) => entry.line)),
+      householdText)
     + ledgerTotals(entries, (entry) => entry.line)
     + familyBalances();
 }

@@ -35,7 +35,7 @@ function fileFlowDone() {
     Number(batch.dups) > 0 && `${Number(batch.dups)} were already in Medical Records and were skipped.`,
     Number(batch.visitDups) > 0 && `${Number(batch.visitDups)} visit(s) were already on the Master Ledger, so they weren't added again.`,
   ].filter(Boolean);
-  openModal(`<h2>Saved To Medical Records</h2><div class="callout">${savedNote()}`
+  openModal(`${savedHeading('Saved To Medical Records', 'Saving To Medical Records\u2026')}<div class="callout">${savedNote()}`
     + `<p>Added to ${esc(patient)}'s file:</p><ul>${batchSummaryLines(batch).map((line) => `<li>${line}</li>`).join('')}</ul></div>`
     + notes.map((note) => `<p>${note}</p>`).join('')
     + "<p class=\"small muted\">Changed your mind? Each record has Edit and Delete, and the Health Summary page's Import History can undo this whole batch.</p>"
