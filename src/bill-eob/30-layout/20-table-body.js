@@ -74,9 +74,35 @@ function firstRowUnder(lines, to) {
 }
 
 // A row's words that a wrapped cell never stands over: dates and amounts (a
-// code's cell may wrap, its modifier under it).
+// code's cell may wrap, its modifier under it). A number set under a date is
+// the row's cell stacked ("09/22/25" over its claim number).
 const valueWords = (line) => line.words.filter((word) => word.amount || word.date);
-const overValues = (word, values) => values.some((value) => overlapOf(word, value) > 0);
+const overValues = (word, values) => values.some((value) => overlapOf(word, value) > 0
+  && (value.amount || !/\d/.test(word.text)));
+
+// A row of its own that opens a group of rows (a department, a visit, a
+// claim): no amount, not a sentence, set right over a row of amounts that
+// stand in the table's columns, and standing where that row prints a value
+// or over several of its cells, as a cell wrapped over lines never does.
+const GROUP_WORDS = 16;
+const isValueLike = (word) => word.amount || word.date || isValueWord(word.text) || /^\d+$/.test(word.text);
+
+function opensGroup(lines, i, values, height, above) {
+  const line = lines[i];
+  if (line.amountWords.length || line.words.length > GROUP_WORDS || isProse(line) || isHeadingLine(line) || isDashRule(line)) return false;
+  let j = i + 1;
+  while (j < lines.length && isDashRule(lines[j])) j += 1;
+  const next = lines[j];
+  if (!next || next.page !== line.page || !next.amountWords.length || isSumRow(next)) return false;
+  if (next.top - line.bottom > ROW_GAP * Math.max(line.height, height)) return false;
+  if (values.length && !next.amountWords.some((word) => values.some((value) => value.amount && overlapOf(word, value) > 0))) return false;
+  // After a sum row or at the table's top, or set nearer the row under it than the row over it: a cell
+  // wrapped under its row lies nearer that row.
+  const opens = !above || isSumRow(above) || next.top - line.top < 0.95 * (line.top - above.top);
+  if (!opens) return false;
+  const under = next.cells.filter((cell) => line.words.some((word) => overlapOf(word, cell) > 0));
+  return under.length >= 2 || under.some((cell) => cell.words.every(isValueLike));
+}
 
 // The body's lines from the first row down.
 function tableBody(lines, first, heading) {
@@ -93,6 +119,13 @@ function tableBody(lines, first, heading) {
       continue;
     }
     if (body.length && isHeadingLine(line)) break;
+    if (!isRowAnchor(line) && line.top - bottom <= ROW_GAP * Math.max(line.height, height) && opensGroup(lines, i, values, height, body[body.length - 1])) {
+      line.group = true;
+      body.push(line);
+      bottom = Math.max(bottom, line.bottom);
+      closed = false;
+      continue;
+    }
     if (isProse(line) || isLabelledLine(line) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
     const anchor = isRowAnchor(line);
     if (line.top - bottom > (anchor ? ROW_GAP : WRAP_GAP) * Math.max(line.height, height)) break;

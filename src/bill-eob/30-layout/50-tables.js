@@ -8,23 +8,54 @@ function tableOf(headingLines, body) {
   const height = (body.find(isRowAnchor) || body[0]).height;
   const headingWords = headingLines.flatMap((line, level) => line.words.map((word) => ({ ...word, level })));
   const columns = headedColumns(bodyColumns(body, height), headingWords);
+  const spans = columns.map((column) => ({ heading: headingText(column.heading), left: column.left, right: column.right }));
+  return { page: body[0].page, headingLines, lines: body, height, spans, ...stackedApart(spans, tableRows(body, columns, height)) };
+}
+
+// A heading of two names ("Patient / Provider", "Service Date / Claim
+// Number") over a cell of two values stacked, or set apart by a slash: two
+// columns, the first line (or what stands before the slash) under the first
+// name, the rest under the second. A column of amounts is never parted: a
+// "Payments / Adjustments" column holds one amount.
+const STACKED_HEADING = /^(.*\p{L}.*?)\s*\/\s*(.*\p{L}.*)$/u;
+
+function stackedApart(spans, rows) {
+  const parted = spans.map((span, c) => {
+    const found = STACKED_HEADING.exec(span.heading);
+    if (!found || rows.some((row) => row.words[c].some((word) => word.amount))) return null;
+    // Two names of one thing ("CPT/HCPCS") head one value: only cells of two values part.
+    const twoValues = rows.some((row) => row.words[c].some((word) => word.text === '/' || word.line !== row.words[c][0].line));
+    if (!twoValues) return null;
+    const [first, second] = [found[1], found[2]];
+    return knownHeading([{ text: first }]) || knownHeading(first.split(' ').map((text) => ({ text }))) ? [first, second] : null;
+  });
+  if (!parted.some(Boolean)) return { columns: spans, rows };
+  const columns = spans.flatMap((span, c) => (parted[c] ? parted[c].map((heading) => ({ ...span, heading })) : [span]));
+  const split = (words) => {
+    const slash = words.findIndex((word) => word.text === '/');
+    if (slash > 0) return [words.slice(0, slash), words.slice(slash + 1)];
+    const firstLine = words.length ? words[0].line : null;
+    return [words.filter((word) => word.line === firstLine), words.filter((word) => word.line !== firstLine)];
+  };
   return {
-    page: body[0].page,
-    columns: columns.map((column) => ({ heading: headingText(column.heading), left: column.left, right: column.right })),
-    headingLines,
-    rows: tableRows(body, columns, height),
-    lines: body,
-    height,
+    columns,
+    rows: rows.map((row) => {
+      const words = row.words.flatMap((cell, c) => (parted[c] ? split(cell) : [cell]));
+      return { ...row, words, cells: words.map(cellText) };
+    }),
   };
 }
 
+// The rows in reading order; a row that opens a group keeps its words whole,
+// in its first cell, and is marked as a group's.
 function tableRows(body, columns, height) {
-  const anchors = body.filter(isRowAnchor);
+  const cellLines = body.filter((line) => !line.group);
+  const anchors = cellLines.filter(isRowAnchor);
   if (!anchors.length) return [];
-  const byAnchor = rowWordsByColumn(body, anchors, columns, height);
-  return anchors.map((anchor) => {
-    const words = byAnchor.get(anchor);
-    return { line: anchor, page: anchor.page, top: anchor.top, words, cells: words.map(cellText), text: anchor.text };
+  const byAnchor = rowWordsByColumn(cellLines, anchors, columns, height);
+  return body.filter((line) => line.group || anchors.includes(line)).map((line) => {
+    const words = line.group ? columns.map((_, c) => (c ? [] : [...line.words])) : byAnchor.get(line);
+    return { line, page: line.page, top: line.top, words, cells: words.map(cellText), text: line.text, group: Boolean(line.group) };
   });
 }
 
@@ -88,8 +119,8 @@ function findTables(lines, positioned = true) {
     const more = runOn(lines, table, pageTop);
     if (!more.length) continue;
     const next = { ...table, page: table.page + 1, headingLines: [], lines: more, rows: [] };
-    const columns = table.columns.map((column) => ({ ...column, body: [], heading: [] }));
-    next.rows = tableRows(more, columns, table.height);
+    const columns = table.spans.map((column) => ({ ...column, body: [], heading: [] }));
+    Object.assign(next, stackedApart(table.spans, tableRows(more, columns, table.height)));
     for (const line of more) line.table = next;
     tables.push(next);
   }

@@ -45,7 +45,7 @@ function labelLines(layout) {
     layout.labelLines = layout.lines.filter((line) => {
       if (!line.table) return true;
       if (line.table.headingLines.includes(line)) return line.cells.some((cell) => cell.text.endsWith(':'));
-      return isSumRow(line) || line.table.rows.length === 1;
+      return isSumRow(line) || line.group || line.table.rows.length === 1;
     });
   }
   return layout.labelLines;

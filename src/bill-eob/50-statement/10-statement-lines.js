@@ -7,6 +7,8 @@
 
 const STATEMENT_ROLES = [
   ['ignore', /%|\bbase\b|\btime\b|\bminutes\b|\btooth\b|\bsurfaces?\b|\bpos\b|place of service|\bndc\b|\bstatus\b/],
+  // A price for one unit is no line's amount: the extended amount beside it is.
+  ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b|\brate\b|\beach\b/],
   ['ignore', /^(?:posted|post(?:ing)?\s+date|date\s+posted|entry\s+date)$/],
   ['date', /\bdates?\b|\bdos\b|\bsvc date\b|\bfrom\b/],
   ['credit', /payments?\s*(?:\/|and|&)\s*(?:adj|credit)|credits?\s*(?:\/|and|&)\s*(?:adj|payment)|payments? ?\/ ?credits?/],

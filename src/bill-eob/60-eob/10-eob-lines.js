@@ -4,13 +4,14 @@
 
 const EOB_ROLES = [
   ['ignore', /%|\btooth\b|\bsurfaces?\b|\bapproved\?|\bpos\b|place of service|\bstatus\b|\bunits?\b|\bqty\b/],
+  ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['rev', /\brev(?:enue)?\b/],
   ['claim', /\b(?:claim|icn|dcn)\b(?!.*\b(?:paid|pays|payment|amount|total|status)\b)/],
   ['processed', /\bprocessed\b|\bprocess date\b|\bpaid date\b/],
   ['date', /\bdates?\b|\bdos\b|\bfrom\b/],
   ['patient', /^(?:patient|member|patient name)$/],
   ['practice', /^(?:provider|provider name|doctor|physician|facility|payee)$/],
-  ['owe', /\bowes?\b|you may be billed|may bill you|responsib|your (?:share|cost)|(?:patient|member|pt)\.? (?:pays|share|cost|resp)\b/],
+  ['owe', /\bowes?\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
   ['notCovered', /not covered|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
   ['discount', /discount|savings|write-?off|contractual|\bother amount|reduction/],
   ['deductible', /deduct|\bded\b/],
@@ -69,10 +70,12 @@ function eobLineOf(row, roles, claim) {
 const CLAIM_TOTAL_ROW = /\b(?:sub-?)?totals?\b/i;
 
 // The lines and printed totals of a claim's tables.
-function eobTableLines(tables, claim) {
+function eobTableLines(tables, claim, within = null) {
   const lines = [];
   const totals = {};
-  for (const table of tables) {
+  for (const whole of tables) {
+    // A table that holds several claims gives each claim the rows of its own block.
+    const table = within ? { ...whole, rows: whole.rows.filter((row) => within.has(row.line)) } : whole;
     const roles = rolesOf(table, EOB_ROLES);
     if (!roles.some((role) => EOB_MONEY.includes(role))) continue;
     if (isSummaryGrid(table, roles)) {

@@ -39,7 +39,8 @@ function claimBlocks(layout) {
   const lines = layout.lines;
   const starts = [];
   lines.forEach((line, i) => {
-    if (line.table && !line.table.headingLines.includes(line)) return;
+    // A claim opens outside a table, on a heading, or on a row of a table that opens a group of its rows.
+    if (line.table && !line.table.headingLines.includes(line) && !line.group) return;
     const claim = claimNumberOf(line);
     if (claim) starts.push({ at: i, claim });
   });

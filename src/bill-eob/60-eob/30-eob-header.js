@@ -4,7 +4,8 @@
 // printed label.
 
 const EOB_LABELS = {
-  member: [String.raw`(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`],
+  member: [String.raw`(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
+    String.raw`(?:prepared|statement)\s+for`],
   memberId: [String.raw`(?:member|subscriber|insured|enrollee|beneficiary|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
     String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s+number`],
   group: [String.raw`group(?:\s*(?:number|no\.?|#|id))?`],

@@ -8,6 +8,20 @@ const APPEAL_TO = /\bappeal\b[^.]*?\bto:?\s*$/i;
 const REMARKS_HEADING = /^(?:remarks?|reason|adjustment|explanation|message)(?:\s+codes?)?(?:\s+explained)?\s*:?$/i;
 const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
 
+// A member's name printed before the member's number without a label of its
+// own: "Winifred O. Mbeki · Beneficiary number 2KL9-RT4-QM81".
+function nameBeforeMemberId(layout) {
+  const label = new RegExp(`(?:^|\\t|[·•|]\\s*)${labelSource(EOB_LABELS.memberId)}`, 'i');
+  for (const line of labelLines(layout)) {
+    const found = label.exec(line.text);
+    if (!found || !found.index) continue;
+    const before = line.text.slice(0, found.index).split(/\t|\s[·•|]\s?/).map(collapse).filter(Boolean).pop();
+    const name = before ? personValue(before) : '';
+    if (name) return name;
+  }
+  return '';
+}
+
 function eobOwn(layout) {
   const own = {
     plan: planName(layout),
@@ -18,6 +32,7 @@ function eobOwn(layout) {
     appealBy: readEobLabel(layout, 'appealBy', null, 'date'),
     appealAddress: readEobLabel(layout, 'appealAddress', null, 'address'),
   };
+  if (!own.member && own.memberId) own.member = nameBeforeMemberId(layout);
   const texts = layout.lines.map((line) => collapse(line.text));
   if (!own.appealBy) {
     const found = APPEAL_SENTENCE.exec(texts.join(' '));
@@ -151,7 +166,7 @@ function labelledLine(layout, lines, serviceDate) {
 function claimForm(layout, own, claim, lines, remarks) {
   const { identity, serviceDate } = claimIdentity(layout, lines);
   const tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
-  const read = eobTableLines(tables, { serviceDate });
+  const read = eobTableLines(tables, { serviceDate }, lines === layout.lines ? null : new Set(lines));
   const formLines = read.lines.length ? read.lines : [labelledLine(layout, lines, serviceDate)].filter(Boolean);
   const header = { ...own, claim, ...withoutEmpty(identity), ...read.totals };
   if (remarks) header.remarks = remarks;
