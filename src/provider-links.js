@@ -36,7 +36,7 @@
     'anesthesia', 'emergency', 'physicians', 'specialists', 'partners', 'services', 'institute', 'university', 'umc',
     'foundation', 'dominican', 'ameripath', 'diagnostics?', 'suppl(?:y|ies)', 'equipment', 'hospice', 'ambulance', 'optical',
     'audiology', 'wellness', 'gastroenterology', 'endocrinology', 'pulmonology', 'rheumatology', 'nephrology', 'podiatry',
-    'psychiatry', 'counseling', 'behavioral', 'obstetrics', 'gynecology', 'ob-?gyn', 'ent', 'sleep', 'dialysis', 'infusion',
+    'psychiatry', 'counseling', 'anesthesiologists?', 'radiologists?', 'pathologists?', 'behavioral', 'obstetrics', 'gynecology', 'ob-?gyn', 'ent', 'sleep', 'dialysis', 'infusion',
     'oral', 'orthodontics', 'periodontics', 'endodontics', 'veterinary', 'urgent', 'system', 'network'].join('|')), 'i');
 
   function readsAsOrganisation(name) {

@@ -17,8 +17,10 @@ const TOTAL_WORDS = /\b(?:totals?|subtotal|sub-total|balance\s+(?:forward|due)|a
 const OPEN_TOTAL = /\b(?:visit|subtotal|sub-total|page|date|day)\b/i;
 
 // A row that adds up or carries over: a total, a balance, without a date or a code of its own.
-const isSumRow = (line) => line.amountWords.length > 0 && (TOTAL_WORDS.test(line.text)
-  || (/\bbalance\b/i.test(line.text) && !line.hasDate && !CODE_RX.test(withoutAmounts(line.text))));
+// A service's own row ("Anesthesia, total knee arthroplasty", dated and coded) is none, unless its first cell says so.
+const ownRow = (line) => line.hasDate || CODE_RX.test(withoutAmounts(line.text));
+const isSumRow = (line) => line.amountWords.length > 0 && (TOTAL_WORDS.test(line.cells[0].text)
+  || ((TOTAL_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) && !ownRow(line)));
 
 const isDashRule = (line) => line.words.every((word) => /^[-–—_=.·*✂]+$/.test(word.text) || word.text === '✂');
 

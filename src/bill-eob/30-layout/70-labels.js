@@ -5,6 +5,8 @@
 
 // A value stands under its label no further down than this (of the height).
 const UNDER_GAP = 1.7;
+// Lines of one value wrapped in its cell lie closer than this, top to top.
+const WRAPPED_PITCH = 1.35;
 // Lines of one paragraph under a heading lie closer than this, top to top.
 const PARAGRAPH_PITCH = 1.9;
 
@@ -48,6 +50,21 @@ function cellsUnder(lines, line, span, options = {}) {
     if (!options.paragraph) break;
   }
   return found;
+}
+
+// A value set beside its label in a two-column table, wrapped over the lines
+// under it while nothing stands in the label's column: its lines after the first.
+function wrappedBeside(lines, line, cell) {
+  const more = [];
+  let above = line;
+  for (let i = line.index + 1; i < lines.length; i += 1) {
+    const next = lines[i];
+    if (next.page !== line.page || next.top - above.top > WRAPPED_PITCH * above.height) break;
+    if (next.cells.some((other) => other.left < cell.left - next.height || overlapOf(other, cell) <= 0)) break;
+    more.push(next.cells.map((other) => other.text).join(' '));
+    above = next;
+  }
+  return more;
 }
 
 const LEADING_MARKS = /^[\s:#.\-–—|]+/;
@@ -116,7 +133,9 @@ function labelledValues(layout, source, options = {}) {
       }
       const next = line.cells[c + 1];
       if (next && !(options.isLabel && options.isLabel(next.text))) {
-        found.push({ value: next.text.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: following });
+        const more = options.paragraph ? wrappedBeside(layout.lines, line, next) : [];
+        const value = [next.text, ...more].join(' ').replace(LEADING_MARKS, '');
+        found.push({ value, line, cell: next, after: true, pieces: following });
       }
       if (!labelWords.length) continue;
       const span = { left: labelWords[0].left, right: Math.max(...labelWords.map((word) => word.right)) };

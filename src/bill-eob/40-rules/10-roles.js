@@ -13,6 +13,16 @@ const rolesOf = (table, roles) => table.columns.map((column) => roleOf(column.he
 // The text of the row's cells that hold a role, joined.
 const cellsOfRole = (row, roles, role) => row.cells.filter((_, c) => roles[c] === role).join(' ').trim();
 
+// A description as its row prints it: a note set in smaller type under it
+// ("Anesthesia time 07:42 - 08:19") is no part of it.
+const SMALLER_TYPE = 0.92;
+function descriptionOf(row, roles) {
+  const height = row.line.height;
+  const words = row.words.filter((_, c) => roles[c] === 'desc').flatMap((cell) => cell
+    .filter((word) => word.line === row.line || !word.line || word.line.height >= SMALLER_TYPE * height));
+  return collapse(cellText(words));
+}
+
 // The first amount of the row's cells that hold a role, or null.
 function amountOfRole(row, roles, role) {
   for (let c = 0; c < roles.length; c += 1) {

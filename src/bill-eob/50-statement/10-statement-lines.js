@@ -7,6 +7,8 @@
 
 const STATEMENT_ROLES = [
   ['ignore', /%|\bbase\b|\btime\b|\bminutes\b|\btooth\b|\bsurfaces?\b|\bpos\b|place of service|\bndc\b|\bstatus\b/],
+  // What a plan is expected to pay is no payment; a price for one unit is no line's amount.
+  ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
   // A price for one unit is no line's amount: the extended amount beside it is.
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b|\brate\b|\beach\b/],
   ['ignore', /^(?:posted|post(?:ing)?\s+date|date\s+posted|entry\s+date)$/],
@@ -50,7 +52,7 @@ function lineFromRow(row, roles, group) {
   }
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;
-  let desc = collapse(cellsOfRole(row, roles, 'desc'));
+  let desc = descriptionOf(row, roles);
   if (!desc) desc = collapse(row.cells.filter((_, c) => !roles[c]).join(' '));
   const lead = !code && leadingCode(desc);
   if (lead) ({ code, modifiers, desc } = lead);

@@ -5,6 +5,7 @@
 const EOB_ROLES = [
   ['ignore', /%|\btooth\b|\bsurfaces?\b|\bapproved\?|\bpos\b|place of service|\bstatus\b|\bunits?\b|\bqty\b/],
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
+  ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
   ['rev', /\brev(?:enue)?\b/],
   ['claim', /\b(?:claim|icn|dcn)\b(?!.*\b(?:paid|pays|payment|amount|total|status)\b)/],
   ['processed', /\bprocessed\b|\bprocess date\b|\bpaid date\b/],
@@ -39,7 +40,7 @@ function eobLineOf(row, roles, claim) {
   const fields = {};
   const date = rowDate(row, roles) || claim.serviceDate;
   if (date) fields.date = date;
-  let desc = collapse(cellsOfRole(row, roles, 'desc'));
+  let desc = descriptionOf(row, roles);
   const codeCell = cellsOfRole(row, roles, 'code');
   let { code, modifiers } = codeAndModifiers(codeCell);
   if (!code && codeCell && /^[A-Z0-9]{4,7}$/.test(codeCell)) code = codeCell;

@@ -138,8 +138,11 @@ function letterForm(layout) {
     put('to', read('to', 'date') || (range ? dateOf(range[2]) : ''));
   }
   const requester = REQUESTER_IN_SENTENCE.map((pattern) => pattern.exec(flat)).find(Boolean);
-  put('requestedBy', read('requestedBy', 'name') || (requester ? requester[1] : ''));
-  const servicing = read('practice', 'organisation');
+  // "Requested By: Dr. Fenwick Adeyemi, Merrimack Valley Imaging": the doctor and the practice apart.
+  const asked = providers().splitPractice(read('requestedBy', 'text'));
+  const askedBy = asked.doctor ? personValue(asked.doctor) : '';
+  put('requestedBy', askedBy || read('requestedBy', 'name') || (requester ? requester[1] : ''));
+  const servicing = read('practice', 'organisation') || (askedBy ? organisationValue(asked.practice) : '');
   const at = SERVICE_AT.exec(flat);
   put('practice', servicing || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
   put('doctor', read('doctor', 'person'));
