@@ -67,7 +67,8 @@ function wrappedBeside(lines, line, cell) {
   return more;
 }
 
-const LEADING_MARKS = /^[\s:#.\-–—|]+/;
+// Marks between a label and its value; a minus before a figure is the value's sign.
+const LEADING_MARKS = /^(?:[\s:#.–—|]|-(?![\d$]))+/;
 // Words labels are made of ("Service location:", "Treating Dentist:").
 const LABEL_WORDS = new Set(['location', 'status', 'dentist', 'treating', 'rendering', 'referring', 'ordering', 'attending',
   'servicing', 'billing', 'member', 'subscriber', 'group', 'policy', 'id', 'name', 'phone', 'fax', 'address', 'office',
@@ -87,6 +88,25 @@ function beforeNextLabel(text) {
     }
   }
   return text.trim();
+}
+
+// Labels wrapped in their cell ("Approved" over "Through") with the value
+// beside their first line: the two lines read as one label.
+function wrappedLabels(lines, whole) {
+  const found = [];
+  lines.forEach((line, i) => {
+    const below = lines[i + 1];
+    if (!below || below.page !== line.page || below.top - line.top > WRAPPED_PITCH * line.height) return;
+    line.cells.forEach((cell, c) => {
+      const value = line.cells[c + 1];
+      if (!value || whole.test(cell.text.replace(/[:#]\s*$/, '').trim())) return;
+      const rest = below.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height && other.right < value.left);
+      if (rest && whole.test(`${cell.text} ${rest.text}`.replace(/[:#]\s*$/, '').trim())) {
+        found.push({ value: value.text.replace(LEADING_MARKS, ''), line, cell: value, after: true, pieces: [value.text] });
+      }
+    });
+  });
+  return found;
 }
 
 /**
@@ -154,6 +174,7 @@ function labelledValues(layout, source, options = {}) {
   }
   // A grid of labels over one row of values reads as a table: each heading a label.
   const whole = new RegExp(`^(?:${source})$`, 'i');
+  found.push(...wrappedLabels(lines, whole));
   for (const table of layout.tables || []) {
     const row = table.rows[0];
     if (table.rows.length !== 1 || !table.headingLines.length || row.line.hasDate || CODE_RX.test(row.text)) continue;

@@ -16,7 +16,7 @@ const content = {
     units: 12,
     from: '2025-11-01',
     to: '2025-11-12',
-    requestedBy: 'Dr. Priyanka Venkataraman',
+    doctor: 'Dr. Priyanka Venkataraman',
     practice: 'Cedar Bluff Rehabilitation Hospital',
     npi: '1093847561',
   },
@@ -35,7 +35,7 @@ function layout(c, font) {
 ${pair(['Case Number', h.authNo], ['Member ID', 'NMW-4471-0932'])}
 ${pair(['Level of Care', h.service], ['Days Approved', String(h.units)])}
 ${pair(['Admission Date', date(h.from, 'mdy')], ['Approved Through', date(h.to, 'mdy')])}
-${pair(['Attending Physician', h.requestedBy], ['Facility', h.practice])}
+${pair(['Attending Physician', h.doctor], ['Facility', h.practice])}
 ${pair(['Facility NPI', h.npi], ['Review Type', 'Concurrent'])}
 </table>
 <p>If your doctor asks for more days, we will review the new request and write to you again. Questions: 1-855-555-0142 (TTY 711).</p>
