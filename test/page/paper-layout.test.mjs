@@ -105,6 +105,45 @@ test('labelled values side by side, one over the other, or as a two-column table
   assert.equal(value('reason\\s+for\\s+denial', { paragraph: true }), 'You do not meet the rule. Coverage policy DME-031.');
 });
 
+test('group rows open their rows, a cell wrapped under its row stays in it, and stacked cells under a two-name heading part', () => {
+  const row = (top, date, desc, ...amounts) => line(top, [date, 20, 90], ...desc.split(' ').map((word, i) => [word, 150 + 70 * i, 60]),
+    ...amounts.map((amount, i) => [amount, 400 + 100 * i, 60]));
+  const heading = line(100, ['Date', 20, 40], ['Description', 150, 90], ['Charge', 400, 60], ['Balance', 500, 60]);
+  assert.deepEqual(tablesOf([heading,
+    line(130, ['LABORATORY', 20, 100]),
+    row(155, '01/06/2025', 'Blood count', '45.00', '45.00'),
+    line(177, ['with', 150, 40], ['differential', 194, 90]),
+    row(210, '01/06/2025', 'Panel', '120.00', '165.00'),
+    line(245, ['RADIOLOGY', 20, 100]),
+    row(270, '01/07/2025', 'X-ray', '80.00', '245.00'),
+  ]), [['Date | Description | Charge | Balance', 'LABORATORY |  |  | ', '01/06/2025 | Blood count with differential | 45.00 | 45.00',
+    '01/06/2025 | Panel | 120.00 | 165.00', 'RADIOLOGY |  |  | ', '01/07/2025 | X-ray | 80.00 | 245.00']]);
+
+  const claim = (top, patient, practice, date, claimNo, billed, paid) => [
+    line(top, ...patient.split(' ').map((word, i) => [word, 20 + 45 * i, 40]), [date, 250, 90], [billed, 400, 60], [paid, 500, 60]),
+    line(top + 20, ...practice.split(' ').map((word, i) => [word, 20 + 45 * i, 40]), [claimNo, 250, 90]),
+  ];
+  assert.deepEqual(tablesOf([
+    line(80, ['Service', 250, 60], ['Date', 314, 40], ['/', 358, 8]),
+    line(100, ['Patient', 20, 60], ['/', 84, 8], ['Provider', 96, 70], ['Claim', 250, 50], ['Number', 304, 60], ['Billed', 400, 50], ['Paid', 500, 40]),
+    ...claim(130, 'Ann Lee', 'Hill Clinic', '01/06/2025', 'C-20931', '100.00', '80.00'),
+    ...claim(185, 'Bo Lee', 'Oak Clinic', '01/09/2025', 'C-20977', '60.00', '45.00'),
+  ]), [['Patient | Provider | Service Date | Claim Number | Billed | Paid', 'Ann Lee | Hill Clinic | 01/06/2025 | C-20931 | 100.00 | 80.00',
+    'Bo Lee | Oak Clinic | 01/09/2025 | C-20977 | 60.00 | 45.00']]);
+});
+
+test('a labelled credit keeps its minus; a label wrapped in its cell reads whole', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ['Balance', 20, 60], ['Due', 84, 30], ['-236.60', 300, 60]),
+    line(140, ['Approved', 20, 80], ['11/12/2025', 300, 90]),
+    line(162, ['Through', 20, 70]),
+  ]);
+  // The first value a label gives: the one beside it.
+  const value = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)})[0].value`);
+  assert.equal(value('balance\\s+due'), '-236.60');
+  assert.equal(value('approved\\s+through'), '11/12/2025');
+});
+
 test('pasted text: the rows\' cells go to the heading\'s phrases in order when they stand elsewhere', () => {
   reader.textNow = ['Date Code Billed Allowed Plan Paid You Owe', '01/02/2025 99213 $200.00 $120.00 $96.00 $24.00',
     '01/02/2025 36415 $25.00 $15.00 $15.00'].join('\n');
