@@ -3,7 +3,9 @@
 
 // "We sent a payment of $153.60 to Northgate Internal Medicine": who was paid.
 const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)\s+(?:a\s+)?(?:payment|check|cheque)?(?:\s+of\s+\$?[\d,]+\.\d{2})?\s+to\s+([^,.;\t]+)/i;
-const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,80}?\bby\s+(${PRINTED_DATE_SRC})`, 'i');
+// "…appeal … by March 3, 2026", "…appeal must reach us no later than …", "You have until March 3, 2026 to appeal".
+const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,80}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
+  + String.raw`|\b(?:until|by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})\s+to\s+(?:file\s+|request\s+|ask\s+for\s+)?(?:an?\s+)?appeal`, 'i');
 const APPEAL_TO = /\bappeal\b[^.]*?\bto:?\s*$/i;
 const REMARKS_HEADING = /^(?:remarks?|reason|adjustment|explanation|message)(?:\s+codes?)?(?:\s+explained)?\s*:?$/i;
 const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
@@ -36,7 +38,7 @@ function eobOwn(layout) {
   const texts = layout.lines.map((line) => collapse(line.text));
   if (!own.appealBy) {
     const found = APPEAL_SENTENCE.exec(texts.join(' '));
-    if (found) own.appealBy = dateIn(found[1]);
+    if (found) own.appealBy = dateIn(found[1] || found[2]);
   }
   if (!own.appealAddress) {
     const at = texts.findIndex((text) => APPEAL_TO.test(text));

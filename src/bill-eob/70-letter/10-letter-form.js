@@ -26,8 +26,10 @@ const LETTER_LABELS = {
   npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`],
   tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin'],
   reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t]*`,
-    String.raw`(?:basis|rationale)(?:\s+for\s+(?:the\s+)?(?:decision|denial))?`],
-  appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?)`, String.raw`(?:deadline|last\s+day)\s+to\s+(?:file\s+an\s+)?appeal`],
+    String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
+    String.raw`(?:denial|decision)\s+reason`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
+  appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?)`, String.raw`(?:deadline|last\s+day)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+)?appeal`,
+    String.raw`appeal\s+(?:must\s+be\s+)?(?:received|filed)\s+by`],
 };
 
 const LETTER_LABEL_CELL = new RegExp(`^(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+request\\s+received)?)\\s*[:#]?$`, 'i');
@@ -151,7 +153,8 @@ function letterForm(layout) {
   put('reason', paragraphUnder(layout, labelSource(LETTER_LABELS.reason)));
   const noPay = NO_PAY.exec(flat);
   put('noPay', noPay ? noPay[0] : '');
-  let appealBy = read('appealBy', 'date') || ((APPEAL_SENTENCE.exec(flat) || [])[1] ? dateIn(APPEAL_SENTENCE.exec(flat)[1]) : '');
+  const appealSentence = APPEAL_SENTENCE.exec(flat);
+  let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '');
   const within = APPEAL_WITHIN.exec(flat);
   if (!appealBy && within && dated) appealBy = addDays(dated, Number(within[1]));
   put('appealBy', appealBy);
