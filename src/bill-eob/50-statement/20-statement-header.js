@@ -8,7 +8,7 @@ const STATEMENT_LABELS = {
   account: [String.raw`(?:patient\s+|guarantor\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id))?`],
   statementDate: [String.raw`(?:statement|bill|billing|invoice)\s+date`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed'],
   dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`],
-  doctor: [String.raw`(?:treating|rendering|attending|servicing)\s+(?:doctor|provider|physician|dentist|therapist|clinician)`,
+  doctor: [String.raw`(?:treating|rendering|attending|servicing|ordering|referring)\s+(?:doctor|provider|physician|dentist|therapist|clinician)`,
     'therapist', 'anesthesiologist', 'surgeon', 'radiologist', 'physician', 'doctor', 'dentist'],
   insurance: [String.raw`(?:primary\s+|secondary\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|carrier|plan|name))?`,
     String.raw`health\s+plan`, 'insurer', 'payer', String.raw`plan\s+name`],
@@ -79,6 +79,11 @@ function statementHeader(layout) {
     // Without a letterhead, the practice the bill is paid to.
     const payee = readLabel(layout, PAYABLE_TO, 'organisation', { isLabel, anywhere: true });
     if (payee) header.practice = payee;
+  }
+  // A bill written as a letter is dated as a letter is.
+  if (!header.statementDate && layout.lines.some((line) => /^dear\b/i.test(line.text))) {
+    const dated = letterDateOf(layout);
+    if (dated) header.statementDate = dated;
   }
   const phone = letterheadPhone(layout);
   if (phone) header.practicePhone = phone;

@@ -121,6 +121,47 @@ function totalsFromSums(sums, header) {
   }
 }
 
+// A bill's one service printed as labelled values, with no table: its date,
+// procedure and amounts, each from its own label; none without a charge.
+const SERVICE_LABELS = {
+  desc: [String.raw`(?:procedure|service)(?:\s+(?:description|provided|performed))?`, 'description'],
+  charge: [String.raw`(?:amount\s+)?charged?`, 'charges', String.raw`(?:amount\s+)?billed(?:\s+amount)?`, 'fee'],
+  insPaid: STATEMENT_LABELS.totalInsPaid,
+  adjustment: STATEMENT_LABELS.totalAdjustments,
+  patientPaid: STATEMENT_LABELS.totalPatientPaid,
+};
+const CODE_IN_BRACKETS = new RegExp(String.raw`[(\[]\s*(${CODE_SRC})\s*[)\]]`);
+
+function labelledServiceLine(layout, header) {
+  const isLabel = (text) => /:$/.test(text.trim());
+  const money = (id) => readLabel(layout, SERVICE_LABELS[id], 'money', { isLabel });
+  const charge = money('charge');
+  if (charge === null) return null;
+  const fields = { charge: Math.abs(charge) };
+  const date = readLabel(layout, STATEMENT_LABELS.visitFrom, 'date', { isLabel }) || header.visitFrom;
+  if (date) fields.date = date;
+  let desc = readLabel(layout, SERVICE_LABELS.desc, 'text', { isLabel });
+  const bracketed = CODE_IN_BRACKETS.exec(desc);
+  if (bracketed) {
+    Object.assign(fields, codeAndModifiers(bracketed[1]));
+    desc = collapse(desc.replace(bracketed[0], ' '));
+  } else {
+    const lead = leadingCode(desc);
+    if (lead) ({ code: fields.code, modifiers: fields.modifiers, desc } = lead);
+  }
+  if (desc) fields.desc = desc;
+  for (const id of ['insPaid', 'adjustment', 'patientPaid']) {
+    const value = money(id);
+    if (value) fields[id] = Math.abs(value);
+  }
+  if (fields.adjustment) {
+    const label = labelledValues(layout, labelSource(SERVICE_LABELS.adjustment), { lines: labelLines(layout), isLabel })[0];
+    if (label) fields.adjLabel = collapse(label.line.text.split(':')[0]);
+  }
+  for (const [id, value] of Object.entries(fields)) if (value === '' || value === undefined) delete fields[id];
+  return { fields };
+}
+
 function statementForm(layout) {
   const header = statementHeader(layout);
   const lines = [];
@@ -145,6 +186,15 @@ function statementForm(layout) {
     }
   }
   totalsFromSums(sums, header);
+  if (!lines.length) {
+    // One service set out as labelled lines (a bill written as a letter).
+    const labelled = labelledServiceLine(layout, header);
+    if (labelled) {
+      lines.push(labelled);
+      // The amounts the line took from their labels are its own, not the bill's totals.
+      for (const [box, total] of Object.entries(TOTAL_BOX)) if (header[total] === labelled.fields[box]) delete header[total];
+    }
+  }
   if (!lines.length) {
     // A summary bill prints no rows, only its totals and the codes of its care.
     const codes = readLabel(layout, [String.raw`(?:procedure|cpt|hcpcs|service)\s+codes?`, 'cpt', String.raw`cpt\s*\/\s*hcpcs`], 'text');

@@ -14,6 +14,9 @@ const KIND_SIGNS = {
     [3, /\b(?:statement(?:\s+of\s+account)?|itemi[sz]ed\s+(?:bill|statement)|patient\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement)\b/i],
     [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+online\b/i],
     [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s*(?:number|no\.?|#)\b/i],
+    // A bill written as a letter says so, and has its slip returned with the payment.
+    [2, /\bthis\s+(?:letter\s+)?is\s+(?:the|your)\s+bill\b|\b(?:our\s+)?billing\s+(?:office|department|questions)\b/i],
+    [1, /\breturn\s+(?:this\s+(?:part|portion|stub|slip)|it)\s+with\s+your\s+payment\b|\bamount\s+enclosed\b/i],
   ],
   letter: [
     [3, /\bnotice\s+of\s+(?:denial|approval|action|adverse|authorization)\b|\b(?:prior\s+)?authorization\s+(?:approval|denial|decision)\b|\badverse\s+benefit\s+determination\b/i],
