@@ -99,6 +99,26 @@ function bodyColumns(body, height) {
   return columns;
 }
 
+// Two stretches of text side by side that one heading word stands well over
+// ("Anesthesia" over "Mateo" and "Villanueva,", every row's name parted at the
+// same place) are one column of text.
+const SPANNED = 0.3;
+function spannedJoined(columns, headingWords) {
+  const textOnly = (column) => column.body.length && !column.body.some((word) => word.amount || word.date || isValueWord(word.text));
+  const joined = [];
+  for (const column of columns) {
+    const last = joined[joined.length - 1];
+    const share = (word, of) => overlapOf(word, of) / Math.max(1, of.right - of.left);
+    if (last && textOnly(last) && textOnly(column)
+      && headingWords.some((word) => share(word, last) >= SPANNED && share(word, column) >= SPANNED)) {
+      Object.assign(last, joinColumns(last, column));
+    } else {
+      joined.push(column);
+    }
+  }
+  return joined;
+}
+
 // Heading words on different lines that stand over one another form one
 // group; a group's words are joined through other lines only.
 function stackedGroups(words) {

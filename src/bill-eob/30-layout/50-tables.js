@@ -7,7 +7,7 @@
 function tableOf(headingLines, body) {
   const height = (body.find(isRowAnchor) || body[0]).height;
   const headingWords = headingLines.flatMap((line, level) => line.words.map((word) => ({ ...word, level })));
-  const columns = headedColumns(bodyColumns(body, height), headingWords);
+  const columns = headedColumns(spannedJoined(bodyColumns(body, height), headingWords), headingWords);
   const spans = columns.map((column) => ({ heading: headingText(column.heading), left: column.left, right: column.right }));
   return { page: body[0].page, headingLines, lines: body, height, spans, ...stackedApart(spans, tableRows(body, columns, height)) };
 }

@@ -5,6 +5,8 @@
 
 // A value stands under its label no further down than this (of the height).
 const UNDER_GAP = 1.7;
+// A value beside its label wraps over no more lines than this.
+const PARAGRAPH_LINES = 12;
 // Lines of one value wrapped in its cell lie closer than this, top to top.
 const WRAPPED_PITCH = 1.35;
 // Lines of one paragraph under a heading lie closer than this, top to top.
@@ -52,16 +54,19 @@ function cellsUnder(lines, line, span, options = {}) {
   return found;
 }
 
-// A value set beside its label in a two-column table, wrapped over the lines
-// under it while nothing stands in the label's column: its lines after the first.
-function wrappedBeside(lines, line, cell) {
+// A value wrapped in its cell of a label/value grid: the cells set right
+// under it, on lines where nothing stands under its label.
+// A paragraph's value goes on for more lines than a name's.
+function wrappedInCell(lines, line, label, cell, most = 2) {
   const more = [];
   let above = line;
-  for (let i = line.index + 1; i < lines.length; i += 1) {
+  for (let i = line.index + 1; i < lines.length && more.length < most; i += 1) {
     const next = lines[i];
     if (next.page !== line.page || next.top - above.top > WRAPPED_PITCH * above.height) break;
-    if (next.cells.some((other) => other.left < cell.left - next.height || overlapOf(other, cell) <= 0)) break;
-    more.push(next.cells.map((other) => other.text).join(' '));
+    if (next.cells.some((other) => overlapOf(other, label) > 0)) break;
+    const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
+    if (!under) break;
+    more.push(under.text);
     above = next;
   }
   return more;
@@ -153,9 +158,11 @@ function labelledValues(layout, source, options = {}) {
       }
       const next = line.cells[c + 1];
       if (next && !(options.isLabel && options.isLabel(next.text))) {
-        const more = options.paragraph ? wrappedBeside(layout.lines, line, next) : [];
+        const more = wrappedInCell(layout.lines, line, cell, next, options.paragraph ? PARAGRAPH_LINES : 2);
         const value = [next.text, ...more].join(' ').replace(LEADING_MARKS, '');
         found.push({ value, line, cell: next, after: true, pieces: following });
+        // The first line alone, for a value whose kind its second line is not (a name over its street).
+        if (more.length && !options.paragraph) found.push({ value: next.text.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: following });
       }
       if (!labelWords.length) continue;
       const span = { left: labelWords[0].left, right: Math.max(...labelWords.map((word) => word.right)) };
