@@ -29,39 +29,15 @@ import { PARTS, paperFile, paperTruth, partPapers } from '../test/page/paper-cor
 import { TEMPLATES } from '../scripts/paper-corpus/truth.mjs';
 
 // ==== The readers' entry point ==============================================
-// The one place that knows how the page reads a paper today: the batch's kind
-// decision (readerSuggestion and pdfSuggestion of src/app/7-flows/10-batch/
-// 10-file-flow.js) and the reading for the chosen template (readPdfForTemplate
-// of src/app/3-documents/10-pdf/70-read-for-template.js), written with the
-// published reader objects. A single entry point for papers replaces this
-// function with a call of it.
+// The page's one entry point for papers: OVL_BILLS.readPaper, as the batch and
+// the entry form call it.
 //
-// readers: the page's scripts loaded in node (OVL_BILLS, OVL_STATEMENT,
-// OVL_PLANPASTE, ...); paper: { text, pages }: the PDF's plain text as the
-// page reads it, and each page's word rows. -> { kind: 'statement', 'eob',
-// 'letter' or 'none', forms: the Prefill of each form, an EOB's claim by claim }.
+// readers: the page's scripts loaded in node; paper: { text, pages }: the
+// PDF's plain text as the page reads it, and each page's word rows.
+// -> { kind: 'statement', 'eob', 'letter' or 'none', forms: the Prefill of
+// each form, an EOB's claim by claim }.
 function readPaper(readers, { text, pages }) {
-  const { OVL_BILLS, OVL_STATEMENT, OVL_PLANPASTE } = readers;
-  const SCAN_CHARACTERS = 40;
-  if (text.replace(/\s/g, '').length < SCAN_CHARACTERS) return { kind: 'none', forms: [] };
-  let kind = '';
-  if (OVL_STATEMENT.looksLikeStatement(text) && !/explanation of benefits/i.test(text)) kind = 'statement';
-  else kind = { eob: 'eob', bill: 'statement', letter: 'letter' }[OVL_BILLS.classify(text)] || '';
-  // No paper of the corpus is a claim form, fillable or printed.
-  if (!kind && /UB-?04|CMS-?1450/i.test(text)) return { kind: 'ub04', forms: [] };
-  if (!kind && OVL_PLANPASTE.parseAuthLetter(text).authNo) kind = 'letter';
-  if (!kind) return { kind: 'none', forms: [] };
-  const placed = pages.map((rows) => OVL_BILLS.textFromWords(rows));
-  const input = placed.join('\n').trim().length > SCAN_CHARACTERS ? placed.join('\n\n') : text;
-  let forms = [];
-  if (kind === 'statement') forms = [OVL_STATEMENT.looksLikeStatement(text) ? OVL_STATEMENT.read(text) : OVL_BILLS.billPrefill(input)];
-  if (kind === 'letter') forms = [OVL_PLANPASTE.letterPrefill(input)];
-  if (kind === 'eob') {
-    const first = OVL_BILLS.eobPrefill(input, { claim: 0 });
-    forms = first ? [first] : [];
-    for (let claim = 1; first && claim < first.claimCount; claim += 1) forms.push(OVL_BILLS.eobPrefill(input, { claim }));
-  }
-  return { kind, forms: forms.filter(Boolean) };
+  return readers.OVL_BILLS.readPaper({ text, pages });
 }
 // ============================================================================
 

@@ -16,7 +16,7 @@ import { EXPORTS_FILE, areaFolders, checkAreas, readExports, wrapAreas } from '.
 // The page loads these, in this order, and no other script.
 export const PAGE_SCRIPTS = [
   'sample-data', 'storage', 'import-records', 'plan-paste', 'provider-links', 'bill-eob',
-  'templates', 'speech-labels', 'statement-reader', 'rights', 'entry', 'app',
+  'templates', 'speech-labels', 'rights', 'entry', 'app',
 ];
 
 // A script joined from a folder keeps its pieces' names to itself inside one
@@ -36,11 +36,10 @@ export const BRIDGE_TRANSPORTS = ['window', 'loopback'];
 // function; app.js gets every one of them.
 export const COMMON_PIECES = {
   'import-records': ['10-text.js', '32-printed-amounts.js', '60-dates.js', '62-printed-dates.js', '80-name-keys.js'],
-  'plan-paste': ['10-text.js', '12-ligatures.js', '60-dates.js', '62-printed-dates.js', '90-prefill.js'],
+  'plan-paste': ['10-text.js', '12-ligatures.js', '60-dates.js', '62-printed-dates.js'],
   'bill-eob': ['10-text.js', '12-ligatures.js', '30-typed-amounts.js', '32-printed-amounts.js', '40-cents.js', '60-dates.js',
     '62-printed-dates.js', '70-lists.js', '90-prefill.js'],
   'speech-labels': ['32-printed-amounts.js', '60-dates.js', '62-printed-dates.js'],
-  'statement-reader': ['12-ligatures.js', '32-printed-amounts.js', '60-dates.js', '62-printed-dates.js'],
   rights: ['10-text.js', '20-escape.js', '60-dates.js'],
   entry: ['15-text-limits.js', '55-date-box.js', '60-dates.js'],
   storage: ['25-one-press.js', '27-tasks.js', '55-date-box.js', '60-dates.js'],

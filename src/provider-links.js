@@ -34,7 +34,10 @@
     'surgery', 'surgical', 'pediatrics', 'cardiology', 'dermatology', 'orthopa?edics?', 'oncology', 'neurology', 'urology',
     'dental', 'dentistry', 'optometry', 'ophthalmology', 'chiropractic', 'rehab', 'rehabilitation', 'pharmacy',
     'anesthesia', 'emergency', 'physicians', 'specialists', 'partners', 'services', 'institute', 'university', 'umc',
-    'foundation', 'dominican', 'ameripath'].join('|')), 'i');
+    'foundation', 'dominican', 'ameripath', 'diagnostics?', 'suppl(?:y|ies)', 'equipment', 'hospice', 'ambulance', 'optical',
+    'audiology', 'wellness', 'gastroenterology', 'endocrinology', 'pulmonology', 'rheumatology', 'nephrology', 'podiatry',
+    'psychiatry', 'counseling', 'anesthesiologists?', 'radiologists?', 'pathologists?', 'behavioral', 'obstetrics', 'gynecology', 'ob-?gyn', 'ent', 'sleep', 'dialysis', 'infusion',
+    'oral', 'orthodontics', 'periodontics', 'endodontics', 'veterinary', 'urgent', 'system', 'network'].join('|')), 'i');
 
   function readsAsOrganisation(name) {
     return ORGANISATION_WORD.test(text(name));
@@ -103,9 +106,10 @@
     if (words.some((word) => word.endsWith('.') && !abbreviated(word))) return false;
     const bare = words.map((word) => word.replace(/[^\p{L}]/gu, ''));
     if (JOINING_WORDS.test(bare[0]) && !LEADING_WORDS.test(bare[0])) return false;
-    if (JOINING_WORDS.test(bare[bare.length - 1])) return false;
+    // A capital alone at the end is an initial ("OKAFOR, NGOZI A"), not a joining word.
+    if (JOINING_WORDS.test(bare[bare.length - 1]) && !/^\p{Lu}$/u.test(bare[bare.length - 1])) return false;
     // "a" or "an" inside: "Appointment of a Primary Healthcare Agent" is a heading.
-    return !bare.slice(1).some((word) => /^(?:a|an)$/i.test(word));
+    return !bare.slice(1).some((word) => /^(?:a|an)$/.test(word));
   }
 
   // The labels of the fields a paper prints; a value stops before the next one.
@@ -215,10 +219,29 @@
     return !tin || !own || own === tin;
   }
 
+  // A practice printed with its doctor beside it: "Riverside Family Medicine   Dr. Alan Greene",
+  // "Riverside Family Medicine - Alan Greene, MD", "Dr. Alan Greene, Riverside Family Medicine".
+  // { practice, doctor }: the doctor's name taken apart, or the whole text as the practice.
+  const SEPARATOR = '[\\s,;:\u2013\u2014-]+';
+  const DOCTOR_TITLED = '(?:Dr\\.?|Doctor)\\s+\\p{Lu}[\\p{L}\'.-]*(?:\\s+\\p{Lu}[\\p{L}\'.-]*){0,3}(?:,?\\s+(?:MD|DO|NP|PA|PA-C|DPM|DDS|DMD|DC|PT|DPT|OD)\\.?)?';
+  const DOCTOR_CREDENTIALED = '\\p{Lu}[\\p{L}\'.-]+(?:\\s+\\p{Lu}[\\p{L}\'.-]*){1,3},?\\s+(?:MD|DO|NP|PA|PA-C|DPM|DDS|DMD|DC|PT|DPT|OD)\\.?';
+  const DOCTOR_AFTER = new RegExp(`^(.*?\\S)${SEPARATOR}(${DOCTOR_TITLED}|${DOCTOR_CREDENTIALED})$`, 'u');
+  const DOCTOR_BEFORE = new RegExp(`^(${DOCTOR_TITLED})${SEPARATOR}(.*\\S)$`, 'u');
+
+  function splitPractice(value) {
+    const whole = text(value).replace(/\s+/g, ' ').trim();
+    const after = DOCTOR_AFTER.exec(whole);
+    if (after && readsAsOrganisation(after[1])) return { practice: after[1].replace(/[,;:\s\u2013\u2014-]+$/, ''), doctor: after[2] };
+    const before = DOCTOR_BEFORE.exec(whole);
+    if (before && readsAsOrganisation(before[2])) return { practice: before[2], doctor: before[1] };
+    return { practice: whole, doctor: '' };
+  }
+
   // A practice's own NPI is not consulted: papers print the doctor's.
   function match(practices, identity) {
     const list = (Array.isArray(practices) ? practices : []).filter((p) => p && typeof p === 'object');
-    const given = identity || {};
+    const given = { ...(identity || {}) };
+    given.practice = splitPractice(given.practice).practice;
     const tin = digits(given.tin);
     const npi = digits(given.npi);
     if (tin) {
@@ -249,5 +272,7 @@
     return known === undefined ? name : known;
   }
 
-  window.OVL_PROVIDERS = { digits, nameKey, isDoctor, readsAsOrganisation, safeName, readsAsName, readIdentity, match, doctorName };
+  window.OVL_PROVIDERS = {
+    digits, nameKey, isDoctor, readsAsOrganisation, safeName, readsAsName, readIdentity, match, doctorName, splitPractice,
+  };
 })();

@@ -11,17 +11,8 @@ function neverFails(read, empty) {
 }
 
 window.OVL_BILLS = Object.freeze({
-  classify: neverFails(classifyText, () => ''),
-  parseBill: neverFails(parseBillText, emptyBill),
-  parseEob: neverFails(parseEobText, emptyEob),
-  textFromWords: neverFails(textFromWordRows, () => ''),
-  iso: neverFails((text) => dateIn(cutText(text)), () => ''),
-  moneys: neverFails((text) => rawLines(text).flatMap((line) => amountsIn(line).map((amount) => amount.value)), () => []),
-  headerCols: neverFails((text) => headerColsOf(cutText(text)), () => []),
-  // The entry forms' boxes as these papers fill them: a prefill, or null.
-  billPrefill: neverFails(billPrefill, () => null),
-  eobPrefill: neverFails(eobPrefill, () => null),
-  claimFormPrefill: neverFails(form1500, () => null),
+  // A paper read: { kind, forms } (see 90-read/50-read-paper.js).
+  readPaper: neverFails(readPaperOf, () => ({ kind: 'none', forms: [] })),
   // A fillable claim form's typed boxes as the values of a claim ({ form }).
   readClaimForm: neverFails(formRead, () => formRead([])),
 });

@@ -1,4 +1,4 @@
-// The reader of pasted health-plan pages and plan letters (OVL_PLANPASTE). It
+// The reader of pasted health-plan pages (OVL_PLANPASTE). It
 // keeps nothing, changes nothing and never fails: what it cannot find is left
 // empty. Its rules follow one plan's member website, whose copied text comes
 // out as one value per line.

@@ -1,1 +1,1 @@
-window.OVL_PLANPASTE = { parse, parseAuthLetter, letterPrefill, personName, titleCase };
+window.OVL_PLANPASTE = { parse, personName, titleCase };

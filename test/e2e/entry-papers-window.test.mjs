@@ -21,7 +21,11 @@ test('in the window, a PDF paper is drawn and read into the form, a picture is s
   await win.waitFor("return document.querySelectorAll('#entry-paper-view canvas').length > 0", 30000);
   assert.ok(await win.evaluate("return document.querySelectorAll('#entry-form [data-box^=\"l:\"][data-box$=\":charge\"]').length") >= 2);
   await win.evaluate("document.querySelector('#entry-root [data-entry-action=\"save\"]').click(); return true");
-  await win.waitFor("const error = document.querySelector('#entry-error'); if (error && !error.hidden) document.querySelector('#entry-root [data-entry-action=\"save\"]').click(); return !!document.querySelector('[data-action=\"target-yes\"]')", 30000);
+  // The statement names Rivera, Ana M: the window asks before filing it under the patient chosen.
+  await win.waitFor("const error = document.querySelector('#entry-error'); if (error && !error.hidden) document.querySelector('#entry-root [data-entry-action=\"save\"]').click();"
+    + " const yes = document.querySelector('[data-action=\"patient-yes\"]'); if (yes) { window.asked = document.querySelector('#modal-body .patient-named').textContent; yes.click(); }"
+    + " return !!document.querySelector('[data-action=\"target-yes\"]')", 30000);
+  assert.match(await win.evaluate("return window.asked || ''"), /^This paper names Rivera, Ana M\. File it under .+\?$/);
   await win.evaluate("document.querySelector('[data-action=\"target-yes\"]').click(); return true");
   await win.waitFor("return /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || '')", 30000);
   assert.equal(await win.evaluate("return OVL_TEST.model().records[0].type + ' / ' + OVL_TEST.model().records[0].entry.template"), 'Bills / Statements / statement');

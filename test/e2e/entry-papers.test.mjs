@@ -41,17 +41,30 @@ async function choose(page, template) {
   await page.waitForSelector('#entry-root');
 }
 
-// Yes, Save It; a first warning about words not in a box is passed by saving again.
-async function clickSave(page) {
+const settled = (page) => page.waitForFunction(() => !document.querySelector('#entry-root')
+  || !document.querySelector('#entry-error').hidden || document.querySelector('[data-action="target-yes"]')
+  || document.querySelector('[data-action="patient-yes"]'));
+
+// Yes, Save It; a first warning about words not in a box is passed by saving
+// again, and the question about a paper that names another patient is
+// answered Yes, its words kept in `asked`.
+async function clickSave(page, asked = []) {
   await page.click('#entry-root [data-entry-action="save"]');
-  await page.waitForFunction(() => !document.querySelector('#entry-root')
-    || !document.querySelector('#entry-error').hidden || document.querySelector('[data-action="target-yes"]'));
+  await settled(page);
   const warned = await page.evaluate(() => /said but not put in a box yet/.test(document.querySelector('#entry-error')?.textContent || ''));
-  if (warned) await page.click('#entry-root [data-entry-action="save"]');
+  if (warned) {
+    await page.click('#entry-root [data-entry-action="save"]');
+    await settled(page);
+  }
+  if (await page.locator('#modal-body [data-action="patient-yes"]').count()) {
+    asked.push(await page.locator('#modal-body .patient-named').innerText());
+    await page.click('#modal-body [data-action="patient-yes"]');
+    await settled(page);
+  }
 }
 
-async function saveAndConfirm(page) {
-  await clickSave(page);
+async function saveAndConfirm(page, asked = []) {
+  await clickSave(page, asked);
   await page.waitForSelector('#modal-body [data-action="target-yes"]');
   assert.equal(await heading(page), 'Does The Visit Date Look Correct?');
   await page.click('#modal-body [data-action="target-yes"]');
@@ -69,7 +82,9 @@ test('a statement: suggested, filled beside its drawn pages, saved once, refused
   await choose(page, 'statement');
   await page.waitForSelector('#entry-paper-view canvas');
   assert.ok(await page.locator('#entry-form [data-box^="l:"]').count() > 0);
-  await saveAndConfirm(page);
+  const asked = [];
+  await saveAndConfirm(page, asked);
+  assert.deepEqual(asked, ['This paper names Rivera, Ana M. File it under Ann Lee?']);
   await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
   const saved = await model(page, () => ({
     billed: OVL_TEST.model().encounters.filter((line) => line.bill).length,
@@ -125,6 +140,47 @@ test('a three-claim EOB opens claim after claim, each its own Import History ent
   await page.click('#modal-body [data-action="confirm-yes"]');
   await page.waitForFunction((left) => clinicalOf(activePatientId()).imports.length === left, 2 + before);
   assert.equal(await model(page, () => OVL_TEST.model().records.filter((record) => record.type === 'Explanation Of Benefits').length), 2);
+  assert.deepEqual(errors, []);
+});
+
+test('an EOB naming another patient asks before it is filed; its practice on file with its doctor beside it adds no practice', async () => {
+  const { page, errors } = await open();
+  const practices = () => model(page, () => OVL_TEST.model().providers.map((p) => p.name));
+  const before = await practices();
+  const lines = () => model(page, () => OVL_TEST.model().encounters.length);
+  const linesBefore = await lines();
+  await page.evaluate(() => OVL_TEST.act('import-records'));
+  await page.click('#modal-body [data-action="paste-record"]');
+  await page.fill('#paste-rec textarea', ['Lakeview Health Plan', 'Explanation of Benefits - This is not a bill',
+    'Member: Ann Lee        Member ID: LHP-2231-0098', 'Date Processed: 03/04/2026', '', 'Claim Number: 26-0219-5521',
+    'Patient: Dana Rivers', 'Provider: Sunrise Family Medicine   Dr. Alan Greene', '',
+    'Date of Service   Code    Description          Billed    Allowed   Plan Paid   You Owe',
+    '02/10/2026        99213   Office visit         180.00    110.00    88.00       22.00'].join('\n'));
+  await page.click('#paste-rec button:text("Continue")');
+  await page.waitForFunction(() => /What Are You Entering\?/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  await choose(page, 'eob');
+  assert.equal(await page.inputValue('#entry-form [data-box="h:practice"]'), 'Sunrise Family Medicine');
+
+  // No: nothing is saved, and the form stays for the patient to be picked.
+  await page.click('#entry-root [data-entry-action="save"]');
+  await page.waitForSelector('#modal-body [data-action="patient-no"]');
+  assert.equal(await page.locator('#modal-body .patient-named').innerText(), 'This paper names Dana Rivers. File it under Ann Lee?');
+  await page.click('#modal-body [data-action="patient-no"]');
+  assert.match(await entryError(page), /Nothing was saved\. Pick the patient this paper is for at the top of the form/);
+  assert.equal(await lines(), linesBefore);
+
+  const asked = [];
+  await saveAndConfirm(page, asked);
+  assert.deepEqual(asked, ['This paper names Dana Rivers. File it under Ann Lee?']);
+  await page.waitForFunction((count) => OVL_TEST.model().encounters.length === count + 1, linesBefore);
+  assert.deepEqual(await practices(), before);
+  const line = await model(page, () => {
+    const visit = OVL_TEST.model().encounters.find((item) => item.claim === '26-0219-5521');
+    const practice = OVL_TEST.model().providers.find((p) => p.id === visit.providerId);
+    return { practice: practice && practice.name, doctors: practice && practice.doctors };
+  });
+  assert.equal(line.practice, 'Sunrise Family Medicine');
+  assert.ok(line.doctors.some((doctor) => /Alan Greene/.test(doctor)), JSON.stringify(line.doctors));
   assert.deepEqual(errors, []);
 });
 

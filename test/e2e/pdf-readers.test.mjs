@@ -1,13 +1,11 @@
 // The page's PDF readers in the engines that run them: pdfText,
-// pdfPagesByPosition and pdfFormFields on the same papers give the same
-// results in Chromium (against --serve), in the real WebKitGTK window and in
-// node's tests, and the printed statement and EOBs read to their printed values.
+// pdfPaperWords and pdfFormFields on the same papers give the same results in
+// Chromium (against --serve), in the real WebKitGTK window and in node's
+// tests, and the printed statement and EOBs read to their printed values.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
 import { answersInChromium, answersInWindow } from './engines.mjs';
-import { PAGE_FIXTURES, fixturePdf, pdfReaders, sharedPdf } from '../page/pdf-readers.mjs';
+import { fixturePdf, pdfReaders, sharedPdf } from '../page/pdf-readers.mjs';
 import * as forms from '../page/form-fixtures.mjs';
 
 const PAPERS = {
@@ -35,40 +33,31 @@ const PAPERS = {
 function readThree(base64) {
   const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
   const settle = (promise) => promise.then((value) => ({ value }), (error) => ({ error: String(error && error.name) }));
-  return Promise.all([settle(pdfText(bytes)), settle(pdfPagesByPosition(bytes)), settle(pdfFormFields(bytes))])
-    .then(([text, pages, boxes]) => JSON.parse(JSON.stringify({ text, pages, boxes })));
+  return Promise.all([settle(pdfText(bytes)), settle(pdfPaperWords(bytes)), settle(pdfFormFields(bytes))])
+    .then(([text, words, boxes]) => JSON.parse(JSON.stringify({ text, words, boxes })));
 }
 const reading = (bytes) => [readThree, Buffer.from(bytes).toString('base64')];
 
-// The statement through pdfText and its reader, the EOBs through pdfPagesByPosition and theirs.
-const statementValues = (base64) => pdfText(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)))
-  .then((text) => JSON.parse(JSON.stringify(OVL_STATEMENT.read(text))));
-const eobValues = (base64) => pdfPagesByPosition(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)))
-  .then((pages) => JSON.parse(JSON.stringify(OVL_BILLS.parseEob(pages.join('\n\n')))));
-const printedValues = (name, bytes) => [name === 'statement' ? statementValues : eobValues, Buffer.from(bytes).toString('base64')];
+// The statement and the EOBs through pdfPaperWords and the reader of papers.
+const paperValues = (base64) => pdfPaperWords(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)))
+  .then((paper) => JSON.parse(JSON.stringify(OVL_BILLS.readPaper(paper))));
+const printedValues = (bytes) => [paperValues, Buffer.from(bytes).toString('base64')];
 const PRINTED = ['statement', 'eob-multi-claim', 'eob-summary'];
 
 const node = pdfReaders();
 const settle = (promise) => promise.then((value) => ({ value }), (error) => ({ error: String(error && error.name) }));
 const inNode = [];
 for (const bytes of Object.values(PAPERS)) {
-  const [text, pages, boxes] = await Promise.all([settle(node.pdfText(bytes)), settle(node.pdfPagesByPosition(bytes)),
+  const [text, words, boxes] = await Promise.all([settle(node.pdfText(bytes)), settle(node.pdfPaperWords(bytes)),
     settle(node.pdfFormFields(bytes))]);
-  inNode.push(JSON.parse(JSON.stringify({ text, pages, boxes })));
+  inNode.push(JSON.parse(JSON.stringify({ text, words, boxes })));
 }
-const statementText = fs.readFileSync(path.join(PAGE_FIXTURES, 'statements', 'itemized-two-accounts.txt'), 'utf8');
-const printedInNode = [
-  JSON.parse(JSON.stringify(node.OVL_STATEMENT.read(statementText))),
-  ...['eob-multi-claim', 'eob-summary'].map((name) => {
-    const pages = inNode[Object.keys(PAPERS).indexOf(name)].pages.value;
-    return JSON.parse(JSON.stringify(node.OVL_BILLS.parseEob(pages.join('\n\n'))));
-  }),
-];
+const printedInNode = PRINTED.map((name) => JSON.parse(JSON.stringify(node.OVL_BILLS.readPaper(inNode[Object.keys(PAPERS).indexOf(name)].words.value))));
 
-const READY = () => typeof pdfText === 'function' && typeof window.OVL_BILLS === 'object' && typeof window.OVL_STATEMENT === 'object';
+const READY = () => typeof pdfText === 'function' && typeof window.OVL_BILLS === 'object';
 const questions = [
   ...Object.values(PAPERS).map(reading),
-  ...PRINTED.map((name) => printedValues(name, PAPERS[name])),
+  ...PRINTED.map((name) => printedValues(PAPERS[name])),
 ];
 
 function checkAnswers(answers) {
@@ -78,12 +67,14 @@ function checkAnswers(answers) {
 
 test('node reads the papers as the tests expect', () => {
   const byName = Object.fromEntries(Object.keys(PAPERS).map((name, index) => [name, inNode[index]]));
-  assert.deepEqual(byName.damaged, { text: { error: 'InvalidPDFException' }, pages: { error: 'InvalidPDFException' }, boxes: { error: 'InvalidPDFException' } });
+  assert.deepEqual(byName.damaged, { text: { error: 'InvalidPDFException' }, words: { error: 'InvalidPDFException' }, boxes: { error: 'InvalidPDFException' } });
   assert.equal(byName['no text'].text.value, '\n\n');
   assert.equal(byName.baselines.text.value, 'Billed $475.00\nAllowed\n$300.00\n\n\n');
   assert.equal(byName['claim form'].boxes.value.length, 29);
-  assert.equal(printedInNode[0].lines.length, 13);
-  assert.deepEqual(printedInNode[2].claims.map((claim) => claim.claim), ['SP25-0301-77812']);
+  assert.equal(byName['no text'].words.value.text, '\n\n');
+  assert.deepEqual(printedInNode.map((paper) => paper.kind), ['statement', 'eob', 'eob']);
+  assert.equal(printedInNode[0].forms[0].lines.length, 13);
+  assert.deepEqual(printedInNode[2].forms.map((form) => form.header.claim.value), ['SP25-0301-77812']);
 });
 
 test('Chromium reads them as node does', async (t) => {

@@ -1,22 +1,25 @@
-// The bill and EOB readers on the printed fixtures (test/page/fixtures/bills:
+// The reader of printed papers on the printed fixtures (test/page/fixtures:
 // HTML printed to PDF by Chromium, each page's word rows as the page makes
-// them), read as the reader of papers reads a PDF: word rows, textFromWords,
-// then classify and parseEob or parseBill.
+// them), read as the page reads a PDF: its text and word rows into
+// OVL_BILLS.readPaper.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { plain } from './harness.mjs';
-import { billsReader, FIXTURES, fixturePageRows, paperText, pdfPageRows, SHARED_PDF } from './bills.mjs';
+import { billsReader, FIXTURES, fixturePageRows, pdfPageRows, SHARED_PDF } from './bills.mjs';
+import { PAGE_FIXTURES } from './pdf-readers.mjs';
 
 const B = billsReader();
+const values = (fields) => Object.fromEntries(Object.entries(fields || {}).map(([id, heard]) => [id, heard.value]));
+const formsOf = (paper) => paper.forms.map((form) => ({
+  header: values(form.header), lines: form.lines.map((line) => values(line.fields)), notes: form.notes,
+}));
 const read = (name) => {
-  const text = paperText(B, fixturePageRows(name));
-  const kind = B.classify(text);
-  return { kind, reading: plain(kind === 'eob' ? B.parseEob(text) : B.parseBill(text)) };
+  const paper = plain(B.readPaper({ pages: fixturePageRows(name) }));
+  return { kind: paper.kind, forms: formsOf(paper) };
 };
-const AMOUNTS = ['billed', 'discount', 'allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'paid', 'patient'];
-const amounts = (item) => AMOUNTS.map((key) => item[key] ?? null);
+const pick = (object, ...ids) => Object.fromEntries(ids.map((id) => [id, object[id]]));
 
 test('the committed word rows are what the page makes of the committed PDFs', async () => {
   for (const file of fs.readdirSync(FIXTURES).filter((name) => name.endsWith('.pdf'))) {
@@ -26,159 +29,196 @@ test('the committed word rows are what the page makes of the committed PDFs', as
   }
 });
 
-test('a multi-claim EOB over three pages: every claim, its identity, lines and amounts as printed', () => {
-  const { kind, reading } = read('eob-multi-claim');
+test('a multi-claim EOB over three pages: one form a claim, its identity, lines and totals as printed', () => {
+  const { kind, forms } = read('eob-multi-claim');
   assert.equal(kind, 'eob');
-  assert.equal(reading.plan, 'Juniper Valley Health Plan');
-  assert.equal(reading.statementDate, '2025-02-14');
-  assert.deepEqual(reading.claims.map(({ claim, practice, doctor, npi, tin, dos, codes, remarks }) => ({
-    claim, practice, doctor, npi, tin, dos, codes, remarks,
-  })), [
-    { claim: '2025-0113-48213', practice: 'Sunrise Family Medicine', doctor: 'Maria Okafor, MD', npi: '1487654321', tin: '881234567',
-      dos: '2025-01-06', codes: '99213, 36415', remarks: ['CO45'] },
-    { claim: '2025-0120-55107', practice: 'Desert Valley Imaging', doctor: 'Samuel Ito, MD', npi: '1922334455', tin: '477654321',
-      dos: '2025-01-15', codes: '73110, 73110-26, A4565', remarks: ['PR1', 'N130', 'PR2', 'PR96'] },
+  assert.deepEqual(forms.map((form) => pick(form.header, 'plan', 'claim', 'patient', 'practice', 'doctor', 'npi', 'tin', 'processedDate')), [
+    { plan: 'Juniper Valley Health Plan', claim: '2025-0113-48213', patient: 'Ann Lee', practice: 'Sunrise Family Medicine', doctor: 'Maria Okafor, MD',
+      npi: '1487654321', tin: '88-1234567', processedDate: '2025-02-03' },
+    { plan: 'Juniper Valley Health Plan', claim: '2025-0120-55107', patient: 'Ann Lee', practice: 'Desert Valley Imaging', doctor: 'Samuel Ito, MD',
+      npi: '1922334455', tin: '47-7654321', processedDate: '2025-02-05' },
     // Printed again after the page break: one claim.
-    { claim: '2025-0127-60388', practice: 'Mountain View Physical Therapy', doctor: 'Clara Diaz, PT', npi: '1366554433',
-      tin: '265550123', dos: '2025-01-22', codes: '97161, 97110, 97140', remarks: ['CO45'] },
-    { claim: '2025-0203-71940', practice: 'Sunrise Family Medicine', doctor: 'Maria Okafor, MD', npi: '1487654321', tin: '881234567',
-      dos: '2025-02-03', codes: '99214, G2211', remarks: ['CO45'] },
+    { plan: 'Juniper Valley Health Plan', claim: '2025-0127-60388', patient: 'Ben Lee', practice: 'Mountain View Physical Therapy', doctor: 'Clara Diaz, PT',
+      npi: '1366554433', tin: '26-5550123', processedDate: '2025-02-10' },
+    { plan: 'Juniper Valley Health Plan', claim: '2025-0203-71940', patient: 'Ann Lee', practice: 'Sunrise Family Medicine', doctor: 'Maria Okafor, MD',
+      npi: '1487654321', tin: '88-1234567', processedDate: '2025-02-12' },
   ]);
-  // billed, discount, allowed, deductible, copay, coinsurance, not covered, plan paid, you owe
-  assert.deepEqual(reading.claims.map(amounts), [
-    [225, 90, 135, 0, 20, 0, 0, 115, 20],
-    [447, 160.5, 244.5, 150, 0, 18.9, 42, 75.6, 210.9],
-    [455, 185, 270, 0, 25, 0, 0, 245, 25],
-    [315, 129, 186, 0, 20, 0, 0, 166, 20],
+  assert.deepEqual(forms.map((form) => pick(form.header, 'totalBilled', 'totalAllowed', 'totalPaid', 'totalOwe')), [
+    { totalBilled: '225.00', totalAllowed: '135.00', totalPaid: '115.00', totalOwe: '20.00' },
+    { totalBilled: '447.00', totalAllowed: '244.50', totalPaid: '75.60', totalOwe: '210.90' },
+    { totalBilled: '455.00', totalAllowed: '270.00', totalPaid: '245.00', totalOwe: '25.00' },
+    { totalBilled: '315.00', totalAllowed: '186.00', totalPaid: '166.00', totalOwe: '20.00' },
   ]);
-  assert.ok(reading.claims.every((claim) => claim.patientExplicit));
-  assert.deepEqual(reading.claims[1].lines.map((line) => [line.dos, line.code, line.remark, ...amounts(line)]), [
-    ['2025-01-15', '73110', 'PR1 N130', 310, 122.5, 187.5, 150, 0, 7.5, 0, 30, 157.5],
-    ['2025-01-15', '73110-26', 'PR2', 95, 38, 57, 0, 0, 11.4, 0, 45.6, 11.4],
-    ['2025-01-15', 'A4565', 'PR96', 42, 0, 0, 0, 0, 0, 42, 0, 42],
+  assert.deepEqual(forms[1].lines, [
+    { date: '2025-01-15', code: '73110', reasonCodes: 'PR1, N130', billed: '310.00', discount: '122.50', allowed: '187.50', notCovered: '0.00',
+      deductible: '150.00', copay: '0.00', coinsurance: '7.50', paid: '30.00', owe: '157.50' },
+    { date: '2025-01-15', code: '73110', modifiers: '26', reasonCodes: 'PR2', billed: '95.00', discount: '38.00', allowed: '57.00', notCovered: '0.00',
+      deductible: '0.00', copay: '0.00', coinsurance: '11.40', paid: '45.60', owe: '11.40' },
+    { date: '2025-01-15', code: 'A4565', reasonCodes: 'PR96', billed: '42.00', discount: '0.00', allowed: '0.00', notCovered: '42.00',
+      deductible: '0.00', copay: '0.00', coinsurance: '0.00', paid: '0.00', owe: '42.00' },
   ]);
-  assert.deepEqual(reading.claims[2].lines.map((line) => [line.dos, line.code, line.billed]), [
-    ['2025-01-22', '97161', 180], ['2025-01-22', '97110', 95], ['2025-01-29', '97110', 95], ['2025-01-29', '97140', 85],
+  assert.deepEqual(forms[2].lines.map((line) => [line.date, line.code, line.billed]), [
+    ['2025-01-22', '97161', '180.00'], ['2025-01-22', '97110', '95.00'], ['2025-01-29', '97110', '95.00'], ['2025-01-29', '97140', '85.00'],
   ]);
+  assert.match(forms[0].notes[0], /^This EOB has 4 claims\. This form is claim 1 of 4 \(2025-0113-48213\)\./);
 });
 
-test('an EOB summary: labels printed over their values, and a procedure line above its row of amounts', () => {
-  const { kind, reading } = read('eob-summary');
+test('an EOB summary: its amounts as a box of labels over values, and a procedure line over its row of amounts', () => {
+  const { kind, forms: [claim, more] } = read('eob-summary');
   assert.equal(kind, 'eob');
-  assert.equal(reading.plan, 'Silver Pine Assurance');
-  assert.equal(reading.statementDate, '2025-03-03');
-  assert.equal(reading.claims.length, 1);
-  const [claim] = reading.claims;
-  assert.deepEqual([claim.claim, claim.practice, claim.doctor, claim.npi, claim.dos, claim.codes, claim.remarks],
-    ['SP25-0301-77812', 'Juniper Pediatrics', 'Omar Reyes, MD', '1558877664', '2025-02-11', '99204', ['N381']]);
-  assert.deepEqual(amounts(claim), [475, 175, 300, 0, 20, 40, 0, 240, 60]);
-  assert.deepEqual(claim.lines, [{
-    dos: '', code: '99204', desc: 'New patient office or other outpatient visit, 45 minutes', remark: '', billed: 475, paid: 240,
-    patient: 60,
-  }]);
+  assert.equal(more, undefined);
+  assert.deepEqual(claim.header, {
+    plan: 'Silver Pine Assurance', member: 'Ben Lee', memberId: 'SPA-55120984', claim: 'SP25-0301-77812', practice: 'Juniper Pediatrics',
+    doctor: 'Omar Reyes, MD', npi: '1558877664', totalBilled: '475.00', totalAllowed: '300.00', totalPaid: '240.00', totalOwe: '60.00',
+  });
+  assert.deepEqual(claim.lines, [{ date: '2025-02-11', code: '99204', desc: 'New patient office or other outpatient visit, 45 minutes',
+    billed: '475.00', paid: '240.00', owe: '60.00' }]);
 });
 
-const visitsOf = (reading) => reading.visits.map(({ lines, ...visit }) => visit);
-
-test('an itemized practice bill: visits with their charges and credits, the summary and aging boxes as totals only', () => {
-  const { kind, reading } = read('bill-itemized');
-  assert.equal(kind, 'bill');
-  assert.deepEqual({ ...reading, visits: [] }, {
-    practice: 'Sunrise Family Medicine, PC', doctor: 'Maria Okafor, MD', npi: '1487654321', tin: '881234567',
-    account: 'SFM-204518', statementDate: '2025-03-05', dueDate: '2025-03-31',
-    totals: { charges: 585, insPaid: 115, adjustments: 234, patientPaid: 40, due: 196 }, visits: [],
+test('an itemized practice bill: each row\'s credits in their boxes beside its charge, the summary and aging boxes as totals only', () => {
+  const { kind, forms: [bill] } = read('bill-itemized');
+  assert.equal(kind, 'statement');
+  assert.deepEqual(pick(bill.header, 'practice', 'doctor', 'npi', 'tin', 'account', 'statementDate', 'dueDate', 'totalCharges', 'totalInsPaid',
+    'totalAdjustments', 'totalPatientPaid', 'balanceDue'), {
+    practice: 'Sunrise Family Medicine, PC', doctor: 'Maria Okafor, MD', npi: '1487654321', tin: '88-1234567', account: 'SFM-204518',
+    statementDate: '2025-03-05', dueDate: '2025-03-31', totalCharges: '585.00', totalInsPaid: '115.00', totalAdjustments: '234.00',
+    totalPatientPaid: '40.00', balanceDue: '196.00',
   });
-  assert.deepEqual(visitsOf(reading), [
-    { dos: '2025-01-06', codes: '99213, 36415', charges: 225, insPaid: 115, adjustments: 90, patientPaid: null },
-    { dos: '2025-02-03', codes: '99214, 85025, G2211', charges: 360, insPaid: null, adjustments: 144, patientPaid: 40 },
-  ]);
-  assert.deepEqual(reading.visits[1].lines.map((line) => [line.date, line.kind, line.code, line.amount]), [
-    ['2025-02-03', 'charge', '99214', 285], ['2025-02-03', 'adjustment', '', -115], ['2025-02-03', 'patient', '', -20],
-    ['2025-02-03', 'charge', '85025', 45], ['2025-02-03', 'adjustment', '', -15],
-    ['2025-02-03', 'charge', 'G2211', 30], ['2025-02-03', 'adjustment', '', -14],
-    ['2025-02-20', 'patient', '', -20],
+  assert.deepEqual(bill.lines, [
+    { date: '2025-01-06', code: '99213', desc: 'Office visit, established patient', charge: '200.00', insPaid: '100.00', adjustment: '80.00' },
+    { date: '2025-01-06', code: '36415', desc: 'Routine venipuncture', charge: '25.00', insPaid: '15.00', adjustment: '10.00' },
+    { date: '2025-02-03', code: '99214', desc: 'Office visit, established patient', charge: '285.00', adjustment: '115.00', patientPaid: '20.00' },
+    { date: '2025-02-03', code: '85025', desc: 'Complete blood count, automated', charge: '45.00', adjustment: '15.00' },
+    { date: '2025-02-03', code: 'G2211', desc: 'Visit complexity add-on', charge: '30.00', adjustment: '14.00' },
+    { date: '2025-02-20', desc: 'Payment by check #1042 - thank you', patientPaid: '20.00' },
   ]);
 });
 
 test('a hospital summary bill and an invoice with decimal commas: totals and signs as printed', () => {
   const hospital = read('bill-hospital-summary');
-  assert.equal(hospital.kind, 'bill');
-  assert.deepEqual([hospital.reading.practice, hospital.reading.account, hospital.reading.statementDate, hospital.reading.dueDate],
-    ['Mercy Ridge Regional Hospital', '7730021458', '2025-04-02', '2025-04-30']);
-  assert.deepEqual(hospital.reading.totals, { charges: 18450.75, insPaid: 12200, adjustments: 4950.75, patientPaid: 45, due: 1255 });
-  assert.deepEqual(visitsOf(hospital.reading), [{
-    dos: '2025-03-10', codes: '99223, 71046, 93005', charges: 18450.75, insPaid: 12200, adjustments: 4950.75, patientPaid: 45,
-  }]);
+  assert.equal(hospital.kind, 'statement');
+  assert.deepEqual(pick(hospital.forms[0].header, 'practice', 'account', 'statementDate', 'dueDate', 'visitFrom', 'totalCharges', 'totalInsPaid',
+    'totalAdjustments', 'totalPatientPaid', 'balanceDue'), {
+    practice: 'Mercy Ridge Regional Hospital', account: '7730021458', statementDate: '2025-04-02', dueDate: '2025-04-30', visitFrom: '2025-03-10',
+    totalCharges: '18450.75', totalInsPaid: '12200.00', totalAdjustments: '4950.75', totalPatientPaid: '45.00', balanceDue: '1255.00',
+  });
+  // No row of its own: the codes of its care on one line for the ledger.
+  assert.deepEqual(hospital.forms[0].lines, [{ date: '2025-03-10', code: '99223, 71046, 93005' }]);
   const invoice = read('bill-decimal-commas');
-  assert.equal(invoice.kind, 'bill');
-  assert.deepEqual([invoice.reading.practice, invoice.reading.account, invoice.reading.statementDate, invoice.reading.totals.due],
-    ['Lakeside Travel Clinic', 'LTC-88120', '2025-03-18', 1232.06]);
-  assert.deepEqual(visitsOf(invoice.reading), [
-    { dos: '2025-03-16', codes: '', charges: 1482.06, insPaid: null, adjustments: null, patientPaid: 250 },
+  assert.deepEqual(pick(invoice.forms[0].header, 'practice', 'account', 'statementDate', 'balanceDue'),
+    { practice: 'Lakeside Travel Clinic', account: 'LTC-88120', statementDate: '2025-03-18', balanceDue: '1232.06' });
+  assert.deepEqual(invoice.forms[0].lines.map((line) => [line.date, line.charge, line.patientPaid]), [
+    ['2025-03-16', '185.00', undefined], ['2025-03-16', '1234.56', undefined], ['2025-03-16', '62.50', undefined], ['2025-03-18', undefined, '250.00'],
   ]);
-  assert.deepEqual(invoice.reading.visits[0].lines.map((line) => line.amount), [185, 1234.56, 62.5, -250]);
 });
 
 test('a billing system\'s statement: wrapped headings and cells, a provider column and empty cells read under their headings', () => {
-  const { kind, reading } = read('bill-wrapped-cells');
-  assert.equal(kind, 'bill');
-  assert.deepEqual({ ...reading, visits: [] }, {
-    practice: 'Lakeview Family Medicine', doctor: '', npi: '', tin: '', account: 'LFM-30417', statementDate: '2025-04-08',
-    dueDate: '2025-05-01', totals: { charges: 383, insPaid: 161, adjustments: 93.6, patientPaid: 48, due: 80.4 }, visits: [],
+  const { forms: [bill] } = read('bill-wrapped-cells');
+  assert.deepEqual(pick(bill.header, 'practice', 'account', 'statementDate', 'dueDate', 'totalCharges', 'totalInsPaid', 'totalAdjustments',
+    'totalPatientPaid', 'balanceDue'), {
+    practice: 'Lakeview Family Medicine', account: 'LFM-30417', statementDate: '2025-04-08', dueDate: '2025-05-01', totalCharges: '383.00',
+    totalInsPaid: '161.00', totalAdjustments: '93.60', totalPatientPaid: '48.00', balanceDue: '80.40',
   });
-  assert.deepEqual(visitsOf(reading), [
-    { dos: '2025-03-12', codes: '99214, 80061', charges: 313, insPaid: 161, adjustments: 93.6, patientPaid: 20 },
-    { dos: '2025-03-26', codes: '90686, 90471', charges: 70, insPaid: null, adjustments: null, patientPaid: 28 },
-  ]);
-  assert.deepEqual(reading.visits.flatMap((visit) => visit.lines).map((line) => [line.kind, line.code, line.desc, line.amount]), [
-    ['charge', '99214', 'Office visit, established patient', 245], ['adjustment', '', 'Adjustment', -76.6],
-    ['insurance', '', 'Insurance paid', -120], ['patient', '', 'You paid', -20],
-    ['charge', '80061', 'Lipid profile', 68], ['adjustment', '', 'Adjustment', -17], ['insurance', '', 'Insurance paid', -41],
-    ['charge', '90686', 'Influenza vaccine, preservative free', 42],
-    ['charge', '90471', 'Immunization administration, first vaccine', 28], ['patient', '', 'You paid', -28],
+  assert.deepEqual(bill.lines, [
+    { date: '2025-03-12', code: '99214', desc: 'Office visit, established patient', doctor: 'Dr. Maria Chen', charge: '245.00', insPaid: '120.00',
+      adjustment: '76.60', patientPaid: '20.00' },
+    { date: '2025-03-12', code: '80061', desc: 'Lipid profile', doctor: 'Dr. Maria Chen', charge: '68.00', insPaid: '41.00', adjustment: '17.00' },
+    { date: '2025-03-26', code: '90686', desc: 'Influenza vaccine, preservative free', doctor: 'Clara Diaz, NP', charge: '42.00' },
+    { date: '2025-03-26', code: '90471', desc: 'Immunization administration, first vaccine', doctor: 'Clara Diaz, NP', charge: '28.00', patientPaid: '28.00' },
   ]);
 });
 
-test('a statement with headings set to the left over amounts set to the right, cells packed close', () => {
-  const { kind, reading } = read('bill-left-headings');
-  assert.equal(kind, 'bill');
-  assert.deepEqual(visitsOf(reading), [
-    { dos: '2025-04-02', codes: '', charges: 395, insPaid: 230, adjustments: 110, patientPaid: 55 },
-  ]);
-  assert.deepEqual(reading.visits[0].lines.map((line) => [line.date, line.kind, line.desc, line.amount]), [
-    ['2025-04-02', 'charge', 'Consultation, new patient, moderate complexity', 310], ['2025-04-02', 'adjustment', 'Adjustment', -90],
-    ['2025-04-02', 'insurance', 'Insurance paid', -180],
-    ['2025-04-02', 'charge', 'Electrocardiogram, routine with interpretation', 85], ['2025-04-02', 'adjustment', 'Adjustment', -20],
-    ['2025-04-02', 'insurance', 'Insurance paid', -50],
-    // Printed in the balance column, the payment reads by its words.
-    ['2025-04-09', 'patient', 'Payment received, thank you', -55],
+test('headings set to the left over amounts set to the right, wrapped over two lines; a payment printed in the balance column', () => {
+  const { forms: [bill] } = read('bill-left-headings');
+  assert.deepEqual(bill.lines, [
+    { date: '2025-04-02', desc: 'Consultation, new patient, moderate complexity', qty: '1', charge: '310.00', insPaid: '180.00', adjustment: '90.00' },
+    { date: '2025-04-02', desc: 'Electrocardiogram, routine with interpretation', qty: '1', charge: '85.00', insPaid: '50.00', adjustment: '20.00' },
+    // Printed in the balance column, which is no box, the payment reads by its words.
+    { date: '2025-04-09', desc: 'Payment received, thank you', patientPaid: '55.00' },
   ]);
 });
 
-test('a plan\'s EOB: wrapped headings over cells centred on their rows, dashes in empty cells, the practice as provider', () => {
-  const { kind, reading } = read('eob-member-rows');
+test('a plan\'s EOB: wrapped headings over cells centred on their rows, the practice as provider, the member\'s box', () => {
+  const { kind, forms: [claim] } = read('eob-member-rows');
   assert.equal(kind, 'eob');
-  assert.deepEqual([reading.plan, reading.statementDate, reading.member, reading.memberId, reading.group, reading.patientName],
-    ['Copper Basin Health Plan', '2025-04-15', 'Ann Lee', 'CBH448812-01', 'GRP-20417', 'Sam Lee']);
-  assert.equal(reading.claims.length, 1);
-  const [claim] = reading.claims;
-  assert.deepEqual([claim.claim, claim.practice, claim.doctor, claim.dos, claim.codes],
-    ['CB25-0412-33871', 'Riverside Physical Therapy', '', '2025-04-01', '97161, 97110']);
-  assert.deepEqual(amounts(claim), [275, 113, 162, null, 25, 11.4, null, 125.6, 36.4]);
-  assert.deepEqual(claim.lines.map((line) => [line.code, line.desc, ...amounts(line)]), [
-    ['97161', 'Physical therapy evaluation, low complexity', 180, 75, 105, null, 25, null, null, 80, 25],
-    ['97110', 'Therapeutic exercise, each 15 minutes', 95, 38, 57, null, null, 11.4, null, 45.6, 11.4],
+  assert.deepEqual(claim.header, {
+    plan: 'Copper Basin Health Plan', member: 'Ann Lee', memberId: 'CBH448812-01', group: 'GRP-20417', claim: 'CB25-0412-33871', patient: 'Sam Lee',
+    practice: 'Riverside Physical Therapy', totalBilled: '275.00', totalAllowed: '162.00', totalPaid: '125.60', totalOwe: '36.40',
+  });
+  assert.deepEqual(claim.lines, [
+    { date: '2025-04-01', code: '97161', desc: 'Physical therapy evaluation, low complexity', billed: '180.00', discount: '75.00', allowed: '105.00',
+      copay: '25.00', paid: '80.00', owe: '25.00' },
+    { date: '2025-04-01', code: '97110', desc: 'Therapeutic exercise, each 15 minutes', billed: '95.00', discount: '38.00', allowed: '57.00',
+      coinsurance: '11.40', paid: '45.60', owe: '11.40' },
   ]);
 });
 
-test('real PDFs of other kinds (../shared/fixtures/pdf) are no bill, EOB or plan letter', async () => {
+test('a statement of two accounts printed without table headings, over three pages: every row, its account, its credits', async () => {
+  const bytes = fs.readFileSync(path.join(PAGE_FIXTURES, 'statements', 'itemized-two-accounts.pdf'));
+  const { kind, forms: [bill] } = formsOfPaper(plain(B.readPaper({ pages: await pdfPageRows(bytes) })));
+  assert.equal(kind, 'statement');
+  assert.deepEqual(pick(bill.header, 'practice', 'practicePhone', 'patient', 'guarantor', 'statementDate', 'dueDate', 'totalCharges',
+    'totalAdjustments', 'totalInsPaid', 'totalPatientPaid', 'balanceDue', 'account'), {
+    practice: 'Desert Springs Medical Center', practicePhone: '(702) 555-0148', patient: 'Rivera, Ana M', guarantor: '#40718',
+    statementDate: '2025-11-05', dueDate: '2025-12-05', totalCharges: '2596.36', totalAdjustments: '980.40', totalInsPaid: '1290.00',
+    totalPatientPaid: '75.00', balanceDue: '250.96', account: undefined,
+  });
+  const er = { account: '88120045' };
+  const imaging = { account: '88120371' };
+  assert.deepEqual(bill.lines, [
+    { date: '2025-10-20', code: '99284', desc: 'ER visit, moderate severity', qty: '1', charge: '1450.00', ...er },
+    { date: '2025-10-20', code: '85025', desc: 'Complete blood count with automated differential', qty: '1', charge: '48.50', ...er },
+    { date: '2025-10-20', code: 'J2405', desc: 'Ondansetron injection 1 mg (Zofran)', qty: '4', charge: '12.00', ...er },
+    { date: '2025-10-21', code: '63700001', desc: 'Hydrocodone-acetaminophen 5-325 mg Tablet (0406-0125-23)', qty: '1', charge: '46.86', ...er },
+    { date: '2025-10-30', code: 'PMT', desc: 'Insurance Payment', insPaid: '640.00', ...er },
+    { date: '2025-10-30', code: 'ADJ', desc: 'Contractual Adjustment', adjustment: '705.36', adjLabel: 'Contractual Adjustment', ...er },
+    { date: '2025-11-02', code: 'PAY', desc: 'Patient Payment - Thank You', patientPaid: '75.00', ...er },
+    { date: '2025-11-03', code: '73610', desc: 'X-ray ankle, complete 3+ views', qty: '1', charge: '629.00', ...imaging },
+    { date: '2025-11-04', code: 'PMT', desc: 'Insurance Paid', insPaid: '340.00', ...imaging },
+    { date: '2025-11-04', code: 'ADJ', desc: 'Network Discount', adjustment: '215.04', adjLabel: 'Network Discount', ...imaging },
+    // Printed after a page break without an account heading: the doctor who bills separately, no account.
+    { date: '2025-10-20', code: '99284', modifiers: '26', desc: 'ER physician services', qty: '1', charge: '410.00', doctor: 'Maria Okafor, MD' },
+    { date: '2025-11-01', code: 'PMT', desc: 'Insurance Payment', insPaid: '310.00' },
+    { date: '2025-11-01', code: 'ADJ', desc: 'Contractual Adjustment', adjustment: '60.00', adjLabel: 'Contractual Adjustment' },
+  ]);
+});
+
+function formsOfPaper(paper) {
+  return { kind: paper.kind, forms: formsOf(paper) };
+}
+
+test('the plan letters: an approval, an approval in a two-column table with its date written out, a denial', async () => {
+  const letter = async (name) => {
+    const bytes = fs.readFileSync(path.join(PAGE_FIXTURES, 'plan-letters', `${name}.pdf`));
+    const paper = formsOfPaper(plain(B.readPaper({ pages: await pdfPageRows(bytes) })));
+    assert.equal(paper.kind, 'letter', name);
+    return paper.forms[0].header;
+  };
+  assert.deepEqual(await letter('approval'), {
+    plan: 'Molina Healthcare of Nevada', decision: 'Approved', letterDate: '2025-03-01', authNo: '25A0312345',
+    service: 'MRI lower extremity joint without contrast', units: '1', from: '2025-03-05', to: '2025-06-03', requestedBy: 'PATEL, ANITA',
+    practice: 'DESERT SPRINGS IMAGING CENTER',
+  });
+  assert.deepEqual(await letter('approval-long-date'), {
+    plan: 'Copper Basin Health Plan', decision: 'Approved', letterDate: '2025-04-02', authNo: 'CB-PA-2025-01822',
+    service: 'Physical therapy, therapeutic exercise and evaluation', units: '12', from: '2025-04-07', to: '2025-07-06',
+    requestedBy: 'Maria Chen, MD', practice: 'Riverside Physical Therapy',
+  });
+  const denial = await letter('denial');
+  assert.deepEqual(pick(denial, 'decision', 'letterDate', 'authNo', 'service', 'requestedBy', 'noPay', 'appealBy'), {
+    decision: 'Denied', letterDate: '2025-06-02', authNo: '25C0500001',
+    service: 'Sleep study polysomnography, attended, sleep staging with 4 or more parameters', requestedBy: 'NEVADA SLEEP CENTER LLC',
+    noPay: 'You do not have to pay for this service.', appealBy: '2025-08-01',
+  });
+  assert.match(denial.reason, /^We denied the medical services\/items listed above because the records sent do not show that a home sleep test/);
+});
+
+test('real PDFs of other kinds (../shared/fixtures/pdf) are no bill, EOB or plan letter: no forms', async () => {
   const names = fs.readdirSync(SHARED_PDF).filter((name) => name.endsWith('.pdf') && !name.includes('malformed'));
   assert.ok(names.length >= 5);
   for (const name of names) {
-    const text = paperText(B, await pdfPageRows(fs.readFileSync(path.join(SHARED_PDF, name))));
-    assert.ok(text.length > 40, name);
-    assert.equal(B.classify(text), '', name);
-    assert.deepEqual([B.parseBill(text).visits.length, B.parseEob(text).claims.length], [0, 0], name);
+    const pages = await pdfPageRows(fs.readFileSync(path.join(SHARED_PDF, name)));
+    assert.deepEqual(plain(B.readPaper({ pages })), { kind: 'none', forms: [] }, name);
   }
   await assert.rejects(pdfPageRows(fs.readFileSync(path.join(SHARED_PDF, 'va_malformed_no_trailer.pdf'))));
 });

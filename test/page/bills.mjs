@@ -1,6 +1,6 @@
-// The bill and EOB readers loaded as the page loads them, the page's word-row
+// The reader of printed papers loaded as the page loads it, the page's word-row
 // step (app.js's piece) on its own, and PDF pages read into word rows with
-// pdf.js in node, for the readers' tests, their fixture printer and benchmark.
+// pdf.js in node, for the reader's tests, its fixture printer and benchmarks.
 import fs from 'node:fs';
 import path from 'node:path';
 import vm from 'node:vm';
@@ -55,10 +55,4 @@ export function fixturePageRows(name) {
     pages.get(page).push(row);
   }
   return [...pages.values()].map((pageRows) => pageRows.join('\n'));
-}
-
-// A paper's text as the reader of papers makes it: each page's lines rebuilt
-// from its word rows, pages apart by an empty line.
-export function paperText(bills, pages) {
-  return pages.map((rows) => bills.textFromWords(rows)).join('\n\n');
 }

@@ -10,7 +10,7 @@ export { savedModel, plain };
 
 export function entryContext(saved) {
   const ctx = importContext(saved);
-  for (const name of ['bill-eob', 'templates', 'speech-labels', 'statement-reader']) {
+  for (const name of ['bill-eob', 'templates', 'speech-labels']) {
     vm.runInContext(scriptSource(SRC, name), ctx, { filename: `${name}.js` });
   }
   ctx.answers = [];

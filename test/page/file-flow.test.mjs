@@ -23,11 +23,11 @@ async function flowPage(saved = savedModel([{ id: 1, name: 'Ann Lee', dob: '1980
     return `1700000000-0000000${(count += 1)}-${name.replace(/[^A-Za-z0-9.]/g, '_')}`;
   };
   const page = await domPage(saved, { save_document: saveDocument },
-    ['bill-eob', 'templates', 'statement-reader']);
+    ['bill-eob', 'templates']);
   if (page.ctx.run('typeof HS_ORDER') === 'undefined') page.ctx.run("globalThis.HS_ORDER = [['problems', 'Problems']]");
   if (page.ctx.run('typeof DOMParser') === 'undefined') page.ctx.DOMParser = page.window.DOMParser;
   page.ctx.run(`
-    pdfText = async (bytes) => new TextDecoder().decode(bytes).replace(/^(BOXES|CLAIM):\\d+\\n?/, '');
+    pdfPaperWords = async (bytes) => ({ text: new TextDecoder().decode(bytes).replace(/^(BOXES|CLAIM):\\d+\\n?/, ''), pages: [] });
     const CLAIM_BOXES = [['sv1_cpt', '99213'], ['diagnosis_a', 'R07.9'], ['billing_npi', '1234567890'], ['fed_tax_id', '88-1234567']];
     pdfFormFields = async (bytes) => {
       const found = /^(BOXES|CLAIM):(\\d+)/.exec(new TextDecoder().decode(bytes));
@@ -84,7 +84,7 @@ test('a portal ZIP with a PDF opens the preview first, then "Next: Add That File
 
 test('a ZIP of only PDFs goes through a batch; a Word document or an SVG cannot be added, named', async () => {
   const page = await flowPage();
-  await page.pick([{ name: 'papers.zip', bytes: makeZip([{ name: 'a.pdf', data: VISIT }, { name: 'b.pdf', data: 'scan' }]) }]);
+  await page.pick([{ name: 'papers.zip', bytes: makeZip([{ name: 'a.pdf', data: VISIT }, { name: 'b.pdf', data: ' \n' }]) }]);
   await page.until(() => page.choices().length);
   assert.deepEqual(page.choices().map((c) => c.name), ['a.pdf']);
   assert.equal(page.$('#modal-body [data-action="file-skip"]').textContent, 'Skip This File');
@@ -100,12 +100,11 @@ test('a ZIP of only PDFs goes through a batch; a Word document or an SVG cannot 
   }
 });
 
-test('a PDF is read when it has 40 characters or 3 filled boxes, and gets the first suggestion that applies', async () => {
+test('a PDF is read when it has a printed word or 3 filled boxes, and gets the suggestion its reader gives', async () => {
   const page = await flowPage();
-  const thirtyNine = `${'a'.repeat(20)} \n ${'b'.repeat(19)}`;
   const cases = [
-    ['39 characters: a scan', thirtyNine, '', true],
-    ['40 characters: read', `${thirtyNine}b`, '', false],
+    ['no printed word: a scan', ' \n \n', '', true],
+    ['a typed paper of few words: read, not a scan', 'Paid in full. Thank you.', '', false],
     ['3 boxes of a claim form: a claim form, whatever its text', 'CLAIM:3\nshort', 'cms1500', false],
     ['5 boxes of another form: read, no suggestion', 'BOXES:5\nshort', '', false],
     ["a claim form's printed labels", 'HEALTH INSURANCE CLAIM FORM\nINSURED\'S I.D. NUMBER\nFEDERAL TAX I.D. NUMBER', 'cms1500', false],
@@ -333,7 +332,7 @@ test('before the first patient a paper can be picked, but filing it asks for a p
 
 test('"Opening {name}…" shows the file name as it is spelt while the paper is read', async () => {
   const page = await flowPage();
-  page.ctx.run('pdfText = () => new Promise(() => {})');
+  page.ctx.run('pdfPaperWords = () => new Promise(() => {})');
   page.pick([pdf(`scan_${HOSTILE}.pdf`, VISIT)]);
   await page.until(() => page.$('#opening-name'));
   assert.equal(page.heading(), `Opening scan_${HOSTILE}.pdf…`);
@@ -346,7 +345,7 @@ test('Cancel on "Opening {name}…" and on "Reading {name}…" stops the reading
   page.ctx.run(`globalThis.signals = [];
     globalThis.OVL_ENTRY = { isOpen: () => false };
     const waits = (bytes, signal) => { signals.push(signal); return new Promise(() => {}); };
-    pdfText = waits; pdfFormFields = waits;`);
+    pdfPaperWords = waits; pdfFormFields = waits;`);
   page.pick([pdf('slow.pdf', VISIT), pdf('next.pdf', VISIT)]);
   await page.until(() => page.$('#opening-name'));
   page.click('#modal-body [data-close-modal]');
@@ -354,7 +353,7 @@ test('Cancel on "Opening {name}…" and on "Reading {name}…" stops the reading
   assert.deepEqual(page.run('[currentBatch(), signals.length, signals.every((s) => s.aborted)]'), [null, 1, true]);
   assert.equal(page.run("document.getElementById('modal').open"), false);
 
-  page.ctx.run(`pdfText = async (bytes) => new TextDecoder().decode(bytes);
+  page.ctx.run(`pdfPaperWords = async (bytes) => ({ text: new TextDecoder().decode(bytes), pages: [] });
     pdfFormFields = async () => [];
     readPdfForTemplate = (bytes, id, options) => { signals.push(options.signal); return new Promise(() => {}); };`);
   await page.pick([pdf('visit.pdf', VISIT)]);

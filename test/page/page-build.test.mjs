@@ -17,7 +17,7 @@ function scratch(t) {
   return dir;
 }
 
-test('the staged index.html loads the twelve scripts in order, each file with the version', (t) => {
+test('the staged index.html loads the eleven scripts in order, each file with the version', (t) => {
   const out = scratch(t);
   stagePage(ROOT, out);
   const version = fs.readFileSync(path.join(ROOT, 'VERSION'), 'utf8').trim();
@@ -26,9 +26,9 @@ test('the staged index.html loads the twelve scripts in order, each file with th
 
   const scripts = [...html.matchAll(/<script\b([^>]*)>([\s\S]*?)<\/script>/g)];
   assert.deepEqual(scripts.map((m) => m[1]), PAGE_SCRIPTS.map((name) => ` src="${name}.js?v=0.8.4"`));
-  assert.equal(PAGE_SCRIPTS.length, 12);
+  assert.equal(PAGE_SCRIPTS.length, 11);
   assert.ok(scripts.every((m) => m[2] === ''), 'no inline script');
-  assert.deepEqual([...html.matchAll(/\?v=([^"]*)"/g)].map((m) => m[1]), Array(13).fill('0.8.4'));
+  assert.deepEqual([...html.matchAll(/\?v=([^"]*)"/g)].map((m) => m[1]), Array(12).fill('0.8.4'));
   assert.match(html, /<link rel="stylesheet" href="styles\.css\?v=0\.8\.4">/);
   assert.doesNotMatch(html, /\{\{/);
   for (const name of PAGE_SCRIPTS) assert.ok(fs.existsSync(path.join(out, `${name}.js`)), name);

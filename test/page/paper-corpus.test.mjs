@@ -23,12 +23,13 @@ test('every paper keeps its five files and nothing else lies in the corpus', () 
   assert.equal(new Set(papers.map((paper) => paper.name)).size, papers.length, 'a name in both parts');
 });
 
-test('both parts hold every kind of paper, and the held-out part a third of them', () => {
+// Layouts added for tuning go to the tune part, so the held-out part stays at least a third of the papers.
+test('both parts hold every kind of paper, and the held-out part at least a third of them', () => {
   for (const part of PARTS) {
     const kinds = new Set(partPapers(part).map((paper) => paperTruth(paper).kind));
     assert.deepEqual([...kinds].sort(), [...KINDS].sort(), part);
   }
-  assert.ok(partPapers('held-out').length >= Math.floor(papers.length / 3));
+  assert.ok(partPapers('held-out').length >= Math.ceil(papers.length / 3));
 });
 
 const VALID = {

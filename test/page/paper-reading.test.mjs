@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { PAGE_FIXTURES, fixturePdf, pdfReaders } from './pdf-readers.mjs';
-import { claimForm, twoBoxForm } from './form-fixtures.mjs';
+import { claimForm, noText, twoBoxForm } from './form-fixtures.mjs';
 import { textPdf } from '../e2e/pdfs.mjs';
 import { plain } from './harness.mjs';
 
@@ -48,21 +48,19 @@ test('a denial letter fills its decision, number and deadline; pasted EOB text r
   for (const template of ['cms1500', 'ub04', 'other']) assert.equal(ctx.run(`readTextForTemplate(${JSON.stringify(pasted)}, '${template}')`), null);
 });
 
-test('a bill read for the statement form: every amount of a row in the box of its own column', async () => {
+// A row that prints its charge and its credits in columns is one line holding them all.
+test('a bill read for the statement form: every amount of a row in the box of its own column, on the row\'s one line', async () => {
   const lines = async (name) => (await read(fixturePdf('bills', name), 'statement')).prefill.lines.map((line) => values(line.fields));
-  assert.deepEqual((await lines('bill-wrapped-cells')).slice(0, 4), [
-    { date: '2025-03-12', code: '99214', desc: 'Office visit, established patient', charge: '245.00' },
-    { date: '2025-03-12', desc: 'Adjustment', adjustment: '76.60', adjLabel: 'Adjustment' },
-    { date: '2025-03-12', desc: 'Insurance paid', insPaid: '120.00' },
-    { date: '2025-03-12', desc: 'You paid', patientPaid: '20.00' },
+  assert.deepEqual((await lines('bill-wrapped-cells')).slice(0, 2), [
+    { date: '2025-03-12', code: '99214', desc: 'Office visit, established patient', doctor: 'Dr. Maria Chen', charge: '245.00',
+      insPaid: '120.00', adjustment: '76.60', patientPaid: '20.00' },
+    { date: '2025-03-12', code: '80061', desc: 'Lipid profile', doctor: 'Dr. Maria Chen', charge: '68.00', insPaid: '41.00', adjustment: '17.00' },
   ]);
-  // Rows that do not wrap print every amount on the line of their date and code:
-  // no statement line of a date, a code, a description and one amount.
   const itemized = await lines('bill-itemized');
-  assert.deepEqual(itemized.filter((line) => line.charge).map((line) => [line.code, line.desc, line.charge, line.qty]), [
-    ['99213', 'Office visit, established patient', '200.00', undefined], ['36415', 'Routine venipuncture', '25.00', undefined],
-    ['99214', 'Office visit, established patient', '285.00', undefined], ['85025', 'Complete blood count, automated', '45.00', undefined],
-    ['G2211', 'Visit complexity add-on', '30.00', undefined],
+  assert.deepEqual(itemized.map((line) => [line.code, line.charge, line.adjustment, line.insPaid, line.patientPaid]), [
+    ['99213', '200.00', '80.00', '100.00', undefined], ['36415', '25.00', '10.00', '15.00', undefined],
+    ['99214', '285.00', '115.00', undefined, '20.00'], ['85025', '45.00', '15.00', undefined, undefined],
+    ['G2211', '30.00', '14.00', undefined, undefined], [undefined, undefined, undefined, undefined, '20.00'],
   ]);
   assert.deepEqual(itemized.at(-1), { date: '2025-02-20', desc: 'Payment by check #1042 - thank you', patientPaid: '20.00' });
 });
@@ -83,14 +81,15 @@ test('printed totals and an EOB\'s member rows, laid out as two-column tables, f
     'Total Charges:     $175.00', 'Insurance Payments:     -100.00', 'Adjustments:     $(40.00)', 'Amount Due:     $35.00'].join('\n');
   assert.deepEqual(pick(ctx.run(`readTextForTemplate(${JSON.stringify(statement)}, 'statement')`).header,
     'totalCharges', 'totalInsPaid', 'totalAdjustments', 'totalPatientPaid', 'balanceDue'),
-  { totalCharges: '175.00', totalInsPaid: '-100.00', totalAdjustments: '-40.00', totalPatientPaid: undefined, balanceDue: '35.00' });
+  // Printed totals of credits are positive sums in their boxes, however the paper signs them.
+  { totalCharges: '175.00', totalInsPaid: '100.00', totalAdjustments: '40.00', totalPatientPaid: undefined, balanceDue: '35.00' });
 });
 
 test('a plan letter printed with its date written out and its facts in a two-column table fills the letter form', async () => {
   const { prefill } = await read(fixturePdf('plan-letters', 'approval-long-date'), 'letter');
   assert.deepEqual(values(prefill.header), {
-    decision: 'Approved', letterDate: '2025-04-02', authNo: 'CB-PA-2025-01822',
-    service: 'Physical therapy, therapeutic exercise and evaluation', units: '12 visits', from: '2025-04-07', to: '2025-07-06',
+    decision: 'Approved', letterDate: '2025-04-02', authNo: 'CB-PA-2025-01822', plan: 'Copper Basin Health Plan',
+    service: 'Physical therapy, therapeutic exercise and evaluation', units: '12', from: '2025-04-07', to: '2025-07-06',
     requestedBy: 'Maria Chen, MD', practice: 'Riverside Physical Therapy',
   });
 });
@@ -110,10 +109,10 @@ test('a fillable CMS-1500 fills boxes 33, 25, 33a, 21A, 28 and its lines; one wi
   assert.equal(two.prefill, null);
 });
 
-test('fewer than 40 printed characters is a scan: nothing read; exactly 40 goes to the reader', async () => {
-  // "Page 1 of 1" is 8 characters that are not spaces.
-  const scan = await read(await textPdf([['x'.repeat(31)]]), 'statement');
+test('a typed PDF of few words is read, not taken for a scan; a PDF without a word is a scan', async () => {
+  const few = await read(await textPdf([['Paid in full.']]), 'statement');
+  assert.match(few.text, /Paid in full\./);
+  assert.equal(few.prefill, null);
+  const scan = await read(await noText(), 'statement');
   assert.deepEqual(scan, { text: '', prefill: null });
-  const enough = await read(await textPdf([['x'.repeat(32)]]), 'statement');
-  assert.equal(enough.text.replace(/\s/g, '').length, 40);
 });

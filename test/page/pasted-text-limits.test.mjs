@@ -9,13 +9,20 @@ import { runStepsInWorker } from './time-out-worker.mjs';
 const STEP_TIME_OUT = 60_000;
 const WORKER = `
   const { parentPort, workerData } = require('node:worker_threads');
-  import(workerData.harness).then(({ loadScripts }) => {
-    const ctx = loadScripts(['plan-paste', 'provider-links', 'statement-reader']);
+  import(workerData.harness).then(({ loadOpenScript, loadScripts }) => {
+    const ctx = loadScripts(['plan-paste', 'provider-links']);
+    // The paper reader itself, not its published wrapper that turns a fault into an empty result.
+    loadOpenScript(ctx, 'bill-eob');
+    const readPaper = (text, as) => {
+      ctx.textNow = text;
+      return ctx.run('readPaperOf({ text: textNow }, { as: ' + JSON.stringify(as) + ' })');
+    };
     const readers = {
-      'OVL_STATEMENT.read': (text) => ctx.OVL_STATEMENT.read(text),
-      'OVL_STATEMENT.looksLikeStatement': (text) => ctx.OVL_STATEMENT.looksLikeStatement(text),
+      'readPaper': (text) => readPaper(text, ''),
+      'readPaper as a statement': (text) => readPaper(text, 'statement'),
+      'readPaper as an EOB': (text) => readPaper(text, 'eob'),
+      'readPaper as a letter': (text) => readPaper(text, 'letter'),
       'OVL_PLANPASTE.parse': (text) => ctx.OVL_PLANPASTE.parse(text),
-      'OVL_PLANPASTE.parseAuthLetter': (text) => ctx.OVL_PLANPASTE.parseAuthLetter(text),
     };
     const MEGABYTE = 2 ** 20;
     const fill = (piece) => piece.repeat(Math.ceil(MEGABYTE / piece.length)).slice(0, MEGABYTE);

@@ -13,7 +13,7 @@ export const PAGE_FIXTURES = path.join(HERE, 'fixtures');
 const STANDARD_FONTS = `${path.dirname(fileURLToPath(import.meta.resolve('pdfjs-dist/package.json')))}/standard_fonts/`;
 
 export function pdfReaders() {
-  const ctx = loadScripts(['sample-data', 'import-records', 'plan-paste', 'provider-links', 'bill-eob', 'statement-reader', 'app'], {
+  const ctx = loadScripts(['sample-data', 'import-records', 'plan-paste', 'provider-links', 'bill-eob', 'templates', 'app'], {
     document: { getElementById: () => null },
     OVL_STORE: storeStandIn(),
   });

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { plain } from './harness.mjs';
 import { PAGE_FIXTURES, fixturePdf, pdfReaders, sharedPdf } from './pdf-readers.mjs';
-import { fixturePageRows, paperText } from './bills.mjs';
+import { fixturePageRows } from './bills.mjs';
 import * as forms from './form-fixtures.mjs';
 
 const ctx = pdfReaders();
@@ -60,28 +60,44 @@ test('every document is opened with no eval and no XFA, and destroyed after read
   }
 });
 
-test('the printed statement and letters read as their text does', async () => {
-  const statement = await ctx.pdfText(fixturePdf('statements', 'itemized-two-accounts'));
-  assert.deepEqual(plain(ctx.OVL_STATEMENT.read(statement)), plain(ctx.OVL_STATEMENT.read(fixtureText('statements', 'itemized-two-accounts'))));
-  assert.equal(ctx.OVL_STATEMENT.looksLikeStatement(statement), true);
-  for (const name of ['approval', 'denial', 'approval-long-date']) {
-    const text = await ctx.pdfText(fixturePdf('plan-letters', name));
-    assert.deepEqual(plain(ctx.OVL_PLANPASTE.parseAuthLetter(text)), plain(ctx.OVL_PLANPASTE.parseAuthLetter(fixtureText('plan-letters', name))), name);
+test('the printed statement and letters read as their text does, with or without their words\' positions', async () => {
+  const read = (paper, options) => plain(ctx.OVL_BILLS.readPaper(paper, options));
+  for (const [folder, name, kind] of [['statements', 'itemized-two-accounts', 'statement'], ['plan-letters', 'approval', 'letter'],
+    ['plan-letters', 'denial', 'letter'], ['plan-letters', 'approval-long-date', 'letter']]) {
+    const bytes = fixturePdf(folder, name);
+    const fromText = read({ text: await ctx.pdfText(bytes) });
+    const fromWords = read(plain(await ctx.pdfPaperWords(bytes)));
+    const fromFixture = read({ text: fixtureText(folder, name) });
+    for (const paper of [fromText, fromWords, fromFixture]) assert.equal(paper.kind, kind, name);
+    assert.deepEqual(fromText.forms[0].lines, fromFixture.forms[0].lines, name);
+    // Every box alike; without the gaps between paragraphs, a paragraph (the plan's reason) runs on to the next heading.
+    const boxes = (paper) => Object.fromEntries(Object.entries(paper.forms[0].header).map(([id, heard]) => [id, id === 'reason'
+      ? heard.value.slice(0, 60) : heard.value]));
+    assert.deepEqual(boxes(fromText), boxes(fromFixture), name);
+    assert.deepEqual(boxes(fromWords), boxes(fromText), name);
   }
-  const benefits = plain(ctx.OVL_PLANPASTE.parseAuthLetter(await ctx.pdfText(sharedPdf('va_benefits_letter_iText.pdf'))));
-  assert.equal(benefits.kind, 'Letter');
+  // A veteran's commissary letter is no plan's letter; read as one, it gives its date and no number.
+  const benefits = await ctx.pdfText(sharedPdf('va_benefits_letter_iText.pdf'));
+  assert.deepEqual(read({ text: benefits }), { kind: 'none', forms: [] });
+  const asLetter = read({ text: benefits }, { as: 'letter' }).forms[0].header;
+  assert.deepEqual(Object.fromEntries(Object.entries(asLetter).map(([id, heard]) => [id, heard.value])),
+    { decision: 'Other letter', letterDate: '2017-06-11' });
 });
 
-test('pdfPagesByPosition: the printed EOBs\' pages as their word rows give them', async () => {
-  const B = ctx.OVL_BILLS;
+test('pdfPaperWords: the plain text as pdfText gives it and each page\'s word rows; an EOB reads the same from either', async () => {
   for (const name of ['eob-multi-claim', 'eob-summary']) {
-    const pages = plain(await ctx.pdfPagesByPosition(fixturePdf('bills', name)));
-    assert.deepEqual(pages, plain(fixturePageRows(name).map((rows) => B.textFromWords(rows))), name);
-    assert.deepEqual(plain(B.parseEob(pages.join('\n\n'))), plain(B.parseEob(paperText(B, fixturePageRows(name)))), name);
+    const bytes = fixturePdf('bills', name);
+    const paper = plain(await ctx.pdfPaperWords(bytes));
+    assert.equal(paper.text, await ctx.pdfText(bytes), name);
+    assert.deepEqual(paper.pages, plain(fixturePageRows(name)), name);
+    assert.deepEqual(plain(await ctx.pdfPagesByPosition(bytes)), paper.pages, name);
+    assert.equal(ctx.OVL_BILLS.readPaper(paper).kind, 'eob', name);
   }
-  const [claim] = plain(B.parseEob((await ctx.pdfPagesByPosition(fixturePdf('bills', 'eob-summary'))).join('\n\n'))).claims;
-  assert.deepEqual([claim.claim, claim.practice, claim.doctor, claim.dos, claim.codes], ['SP25-0301-77812', 'Juniper Pediatrics', 'Omar Reyes, MD', '2025-02-11', '99204']);
-  assert.deepEqual(plain(await ctx.pdfPagesByPosition(await forms.noText())), ['', '']);
+  const [claim] = plain(ctx.OVL_BILLS.readPaper(plain(await ctx.pdfPaperWords(fixturePdf('bills', 'eob-summary'))))).forms;
+  const header = Object.fromEntries(Object.entries(claim.header).map(([id, heard]) => [id, heard.value]));
+  assert.deepEqual([header.claim, header.practice, header.doctor, claim.lines[0].fields.date.value, claim.lines[0].fields.code.value],
+    ['SP25-0301-77812', 'Juniper Pediatrics', 'Omar Reyes, MD', '2025-02-11', '99204']);
+  assert.deepEqual(plain(await ctx.pdfPaperWords(await forms.noText())), { text: '\n\n', pages: ['', ''] });
 });
 
 test('papers printed with ligatures: pdf.js splits their words into glyph runs, the readers get whole words', async () => {
@@ -99,15 +115,15 @@ test('papers printed with ligatures: pdf.js splits their words into glyph runs, 
   }
 });
 
-test('ligature characters read as their letters in every paper reader', () => {
-  const R = ctx;
+test('ligature characters read as their letters in every kind of paper', () => {
+  const read = (text, as) => plain(ctx.OVL_BILLS.readPaper({ text }, { as }));
+  const header = (text, as) => Object.fromEntries(Object.entries(read(text, as).forms[0].header).map(([id, heard]) => [id, heard.value]));
   const cases = [
-    [R.OVL_BILLS.classify('Explanation of Beneﬁts\nBilled $10.00 Paid $5.00'), 'eob'],
-    [plain(R.OVL_STATEMENT.read('10/01/25 99213 Oﬃce visit 1 $150.00\n10/02/25 99213 Oﬀsite visit 1 $50.00')).lines[0].fields.desc.value,
-      'Office visit'],
-    [R.OVL_PLANPASTE.parseAuthLetter('Requested provider: Riverside Physical Therapy Oﬃce').provider, 'Riverside Physical Therapy Office'],
-    [R.OVL_BILLS.parseBill('Make checks payable to: Rafﬂes Clinic\n01/02/2025 99213 Visit $50.00\nAmount due $50.00').practice,
-      'Raffles Clinic'],
+    [read('Explanation of Beneﬁts\nThis is not a bill\nMember ID: W1234').kind, 'eob'],
+    [read('10/01/25 99213 Oﬃce visit 1 $150.00\n10/02/25 99213 Oﬀsite visit 1 $50.00', 'statement').forms[0].lines.map((line) => line.fields.desc.value)
+      .join(' / '), 'Office visit / Offsite visit'],
+    [header('Requested provider: Riverside Physical Therapy Oﬃce', 'letter').practice, 'Riverside Physical Therapy Office'],
+    [header('Make checks payable to: Rafﬂes Clinic\n01/02/2025 99213 Visit $50.00\nAmount due $50.00', 'statement').practice, 'Raffles Clinic'],
   ];
   for (const [got, expected] of cases) assert.equal(got, expected);
 });

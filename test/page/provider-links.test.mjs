@@ -187,3 +187,18 @@ test('personName: "Last, First" put first name first, organisations none', () =>
   ];
   for (const [text, expected] of cases) assert.equal(ctx.OVL_PLANPASTE.personName(text), expected, text);
 });
+
+test('splitPractice: a doctor printed beside the practice is taken apart; a practice alone, or a person alone, stays whole', () => {
+  const cases = [
+    ['Riverside Family Medicine   Dr. Alan Greene', 'Riverside Family Medicine', 'Dr. Alan Greene'],
+    ['Riverside Family Medicine - Alan Greene, MD', 'Riverside Family Medicine', 'Alan Greene, MD'],
+    ['Dr. Alan Greene, Riverside Family Medicine', 'Riverside Family Medicine', 'Dr. Alan Greene'],
+    ['Riverside Family Medicine', 'Riverside Family Medicine', ''],
+    ['Dr. Alan Greene', 'Dr. Alan Greene', ''],
+    ['', '', ''],
+  ];
+  for (const [printed, practice, doctor] of cases) assert.deepEqual(plain(P.splitPractice(printed)), { practice, doctor }, printed);
+  // The practice on file is found with the doctor's name beside it.
+  const practices = [{ id: 7, name: 'Riverside Family Medicine', npi: '', tin: '' }];
+  assert.equal(P.match(practices, { practice: 'Riverside Family Medicine   Dr. Alan Greene' })?.id, 7);
+});

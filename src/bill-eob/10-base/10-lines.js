@@ -1,6 +1,7 @@
-// The bill and explanation-of-benefits readers (OVL_BILLS): plain functions from
-// a paper's text, or its words' positions, to what the paper prints. They keep
-// nothing between calls and touch neither the page nor the records.
+// The reader of printed papers (OVL_BILLS): bills, statements, EOBs and plan
+// letters read from their words and where the words stand (or from pasted
+// text), as plain functions to what the paper prints. It keeps nothing
+// between calls and touches neither the page nor the records.
 
 // Pasted text can be a whole page on one line: no pattern ever sees more of a
 // line than this, so every search stays short whatever the paste.
@@ -15,23 +16,6 @@ function textOf(value) {
 // The text's lines as they stand, without carriage returns, each cut to LINE_LIMIT.
 function rawLines(value) {
   return textOf(value).replace(/\r/g, '').split('\n').map((line) => line.slice(0, LINE_LIMIT));
-}
-
-// A long run of blanks or a tab is a column gap: kept as three spaces, so
-// values printed side by side stay apart. Other runs become one space.
-function tidyLine(line) {
-  if (!/\s\s|[\t\u00a0]/.test(line)) return line.trim();
-  return line.replace(/[ \t\u00a0]+/g, (run) => (run.length >= 3 || run.includes('\t') ? '   ' : ' ')).trim();
-}
-
-// The text's non-empty lines, tidied.
-function splitLines(value) {
-  return rawLines(value).map(tidyLine).filter(Boolean);
-}
-
-// The text with every line cut to LINE_LIMIT, for members given a whole text.
-function cutText(value) {
-  return rawLines(value).join('\n');
 }
 
 // The text without the given characters at its end; a loop, so that a long run

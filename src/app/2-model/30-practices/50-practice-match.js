@@ -50,7 +50,7 @@ function planMatchProvider(name, isPerson) {
 // The practice for a name printed on a paper: as an organisation, else, for a
 // name written "Last, First", as one of the practices' doctors.
 function matchProv(name) {
-  const text = asText(name).trim();
+  const text = OVL_PROVIDERS.splitPractice(asText(name)).practice;
   if (!text) return null;
   const byName = planMatchProvider(text, false);
   if (byName) return practiceById(byName.providerId);

@@ -8,11 +8,14 @@ function tinAllows(practice, tin) {
   return !tin || !own || own === tin;
 }
 
-// The identity's names made safe to keep.
+// The identity's names made safe to keep; a doctor's name printed beside the
+// practice's ("Riverside Family Medicine   Dr. Alan Greene") is taken apart,
+// so that the practice on file is found and never added a second time.
 function safeIdentity(identity) {
   const given = { ...(identity || {}) };
-  given.practice = OVL_PROVIDERS.safeName(given.practice);
-  given.doctor = OVL_PROVIDERS.safeName(given.doctor);
+  const named = OVL_PROVIDERS.splitPractice(given.practice);
+  given.practice = OVL_PROVIDERS.safeName(named.practice);
+  given.doctor = OVL_PROVIDERS.safeName(given.doctor) || OVL_PROVIDERS.safeName(named.doctor);
   return given;
 }
 

@@ -53,9 +53,10 @@ function newEobLine(household, values, i, practice, claim, batch) {
 
 function fileEobClaim(household, item, values, i, plan, batch, ref, entry) {
   const claim = objectsIn(item.parsed && item.parsed.claims)[i] || {};
-  const practice = ensureIdentity({
-    practice: values[`prov_${i}`], doctor: values[`doctor_${i}`], npi: values[`npi_${i}`], tin: values[`tin_${i}`],
-  }, batch);
+  // A doctor printed beside the practice's name is the line's doctor.
+  const named = OVL_PROVIDERS.splitPractice(values[`prov_${i}`]);
+  const doctor = asText(values[`doctor_${i}`]) || named.doctor;
+  const practice = ensureIdentity({ practice: named.practice, doctor, npi: values[`npi_${i}`], tin: values[`tin_${i}`] }, batch);
   const detail = {
     plan: asText(item.parsed && item.parsed.plan), claim: asText(values[`claim_${i}`]).trim(),
     date: asText(item.parsed && item.parsed.statementDate),
@@ -70,7 +71,7 @@ function fileEobClaim(household, item, values, i, plan, batch, ref, entry) {
   if (line) entry.changes.push({ uid: line.uid, encPrev: encSnap(line) });
   else line = newEobLine(household, values, i, practice, claim, batch);
   attachVisitIdentity(line, practice, {
-    doctor: asText(values[`doctor_${i}`]), npi: asText(values[`npi_${i}`]), tin: asText(values[`tin_${i}`]), dos: asText(values[`dos_${i}`]),
+    doctor, npi: asText(values[`npi_${i}`]), tin: asText(values[`tin_${i}`]), dos: asText(values[`dos_${i}`]),
   }, household, { history: entry });
   if (detail.claim) line.claim = detail.claim;
   if (!blank(values[`codes_${i}`])) line.codes = asText(values[`codes_${i}`]).trim();

@@ -1,5 +1,5 @@
-// A PDF page's words with where they sit, as the word rows the bill reader
-// rebuilds lines from (OVL_BILLS.textFromWords). items: the page's text
+// A PDF page's words with where they sit, as the word rows the reader of
+// papers lays its lines and tables out from (OVL_BILLS.readPaper). items: the page's text
 // content items (str, transform, width); viewportTransform: the matrix of the
 // page's viewport at scale 2; page: the page's number.
 

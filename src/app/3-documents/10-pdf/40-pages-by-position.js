@@ -1,15 +1,22 @@
-// Each page's text rebuilt from where its words sit, the same way for every
-// paper: the page's words as word rows at scale 2, put back into lines by the
-// bill reader's textFromWords (labels over values, wrapped table headings).
+// A PDF's words as the reader of papers takes them, read once: the plain
+// text line by line (as pdfText gives it) and each page's words with where
+// they stand (the word rows of pageWordRows, at scale 2).
 
-function pdfPagesByPosition(bytes, signal) {
+function pdfPaperWords(bytes, signal) {
   return readPdf(bytes, async (pdfjs, pdf) => {
+    let text = '';
     const pages = [];
     await eachPdfPage(pdf, async (page, number) => {
       const viewport = page.getViewport({ scale: WORD_ROW_SCALE });
       const content = await page.getTextContent();
-      pages.push(OVL_BILLS.textFromWords(pageWordRows(content.items, viewport.transform, number).join('\n')));
+      text += pdfPageText(content.items);
+      pages.push(pageWordRows(content.items, viewport.transform, number).join('\n'));
     }, signal);
-    return pages;
+    return { text, pages };
   }, signal);
+}
+
+// Each page's word rows alone.
+async function pdfPagesByPosition(bytes, signal) {
+  return (await pdfPaperWords(bytes, signal)).pages;
 }

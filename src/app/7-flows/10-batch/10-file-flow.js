@@ -2,67 +2,16 @@
 // a picture is only shown), given the template it most likely fits, and
 // handed to the chooser; the savers move the batch on.
 
-// A PDF with fewer characters than this (white space aside) is a scan.
-const SCAN_CHARACTERS = 40;
-// A PDF with this many filled boxes is a fillable claim form.
+// A PDF with this many filled boxes is a fillable form, read even without text.
 const FORM_BOXES = 3;
-const NOT_EOB = /explanation of benefits/i;
-const CLAIM_FORM_UB = /UB-?04|CMS-?1450/i;
 
 const visibleCharacters = (text) => asText(text).replace(/\s/g, '').length;
 
-// What the bill, EOB and statement readers make of a text: the template the
-// paper most likely fits, or ''.
-function readerSuggestion(text) {
-  if (OVL_STATEMENT.looksLikeStatement(text) && !NOT_EOB.test(text)) return 'statement';
-  const kind = OVL_BILLS.classify(text);
-  if (kind === 'eob') return 'eob';
-  if (kind === 'bill') return 'statement';
-  if (kind === 'letter') return 'letter';
-  return '';
-}
-
-// Box labels printed on the CMS-1500 and on no other paper a household gets.
-const CLAIM_FORM_LABELS = [
-  /health insurance claim form/i, /national uniform claim committee/i, /insured.s i\.?d\.? number/i,
-  /federal tax i\.?d\.? number/i, /billing provider info/i, /signature of physician or supplier/i,
-  /diagnosis or nature of illness or injury/i, /reserved for local use/i, /accept assignment/i,
-  /insured.s policy group or feca number/i, /rendering provider id/i, /name of referring provider/i,
-];
-// A claim form shows at least this many of its labels, or has this many
-// kinds of its boxes among its box names.
-const CLAIM_FORM_SIGNS = 3;
-
-// How many kinds of a claim form's boxes (codes, diagnoses, tax id, NPI,
-// total, practice, doctor, date of service) a fillable PDF's box names give.
-function claimBoxKinds(boxes) {
-  const { form } = OVL_BILLS.readClaimForm(boxes);
-  return [form.dos, form.cpt.length, form.dx.length, form.tin, form.npi, form.charge !== null, form.practice, form.doctor]
-    .filter(Boolean).length;
-}
-
-// 'ub04', 'cms1500' or '': the claim form a paper is, by its box names or
-// its printed labels; any other fillable form is none.
-function claimFormOf(text, boxes) {
-  const named = boxes.length >= FORM_BOXES && claimBoxKinds(boxes) >= CLAIM_FORM_SIGNS;
-  const printed = CLAIM_FORM_LABELS.filter((label) => label.test(text)).length >= CLAIM_FORM_SIGNS;
-  if (!named && !printed) return '';
-  return CLAIM_FORM_UB.test(text) ? 'ub04' : 'cms1500';
-}
-
-// A PDF's suggestion, from its filled boxes and its text.
-function pdfSuggestion(text, boxes) {
-  const claim = claimFormOf(text, boxes);
-  if (claim) return claim;
-  const read = readerSuggestion(text);
-  if (read) return read;
-  if (CLAIM_FORM_UB.test(text)) return 'ub04';
-  try {
-    if (OVL_PLANPASTE.parseAuthLetter(text).authNo) return 'letter';
-  } catch {
-    // A letter reader's fault only loses the suggestion.
-  }
-  return '';
+// The template a paper's reader suggests: what kind of paper it is, from its
+// words (and a fillable form's boxes); '' for a paper of none of these kinds.
+function paperSuggestion(paper) {
+  const { kind } = OVL_BILLS.readPaper(paper);
+  return Object.hasOwn(OVL_TEMPLATES.BY_ID, kind) ? kind : '';
 }
 
 // The item as the paper shown beside a template.
@@ -73,6 +22,7 @@ function paperOf(item, suggestion) {
     kind: { image: 'image', paste: 'text', text: 'text' }[item.kind] || 'pdf',
     text: asText(item.text),
     textRead: !item.noRead,
+    unreadable: Boolean(item.unreadable),
     suggest: item.forceKind === 'letter' ? 'letter' : asText(suggestion),
   };
 }
@@ -83,7 +33,8 @@ async function fileFlowStart(items) {
 }
 
 // Reads a PDF item in place and gives its suggestion. A PDF that needs a
-// password is marked locked; an aborted signal rejects.
+// password is marked locked, one that cannot be opened unreadable, one
+// without words (a scan) noRead; an aborted signal rejects.
 async function readPdfItem(item, signal) {
   const failed = (error) => {
     signal?.throwIfAborted();
@@ -97,20 +48,21 @@ async function readPdfItem(item, signal) {
     boxes = [];
   }
   if (item.locked) return '';
-  let text = '';
+  let words = null;
   try {
-    text = asText(await pdfText(item.bytes, signal)).replace(/\n{3,}/g, '\n\n').trim();
+    words = await pdfPaperWords(item.bytes, signal);
   } catch (error) {
     failed(error);
-    text = '';
+    if (!item.locked) item.unreadable = true;
   }
-  if (visibleCharacters(text) < SCAN_CHARACTERS && boxes.length < FORM_BOXES) {
+  const text = words ? asText(words.text).replace(/\n{3,}/g, '\n\n').trim() : '';
+  if (!visibleCharacters(text) && boxes.length < FORM_BOXES) {
     item.noRead = true;
     item.text = '';
     return '';
   }
   item.text = text;
-  return pdfSuggestion(text, boxes);
+  return paperSuggestion({ text, pages: words ? words.pages : [], boxes });
 }
 
 // A PDF that needs a password is stored nowhere: the batch passes over it.

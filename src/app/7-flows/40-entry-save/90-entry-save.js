@@ -50,6 +50,7 @@ function openNextClaim(paper) {
 }
 
 async function entrySave(filled) {
+  await askPatient(filled);
   if (Number(filled.patientId) !== activePatientId() && hhOf(filled.patientId)) {
     applyProfile(filled.patientId);
     nav();

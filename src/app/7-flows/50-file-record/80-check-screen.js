@@ -61,9 +61,9 @@ function recordCallout(item, values) {
     return `<div class="callout warn"><strong>Fill this in from the ${what}</strong><p>Nothing is filled in from pictures or scans, `
       + `so nothing wrong gets into your records. The ${what} is saved with the record, and you can open it any time.</p></div>`;
   }
-  if (!pasted && asText(item.text).replace(/\s/g, '').length < SCAN_CHARACTERS) {
-    return '<div class="callout warn"><strong>This scan couldn\'t be read</strong><p>It may be blurry, dark, handwritten, at an angle, '
-      + 'or not a document. Please fill in the date and who you saw. The PDF itself is saved with the record, so you can open it any time.</p></div>';
+  if (!pasted && item.unreadable) {
+    return '<div class="callout warn"><strong>This PDF couldn\'t be read</strong><p>It may be damaged. Please fill in the date and who you saw. '
+      + 'The PDF itself is saved with the record.</p></div>';
   }
   const found = [
     values.date && 'the date',
@@ -84,7 +84,7 @@ function recordCallout(item, values) {
 // fill in from it.
 function needsReadingByEye(item) {
   if (isPasted(item) || !item.bytes) return false;
-  return Boolean(item.noRead) || asText(item.text).replace(/\s/g, '').length < SCAN_CHARACTERS;
+  return Boolean(item.noRead) || Boolean(item.unreadable) || !visibleCharacters(item.text);
 }
 
 function showRecordPaper(item) {

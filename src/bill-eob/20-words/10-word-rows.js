@@ -1,0 +1,40 @@
+// A PDF page's words with where they stand, from the word rows the page makes
+// of pdf.js's text (level, page, block, paragraph, line, word, left, top,
+// width, height, confidence, text, split by tabs). Words of one line key make
+// a line; the lines come top to bottom.
+
+const WORD_FIELDS = 12;
+// A page holds no more words than this; a page of more is no paper's.
+const PAGE_WORD_LIMIT = 20000;
+
+const numberOf = (field) => {
+  const value = Number(field);
+  return Number.isFinite(value) ? value : 0;
+};
+
+function rowWords(value) {
+  const words = [];
+  for (const row of rawLines(value)) {
+    if (words.length >= PAGE_WORD_LIMIT) break;
+    const fields = row.split('\t');
+    if (fields.length < WORD_FIELDS || fields[0].trim() !== '5') continue;
+    const text = fields.slice(WORD_FIELDS - 1).join(' ').trim();
+    if (!text) continue;
+    const [left, top, width, height] = fields.slice(6, 10).map(numberOf);
+    const tall = height > 0 ? height : 12;
+    words.push({ lineKey: `${fields[2]}.${fields[3]}.${fields[4]}`, text, left, right: left + Math.max(1, width), top, height: tall });
+  }
+  return words;
+}
+
+// A page's lines of words, top to bottom, each line's words left to right.
+function wordRowLines(value) {
+  const byKey = new Map();
+  for (const word of rowWords(value)) {
+    if (!byKey.has(word.lineKey)) byKey.set(word.lineKey, []);
+    byKey.get(word.lineKey).push(word);
+  }
+  return [...byKey.values()]
+    .map((words) => words.sort((a, b) => a.left - b.left))
+    .sort((a, b) => Math.min(...a.map((w) => w.top)) - Math.min(...b.map((w) => w.top)));
+}

@@ -1,0 +1,124 @@
+// A paper's lines: each line's words, its text, the cells its gaps part it
+// into, and the amounts and dates it prints, page after page.
+
+// Words further apart than this (of the line's height) stand in different cells.
+const CELL_GAP = 0.9;
+// A line holds no more characters than this; every search on it stays short.
+const LINE_CHARACTERS = LINE_LIMIT;
+
+const bottomOf = (item) => item.top + item.height;
+const joinWords = (words) => words.map((word) => word.text).join(' ');
+
+// How much two spans share across; negative when they are apart.
+function overlapOf(a, b) {
+  return Math.min(a.right, b.right) - Math.max(a.left, b.left);
+}
+
+function cellsOfWords(words, height) {
+  const cells = [];
+  for (const word of words) {
+    const last = cells[cells.length - 1];
+    if (last && word.left - last.right < CELL_GAP * Math.max(height, word.height)) {
+      last.words.push(word);
+      last.right = Math.max(last.right, word.right);
+    } else {
+      cells.push({ words: [word], left: word.left, right: word.right });
+    }
+  }
+  for (const cell of cells) cell.text = joinWords(cell.words);
+  return cells;
+}
+
+// The line's text with a tab between its cells and a blank between the words
+// of a cell; each word knows where it starts in it.
+function lineTextOf(cells) {
+  let text = '';
+  cells.forEach((cell, c) => {
+    cell.words.forEach((word, w) => {
+      if (c || w) text += w ? ' ' : '\t';
+      word.at = text.length;
+      text += word.text;
+    });
+  });
+  return text;
+}
+
+// A title set with its letters apart ("P A T I E N T") as its one word.
+function lettersJoined(words) {
+  const single = (word) => /^[A-Z]{1,3}$/.test(word.text);
+  const joined = [];
+  for (let i = 0; i < words.length;) {
+    let end = i;
+    while (end < words.length && single(words[end])
+      && (end === i || words[end].left - words[end - 1].right < 0.7 * words[end].height)) end += 1;
+    if (end - i >= 4 && words.slice(i, end).filter((word) => word.text.length === 1).length >= 3) {
+      const run = words.slice(i, end);
+      joined.push({ ...run[0], text: run.map((word) => word.text).join(''), right: run[run.length - 1].right });
+      i = end;
+    } else {
+      joined.push(words[i]);
+      i += 1;
+    }
+  }
+  return joined;
+}
+
+// A currency sign set apart from its figure ("$   120.00", accounting style) is
+// one amount with it, standing where both stand.
+function signsJoined(words) {
+  const joined = [];
+  for (let i = 0; i < words.length; i += 1) {
+    const next = words[i + 1];
+    if (/^(?:US)?\$$/.test(words[i].text) && next && isAmountWord(next.text) && !/^[-($]/.test(next.text)) {
+      joined.push({ ...next, text: `$${next.text}`, left: words[i].left });
+      i += 1;
+    } else {
+      joined.push(words[i]);
+    }
+  }
+  return joined;
+}
+
+function makeLine(lineWords, page) {
+  const words = signsJoined(lettersJoined(lineWords));
+  const kept = [];
+  let length = 0;
+  for (const word of words) {
+    length += word.text.length + 1;
+    if (length > LINE_CHARACTERS && kept.length) break;
+    // A line of one endless word keeps the word's start.
+    kept.push({ ...word, text: withoutLigatures(word.text).slice(0, LINE_CHARACTERS) });
+  }
+  const height = Math.max(...kept.map((word) => word.height));
+  const cells = cellsOfWords(kept, height);
+  const text = lineTextOf(cells);
+  const line = {
+    page, words: kept, cells, text,
+    top: Math.min(...kept.map((word) => word.top)),
+    height,
+    left: kept[0].left,
+    right: Math.max(...kept.map((word) => word.right)),
+  };
+  line.bottom = Math.max(...kept.map(bottomOf));
+  for (const word of kept) {
+    word.amount = isAmountWord(word.text);
+    word.line = line;
+  }
+  for (const found of printedDates(text)) {
+    for (const word of kept) if (word.at >= found.index && word.at < found.end) word.date = found.date || 'none';
+  }
+  line.amountWords = kept.filter((word) => word.amount);
+  line.hasDate = kept.some((word) => word.date);
+  return line;
+}
+
+// The paper's lines: from each page's word rows when there are any, else
+// from the text's character columns. {lines, positioned}
+function paperLines({ text, pages }) {
+  const rows = Array.isArray(pages) ? pages.map((page) => (typeof page === 'string' ? page : '')) : [];
+  const fromRows = rows.map(wordRowLines);
+  if (fromRows.some((page) => page.length)) {
+    return { positioned: true, lines: fromRows.flatMap((page, p) => page.map((words) => makeLine(words, p))) };
+  }
+  return { positioned: false, lines: textLines(pastedTogether(text)).map((words) => makeLine(words, 0)) };
+}

@@ -1,0 +1,74 @@
+// The words that papers head their table columns with, whatever the billing
+// system: a line made of them, with no amount or date, heads a table.
+
+const HEADING_WORDS = new Set([
+  'date', 'dates', 'dos', 'svc', 'service', 'services', 'serv', 'from', 'thru', 'through', 'code', 'codes', 'cpt', 'hcpcs',
+  'proc', 'procedure', 'procedures', 'rev', 'revenue', 'mod', 'mods', 'modifier', 'modifiers', 'description', 'desc',
+  'test', 'name', 'item', 'items', 'detail', 'details', 'type', 'units', 'unit', 'qty', 'quantity', 'days', 'visits',
+  'base', 'time', 'minutes', 'total', 'totals', 'charge', 'charges', 'charged', 'billed', 'bill', 'billing', 'amount',
+  'amounts', 'amt', 'fee', 'fees', 'submitted', 'allowed', 'allowable', 'approved', 'eligible', 'covered', 'discount',
+  'discounts', 'savings', 'network', 'plan', 'program', 'deductible', 'deduct', 'ded', 'copay', 'copays', 'copayment',
+  'coins', 'coinsurance', 'paid', 'pays', 'pay', 'payment', 'payments', 'pmt', 'pmts', 'pymt', 'ins', 'insurance',
+  'adj', 'adjust', 'adjusted', 'adjustment', 'adjustments', 'write-off', 'writeoff', 'off', 'balance', 'bal', 'due',
+  'resp', 'responsibility', 'owe', 'owes', 'owed', 'you', 'your', 'patient', 'pt', 'member', 'share', 'cost', 'not',
+  'non-covered', 'noncovered', 'excluded', 'remark', 'remarks', 'rmk', 'reason', 'note', 'notes', 'tooth', 'surface',
+  'surfaces', 'area', 'provider', 'doctor', 'physician', 'rendering', 'staff', 'claim', 'number', 'no', 'processed',
+  'status', 'credits', 'credit', 'other', 'maximum', 'may', 'be', 'line', 'place', 'pos', 'ndc', 'running', 'ins.',
+  'provided', 'price', 'rate', 'net', 'gross', 'benefit', 'benefits', 'allowance', 'contractual', 'responsible', 'pmt.',
+  'posted', 'posting', 'post', 'transaction', 'trans', 'txn', 'debit', 'debits', 'activity', 'reference', 'ref', 'entry',
+  'chg', 'chgs', 'pd', 'pat', 'pmnt', 'pymnt', 'srvc', 'rsn', 'adj.', 'cd', 'cpt/hcpcs', 'hcpcs/cpt', 'receipts', 'ext',
+  'extended', 'est', 'estimated', 'applied', 'ineligible', 'withheld', 'reduction', 'dx', 'rx', 'drug', 'supply', 'quantity',
+  'icn', 'dcn', 'cost', 'costs', 'unit', 'value', 'rendered', 'performed', 'dt', 'ln', 'seq', 'tot', 'sub', 'subtotal',
+]);
+// Words that join heading words and count for neither side.
+const HEADING_FILLERS = new Set(['of', 'the', 'by', 'and', '&', '/', '-', '—', '–', 'for', 'to', 'in', '%', '#', '(s)', 'or', '$', '($)',
+  '(%)', 'usd', '(usd)']);
+
+// A word as the heading vocabulary spells it: lower case, without the
+// punctuation around it.
+function headingForm(text) {
+  return text.toLowerCase().replace(/^[("'[]+|[)"':;,.?*\]]+$/g, '');
+}
+
+function isHeadingWord(text) {
+  const form = headingForm(text);
+  if (HEADING_WORDS.has(form) || HEADING_WORDS.has(form.replace(/s$/, ''))) return true;
+  // "Program-Approved", "CPT/HCPCS", "Co-Pay": each part a heading word.
+  const parts = form.split(/[-/]/).filter(Boolean);
+  return parts.length > 1 && parts.every((part) => HEADING_WORDS.has(part) || HEADING_WORDS.has(part.replace(/s$/, '')) || part === 'co');
+}
+
+const isFiller = (text) => HEADING_FILLERS.has(headingForm(text)) || /^[-–—/|%#&]+$/.test(text);
+
+// How a line's words count as headings: {heading, other}.
+function headingCounts(line) {
+  let heading = 0;
+  let other = 0;
+  for (const word of line.words) {
+    if (isFiller(word.text)) continue;
+    if (isHeadingWord(word.text)) heading += 1;
+    else other += 1;
+  }
+  return { heading, other };
+}
+
+// A line of values or of a sentence is never a heading: amounts, dates, a
+// long number, a label with its value after a colon.
+function holdsValues(line) {
+  return line.amountWords.length > 0 || line.hasDate || /\d{3}/.test(line.text) || /:\s*\S/.test(line.text);
+}
+
+// A line that heads columns: three heading words or more, few others.
+function isHeadingLine(line) {
+  if (holdsValues(line)) return false;
+  const { heading, other } = headingCounts(line);
+  return heading >= 3 && other * 2 <= heading;
+}
+
+// A line that may be part of a heading wrapped over lines.
+function isHeadingPart(line) {
+  if (holdsValues(line)) return false;
+  const { heading, other } = headingCounts(line);
+  // A line of units alone ("($)  ($)") belongs to the heading above it too.
+  return (heading >= 1 && other <= heading) || line.words.every((word) => /^\(?(?:[$%#]|usd)\)?$/i.test(word.text));
+}

@@ -1,0 +1,143 @@
+// Where a table is: its heading (a line of heading words, with the lines of
+// the same heading wrapped above and below it) and its body, from the first
+// row down to a sentence, a label with its value, a wide gap, a bigger title,
+// another heading, or what follows a closing total.
+
+// Lines of one wrapped heading lie closer than this (of their height).
+const BAND_GAP = 0.8;
+// The first row lies no further below its heading than this (of its height).
+const FIRST_ROW_GAP = 3.2;
+// A row lies no further below the one before it; a wrapped cell closer.
+const ROW_GAP = 2.6;
+const WRAP_GAP = 1.6;
+const BIGGER_TITLE = 1.45;
+
+const TOTAL_WORDS = /\b(?:totals?|subtotal|sub-total|balance\s+(?:forward|due)|amount\s+due)\b/i;
+// A total that goes on with more groups of rows: a visit's, a page's.
+const OPEN_TOTAL = /\b(?:visit|subtotal|sub-total|page|date|day)\b/i;
+
+// A row that adds up or carries over: a total, a balance, without a date or a code of its own.
+// A service's own row ("Anesthesia, total knee arthroplasty", dated and coded) is none, unless its first cell says so.
+const ownRow = (line) => line.hasDate || CODE_RX.test(withoutAmounts(line.text));
+const isSumRow = (line) => line.amountWords.length > 0 && (TOTAL_WORDS.test(line.cells[0].text)
+  || ((TOTAL_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) && !ownRow(line)));
+
+const isDashRule = (line) => line.words.every((word) => /^[-–—_=.·*✂]+$/.test(word.text) || word.text === '✂');
+
+// A sentence is no row: many words in one run, most of them lower case.
+function isProse(line) {
+  const words = line.words.filter((word) => !word.amount && !word.date);
+  if (words.length < 7 || line.cells.length > 2) return false;
+  // A row starts with its date or ends with its amount, even with a long description.
+  if (line.words[0].date || line.words[line.words.length - 1].amount) return false;
+  return words.filter((word) => /^[a-z][a-z'’,.;:)-]*$/.test(word.text)).length * 2 >= words.length;
+}
+
+// "Previous Balance: 45.00", "Notes: ...": a label and its value, after a table.
+const isLabelledLine = (line) => /^[A-Za-z][A-Za-z .'&/()-]{1,40}:(?:\s|$)/.test(line.text);
+
+// Labels each followed by its amount ("Charges 428.50  Insurance payments 141.80  Adjustments 82.15"):
+// a row of totals, not of the table.
+function isLabelValueRun(line) {
+  let switches = 0;
+  line.words.forEach((word, i) => {
+    if (i && line.words[i - 1].amount && /^[A-Za-z]{3,}$/.test(word.text)) switches += 1;
+  });
+  return switches >= 2;
+}
+
+const isRowAnchor = (line) => line.amountWords.length > 0 || line.hasDate;
+
+function nextTo(upper, lower) {
+  if (upper.page !== lower.page) return false;
+  const height = Math.max(upper.height, lower.height);
+  return lower.top - upper.bottom <= BAND_GAP * height && overlapOf(upper, lower) > 0;
+}
+
+// The heading lines around the heading line at i: {from, to}, indices of lines.
+function headingBand(lines, i) {
+  let from = i;
+  let to = i;
+  while (from > 0 && nextTo(lines[from - 1], lines[from]) && isHeadingPart(lines[from - 1])) from -= 1;
+  while (to + 1 < lines.length && nextTo(lines[to], lines[to + 1]) && isHeadingPart(lines[to + 1])) to += 1;
+  return { from, to };
+}
+
+// The line of the first row under a heading band, or -1.
+function firstRowUnder(lines, to) {
+  const band = lines[to];
+  for (let i = to + 1; i < lines.length && i <= to + 3; i += 1) {
+    const line = lines[i];
+    if (line.page !== band.page || line.top - band.bottom > FIRST_ROW_GAP * Math.max(band.height, line.height)) return -1;
+    if (isDashRule(line)) continue;
+    return isRowAnchor(line) || (i + 1 < lines.length && isRowAnchor(lines[i + 1])) ? i : -1;
+  }
+  return -1;
+}
+
+// A row's words that a wrapped cell never stands over: dates and amounts (a
+// code's cell may wrap, its modifier under it). A number set under a date is
+// the row's cell stacked ("09/22/25" over its claim number).
+const valueWords = (line) => line.words.filter((word) => word.amount || word.date);
+const overValues = (word, values) => values.some((value) => overlapOf(word, value) > 0
+  && (value.amount || !/\d/.test(word.text)));
+
+// A row of its own that opens a group of rows (a department, a visit, a
+// claim): no amount, not a sentence, set right over a row of amounts that
+// stand in the table's columns, and standing where that row prints a value
+// or over several of its cells, as a cell wrapped over lines never does.
+const GROUP_WORDS = 16;
+const isValueLike = (word) => word.amount || word.date || isValueWord(word.text) || /^\d+$/.test(word.text);
+
+function opensGroup(lines, i, values, height, above) {
+  const line = lines[i];
+  if (line.amountWords.length || line.words.length > GROUP_WORDS || isProse(line) || isHeadingLine(line) || isDashRule(line)) return false;
+  let j = i + 1;
+  while (j < lines.length && isDashRule(lines[j])) j += 1;
+  const next = lines[j];
+  if (!next || next.page !== line.page || !next.amountWords.length || isSumRow(next)) return false;
+  if (next.top - line.bottom > ROW_GAP * Math.max(line.height, height)) return false;
+  if (values.length && !next.amountWords.some((word) => values.some((value) => value.amount && overlapOf(word, value) > 0))) return false;
+  // After a sum row or at the table's top, or set nearer the row under it than the row over it: a cell
+  // wrapped under its row lies nearer that row.
+  const opens = !above || isSumRow(above) || next.top - line.top < 0.95 * (line.top - above.top);
+  if (!opens) return false;
+  const under = next.cells.filter((cell) => line.words.some((word) => overlapOf(word, cell) > 0));
+  return under.length >= 2 || under.some((cell) => cell.words.every(isValueLike));
+}
+
+// The body's lines from the first row down.
+function tableBody(lines, first, heading) {
+  const body = [];
+  const height = lines[first].height;
+  const values = [];
+  let bottom = heading.bottom;
+  let closed = false;
+  for (let i = first; i < lines.length; i += 1) {
+    const line = lines[i];
+    if (line.page !== heading.page) break;
+    if (isDashRule(line)) {
+      bottom = line.bottom;
+      continue;
+    }
+    if (body.length && isHeadingLine(line)) break;
+    if (!isRowAnchor(line) && line.top - bottom <= ROW_GAP * Math.max(line.height, height) && opensGroup(lines, i, values, height, body[body.length - 1])) {
+      line.group = true;
+      body.push(line);
+      bottom = Math.max(bottom, line.bottom);
+      closed = false;
+      continue;
+    }
+    if (isProse(line) || isLabelledLine(line) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
+    const anchor = isRowAnchor(line);
+    if (line.top - bottom > (anchor ? ROW_GAP : WRAP_GAP) * Math.max(line.height, height)) break;
+    if (!anchor && body.length && line.words.some((word) => overValues(word, values))) break;
+    if (closed && !(anchor && (line.hasDate || CODE_RX.test(line.text)) && line.amountWords.length)) break;
+    body.push(line);
+    bottom = Math.max(bottom, line.bottom);
+    if (line.amountWords.length) values.push(...valueWords(line));
+    if (isSumRow(line)) closed = !OPEN_TOTAL.test(line.text);
+    else if (anchor) closed = false;
+  }
+  return body;
+}

@@ -1,0 +1,94 @@
+// Tables of pasted text whose columns do not stand under their headings
+// (cells apart by a few blanks, or by one): the heading's phrases are the
+// columns, and each row's cells go to them in order, by what they hold.
+// Only where there are no positions to go by.
+
+// What a column's values look like, from its heading.
+function columnShape(heading) {
+  const text = heading.toLowerCase();
+  if (/\bdates?\b|\bdos\b|\bfrom\b/.test(text)) return 'date';
+  if (/\bmod(?:ifiers?|s)?\b/.test(text)) return 'modifier';
+  if (/\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits\b/.test(text)) return 'number';
+  if (/paid|pays|pmt|payment|charge|billed|amount|balance|\bbal\b|allowed|approved|owe|resp|deduct|copay|coins|adj|discount|savings|covered|fee|cost|due|credit|debit|total/.test(text)) return 'amount';
+  if (/descr|service|item|name|detail|provider|patient|test|remark|reason|\bnotes?\b/.test(text)) return 'text';
+  if (/\bcodes?\b|\bcpt\b|hcpcs|\bproc|\brev\b/.test(text)) return 'code';
+  return 'amount';
+}
+
+function tokenShape(word) {
+  if (word.amount) return 'amount';
+  if (word.date) return 'date';
+  if (CODE_WORD.test(word.text) || /^\d{3,4}$/.test(word.text)) return 'code';
+  if (/^[A-Z0-9]{2}$/.test(word.text)) return 'modifier';
+  if (/^-?\d+(?:\.\d+)?$/.test(word.text)) return 'number';
+  return 'text';
+}
+
+// The columns of a heading of one line: each cell's known phrases.
+function phraseColumns(line) {
+  const columns = [];
+  for (const cell of line.cells) {
+    for (const phrase of headingPhrases(cell.words)) {
+      const last = columns[columns.length - 1];
+      // A word of no known phrase goes with the phrase before it in its cell.
+      if (!phrase.known && last && last.cell === cell) last.words.push(...phrase);
+      else columns.push({ cell, words: [...phrase] });
+    }
+  }
+  return columns.map((column) => ({ heading: joinWords(column.words), shape: columnShape(joinWords(column.words)) }));
+}
+
+// A row's words by column: the cells in order when there are as many as
+// columns, else each word by its shape (amounts left to right over the
+// amount columns, the leftmost of any surplus left out).
+function typedCells(words, columns) {
+  const byColumn = columns.map(() => []);
+  const cells = cellsOfWords(words, Math.max(...words.map((word) => word.height)));
+  if (cells.length === columns.length) {
+    cells.forEach((cell, c) => byColumn[c].push(...cell.words));
+    return byColumn;
+  }
+  const shaped = words.map((word) => ({ word, shape: word.date ? 'date' : tokenShape(word) }));
+  const amountColumns = columns.map((column, c) => (column.shape === 'amount' ? c : -1)).filter((c) => c >= 0);
+  const amounts = shaped.filter((token) => token.shape === 'amount');
+  amounts.slice(Math.max(0, amounts.length - amountColumns.length)).forEach((token, i) => byColumn[amountColumns[i]].push(token.word));
+  const firstOf = (shape) => columns.findIndex((column) => column.shape === shape);
+  const textColumn = firstOf('text');
+  for (const token of shaped) {
+    if (token.shape === 'amount') continue;
+    let at = firstOf(token.shape);
+    if (token.shape === 'number' && at < 0) at = -1;
+    if (at >= 0 && (token.shape === 'text' || !byColumn[at].length || token.shape === 'modifier' || token.shape === 'date')) {
+      byColumn[at].push(token.word);
+    } else {
+      // A word of no column of its own goes with the text, else with the first column that holds no amounts.
+      const into = textColumn >= 0 ? textColumn : Math.max(0, columns.findIndex((column) => column.shape !== 'amount'));
+      byColumn[into].push(token.word);
+    }
+  }
+  return byColumn;
+}
+
+// A table of pasted text: its columns from its heading line, its rows from
+// its lines that hold amounts or a date, a line of neither going on with the
+// row above it.
+function typedTable(headingLines, body) {
+  const columns = phraseColumns(headingLines[headingLines.length - 1]);
+  const rows = [];
+  for (const line of body) {
+    if (!isRowAnchor(line) && rows.length) {
+      const row = rows[rows.length - 1];
+      const at = Math.max(0, columns.findIndex((column) => column.shape === 'text'));
+      row.words[at].push(...line.words);
+      row.cells[at] = cellText(row.words[at]);
+      continue;
+    }
+    if (!isRowAnchor(line)) continue;
+    const words = typedCells(line.words, columns);
+    rows.push({ line, page: line.page, top: line.top, words, cells: words.map(cellText), text: line.text });
+  }
+  return {
+    page: body[0].page, columns: columns.map((column) => ({ heading: column.heading, left: 0, right: 0 })), headingLines,
+    rows, lines: body, height: body[0].height,
+  };
+}

@@ -1,0 +1,128 @@
+// Every table of a paper: found by its heading, its columns by where its
+// heading and its rows stand, each row's cells under their columns. A table
+// that runs on over a page break without its heading goes on under the
+// columns it had.
+
+// The table of a heading and its body.
+function tableOf(headingLines, body) {
+  const height = (body.find(isRowAnchor) || body[0]).height;
+  const headingWords = headingLines.flatMap((line, level) => line.words.map((word) => ({ ...word, level })));
+  const columns = headedColumns(spannedJoined(bodyColumns(body, height), headingWords), headingWords);
+  const spans = columns.map((column) => ({ heading: headingText(column.heading), left: column.left, right: column.right }));
+  return { page: body[0].page, headingLines, lines: body, height, spans, ...stackedApart(spans, tableRows(body, columns, height)) };
+}
+
+// A heading of two names ("Patient / Provider", "Service Date / Claim
+// Number") over a cell of two values stacked, or set apart by a slash: two
+// columns, the first line (or what stands before the slash) under the first
+// name, the rest under the second. A column of amounts is never parted: a
+// "Payments / Adjustments" column holds one amount.
+const STACKED_HEADING = /^(.*\p{L}.*?)\s*\/\s*(.*\p{L}.*)$/u;
+
+function stackedApart(spans, rows) {
+  const parted = spans.map((span, c) => {
+    const found = STACKED_HEADING.exec(span.heading);
+    if (!found || rows.some((row) => row.words[c].some((word) => word.amount))) return null;
+    // Two names of one thing ("CPT/HCPCS") head one value: only cells of two values part.
+    const twoValues = rows.some((row) => row.words[c].some((word) => word.text === '/' || word.line !== row.words[c][0].line));
+    if (!twoValues) return null;
+    const [first, second] = [found[1], found[2]];
+    return knownHeading([{ text: first }]) || knownHeading(first.split(' ').map((text) => ({ text }))) ? [first, second] : null;
+  });
+  if (!parted.some(Boolean)) return { columns: spans, rows };
+  const columns = spans.flatMap((span, c) => (parted[c] ? parted[c].map((heading) => ({ ...span, heading })) : [span]));
+  const split = (words) => {
+    const slash = words.findIndex((word) => word.text === '/');
+    if (slash > 0) return [words.slice(0, slash), words.slice(slash + 1)];
+    const firstLine = words.length ? words[0].line : null;
+    return [words.filter((word) => word.line === firstLine), words.filter((word) => word.line !== firstLine)];
+  };
+  return {
+    columns,
+    rows: rows.map((row) => {
+      const words = row.words.flatMap((cell, c) => (parted[c] ? split(cell) : [cell]));
+      return { ...row, words, cells: words.map(cellText) };
+    }),
+  };
+}
+
+// The rows in reading order; a row that opens a group keeps its words whole,
+// in its first cell, and is marked as a group's.
+function tableRows(body, columns, height) {
+  const cellLines = body.filter((line) => !line.group);
+  const anchors = cellLines.filter(isRowAnchor);
+  if (!anchors.length) return [];
+  const byAnchor = rowWordsByColumn(cellLines, anchors, columns, height);
+  return body.filter((line) => line.group || anchors.includes(line)).map((line) => {
+    const words = line.group ? columns.map((_, c) => (c ? [] : [...line.words])) : byAnchor.get(line);
+    return { line, page: line.page, top: line.top, words, cells: words.map(cellText), text: line.text, group: Boolean(line.group) };
+  });
+}
+
+// The lines at the top of the page after a table's page that stand in its
+// columns: rows without a heading of their own.
+function runOn(lines, table, from) {
+  const amountColumns = table.columns.filter((column, c) => table.rows.some((row) => row.words[c].some((word) => word.amount)));
+  const body = [];
+  for (let i = from; i < lines.length; i += 1) {
+    const line = lines[i];
+    if (line.page !== table.page + 1 || line.table || isHeadingLine(line) || isProse(line) || isLabelledLine(line)) break;
+    if (!line.amountWords.length) {
+      if (body.length) body.push(line);
+      continue;
+    }
+    const inColumns = line.amountWords.every((word) => amountColumns.some((column) => overlapOf(word, column) > 0));
+    if (!inColumns || !(line.hasDate || CODE_RX.test(line.text))) break;
+    body.push(line);
+  }
+  while (body.length && !isRowAnchor(body[body.length - 1])) body.pop();
+  return body;
+}
+
+// Whether the cells of pasted rows stand under the heading's cells (text
+// set in columns of blanks): each row's amounts under heading cells of
+// amounts, no two under one.
+function alignedUnder(heading, body) {
+  let fits = 0;
+  let all = 0;
+  for (const line of body) {
+    const taken = new Set();
+    for (const word of line.amountWords) {
+      all += 1;
+      const cell = heading.cells.reduce((best, candidate) => (overlapOf(word, candidate) > overlapOf(word, best) ? candidate : best));
+      if (overlapOf(word, cell) > 0 && columnShape(cell.text) === 'amount' && !taken.has(cell)) fits += 1;
+      taken.add(cell);
+    }
+  }
+  return all > 0 && fits >= 0.8 * all;
+}
+
+function findTables(lines, positioned = true) {
+  const tables = [];
+  for (let i = 0; i < lines.length; i += 1) {
+    if (lines[i].table || !isHeadingLine(lines[i])) continue;
+    const band = headingBand(lines, i);
+    const headingLines = lines.slice(band.from, band.to + 1);
+    const first = firstRowUnder(lines, band.to);
+    if (first < 0 || headingLines.some((line) => line.table)) continue;
+    const last = headingLines[headingLines.length - 1];
+    const body = tableBody(lines, first, last);
+    if (!body.some((line) => line.amountWords.length)) continue;
+    // Pasted text set in columns of blanks stands under its heading; text that is not goes by its cells' order.
+    const aligned = positioned || headingLines.length > 1 || alignedUnder(headingLines[0], body);
+    const table = aligned ? tableOf(headingLines, body) : typedTable(headingLines, body);
+    for (const line of [...headingLines, ...body]) line.table = table;
+    tables.push(table);
+    i = lines.indexOf(body[body.length - 1]);
+    const pageTop = lines.findIndex((line) => line.page === table.page + 1);
+    if (pageTop < 0) continue;
+    const more = runOn(lines, table, pageTop);
+    if (!more.length) continue;
+    const next = { ...table, page: table.page + 1, headingLines: [], lines: more, rows: [] };
+    const columns = table.spans.map((column) => ({ ...column, body: [], heading: [] }));
+    Object.assign(next, stackedApart(table.spans, tableRows(more, columns, table.height)));
+    for (const line of more) line.table = next;
+    tables.push(next);
+  }
+  return tables;
+}

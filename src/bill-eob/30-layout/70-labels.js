@@ -1,0 +1,210 @@
+// Values printed with their labels, in any arrangement: after the label on
+// its line ("Statement Date: 04/01/2025", or the next cell of a two-column
+// table), or under it (a grid of small labels over their values, a label
+// alone on its line over its value or its paragraph).
+
+// A value stands under its label no further down than this (of the height).
+const UNDER_GAP = 1.7;
+// A value beside its label wraps over no more lines than this.
+const PARAGRAPH_LINES = 12;
+// Lines of one value wrapped in its cell lie closer than this, top to top.
+const WRAPPED_PITCH = 1.35;
+// Lines of one paragraph under a heading lie closer than this, top to top.
+const PARAGRAPH_PITCH = 1.9;
+
+// The cell of the line that holds the character at `at` of its text.
+function cellAt(line, at) {
+  let index = 0;
+  line.cells.forEach((cell, c) => {
+    if (cell.words[0].at <= at) index = c;
+  });
+  return index;
+}
+
+// The words of the line from character `from` to `to` of its text.
+const wordsBetween = (line, from, to) => line.words.filter((word) => word.at < to && word.at + word.text.length > from);
+
+// A paragraph ends before a heading set close under it: after a sentence's
+// end, a short line of its own that ends no sentence ("How to ask for an appeal").
+const SECTION_WORDS = 6;
+const startsSection = (above, line) => /[.?!:]$/.test(above.trim()) && line.cells.length === 1 && /^[A-Z]/.test(line.text)
+  && !/[.,;:]$/.test(line.text.trim()) && line.text.trim().split(/\s+/).length <= SECTION_WORDS;
+
+// The cells under a span, on the lines straight below it: [{line, cell}].
+function cellsUnder(lines, line, span, options = {}) {
+  const found = [];
+  let above = line;
+  for (let i = line.index + 1; i < lines.length; i += 1) {
+    const next = lines[i];
+    if (next.page !== line.page) break;
+    const limit = found.length ? PARAGRAPH_PITCH * next.height - next.height : UNDER_GAP * Math.max(next.height, above.height);
+    if (next.top - bottomOf(above) > limit) break;
+    const cells = next.cells.filter((cell) => overlapOf(cell, span) > 0);
+    if (!cells.length) {
+      if (found.length) break;
+      continue;
+    }
+    const cell = cells.reduce((best, candidate) => (overlapOf(candidate, span) > overlapOf(best, span) ? candidate : best));
+    if (options.isLabel && options.isLabel(cell.text)) break;
+    if (found.length && startsSection(found[found.length - 1].cell.text, next)) break;
+    found.push({ line: next, cell });
+    above = next;
+    if (!options.paragraph) break;
+  }
+  return found;
+}
+
+// A value wrapped in its cell of a label/value grid: the cells set right
+// under it, on lines where nothing stands under its label.
+// A paragraph's value goes on for more lines than a name's.
+function wrappedInCell(lines, line, label, cell, most = 2) {
+  const more = [];
+  let above = line;
+  for (let i = line.index + 1; i < lines.length && more.length < most; i += 1) {
+    const next = lines[i];
+    if (next.page !== line.page || next.top - above.top > WRAPPED_PITCH * above.height) break;
+    if (next.cells.some((other) => overlapOf(other, label) > 0)) break;
+    const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
+    if (!under) break;
+    more.push(under.text);
+    above = next;
+  }
+  return more;
+}
+
+// Marks between a label and its value; a minus before a figure is the value's sign.
+const LEADING_MARKS = /^(?:[\s:#.–—|]|-(?![\d$]))+/;
+// Words labels are made of ("Service location:", "Treating Dentist:").
+const LABEL_WORDS = new Set(['location', 'status', 'dentist', 'treating', 'rendering', 'referring', 'ordering', 'attending',
+  'servicing', 'billing', 'member', 'subscriber', 'group', 'policy', 'id', 'name', 'phone', 'fax', 'address', 'office',
+  'facility', 'practice', 'therapist', 'physician', 'doctor', 'received', 'issued', 'notice', 'program', 'relationship',
+  'guarantor', 'dob', 'birth', 'sex', 'gender', 'age', 'insured', 'plan', 'payer', 'tax', 'npi', 'tin', 'account', 'statement']);
+
+// A value ends where the next label of its cell begins: "Harborline Health
+// Service location:" holds the value "Harborline Health".
+function beforeNextLabel(text) {
+  const colon = /:(?:\s|$)/.exec(text);
+  if (!colon) return text.trim();
+  const words = text.slice(0, colon.index).split(/\s+/).filter(Boolean);
+  for (let start = Math.max(1, words.length - 3); start < words.length; start += 1) {
+    const label = words.slice(start);
+    if (/^[A-Z]/.test(label[0]) && label.every((word) => LABEL_WORDS.has(headingForm(word)) || isHeadingWord(word))) {
+      return words.slice(0, start).join(' ');
+    }
+  }
+  return text.trim();
+}
+
+// Labels wrapped in their cell ("Approved" over "Through") with the value
+// beside their first line: the two lines read as one label.
+function wrappedLabels(lines, whole) {
+  const found = [];
+  lines.forEach((line, i) => {
+    const below = lines[i + 1];
+    if (!below || below.page !== line.page || below.top - line.top > WRAPPED_PITCH * line.height) return;
+    line.cells.forEach((cell, c) => {
+      const value = line.cells[c + 1];
+      if (!value || whole.test(cell.text.replace(/[:#]\s*$/, '').trim())) return;
+      const rest = below.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height && other.right < value.left);
+      if (rest && whole.test(`${cell.text} ${rest.text}`.replace(/[:#]\s*$/, '').trim())) {
+        found.push({ value: value.text.replace(LEADING_MARKS, ''), line, cell: value, after: true, pieces: [value.text] });
+      }
+    });
+  });
+  return found;
+}
+
+/**
+ * Every value printed with a label, in reading order: [{ value, line, cell,
+ * under }]. pattern: the label (case-insensitive source); options.isLabel:
+ * whether a cell's text is another label (a value is never one);
+ * options.paragraph: a value under its label goes on over the lines of its
+ * paragraph; options.lines: the lines to search (all of the paper's by default).
+ */
+function labelledValues(layout, source, options = {}) {
+  const pattern = new RegExp(source, 'gi');
+  const found = [];
+  const lines = options.lines || layout.lines;
+  for (const line of lines) {
+    pattern.lastIndex = 0;
+    for (let match = pattern.exec(line.text); match; match = pattern.exec(line.text)) {
+      if (!match[0]) {
+        pattern.lastIndex += 1;
+        continue;
+      }
+      // A label lies within one cell: a match over a gap starts again after it.
+      const label = match[0].replace(/\s+$/, '');
+      const gap = label.indexOf('\t');
+      if (gap >= 0) {
+        pattern.lastIndex = match.index + gap + 1;
+        continue;
+      }
+      // A label begins its cell, or follows a separator inside it ("Total charges: 361.00 · Balance due: 25.00").
+      if (!label || (!options.anywhere && match.index > 0 && line.text[match.index - 1] !== '\t'
+        && !/[·•|]\s$/.test(line.text.slice(0, match.index)))) continue;
+      // Anywhere in its line, a label still begins a word ("re:" is not the end of "Enclosure:").
+      if (match.index > 0 && /[A-Za-z0-9]/.test(line.text[match.index - 1]) && /^[A-Za-z0-9]/.test(label)) continue;
+      const end = match.index + label.length;
+      const c = cellAt(line, Math.max(match.index, end - 1));
+      const cell = line.cells[c];
+      const cellEnd = cell.words[cell.words.length - 1];
+      const rest = beforeNextLabel(line.text.slice(end, cellEnd.at + cellEnd.text.length).replace(LEADING_MARKS, '')
+        .split(/\s+[·•|]\s+/)[0]);
+      const labelWords = wordsBetween(line, match.index, end);
+      const following = line.cells.slice(c + 1).map((other) => other.text);
+      if (rest) {
+        found.push({ value: rest, line, cell, after: true, pieces: [rest, ...following] });
+        continue;
+      }
+      const next = line.cells[c + 1];
+      if (next && !(options.isLabel && options.isLabel(next.text))) {
+        const more = wrappedInCell(layout.lines, line, cell, next, options.paragraph ? PARAGRAPH_LINES : 2);
+        const value = [next.text, ...more].join(' ').replace(LEADING_MARKS, '');
+        found.push({ value, line, cell: next, after: true, pieces: following });
+        // The first line alone, for a value whose kind its second line is not (a name over its street).
+        if (more.length && !options.paragraph) found.push({ value: next.text.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: following });
+      }
+      if (!labelWords.length) continue;
+      const span = { left: labelWords[0].left, right: Math.max(...labelWords.map((word) => word.right)) };
+      const under = cellsUnder(layout.lines, line, span, options);
+      if (under.length) {
+        const pieces = under.map((item) => item.cell.text);
+        found.push({ value: pieces.join(' '), line: under[0].line, cell: under[0].cell, under: true, pieces });
+      } else if (c === line.cells.length - 1 && !next) {
+        // A label at the end of its line, its value wrapped to the start of the next ("Network status:" / "In network").
+        const after = layout.lines[line.index + 1];
+        if (after && after.page === line.page && after.top - line.bottom < UNDER_GAP * line.height && !after.table) {
+          found.push({ value: after.cells[0].text, line: after, cell: after.cells[0], wrapped: true, pieces: [after.cells[0].text] });
+        }
+      }
+    }
+  }
+  // A grid of labels over one row of values reads as a table: each heading a label.
+  const whole = new RegExp(`^(?:${source})$`, 'i');
+  found.push(...wrappedLabels(lines, whole));
+  for (const table of layout.tables || []) {
+    const row = table.rows[0];
+    if (table.rows.length !== 1 || !table.headingLines.length || row.line.hasDate || CODE_RX.test(row.text)) continue;
+    table.columns.forEach((column, c) => {
+      const cell = table.rows[0].cells[c];
+      if (cell && whole.test(column.heading.replace(/[:#]\s*$/, '').trim())) found.push({ value: cell, line: table.rows[0].line, under: true });
+    });
+  }
+  // In reading order, whichever arrangement printed them.
+  return found.sort((a, b) => a.line.page - b.line.page || a.line.top - b.line.top);
+}
+
+// Each kind of value a label may give, as the box takes it; '' when the
+// printed value is not of that kind.
+const VALUE_OF = {
+  date: (text) => dateIn(text),
+  money: (text) => {
+    const amount = amountsIn(text)[0];
+    return amount ? amount.value : '';
+  },
+  id: (text) => {
+    const found = /^[A-Za-z]{0,6}[ ]?[A-Za-z0-9][A-Za-z0-9-]*(?: [A-Za-z0-9-]*\d[A-Za-z0-9-]*)*/.exec(text.trim());
+    return found && /\d/.test(found[0]) ? found[0].trim() : '';
+  },
+  text: (text) => collapse(text),
+};

@@ -1,0 +1,86 @@
+// What a table's column holds, from the words of its heading: each template
+// names its roles in order, the first that fits a heading wins.
+
+function roleOf(heading, roles) {
+  const text = collapse(heading.toLowerCase().replace(/-\s+/g, '-'));
+  if (!text) return '';
+  const found = roles.find(([, pattern]) => pattern.test(text));
+  return found ? found[0] : '';
+}
+
+const rolesOf = (table, roles) => table.columns.map((column) => roleOf(column.heading, roles));
+
+// The text of the row's cells that hold a role, joined.
+const cellsOfRole = (row, roles, role) => row.cells.filter((_, c) => roles[c] === role).join(' ').trim();
+
+// A description as its row prints it: a note set in smaller type under it
+// ("Anesthesia time 07:42 - 08:19") is no part of it.
+const SMALLER_TYPE = 0.92;
+function descriptionOf(row, roles) {
+  const height = row.line.height;
+  const words = row.words.filter((_, c) => roles[c] === 'desc').flatMap((cell) => cell
+    .filter((word) => word.line === row.line || !word.line || word.line.height >= SMALLER_TYPE * height));
+  return collapse(cellText(words));
+}
+
+// The first amount of the row's cells that hold a role, or null.
+function amountOfRole(row, roles, role) {
+  for (let c = 0; c < roles.length; c += 1) {
+    if (roles[c] !== role) continue;
+    const found = row.words[c].find((word) => word.amount);
+    if (found) return amountOf(found.text);
+  }
+  return null;
+}
+
+// Roles that hold money, and whether the row prints any amount under one.
+const rowHasAmountIn = (row, roles, moneyRoles) => roles.some((role, c) => moneyRoles.includes(role) && row.words[c].some((word) => word.amount));
+
+// A code as printed, its modifiers apart: "97140-GP" is 97140 with GP.
+const CODE_WITH_MODIFIERS = new RegExp(String.raw`^(\d{5}|[A-V]\d{4}|D\d{4})(?:-([A-Z0-9]{2}(?:-[A-Z0-9]{2})*))?$`);
+
+// Modifiers printed after the code with a blank ("20610 RT") count as well.
+function codeAndModifiers(text) {
+  const words = text.replace(/[()]/g, ' ').split(/[\s,]+/).filter(Boolean);
+  for (let i = 0; i < words.length; i += 1) {
+    const found = CODE_WITH_MODIFIERS.exec(words[i]);
+    if (!found) continue;
+    const modifiers = found[2] ? found[2].split('-') : [];
+    for (let j = i + 1; j < words.length && /^[A-Z0-9]{2}$/.test(words[j]) && /[A-Z]|^\d{2}$/.test(words[j]); j += 1) modifiers.push(words[j]);
+    return { code: found[1], modifiers: modifiers.join(', ') };
+  }
+  return { code: '', modifiers: '' };
+}
+
+// A column of modifiers as the box takes them: "AA P2" is "AA, P2".
+const modifiersOf = (text) => (text.match(/\b[A-Z0-9]{2}\b/g) || []).join(', ');
+
+// Dates the row prints in its date cells, else anywhere in it.
+function rowDate(row, roles) {
+  const own = cellsOfRole(row, roles, 'date');
+  return datesIn(own)[0] || '';
+}
+
+// A grid of labels over one row of amounts (a summary box: "Charges  Adjustments
+// Balance Due" over its figures) holds sums, not a service.
+const SERVICE_ROLES = ['date', 'code', 'desc', 'rev', 'qty', 'doctor'];
+
+function isSummaryGrid(table, roles) {
+  if (table.rows.length !== 1) return false;
+  const row = table.rows[0];
+  return !roles.some((role, c) => SERVICE_ROLES.includes(role) && row.cells[c].trim()) && !row.line.hasDate
+    && row.cells.filter((cell) => /\p{L}{3}/u.test(withoutAmounts(cell))).length === 0;
+}
+
+// A code printed at the start or the end of a description: "99204 New patient
+// office visit", "Metabolic panel: 80053".
+function leadingCode(text) {
+  const words = text.split(' ');
+  const [first, ...rest] = words;
+  const found = codeAndModifiers(first || '');
+  if (found.code && first.replace(/[()]/g, '').startsWith(found.code)) return { ...found, desc: rest.join(' ') };
+  const last = words[words.length - 1] || '';
+  const end = words.length > 1 && CODE_WITH_MODIFIERS.exec(last.replace(/[()[\].,;]/g, ''));
+  if (!end) return null;
+  return { code: end[1], modifiers: end[2] ? end[2].split('-').join(', ') : '', desc: words.slice(0, -1).join(' ').replace(/\s*[:\-–—]$/, '') };
+}

@@ -1,0 +1,20 @@
+// What a printed row of a bill credits: a plan's payment, the patient's
+// payment or an adjustment, told by its words; a charge otherwise.
+
+const ADJUSTMENT_WORDS = /\badj(?:ust\w*)?\b|\b(?:write-?offs?|write offs?|writeoffs?|contractual|discount|courtesy|allowance|disallow\w*|reduction|waive[dr]?|forgiven)\b/i;
+const PAYMENT_WORDS = /\b(?:payments?|paid|pmts?|pymts?|remittance)\b|\b(?:thank you|copay received|patient pay)/i;
+const PLAN_WORDS = new RegExp(String.raw`\b(?:${['insurance', 'ins', 'plan', 'medicare', 'medicaid', 'payer', 'primary',
+  'secondary', 'eft', 'era', 'health', 'mutual', 'benefits?', 'cooperative', 'assurance', 'blue', 'cross', 'shield', 'aetna',
+  'cigna', 'humana', 'uhc', 'united', 'molina', 'anthem', 'tricare'].join('|')})\b`, 'i');
+const PATIENT_WORDS = /\b(?:patient|you|your|visa|mastercard|amex|discover|card|check|cash|copay|co-pay|guarantor|self)\b/i;
+
+// 'insurance', 'patient', 'adjustment' or '' for a charge.
+function creditKind(description) {
+  if (ADJUSTMENT_WORDS.test(description)) return 'adjustment';
+  if (!PAYMENT_WORDS.test(description) && !/\bcopay\b/i.test(description)) return '';
+  if (PATIENT_WORDS.test(description) && !/\b(?:ins(?:urance)?|plan)\s+(?:payment|pmt|paid)\b/i.test(description)) return 'patient';
+  return PLAN_WORDS.test(description) ? 'insurance' : 'patient';
+}
+
+// The statement line's box for each kind of credit.
+const CREDIT_BOX = { insurance: 'insPaid', patient: 'patientPaid', adjustment: 'adjustment' };

@@ -1,0 +1,135 @@
+// Reading a box from its printed label: the labels' words, the kinds of
+// value they give, and the paper's letterhead (the name it is printed under,
+// its address and telephone number).
+
+// A label's source: any of its spellings, a whole word, with the ":" or "#" after it.
+const labelSource = (spellings) => String.raw`(?:${spellings.join('|')})(?![\w-])\s*[:#]?`;
+
+// "Abigail Torvalds (self)": who the person is to the member is no part of the name.
+const RELATIONSHIP_AFTER = /\s*\((?:self|spouse|child|dependent|son|daughter|subscriber|member|patient|wife|husband)\)\s*$/i;
+
+// A name as a label's value gives it: up to a "·" or a second label, without
+// trailing marks; '' when it reads as no name (a heading word, an address, a sentence).
+function nameValue(text) {
+  let name = collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(RELATIONSHIP_AFTER, '');
+  name = trimEndOf(name, ':;,.-| ').trim();
+  if (!name || /\d{3}/.test(name) || hasAmount(name)) return '';
+  if (!providers().readsAsName(name) || !providers().safeName(name)) return '';
+  return name;
+}
+
+// A person's name, never an organisation's: two words at least.
+function personValue(text) {
+  const name = nameValue(text);
+  return name && !providers().readsAsOrganisation(name) && /\S[\s,]+\S/.test(name) ? name : '';
+}
+
+function organisationValue(text) {
+  const name = nameValue(text);
+  return name && !ADDRESS_START.test(name) ? name : '';
+}
+
+// A plan's name as a bill or letter prints it ("SAGEBRUSH MUTUAL INSURANCE").
+function planValue(text) {
+  const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, ''),
+    ':;,.-| ').trim();
+  if (!name || /\d{3}/.test(name) || hasAmount(name) || !/\p{L}{3}/u.test(name) || !providers().readsAsName(name)) return '';
+  return /^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name) ? '' : name;
+}
+
+// The lines a label is looked for on: never a table's heading, whose words
+// head columns, unless they are labels themselves ("Previous Balance:").
+// A table's rows neither, but for its sums ("Total Charges 666.00").
+function labelLines(layout) {
+  if (!layout.labelLines) {
+    layout.labelLines = layout.lines.filter((line) => {
+      if (!line.table) return true;
+      if (line.table.headingLines.includes(line)) return line.cells.some((cell) => cell.text.endsWith(':'));
+      return isSumRow(line) || line.group || line.table.rows.length === 1;
+    });
+  }
+  return layout.labelLines;
+}
+
+// The first value of a label that reads as the kind asked: 'date', 'money',
+// 'id', 'name', 'person', 'organisation' or 'text'.
+const KIND_READERS = {
+  name: nameValue, person: personValue, organisation: organisationValue, plan: planValue,
+};
+
+function readLabel(layout, spellings, kind, options = {}) {
+  const source = labelSource(spellings);
+  const found = labelledValues(layout, source, { lines: labelLines(layout), ...options });
+  for (const item of found) {
+    const read = KIND_READERS[kind] ? KIND_READERS[kind](item.value) : (VALUE_OF[kind] || VALUE_OF.text)(item.value);
+    if (read !== '' && read !== null) return read;
+  }
+  return kind === 'money' ? null : '';
+}
+
+// Telephone numbers as printed: (509) 555-0177, 307-555-0108, 1-888-555-0164.
+const PHONE = /(?:\b1-)?(?:\(\d{3}\)\s?|\b\d{3}[-.\s])\d{3}[-.]\d{4}\b/;
+const ADDRESS_START = /^(?:\d+\s+\S|p\.?\s?o\.?\s+box\b|suite\b|ste\.?\s)/i;
+const CITY_LINE = /\b[A-Z]{2}\s+\d{5}(?:-\d{4})?\b/;
+const isAddressPart = (text) => ADDRESS_START.test(text) || CITY_LINE.test(text);
+// An address line without the office's name before its street ("Patient Financial Services, 4000 Valley Crest Blvd, …").
+function fromStreet(text) {
+  const parts = text.split(/,\s*/);
+  const street = parts.findIndex((part) => ADDRESS_START.test(part));
+  return street > 0 ? parts.slice(street).join(', ') : text;
+}
+
+// Titles a letterhead prints beside the name, never the name itself.
+const TITLE_WORDS = /\b(?:statement|bill|invoice|explanation|summary|notice|detail|itemi[sz]ed|receipt|page|please|detach|portion|remit|this\s+is\s+not)\b/i;
+
+// The name a paper is printed under: among the first lines of its first
+// page, the tallest cell that reads as an organisation's name.
+function letterhead(layout, isName = (text) => providers().readsAsOrganisation(text), valueOf = nameValue) {
+  let best = null;
+  const top = layout.lines.filter((line) => line.page === 0).slice(0, 14);
+  for (const line of top) {
+    if (line.table) continue;
+    line.cells.forEach((cell, c) => {
+      const text = collapse(cell.text.split(/\s+[·|•]\s+|:\s/)[0]).replace(/[:,]$/, '');
+      if (!text || TITLE_WORDS.test(text) || /\d{3}/.test(text) || !isName(text) || !valueOf(text)) return;
+      const height = Math.max(...cell.words.map((word) => word.height));
+      if (!best || height > best.height + 1) best = { text, line, cell, c, height };
+    });
+  }
+  return best;
+}
+
+// The address printed under (or beside) the letterhead's name, its lines
+// joined by ", ".
+function letterheadAddress(layout, head) {
+  if (!head) return '';
+  const parts = [];
+  const rest = head.line.cells[head.c].text.split(/\s+[·|•]\s+|:\s/).slice(1).map(collapse);
+  parts.push(...rest.filter(isAddressPart));
+  let above = head.line;
+  for (let i = head.line.index + 1; i < layout.lines.length && parts.length < 3; i += 1) {
+    const line = layout.lines[i];
+    if (line.page !== head.line.page || line.top - above.bottom > 1.2 * line.height) break;
+    const cell = line.cells.find((candidate) => overlapOf(candidate, head.cell) > 0);
+    if (!cell) continue;
+    const pieces = cell.text.split(/\s+[·|•]\s+/).map(collapse).filter(isAddressPart).map(fromStreet);
+    if (!pieces.length) {
+      if (parts.length) break;
+      above = line;
+      continue;
+    }
+    parts.push(...pieces);
+    above = line;
+  }
+  return parts.join(', ');
+}
+
+// The first telephone number of the letterhead's lines (a fax number is none).
+function letterheadPhone(layout) {
+  for (const line of layout.lines.filter((candidate) => candidate.page === 0).slice(0, 12)) {
+    if (line.table) continue;
+    const found = PHONE.exec(line.text);
+    if (found && !/\bfax\b[^\d]*$/i.test(line.text.slice(0, found.index))) return found[0];
+  }
+  return '';
+}

@@ -1,0 +1,128 @@
+// A bill's or statement's table rows as the statement form's lines: each
+// amount in the box its column's heading names, a credit in its credit box
+// as a positive amount. A running balance, a patient-responsibility column
+// and sums are no boxes; a row of no amount (a visit's heading) gives its
+// date and doctor to the rows under it. A row that cannot be placed is kept,
+// unread, with its printed text.
+
+const STATEMENT_ROLES = [
+  ['ignore', /%|\bbase\b|\btime\b|\bminutes\b|\btooth\b|\bsurfaces?\b|\bpos\b|place of service|\bndc\b|\bstatus\b/],
+  // What a plan is expected to pay is no payment; a price for one unit is no line's amount.
+  ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
+  // A price for one unit is no line's amount: the extended amount beside it is.
+  ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b|\brate\b|\beach\b/],
+  ['ignore', /^(?:posted|post(?:ing)?\s+date|date\s+posted|entry\s+date)$/],
+  ['date', /\bdates?\b|\bdos\b|\bsvc date\b|\bfrom\b/],
+  ['credit', /payments?\s*(?:\/|and|&)\s*(?:adj|credit)|credits?\s*(?:\/|and|&)\s*(?:adj|payment)|payments? ?\/ ?credits?/],
+  ['balance', /balance|\bbal\b|\bresp\b|responsib|\bowes?\b|amount due|\bdue\b|\bshare\b/],
+  ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by you|\byou paid\b/],
+  ['insPaid', /\b(?:ins(?:urance)?|plan|payer|primary|secondary)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by (?:plan|ins)|^insurance$/],
+  ['adjustment', /\badj|adjust|write.?off|discount|contractual|allowance/],
+  ['credit', /payments?|credits?|\bpaid\b|\bpmts?\b/],
+  ['desc', /descr/],
+  ['rev', /\brev(?:enue)?\b/],
+  ['code', /\bcodes?\b|\bcpt|hcpcs|\bproc(?:edure)?\b|\btrans(?:action)?\b|\btxn\b/],
+  ['modifiers', /\bmod(?:ifiers?|s)?\b/],
+  ['qty', /\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits?\b/],
+  ['charge', /charges?|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b/],
+  ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist/],
+  ['desc', /service|item|test|name|detail|procedure|particulars/],
+];
+const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit'];
+const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+balance\b|\bbalance\s+(?:forward|brought)\b|\bbrought\s+forward\b/i;
+
+// A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
+function groupDoctor(text) {
+  const found = /\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3},\s*(?:MD|DO|NP|PA|PA-C|DC|DPM|PT|DPT))/.exec(text);
+  return found ? found[0] : '';
+}
+
+// One printed row that the reader could not place: shown, unread, with its text.
+const unreadLine = (text) => ({ fields: {}, unplaced: [{ heard: collapse(text), why: 'This row could not be read into boxes.' }] });
+
+function lineFromRow(row, roles, group) {
+  const text = collapse(row.cells.join(' '));
+  const date = rowDate(row, roles) || group.date;
+  const codeText = cellsOfRole(row, roles, 'code');
+  let { code, modifiers } = codeAndModifiers(codeText);
+  if (!code && codeText && /^[A-Z0-9-]{2,12}$/.test(codeText)) code = codeText;
+  if (!code) {
+    const rev = cellsOfRole(row, roles, 'rev');
+    if (/^\d{3,4}$/.test(rev)) code = rev;
+  }
+  const modifierCell = cellsOfRole(row, roles, 'modifiers');
+  if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;
+  let desc = descriptionOf(row, roles);
+  if (!desc) desc = collapse(row.cells.filter((_, c) => !roles[c]).join(' '));
+  const lead = !code && leadingCode(desc);
+  if (lead) ({ code, modifiers, desc } = lead);
+  const qtyText = cellsOfRole(row, roles, 'qty');
+  const qty = /^-?\d+(?:\.\d+)?$/.test(qtyText) ? qtyText : '';
+  const doctor = cellsOfRole(row, roles, 'doctor') || group.doctor;
+  const line = { date, code, modifiers, desc, qty, doctor };
+  const charge = amountOfRole(row, roles, 'charge');
+  const credit = amountOfRole(row, roles, 'credit');
+  const kind = creditKind(desc);
+  // A payment's own code ("PMT", "ADJ") is no procedure.
+  const procedure = code && /\d/.test(code);
+  if (charge !== null) {
+    // One column of amounts holds charges and credits: a credit's words or sign tell it.
+    if ((kind || charge < 0) && !procedure) line[CREDIT_BOX[kind || 'adjustment']] = Math.abs(charge);
+    else line.charge = charge;
+  }
+  // A credit column printing 0.00 took nothing off.
+  for (const box of ['insPaid', 'adjustment', 'patientPaid']) {
+    const value = amountOfRole(row, roles, box);
+    if (value) line[box] = Math.abs(value);
+  }
+  if (credit !== null && credit !== 0) line[CREDIT_BOX[kind || (credit < 0 ? 'adjustment' : 'patient')]] = Math.abs(credit);
+  if (line.adjustment !== undefined && line.charge === undefined) line.adjLabel = desc;
+  const placed = ['charge', 'insPaid', 'adjustment', 'patientPaid'].some((box) => line[box] !== undefined);
+  return { fields: placed ? line : null, text };
+}
+
+// The lines of one table, and the totals its sum rows print (by role).
+function statementTableLines(table, group) {
+  const roles = rolesOf(table, STATEMENT_ROLES);
+  const lines = [];
+  const sums = [];
+  if (isSummaryGrid(table, roles)) return { lines, sums: [{ row: table.rows[0], roles, text: 'totals' }] };
+  for (const row of table.rows) {
+    const text = collapse(row.cells.join(' '));
+    const amounts = rowHasAmountIn(row, roles, STATEMENT_MONEY);
+    const date = rowDate(row, roles);
+    const coded = codeAndModifiers(cellsOfRole(row, roles, 'code')).code || /^\d{3,4}$/.test(cellsOfRole(row, roles, 'rev'));
+    const printed = row.words.flat().find((word) => word.amount);
+    if (!amounts && printed) {
+      // An amount only under a column of no box (a balance): a credit by its words, a sum, or a row not read.
+      const kind = creditKind(text);
+      if (CARRY_OVER.test(text) || TOTAL_WORDS.test(text) || (!kind && /\bbalance\b/i.test(text))) {
+        sums.push({ row, roles, text });
+      } else if (kind) {
+        const desc = collapse(withoutDates(withoutAmounts(text)));
+        const fields = { date: date || datesIn(text)[0] || group.date, desc, [CREDIT_BOX[kind]]: Math.abs(amountOf(printed.text)) };
+        if (kind === 'adjustment') fields.adjLabel = desc;
+        lines.push({ fields });
+      } else {
+        lines.push(unreadLine(text));
+      }
+      continue;
+    }
+    if (!amounts) {
+      // A visit's heading row: its date and doctor go to the rows under it.
+      const groupDate = datesIn(text)[0];
+      if (groupDate) group.date = groupDate;
+      const doctor = groupDoctor(text);
+      if (doctor) group.doctor = doctor;
+      continue;
+    }
+    if (CARRY_OVER.test(text) || (!date && !coded && (TOTAL_WORDS.test(text) || /\bbalance\b/i.test(text)))) {
+      sums.push({ row, roles, text });
+      continue;
+    }
+    const read = lineFromRow(row, roles, group);
+    if (!read.fields || (!read.fields.date && !read.fields.code && !read.fields.desc)) lines.push(unreadLine(read.text));
+    else lines.push({ fields: read.fields });
+  }
+  return { lines, sums };
+}

@@ -1,0 +1,91 @@
+// A bill's or statement's header boxes, each from its printed label: who sent
+// it and from where, whose it is, its account and dates, the plan it names,
+// and its printed totals.
+
+const STATEMENT_LABELS = {
+  patient: [String.raw`patient(?:'s)?\s+name`, 'patient', 'patient\\s+information'],
+  guarantor: [String.raw`guarantor(?:\s+name)?`, String.raw`responsible\s+party`, String.raw`account\s+holder`],
+  account: [String.raw`(?:patient\s+|guarantor\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id))?`],
+  statementDate: [String.raw`(?:statement|bill|billing|invoice)\s+date`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed'],
+  dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`],
+  doctor: [String.raw`(?:treating|rendering|attending|servicing|ordering|referring)\s+(?:doctor|provider|physician|dentist|therapist|clinician)`,
+    'therapist', 'anesthesiologist', 'surgeon', 'radiologist', 'physician', 'doctor', 'dentist'],
+  insurance: [String.raw`(?:primary\s+|secondary\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|carrier|plan|name))?`,
+    String.raw`health\s+plan`, 'insurer', 'payer', String.raw`plan\s+name`],
+  npi: [String.raw`(?:group\s+|billing\s+|provider\s+|facility\s+|practice\s+)?npi(?:\s+(?:number|no\.?|#))?`],
+  tin: [String.raw`(?:federal\s+)?tax\s*id(?:\s+(?:number|no\.?|#))?`, 'tin', 'ein'],
+  visitFrom: [String.raw`admi(?:ssion|t|tted)\s+date`, String.raw`date\s+of\s+admission`, String.raw`admitted(?:\s+on)?`,
+    String.raw`(?:date|dates)\s+of\s+service`, String.raw`service\s+dates?`, String.raw`visit\s+date`],
+  visitTo: [String.raw`discharge\s+date`, String.raw`date\s+of\s+discharge`, String.raw`discharged(?:\s+on)?`],
+  totalCharges: [String.raw`total\s+charges?`, String.raw`total\s+billed`, String.raw`(?:new|gross)\s+charges`, 'charges'],
+  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`],
+  totalAdjustments: [String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?adjustments?`, String.raw`(?:total\s+)?write-?offs?`,
+    String.raw`(?:total\s+)?discounts?`],
+  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|your|guarantor)\s+payments?`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
+    String.raw`payments?\s+received`, String.raw`total\s+payments?`],
+  balanceDue: [String.raw`(?:total\s+)?(?:balance|amount)\s+due`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
+    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|new|your|current|account|statement)\s+balance`, String.raw`amount\s+owed`,
+    String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
+};
+
+const STATEMENT_KINDS = {
+  patient: 'person', guarantor: 'person', account: 'id', statementDate: 'date', dueDate: 'date', doctor: 'person',
+  insurance: 'plan', npi: 'npi', tin: 'tin', visitFrom: 'date', visitTo: 'date', totalCharges: 'money',
+  totalInsPaid: 'money', totalAdjustments: 'money', totalPatientPaid: 'money', balanceDue: 'money',
+};
+
+// Any label of the statement's header, whole: a cell that is one is no value.
+const STATEMENT_LABEL_CELL = new RegExp(`^(?:${Object.values(STATEMENT_LABELS).flat().join('|')})\\s*[:#]?$`, 'i');
+
+KIND_READERS.npi = (text) => (/\b\d{10}\b/.exec(text) || [''])[0];
+KIND_READERS.tin = (text) => (/\b\d{2}-?\d{7}\b/.exec(text) || [''])[0];
+
+const PAYABLE_TO = [String.raw`(?:make\s+)?(?:checks?\s+)?payable\s+to`];
+
+const STATEMENT_FOR = /\b(?:services|statement|charges|bill)\s+for\s+([A-Z][A-Za-z'.-]+(?:,?\s+[A-Z][A-Za-z'.-]*){1,3})\s*\(/;
+
+function statementHeader(layout) {
+  const header = {};
+  const isLabel = (text) => STATEMENT_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
+  for (const [id, spellings] of Object.entries(STATEMENT_LABELS)) {
+    const anywhere = id === 'npi' || id === 'tin';
+    const value = readLabel(layout, spellings, STATEMENT_KINDS[id], { isLabel, anywhere });
+    if (value !== '' && value !== null) header[id] = STATEMENT_KINDS[id] === 'money' ? Math.abs(value) : value;
+  }
+  // The one date of service the bill prints for itself; an account's own is none.
+  const served = new Set(labelledValues(layout, labelSource(STATEMENT_LABELS.visitFrom), { lines: labelLines(layout), isLabel })
+    .filter((item) => !ACCOUNT_HEADING.test(item.line.text)).map((item) => dateIn(item.value)).filter(Boolean));
+  if (served.size === 1) header.visitFrom = [...served][0];
+  else delete header.visitFrom;
+  if (header.balanceDue !== undefined) {
+    // The amount due keeps its sign: a credit balance is owed to the patient.
+    header.balanceDue = readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { isLabel });
+  }
+  if (!header.patient) {
+    // "…the requested services for Rivera, Ana M (MRN #00871234)"
+    const named = STATEMENT_FOR.exec(layout.lines.map((line) => collapse(line.text)).join(' '));
+    if (named && personValue(named[1])) header.patient = personValue(named[1]);
+  }
+  if (!header.guarantor) {
+    const number = readLabel(layout, STATEMENT_LABELS.guarantor, 'id', { isLabel });
+    if (/^\d+$/.test(number)) header.guarantor = `#${number}`;
+  }
+  const head = letterhead(layout);
+  if (head) {
+    header.practice = head.text;
+    const address = letterheadAddress(layout, head);
+    if (address) header.practiceAddress = address;
+  } else {
+    // Without a letterhead, the practice the bill is paid to.
+    const payee = readLabel(layout, PAYABLE_TO, 'organisation', { isLabel, anywhere: true });
+    if (payee) header.practice = payee;
+  }
+  // A bill written as a letter is dated as a letter is.
+  if (!header.statementDate && layout.lines.some((line) => /^dear\b/i.test(line.text))) {
+    const dated = letterDateOf(layout);
+    if (dated) header.statementDate = dated;
+  }
+  const phone = letterheadPhone(layout);
+  if (phone) header.practicePhone = phone;
+  return header;
+}

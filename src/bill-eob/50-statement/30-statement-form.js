@@ -1,0 +1,209 @@
+// A bill or statement as the statement form: its header, and its lines from
+// its tables (or, printed without a heading, from its dated rows), each
+// account's lines marked with their account when it holds several.
+
+const ACCOUNT_HEADING = new RegExp(String.raw`(?:\((?:acct|account)\.?\s*#?\s*([A-Za-z0-9-]{4,})\s*\))|(?:^|\t)(?:account|acct)\.?\s*(?:number|no\.?|#)?\s*[:#]?\s*\t?([A-Za-z0-9-]*\d[A-Za-z0-9-]{3,})`, 'i');
+
+// The account a table's rows belong to: the account heading printed above it,
+// after the table before it.
+function accountAbove(layout, table, from) {
+  const first = (table.headingLines[0] || table.lines[0]).index;
+  for (let i = first - 1; i >= from && i >= 0; i -= 1) {
+    const line = layout.lines[i];
+    if (line.table && line.table !== table) break;
+    const found = ACCOUNT_HEADING.exec(line.text);
+    if (found) return found[1] || found[2];
+  }
+  return '';
+}
+
+// Rows printed without a table heading: each starts with its date, and the
+// lines under it that hold no date of their own are its cells wrapped (a
+// description going on, its quantity and amount set lower). A row reads as
+// a date, a code, a description, an optional quantity and one amount.
+const SECTION_CREDITS = /^(?:(?:insurance\s+)?payments?(?:\s+and\s+(?:adjustments|credits))?|adjustments|credits|payments\s*\/\s*credits)$/i;
+const SECTION_CHARGES = /^(?:charges|new charges|services)$/i;
+const WRAP_LIMIT = 1.6;
+
+function looseRowOf(words, state) {
+  const dateEnd = words.findIndex((word) => !word.date);
+  const date = words[0].date === 'none' ? '' : words[0].date;
+  const amounts = words.filter((word) => word.amount);
+  if (dateEnd < 1 || amounts.length !== 1) return amounts.length ? unreadLine(joinWords(words)) : null;
+  const amountAt = words.indexOf(amounts[0]);
+  const rest = words.slice(dateEnd, amountAt);
+  if (!rest.length) return unreadLine(joinWords(words));
+  const qtyWord = rest.length > 2 && /^-?\d+(?:\.\d+)?$/.test(rest[rest.length - 1].text) ? rest.pop() : null;
+  const first = rest[0].text;
+  const coded = rest.length > 1 && /^[A-Z0-9][A-Z0-9-]{1,11}$/.test(first) && /\d|^[A-Z]{2,4}$/.test(first);
+  // Words set under the amount are the description going on ("(Zofran)").
+  const desc = cellText([...(coded ? rest.slice(1) : rest), ...words.slice(amountAt + 1)]);
+  const { code, modifiers } = coded ? codeAndModifiers(first) : { code: '', modifiers: '' };
+  const fields = { date, code: coded ? (code || first) : '', modifiers, desc };
+  if (qtyWord) fields.qty = qtyWord.text;
+  const amount = amountOf(amounts[0].text);
+  const kind = creditKind(desc);
+  if (state.credits || ((kind || amount < 0) && !code)) {
+    const box = CREDIT_BOX[kind || 'adjustment'];
+    fields[box] = Math.abs(amount);
+    if (box === 'adjustment') fields.adjLabel = desc;
+  } else {
+    fields.charge = amount;
+    if (state.doctor) fields.doctor = state.doctor;
+  }
+  return { fields };
+}
+
+function looseRows(layout) {
+  const rows = [];
+  const state = { credits: false, doctor: '', account: '', page: 0 };
+  let pending = null;
+  const flush = () => {
+    if (!pending) return;
+    const row = looseRowOf(pending.words, pending.state);
+    if (row) rows.push({ ...row, account: pending.state.account });
+    pending = null;
+  };
+  for (const line of layout.lines) {
+    if (line.page !== state.page) {
+      flush();
+      Object.assign(state, { page: line.page, account: '', doctor: '' });
+    }
+    if (line.table) {
+      flush();
+      continue;
+    }
+    const text = collapse(line.text);
+    const account = ACCOUNT_HEADING.exec(line.text);
+    const visitWith = /^charges\s+for\s+visit\s+with\s+(.+)$/i.exec(text);
+    if (account || SECTION_CREDITS.test(text) || SECTION_CHARGES.test(text) || visitWith || TOTAL_WORDS.test(text) || isLabelledLine(line)) {
+      flush();
+      if (account) Object.assign(state, { account: account[1] || account[2], doctor: '', credits: false });
+      if (SECTION_CREDITS.test(text)) Object.assign(state, { credits: true, doctor: '' });
+      if (SECTION_CHARGES.test(text)) state.credits = false;
+      if (visitWith) Object.assign(state, { credits: false, doctor: visitWith[1].trim() });
+      continue;
+    }
+    if (line.words[0].date) {
+      flush();
+      pending = { words: [...line.words], state: { ...state }, bottom: line.bottom };
+      continue;
+    }
+    if (pending && !line.hasDate && line.top - pending.bottom <= WRAP_LIMIT * line.height && !isProse(line)) {
+      pending.words.push(...line.words);
+      pending.bottom = line.bottom;
+      continue;
+    }
+    flush();
+  }
+  flush();
+  return rows;
+}
+
+// The totals a table's closing sum row prints under its columns, for the
+// header boxes no label filled.
+const TOTAL_BOX = { charge: 'totalCharges', insPaid: 'totalInsPaid', adjustment: 'totalAdjustments', patientPaid: 'totalPatientPaid' };
+
+function totalsFromSums(sums, header) {
+  const grand = sums.filter((sum) => /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text)).pop();
+  for (const sum of sums.filter((item) => item.text === 'totals')) {
+    const box = { balance: 'balanceDue' };
+    sum.roles.forEach((role, c) => {
+      const id = TOTAL_BOX[role] || box[role];
+      const value = amountOf(sum.row.cells[c]);
+      if (id && value !== null && header[id] === undefined) header[id] = id === 'balanceDue' ? value : Math.abs(value);
+    });
+  }
+  if (!grand) return;
+  for (const [role, box] of Object.entries(TOTAL_BOX)) {
+    const value = amountOfRole(grand.row, grand.roles, role);
+    if (value !== null && header[box] === undefined) header[box] = Math.abs(value);
+  }
+}
+
+// A bill's one service printed as labelled values, with no table: its date,
+// procedure and amounts, each from its own label; none without a charge.
+const SERVICE_LABELS = {
+  desc: [String.raw`(?:procedure|service)(?:\s+(?:description|provided|performed))?`, 'description'],
+  charge: [String.raw`(?:amount\s+)?charged?`, 'charges', String.raw`(?:amount\s+)?billed(?:\s+amount)?`, 'fee'],
+  insPaid: STATEMENT_LABELS.totalInsPaid,
+  adjustment: STATEMENT_LABELS.totalAdjustments,
+  patientPaid: STATEMENT_LABELS.totalPatientPaid,
+};
+const CODE_IN_BRACKETS = new RegExp(String.raw`[(\[]\s*(${CODE_SRC})\s*[)\]]`);
+
+function labelledServiceLine(layout, header) {
+  const isLabel = (text) => /:$/.test(text.trim());
+  const money = (id) => readLabel(layout, SERVICE_LABELS[id], 'money', { isLabel });
+  const charge = money('charge');
+  if (charge === null) return null;
+  const fields = { charge: Math.abs(charge) };
+  const date = readLabel(layout, STATEMENT_LABELS.visitFrom, 'date', { isLabel }) || header.visitFrom;
+  if (date) fields.date = date;
+  let desc = readLabel(layout, SERVICE_LABELS.desc, 'text', { isLabel });
+  const bracketed = CODE_IN_BRACKETS.exec(desc);
+  if (bracketed) {
+    Object.assign(fields, codeAndModifiers(bracketed[1]));
+    desc = collapse(desc.replace(bracketed[0], ' '));
+  } else {
+    const lead = leadingCode(desc);
+    if (lead) ({ code: fields.code, modifiers: fields.modifiers, desc } = lead);
+  }
+  if (desc) fields.desc = desc;
+  for (const id of ['insPaid', 'adjustment', 'patientPaid']) {
+    const value = money(id);
+    if (value) fields[id] = Math.abs(value);
+  }
+  if (fields.adjustment) {
+    const label = labelledValues(layout, labelSource(SERVICE_LABELS.adjustment), { lines: labelLines(layout), isLabel })[0];
+    if (label) fields.adjLabel = collapse(label.line.text.split(':')[0]);
+  }
+  for (const [id, value] of Object.entries(fields)) if (value === '' || value === undefined) delete fields[id];
+  return { fields };
+}
+
+function statementForm(layout) {
+  const header = statementHeader(layout);
+  const lines = [];
+  const sums = [];
+  const group = { date: '', doctor: '' };
+  const accounts = [];
+  let after = 0;
+  for (const table of layout.tables) {
+    const read = statementTableLines(table, group);
+    if (!read.lines.length && !read.sums.length) continue;
+    const account = accountAbove(layout, table, after);
+    after = table.lines[table.lines.length - 1].index + 1;
+    for (const line of read.lines) if (line.fields && account) line.account = account;
+    if (account && !accounts.includes(account)) accounts.push(account);
+    lines.push(...read.lines);
+    sums.push(...read.sums);
+  }
+  if (!lines.some((line) => line.fields && line.fields.date !== undefined)) {
+    for (const row of looseRows(layout)) {
+      if (row.account && !accounts.includes(row.account)) accounts.push(row.account);
+      lines.push({ ...row, account: row.account });
+    }
+  }
+  totalsFromSums(sums, header);
+  if (!lines.length) {
+    // One service set out as labelled lines (a bill written as a letter).
+    const labelled = labelledServiceLine(layout, header);
+    if (labelled) {
+      lines.push(labelled);
+      // The amounts the line took from their labels are its own, not the bill's totals.
+      for (const [box, total] of Object.entries(TOTAL_BOX)) if (header[total] === labelled.fields[box]) delete header[total];
+    }
+  }
+  if (!lines.length) {
+    // A summary bill prints no rows, only its totals and the codes of its care.
+    const codes = readLabel(layout, [String.raw`(?:procedure|cpt|hcpcs|service)\s+codes?`, 'cpt', String.raw`cpt\s*\/\s*hcpcs`], 'text');
+    const found = distinct((codes.match(new RegExp(CODE_SRC, 'g')) || []).map((code) => codeAndModifiers(code).code || code));
+    if (found.length) lines.push({ fields: { date: header.visitFrom || '', code: found.join(', ') } });
+  }
+  if (accounts.length > 1) {
+    delete header.account;
+    for (const line of lines) if (line.fields && line.account) line.fields.account = line.account;
+  }
+  return { header, lines };
+}

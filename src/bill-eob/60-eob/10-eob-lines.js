@@ -1,0 +1,107 @@
+// An EOB's claim table as the EOB form's lines: each amount in the box its
+// column's heading names. A total row gives the claim's totals; a row that
+// cannot be placed is kept, unread, with its printed text.
+
+const EOB_ROLES = [
+  ['ignore', /%|\btooth\b|\bsurfaces?\b|\bapproved\?|\bpos\b|place of service|\bstatus\b|\bunits?\b|\bqty\b/],
+  ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
+  ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
+  ['rev', /\brev(?:enue)?\b/],
+  ['claim', /\b(?:claim|icn|dcn)\b(?!.*\b(?:paid|pays|payment|amount|total|status)\b)/],
+  ['processed', /\bprocessed\b|\bprocess date\b|\bpaid date\b/],
+  ['date', /\bdates?\b|\bdos\b|\bfrom\b/],
+  ['patient', /^(?:patient|member|patient name)$/],
+  ['practice', /^(?:provider|provider name|doctor|physician|facility|payee)$/],
+  ['owe', /\bowes?\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
+  ['notCovered', /not covered|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
+  ['discount', /discount|savings|write-?off|contractual|\bother amount|reduction/],
+  ['deductible', /deduct|\bded\b/],
+  ['copay', /co-?pay/],
+  ['coinsurance', /co-?ins/],
+  ['allowed', /allow|approved|eligible|covered amount|plan allowance|maximum/],
+  ['paid', /\bpaid\b|\bpays\b|payment|\bpd\b|benefit/],
+  ['billed', /billed|charge|submitted|\bfees?\b|amount/],
+  ['reasonCodes', /remark|reason|\bnotes?\b|\bcodes\b|\brmk\b|\brsn\b|\bcarc\b|\brarc\b|\bmsg\b|\bmessage/],
+  ['discount', /\badj(?:ust\w*)?\b/],
+  ['desc', /descr|services? provided|services? rendered/],
+  ['code', /\bcodes?\b|\bcpt\b|hcpcs|\bproc(?:edure)?\b/],
+  ['modifiers', /\bmod(?:ifiers?|s)?\b/],
+  ['desc', /service|item|test|name|detail/],
+];
+const EOB_MONEY = ['billed', 'discount', 'allowed', 'notCovered', 'deductible', 'copay', 'coinsurance', 'paid', 'owe'];
+const CLAIM_TOTAL_BOX = { billed: 'totalBilled', allowed: 'totalAllowed', paid: 'totalPaid', owe: 'totalOwe' };
+
+// A code printed in a description's parentheses: "Echocardiogram (93306)".
+const CODE_IN_PARENS = new RegExp(String.raw`\(\s*(${CODE_SRC})\s*\)`);
+// Remark codes as printed: CO45, PR1, N781, MA01, or bare numbers in a column of them.
+const REMARK_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3})$/;
+
+function eobLineOf(row, roles, claim) {
+  const fields = {};
+  const date = rowDate(row, roles) || claim.serviceDate;
+  if (date) fields.date = date;
+  let desc = descriptionOf(row, roles);
+  const codeCell = cellsOfRole(row, roles, 'code');
+  let { code, modifiers } = codeAndModifiers(codeCell);
+  if (!code && codeCell && /^[A-Z0-9]{4,7}$/.test(codeCell)) code = codeCell;
+  const inParens = CODE_IN_PARENS.exec(desc);
+  if (inParens) {
+    if (!code) ({ code, modifiers } = codeAndModifiers(inParens[1]));
+    desc = collapse(desc.replace(inParens[0], ' '));
+  }
+  // A line with only a revenue code takes it.
+  const rev = cellsOfRole(row, roles, 'rev');
+  if (!code && !codeCell && /^\d{3,4}$/.test(rev)) code = rev;
+  const lead = !code && leadingCode(desc);
+  if (lead) ({ code, modifiers, desc } = lead);
+  if (code) fields.code = code;
+  const modifierCell = cellsOfRole(row, roles, 'modifiers');
+  if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;
+  if (modifiers) fields.modifiers = modifiers;
+  if (desc) fields.desc = desc;
+  const reasons = cellsOfRole(row, roles, 'reasonCodes').split(/[\s,;]+/).filter((word) => REMARK_WORD.test(word));
+  if (reasons.length) fields.reasonCodes = reasons.join(', ');
+  for (const role of EOB_MONEY) {
+    const value = amountOfRole(row, roles, role);
+    if (value !== null) fields[role] = Math.abs(value);
+  }
+  return fields;
+}
+
+const CLAIM_TOTAL_ROW = /\b(?:sub-?)?totals?\b/i;
+
+// The lines and printed totals of a claim's tables.
+function eobTableLines(tables, claim, within = null) {
+  const lines = [];
+  const totals = {};
+  for (const whole of tables) {
+    // A table that holds several claims gives each claim the rows of its own block.
+    const table = within ? { ...whole, rows: whole.rows.filter((row) => within.has(row.line)) } : whole;
+    const roles = rolesOf(table, EOB_ROLES);
+    if (!roles.some((role) => EOB_MONEY.includes(role))) continue;
+    if (isSummaryGrid(table, roles)) {
+      // A box of the claim's amounts over their labels: its totals.
+      for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
+        const value = amountOfRole(table.rows[0], roles, role);
+        if (value !== null && totals[box] === undefined) totals[box] = Math.abs(value);
+      }
+      continue;
+    }
+    for (const row of table.rows) {
+      const text = collapse(row.cells.join(' '));
+      const amounts = rowHasAmountIn(row, roles, EOB_MONEY);
+      if (!amounts) continue;
+      if (CLAIM_TOTAL_ROW.test(row.line.text) && !rowDate(row, roles) && !codeAndModifiers(cellsOfRole(row, roles, 'code')).code) {
+        for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
+          const value = amountOfRole(row, roles, role);
+          if (value !== null && totals[box] === undefined) totals[box] = Math.abs(value);
+        }
+        continue;
+      }
+      const fields = eobLineOf(row, roles, claim);
+      if (!fields.date && !fields.code && !fields.desc) lines.push(unreadLine(text));
+      else lines.push({ fields });
+    }
+  }
+  return { lines, totals };
+}

@@ -1,0 +1,59 @@
+// Where each claim of an EOB begins and ends: a claim starts at its printed
+// claim number, with the lines just above it that say whose and whose care
+// it is (a provider's name and address over its claim number); the lines of
+// the EOB before its first claim are the EOB's own.
+
+// "Claim Number", "Claim #", "ICN", and the label a poor copy garbles ("Ciaim Number").
+const CLAIM_LABEL = String.raw`(?:claim|[ch][l1i]?[ae][il1]?m|icn|internal\s+control)(?:\s+(?:number|no\.?|#|id|reference))?\s*[:#]?`;
+const CLAIM_VALUE = /^[A-Za-z0-9][A-Za-z0-9-]*(?:\s\d[\d-]*)*/;
+
+// The claim number a line prints with its label, or ''.
+function claimNumberOf(line) {
+  const pattern = new RegExp(`(?:^|\\t|\\s[—–-]\\s|\\s)(${CLAIM_LABEL})\\s*`, 'gi');
+  for (const match of line.text.matchAll(pattern)) {
+    const rest = line.text.slice(match.index + match[0].length).split('\t')[0].trim();
+    if (/^of\s+\d/i.test(rest) || /^\d+\s+of\s+\d/i.test(rest)) continue;
+    const value = CLAIM_VALUE.exec(rest);
+    if (value && /\d/.test(value[0]) && value[0].replace(/\D/g, '').length >= 4) return value[0].trim();
+  }
+  return '';
+}
+
+// A line of the lines above a claim number that may still be its own: not a
+// table's, not a sentence, not far above the line under it.
+function preambleTop(lines, start, limit) {
+  let top = start;
+  for (let i = start - 1; i >= limit; i -= 1) {
+    const line = lines[i];
+    const below = lines[i + 1];
+    if (line.table || isProse(line) || line.page !== below.page) break;
+    if (below.top - line.bottom > 1.6 * Math.max(line.height, below.height)) break;
+    if (line.amountWords.length || /\bthis is not a bill\b/i.test(line.text)) break;
+    top = i;
+  }
+  return top;
+}
+
+// {head: the lines before the first claim, blocks: [{claim, lines}]}.
+function claimBlocks(layout) {
+  const lines = layout.lines;
+  const starts = [];
+  lines.forEach((line, i) => {
+    // A claim opens outside a table, on a heading, or on a row of a table that opens a group of its rows.
+    if (line.table && !line.table.headingLines.includes(line) && !line.group) return;
+    const claim = claimNumberOf(line);
+    if (claim) starts.push({ at: i, claim });
+  });
+  if (!starts.length) return { head: lines, blocks: [{ claim: '', lines }] };
+  const tops = starts.map((start, k) => {
+    const previousEnd = k ? Math.max(starts[k - 1].at + 1, ...lines.slice(starts[k - 1].at, start.at).filter((line) => line.table).map((line) => line.index + 1)) : 0;
+    return preambleTop(lines, start.at, previousEnd);
+  });
+  const head = lines.slice(0, starts[0].at);
+  const blocks = starts.map((start, k) => ({
+    claim: start.claim,
+    top: tops[k],
+    lines: lines.slice(tops[k], k + 1 < starts.length ? tops[k + 1] : lines.length),
+  }));
+  return { head, blocks };
+}

@@ -1,0 +1,65 @@
+// An EOB's own boxes (the plan, the member, the processed date, the appeal
+// deadline and address) and each claim's (the patient, the practice and its
+// doctor, identity numbers, the network, the payment sent), each from its
+// printed label.
+
+const EOB_LABELS = {
+  member: [String.raw`(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
+    String.raw`(?:prepared|statement)\s+for`],
+  memberId: [String.raw`(?:member|subscriber|insured|enrollee|beneficiary|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
+    String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s+number`],
+  group: [String.raw`group(?:\s*(?:number|no\.?|#|id))?`],
+  processedDate: [String.raw`(?:date\s+)?processed(?:\s+(?:date|on))?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
+    String.raw`finali[sz]ed(?:\s+on)?`],
+  appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?)`, String.raw`deadline\s+(?:to|for)\s+(?:appeal|file\s+an\s+appeal)`],
+  appealAddress: [String.raw`(?:send|mail)\s+(?:your\s+|written\s+)?appeals?\s+to`, String.raw`appeals?\s+address`, String.raw`appeal\s+mailing\s+address`],
+  patient: [String.raw`patient(?:'s)?(?:\s+name)?`],
+  practice: [String.raw`(?:billing\s+|servicing\s+)?provider(?:\s+name)?`, String.raw`paid\s+to`, 'payee', String.raw`pay\s+to`,
+    String.raw`facility(?:\s+name)?`, String.raw`(?:dental\s+|medical\s+|doctor's\s+)?office`, String.raw`(?:hospital|clinic|practice)(?:\s+name)?`],
+  doctor: [String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:treating|attending|performing)\s+(?:provider|physician|doctor|dentist)`,
+    String.raw`(?:doctor|physician|dentist|therapist|surgeon|clinician)(?:'s)?(?:\s+name)?`],
+  npi: [String.raw`(?:provider|facility|rendering|billing)?\s*npi(?:\s*(?:number|no\.?|#))?`],
+  tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin', 'ein'],
+  network: [String.raw`network(?:\s+status)?`, String.raw`in\s+or\s+out\s+of\s+network`],
+  checkNo: [String.raw`(?:check|cheque|eft|payment)\s*(?:number|no\.?|#|trace(?:\s+number)?)`],
+};
+
+const EOB_LABEL_CELL = new RegExp(`^(?:${Object.values(EOB_LABELS).flat().join('|')}|claim(?:\\s+(?:number|no\\.?|#|id))?|date\\s+received|received)\\s*[:#]?$`, 'i');
+const isEobLabel = (text) => EOB_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
+
+KIND_READERS.network = (text) => {
+  const found = /\b(in|out\s+of|out-of)[\s-]*network\b/i.exec(text);
+  if (!found) return '';
+  return /^in$/i.test(found[1]) ? 'In network' : 'Out of network';
+};
+
+// An id as a label gives it: letters and digits, spaces between groups kept
+// ("LPH 600 418 273", "AUTH 44017-22"), after any words of the sentence it stands in.
+KIND_READERS.memberId = (text) => {
+  const words = collapse(String(text)).replace(/^[#:]\s*/, '').replace(/[.,;]+$/, '').split(' ');
+  const first = words.findIndex((word) => /\d/.test(word));
+  if (first < 0) return '';
+  const start = first > 0 && /^[A-Z]{1,5}$/.test(words[first - 1]) ? first - 1 : first;
+  let end = first + 1;
+  while (end < words.length && /^[A-Za-z0-9-]*\d[A-Za-z0-9-]*$/.test(words[end])) end += 1;
+  const found = words.slice(start, end).join(' ').replace(/[.,;]+$/, '');
+  return /^[A-Za-z0-9][A-Za-z0-9 -]*$/.test(found) && (found.match(/\d/g) || []).length >= 3 ? found : '';
+};
+
+KIND_READERS.address = (text) => {
+  const value = collapse(String(text).replace(/\t/g, ' ')).replace(/^[:\s]+/, '').replace(/\.$/, '');
+  return CITY_LINE.test(value) || ADDRESS_START.test(value) || /\bP\.?\s?O\.?\s+Box\b/i.test(value) ? value : '';
+};
+
+// A plan's name: the known name of a government program or a plan among the
+// letterhead's lines.
+function planName(layout) {
+  const head = letterhead(layout, (text) => /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|dental|vision|life|blue|cross|shield|insurer|assurance)\b/i.test(text), planValue);
+  return head ? head.text : '';
+}
+
+function readEobLabel(layout, id, lines, kind) {
+  const options = { isLabel: isEobLabel, anywhere: id === 'npi' || id === 'tin' || id === 'checkNo' };
+  if (lines) options.lines = lines;
+  return readLabel(layout, EOB_LABELS[id], kind, options);
+}

@@ -1,0 +1,264 @@
+// An EOB as the EOB form, one form a claim: the EOB's own boxes in every
+// form, then the claim's identity, lines and printed totals.
+
+// "We sent a payment of $153.60 to Northgate Internal Medicine": who was paid.
+const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)\s+(?:a\s+)?(?:payment|check|cheque)?(?:\s+of\s+\$?[\d,]+\.\d{2})?\s+to\s+([^,.;\t]+)/i;
+// "…appeal … by March 3, 2026", "…appeal must reach us no later than …", "You have until March 3, 2026 to appeal".
+const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,80}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
+  + String.raw`|\b(?:until|by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})\s+to\s+(?:file\s+|request\s+|ask\s+for\s+)?(?:an?\s+)?appeal`, 'i');
+const APPEAL_TO = /\bappeal\b[^.]*?\bto:?\s*$/i;
+const REMARKS_HEADING = /^(?:remarks?|reason|adjustment|explanation|message)(?:\s+codes?)?(?:\s+explained)?\s*:?$/i;
+const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
+
+// A member's name printed before the member's number without a label of its
+// own: "Winifred O. Mbeki · Beneficiary number 2KL9-RT4-QM81".
+function nameBeforeMemberId(layout) {
+  const label = new RegExp(`(?:^|\\t|[·•|]\\s*)${labelSource(EOB_LABELS.memberId)}`, 'i');
+  for (const line of labelLines(layout)) {
+    const found = label.exec(line.text);
+    if (!found || !found.index) continue;
+    const before = line.text.slice(0, found.index).split(/\t|\s[·•|]\s?/).map(collapse).filter(Boolean).pop();
+    const name = before ? personValue(before) : '';
+    if (name) return name;
+  }
+  return '';
+}
+
+function eobOwn(layout) {
+  const own = {
+    plan: planName(layout),
+    member: readEobLabel(layout, 'member', null, 'person'),
+    memberId: readEobLabel(layout, 'memberId', null, 'memberId'),
+    group: readLabel(layout, EOB_LABELS.group, 'id', { isLabel: isEobLabel, anywhere: true }),
+    processedDate: readEobLabel(layout, 'processedDate', null, 'date'),
+    appealBy: readEobLabel(layout, 'appealBy', null, 'date'),
+    appealAddress: readEobLabel(layout, 'appealAddress', null, 'address'),
+  };
+  if (!own.member && own.memberId) own.member = nameBeforeMemberId(layout);
+  const texts = layout.lines.map((line) => collapse(line.text));
+  if (!own.appealBy) {
+    const found = APPEAL_SENTENCE.exec(texts.join(' '));
+    if (found) own.appealBy = dateIn(found[1] || found[2]);
+  }
+  if (!own.appealAddress) {
+    const at = texts.findIndex((text) => APPEAL_TO.test(text));
+    if (at >= 0 && texts[at + 1]) own.appealAddress = KIND_READERS.address(texts[at + 1]);
+  }
+  return own;
+}
+
+// The remark codes' explanations printed under their heading: "CO45: Charges exceed ...".
+function remarkExplanations(layout) {
+  const parts = [];
+  let under = false;
+  for (const line of layout.lines) {
+    const text = collapse(line.text);
+    if (line.table) continue;
+    if (REMARKS_HEADING.test(text)) {
+      under = true;
+      continue;
+    }
+    if (!under) continue;
+    const first = line.cells[0].words[0].text;
+    if (!REMARK_LINE.test(first) || line.cells.length > 3) {
+      if (parts.length) break;
+      continue;
+    }
+    parts.push(collapse(line.text.replace(/\t/g, ' ')));
+  }
+  return parts.join(' ');
+}
+
+// A doctor's name: a person with a title or a credential.
+function doctorValue(text) {
+  const name = personValue(text);
+  return name && (/^Dr\.?\s/i.test(name) || /,?\s+(?:MD|DO|DDS|DMD|DPM|DC|NP|PA(?:-C)?|PT|DPT|OD|PhD|RN|CRNA|LCSW)\.?$/i.test(name)) ? name : '';
+}
+
+// A claim's identity from the lines of its block.
+function claimIdentity(layout, lines) {
+  const inBlock = labelLines(layout).filter((line) => lines.includes(line));
+  const read = (id, kind) => readEobLabel(layout, id, inBlock, kind);
+  const identity = {
+    patient: read('patient', 'person'),
+    practice: read('practice', 'organisation'),
+    doctor: read('doctor', 'person'),
+    npi: read('npi', 'npi'),
+    tin: read('tin', 'tin'),
+    network: read('network', 'network'),
+    checkNo: read('checkNo', 'id'),
+  };
+  // A practice printed with its doctor beside it ("Provider: Brookside Family Medicine   Dr. Wendell Ames"),
+  // or over them (a provider's box: its name, its doctor, its address).
+  // A doctor printed where the provider is named is the claim's doctor, not its practice.
+  if (identity.practice && doctorValue(identity.practice)) {
+    if (!identity.doctor) identity.doctor = doctorValue(identity.practice);
+    identity.practice = '';
+  }
+  for (const item of labelledValues(layout, labelSource(EOB_LABELS.practice), { lines: inBlock, isLabel: isEobLabel, paragraph: true })) {
+    const pieces = item.pieces || [item.value];
+    const name = organisationValue(pieces[0]);
+    if (name && !doctorValue(name)) {
+      identity.practice = identity.practice || name;
+      if (!identity.doctor) identity.doctor = pieces.slice(1).map(doctorValue).find(Boolean) || '';
+    } else if (!identity.doctor && doctorValue(pieces[0])) {
+      identity.doctor = doctorValue(pieces[0]);
+    }
+  }
+  // A doctor's name printed beside the practice's is taken apart.
+  const named = providers().splitPractice(identity.practice);
+  if (named.doctor) {
+    identity.practice = named.practice;
+    if (!identity.doctor) identity.doctor = personValue(named.doctor);
+  }
+  if (!identity.practice) {
+    // The provider named on the claim number's own line: "Bayfront Clinical Laboratory — Claim # 31-25-4410-0093".
+    const claimLine = lines.find((line) => claimNumberOf(line));
+    const before = claimLine && /^(.+?)\s+[—–-]\s+(?:claim|icn)\b/i.exec(collapse(claimLine.text));
+    if (before && organisationValue(before[1]) && providers().readsAsOrganisation(before[1])) identity.practice = organisationValue(before[1]);
+  }
+  if (!identity.practice && lines !== layout.lines) {
+    // A claim block headed by its provider's name (a notice grouped by provider).
+    for (const line of lines) {
+      if (line.table || claimNumberOf(line)) break;
+      const name = organisationValue(line.cells[0].text);
+      if (name && providers().readsAsOrganisation(name)) {
+        identity.practice = name;
+        break;
+      }
+    }
+  }
+  const paid = PAYMENT_SENT.exec(lines.map((line) => collapse(line.text)).join(' '));
+  if (paid) {
+    const payee = organisationValue(paid[1].trim());
+    if (payee && providers().readsAsOrganisation(payee)) identity.payee = payee;
+  }
+  const serviceDate = readLabel(layout, STATEMENT_LABELS.visitFrom, 'date', { lines: inBlock, isLabel: isEobLabel });
+  const processed = read('processedDate', 'date');
+  if (processed) identity.processedDate = processed;
+  return { identity, serviceDate };
+}
+
+// A line made of a claim's labelled amounts, for a claim printed without a table.
+const LABELLED_LINE = {
+  billed: [String.raw`(?:amount\s+|total\s+)?billed(?:\s+amount)?`, String.raw`(?:total\s+|submitted\s+)?charges?`, String.raw`amount\s+charged`],
+  discount: [String.raw`(?:plan|network)\s+(?:discount|savings)`, 'discount', String.raw`amount\s+not\s+allowed`],
+  allowed: [String.raw`allowed(?:\s+amount)?`, String.raw`(?:amount|approved)\s+(?:allowed|amount)`, String.raw`plan\s+allowance`],
+  paid: [String.raw`(?:plan|insurance|benefit|amount)\s+paid`, String.raw`paid\s+by\s+(?:plan|insurance)`, String.raw`plan\s+payment`, String.raw`we\s+paid`],
+  deductible: ['deductible'],
+  copay: [String.raw`co-?pay(?:ment)?`],
+  coinsurance: [String.raw`co-?insurance`],
+  notCovered: [String.raw`not\s+covered`, String.raw`non-?covered`],
+  owe: [String.raw`(?:amount\s+|what\s+)?you\s+(?:may\s+)?owe`, String.raw`your\s+(?:total\s+)?(?:responsibility|share|cost)`,
+    String.raw`(?:patient|member)\s+(?:responsibility|owes|share)`, String.raw`you\s+may\s+be\s+billed`],
+};
+
+function labelledLine(layout, lines, serviceDate) {
+  const inBlock = labelLines(layout).filter((line) => lines.includes(line) && !line.table);
+  const fields = {};
+  for (const [box, spellings] of Object.entries(LABELLED_LINE)) {
+    const value = readLabel(layout, spellings, 'money', { lines: inBlock, isLabel: isEobLabel });
+    if (value !== null) fields[box] = Math.abs(value);
+  }
+  if (!Object.keys(fields).length) return null;
+  if (serviceDate) fields.date = serviceDate;
+  return { fields };
+}
+
+function claimForm(layout, own, claim, lines, remarks) {
+  const { identity, serviceDate } = claimIdentity(layout, lines);
+  const tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
+  const read = eobTableLines(tables, { serviceDate }, lines === layout.lines ? null : new Set(lines));
+  const formLines = read.lines.length ? read.lines : [labelledLine(layout, lines, serviceDate)].filter(Boolean);
+  const header = { ...own, claim, ...withoutEmpty(identity), ...read.totals };
+  if (remarks) header.remarks = remarks;
+  return { claim, header, lines: formLines };
+}
+
+// Claims printed as rows of one table with a column of claim numbers: a row
+// of its own for each claim (a claims summary), or its service lines under
+// one number, a subtotal row giving its totals.
+function summaryClaims(layout, own) {
+  const forms = [];
+  for (const table of layout.tables) {
+    const roles = rolesOf(table, EOB_ROLES);
+    if (!roles.includes('claim') || !roles.some((role) => EOB_MONEY.includes(role))) continue;
+    let current = null;
+    let since = new Set();
+    for (const row of table.rows) {
+      if (!rowHasAmountIn(row, roles, EOB_MONEY)) continue;
+      const claim = cellsOfRole(row, roles, 'claim');
+      if (!/\d{4}/.test(claim)) {
+        // A claim's subtotal row, after its own rows only: its totals (a total of several claims is none).
+        const ownRows = since.size === 1 && since.has(current && current.claim);
+        since = new Set();
+        if (current && ownRows && CLAIM_TOTAL_ROW.test(collapse(row.cells.join(' ')))) {
+          for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
+            const value = amountOfRole(row, roles, role);
+            if (value !== null && current.header[box] === undefined) current.header[box] = Math.abs(value);
+          }
+        }
+        continue;
+      }
+      if (!current || current.claim !== claim) {
+        const header = { ...own, claim };
+        const patient = personValue(cellsOfRole(row, roles, 'patient'));
+        const practice = organisationValue(cellsOfRole(row, roles, 'practice'));
+        const processed = datesIn(cellsOfRole(row, roles, 'processed'))[0];
+        if (patient) header.patient = patient;
+        if (practice) header.practice = practice;
+        if (processed) header.processedDate = processed;
+        current = { claim, header, lines: [] };
+        forms.push(current);
+      }
+      since.add(claim);
+      current.lines.push({ fields: eobLineOf(row, roles, {}) });
+    }
+  }
+  return forms;
+}
+
+const withoutEmpty = (values) => Object.fromEntries(Object.entries(values).filter(([, value]) => !emptyValue(value)));
+const emptyValue = (value) => value === '' || value === null || value === undefined;
+
+// A claim printed again after a page break is one claim.
+function mergedClaims(forms) {
+  const merged = [];
+  const byNumber = new Map();
+  for (const form of forms) {
+    const known = form.claim && byNumber.get(form.claim);
+    if (!known) {
+      if (form.claim) byNumber.set(form.claim, form);
+      merged.push(form);
+      continue;
+    }
+    known.lines.push(...form.lines);
+    for (const [id, value] of Object.entries(form.header)) if (emptyValue(known.header[id])) known.header[id] = value;
+  }
+  return merged;
+}
+
+function eobForms(layout) {
+  const own = eobOwn(layout);
+  const remarks = remarkExplanations(layout);
+  let forms = summaryClaims(layout, own);
+  if (!forms.length) {
+    const { blocks } = claimBlocks(layout);
+    const single = blocks.length === 1;
+    forms = blocks.map((block) => claimForm(layout, own, block.claim, single ? layout.lines : block.lines, remarks));
+    forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
+  }
+  for (const form of forms) {
+    for (const [id, value] of Object.entries(form.header)) if (emptyValue(value)) delete form.header[id];
+  }
+  if (forms.length > 1) {
+    forms.forEach((form, i) => {
+      const follows = i + 1 < forms.length ? ' After you save it, the next claim opens in a new form.' : '';
+      form.notes = [`This EOB has ${forms.length} claims. This form is claim ${i + 1} of ${forms.length} (${form.claim || 'no number'}).${follows}`];
+      form.claimCount = forms.length;
+    });
+  } else if (forms.length) {
+    forms[0].claimCount = 1;
+  }
+  return forms;
+}

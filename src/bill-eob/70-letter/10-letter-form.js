@@ -1,0 +1,162 @@
+// A health plan's letter about an authorization as the plan letter form: the
+// decision, the letter's date, its number, the service, how many were
+// approved and for which dates, who asked and who gives the care, the
+// plan's reason, the "you do not have to pay" statement and the appeal
+// deadline; from labelled values in any arrangement, else from the letter's
+// sentences.
+
+const LETTER_LABELS = {
+  decision: [String.raw`(?:review\s+)?decision`, String.raw`(?:request\s+|authorization\s+|review\s+)?status`, 'determination', 'outcome'],
+  letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date)`],
+  authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|referral|request|reference|case|tracking)`
+    + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
+  String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`],
+  service: [String.raw`(?:authorized|approved|requested|denied)\s+(?:service|item|procedure)s?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
+    String.raw`(?:item|procedure|treatment)(?:\s+requested)?`, String.raw`level\s+of\s+care`, String.raw`type\s+of\s+(?:service|care|admission|stay)`],
+  units: [String.raw`(?:visits|units|days|services|sessions|treatments|number)\s+(?:approved|authorized|allowed)`, String.raw`number\s+of\s+(?:authorized\s+|approved\s+)?(?:services|visits|units|days|sessions)`,
+    String.raw`(?:approved|authorized)\s+(?:visits|units|days|sessions|quantity)`, 'quantity'],
+  from: [String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`approved\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
+  to: [String.raw`valid\s+(?:through|thru|to|until)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`approved\s+through`],
+  requestedBy: [String.raw`(?:requesting|referring|ordering)\s+(?:provider|practitioner|physician|doctor)(?:\s+name)?`, String.raw`requested\s+by`,
+    String.raw`request(?:ed)?\s+from`],
+  practice: [String.raw`(?:servicing|requested|rendering|performing|treating)\s+(?:provider|facility|practice)(?:\s+name)?`, 'supplier', 'vendor',
+    'facility', String.raw`provider(?:\s+name)?`, String.raw`place\s+of\s+service`],
+  doctor: [String.raw`(?:treating|servicing|attending|rendering|performing)\s+(?:doctor|physician|therapist|surgeon|specialist|clinician)`,
+    String.raw`(?:doctor|physician|therapist|surgeon)(?:\s+name)?`],
+  npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`],
+  tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin'],
+  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t]*`,
+    String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
+    String.raw`(?:denial|decision)\s+reason`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
+  appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?)`, String.raw`(?:deadline|last\s+day)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+)?appeal`,
+    String.raw`appeal\s+(?:must\s+be\s+)?(?:received|filed)\s+by`],
+};
+
+const LETTER_LABEL_CELL = new RegExp(`^(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+request\\s+received)?)\\s*[:#]?$`, 'i');
+KIND_READERS.authNo = (text) => KIND_READERS.memberId(text);
+const isLetterLabel = (text) => LETTER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
+
+const DENIED_WORDS = /\b(?:denied|denial|deny|not\s+approved|adverse|not\s+covered|cannot\s+approve|unable\s+to\s+approve)\b/i;
+const APPROVED_WORDS = /\b(?:approved|approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved)\b/i;
+const UNDECIDED_WORDS = /\b(?:pending|more\s+information|in\s+review|under\s+review|received\s+your\s+request|cannot\s+decide|not\s+yet)\b/i;
+
+function letterDecision(layout, text) {
+  const labelled = readLabel(layout, LETTER_LABELS.decision, 'text', { isLabel: isLetterLabel });
+  if (labelled) {
+    if (DENIED_WORDS.test(labelled)) return 'Denied';
+    if (/^(?:approved|authorized|partially approved)\b/i.test(labelled)) return 'Approved';
+    return 'Other letter';
+  }
+  if (UNDECIDED_WORDS.test(text)) return 'Other letter';
+  const denied = DENIED_WORDS.exec(text);
+  const approved = APPROVED_WORDS.exec(text);
+  if (denied && (!approved || denied.index < approved.index)) return 'Denied';
+  return approved ? 'Approved' : 'Other letter';
+}
+
+// The letter's own date: labelled, else the first line at its head that is a date alone.
+function letterDateOf(layout) {
+  const labelled = readLabel(layout, LETTER_LABELS.letterDate, 'date', { isLabel: isLetterLabel });
+  if (labelled) return labelled;
+  const dear = layout.lines.findIndex((line) => /^(?:dear|to whom)\b/i.test(line.text));
+  const head = layout.lines.slice(0, dear < 0 ? 15 : dear);
+  for (const line of head) {
+    for (const cell of line.cells) {
+      const bare = cell.text.replace(/^(?:date|dated|issued)[:\s]+/i, '');
+      const day = dateOf(bare);
+      if (day) return day;
+      // A cell of dates alone ("June 2, 2025 06/02/2025"): the first.
+      const dates = printedDates(bare);
+      if (dates.length && dates[0].date && !/[A-Za-z0-9]/.test(dates.reduceRight((rest, found) => rest.slice(0, found.index) + rest.slice(found.end), bare))) {
+        return dates[0].date;
+      }
+    }
+  }
+  return '';
+}
+
+// "valid for 1 service from April 14, 2025 through May 14, 2025"
+const VALID_RANGE = new RegExp(String.raw`(?:valid|approved|authorized|good)\b[^.]{0,60}?\bfrom\s+(${PRINTED_DATE_SRC})\s*(?:to|through|thru|until|-|–)\s*(${PRINTED_DATE_SRC})`, 'i');
+const COUNT_IN_SENTENCE = /\b(?:valid|approved|authorized)\s+(?:for\s+|up\s+to\s+)?(\d{1,3})\s+(?:visits?|services?|units?|days?|sessions?|treatments?)\b/i;
+// "approved 8 visits of occupational therapy at …"
+const COUNTED_SERVICE = /\b(?:approved|authorized)\s+(?:up\s+to\s+)?\d{1,3}\s+(?:visits?|sessions?|units?|treatments?|days?)\s+(?:of|for)\s+([A-Za-z][\w ,/'-]{3,60}?)(?=\s+at\b|\s+with\b|\s+from\b|,|\.)/i;
+const FOR_SERVICE = /\b(?:request(?:ed)?|approved|approval|denied|coverage|authorization)\b(?:[^.]|(?<=\b(?:Dr|Mr|Mrs|Ms|St))\.){0,120}?\bfor\s+(?:an?\s+|the\s+|your\s+)?(?!(?:the\s+)?services?\s+(?:below|listed|above)|this\s+service|items?\s+(?:below|listed))([A-Za-z][\w ,/'-]{3,80}?)(?=\s*\(|,|\.|\s+which\b|\s+from\b|\s+at\b|\s+on\b|\s+that\b|\s+has\b|\s+is\b)/;
+// "…the service requested by you or your doctor:" over the service's own lines.
+const SERVICE_INTRO = /\b(?:services?|items?|treatment|procedure)\b[^:]*:$/i;
+// "the request from Dr. Olivia Brandt of Eastside Neurology Associates", "which Dr. Victor Almeida of Granite Spine Institute asked us to approve".
+const DOCTOR_NAME_SRC = String.raw`(?:Dr\.|Doctor)\s+[A-Z][\w'-]*(?:\s+[A-Z][\w'-]*){0,2}`;
+const ORG_NAME_SRC = String.raw`[A-Z][\w&'-]*(?:\s+(?:[A-Z&][\w&'-]*|of|and))*`;
+const REQUESTER_IN_SENTENCE = [
+  new RegExp(String.raw`\b(?:request(?:ed)?|referral|sent)\s+(?:from|by)\s+(${DOCTOR_NAME_SRC})(?:\s+(?:of|at|from)\s+(${ORG_NAME_SRC}))?`),
+  new RegExp(String.raw`\b(${DOCTOR_NAME_SRC})(?:\s+(?:of|at|from)\s+(${ORG_NAME_SRC}))?,?\s+(?:asked|requested|sent|submitted|referred)\b`),
+];
+const SERVICE_AT = /\bat\s+([A-Z][\w&'-]*(?:\s+[A-Z&][\w&'-]*){0,5})\s*,/;
+const NO_PAY = /\b(?:you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay)[^.]*\./i;
+const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+)?(?:this|the)\s+(?:letter|notice)/i;
+
+const cleanService = (text) => collapse(text).replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '').replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
+
+// The lines under a line, as one paragraph, up to a gap.
+function paragraphBelow(layout, line) {
+  const span = { left: line.left, right: line.right };
+  return collapse(cellsUnder(layout.lines, line, span, { paragraph: true, isLabel: isLetterLabel }).map((item) => item.cell.text).join(' '))
+    .replace(/\.$/, '');
+}
+
+// The paragraph under a heading, up to the next heading or a gap.
+function paragraphUnder(layout, source) {
+  const found = labelledValues(layout, source, { isLabel: isLetterLabel, paragraph: true });
+  return found.length ? collapse(found[0].value) : '';
+}
+
+function letterForm(layout) {
+  const text = layout.lines.map((line) => collapse(line.text)).join('\n');
+  const flat = collapse(text.replace(/-\n/g, '-'));
+  const header = {};
+  const put = (id, value) => {
+    if (!emptyValue(value)) header[id] = value;
+  };
+  const read = (id, kind, options = {}) => readLabel(layout, LETTER_LABELS[id], kind, { isLabel: isLetterLabel, ...options });
+  put('plan', planName(layout));
+  const decision = letterDecision(layout, flat);
+  put('decision', decision);
+  const dated = letterDateOf(layout);
+  put('letterDate', dated);
+  put('authNo', read('authNo', 'authNo', { anywhere: true }) || (/\bauthorization\s+number\s+is\s+([A-Za-z0-9][A-Za-z0-9-]{3,})/i.exec(flat) || [])[1]);
+  let service = read('service', 'text', { paragraph: true });
+  if (!service) {
+    // The sentence that brings the service in may begin on the line above.
+    const intro = layout.lines.find((line, i) => line.cells.length === 1 && /:$/.test(line.text)
+      && SERVICE_INTRO.test(`${i ? layout.lines[i - 1].text.split(/[.?!]\s/).pop() : ''} ${line.text}`));
+    if (intro) service = paragraphBelow(layout, intro);
+  }
+  put('service', cleanService(service) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
+    || cleanService((FOR_SERVICE.exec(flat) || [])[1] || ''));
+  const units = read('units', 'text');
+  put('units', (/\d{1,4}/.exec(units) || [])[0] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
+  if (decision !== 'Denied') {
+    const range = VALID_RANGE.exec(flat);
+    put('from', read('from', 'date') || (range ? dateOf(range[1]) : ''));
+    put('to', read('to', 'date') || (range ? dateOf(range[2]) : ''));
+  }
+  const requester = REQUESTER_IN_SENTENCE.map((pattern) => pattern.exec(flat)).find(Boolean);
+  // "Requested By: Dr. Fenwick Adeyemi, Merrimack Valley Imaging": the doctor and the practice apart.
+  const asked = providers().splitPractice(read('requestedBy', 'text'));
+  const askedBy = asked.doctor ? personValue(asked.doctor) : '';
+  put('requestedBy', askedBy || read('requestedBy', 'name') || (requester ? requester[1] : ''));
+  const servicing = read('practice', 'organisation') || (askedBy ? organisationValue(asked.practice) : '');
+  const at = SERVICE_AT.exec(flat);
+  put('practice', servicing || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
+  put('doctor', read('doctor', 'person'));
+  put('npi', read('npi', 'npi', { anywhere: true }));
+  put('tin', read('tin', 'tin', { anywhere: true }));
+  put('reason', paragraphUnder(layout, labelSource(LETTER_LABELS.reason)));
+  const noPay = NO_PAY.exec(flat);
+  put('noPay', noPay ? noPay[0] : '');
+  const appealSentence = APPEAL_SENTENCE.exec(flat);
+  let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '');
+  const within = APPEAL_WITHIN.exec(flat);
+  if (!appealBy && within && dated) appealBy = addDays(dated, Number(within[1]));
+  put('appealBy', appealBy);
+  return { header, lines: [] };
+}

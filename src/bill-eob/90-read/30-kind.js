@@ -1,0 +1,72 @@
+// What kind of paper it is, from its words: what it calls itself, the
+// columns of its tables and the labels it prints. A paper that shows too
+// little of any kind is none of them, and gives no boxes.
+
+const KIND_SIGNS = {
+  eob: [
+    [3, /\bexplanation\s+of\s+(?:benefits|payment)\b|\beob\b|\bsummary\s+notice\b|\bclaims?\s+(?:summary|detail)\s+statement\b|\bbenefits?\s+statement\b|\bremittance\s+advice\b/i],
+    [2, /\bthis\s+is\s+not\s+a\s+bill\b/i],
+    [1, /\b(?:member|subscriber)\s+id\b/i],
+    [1, /\b(?:claim|icn)\s*(?:number|no\.?|#|id)\b/i],
+    [1, /\b(?:date\s+)?processed\b/i],
+  ],
+  statement: [
+    [3, /\b(?:statement(?:\s+of\s+account)?|itemi[sz]ed\s+(?:bill|statement)|patient\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement)\b/i],
+    [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+online\b/i],
+    [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s*(?:number|no\.?|#)\b/i],
+    // A bill written as a letter says so, and has its slip returned with the payment.
+    [2, /\bthis\s+(?:letter\s+)?is\s+(?:the|your)\s+bill\b|\b(?:our\s+)?billing\s+(?:office|department|questions)\b/i],
+    [1, /\breturn\s+(?:this\s+(?:part|portion|stub|slip)|it)\s+with\s+your\s+payment\b|\bamount\s+enclosed\b/i],
+  ],
+  letter: [
+    [3, /\bnotice\s+of\s+(?:denial|approval|action|adverse|authorization)\b|\b(?:prior\s+)?authorization\s+(?:approval|denial|decision)\b|\badverse\s+benefit\s+determination\b/i],
+    [3, /\b(?:prior\s+authorization|pre-?certification|authorization|service|referral)\s+(?:request|number)\b[\s\S]{0,400}?\b(?:approved|denied|denial|pending|decision)\b|\b(?:has|have|we[’']ve)\s+(?:been\s+)?(?:approved|denied|not\s+approved)\b|\b(?:request|service|item)\s+(?:has\s+been|is|was)\s+(?:approved|denied|not\s+approved)\b|\bcannot\s+approve\b/i],
+    [3, /\b(?:prior\s+)?authorization\s*(?:number|no\.?|#)\s*:?\s*[A-Z0-9]/i],
+    [2, /\bdear\b/i],
+    [1, /\bsincerely\b/i],
+    [1, /\bappeal\b/i],
+    [1, /\brequest(?:ed)?\b/i],
+  ],
+};
+// Columns only a plan's explanation prints, and those of a practice's bill.
+const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'owe', 'discount'];
+const BILL_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'balance'];
+const KIND_LEAST = 4;
+
+// Each kind's score: what the paper says of itself (words), and its tables.
+// A bill or an EOB shows at least one of its words besides a table of its
+// columns: a table of prices alone (a receipt) is none.
+function kindScores(layout) {
+  const text = layout.lines.map((line) => collapse(line.text)).join('\n');
+  const squeezed = text.replace(/\s+/g, '').toLowerCase();
+  const words = { eob: 0, statement: 0, letter: 0 };
+  for (const [kind, signs] of Object.entries(KIND_SIGNS)) {
+    for (const [weight, pattern] of signs) if (pattern.test(text)) words[kind] += weight;
+  }
+  if (/explanationofbenefits/.test(squeezed) && !/explanation\s+of\s+benefits/i.test(text)) words.eob += 3;
+  const scores = { ...words };
+  for (const table of layout.tables) {
+    const eobRoles = rolesOf(table, EOB_ROLES);
+    const billRoles = rolesOf(table, STATEMENT_ROLES);
+    const rows = table.rows.filter((row) => row.line.amountWords.length).length;
+    if (!rows) continue;
+    const eobOnly = new Set(eobRoles.filter((role) => EOB_ONLY_ROLES.includes(role))).size;
+    if (eobOnly >= 2) scores.eob += 4;
+    else if (billRoles.includes('charge') && (billRoles.some((role) => BILL_ROLES.includes(role)) || rows >= 2)) scores.statement += 4;
+    else if (billRoles.includes('charge')) scores.statement += 2;
+    scores.letter -= 4;
+  }
+  for (const kind of ['eob', 'statement']) if (!words[kind]) scores[kind] = 0;
+  return scores;
+}
+
+// 'statement', 'eob', 'letter', 'cms1500', 'ub04' or 'none'.
+function paperKind(layout, boxes = []) {
+  const text = layout.lines.map((line) => line.text).join('\n');
+  const claimForm = claimFormOf(text, boxes);
+  if (claimForm) return claimForm;
+  const scores = kindScores(layout);
+  const [kind, score] = Object.entries(scores).sort((a, b) => b[1] - a[1])[0];
+  if (score >= KIND_LEAST) return kind;
+  return CLAIM_FORM_UB.test(text) ? 'ub04' : 'none';
+}

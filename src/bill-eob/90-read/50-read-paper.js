@@ -1,0 +1,25 @@
+// A paper read: what kind it is, and the forms it fills for that kind (or for
+// the template asked for), each an entry form's Prefill: { kind, forms }.
+// paper: { text, pages, boxes }: its plain text, each page's word rows (a
+// PDF's words with where they stand; none for pasted text), and a fillable
+// PDF's filled boxes. options.as: the template to read it for.
+
+const FORM_READERS = {
+  statement: (layout) => [statementForm(layout)].map(prefillOf),
+  eob: (layout) => eobForms(layout).map(prefillOf),
+  letter: (layout) => [letterForm(layout)].map(prefillOf).filter((form) => Object.keys(form.header).length > 1),
+  cms1500: (layout, boxes) => (boxes.length >= FORM_BOXES ? [form1500(boxes)] : []),
+};
+
+// A form that holds nothing is no form.
+const holdsSomething = (form) => Object.keys(form.header).length || form.lines.length;
+
+function readPaperOf(paper, options = {}) {
+  const given = paper && typeof paper === 'object' ? paper : {};
+  const boxes = Array.isArray(given.boxes) ? given.boxes : [];
+  const layout = paperLayout(given);
+  const kind = paperKind(layout, boxes);
+  const read = FORM_READERS[typeof options.as === 'string' && options.as ? options.as : kind];
+  const forms = read && (kind !== 'none' || options.as) ? read(layout, boxes).filter(holdsSomething) : [];
+  return { kind, forms };
+}

@@ -1,1 +1,0 @@
-window.OVL_STATEMENT = { read, looksLikeStatement };

@@ -1,0 +1,194 @@
+// A paper laid out from its words' positions: the page's word-row step (a PDF
+// page's text items into word rows), then the reader's tables (found by
+// their headings, each word under the column its heading spans, wrapped
+// headings and cells kept whole) and its labelled values in any arrangement.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { loadOpenScript, loadScripts, plain } from './harness.mjs';
+import { wordRowsStep } from './bills.mjs';
+
+const reader = loadOpenScript(loadScripts(['provider-links']), 'bill-eob');
+const pageWordRows = wordRowsStep();
+
+// Word rows of lines given as {top, height, words: [[text, left, width]]}.
+function rows(lines) {
+  return lines.flatMap((line, i) => line.words.map(([text, left, width], w) => [
+    '5', 1, 1, 1, i + 1, w + 1, left, line.top, width, line.height ?? 20, 95, text,
+  ].join('\t'))).join('\n');
+}
+const line = (top, ...words) => ({ top, words });
+const layoutOf = (lines) => {
+  reader.pagesNow = [rows(lines)];
+  return reader.run('paperLayout({ pages: pagesNow })');
+};
+// Each table as its heading line and its rows' cells joined by " | ".
+const tablesOf = (lines) => plain(layoutOf(lines).tables.map((table) => [table.columns.map((column) => column.heading).join(' | '),
+  ...table.rows.map((row) => row.cells.join(' | '))]));
+
+test('word rows without a word lay out no line', () => {
+  for (const input of ['', '4\t1\t1\t1\t1\t0\t0\t0\t600\t20\t95\t', '5\t1\t1\t1\t1\t1\t10\t10\t40\t20\t95\t   ', '5\t1\t1', null]) {
+    reader.pagesNow = [input];
+    assert.equal(reader.run('paperLayout({ pages: pagesNow }).lines.length'), 0, String(input));
+  }
+});
+
+test('wrapped headings: every heading word goes with the column under it, and each row\'s cells follow it', () => {
+  const row = (top, amounts) => line(top, ...amounts.map((amount, i) => [amount, 290 + 120 * i, 80]));
+  const headings = [line(100, ['Date', 20, 40], ['Amount', 300, 70], ['Plan', 420, 40], ['You', 540, 40]),
+    line(122, ['Billed', 300, 60], ['Paid', 420, 40], ['Owe', 540, 40])];
+  assert.deepEqual(tablesOf([...headings, { ...row(150, ['$475.00', '$300.00', '$175.00']), words: [['01/06/2025', 20, 90],
+    ...row(150, ['$475.00', '$300.00', '$175.00']).words] }]), [['Date | Amount Billed | Plan Paid | You Owe', '01/06/2025 | $475.00 | $300.00 | $175.00']]);
+  // A column of dates and one of codes beside the last amounts have their own headings.
+  assert.deepEqual(tablesOf([
+    line(100, ['Date', 20, 40], ['of', 66, 16], ['Amount', 300, 70], ['Non-', 420, 40], ['You', 540, 40], ['Remark', 600, 60]),
+    line(122, ['Service', 20, 70], ['Billed', 300, 60], ['Covered', 410, 70], ['Owe', 540, 40], ['Code', 605, 40]),
+    line(150, ['01/06/2025', 20, 90], ['$200.00', 290, 80], ['$0.00', 410, 80], ['$20.00', 530, 64], ['CO45', 605, 40]),
+  ]), [['Date of Service | Amount Billed | Non-Covered | You Owe | Remark Code', '01/06/2025 | $200.00 | $0.00 | $20.00 | CO45']]);
+});
+
+test('heading words set close together are parted where their columns part, at the phrases headings are made of', () => {
+  // "Deductible Plan Pays % Plan Pays Patient Pays" on one line, each word a blank apart, over four columns.
+  const heading = line(100, ['Date', 20, 40], ['Deductible', 749, 86], ['Plan', 843, 34], ['Pays', 886, 34], ['%', 929, 9], ['Plan', 946, 34],
+    ['Pays', 989, 34], ['Patient', 1032, 60], ['Pays', 1100, 34]);
+  assert.deepEqual(tablesOf([heading,
+    line(130, ['05/06/25', 20, 72], ['$50.00', 803, 47], ['80%', 920, 31], ['$94.40', 986, 47], ['$73.60', 1088, 47]),
+  ]), [['Date | Deductible | Plan Pays % | Plan Pays | Patient Pays', '05/06/25 | $50.00 | 80% | $94.40 | $73.60']]);
+  // A column that is empty in every row keeps its heading and its place.
+  assert.deepEqual(tablesOf([
+    line(100, ['DOS', 20, 40], ['Billed', 300, 50], ['Ins', 360, 25], ['Pmt', 390, 30], ['Pt', 430, 20], ['Resp', 455, 40]),
+    line(124, ['03/04/2025', 20, 90], ['48.00', 300, 50], ['48.00', 455, 40]),
+  ]), [['DOS | Billed | Ins Pmt | Pt Resp', '03/04/2025 | 48.00 |  | 48.00']]);
+});
+
+test('a table\'s wrapped cells stay in their column and row; a currency sign set apart joins its figure', () => {
+  const heading = line(100, ['Date', 20, 40], ['Description', 120, 100], ['Charge', 330, 60], ['Paid', 450, 40], ['Balance', 540, 70]);
+  const cells = (top, ...words) => ({ top, words, height: 16 });
+  assert.deepEqual(tablesOf([heading,
+    cells(124, ['01/06/2025', 20, 90], ['Office', 120, 50], ['visit,', 174, 40], ['$200.00', 330, 70], ['$120.00', 440, 60], ['$80.00', 550, 60]),
+    cells(142, ['established', 120, 90]),
+    cells(160, ['01/20/2025', 20, 90], ['Flu', 120, 30], ['shot', 154, 36], ['$40.00', 340, 60], ['$40.00', 550, 60]),
+    cells(178, ['self-', 120, 40]), cells(196, ['administered', 120, 100]),
+    cells(240, ['Thank', 20, 50], ['you', 74, 30], ['for', 108, 24], ['your', 136, 36], ['payment', 176, 60], ['and', 240, 30],
+      ['your', 274, 36], ['trust.', 314, 40]),
+  ]), [['Date | Description | Charge | Paid | Balance', '01/06/2025 | Office visit, established | $200.00 | $120.00 | $80.00',
+    '01/20/2025 | Flu shot self-administered | $40.00 |  | $40.00']]);
+  // A cell of two lines centred on its row's line of values.
+  assert.deepEqual(tablesOf([heading, cells(124, ['Therapeutic', 120, 90]),
+    cells(133, ['01/06/2025', 20, 90], ['$95.00', 340, 60], ['$45.60', 440, 60], ['$49.40', 550, 60]), cells(142, ['exercise', 120, 70]),
+  ]), [['Date | Description | Charge | Paid | Balance', '01/06/2025 | Therapeutic exercise | $95.00 | $45.60 | $49.40']]);
+  // Accounting style: the sign at the left of the cell, the figure at its right.
+  assert.deepEqual(tablesOf([heading, cells(124, ['01/06/2025', 20, 90], ['Visit', 120, 40], ['$', 330, 8], ['95.00', 350, 40], ['$', 450, 8],
+    ['45.60', 470, 40], ['$', 540, 8], ['49.40', 570, 40])]), [['Date | Description | Charge | Paid | Balance', '01/06/2025 | Visit | $95.00 | $45.60 | $49.40']]);
+});
+
+test('labelled values side by side, one over the other, or as a two-column table', () => {
+  const layout = layoutOf([
+    line(100, ['Statement', 20, 80], ['Date', 104, 40], ['04/01/2025', 300, 90]),
+    line(130, ['Patient:', 20, 60], ['Ann', 84, 30], ['Lee', 118, 30], ['Account', 500, 60], ['#', 564, 10], ['RPT-0044', 700, 80]),
+    line(170, ['Billed', 300, 60], ['Allowed', 420, 70]),
+    line(194, ['$475.00', 290, 80], ['$300.00', 410, 80]),
+    line(240, ['REASON', 20, 60], ['FOR', 84, 30], ['DENIAL', 118, 60]),
+    line(262, ['You', 20, 30], ['do', 54, 20], ['not', 78, 30], ['meet', 112, 40], ['the', 156, 30], ['rule.', 190, 40]),
+    line(284, ['Coverage', 20, 70], ['policy', 94, 50], ['DME-031.', 148, 70]),
+    line(340, ['Next', 20, 40], ['heading', 64, 60]),
+  ]);
+  reader.layoutNow = layout;
+  // The first value of the box's kind a label gives (a value beside it comes before one under it).
+  const value = (label, options = {}, kind = 'text') => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)}, ${JSON.stringify(options)})
+    .map((found) => found.value).find((found) => VALUE_OF[${JSON.stringify(kind)}](found))`);
+  assert.equal(value('statement\\s+date'), '04/01/2025');
+  assert.equal(value('patient\\s*:'), 'Ann Lee');
+  assert.equal(value('account\\s*#'), 'RPT-0044');
+  // Labels over their values: the label beside is no money, the value under it is.
+  assert.equal(value('billed', {}, 'money'), '$475.00');
+  assert.equal(value('allowed', {}, 'money'), '$300.00');
+  assert.equal(value('reason\\s+for\\s+denial', { paragraph: true }), 'You do not meet the rule. Coverage policy DME-031.');
+});
+
+test('group rows open their rows, a cell wrapped under its row stays in it, and stacked cells under a two-name heading part', () => {
+  const row = (top, date, desc, ...amounts) => line(top, [date, 20, 90], ...desc.split(' ').map((word, i) => [word, 150 + 70 * i, 60]),
+    ...amounts.map((amount, i) => [amount, 400 + 100 * i, 60]));
+  const heading = line(100, ['Date', 20, 40], ['Description', 150, 90], ['Charge', 400, 60], ['Balance', 500, 60]);
+  assert.deepEqual(tablesOf([heading,
+    line(130, ['LABORATORY', 20, 100]),
+    row(155, '01/06/2025', 'Blood count', '45.00', '45.00'),
+    line(177, ['with', 150, 40], ['differential', 194, 90]),
+    row(210, '01/06/2025', 'Panel', '120.00', '165.00'),
+    line(245, ['RADIOLOGY', 20, 100]),
+    row(270, '01/07/2025', 'X-ray', '80.00', '245.00'),
+  ]), [['Date | Description | Charge | Balance', 'LABORATORY |  |  | ', '01/06/2025 | Blood count with differential | 45.00 | 45.00',
+    '01/06/2025 | Panel | 120.00 | 165.00', 'RADIOLOGY |  |  | ', '01/07/2025 | X-ray | 80.00 | 245.00']]);
+
+  const claim = (top, patient, practice, date, claimNo, billed, paid) => [
+    line(top, ...patient.split(' ').map((word, i) => [word, 20 + 45 * i, 40]), [date, 250, 90], [billed, 400, 60], [paid, 500, 60]),
+    line(top + 20, ...practice.split(' ').map((word, i) => [word, 20 + 45 * i, 40]), [claimNo, 250, 90]),
+  ];
+  assert.deepEqual(tablesOf([
+    line(80, ['Service', 250, 60], ['Date', 314, 40], ['/', 358, 8]),
+    line(100, ['Patient', 20, 60], ['/', 84, 8], ['Provider', 96, 70], ['Claim', 250, 50], ['Number', 304, 60], ['Billed', 400, 50], ['Paid', 500, 40]),
+    ...claim(130, 'Ann Lee', 'Hill Clinic', '01/06/2025', 'C-20931', '100.00', '80.00'),
+    ...claim(185, 'Bo Lee', 'Oak Clinic', '01/09/2025', 'C-20977', '60.00', '45.00'),
+  ]), [['Patient | Provider | Service Date | Claim Number | Billed | Paid', 'Ann Lee | Hill Clinic | 01/06/2025 | C-20931 | 100.00 | 80.00',
+    'Bo Lee | Oak Clinic | 01/09/2025 | C-20977 | 60.00 | 45.00']]);
+});
+
+test('a labelled credit keeps its minus; a label wrapped in its cell reads whole', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ['Balance', 20, 60], ['Due', 84, 30], ['-236.60', 300, 60]),
+    line(140, ['Approved', 20, 80], ['11/12/2025', 300, 90]),
+    line(162, ['Through', 20, 70]),
+  ]);
+  // The first value a label gives: the one beside it.
+  const value = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)})[0].value`);
+  assert.equal(value('balance\\s+due'), '-236.60');
+  assert.equal(value('approved\\s+through'), '11/12/2025');
+});
+
+test('pasted text: the rows\' cells go to the heading\'s phrases in order when they stand elsewhere', () => {
+  reader.textNow = ['Date Code Billed Allowed Plan Paid You Owe', '01/02/2025 99213 $200.00 $120.00 $96.00 $24.00',
+    '01/02/2025 36415 $25.00 $15.00 $15.00'].join('\n');
+  assert.deepEqual(plain(reader.run('paperLayout({ text: textNow }).tables.map((table) => [table.columns.map((column) => column.heading).join(" | "), ...table.rows.map((row) => row.cells.join(" | "))])')),
+    [['Date | Code | Billed | Allowed | Plan Paid | You Owe', '01/02/2025 | 99213 | $200.00 | $120.00 | $96.00 | $24.00',
+      '01/02/2025 | 36415 | $25.00 | $15.00 | $15.00 | ']]);
+});
+
+test('the word-row step joins a word\'s glyph runs that pdf.js gives apart, and nothing else', () => {
+  const viewport = [2, 0, 0, -2, 0, 1584];
+  const item = (str, x, width, { y = 700, size = 10, matrix } = {}) => ({ str, transform: matrix || [size, 0, 0, size, x, y], width });
+  const words = (items) => plain(pageWordRows(items, viewport, 1)).map((row) => row.split('\t')[11]);
+  const cases = [
+    // A ligature's run between the letters around it ("O", "ffi", "ce").
+    [[item('Billing O', 100, 40), item('ffi', 140, 9), item('ce:', 149, 12)], ['Billing', 'Office:']],
+    [[item('pro', 100, 15), item('fi', 115.5, 6), item('le', 121, 8)], ['profile']],
+    // A blank's width apart, or a blank at either end, is a new word.
+    [[item('Total', 100, 22), item('Charges', 125, 36)], ['Total', 'Charges']],
+    [[item('Total ', 100, 25), item('Charges', 125, 36)], ['Total', 'Charges']],
+    // Another baseline, or turned text, stays apart.
+    [[item('O', 100, 7), item('ffi', 107, 9, { y: 690 })], ['O', 'ffi']],
+    [[item('O', 100, 7, { matrix: [0, 10, -10, 0, 100, 700] }), item('ffi', 107, 9)], ['O', 'ffi']],
+  ];
+  for (const [items, expected] of cases) assert.deepEqual(words(items), expected, items.map((i) => i.str).join('|'));
+});
+
+test('the word-row step: each item split into words placed by their share of its width, lines by their tops', () => {
+  const viewport = [2, 0, 0, -2, 0, 1584];
+  const item = (str, x, y, width, size = 10) => ({ str, transform: [size, 0, 0, size, x, y], width, hasEOL: false });
+  const got = pageWordRows([
+    item('Amount  Billed', 100, 700, 70),
+    item(' ', 200, 700, 5),
+    item('$475.00', 240, 699, 40),
+    item('Plan', 100, 688, 0),
+    { str: 'no matrix' },
+    null,
+  ], viewport, 3);
+  assert.deepEqual(plain(got).map((row) => row.split('\t')), [
+    ['5', '3', '1', '1', '1', '1', '200', '164', '60', '20', '95', 'Amount'],
+    ['5', '3', '1', '1', '1', '2', '280', '164', '60', '20', '95', 'Billed'],
+    // A baseline 1 unit lower (2 at scale 2) is the same line.
+    ['5', '3', '1', '1', '1', '3', '480', '166', '80', '20', '95', '$475.00'],
+    // 12 units lower is a new line; without a width, half the height per character.
+    ['5', '3', '1', '1', '2', '1', '200', '188', '80', '20', '95', 'Plan'],
+  ]);
+  assert.deepEqual(plain(pageWordRows('not items', viewport, 1)), []);
+  assert.deepEqual(plain(pageWordRows([], viewport, 1)), []);
+});

@@ -1,0 +1,312 @@
+// The reader of printed papers (OVL_BILLS.readPaper) on pasted texts, which
+// have no positions of their own: what kind of paper a text is, and the
+// boxes its statement, EOB or letter form gets, money never guessed.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { plain } from './harness.mjs';
+import { billsReader } from './bills.mjs';
+import { runStepsInWorker } from './time-out-worker.mjs';
+
+const B = billsReader();
+const text = (...lines) => lines.join('\n');
+// A form's boxes as plain values: { header, lines, unread }.
+function boxes(form) {
+  const values = (fields) => Object.fromEntries(Object.entries(fields || {}).map(([id, heard]) => [id, heard.value]));
+  return {
+    header: values(form.header),
+    lines: form.lines.filter((line) => Object.keys(line.fields).length).map((line) => values(line.fields)),
+    unread: form.lines.flatMap((line) => line.unplaced.map((item) => item.heard)),
+  };
+}
+const read = (value, as) => {
+  const paper = plain(B.readPaper({ text: value }, as ? { as } : {}));
+  return { kind: paper.kind, forms: paper.forms.map(boxes), notes: paper.forms.map((form) => form.notes) };
+};
+const first = (value, as) => read(value, as).forms[0];
+
+test('what kind of paper a text is, from its words and its tables', () => {
+  const cases = [
+    ['EOB title and a table of its columns', text('Explanation of Benefits', 'Date   Code   Billed   Allowed   Plan Paid   You Owe',
+      '01/02/2025   99213   200.00   120.00   96.00   24.00'), 'eob'],
+    ['"this is not a bill" and an EOB\'s labels', text('THIS IS NOT A BILL', 'Member ID: A12345', 'Claim Number: 88123-A', 'Processed: 03/01/2025'), 'eob'],
+    ['a statement\'s words and a bill\'s table', text('Valley Clinic Statement', 'Amount Due: $40.00',
+      'Date   Description   Charges   Payments   Balance', '03/01/2025   Office visit   120.00   80.00   40.00'), 'statement'],
+    ['a statement\'s words alone', text('Statement', 'Statement Date: 03/01/2025', 'Amount Due: $40.00'), 'statement'],
+    ['a plan\'s denial', text('Dear Ann Lee,', 'Your request has been denied.', 'Authorization number: AU-55512', 'Sincerely,'), 'letter'],
+    ['a letter known only by its number', text('We received a request for services.', 'Authorization Number: AU-55512',
+      'Thank you for your patience.'), 'letter'],
+    ['a table of prices with no word of a bill (a receipt)', text('Rx Number   Drug   Price   Plan Paid   You Pay',
+      'RX 66   Amoxicillin   18.40   8.40   10.00', 'Total 10.00'), 'none'],
+    ['an application with Approved and Denied boxes', text('Application for Respite Care Services', 'Health plan   Member ID',
+      'Dairyland Senior Health   DSH-20114-88', 'Decision: [ ] Approved [ ] Denied'), 'none'],
+    ['a claim form by its printed labels', text('HEALTH INSURANCE CLAIM FORM', "INSURED'S I.D. NUMBER", 'FEDERAL TAX I.D. NUMBER'), 'cms1500'],
+    ['a UB-04', text('UB-04 uniform bill form', 'Statement covers period'), 'ub04'],
+    ['nothing', '', 'none'],
+  ];
+  for (const [what, value, kind] of cases) assert.equal(read(value).kind, kind, what);
+  // A text of none of these kinds gives no forms; read as a template chosen for it, it still may.
+  assert.deepEqual(read(text('After Visit Summary', 'Copay collected today: $30.00')).forms, []);
+});
+
+test('a bill\'s table: each amount in the box its heading names, credits as positive amounts, sums and a running balance no line', () => {
+  const got = first(text(
+    'Valley Imaging Center',
+    'Statement Date: 02/20/2025   Account Number: VIC-20417',
+    'Date   Code   Description   Units   Charges   Adjustments   Insurance Paid   Patient Paid   Balance',
+    'Previous balance   40.00',
+    '02/10/2025   73110   X-ray wrist, three views   1   310.00   122.50   30.00   0.00   197.50',
+    '02/10/2025   73110-26   Reading fee   1   95.00   0.00   45.60   11.40   235.50',
+    'Visit on 02/12/2025',
+    'A4565   Wrist splint   99.00   42.00   0.00   0.00   0.00   42.00',
+    'Insurance Payments: $75.60',
+    'Adjustments: $122.50',
+    'Amount Due: $277.50',
+  ));
+  assert.deepEqual(got.header, {
+    practice: 'Valley Imaging Center', statementDate: '2025-02-20', account: 'VIC-20417', totalInsPaid: '75.60',
+    totalAdjustments: '122.50', balanceDue: '277.50',
+  });
+  assert.deepEqual(got.lines, [
+    { date: '2025-02-10', code: '73110', desc: 'X-ray wrist, three views', qty: '1', charge: '310.00', insPaid: '30.00', adjustment: '122.50' },
+    { date: '2025-02-10', code: '73110', modifiers: '26', desc: 'Reading fee', qty: '1', charge: '95.00', insPaid: '45.60', patientPaid: '11.40' },
+    // A row printing more amounts than there are columns: the surplus at the left is left out.
+    { date: '2025-02-12', code: 'A4565', desc: 'Wrist splint', charge: '42.00' },
+  ]);
+});
+
+test('credits printed as rows: by their words and sign, in every printed form, never a charge', () => {
+  const lines = (...rows) => first(text('Sunrise Clinic Statement', 'Amount Due: $10.00', 'Date   Description   Amount', ...rows)).lines;
+  assert.deepEqual(lines(
+    '01/06/2025   Office visit, established patient   200.00',
+    '01/28/2025   Insurance payment - Juniper Valley Health Plan   (115.00)',
+    '01/28/2025   Contractual adjustment   90.00-',
+    '02/03/2025   Copay received - thank you   20.00 CR',
+    '02/04/2025   Courtesy credit   -5.00',
+  ), [
+    { date: '2025-01-06', desc: 'Office visit, established patient', charge: '200.00' },
+    { date: '2025-01-28', desc: 'Insurance payment - Juniper Valley Health Plan', insPaid: '115.00' },
+    { date: '2025-01-28', desc: 'Contractual adjustment', adjustment: '90.00', adjLabel: 'Contractual adjustment' },
+    { date: '2025-02-03', desc: 'Copay received - thank you', patientPaid: '20.00' },
+    { date: '2025-02-04', desc: 'Courtesy credit', adjustment: '5.00', adjLabel: 'Courtesy credit' },
+  ]);
+});
+
+test('rows printed without a heading: date, code, description, quantity and amount, wrapped lines kept whole, sections and accounts', () => {
+  const got = first(text(
+    'Desert Springs Medical Center',
+    'Statement Date: 11/05/2025',
+    'Emergency Department Visit (Acct #88120045)',
+    'Charges',
+    '10/20/25 99284 ER visit, moderate severity 1 $1,450.00',
+    '10/20/25 85025 Complete blood count with automated',
+    'differential',
+    '1 48.50',
+    '10/21/25 63700001 Hydrocodone Tablet (0406-0125-',
+    '23)',
+    '1 46.86',
+    'Payments and Adjustments',
+    '10/30/25 PMT Insurance Payment -640.00',
+    '10/30/25 ADJ Contractual Adjustment (705.36)',
+    '',
+    'Outpatient Imaging (Acct #88120371)',
+    'Charges',
+    '11/03/25 73610 X-ray ankle, complete 3+ views 1 $629.00',
+  ));
+  assert.deepEqual(got.lines, [
+    { date: '2025-10-20', code: '99284', desc: 'ER visit, moderate severity', qty: '1', charge: '1450.00', account: '88120045' },
+    { date: '2025-10-20', code: '85025', desc: 'Complete blood count with automated differential', qty: '1', charge: '48.50', account: '88120045' },
+    { date: '2025-10-21', code: '63700001', desc: 'Hydrocodone Tablet (0406-0125-23)', qty: '1', charge: '46.86', account: '88120045' },
+    { date: '2025-10-30', code: 'PMT', desc: 'Insurance Payment', insPaid: '640.00', account: '88120045' },
+    { date: '2025-10-30', code: 'ADJ', desc: 'Contractual Adjustment', adjustment: '705.36', adjLabel: 'Contractual Adjustment', account: '88120045' },
+    { date: '2025-11-03', code: '73610', desc: 'X-ray ankle, complete 3+ views', qty: '1', charge: '629.00', account: '88120371' },
+  ]);
+  // Several accounts: each line keeps its own, the header has none.
+  assert.equal(got.header.account, undefined);
+});
+
+test('a hospital\'s summary bill: its totals and the codes of its care, no row of its own', () => {
+  const got = first(text('Mercy Ridge Regional Hospital', 'Summary Statement', 'Date of Service:', '03/10/2025',
+    'CPT: 99285, 71046 and J1100', 'Total Charges   $18,450.75', 'Insurance Payments   12,200.00-', 'Balance Due   $6,250.75'));
+  assert.deepEqual(got.header, {
+    practice: 'Mercy Ridge Regional Hospital', visitFrom: '2025-03-10', totalCharges: '18450.75', totalInsPaid: '12200.00', balanceDue: '6250.75',
+  });
+  assert.deepEqual(got.lines, [{ date: '2025-03-10', code: '99285, 71046, J1100' }]);
+});
+
+test('a bill pasted from a web page, every cell on a line of its own, is put back together', () => {
+  const got = first(text('Desert Valley Urgent Care', 'Statement Date:', '04/01/2025', 'Date', 'Description', 'Charges', 'Adjustments',
+    'Insurance Paid', 'Balance', '03/02/2025', '99203', 'New patient visit', '$240.00', '$60.00', '$150.00', '$30.00',
+    '03/02/2025', '87880', 'Strep test', '$35.00', '$10.00', '$25.00', '$0.00', 'Amount Due:', '$30.00'));
+  assert.equal(got.header.statementDate, '2025-04-01');
+  assert.equal(got.header.balanceDue, '30.00');
+  assert.deepEqual(got.lines, [
+    { date: '2025-03-02', code: '99203', desc: 'New patient visit', charge: '240.00', insPaid: '150.00', adjustment: '60.00' },
+    { date: '2025-03-02', code: '87880', desc: 'Strep test', charge: '35.00', insPaid: '25.00', adjustment: '10.00' },
+  ]);
+});
+
+test('a row that cannot be placed is shown as not read, with its printed words, never dropped', () => {
+  const got = first(text('Lakeside Clinic Statement', 'Amount Due: $5.00', 'Date   Description   Balance',
+    '03/01/2025   Lab handling   25.00', '03/02/2025   Insurance payment   (20.00)'));
+  assert.deepEqual(got.lines, [{ date: '2025-03-02', desc: 'Insurance payment', insPaid: '20.00' }]);
+  assert.deepEqual(got.unread, ['03/01/2025 Lab handling 25.00']);
+});
+
+test('an EOB table: each amount under its column, the Total row gives the claim\'s totals, remark codes per line', () => {
+  const got = read(text(
+    'Acme Health Plan   Explanation of Benefits',
+    'Member: Ann Lee   Member ID: ACM-30418   Group: 0045871',
+    'Claim Number: 2025-0113-48213   Patient: Sam Lee   Provider: Sunrise Family Medicine',
+    'Service Date   Procedure   Description   Amount Billed   Allowed   Deductible   Plan Paid   You Owe   Remark',
+    '01/06/2025   99213   Office visit   200.00   120.00   0.00   100.00   20.00   CO45',
+    '01/06/2025   36415   Venipuncture   25.00   15.00   0.00   15.00   0.00   N130, CO45',
+    'Total   225.00   135.00   0.00   115.00   20.00',
+    'Your share of $20.00 includes your $20.00 copay. Deductible met: $1,000.00 of $1,500.00.',
+  ));
+  assert.equal(got.kind, 'eob');
+  assert.equal(got.forms.length, 1);
+  const [claim] = got.forms;
+  assert.deepEqual(claim.header, {
+    plan: 'Acme Health Plan', member: 'Ann Lee', memberId: 'ACM-30418', group: '0045871', claim: '2025-0113-48213', patient: 'Sam Lee',
+    practice: 'Sunrise Family Medicine', totalBilled: '225.00', totalAllowed: '135.00', totalPaid: '115.00', totalOwe: '20.00',
+  });
+  // Amounts inside sentences (your share, deductible met) are no lines.
+  assert.deepEqual(claim.lines, [
+    { date: '2025-01-06', code: '99213', desc: 'Office visit', reasonCodes: 'CO45', billed: '200.00', allowed: '120.00', deductible: '0.00',
+      paid: '100.00', owe: '20.00' },
+    { date: '2025-01-06', code: '36415', desc: 'Venipuncture', reasonCodes: 'N130, CO45', billed: '25.00', allowed: '15.00', deductible: '0.00',
+      paid: '15.00', owe: '0.00' },
+  ]);
+});
+
+test('an EOB\'s heading over a row of single-spaced words: each amount to its column in order', () => {
+  const [claim] = read(text('Explanation of Benefits', 'Claim Number: 77120-A', 'Date Code Billed Allowed Plan Paid You Owe',
+    '01/02/2025 99213 $200.00 $120.00 $96.00 $24.00')).forms;
+  assert.deepEqual(claim.lines, [{ date: '2025-01-02', code: '99213', billed: '200.00', allowed: '120.00', paid: '96.00', owe: '24.00' }]);
+});
+
+test('an EOB of several claims: one form a claim, each with its own identity; a claim printed again after a page break is one', () => {
+  const part = (claim, ...rows) => [claim, 'Date   Code   Billed   Allowed   Plan Paid   You Owe', ...rows];
+  const got = read(text(
+    'Explanation of Benefits',
+    'Paid To: Mountain View Physical Therapy',
+    ...part('Claim Number: 2025-0127-60388', '01/22/2025   97161   180.00   110.00   85.00   25.00'),
+    'Page 1 of 2',
+    ...part('Claim Number: 2025-0127-60388', '01/29/2025   97140   85.00   50.00   50.00   0.00', 'Total   265.00   160.00   135.00   25.00'),
+    '',
+    'Paid To: Desert Clinic   Rendering Provider: Ann Cho, MD',
+    ...part('Ciaim Number: 2025-0203-71940', '02/03/2025   99214   285.00   170.00   150.00   20.00'),
+  ));
+  assert.deepEqual(got.forms.map((form) => [form.header.claim, form.header.practice, form.header.doctor, form.lines.map((line) => line.code)]), [
+    ['2025-0127-60388', 'Mountain View Physical Therapy', undefined, ['97161', '97140']],
+    ['2025-0203-71940', 'Desert Clinic', 'Ann Cho, MD', ['99214']],
+  ]);
+  assert.equal(got.forms[0].header.totalBilled, '265.00');
+  assert.deepEqual(got.notes.map((notes) => notes[0]), [
+    'This EOB has 2 claims. This form is claim 1 of 2 (2025-0127-60388). After you save it, the next claim opens in a new form.',
+    'This EOB has 2 claims. This form is claim 2 of 2 (2025-0203-71940).',
+  ]);
+});
+
+test('an EOB without a table: one line of its labelled amounts; a practice printed with its doctor is taken apart', () => {
+  const [claim] = read(text('Explanation of Benefits', 'Claim Number: 44120-B', 'Provider: Riverside Family Medicine   Dr. Alan Greene',
+    'Date of Service: 01/28/2025', 'Amount Billed: $475.00   Allowed: $300.00   Plan Paid: $240.00', 'You Owe: $60.00')).forms;
+  assert.deepEqual([claim.header.practice, claim.header.doctor], ['Riverside Family Medicine', 'Dr. Alan Greene']);
+  assert.deepEqual(claim.lines, [{ date: '2025-01-28', billed: '475.00', allowed: '300.00', paid: '240.00', owe: '60.00' }]);
+});
+
+test('a pasted EOB page, one cell a line, is read as printed', () => {
+  const [claim] = read(text('Explanation of Benefits', 'Claim Number:', '2026-M-99887', 'Paid To:', 'Desert Clinic', 'Date of Service', 'Code',
+    'Amount Billed', 'Allowed', 'Plan Paid', 'You Owe', '01/02/2025', '99213', '$200.00', '$120.00', '$96.00', '$24.00',
+    'Total', '$200.00', '$120.00', '$96.00', '$24.00', '1. Your rights to appeal')).forms;
+  assert.deepEqual([claim.header.claim, claim.header.practice, claim.header.totalBilled], ['2026-M-99887', 'Desert Clinic', '200.00']);
+  assert.deepEqual(claim.lines, [{ date: '2025-01-02', code: '99213', billed: '200.00', allowed: '120.00', paid: '96.00', owe: '24.00' }]);
+});
+
+test('a plan letter: its decision, number, service, dates, who asked and who gives the care, from labels or sentences', () => {
+  const approval = first(text('Molina Healthcare of Nevada', '03/01/2025', 'NOTICE OF AUTHORIZATION', 'Authorization Number: 25A0312345',
+    'Requesting Practitioner: PATEL, ANITA', 'Requested Provider: DESERT SPRINGS IMAGING CENTER', 'Valid from 03/05/2025 through 06/03/2025',
+    'Dear Ana Rivera,', 'The service below is approved.', 'Authorized Service: MRI lower extremity joint without contrast',
+    'Number of Authorized Services: 1 visit', 'Sincerely,'));
+  assert.deepEqual(approval.header, {
+    plan: 'Molina Healthcare of Nevada', decision: 'Approved', letterDate: '2025-03-01', authNo: '25A0312345',
+    service: 'MRI lower extremity joint without contrast', units: '1', from: '2025-03-05', to: '2025-06-03', requestedBy: 'PATEL, ANITA',
+    practice: 'DESERT SPRINGS IMAGING CENTER',
+  });
+  const denial = first(text('Summit Crest Health Plan', 'March 10, 2025', 'RE: Authorization request number UM-2025-118730', 'Dear Rosa,',
+    'We have denied your request for Lumbar spinal fusion surgery (procedure code 22612), which Dr. Victor Almeida of Granite Spine Institute asked us to approve.',
+    'Why we made this decision', 'Your records do not show six weeks of physical therapy.', '',
+    'You do not have to pay for this service. You must ask for an appeal by September 6, 2025.'));
+  assert.deepEqual(denial.header, {
+    plan: 'Summit Crest Health Plan', decision: 'Denied', letterDate: '2025-03-10', authNo: 'UM-2025-118730', service: 'Lumbar spinal fusion surgery',
+    requestedBy: 'Dr. Victor Almeida', practice: 'Granite Spine Institute', reason: 'Your records do not show six weeks of physical therapy.',
+    noPay: 'You do not have to pay for this service.', appealBy: '2025-09-06',
+  });
+});
+
+test('a letter\'s appeal deadline counted from its date, on the calendar, in every time zone', () => {
+  const before = process.env.TZ;
+  try {
+    for (const zone of ['UTC', 'America/New_York']) {
+      process.env.TZ = zone;
+      const by = (date, days) => first(text('Acme Health Plan', date, 'Dear member,', 'Your request has been denied.',
+        `You may appeal within ${days} calendar days from the date of this letter.`), 'letter').header.appealBy;
+      assert.equal(by('03/01/2025', 60), '2025-04-30', zone);
+      assert.equal(by('10/01/2025', 60), '2025-11-30', zone);
+      assert.equal(by('12/31/2024', 1), '2025-01-01', zone);
+    }
+  } finally {
+    if (before === undefined) delete process.env.TZ;
+    else process.env.TZ = before;
+  }
+});
+
+test('nothing readable gives no forms, whatever the input', () => {
+  const junk = Array.from({ length: 4096 }, (_, i) => String.fromCharCode((i * 7919) % 65536)).join('');
+  const inputs = [null, undefined, 42, {}, { text: 5, pages: 'x' }, { text: '', pages: [null, 7] }, '', '\n\n   \n', junk,
+    '12.00 45.00 (3.00) 1,234.56-', '12.00\n45.00\n(3.00)\n1,234.56-\n$5.00\n6,00'];
+  for (const input of inputs) {
+    const paper = input && typeof input === 'object' ? input : { text: input };
+    assert.deepEqual(plain(B.readPaper(paper)), { kind: 'none', forms: [] }, String(input).slice(0, 30));
+  }
+  assert.deepEqual(plain(B.readPaper()), { kind: 'none', forms: [] });
+});
+
+// The reader on a megabyte of one line and of short lines, run in a worker so
+// that a hang (a walk over a run of lines again from each of its lines, a
+// pattern that backtracks) is stopped by the time-out instead of holding the
+// test. Each returns in about a second on an idle machine; the limit is wide
+// because a busy machine is slow, and a hang never returns.
+const MEMBER_TIME_OUT = 60_000;
+const HUGE_TEXTS_WORKER = `
+  const { parentPort, workerData } = require('node:worker_threads');
+  import(workerData.reader).then(({ billsReader }) => {
+    const B = billsReader();
+    const MEGABYTE = 2 ** 20;
+    const fill = (piece) => piece.repeat(Math.ceil(MEGABYTE / piece.length));
+    const texts = {
+      'one line': fill('Claim Number: 12345-A Amount Billed 1,234.56 01/02/2025 99213 you owe '),
+      'short lines': fill(['Billed', 'Plan', 'Paid:', '1.00', 'Total', '1/2/25', 'Claim #', '99213', ''].join('\\n')),
+      'headings and rows': fill('Date   Code   Billed   Allowed   Plan Paid\\n01/02/2025   99213   1.00   1.00   1.00\\n'),
+      'lines of digits': fill('1'.repeat(1999) + ' 0.50\\n'),
+      'a letter': fill('Dear member, your authorization request number AB12345 has been approved for an MRI at Valley Imaging, '),
+    };
+    const pages = { 'word rows': [fill('5\\t1\\t1\\t1\\t1\\t1\\t10\\t10\\t40\\t12\\t95\\t$1.00\\n')] };
+    for (const [name, text] of Object.entries(texts)) {
+      for (const as of ['', 'statement', 'eob', 'letter']) {
+        parentPort.postMessage({ started: 'readPaper as ' + (as || 'its kind') + ' on ' + name });
+        B.readPaper({ text }, { as });
+        parentPort.postMessage({ finished: true });
+      }
+    }
+    parentPort.postMessage({ started: 'readPaper on a page of word rows' });
+    B.readPaper({ pages: pages['word rows'] });
+    parentPort.postMessage({ finished: true });
+    parentPort.postMessage({ done: true });
+  });
+`;
+
+test('the reader returns on a megabyte of one line and of short lines', async (t) => {
+  const reader = new URL('./bills.mjs', import.meta.url).href;
+  await runStepsInWorker(t, HUGE_TEXTS_WORKER, { reader }, MEMBER_TIME_OUT);
+});
