@@ -28,10 +28,14 @@ function coverageOptions(line) {
   return options;
 }
 
-// The coverage a form starts with. A new line: the first plan, else self-pay.
-// An edited line: its own; undefined for a line billed to nothing.
+// The coverage a form starts with. A new line: the patient's main plan (a
+// medical visit is never billed to a dental or vision plan added after it),
+// else self-pay. An edited line: its own; undefined for a line billed to nothing.
 function coverageChoice(line, options) {
-  if (!line) return options[0].value;
+  if (!line) {
+    const main = primaryPlan();
+    return main ? main.id : options[0].value;
+  }
   if (line.selfPay) return 'self';
   return blank(line.planId) ? undefined : line.planId;
 }
