@@ -90,3 +90,30 @@ test('a dental plan added as Primary after the medical one: the medical plan sta
   assert.match(await detailOf(page, line.id), /Insurance\s+Acme Employer PPO/);
   assert.deepEqual(errors, []);
 });
+
+test('paying what the bill asks and the EOB says you owe resolves the line; the bill still matches its EOB', async (t) => {
+  const { page, errors } = await opened(t, {
+    insurance: [MEDICAL],
+    encounters: [{
+      id: 7, uid: 'e7', ref: 'OVL-0007', dos: '2026-02-11', providerId: 1, doctor: '', desc: 'Office visit', codes: '99213',
+      claim: 'SP26-0211', charge: 180, allowed: 120, insurancePaid: 65, patientResp: 55, eobReceived: true, planId: 11,
+      claimChecked: true, paymentsMigrated: true,
+      eob: { plan: 'Acme Employer PPO', claim: 'SP26-0211', billed: 180, allowed: 120, paid: 65, patient: 55 },
+      bill: { due: 55, charges: 180, insPaid: 65, patientPaid: 0, statementDate: '2026-03-01', lines: [] },
+    }],
+  }, [{ id: 1, uid: 'k1', name: 'Juniper Pediatrics', type: 'Clinic', doctors: [], status: 'Active' }]);
+  assert.match(await detailOf(page, 7), /The bill matches the EOB/);
+  await page.click('#modal-body [data-action="pay-encounter"]');
+  await page.fill('#demo-form [name="amount"]', '55');
+  await page.click('#demo-form button[type="submit"]');
+  await page.waitForSelector('#modal-body h2:text("Saved")');
+  await closeDialog(page);
+
+  const row = page.locator('#content tr[data-encounter="7"]');
+  assert.match(await row.innerText(), /Resolved/);
+  assert.doesNotMatch(await row.innerText(), /Bill doesn't match EOB/);
+  const detail = await detailOf(page, 7);
+  assert.match(detail, /The bill matches the EOB/);
+  assert.doesNotMatch(detail, /These don't match|Call the billing office/);
+  assert.deepEqual(errors, []);
+});
