@@ -117,3 +117,54 @@ test('paying what the bill asks and the EOB says you owe resolves the line; the 
   assert.doesNotMatch(detail, /These don't match|Call the billing office/);
   assert.deepEqual(errors, []);
 });
+
+test('a doctor on file brings their NPI into Add Encounter; an EOB leaving the doctor out keeps what its bill gave, and the detail asks only for what nothing holds', async (t) => {
+  const practice = {
+    id: 1, uid: 'k1', name: 'Greene Family Medicine', type: 'Primary Care', tin: '12-3456789', status: 'Active',
+    doctors: ['Alan Greene, MD', 'Rosa Diaz, DO'], doctorInfo: { 'Alan Greene, MD': { npi: '1987654321' }, 'Rosa Diaz, DO': { npi: '1555444333' } },
+  };
+  const { page, errors } = await opened(t, { insurance: [MEDICAL] }, [practice]);
+  await page.click('#nav [data-page="dashboard"]');
+  await page.click('#content [data-action="add-encounter"]');
+  await page.selectOption('#demo-form [name="providerId"]', '1');
+  await page.fill('#demo-form [name="doctor"]', 'Alan Greene, MD');
+  assert.equal(await page.inputValue('#demo-form [name="npi"]'), '1987654321');
+  // Another doctor picked: theirs; a typed NPI stays whoever is picked.
+  await page.fill('#demo-form [name="doctor"]', 'Rosa Diaz, DO');
+  assert.equal(await page.inputValue('#demo-form [name="npi"]'), '1555444333');
+  await page.fill('#demo-form [name="npi"]', '1000000004');
+  await page.fill('#demo-form [name="doctor"]', 'Alan Greene, MD');
+  assert.equal(await page.inputValue('#demo-form [name="npi"]'), '1000000004');
+  await page.evaluate(() => closeModal());
+
+  // A bill with its doctor, then its EOB with the doctor's boxes empty.
+  const prefill = (header, lines) => ({
+    header: Object.fromEntries(Object.entries(header).map(([key, value]) => [key, { value, heard: value }])),
+    lines: lines.map((fields, i) => ({ n: i + 1, fields: Object.fromEntries(Object.entries(fields).map(([key, value]) => [key, { value, heard: value }])) })),
+  });
+  const enter = async (template, filled) => {
+    await page.evaluate(([id, read]) => OVL_ENTRY.start(id, { paper: { name: 'Pasted text', kind: 'text', text: '', prefill: read } }), [template, filled]);
+    await page.waitForSelector('#entry-root');
+    await page.click('#entry-root [data-entry-action="save"]');
+    await page.waitForSelector('#modal-body [data-action="target-yes"]');
+    await page.click('#modal-body [data-action="target-yes"]');
+    await page.waitForFunction(() => !document.querySelector('#entry-root'));
+    await closeDialog(page);
+  };
+  await enter('statement', prefill(
+    { practice: 'Greene Family Medicine', doctor: 'Alan Greene, MD', npi: '1987654321', tin: '12-3456789', balanceDue: '40.00' },
+    [{ date: '2026-02-11', code: '99213', desc: 'Office visit', charge: '180.00' }],
+  ));
+  await enter('eob', prefill(
+    { plan: 'Acme Employer PPO', claim: 'C-2211', practice: 'Greene Family Medicine' },
+    [{ date: '2026-02-11', code: '99213', billed: '180.00', allowed: '120.00', paid: '80.00', owe: '40.00' }],
+  ));
+  const lines = await page.evaluate(() => OVL_TEST.model().encounters.map(({ id, doctor, npi, tin, readWarnings }) => ({ id, doctor, npi, tin, readWarnings })));
+  assert.equal(lines.length, 1, 'the EOB went onto its bill\'s line');
+  const [line] = lines;
+  assert.deepEqual([line.doctor, line.npi, line.tin], ['Alan Greene, MD', '1987654321', '12-3456789']);
+  assert.ok(line.readWarnings.includes('doctor_0'), 'the EOB did not give the doctor');
+  const detail = await detailOf(page, line.id);
+  assert.doesNotMatch(detail, /Couldn.t Read Every Field/);
+  assert.deepEqual(errors, []);
+});

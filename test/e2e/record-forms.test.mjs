@@ -83,6 +83,8 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   assert.equal(await page.locator('#eob-fields').isHidden(), true);
   await page.fill('#demo-form [name="dos"]', '2026-03-02');
   await page.fill('#demo-form [name="doctor"]', 'Jane Public');
+  // The doctor on file brings the NPI the practice knows for them.
+  assert.equal(await page.inputValue('#demo-form [name="npi"]'), '1234567890');
   await page.fill('#demo-form [name="desc"]', 'Office visit');
   await page.fill('#demo-form [name="claim"]', 'C-100');
   await page.fill('#demo-form [name="charge"]', '200');
@@ -126,9 +128,8 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   }]);
   const household = JSON.parse(rows.find((r) => r.key === 'household:1').data);
   const [line] = household.encounters;
-  // The line keeps its NPI box as typed: left empty, it names none.
   assert.deepEqual([line.ref, line.providerId, line.provider, line.doctor, line.npi, line.claim, line.balance, line.planId],
-    ['OVL-0001', 1, 'Sunrise Family Medicine', 'Jane Public, MD', '', 'C-100', 6, household.insurance[0].id]);
+    ['OVL-0001', 1, 'Sunrise Family Medicine', 'Jane Public, MD', '1234567890', 'C-100', 6, household.insurance[0].id]);
   assert.deepEqual(household.payments.map(({ encounterId, amount, method, note }) => [encounterId, amount, method, note]),
     [[line.id, 20, 'Other', 'Paid at the visit'], [line.id, 4, 'Card', '']]);
 });
