@@ -83,8 +83,18 @@ async function pagesShowTheDownload(page) {
   await page.waitForSelector('#page-title:text("Health Summary")');
   assert.equal(await page.locator('#content .hs-grid > .card').count(), model.sections);
   const summary = await page.locator('#content').innerText();
-  for (const shown of ['Problems / Conditions', 'Mild essential hypertension', 'Allergies', 'Penicillin G', 'Medications', 'Import History',
+  for (const shown of ['Problems / Conditions', 'Essential hypertension', 'Allergies', 'Penicillin G', 'Medications', 'Import History',
     'download.zip, Health Summary.pdf']) assert.ok(summary.includes(shown), shown);
+  // The two papers list their problems in three tables of their own columns:
+  // one row per problem, as the newer paper has it, and where it came from.
+  const problemCard = page.locator('#content details.hs-card', { hasText: 'Problems / Conditions' });
+  assert.deepEqual(await problemCard.locator('th').allTextContents(), ['Problem', 'ICD-10', 'Onset', 'Status', 'From']);
+  const problems = await problemCard.locator('tbody tr:not(.widest-row)').evaluateAll((rows) => rows.map((row) => [...row.cells].map((cell) => cell.innerText.trim())));
+  const from = 'Neighborhood Physicians Practice · 03/13/2017';
+  assert.deepEqual(problems.map((row) => row[0]).sort(), ['Amnesia', 'Chronic rejection of renal transplant', 'Essential hypertension',
+    'Fever', 'Overweight', 'Severe hypothyroidism']);
+  assert.deepEqual(problems.find((row) => row[0] === 'Overweight'), ['Overweight', 'E66.3', '06/22/2015', 'Active', from]);
+  assert.deepEqual(problems.find((row) => row[0] === 'Essential hypertension'), ['Essential hypertension', 'I10', '10/05/2011', 'Active', from]);
 
   await page.click('#nav [data-page="records"]');
   const records = await rowsText(page, '#content tbody tr');
@@ -104,8 +114,12 @@ async function pagesShowTheDownload(page) {
   const lines = await rowsText(page, '#content tr[data-encounter]');
   assert.deepEqual(lines.map((row) => row.split(' OVL-')[0]), [
     '2015-06-22 Neighborhood Physicians Practice Albert Davis Outpatient — 1 East-101-A S2V —',
-    '2015-06-22 Neighborhood Physicians Pract Visit —',
+    '2015-06-22 Neighborhood Physicians Practice Visit —',
   ]);
+  // One practice at 2472 Rocky Place, whose name the second paper cut short.
+  await page.click('#nav [data-page="providerMaster"]');
+  assert.deepEqual((await rowsText(page, '#content tbody tr')).filter((row) => row.includes('Neighborhood')).map((row) => row.split(' Other')[0]),
+    ['Neighborhood Physicians Practice']);
   assert.deepEqual(lines.map((row) => row.endsWith('Awaiting EOB')), [true, true]);
   assert.deepEqual(model.lines.map(([dos]) => dos), ['2015-06-22', '2015-06-22']);
 }

@@ -86,6 +86,11 @@ function writtenDayAlone(text) {
   return Boolean(found) && found.index === 0 && found[0].length === trimmed.length;
 }
 
+// The day (yyyy-mm-dd) a text is, when the whole text is one written day; else ''.
+function dayAlone(text) {
+  return writtenDayAlone(text) ? writtenDayIn(text) : '';
+}
+
 // The last run of digits: the visit number that other tables cite.
 function lastDigits(text) {
   const match = /(\d+)\D*$/.exec(String(text ?? ''));
