@@ -62,3 +62,40 @@ test('in the window, the entry form starts in its first box, and End, Home and t
   await win.waitFor("return !document.querySelector('#entry-root')");
   assert.deepEqual(await win.evaluate('return [D.householdData[1].records.length, D.householdData[2].records.length]'), [1, 0]);
 });
+
+test('in the window, Escape on Record Payment and on "Check This Record" asks before the typing goes', async (t) => {
+  const win = await unlockedWindowOn(t, household);
+  await clickOn(win, '#content [data-action="add-payment"]');
+  await win.waitFor("return document.activeElement && document.activeElement.name === 'encounterId'");
+  await clickOn(win, '#demo-form [name="amount"]');
+  win.xdotool('type', '--delay', '40', '40');
+  await win.waitFor("return document.querySelector('#demo-form [name=\"amount\"]').value === '40'");
+  win.xdotool('key', 'Escape');
+  await win.waitFor(ASKED);
+  assert.equal(await win.evaluate("return document.querySelector('#modal').open"), true);
+  // Escape again keeps working; the × asks too, and its "Yes" closes.
+  win.xdotool('key', 'Escape');
+  await win.waitFor(NOT_ASKED);
+  assert.equal(await win.evaluate("return document.querySelector('#demo-form [name=\"amount\"]').value"), '40');
+  await clickOn(win, '#modal .modal-close');
+  await win.waitFor(ASKED);
+  await clickOn(win, '#modal-body > .close-ask [data-action="close-ask-throw"]');
+  await win.waitFor("return !document.querySelector('#modal').open");
+
+  // A paper filed as a medical record: its check screen, a box typed in.
+  const pdf = Buffer.from(await textPdf([['Lake Clinic', 'Office Visit Note', 'Date of Service: 03/04/2026']])).toString('base64');
+  await win.evaluate(`const bytes = Uint8Array.from(atob('${pdf}'), (c) => c.charCodeAt(0));
+    importRead([new File([bytes], 'visit-note.pdf', { type: 'application/pdf' })]); return true`);
+  await win.waitFor("return !!document.querySelector('#modal-body [data-action=\"entry-as-record\"]')", 30000);
+  await clickOn(win, '#modal-body [data-action="entry-as-record"]');
+  await win.waitFor("return document.querySelector('#modal-body h2')?.textContent === 'Check This Record'", 30000);
+  await clickOn(win, '#rec-confirm [name="doctor"]');
+  win.xdotool('type', '--delay', '40', 'Dana Cruz');
+  await win.waitFor("return document.querySelector('#rec-confirm [name=\"doctor\"]').value === 'Dana Cruz'");
+  win.xdotool('key', 'Escape');
+  await win.waitFor(ASKED);
+  await clickOn(win, '#modal-body > .close-ask [data-action="close-ask-keep"]');
+  await win.waitFor(NOT_ASKED);
+  assert.deepEqual(await win.evaluate(`return [document.querySelector('#modal-body h2').textContent,
+    document.querySelector('#rec-confirm [name="doctor"]').value]`), ['Check This Record', 'Dana Cruz']);
+});

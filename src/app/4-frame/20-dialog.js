@@ -55,14 +55,20 @@ function closeModal() {
   if (modal && modal.open) modal.close();
 }
 
-// Every way of closing the dialog comes here, so that an entry form with
-// changes asks its own question before anything is thrown away.
+// Every way of closing the dialog (×, Escape, the backdrop) comes here, so
+// that a form holding typing asks before anything is thrown away, whenever
+// closing Ovalune would: the entry form its own question, any other form
+// "Close This Form?".
 function guardedClose() {
-  if (!OVL_ENTRY.isOpen()) {
-    closeModal();
+  if (OVL_ENTRY.isOpen()) {
+    OVL_ENTRY.cancel(!OVL_ENTRY.dirty());
     return;
   }
-  OVL_ENTRY.cancel(!OVL_ENTRY.dirty());
+  if (dialogHoldsTyping()) {
+    askFormClose(null);
+    return;
+  }
+  closeModal();
 }
 
 // A click in the dialog: a data-action goes to the dispatcher first; then the
