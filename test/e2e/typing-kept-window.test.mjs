@@ -99,3 +99,25 @@ test('in the window, Escape on Record Payment and on "Check This Record" asks be
   assert.deepEqual(await win.evaluate(`return [document.querySelector('#modal-body h2').textContent,
     document.querySelector('#rec-confirm [name="doctor"]').value]`), ['Check This Record', 'Dana Cruz']);
 });
+
+test('in the window, the backup and restore password boxes take the keys typed as soon as their dialogs open', async (t) => {
+  const win = await unlockedWindowOn(t, household);
+  const file = path.join(fs.mkdtempSync('/tmp/ovl-drive-'), 'family.ovlbackup');
+  t.after(() => fs.rmSync(path.dirname(file), { recursive: true, force: true }));
+  await win.evaluate(`const send = OVL_STORE.invoke;
+    OVL_STORE.invoke = (name, args) => (name.startsWith('plugin:dialog|') ? Promise.resolve(${JSON.stringify(file)}) : send(name, args));
+    document.querySelector('#nav [data-page="backup"]').click(); return true`);
+  await clickOn(win, '#content [data-action="backup-make"]');
+  win.xdotool('type', '--delay', '40', 'Thumb drive 7');
+  await win.waitFor("return document.querySelector('#bk-pw').value === 'Thumb drive 7'");
+  win.xdotool('key', 'Tab', 'Tab');
+  win.xdotool('type', '--delay', '40', 'Thumb drive 7');
+  win.xdotool('key', 'Return');
+  await win.waitFor("return document.querySelector('#modal-body h2')?.textContent === 'Backup Saved'", 120000);
+  await win.evaluate('closeModal(); return true');
+
+  await clickOn(win, '#content [data-action="backup-restore"]');
+  await win.waitFor("return document.querySelector('#modal-body h2')?.textContent === 'Restore A Backup'");
+  win.xdotool('type', '--delay', '40', 'Thumb drive 7');
+  await win.waitFor("return document.querySelector('#rs-pw').value === 'Thumb drive 7'");
+});
