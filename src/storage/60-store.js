@@ -60,6 +60,10 @@ window.OVL_STORE = {
 // The native commands the page calls by name. Each goes through the store's
 // own invoke, so a stand-in for invoke stands in for them all.
 const COMMANDS = {
+  // The records as the program holds them now, as the start reads them.
+  storedState() {
+    return invoke('load_state').then(fromRows);
+  },
   appVersion() {
     return this.invoke('app_version');
   },
