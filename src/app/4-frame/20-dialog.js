@@ -55,16 +55,17 @@ function closeModal() {
   if (modal && modal.open) modal.close();
 }
 
-// Every way of closing the dialog (×, Escape, the backdrop) comes here, so
-// that a form holding typing asks before anything is thrown away, whenever
-// closing Ovalune would: the entry form its own question, any other form
-// "Close This Form?".
-function guardedClose() {
+// Every way of closing the dialog comes here, so that an entry form with
+// changes asks its own question before anything is thrown away. Any other
+// form holding typing asks "Close This Form?" whenever closing Ovalune would,
+// when it is closed by a key or a click that may slip (Escape, the ×, the
+// backdrop); its own Cancel button closes it as it says.
+function guardedClose(ask = true) {
   if (OVL_ENTRY.isOpen()) {
     OVL_ENTRY.cancel(!OVL_ENTRY.dirty());
     return;
   }
-  if (dialogHoldsTyping()) {
+  if (ask && dialogHoldsTyping()) {
     askFormClose(null);
     return;
   }
@@ -85,7 +86,7 @@ function dialogClick(event, modal) {
   // Asked after the action: one that drew a new dialog has taken this closer away.
   if (closer && modal.contains(closer)) {
     event.preventDefault();
-    guardedClose();
+    guardedClose(closer.classList.contains('modal-close'));
   } else if (target === modal) {
     guardedClose();
   }
