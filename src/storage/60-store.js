@@ -111,7 +111,9 @@ const COMMANDS = {
 // pathsTyped: whether a file dialog is a typed full path (the browser shell's
 // prompt) rather than the window's file chooser.
 const pathsTyped = () => Boolean(window.__OVL__ && window.__OVL__.pathsTyped);
-const PLUMBING = { invoke, errorText, savedKeys: SAVED_KEYS, on, emit, pathsTyped, ...COMMANDS };
+// startShown: the page's start has drawn its first page (or its load-error
+// card): the overlay that stood over the page from its first frame goes.
+const PLUMBING = { invoke, errorText, savedKeys: SAVED_KEYS, on, emit, pathsTyped, startShown: closeAuth, ...COMMANDS };
 for (const [name, value] of Object.entries(PLUMBING)) {
   Object.defineProperty(window.OVL_STORE, name, { value, writable: true, configurable: true });
 }

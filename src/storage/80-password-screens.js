@@ -57,6 +57,16 @@ function closeAuth() {
   if (overlay) overlay.remove();
 }
 
+// Between the password and the first page: the overlay (the page's own from
+// its first frame, see index.html) says what is happening, so that no empty
+// frame of the records shows meanwhile. The app's start takes it away once
+// its first page is drawn (OVL_STORE.startShown).
+function showStarting() {
+  const overlay = document.getElementById('ovl-auth');
+  if (!overlay) return;
+  overlay.innerHTML = `<div class="ovl-auth-card">${BRAND}<p class="muted">Opening your records…</p></div>`;
+}
+
 const value = (form, name) => form.elements[name].value;
 
 
@@ -166,7 +176,7 @@ function authFlow() {
       flow = {
         status: current,
         finish() {
-          closeAuth();
+          showStarting();
           resolve();
         },
       };
