@@ -28,8 +28,9 @@ function read(value) {
   const notes = [...headings.map(accountNote).reverse(), ...totalNotes];
   const withoutAccount = formLines.filter((line) => !line.fields.account).length;
   if (headings.length && withoutAccount) {
-    notes.push(`${withoutAccount} line(s) were printed without an account number heading (for example, doctors who bill `
-      + 'separately). They are kept as printed, with no account.');
+    const lines = withoutAccount === 1 ? '1 line was' : `${withoutAccount} lines were`;
+    notes.push(`${lines} printed without an account number heading (for example, doctors who bill `
+      + `separately). ${withoutAccount === 1 ? 'It is' : 'They are'} kept as printed, with no account.`);
   }
   return { header, lines: formLines, notPlaced: [], notes };
 }

@@ -108,13 +108,13 @@ async function pagesShowTheDownload(page) {
     return [...new Uint8Array(bytes.buffer || bytes)];
   });
   assert.ok(Buffer.from(stored).equals(PDF));
-  assert.ok(records.some((row) => row.startsWith('Discharge Summary Hospital Discharge Instructions Imported 2016-08-24')));
+  assert.ok(records.some((row) => row.startsWith('Discharge Summary Hospital Discharge Instructions Imported 08/24/2016')));
 
   await page.click('#nav [data-page="ledger"]');
   const lines = await rowsText(page, '#content tr[data-encounter]');
   assert.deepEqual(lines.map((row) => row.split(' OVL-')[0]), [
-    '2015-06-22 Neighborhood Physicians Practice Albert Davis Outpatient — 1 East-101-A S2V —',
-    '2015-06-22 Neighborhood Physicians Practice Visit —',
+    '06/22/2015 Neighborhood Physicians Practice Albert Davis Outpatient — 1 East-101-A S2V —',
+    '06/22/2015 Neighborhood Physicians Practice Visit —',
   ]);
   // One practice at 2472 Rocky Place, whose name the second paper cut short.
   await page.click('#nav [data-page="providerMaster"]');
@@ -154,7 +154,8 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
   assert.ok((await page.locator('#modal-body').innerText()).includes(line.desc));
   await page.click('#modal-body [data-action="confirm-yes"]');
   await page.waitForSelector('#modal-body h2:text("Saved")');
-  assert.ok((await page.locator('#modal-body').innerText()).includes(`ledger line ${line.dos} ${line.desc}`));
+  const shownDay = line.dos.replace(/^(\d{4})-(\d{2})-(\d{2})$/, '$2/$3/$1');
+  assert.ok((await page.locator('#modal-body').innerText()).includes(`ledger line ${shownDay} ${line.desc}`));
   await page.waitForSelector('#ovl-save-status[data-state="saved"]');
   await page.waitForTimeout(300);
   const left = await page.evaluate(() => ({ imports: clinicalOf(activePatientId()).imports.length, lines: OVL_TEST.model().encounters.length, records: OVL_TEST.model().records.length }));
@@ -228,7 +229,7 @@ test('hostile names in a download stay text in the preview, the result, the page
   assert.deepEqual(await injected(page), []);
   // The line kept (its description the visit type in title case) and the practice it uses.
   const closing = await page.locator('#modal-body').innerText();
-  assert.ok(closing.includes('ledger line 2015-06-22 <img Src=x Onerror=alert(1)>" Data-Action="undo-Import'));
+  assert.ok(closing.includes('ledger line 06/22/2015 <img Src=x Onerror=alert(1)>" Data-Action="undo-Import'));
   assert.ok(closing.includes(`, ${HOSTILE}.`));
   assert.deepEqual(problems, []);
 });
@@ -314,7 +315,7 @@ test('a coded office visit whose description says "history" starts checked for t
   await page.waitForSelector('#modal-body h2:text("Ready To Import")');
   const boxes = await page.locator('#import-form input[name="visit"]').evaluateAll((inputs) => inputs.map((input) => [
     input.closest('label').innerText.split('·')[0].trim(), input.checked, /no-charge visit/.test(input.closest('label').innerText)]));
-  assert.deepEqual(boxes, [['2026-03-03', false, true], ['2026-03-02', true, false]]);
+  assert.deepEqual(boxes, [['03/03/2026', false, true], ['03/02/2026', true, false]]);
   assert.deepEqual(problems, []);
 });
 

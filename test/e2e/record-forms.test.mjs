@@ -94,7 +94,7 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   await page.fill('#demo-form [name="insurancePaid"]', '120');
   await page.fill('#demo-form [name="patientResp"]', '30');
   await page.fill('#demo-form [name="paidAtVisit"]', '20');
-  assert.equal(await submitAndWaitSaved(page), 'Saved On This Computer\nEncounter C-100 (OVL-0001) (2026-03-02, Sunrise Family Medicine)'
+  assert.equal(await submitAndWaitSaved(page), 'Saved On This Computer\nEncounter C-100 (OVL-0001) (03/02/2026, Sunrise Family Medicine)'
     + " was added to Ann Lee's ledger with a patient balance of $10.00.");
 
   await quickAdd(page, 'add-payment');
@@ -189,7 +189,7 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
 
   assert.deepEqual(seen, [
     ['— Not listed —', HOSTILE],
-    `Saved On This Computer\nEncounter ${HOSTILE} (OVL-0001) (2026-03-02, ${HOSTILE}) was added to ${HOSTILE}'s ledger`
+    `Saved On This Computer\nEncounter ${HOSTILE} (OVL-0001) (03/02/2026, ${HOSTILE}) was added to ${HOSTILE}'s ledger`
       + ' as Awaiting EOB. It isn\'t counted in the balance until the amounts are entered.',
     ['Choose an encounter…', `2026-03-02 · ${HOSTILE} (OVL-0001) · ${HOSTILE} · Awaiting EOB`],
     `Saved On This Computer\nA payment of $5.00 was recorded on ${HOSTILE} (OVL-0001). This encounter is still Awaiting EOB.`

@@ -186,7 +186,7 @@ test('the record forms work in the window: a practice with its doctor, a line, a
   const line = await saved('', {
     dos: '2026-03-02', doctor: 'Jane Public', desc: 'Office visit', coverage: 'self', charge: '90', patientResp: '90', paidAtVisit: '15',
   });
-  assert.equal(line, 'Saved On This ComputerEncounter OVL-0001 (2026-03-02, Sunrise Family Medicine) was added to Ann Lee\'s ledger'
+  assert.equal(line, 'Saved On This ComputerEncounter OVL-0001 (03/02/2026, Sunrise Family Medicine) was added to Ann Lee\'s ledger'
     + ' with a patient balance of $75.00.');
   const payment = await saved("OVL_TEST.act('pay-encounter', { dataset: { id: String(OVL_TEST.model().encounters[0].id) } })", { amount: '5', method: 'Cash' });
   assert.equal(payment, 'Saved On This ComputerA payment of $5.00 was recorded on OVL-0001. Remaining balance: $70.00.');

@@ -141,7 +141,7 @@ test('a visit note filed from a PDF: prefilled, saved with its practice, doctor 
   assert.match(page.dialogText(), /We filled in the date, the doctor, the practice, diagnosis codes and visit codes for you/);
   await page.saveRecord();
   assert.equal(page.heading(), 'Saved To Medical Records');
-  assert.match(page.dialogText(), /1 record\(s\) in Medical Records.*1 new visit\(s\) on the Master Ledger.*1 new practice\(s\) in Provider Master.*1 doctor name\(s\) added/s);
+  assert.match(page.dialogText(), /1 record in Medical Records.*1 new visit on the Master Ledger.*1 new practice in Provider Master.*1 doctor name added/s);
   const state = page.run('({ records: D.records, lines: D.encounters, providers: D.providers, imports: clinicalOf(activeProfileId).imports })');
   const [record] = state.records;
   const practice = state.providers.find((p) => p.name === 'Valley Clinic');
@@ -228,7 +228,7 @@ test('a visit on a day its practice already has a line is saved without a second
   assert.equal(page.$('#rec-prov').value, '1');
   await page.saveRecord();
   assert.equal(page.heading(), 'Saved To Medical Records');
-  assert.match(page.dialogText(), /1 visit\(s\) were already on the Master Ledger, so they weren't added again\./);
+  assert.match(page.dialogText(), /1 visit was already on the Master Ledger, so it wasn't added again\./);
   assert.doesNotMatch(page.dialogText(), /new visit/);
   assert.equal(page.run('D.encounters.length'), 1);
   assert.equal(page.run('D.records[0].providerId'), 1);
@@ -287,7 +287,7 @@ test('a batch of three, saved, skipped and left with "Stop Here", counts one; ho
   assertInert(page);
   page.click('#modal-body [data-action="file-cancel"]');
   await page.until(() => page.heading() === 'Saved To Medical Records');
-  assert.match(page.dialogText(), /1 record\(s\) in Medical Records/);
+  assert.match(page.dialogText(), /1 record in Medical Records/);
   assertInert(page);
   assert.equal(page.run('D.records.length'), 1);
   assert.equal(page.run('D.records[0].doctor'), HOSTILE);

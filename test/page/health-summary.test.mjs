@@ -89,8 +89,8 @@ test('the fixture store is drawn: known sections in order, then unknown keys; fi
   assert.deepEqual([...history.querySelectorAll('.list-item')].map((item) => [
     item.querySelector('strong').textContent, item.querySelector('span').textContent,
     item.querySelector('[data-action="undo-import"]').dataset.imp]), [
-    ['2026-03-04 · Partners HealthCare', 'Discharge Summary created 2013-07-31 · Sunrise Clinical Manager · discharge.xml', 'imp-2'],
-    ['2026-03-01 · Continuity of Care Document', 'Continuity of Care Document', 'imp-1'],
+    ['03/04/2026 · Partners HealthCare', 'Discharge Summary created 07/31/2013 · Sunrise Clinical Manager · discharge.xml', 'imp-2'],
+    ['03/01/2026 · Continuity of Care Document', 'Continuity of Care Document', 'imp-1'],
   ]);
 });
 

@@ -112,7 +112,7 @@ test('plans: an expired one is an Old Plan, a plan on file only gets its blanks'
   // A plan its narrative says has ended is offered and added as ended, though no day is given.
   const later = importContext(savedModel([ANN]));
   const ended = await runImport(later, portalFiles([ccdaDoc({ payers: [payer({ name: 'Lakeside Mutual', member: 'L2', ended: true })] })]));
-  assert.equal(later.run('planBoxes(globalThis.__lists)').includes('Add Lakeside Mutual to Insurance Master · Member ID L2 · 2025-01-01 to ? · Ended'), true);
+  assert.equal(later.run('planBoxes(globalThis.__lists)').includes('Add Lakeside Mutual to Insurance Master · Member ID L2 · 01/01/2025 to ? · Ended'), true);
   assert.equal(ended.result.counts.plans, 1);
   assert.deepEqual(hh(later).insurance.map((p) => [p.name, p.role, p.status]), [['Lakeside Mutual', 'Old Plan', 'Expired']]);
 });

@@ -44,7 +44,7 @@ test('the ledger table: twelve cells, blanks as dashes, Paid and Balance as mone
   });
   const rows = [...parse(ctx.run('encounterTable(D.encounters)')).querySelectorAll('tbody tr')];
   assert.deepEqual(rows.map((tr) => tr.dataset.encounter), ['1', '2', '3']);
-  assert.deepEqual(cells(rows[0]), ['2026-01-02', 'Lakeside ClinicDr. Ray Stone', 'Visit', '99213', 'C-1OVL-1', '$200.00', '$150.00',
+  assert.deepEqual(cells(rows[0]), ['01/02/2026', 'Lakeside ClinicDr. Ray Stone', 'Visit', '99213', 'C-1OVL-1', '$200.00', '$150.00',
     '$100.00', '$50.00Bill asks $30.00', '$0.00', '$30.00', 'Open']);
   assert.deepEqual(cells(rows[1]), ['', 'Unknown Provider', '', '', '—OVL-2Plan: Denied 03/04/2026 · 2 versions', '—', '—', '—', '—',
     '$0.00', '$0.00', 'Denied By Plan · Awaiting EOB']);

@@ -123,12 +123,12 @@ test('Insurance Master: amounts not entered stay unknown; no self-pay callout be
     .filter((row) => row.children.length === 2 && row.firstElementChild.tagName === 'SMALL')
     .map((row) => [row.children[0].textContent, row.children[1].textContent]));
   assert.deepEqual(facts(cards[0]), {
-    'Member ID': 'M1', Group: '', Effective: '2026-01-01', Through: 'Current',
+    'Member ID': 'M1', Group: '', Effective: '01/01/2026', Through: 'Current',
     Deductible: 'Not entered', 'Deductible Met': '$0.00', 'OOP Max': 'Not entered', 'OOP Met': '$0.00',
   });
   assert.equal(facts(cards[1])['OOP Max'], 'No annual limit');
   assert.equal(facts(cards[1]).Deductible, '$0.00');
-  assert.match(cards[0].textContent, /Mae Lee \(Parent\)Employer: Acme · DOB 1950-01-01/);
+  assert.match(cards[0].textContent, /Mae Lee \(Parent\)Employer: Acme · DOB 01\/01\/1950/);
   assert.equal(cards[1].querySelector('.status').className, 'status gray');
   assert.doesNotMatch(ctx.run('renderers.insurance()'), /Self-Pay Patient/);
 
@@ -208,7 +208,7 @@ test('the Dashboard: four figures, every communication in the work queue, the fi
   const page = parse(ctx.run('renderers.dashboard()'));
   const figures = [...page.querySelectorAll('.kpi-card')].map((card) => [...card.children].map((el) => el.textContent));
   assert.deepEqual(figures, [
-    ['Outstanding Patient Balance', '$145.00', '5 encounter(s) with balance'],
+    ['Outstanding Patient Balance', '$145.00', '5 encounters with balance'],
     ['Insurance Paid', '$15.00', 'Across all claims'],
     ['Patient Paid', '$5.00', 'Paid toward patient balances'],
     ['Active Appeals', '1', 'Open dispute / appeal work'],
@@ -216,7 +216,7 @@ test('the Dashboard: four figures, every communication in the work queue, the fi
   const queue = [...page.querySelectorAll('.list-item')].map((item) => [item.dataset.comm, item.textContent]);
   assert.deepEqual(queue, [
     ['0', 'First appealAppeal · C2 (OVL-0002)Follow-up: NoneResolved'],
-    ['1', 'Second appealAppeal · C3 (OVL-0003)Follow-up: 2026-05-01Waiting'],
+    ['1', 'Second appealAppeal · C3 (OVL-0003)Follow-up: 05/01/2026Waiting'],
     ['3', 'A callInsurance Call · goneFollow-up: NonePending Response'],
   ]);
   assert.deepEqual([...page.querySelectorAll('tbody tr')].map((tr) => tr.dataset.encounter), ['1', '2', '3', '4']);
@@ -240,7 +240,7 @@ test('Appeals: figures, rows that open by their place, the line label and the do
   const rows = [...page.querySelectorAll('tbody tr')];
   assert.deepEqual(rows.map((tr) => tr.dataset.comm), ['0', '1']);
   assert.deepEqual([...rows[0].children].slice(0, 6).map((td) => td.textContent),
-    ['2026-02-01', 'Appeal', 'Appeal <1> Notes', 'OVL-0009', 'Resolved', '2026-03-01']);
+    ['02/01/2026', 'Appeal', 'Appeal <1> Notes', 'OVL-0009', 'Resolved', '03/01/2026']);
   assert.equal(rows[0].querySelector('[data-action="open-file"]').dataset.title, 'Appeal <1>');
   assert.deepEqual([...rows[1].children].slice(3, 7).map((td) => td.textContent), ['Old claim', 'Received', '—', '—']);
 });
@@ -307,7 +307,7 @@ test('Patient Profiles: each patient with balance, lines, coverage, gaps and the
   assert.equal(cards[0].className, 'card active-profile-card');
   assert.equal(cards[0].querySelector('.status.green').textContent, 'Current Patient');
   assert.equal(cards[1].querySelector('.status'), null);
-  assert.match(cards[0].textContent, /Self · DOB 1980-02-03.*Open Patient Balance\$40\.00Encounters2/s);
+  assert.match(cards[0].textContent, /Self · DOB 02\/03\/1980.*Open Patient Balance\$40\.00Encounters2/s);
   assert.match(cards[1].textContent, /Child · DOB not entered yet.*Open Patient Balance\$0\.00Encounters0/s);
   assert.equal(cards[1].querySelector('[data-incomplete]').dataset.incomplete, '2');
   assert.equal(cards[1].querySelector('[data-patient-page]').dataset.patientPage, '2|insurance');

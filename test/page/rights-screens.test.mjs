@@ -121,7 +121,7 @@ test('File Everything Now for a plan that denied a claim files the appeal and th
     ['Plan Appeal (Required First Step) — Blue Plan', 'Written Grievance To The Organization — Blue Plan']);
   assert.ok(comms.some((comm) => comm.uid === 'old'));
   assert.equal(page.document.querySelectorAll('#modal-body .print-area pre').length, 2);
-  assert.match(page.dialogText(), /5 Action\(s\) Logged In Appeals & Communications/i);
+  assert.match(page.dialogText(), /5 Actions Logged In Appeals & Communications/i);
 });
 
 test('File Everything Now for a provider: default ticks, follow-ups, and an unticked grievance', async () => {
@@ -204,7 +204,7 @@ test('Undo of File Everything Now takes back exactly what it filed; the earlier 
 
   const confirmation = undoFromHistory(page, filed.id);
   assert.match(confirmation, /1 record from Medical Records/);
-  assert.match(confirmation, /5 call\(s\), refill\(s\) or letter\(s\) from Appeals & Communications/);
+  assert.match(confirmation, /5 calls, refills or letters from Appeals & Communications/);
   assert.doesNotMatch(confirmation, /Master Ledger|Provider Master|Insurance Master/);
   assert.match(page.dialogText(), /The import was undone\./);
   assert.doesNotMatch(page.dialogText(), /were kept/);

@@ -62,7 +62,7 @@ test('an itemized statement with two accounts, doctors who bill separately and t
     'Printed (part 2): Total Insurance Payments and Adjustments -555.04',
     'Printed (part 3): Total Charges $410.00',
     'Printed (part 3): Total Insurance Payments and Adjustments -370.00',
-    '3 line(s) were printed without an account number heading (for example, doctors who bill separately). '
+    '3 lines were printed without an account number heading (for example, doctors who bill separately). '
       + 'They are kept as printed, with no account.',
   ]);
   assert.equal(S.looksLikeStatement(fs.readFileSync(path.join(FIXTURES, 'itemized-two-accounts.txt'), 'utf8')), true);

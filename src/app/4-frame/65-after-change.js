@@ -1,9 +1,10 @@
 // The common end of a change made in a form or a dialog: the model's commit,
-// the page drawn again, and the "Saved" dialog with the message (markup,
-// values escaped) when one is given and the save was queued. With no patient
-// left only the first-run screen shows. households: as for commitChange, when
-// the change knows them.
-function afterChange(message, households) {
+// the page drawn again, and a dialog headed as what was done ("Saved" unless
+// told, "Deleted" for a delete) with the message (markup, values escaped)
+// when one is given and the save was queued. With no patient left only the
+// first-run screen shows. households: as for commitChange, when the change
+// knows them.
+function afterChange(message, households, heading = 'Saved') {
   const queued = commitChange(households);
   closeModal();
   nav();
@@ -13,7 +14,7 @@ function afterChange(message, households) {
   }
   render(currentPage);
   if (message && queued) {
-    openModal(`<h2>Saved</h2><div class="callout">${savedNote()}`
+    openModal(`<h2>${esc(heading)}</h2><div class="callout">${savedNote()}`
       + `${message}</div><button type="button" class="btn" data-close-modal>Continue</button>`);
   }
 }

@@ -103,7 +103,7 @@ function lineWaits(line) {
 
 FORM_ACTIONS.encounter = (values) => {
   const line = addEncounter(values);
-  let message = `Encounter ${esc(encLabel(line))} (${esc(line.dos)}, ${esc(provider(line.providerId))}) was added to ${pn()}'s ledger`;
+  let message = `Encounter ${esc(encLabel(line))} (${esc(fmtDate(line.dos))}, ${esc(provider(line.providerId))}) was added to ${pn()}'s ledger`;
   if (lineWaits(line)) message += ` as <b>${esc(line.status)}</b>. It isn't counted in the balance until the amounts are entered.`;
   else message += ` with a patient balance of ${fmt(line.balance)}.`;
   return message;

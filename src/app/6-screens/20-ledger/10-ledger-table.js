@@ -22,7 +22,7 @@ function ledgerCells(line, withFlags) {
   const claim = blank(line.claim) ? '<span class="muted">—</span>' : `<b>${esc(line.claim)}</b>`;
   const ref = blank(line.ref) ? '' : `<br><small class="muted">${esc(line.ref)}</small>`;
   const billAsks = line.billLower && line.bill ? `<br><small class="muted">Bill asks ${fmt(line.bill.due)}</small>` : '';
-  return `<td>${esc(line.dos)}</td>`
+  return `<td>${esc(fmtDate(line.dos))}</td>`
     + `<td>${esc(provider(line.providerId))}${doctorLine(line)}</td>`
     + `<td>${esc(line.desc)}</td>`
     + `<td>${esc(line.codes)}</td>`

@@ -11,7 +11,7 @@ function templateChoice(template, suggested) {
 
 function chooserPaperLine(paper) {
   const scan = paper.textRead === false
-    ? " — a scan or photo: it's shown next to the form so you can read from it. Nothing is filled in from a picture." : '';
+    ? " — a scan or photo: it's shown with the form so you can read from it. Nothing is filled in from a picture." : '';
   return `<p><strong>${esc(paper.name)}</strong>${esc(scan)}</p>`;
 }
 
