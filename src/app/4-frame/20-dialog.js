@@ -29,6 +29,7 @@ function openModal(html, wide = false) {
   const body = $('#modal-body');
   body.innerHTML = html;
   titleCaseControls(body);
+  keepWordsWhole(body);
   modal.classList.toggle('wide', wide === true);
   modal.classList.toggle('entry-wide', String(html).includes('id="entry-root"'));
   // Whatever the dialog held is gone: a viewer there stops, and gives back its

@@ -18,22 +18,11 @@ function statusColour(text) {
   return found ? found[0] : 'red';
 }
 
-// A chip that wraps keeps each "·" with the word before it, never alone on
-// a line ("Plan Paid ·" over "Awaiting EOB"); its text stays as it is.
-function chipText(text) {
-  const parts = asText(text).split(' · ');
-  return parts.map((part, at) => {
-    if (at === parts.length - 1) return esc(part);
-    const cut = part.lastIndexOf(' ');
-    return `${esc(part.slice(0, cut + 1))}<span class="keep">${esc(part.slice(cut + 1))} ·</span> `;
-  }).join('');
-}
-
 function status(text) {
-  return `<span class="status ${statusColour(text)}">${chipText(text)}</span>`;
+  return `<span class="status ${statusColour(text)}">${esc(text)}</span>`;
 }
 
 // A chip whose colour is fixed, whatever its words say.
 function fixedChip(colour, text) {
-  return `<span class="status ${colour}">${chipText(text)}</span>`;
+  return `<span class="status ${colour}">${esc(text)}</span>`;
 }

@@ -66,6 +66,21 @@ function longestWordChars(items, field, most) {
   return longest;
 }
 
+// The characters of the longest piece of text no line can break, over the
+// items' texts (textOf(item)), up to most: a word with a number whole, a word
+// of letters up to each hyphen or slash, after which it may wrap. A column of
+// texts is made at least this wide, so that it never breaks a word.
+function longestPieceChars(items, textOf, most) {
+  let longest = 0;
+  for (const item of items) {
+    for (const word of asText(textOf(item)).split(/\s+/)) {
+      const pieces = /\d/.test(word) ? [word] : word.split(/(?<=[-/\u2013\u2014])/);
+      for (const piece of pieces) longest = Math.max(longest, Math.min(piece.length, most));
+    }
+  }
+  return longest;
+}
+
 // A table laid out by its texts as table() is, of any length: only the rows
 // near the view are drawn, and widest() (see longListSections) keeps its
 // columns as wide as all its rows would make them.

@@ -16,7 +16,7 @@ function doctorsCell(practice) {
 }
 
 // A value or a dash when there is none; a number in it stays whole.
-const orDash = (value) => (blank(value) ? '—' : wholeNumbers(value));
+const orDash = (value) => (blank(value) ? '—' : esc(value));
 
 function practiceRow(practice) {
   return `<tr><td><button type="button" class="btn small ghost" data-action="provider-detail" data-pid="${esc(practice.id)}">`
@@ -34,5 +34,19 @@ renderers.providerMaster = () => {
     'Billing Contact', 'Records Contact', 'Status', ''];
   return pageHead('Provider Master', 'Add each provider once, then pick them anywhere: ledgers, appointments,'
     + ' authorizations, records, and communications.', review + actionButton('add-provider', '+ Add Provider'))
-    + listTable('practices', headers, practiceList(), practiceRow);
+    + listTable('practices', headers, practiceList(), practiceRow, undefined, undefined, practiceChars(practiceList()));
 };
+
+// How wide Provider Master's columns are made: its names, phones and texts at
+// least as wide as their longest word.
+function practiceChars(practices) {
+  const doctorsText = (practice) => (Array.isArray(practice.doctors) ? practice.doctors : [])
+    .map((name) => [name, ...Object.values(doctorInfoOf(practice, name) || {})].join(' ')).join(' ');
+  return {
+    name: longestPieceChars(practices, (practice) => practice.name, 24),
+    type: longestPieceChars(practices, (practice) => practice.type, 24),
+    phone: longestWordChars(practices, 'phone', 20),
+    texts: Math.max(longestPieceChars(practices, doctorsText, 24),
+      longestPieceChars(practices, (practice) => `${asText(practice.billingContact)} ${asText(practice.recordsContact)}`, 24)),
+  };
+}

@@ -14,7 +14,7 @@ function appealFigures(notes) {
 function communicationRow(note, place) {
   const notesTag = blank(note.notes) ? '' : ' <span class="tag">Notes</span>';
   return `<tr data-comm="${place}"><td>${esc(fmtDate(note.date))}</td><td>${esc(note.type)}</td>`
-    + `<td>${esc(note.subject)}${notesTag}</td><td>${wholeNumbers(relText(note))}</td><td>${status(note.status)}</td>`
+    + `<td>${esc(note.subject)}${notesTag}</td><td>${esc(relText(note))}</td><td>${status(note.status)}</td>`
     + `<td>${blank(note.followup) ? '—' : esc(fmtDate(note.followup))}</td><td>${docLink(note.file, asText(note.subject))}</td>`
     + `<td>${rowActions('communication', note.uid)}</td></tr>`;
 }

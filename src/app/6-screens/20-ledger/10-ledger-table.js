@@ -38,10 +38,15 @@ function ledgerCells(line, withFlags) {
 
 const LEDGER_AMOUNTS = ['charge', 'allowed', 'insurancePaid', 'patientResp', 'patientPaid', 'balance'];
 
-// How wide the ledger's claim and amount columns are made: as its own (a
-// claim number is at most 20 characters).
+// How wide the ledger's columns are made: its claim and amount columns as its
+// own widest (a claim number is at most 20 characters), its texts at least as
+// wide as their longest word.
 function ledgerChars(lines) {
-  return { ...amountChars(lines, LEDGER_AMOUNTS), claim: longestWordChars(lines, 'claim', 20) };
+  return {
+    ...amountChars(lines, LEDGER_AMOUNTS), claim: longestWordChars(lines, 'claim', 20),
+    provider: longestPieceChars(lines, (line) => `${provider(line.providerId)} ${asText(line.doctor)}`, 24),
+    desc: longestPieceChars(lines, (line) => line.desc, 24),
+  };
 }
 
 function encounterRow(line) {

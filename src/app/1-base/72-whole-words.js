@@ -1,0 +1,49 @@
+// Where lines may break, set wherever text is drawn (a page, the dialog, rows
+// of a long list): a number with a hyphen (a phone or claim number, "30-day")
+// stays on one line, and a "·" stays at the end of the word before it, so
+// that no line starts with it ("Plan Paid ·" over "Awaiting EOB"); each goes
+// into a span that does not wrap. Words joined by a slash may break after it
+// ("Office/" over "Outpatient"), as engines do not all offer. The text reads
+// as it did.
+
+const WHOLE_WORD = /[^\s·]*\d[^\s·]*-[^\s·]+|[^\s·]+-[^\s·]*\d[^\s·]*/;
+const KEPT_PARTS = /(\S+ ·)(?=\s|$)|([^\s·]*\d[^\s·]*-[^\s·]+|[^\s·]+-[^\s·]*\d[^\s·]*)|(?<=[A-Za-z]\/)(?=[A-Za-z])/g;
+const SLASHED = /[A-Za-z]\/[A-Za-z]/;
+
+function wordsToKeep(text) {
+  return text.includes(' ·') || WHOLE_WORD.test(text) || SLASHED.test(text);
+}
+
+// The element a match stands for: a span that does not wrap, or where a
+// line may break after a slash.
+function keptPart(match) {
+  if (match[0] === '') return document.createElement('wbr');
+  const span = document.createElement('span');
+  span.className = match[1] ? 'keep' : 'whole';
+  span.textContent = match[0];
+  return span;
+}
+
+function keepWordsWhole(root) {
+  if (!root || typeof root.querySelectorAll !== 'function') return;
+  const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+  const found = [];
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const parent = node.parentElement;
+    if (!parent || parent.closest('.keep, .whole, option, textarea, script, style, select') || !wordsToKeep(node.nodeValue)) continue;
+    found.push(node);
+  }
+  for (const node of found) {
+    const text = node.nodeValue;
+    const parts = document.createDocumentFragment();
+    let at = 0;
+    for (const match of text.matchAll(KEPT_PARTS)) {
+      if (match.index > at) parts.append(text.slice(at, match.index));
+      parts.append(keptPart(match));
+      at = match.index + match[0].length;
+    }
+    if (parts.childNodes.length === 0) continue;
+    if (at < text.length) parts.append(text.slice(at));
+    node.replaceWith(parts);
+  }
+}
