@@ -87,7 +87,7 @@ test('the fixture store is drawn: known sections in order, then unknown keys; fi
   const history = [...document.querySelectorAll('#content .card')].at(-1);
   assert.equal(history.querySelector('h3').textContent, 'Import History');
   assert.deepEqual([...history.querySelectorAll('.list-item')].map((item) => [
-    item.querySelector('strong').textContent, item.querySelector('span').textContent,
+    item.querySelector('strong').textContent, item.querySelector(':scope > div > span').textContent,
     item.querySelector('[data-action="undo-import"]').dataset.imp]), [
     ['03/04/2026 · Partners HealthCare', 'Discharge Summary created 07/31/2013 · Sunrise Clinical Manager · discharge.xml', 'imp-2'],
     ['03/01/2026 · Continuity of Care Document', 'Continuity of Care Document', 'imp-1'],

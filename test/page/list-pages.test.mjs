@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { JSDOM } from 'jsdom';
 import { plain } from './harness.mjs';
 import { modelContext, household } from './model-context.mjs';
+import { domPage } from './page-dom.mjs';
 
 const { window } = new JSDOM('');
 // Markup as a fragment to query; scripts in it never run.
@@ -338,9 +339,7 @@ test('Provider Master and Provider Ledgers: doctors with their details, numbers 
   const master = [...parse(ctx.run('renderers.providerMaster()')).querySelectorAll('tbody tr')]
     .map((tr) => [...tr.children].slice(0, 9).map((td) => td.innerHTML));
   assert.equal(master[0][2], '<div>Jane Public<br><small class="muted">MD · Family · NPI 1234567890</small></div><div>Ray Stone</div>');
-  // A number with a hyphen is kept whole: it never wraps at its hyphen.
-  assert.deepEqual(master[0].slice(3, 9), ['—', '<span class="whole">11-1111111</span>', '<span class="whole">555-0100</span>', '—', '—',
-    '<span class="status green">Inactive</span>']);
+  assert.deepEqual(master[0].slice(3, 9), ['—', '11-1111111', '555-0100', '—', '—', '<span class="status green">Inactive</span>']);
   assert.equal(master[1][2], '<span class="muted">—</span>');
   assert.equal(master[1][8], '<span class="status green">Active</span>');
 
@@ -377,4 +376,24 @@ test('an expected copay shows as money when it reads as an amount, else as typed
   });
   const rows = [...parse(ctx.run('renderers.appointments()')).querySelectorAll('tbody tr')];
   assert.deepEqual(rows.map((row) => row.cells[5].textContent), ['$25.00', '$40.50', '$1,200.00', '$25 or $40', '']);
+});
+
+test('where lines may break: a number with a hyphen and a word with its dot stay whole, a slash between words may wrap; the text reads as it did', async () => {
+  const page = await domPage({ profiles: [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }], activeProfileId: 1,
+    rightsSeen: '2026-01-01T00:00:00.000Z', householdData: { 1: household() } });
+  const kept = (text) => {
+    const box = page.document.createElement('p');
+    box.textContent = text;
+    page.document.body.append(box);
+    page.run('keepWordsWhole(document.body.lastElementChild)');
+    return [box.innerHTML, box.textContent === text];
+  };
+  const cases = [
+    ['Plan Paid · Awaiting EOB', ['Plan <span class="keep">Paid ·</span> Awaiting EOB', true]],
+    ['Call 1-866-444-3272 or AUTH-2025-88431 within 30-day', ['Call <span class="whole">1-866-444-3272</span> or '
+      + '<span class="whole">AUTH-2025-88431</span> within <span class="whole">30-day</span>', true]],
+    ['Office/Outpatient Visit', ['Office/<wbr>Outpatient Visit', true]],
+    ['Radiology / Imaging, full-time, <b>', ['Radiology / Imaging, full-time, &lt;b&gt;', true]],
+  ];
+  for (const [text, expected] of cases) assert.deepEqual(kept(text), expected, text);
 });

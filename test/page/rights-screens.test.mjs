@@ -72,7 +72,10 @@ test('Make The Letter logs the request, its record and one entry, showing names 
   assert.deepEqual([records[0].type, records[0].name, records[0].providerId, records[0].importId],
     ['Correspondence', `Records Request — ${HOSTILE}`, 1, entry.id]);
   const pre = page.$('#modal-body .print-area pre');
-  assert.equal(pre.children.length, 0);
+  // Only the page's own marks of where a line may break: nothing of the names is markup.
+  const own = (element) => element.outerHTML === '<wbr>'
+    || (element.tagName === 'SPAN' && element.getAttributeNames().join() === 'class' && ['keep', 'whole'].includes(element.className));
+  assert.deepEqual([...pre.querySelectorAll('*')].filter((element) => !own(element)).map((element) => element.outerHTML), []);
   assert.ok(pre.textContent.includes(`To: ${HOSTILE}`));
   assert.equal(page.$('#modal-body img'), null);
   assert.equal(page.$('[data-action="copy-text"]').dataset.text, records[0].text);

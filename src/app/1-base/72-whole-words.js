@@ -26,7 +26,8 @@ function keptPart(match) {
 
 function keepWordsWhole(root) {
   if (!root || typeof root.querySelectorAll !== 'function') return;
-  const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+  // 4: text nodes only (NodeFilter.SHOW_TEXT, which not every page's window names).
+  const walker = document.createTreeWalker(root, 4);
   const found = [];
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
     const parent = node.parentElement;
