@@ -113,7 +113,7 @@ const COMMANDS = {
 const pathsTyped = () => Boolean(window.__OVL__ && window.__OVL__.pathsTyped);
 // startShown: the page's start has drawn its first page (or its load-error
 // card): the overlay that stood over the page from its first frame goes.
-const PLUMBING = { invoke, errorText, savedKeys: SAVED_KEYS, on, emit, pathsTyped, startShown: closeAuth, ...COMMANDS };
+const PLUMBING = { invoke, errorText, savedKeys: SAVED_KEYS, on, emit, pathsTyped, startShown: closeStarting, ...COMMANDS };
 for (const [name, value] of Object.entries(PLUMBING)) {
   Object.defineProperty(window.OVL_STORE, name, { value, writable: true, configurable: true });
 }

@@ -3,7 +3,8 @@
 // text, so it uses nothing from outside itself):
 // - a word broken inside itself across two lines: a word with a digit (a date,
 //   an amount, a code, a claim number) never; a word of letters only nowhere
-//   but after its own hyphen, slash or dash ("Office/" over "Outpatient");
+//   but after its own hyphen, slash or dash ("Office/" over "Outpatient"), or
+//   in an address after its "@", "." or "_";
 // - a "·" alone at the start of a line ("Plan Paid" over "· Awaiting EOB");
 // - a cell whose content is wider than the cell (it would run into the next);
 // - a control (button, choice, box, chip) or a table's box outside the card
@@ -51,7 +52,7 @@ export function layoutProblems(rootSelector) {
       if (tops.size < 2) continue;
       const word = found[0];
       const lettersOnly = !/\d/.test(word);
-      if (lettersOnly && brokenAfter(range, word, '-/\u2013\u2014')) continue;
+      if (lettersOnly && brokenAfter(range, word, '-/\u2013\u2014@._')) continue;
       problems.push(`"${word}" is broken inside (${where(parent)})`);
     }
     /* A dot that starts a line, while the word before it ends the line above. */

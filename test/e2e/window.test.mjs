@@ -16,8 +16,10 @@ test('the window opens centred at 1400 by 900, shows the page, and quit_app ends
   assert.equal(await win.evaluate("return await window.__OVL__.invoke('nope').catch((e) => e)"), 'Command nope not found');
   assert.equal(await win.evaluate('return window.isSecureContext && typeof crypto.subtle.importKey'), 'function');
 
+  // Centred with the room a window manager's frame takes (a title bar and
+  // borders, 48 by 16 pixels) counted in.
   assert.deepEqual(win.geometry(), {
-    width: 1400, height: 900, x: (SCREEN.width - 1400) / 2, y: (SCREEN.height - 900) / 2,
+    width: 1400, height: 900, x: (SCREEN.width - 1400 - 16) / 2, y: (SCREEN.height - 900 - 48) / 2,
   });
   assert.match(win.sizeHints(), /minimum size: 980 by 700/);
 

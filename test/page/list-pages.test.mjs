@@ -392,8 +392,15 @@ test('where lines may break: a number with a hyphen and a word with its dot stay
     ['Plan Paid · Awaiting EOB', ['Plan <span class="keep">Paid ·</span> Awaiting EOB', true]],
     ['Call 1-866-444-3272 or AUTH-2025-88431 within 30-day', ['Call <span class="whole">1-866-444-3272</span> or '
       + '<span class="whole">AUTH-2025-88431</span> within <span class="whole">30-day</span>', true]],
-    ['Office/Outpatient Visit', ['Office/<wbr>Outpatient Visit', true]],
+    ['Office/Outpatient Visit, billing@north-side.example', ['Office/<wbr>Outpatient Visit, billing@<wbr>north-side.<wbr>example', true]],
+    ['A1c 7.9 (H), St. Catherine', ['A1c 7.9 (H), St. Catherine', true]],
+    ['Office/Outpatient · Pediatric-Dental · OVL-0001 ·', ['Office/<wbr><span class="keep">Outpatient ·</span> '
+      + 'Pediatric-<span class="keep">Dental ·</span> <span class="keep">OVL-0001 ·</span>', true]],
     ['Radiology / Imaging, full-time, <b>', ['Radiology / Imaging, full-time, &lt;b&gt;', true]],
   ];
   for (const [text, expected] of cases) assert.deepEqual(kept(text), expected, text);
+  // A column is as wide as the longest of those pieces, a kept dot counted in.
+  const widest = (text) => page.run(`longestPieceChars([${JSON.stringify(text)}], (text) => text, 40)`);
+  assert.deepEqual(['Office/Outpatient · Visit', 'Call 1-866-444-3272', 'billing@north-side.example', 'onerror=window.__pwned=1'].map(widest),
+    [12, 14, 8, 8]);
 });

@@ -67,15 +67,20 @@ function longestWordChars(items, field, most) {
 }
 
 // The characters of the longest piece of text no line can break, over the
-// items' texts (textOf(item)), up to most: a word with a number whole, a word
-// of letters up to each hyphen or slash, after which it may wrap. A column of
-// texts is made at least this wide, so that it never breaks a word.
+// items' texts (textOf(item)), up to most, as keepWordsWhole draws them (a
+// "·" kept with the piece before it). A column of texts is made at least
+// this wide, so that it never breaks a word. Its "=", "@", "." or "_" end a
+// piece wherever they stand: text with them between marks is code, not words,
+// and wraps where it must rather than widen its column.
 function longestPieceChars(items, textOf, most) {
   let longest = 0;
   for (const item of items) {
-    for (const word of asText(textOf(item)).split(/\s+/)) {
-      const pieces = /\d/.test(word) ? [word] : word.split(/(?<=[-/\u2013\u2014])/);
-      for (const piece of pieces) longest = Math.max(longest, Math.min(piece.length, most));
+    const words = asText(textOf(item)).replace(/ ·(?=\s|$)/g, '\u00a0·').split(/[^\S\u00a0]+/);
+    for (const word of words) {
+      const pieces = unbreakablePieces(word.replace('\u00a0·', '')).flatMap((piece) => piece.split(/(?<=[=@._])(?=.)/));
+      const dot = word.endsWith('\u00a0·') ? 2 : 0;
+      longest = Math.max(longest, Math.min(pieces[pieces.length - 1].length + dot, most),
+        ...pieces.map((piece) => Math.min(piece.length, most)));
     }
   }
   return longest;

@@ -13,29 +13,35 @@ function rowPaperDate(row, imports) {
   return entry ? asText(entry.docDate || entry.date) : '';
 }
 
-// Each problem once: rows of the same name, or sharing an ICD-10 code, are one.
+// Each problem once: rows of the same name, or sharing an ICD-10 code, are
+// one. A name or a code seen before leads to its group (merged groups lead
+// to the one they joined), so that a long list is read in one pass.
 function problemGroups(tables) {
   const groups = [];
+  const groupOf = new Map();
+  const leading = (group) => {
+    let found = group;
+    while (found.into) found = found.into;
+    return found;
+  };
   for (const table of tables) {
     for (const row of table.rows) {
       const read = OVL_CCDA.problemOfRow(table.data.headers, rowCells(row));
       const name = read.name || asText(rowCells(row).find((cell) => !fillerCell(cell))).trim();
-      const item = { row, read: { ...read, name }, key: normName(name) };
-      const joined = groups.filter((group) => group.some((one) => (item.key !== '' && one.key === item.key)
-        || one.read.codes.some((code) => item.read.codes.includes(code))));
-      const [first, ...others] = joined;
-      if (!first) {
-        groups.push([item]);
-        continue;
+      const marks = [normName(name) ? `name ${normName(name)}` : '', ...read.codes.map((code) => `code ${code}`)].filter(Boolean);
+      const met = [...new Set(marks.filter((mark) => groupOf.has(mark)).map((mark) => leading(groupOf.get(mark))))];
+      const group = met[0] || { items: [] };
+      if (!met[0]) groups.push(group);
+      for (const other of met.slice(1)) {
+        group.items.push(...other.items);
+        other.items = [];
+        other.into = group;
       }
-      first.push(item);
-      for (const other of others) {
-        first.push(...other);
-        groups.splice(groups.indexOf(other), 1);
-      }
+      group.items.push({ row, read: { ...read, name } });
+      for (const mark of marks) groupOf.set(mark, group);
     }
   }
-  return groups;
+  return groups.filter((group) => !group.into).map((group) => group.items);
 }
 
 // The newest paper's word wins; one that leaves a value out gives way to an
