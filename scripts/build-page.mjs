@@ -214,7 +214,10 @@ export function pageIndex(text, version) {
   for (const mark of [VERSION_MARK, SCRIPTS_MARK]) {
     if (!text.includes(mark)) throw new Error(`index.html lacks ${mark}`);
   }
-  const tags = PAGE_SCRIPTS.map((name) => `<script src="${name}.js?v=${version}"></script>`).join('\n');
+  // Deferred: the page's own markup (the overlay saying Ovalune is opening)
+  // is drawn before the scripts are read; they run in order before
+  // DOMContentLoaded, as the start waits for.
+  const tags = PAGE_SCRIPTS.map((name) => `<script src="${name}.js?v=${version}" defer></script>`).join('\n');
   return text.replace(SCRIPTS_MARK, tags).replaceAll(VERSION_MARK, version);
 }
 

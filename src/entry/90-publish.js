@@ -3,6 +3,7 @@ function installEntryListeners() {
   document.addEventListener('click', onEntryClick, true);
   document.addEventListener('input', onEntryInput);
   document.addEventListener('change', onEntryChange);
+  document.addEventListener('keydown', onEntryKeydown);
   document.addEventListener('dragstart', onDragStart);
   document.addEventListener('dragover', onDragOver);
   document.addEventListener('dragleave', onDragLeave);

@@ -1,1 +1,1 @@
-window.OVL_CCDA = { parseCcda, cleanPerson, readFiles, unzip, guessRecord, isVisitKind };
+window.OVL_CCDA = { parseCcda, cleanPerson, readFiles, unzip, guessRecord, isVisitKind, problemOfRow };

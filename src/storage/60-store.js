@@ -60,6 +60,10 @@ window.OVL_STORE = {
 // The native commands the page calls by name. Each goes through the store's
 // own invoke, so a stand-in for invoke stands in for them all.
 const COMMANDS = {
+  // The records as the program holds them now, as the start reads them.
+  storedState() {
+    return invoke('load_state').then(fromRows);
+  },
   appVersion() {
     return this.invoke('app_version');
   },
@@ -107,7 +111,9 @@ const COMMANDS = {
 // pathsTyped: whether a file dialog is a typed full path (the browser shell's
 // prompt) rather than the window's file chooser.
 const pathsTyped = () => Boolean(window.__OVL__ && window.__OVL__.pathsTyped);
-const PLUMBING = { invoke, errorText, savedKeys: SAVED_KEYS, on, emit, pathsTyped, afterSaves, ...COMMANDS };
+// startShown: the page's start has drawn its first page (or its load-error
+// card): the overlay that stood over the page from its first frame goes.
+const PLUMBING = { invoke, errorText, savedKeys: SAVED_KEYS, on, emit, pathsTyped, afterSaves, startShown: closeStarting, ...COMMANDS };
 for (const [name, value] of Object.entries(PLUMBING)) {
   Object.defineProperty(window.OVL_STORE, name, { value, writable: true, configurable: true });
 }

@@ -9,10 +9,14 @@ function addEyes(root) {
   for (const box of root.querySelectorAll('input[type="password"]')) {
     if (box.parentElement && box.parentElement.classList.contains('ovl-pw')) continue;
     listenForPasswordEvents();
+    // Moving a box takes its focus away: a dialog opened with the focus in
+    // its password box keeps it, so that keys typed at once land there.
+    const focused = document.activeElement === box;
     const wrap = document.createElement('span');
     wrap.className = 'ovl-pw';
     box.parentNode.insertBefore(wrap, box);
     wrap.appendChild(box);
+    if (focused) box.focus({ preventScroll: true });
     const eye = document.createElement('button');
     eye.type = 'button';
     eye.className = 'ovl-pw-eye';

@@ -57,6 +57,23 @@ function closeAuth() {
   if (overlay) overlay.remove();
 }
 
+// Between the password and the first page: the overlay (the page's own from
+// its first frame, see index.html) says what is happening, so that no empty
+// frame of the records shows meanwhile. The app's start takes it away once
+// its first page is drawn (OVL_STORE.startShown, closeStarting).
+function showStarting() {
+  const overlay = document.getElementById('ovl-auth');
+  if (!overlay) return;
+  overlay.innerHTML = `<div class="ovl-auth-card">${BRAND}<p class="muted">Opening your records…</p></div>`;
+}
+
+// The overlay goes unless it asks something: a records file that cannot
+// give the records back keeps its screen over the load-error card.
+function closeStarting() {
+  const overlay = document.getElementById('ovl-auth');
+  if (overlay && !overlay.querySelector('form')) overlay.remove();
+}
+
 const value = (form, name) => form.elements[name].value;
 
 
@@ -166,7 +183,7 @@ function authFlow() {
       flow = {
         status: current,
         finish() {
-          closeAuth();
+          showStarting();
           resolve();
         },
       };

@@ -74,7 +74,7 @@ test('a PDF visit note: "A Medical Record", checked and saved; pasted text; the 
   assert.equal(values.addVisit, '1');
   await page.click('#rec-confirm button:text("Save To Medical Records")');
   await page.waitForSelector('#modal-body h2:text("Saved To Medical Records")');
-  assert.match(await page.textContent('#modal-body'), /1 record\(s\) in Medical Records/);
+  assert.match(await page.textContent('#modal-body'), /1 record in Medical Records/);
   await page.click('#modal-body [data-close-modal]');
   assert.match(await page.textContent('#content'), /Visit Note/);
   const saved = await page.evaluate(() => ({ records: OVL_TEST.model().records.length, lines: OVL_TEST.model().encounters.length, file: OVL_TEST.model().records[0].file }));

@@ -75,7 +75,7 @@ test('a gigabyte of documents is backed up and restored whole in bounded memory'
     await a.page.waitForSelector('#bk-progress:not([hidden])', LONG);
     await a.page.waitForSelector('#modal-body h2:text("Backup Saved")', LONG);
     assert.match(await a.page.locator('#modal-body .callout').first().innerText(),
-      new RegExp(`— 1 patient\\(s\\) and ${DOCUMENTS} attached document\\(s\\)\\. It was checked after saving\\.$`));
+      new RegExp(`— 1 patient and ${DOCUMENTS} attached documents\\. It was checked after saving\\.$`));
     const makeA = memory(programA.child.pid);
     assert.deepEqual(a.errors, []);
     await a.page.context().close();

@@ -62,7 +62,7 @@ test('in the window a backup is made and restored through the page, its progress
   await win.waitFor(heading('Backup Saved'), 120000);
   assert.equal(await win.evaluate('return window.barMoved'), true, 'the progress bar never moved');
   assert.match(await win.evaluate("return document.querySelector('#modal-body .callout').textContent"),
-    /— 1 patient\(s\) and 1 attached document\(s\)\. It was checked after saving\.$/);
+    /— 1 patient and 1 attached document\. It was checked after saving\.$/);
 
   await win.evaluate('backupRestore(); return true');
   await win.waitFor(heading('Restore A Backup'));

@@ -89,7 +89,7 @@ test('a backup made on one computer is restored on another from the first-run sc
   const file = path.join(drive, 'family.ovlbackup');
   const size = (fs.statSync(file).size / 1048576).toFixed(1);
   assert.equal(await a.page.locator('#modal-body .callout').innerText(),
-    `Your backup is on the drive\n${file} (${size} MB) — 2 patient(s) and 2 attached document(s). It was checked after saving.`);
+    `Your backup is saved on this computer\n${file} (${size} MB) — 2 patients and 2 attached documents. It was checked after saving.`);
   await a.page.click('#modal-body [data-close-modal]');
   assert.equal(await a.page.locator('#page-title').innerText(), 'Backup / Export');
   assert.match(await a.page.locator('#content .callout').first().innerText(), /^Last Backup: .*\nSaved to .*family\.ovlbackup\.$/);
@@ -124,7 +124,7 @@ test('a backup made on one computer is restored on another from the first-run sc
   await b.page.click('#content [data-action="backup-restore"]');
   await b.page.waitForSelector('#modal-body h2:text("Restore A Backup")');
   assert.match(await b.page.locator('#modal-body p').first().innerText(),
-    /^This file says it was made .+ and holds 7 patient\(s\) and 2 document\(s\)\. Ovalune counts what it really holds once it is open\.$/);
+    /^This file says it was made .+ and holds 7 patients and 2 documents\. Ovalune counts what it really holds once it is open\.$/);
   assert.equal(await b.page.locator('#rs-form small').innerText(), 'Your hint: the blue drive');
   await b.page.fill('#rs-form [name="pw"]', 'thumb drive 7');
   await b.page.click('#rs-form button[type="submit"]');
@@ -134,7 +134,7 @@ test('a backup made on one computer is restored on another from the first-run sc
   await b.page.click('#rs-form button[type="submit"]');
   await b.page.waitForSelector('#modal-body h2:text("Replace Everything On This Computer?")');
   assert.match(await b.page.locator('#modal-body p').first().innerText(),
-    /^This backup from .+ has 2 patient\(s\) \(Ann Lee, Ben Lee\), 3 medical record\(s\), and 2 attached document\(s\)\.$/);
+    /^This backup from .+ has 2 patients \(Ann Lee, Ben Lee\), 3 medical records, and 2 attached documents\.$/);
   await b.page.click('#modal-body [data-action="confirm-yes"]');
   // The page reloads into the restored records.
   await b.page.waitForSelector('#patient-select');
@@ -186,7 +186,7 @@ test('a backup made by the previous page code restores; a copy with one byte cha
   answerFileDialog(page, damaged);
   await page.click('#content [data-action="backup-restore"]');
   await page.waitForSelector('#modal-body h2:text("Restore A Backup")');
-  assert.match(await page.locator('#modal-body p').first().innerText(), /^This file says it was made .+ and holds 2 patient\(s\) and 2 document\(s\)\./);
+  assert.match(await page.locator('#modal-body p').first().innerText(), /^This file says it was made .+ and holds 2 patients and 2 documents\./);
   assert.equal(await page.locator('#rs-form small').innerText(), 'Your hint: the blue drive');
   await page.fill('#rs-form [name="pw"]', 'Thumb drive 7');
   await page.click('#rs-form button[type="submit"]');
@@ -202,7 +202,7 @@ test('a backup made by the previous page code restores; a copy with one byte cha
   await page.click('#rs-form button[type="submit"]');
   await page.waitForSelector('#modal-body h2:text("Replace Everything On This Computer?")');
   assert.match(await page.locator('#modal-body p').first().innerText(),
-    /^This backup from .+ has 2 patient\(s\) \(Ann Lee, Ben Lee\), 3 medical record\(s\), and 2 attached document\(s\)\.$/);
+    /^This backup from .+ has 2 patients \(Ann Lee, Ben Lee\), 3 medical records, and 2 attached documents\.$/);
   await page.click('#modal-body [data-action="confirm-yes"]');
   await page.waitForSelector('#patient-select');
   assert.deepEqual(await page.locator('#patient-select option').allInnerTexts(), ['Ann Lee', 'Ben Lee']);

@@ -1,10 +1,11 @@
 // Closing with typing that is not saved: the window's title-bar close button,
 // clicked under a real window manager (Openbox answers the click with
 // WM_DELETE_WINDOW, which GTK hears as the window's delete event), asks
-// "Close This Form?" first when the entry form or a record form holds typing;
-// "Keep Working" keeps everything typed, "Yes, Throw It Away" closes, and with
-// nothing typed the window closes at once. In the browser shell the tab's own
-// close asks through the browser, as it does while a change is being saved.
+// "Close Ovalune?" first when the entry form or a record form holds typing,
+// saying that Ovalune closes with it; "Keep Working" keeps everything typed,
+// "Yes, Close Ovalune" closes, and with nothing typed the window closes at
+// once. In the browser shell the tab's own close asks through the browser, as
+// it does while a change is being saved.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -23,7 +24,7 @@ const APPOINTMENT_TYPE = '#demo-form [name="type"]';
 
 // A form opened and typed into with the pointer and keys; the title bar's
 // close then asks its question and the window stays, "Keep Working" keeps the
-// typing, and a close answered "Yes, Throw It Away" ends the program.
+// typing, and a close answered "Yes, Close Ovalune" ends the program.
 async function closeAsksFirst(t, form) {
   const win = await windowWithPatient(t);
   await withWindowManager(t, win);
@@ -33,7 +34,8 @@ async function closeAsksFirst(t, form) {
   const typed = `return document.querySelector('${form.box}').value === '${form.typed}'`;
   await win.waitFor(typed);
   const shown = `(() => { const ask = document.querySelector('${form.question}');
-    return !!ask && !ask.hidden && ask.querySelector('h3').textContent === 'Close This Form?'; })()`;
+    return !!ask && !ask.hidden && ask.querySelector('h3').textContent === 'Close Ovalune?'
+      && ask.querySelector('p').textContent.startsWith('Close Ovalune and throw away what you typed?'); })()`;
   const asked = `return ${shown}`;
 
   clickTitleBarClose(win);
@@ -64,7 +66,7 @@ test('in the window, the title bar\'s close asks before a typed entry form is th
     box: PRACTICE,
     typed: 'Sunrise Clinic',
     question: '#entry-root > .entry-pop',
-    focused: 'Yes, Throw It Away',
+    focused: 'Yes, Close Ovalune',
     keep: '[data-entry-action="pop-close"]',
     throwAway: '[data-entry-action="cancel-yes"]',
   });

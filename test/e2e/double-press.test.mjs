@@ -33,7 +33,7 @@ test('"Save To Medical Records" pressed twice stores the paper once and offers t
     await page.dblclick('#rec-confirm button:text("Save To Medical Records")');
     await page.waitForSelector(name === 'first.pdf' ? '#modal-body [data-action="entry-as-record"]' : '#modal-body h2:text("Saved To Medical Records")');
   }
-  assert.match(await page.textContent('#modal-body'), /2 record\(s\) in Medical Records/);
+  assert.match(await page.textContent('#modal-body'), /2 records in Medical Records/);
   assert.deepEqual(await page.evaluate(() => OVL_TEST.model().records.map((r) => r.fileName).sort()), ['first.pdf', 'second.pdf']);
   assert.deepEqual(errors, []);
   await page.context().close();

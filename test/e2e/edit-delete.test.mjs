@@ -38,8 +38,9 @@ async function clickRecordButton(page, kind, uid, which) {
   await page.click(`#test-row [data-${which}]`);
 }
 
-async function savedMessage(page) {
-  await page.waitForSelector('#modal-body h2:text("Saved")');
+// The dialog after a change, headed as what was done.
+async function savedMessage(page, heading = 'Saved') {
+  await page.waitForSelector(`#modal-body h2:text-is("${heading}")`);
   const message = await page.locator('#modal-body .callout').innerText();
   await page.click('#modal-body [data-close-modal]');
   return message;
@@ -98,7 +99,7 @@ test('deleting a record deletes its stored document once saved; deleting a patie
   await clickRecordButton(page, 'record', 'r1', 'del');
   assert.equal(await page.locator('#modal-body h2').innerText(), 'Delete This Medical Record?');
   await page.click('#modal-body [data-action="confirm-yes"]');
-  assert.equal(await savedMessage(page), 'Saved On This Computer\nThe medical record was deleted.');
+  assert.equal(await savedMessage(page, 'Deleted'), 'Saved On This Computer\nThe medical record was deleted.');
   await page.waitForFunction(async (stored) => OVL_STORE.readDocument(stored).then(() => false, () => true), ref, { polling: 100 });
   assert.deepEqual(JSON.parse(storedRows(home).find((row) => row.key === 'household:1').data).records, []);
 
@@ -109,7 +110,7 @@ test('deleting a record deletes its stored document once saved; deleting a patie
   assert.equal(await page.locator('#confirm-err').isVisible(), true);
   await page.fill('#confirm-name', ' ben lee ');
   await page.click('#modal-body [data-action="confirm-yes"]');
-  assert.equal(await savedMessage(page), 'Saved On This Computer\nBen Lee was deleted.');
+  assert.equal(await savedMessage(page, 'Deleted'), 'Saved On This Computer\nBen Lee was deleted.');
   await page.waitForSelector('#ovl-save-status[data-state="saved"]');
   assert.deepEqual(storedRows(home).map((row) => row.key), ['global', 'household:1']);
   assert.deepEqual(await page.locator('#patient-select option').allInnerTexts(), ['Ann Lee']);

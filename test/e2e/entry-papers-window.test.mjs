@@ -27,7 +27,7 @@ test('in the window, a PDF paper is drawn and read into the form, a picture is s
     + " return !!document.querySelector('[data-action=\"target-yes\"]')", 30000);
   assert.match(await win.evaluate("return window.asked || ''"), /^This paper names Rivera, Ana M\. File it under .+\?$/);
   await win.evaluate("document.querySelector('[data-action=\"target-yes\"]').click(); return true");
-  await win.waitFor("return /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || '')", 30000);
+  await win.waitFor("return document.querySelector('#modal-body h2')?.textContent === 'Saved To The Master Ledger'", 30000);
   assert.equal(await win.evaluate("return OVL_TEST.model().records[0].type + ' / ' + OVL_TEST.model().records[0].entry.template"), 'Bills / Statements / statement');
 
   const png = Buffer.from(await pngBytes(40, 30)).toString('base64');

@@ -85,7 +85,7 @@ test('a statement: suggested, filled beside its drawn pages, saved once, refused
   const asked = [];
   await saveAndConfirm(page, asked);
   assert.deepEqual(asked, ['This paper names Rivera, Ana M. File it under Ann Lee?']);
-  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  await page.waitForFunction(() => document.querySelector('#modal-body h2')?.textContent === 'Saved To The Master Ledger');
   const saved = await model(page, () => ({
     billed: OVL_TEST.model().encounters.filter((line) => line.bill).length,
     record: OVL_TEST.model().records[0] && { type: OVL_TEST.model().records[0].type, template: OVL_TEST.model().records[0].entry && OVL_TEST.model().records[0].entry.template },
@@ -126,7 +126,7 @@ test('a three-claim EOB opens claim after claim, each its own Import History ent
     await page.waitForFunction((n) => new RegExp(`claim ${n} of 3`).test(document.querySelector('#entry-root .callout')?.textContent || ''), next);
   }
   await saveAndConfirm(page);
-  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  await page.waitForFunction(() => document.querySelector('#modal-body h2')?.textContent === 'Saved To The Master Ledger');
   const ids = await model(page, () => clinicalOf(activePatientId()).imports.map((entry) => entry.id));
   assert.equal(ids.length, 3 + before);
   const line = await model(page, () => OVL_TEST.model().encounters.find((item) => item.eob).id);
@@ -189,7 +189,7 @@ test('a denial letter lands on its authorization with a Letter to follow up; the
   await addFiles(page, [['denial.pdf', fixture('plan-letters', 'denial.pdf')]]);
   await choose(page, 'letter');
   await clickSave(page);
-  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  await page.waitForFunction(() => document.querySelector('#modal-body h2')?.textContent === 'Saved To Authorizations & Referrals');
   const auth = await model(page, () => {
     const found = OVL_TEST.model().authorizations.find((item) => item.id === '25C0500001');
     return { status: found.status, letters: found.letters.length, comm: OVL_TEST.model().communications.some((c) => c.type === 'Letter' && c.ref === found.id),
@@ -257,7 +257,7 @@ test('closing the date question by ×, Escape or the backdrop saves nothing; a l
   assert.equal(documents().length, stored + 1);
   assert.equal(await model(page, () => OVL_TEST.model().providers.length), before.providers + 1);
   await page.click('#modal-body [data-action="file-skip"]');
-  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  await page.waitForFunction(() => document.querySelector('#modal-body h2')?.textContent === 'Saved To The Master Ledger');
   assert.deepEqual(errors, []);
 });
 
@@ -275,7 +275,7 @@ test('hostile file names, box values and error texts stay text in the chooser, p
   await page.waitForSelector('#entry-paper-view canvas');
   for (const id of ['plan', 'authNo', 'practice', 'service']) await page.fill(`#entry-form [data-box="h:${id}"]`, HOSTILE);
   await clickSave(page);
-  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  await page.waitForFunction(() => document.querySelector('#modal-body h2')?.textContent === 'Saved To Authorizations & Referrals');
   assert.equal(await injected(page), false);
   await addFiles(page, [[name, fixture('plan-letters', 'denial.pdf')]]);
   await choose(page, 'letter');

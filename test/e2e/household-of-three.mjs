@@ -17,6 +17,9 @@ const PRACTICES = [
     phone: '(720) 555-0123', status: 'Inactive', doctors: ['Priya Raman, DDS'] },
   { id: 4, uid: 'k4', name: 'Quest Diagnostics', type: 'Laboratory', npi: '1922334455', tin: '16-1387862', phone: '(866) 697-8378',
     status: 'Active', doctors: [] },
+  { id: 5, uid: 'k5', name: 'Neighborhood Physicians Practice', type: 'Primary Care', npi: '1770583012', tin: '31-4485201',
+    phone: '1-866-444-3272', billingContact: '1-866-444-3272', status: 'Active', doctors: ['Albert Davis, MD'],
+    doctorInfo: { 'Albert Davis, MD': { npi: '1550334477', specialty: 'Family Medicine' } } },
 ];
 
 const PLANS = [
@@ -53,6 +56,10 @@ const MARIA_LINES = [
     eob: { denied: true, billed: 412.4 } }),
   line(5, { dos: '2025-01-14', desc: 'Physical therapy evaluation', codes: '97163', claim: '2025011400456', charge: 260, allowed: 180,
     insurancePaid: 150, patientResp: 30, eobReceived: true }),
+  line(8, { dos: '2025-01-09', providerId: 5, doctor: 'Albert Davis, MD', npi: '1550334477', tin: '31-4485201',
+    desc: 'Office/Outpatient Visit Est', codes: '99214', claim: 'NPP-2025-0109-77', charge: 240, eobReceived: false,
+    planClaims: [{ id: 'NPP-2025-0109-77', base: 'NPP-2025-0109-77', version: '', status: 'Paid', desc: 'Office/Outpatient Visit Est',
+      receivedDate: '2025-01-12', finalized: '2025-01-30' }] }),
 ];
 
 const MARIA = {
@@ -76,6 +83,13 @@ const MARIA = {
     { uid: 'a1', id: '25A0312345', submitted: '2025-02-20', providerId: 1, provider: PRACTICES[0].name, doctor: 'Rebecca Okonkwo-Hartley, MD',
       service: 'MRI knee without contrast', codes: '73721', start: '2025-02-25', end: '2025-05-25', approved: '1', used: '1',
       status: 'Approved', letters: [] },
+    { uid: 'a2', id: 'AUTH-2025-88431', submitted: '2025-01-03', providerId: 5, provider: 'Neighborhood Physicians Practice',
+      doctor: 'Albert Davis, MD', service: 'Office/Outpatient consultation', codes: '99244', start: '2025-01-05', end: '2025-07-05',
+      approved: '3', used: '1', status: 'Approved', letters: [] },
+  ],
+  contacts: [
+    { uid: 't1', name: 'Nurse Advice Line', role: 'Health plan nurse line', org: 'Blue Cross Blue Shield PPO', phone: '1-866-444-3272',
+      email: 'nurseline@bcbs.example', related: 'Member services' },
   ],
   appointments: [
     { uid: 'ap1', date: '2025-05-14', time: '09:30', type: 'Follow-up', providerId: 1, doctor: 'Rebecca Okonkwo-Hartley, MD', copay: '40' },
@@ -84,6 +98,26 @@ const MARIA = {
     { uid: 'r1', type: 'Imaging', name: 'MRI knee report', dos: '2025-02-27', providerId: 1, doctor: 'Rebecca Okonkwo-Hartley, MD',
       text: 'Impression: small joint effusion, no meniscal tear.', file: '' },
   ],
+  clinical: {
+    sections: {
+      problems: { title: 'Problems', paras: [], tables: [
+        { caption: '', headers: ['', '', ''], rows: [
+          { uid: 'h1', c: ['Overweight\n(278.02) (E66.3)', 'Onset:\n31-Dec-2006', 'Status:\nResolved\nas of\n01-Jun-2007'], k: 'h1', src: 'imp-1', org: 'Neighborhood Physicians Practice', providerId: 5 },
+          { uid: 'h2', c: ['Fever\n(780.60) (R50.9)', 'Onset:\n22-Jun-2015', ''], k: 'h2', src: 'imp-1', org: 'Neighborhood Physicians Practice', providerId: 5 },
+        ] },
+        { caption: '', headers: ['Problem', 'Onset', 'Status'], rows: [
+          { uid: 'h3', c: ['(E66.3) (278.02) Overweight (SCT238131007)', '2015-06-22', 'Active'], k: 'h3', src: 'imp-1', org: 'Neighborhood Physicians Pract', docDate: '2017-03-13' },
+        ] },
+      ] },
+      results: { title: 'Results', paras: [], tables: [
+        { caption: 'Chemistry', headers: ['Date', 'Test', 'Value', 'Reference Range'], rows: [
+          { uid: 'h4', c: ['22-Jun-2015', 'Hemoglobin A1c', '7.9 (H)', '4.0-5.6 %'], k: 'h4', src: 'imp-1', org: 'Neighborhood Physicians Practice' },
+        ] },
+      ] },
+    },
+    imports: [{ id: 'imp-1', date: '2025-03-01', org: 'Neighborhood Physicians Practice', title: 'Ambulatory Summary', docDate: '2016-08-24',
+      ehr: '', files: ['download.zip'], stored: [], changes: [] }],
+  },
 };
 
 const DANIEL = {

@@ -2,11 +2,15 @@
 // (Chromium's page.evaluate and the window's channel both run it as source
 // text, so it uses nothing from outside itself):
 // - a word broken inside itself across two lines: a word with a digit (a date,
-//   an amount, a code, a claim number) never; a word of letters only after
-//   its own hyphen, slash or dash, or when it alone is wider than its box;
+//   an amount, a code, a claim number) never; a word of letters only nowhere
+//   but after its own hyphen, slash or dash ("Office/" over "Outpatient"), or
+//   in an address after its "@", "." or "_";
+// - a "·" alone at the start of a line ("Plan Paid" over "· Awaiting EOB");
 // - a cell whose content is wider than the cell (it would run into the next);
 // - a control (button, choice, box, chip) or a table's box outside the card
 //   it sits in;
+// - a box that hides part of what it holds to the side without a scrollbar
+//   to reach it;
 // - the page wider than the window.
 // Its comments are block comments: the window's channel takes it on one line.
 export function layoutProblems(rootSelector) {
@@ -14,24 +18,6 @@ export function layoutProblems(rootSelector) {
   if (!root) return [`nothing matches ${rootSelector}`];
   const problems = [];
   const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
-  const blockOf = (element) => {
-    let at = element;
-    while (at && /^inline/.test(getComputedStyle(at).display) && at.parentElement) at = at.parentElement;
-    return at;
-  };
-  const roomIn = (block) => {
-    const style = getComputedStyle(block);
-    return block.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-  };
-  const wholeWidth = (parent, word) => {
-    const probe = document.createElement('span');
-    probe.style.cssText = 'position:absolute;white-space:nowrap;visibility:hidden';
-    probe.textContent = word;
-    parent.appendChild(probe);
-    const width = probe.getBoundingClientRect().width;
-    probe.remove();
-    return width;
-  };
   /* True when every line the word runs onto starts right after one of marks */
   /* (a compound's hyphen, a slash, a dash): the places it may wrap. */
   const brokenAfter = (range, word, marks) => {
@@ -66,10 +52,29 @@ export function layoutProblems(rootSelector) {
       if (tops.size < 2) continue;
       const word = found[0];
       const lettersOnly = !/\d/.test(word);
-      if (lettersOnly && brokenAfter(range, word, '-/\u2013\u2014')) continue;
-      if (lettersOnly && wholeWidth(parent, word) > roomIn(parent.closest('td, th') || blockOf(parent)) + 0.5) continue;
+      if (lettersOnly && brokenAfter(range, word, '-/\u2013\u2014@._')) continue;
       problems.push(`"${word}" is broken inside (${where(parent)})`);
     }
+    /* A dot that starts a line, while the word before it ends the line above. */
+    const charRect = (index) => {
+      const one = document.createRange();
+      one.setStart(node, index);
+      one.setEnd(node, index + 1);
+      return [...one.getClientRects()].find((r) => r.width > 0);
+    };
+    for (const dot of node.textContent.matchAll(/\u00b7/g)) {
+      let before = dot.index - 1;
+      while (before >= 0 && /\s/.test(node.textContent[before])) before -= 1;
+      const [mine, earlier] = [charRect(dot.index), before >= 0 ? charRect(before) : null];
+      if (mine && earlier && Math.abs(earlier.top - mine.top) > 1) problems.push(`a "\u00b7" starts a line (${where(parent)})`);
+    }
+  }
+
+  for (const box of root.querySelectorAll('*')) {
+    const style = getComputedStyle(box);
+    if (!['auto', 'scroll'].includes(style.overflowX) || !shown(box) || box.scrollWidth <= box.clientWidth + 1) continue;
+    const bar = box.offsetHeight - box.clientHeight - parseFloat(style.borderTopWidth) - parseFloat(style.borderBottomWidth);
+    if (bar < 1) problems.push(`part of ${box.tagName.toLowerCase()}.${[...box.classList].join('.')} is hidden to its side with no scrollbar (${where(box)})`);
   }
 
   for (const cell of root.querySelectorAll('td, th')) {
@@ -98,4 +103,21 @@ export function layoutProblems(rootSelector) {
   const page = document.scrollingElement;
   if (page.scrollWidth > page.clientWidth) problems.push(`the page is ${page.scrollWidth} wide in a window of ${page.clientWidth}`);
   return problems;
+}
+
+// The dates a page shows as yyyy-mm-dd, where every date shows as
+// mm/dd/yyyy; dates inside a text kept as it was written (a note, a record's
+// text) are that text's own.
+export function isoDatesShown(rootSelector) {
+  const root = document.querySelector(rootSelector);
+  if (!root) return [`nothing matches ${rootSelector}`];
+  const found = [];
+  const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const parent = node.parentElement;
+    if (!parent || parent.closest('option, script, style, textarea, .widest-row, .notes-box, .print-area')) continue;
+    if (parent.getClientRects().length === 0) continue;
+    for (const date of node.textContent.matchAll(/(?<![\d-])\d{4}-\d{2}-\d{2}(?![\d-])/g)) found.push(date[0]);
+  }
+  return found;
 }

@@ -89,7 +89,7 @@ test('in the window, a Health Summary table of 5,000 results opens with few rows
   assert.equal(widths.drawn, 5000);
   assert.ok(widths.some.every((width, i) => Math.abs(width - widths.all[i]) <= 1), `${widths.some} next to ${widths.all}`);
   const end = await win.evaluate(`return await (${scrollToLastRow})(${JSON.stringify(RESULTS_TABLE)})`);
-  assert.deepEqual([end.rows, end.index, end.inView, end.text], [5000, 4999, true, '2024-01-16Test 05000 comprehensive metabolic panel4999 mg/dL70-99 mg/dLDoctor 4 Ray, MDLakeside Labs']);
+  assert.deepEqual([end.rows, end.index, end.inView, end.text], [5000, 4999, true, '01/16/2024Test 05000 comprehensive metabolic panel4999 mg/dL70-99 mg/dLDoctor 4 Ray, MDLakeside Labs']);
   assert.ok(end.drawn < 200, `${end.drawn} rows drawn`);
   const found = await win.evaluate(`return (${searchFor})(${JSON.stringify({ text: 'test 0499', selector: RESULTS_TABLE })})`);
   assert.deepEqual([found.count, found.rows], ['10 Matching Items', 10]);

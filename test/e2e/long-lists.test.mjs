@@ -164,7 +164,7 @@ test('a Health Summary table of 5,000 results: closed it draws few rows; opened,
   // Row 1: flagged, a comment, the doctor repeating the organisation shown empty, the linked practice.
   const firstRow = await page.locator(`${RESULTS_TABLE} tbody tr:first-child td`).evaluateAll((cells) => cells.map((cell) => [cell.textContent, cell.className]));
   assert.deepEqual(firstRow.map(([text]) => text.split('\n')[0]),
-    ['2024-01-01', 'Test 00001', '0 mg/dL (H)', '70-99 mg/dL', 'Comment on result 1:', '', 'Practice 1 Medical Group']);
+    ['01/01/2024', 'Test 00001', '0 mg/dL (H)', '70-99 mg/dL', 'Comment on result 1:', '', 'Practice 1 Medical Group']);
   assert.deepEqual(firstRow.map(([, className]) => className), ['', '', 'flag', '', '', '', '']);
 
   // At the top, the rows with the longest names are not drawn: the columns are as wide as they make them.
@@ -176,7 +176,7 @@ test('a Health Summary table of 5,000 results: closed it draws few rows; opened,
   const end = await page.evaluate(scrollToLastRow, RESULTS_TABLE);
   assert.deepEqual([end.rows, end.index, end.inView], [5000, 4999, true]);
   assert.ok(end.drawn < 200, `${end.drawn} rows drawn`);
-  assert.equal(end.text, '2024-01-16Test 05000 comprehensive metabolic panel4999 mg/dL70-99 mg/dLDoctor 4 Ray, MDLakeside Labs');
+  assert.equal(end.text, '01/16/2024Test 05000 comprehensive metabolic panel4999 mg/dL70-99 mg/dLDoctor 4 Ray, MDLakeside Labs');
   const flagged = await page.locator(`${RESULTS_TABLE} td.flag`).allTextContents();
   assert.ok(flagged.length > 0 && flagged.every((text) => / \(H\)$/.test(text)), flagged.join(', '));
 

@@ -55,7 +55,7 @@ test("in Chromium, pdf.js loads from the page, reads a page's words and paints a
   page.on('requestfinished', (request) => fetched.push(new URL(request.url()).pathname));
   // The first load of the module fails, as a lost file would; the next call loads it.
   let refused = 0;
-  await page.route('**/vendor/pdfjs/pdf.min.js', (route) => (refused++ === 0 ? route.abort() : route.continue()));
+  await page.route('**/vendor/pdfjs/pdf.min.js?v=*', (route) => (refused++ === 0 ? route.abort() : route.continue()));
   await page.waitForFunction(() => typeof loadPdfjs === 'function');
   const failed = await page.evaluate(() => loadPdfjs().then(() => 'loaded', () => 'failed'));
   assert.equal(failed, 'failed');

@@ -43,7 +43,7 @@ async function pasteAndAdd(page, text) {
 test('claims, the same page again, the Admissions page, and Undo This Paste from the summary', async () => {
   const { page, errors } = await open();
   assert.equal(await pasteAndAdd(page, pageText('claims-history.txt')), 'Added From Your Health Plan');
-  assert.match(await page.locator('#modal-body').innerText(), /4 New Claim\(s\) On The Master Ledger|4 new claim\(s\) on the Master Ledger/i);
+  assert.match(await page.locator('#modal-body').innerText(), /4 new claims on the Master Ledger/i);
   await page.click('#modal-body button:text("Continue")');
   assert.equal(await page.evaluate(() => pageOnScreen()), 'ledger');
   const ledger = await page.locator('#content').innerText();
@@ -56,7 +56,7 @@ test('claims, the same page again, the Admissions page, and Undo This Paste from
   assert.equal(await pasteAndAdd(page, FACILITY_CLAIM), 'Added From Your Health Plan');
   await page.click('#modal-body button:text("Continue")');
   assert.equal(await pasteAndAdd(page, pageText('admissions-er-visits.txt')), 'Added From Your Health Plan');
-  assert.match(await page.locator('#modal-body').innerText(), /1 facility claim\(s\) on the ledger labeled/i);
+  assert.match(await page.locator('#modal-body').innerText(), /1 facility claim on the ledger labeled/i);
   const labelled = () => page.evaluate(() => OVL_TEST.model().encounters.filter((line) => line.claim === '250499900000').map((line) => [line.desc, line.planDx]));
   assert.deepEqual(await labelled(), [['ER Visit — Facility Charges', 'R10.9 Unspecified abdominal pain']]);
 
@@ -132,7 +132,7 @@ test('"+ Letter" files a printed letter PDF on its row and refuses an .svg', asy
   assert.equal(await page.locator('#modal-body p').innerText(),
     'This letter is about authorization 25A0312345, not AU-9. File it as a new authorization, or on this row anyway?');
   await page.click('#modal-body [data-action="letter-auth-row"]');
-  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  await page.waitForFunction(() => document.querySelector('#modal-body h2')?.textContent === 'Saved To Authorizations & Referrals');
   // The flow ends where it began.
   assert.equal(await page.evaluate(() => pageOnScreen()), 'auth');
   const row = await page.evaluate(() => {
@@ -177,7 +177,7 @@ test('a letter about another authorization, added on a row, is filed as a new on
 
   await addOnRow();
   await page.click('#modal-body [data-action="letter-auth-new"]');
-  await page.waitForFunction(() => /Saved To Medical Records/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
+  await page.waitForFunction(() => document.querySelector('#modal-body h2')?.textContent === 'Saved To Authorizations & Referrals');
   const auths = await page.evaluate(() => OVL_TEST.model().authorizations.map(({ id, provider, service, letters }) => ({ id, provider, service, letters: letters.length })));
   const row = auths.find((auth) => auth.id === 'AU-7');
   assert.deepEqual(row, { id: 'AU-7', provider: 'Lake Clinic', service: 'Knee brace', letters: 0 });

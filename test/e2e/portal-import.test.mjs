@@ -83,8 +83,18 @@ async function pagesShowTheDownload(page) {
   await page.waitForSelector('#page-title:text("Health Summary")');
   assert.equal(await page.locator('#content .hs-grid > .card').count(), model.sections);
   const summary = await page.locator('#content').innerText();
-  for (const shown of ['Problems / Conditions', 'Mild essential hypertension', 'Allergies', 'Penicillin G', 'Medications', 'Import History',
+  for (const shown of ['Problems / Conditions', 'Essential hypertension', 'Allergies', 'Penicillin G', 'Medications', 'Import History',
     'download.zip, Health Summary.pdf']) assert.ok(summary.includes(shown), shown);
+  // The two papers list their problems in three tables of their own columns:
+  // one row per problem, as the newer paper has it, and where it came from.
+  const problemCard = page.locator('#content details.hs-card', { hasText: 'Problems / Conditions' });
+  assert.deepEqual(await problemCard.locator('th').allTextContents(), ['Problem', 'ICD-10', 'Onset', 'Status', 'From']);
+  const problems = await problemCard.locator('tbody tr:not(.widest-row)').evaluateAll((rows) => rows.map((row) => [...row.cells].map((cell) => cell.innerText.trim())));
+  const from = 'Neighborhood Physicians Practice · 03/13/2017';
+  assert.deepEqual(problems.map((row) => row[0]).sort(), ['Amnesia', 'Chronic rejection of renal transplant', 'Essential hypertension',
+    'Fever', 'Overweight', 'Severe hypothyroidism']);
+  assert.deepEqual(problems.find((row) => row[0] === 'Overweight'), ['Overweight', 'E66.3', '06/22/2015', 'Active', from]);
+  assert.deepEqual(problems.find((row) => row[0] === 'Essential hypertension'), ['Essential hypertension', 'I10', '10/05/2011', 'Active', from]);
 
   await page.click('#nav [data-page="records"]');
   const records = await rowsText(page, '#content tbody tr');
@@ -98,14 +108,18 @@ async function pagesShowTheDownload(page) {
     return [...new Uint8Array(bytes.buffer || bytes)];
   });
   assert.ok(Buffer.from(stored).equals(PDF));
-  assert.ok(records.some((row) => row.startsWith('Discharge Summary Hospital Discharge Instructions Imported 2016-08-24')));
+  assert.ok(records.some((row) => row.startsWith('Discharge Summary Hospital Discharge Instructions Imported 08/24/2016')));
 
   await page.click('#nav [data-page="ledger"]');
   const lines = await rowsText(page, '#content tr[data-encounter]');
   assert.deepEqual(lines.map((row) => row.split(' OVL-')[0]), [
-    '2015-06-22 Neighborhood Physicians Practice Albert Davis Outpatient — 1 East-101-A S2V —',
-    '2015-06-22 Neighborhood Physicians Pract Visit —',
+    '06/22/2015 Neighborhood Physicians Practice Albert Davis Outpatient — 1 East-101-A S2V —',
+    '06/22/2015 Neighborhood Physicians Practice Visit —',
   ]);
+  // One practice at 2472 Rocky Place, whose name the second paper cut short.
+  await page.click('#nav [data-page="providerMaster"]');
+  assert.deepEqual((await rowsText(page, '#content tbody tr')).filter((row) => row.includes('Neighborhood')).map((row) => row.split(' Other')[0]),
+    ['Neighborhood Physicians Practice']);
   assert.deepEqual(lines.map((row) => row.endsWith('Awaiting EOB')), [true, true]);
   assert.deepEqual(model.lines.map(([dos]) => dos), ['2015-06-22', '2015-06-22']);
 }
@@ -140,7 +154,8 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
   assert.ok((await page.locator('#modal-body').innerText()).includes(line.desc));
   await page.click('#modal-body [data-action="confirm-yes"]');
   await page.waitForSelector('#modal-body h2:text("Saved")');
-  assert.ok((await page.locator('#modal-body').innerText()).includes(`ledger line ${line.dos} ${line.desc}`));
+  const shownDay = line.dos.replace(/^(\d{4})-(\d{2})-(\d{2})$/, '$2/$3/$1');
+  assert.ok((await page.locator('#modal-body').innerText()).includes(`ledger line ${shownDay} ${line.desc}`));
   await page.waitForSelector('#ovl-save-status[data-state="saved"]');
   await page.waitForTimeout(300);
   const left = await page.evaluate(() => ({ imports: clinicalOf(activePatientId()).imports.length, lines: OVL_TEST.model().encounters.length, records: OVL_TEST.model().records.length }));
@@ -214,7 +229,7 @@ test('hostile names in a download stay text in the preview, the result, the page
   assert.deepEqual(await injected(page), []);
   // The line kept (its description the visit type in title case) and the practice it uses.
   const closing = await page.locator('#modal-body').innerText();
-  assert.ok(closing.includes('ledger line 2015-06-22 <img Src=x Onerror=alert(1)>" Data-Action="undo-Import'));
+  assert.ok(closing.includes('ledger line 06/22/2015 <img Src=x Onerror=alert(1)>" Data-Action="undo-Import'));
   assert.ok(closing.includes(`, ${HOSTILE}.`));
   assert.deepEqual(problems, []);
 });
@@ -300,7 +315,7 @@ test('a coded office visit whose description says "history" starts checked for t
   await page.waitForSelector('#modal-body h2:text("Ready To Import")');
   const boxes = await page.locator('#import-form input[name="visit"]').evaluateAll((inputs) => inputs.map((input) => [
     input.closest('label').innerText.split('·')[0].trim(), input.checked, /no-charge visit/.test(input.closest('label').innerText)]));
-  assert.deepEqual(boxes, [['2026-03-03', false, true], ['2026-03-02', true, false]]);
+  assert.deepEqual(boxes, [['03/03/2026', false, true], ['03/02/2026', true, false]]);
   assert.deepEqual(problems, []);
 });
 

@@ -83,6 +83,8 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   assert.equal(await page.locator('#eob-fields').isHidden(), true);
   await page.fill('#demo-form [name="dos"]', '2026-03-02');
   await page.fill('#demo-form [name="doctor"]', 'Jane Public');
+  // The doctor on file brings the NPI the practice knows for them.
+  assert.equal(await page.inputValue('#demo-form [name="npi"]'), '1234567890');
   await page.fill('#demo-form [name="desc"]', 'Office visit');
   await page.fill('#demo-form [name="claim"]', 'C-100');
   await page.fill('#demo-form [name="charge"]', '200');
@@ -92,7 +94,7 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   await page.fill('#demo-form [name="insurancePaid"]', '120');
   await page.fill('#demo-form [name="patientResp"]', '30');
   await page.fill('#demo-form [name="paidAtVisit"]', '20');
-  assert.equal(await submitAndWaitSaved(page), 'Saved On This Computer\nEncounter C-100 (OVL-0001) (2026-03-02, Sunrise Family Medicine)'
+  assert.equal(await submitAndWaitSaved(page), 'Saved On This Computer\nEncounter C-100 (OVL-0001) (03/02/2026, Sunrise Family Medicine)'
     + " was added to Ann Lee's ledger with a patient balance of $10.00.");
 
   await quickAdd(page, 'add-payment');
@@ -138,9 +140,8 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   }]);
   const household = JSON.parse(rows.find((r) => r.key === 'household:1').data);
   const [line] = household.encounters;
-  // The line keeps its NPI box as typed: left empty, it names none.
   assert.deepEqual([line.ref, line.providerId, line.provider, line.doctor, line.npi, line.claim, line.balance, line.planId],
-    ['OVL-0001', 1, 'Sunrise Family Medicine', 'Jane Public, MD', '', 'C-100', 6, household.insurance[0].id]);
+    ['OVL-0001', 1, 'Sunrise Family Medicine', 'Jane Public, MD', '1234567890', 'C-100', 6, household.insurance[0].id]);
   assert.deepEqual(household.payments.map(({ encounterId, amount, method, note }) => [encounterId, amount, method, note]),
     [[line.id, 20, 'Other', 'Paid at the visit'], [line.id, 4, 'Card', '']]);
 });
@@ -202,7 +203,7 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
 
   assert.deepEqual(seen, [
     ['— Not listed —', HOSTILE],
-    `Saved On This Computer\nEncounter ${HOSTILE} (OVL-0001) (2026-03-02, ${HOSTILE}) was added to ${HOSTILE}'s ledger`
+    `Saved On This Computer\nEncounter ${HOSTILE} (OVL-0001) (03/02/2026, ${HOSTILE}) was added to ${HOSTILE}'s ledger`
       + ' as Awaiting EOB. It isn\'t counted in the balance until the amounts are entered.',
     [`2026-03-02 · ${HOSTILE} (OVL-0001) · ${HOSTILE} · Awaiting EOB`],
     `Saved On This Computer\nA payment of $5.00 was recorded on ${HOSTILE} (OVL-0001). This encounter is still Awaiting EOB.`

@@ -200,7 +200,7 @@ test('Undo from the Import History takes back File Everything Now, then the lett
 
   const confirmation = await undoFromHistory(page, home, 'File Everything Now');
   assert.match(confirmation, /1 record from Medical Records/);
-  assert.match(confirmation, /5 call\(s\), refill\(s\) or letter\(s\) from Appeals & Communications/);
+  assert.match(confirmation, /5 calls, refills or letters from Appeals & Communications/);
   let saved = household(home);
   assert.deepEqual(saved.clinical.imports.map((entry) => entry.id), [letter.id]);
   assert.deepEqual(saved.communications.map((comm) => comm.uid), [...letterMade.comms, 'own-call']);

@@ -133,6 +133,42 @@ test('with two tabs open, the older one cannot save over what the newer one save
   await program.stop();
 });
 
+test('an older tab\'s refused change: one message, the program\'s own, and the screen shows what is saved', async () => {
+  const program = await startProgram();
+  await program.invoke('set_password', { password: 'six chars', hint: '' });
+  plantRows(program.home, [
+    { key: 'global', data: JSON.stringify({ profiles: [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }],
+      activeProfileId: 1, resources: [], rightsSeen: '2026-01-01T00:00:00.000Z' }) },
+    { key: 'household:1', data: JSON.stringify({ patient: { name: 'Ann Lee', dob: '' }, selfPay: true, insurance: [], encounters: [] }) },
+  ]);
+  const older = await unlockedTab(program);
+  const newer = await unlockedTab(program);
+  const addResource = async (page, name) => {
+    await page.click('#nav [data-page="resources"]');
+    await page.click('#content [data-action="add-resource"]');
+    await page.fill('#demo-form [name="name"]', name);
+    await page.fill('#demo-form [name="url"]', 'https://example.org');
+    await page.click('#demo-form button[type="submit"]');
+  };
+  await addResource(newer, 'Bob');
+  await newer.waitForSelector('#ovl-save-status[data-state="saved"]');
+  await addResource(older, 'Cat');
+  await refusedAsOlder(older);
+  const callouts = await older.locator('#modal-body .callout').allInnerTexts();
+  assert.deepEqual(callouts, ["Ovalune is open in a newer tab, so this tab's changes were not saved (they would have overwritten"
+    + " the newer tab's). Use the newest tab, or reload this one."]);
+  assert.doesNotMatch(await older.innerText('#modal-body'), /close the app|Technical detail/);
+  // Behind it, the page shows what is saved: the newer tab's link, not the refused one.
+  await older.waitForFunction(() => /Bob/.test(document.querySelector('#content').textContent));
+  assert.doesNotMatch(await older.innerText('#content'), /\bCat\b/);
+  assert.deepEqual(savedLinks(program), ['Bob']);
+  await older.click('#modal-body [data-action="reload-tab"]');
+  await outcome(older);
+  await older.context().close();
+  await newer.context().close();
+  await program.stop();
+});
+
 test('a full disk keeps the change in the page; Try Again saves it once there is room', async () => {
   const program = await startProgram();
   const { page } = await welcomePage(browser, program, 'six chars');

@@ -17,9 +17,10 @@ export const SCREEN = { width: 1600, height: 1000 };
 const WITH_OWN_BUS = `echo "DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY" >&2
 exec dbus-run-session -- sh -c 'exec "$0" 1>&3 3>&-' "$0" 3>&1 1>&2`;
 
-// env: extra environment (test-build settings such as OVL_TEST_RESOURCES).
-export function startWindow(home = freshHome(), env = {}) {
-  const child = spawn('xvfb-run', ['-a', '-s', `-screen 0 ${SCREEN.width}x${SCREEN.height}x24`,
+// env: extra environment (test-build settings such as OVL_TEST_RESOURCES);
+// screen: the size of the display it opens on.
+export function startWindow(home = freshHome(), env = {}, screen = SCREEN) {
+  const child = spawn('xvfb-run', ['-a', '-s', `-screen 0 ${screen.width}x${screen.height}x24`,
     'sh', '-c', WITH_OWN_BUS, BINARY], {
     env: {
       ...process.env, ...homeEnvironment(home),

@@ -16,8 +16,10 @@ test('the window opens centred at 1400 by 900, shows the page, and quit_app ends
   assert.equal(await win.evaluate("return await window.__OVL__.invoke('nope').catch((e) => e)"), 'Command nope not found');
   assert.equal(await win.evaluate('return window.isSecureContext && typeof crypto.subtle.importKey'), 'function');
 
+  // Centred with the room a window manager's frame takes (a title bar and
+  // borders, 48 by 16 pixels) counted in.
   assert.deepEqual(win.geometry(), {
-    width: 1400, height: 900, x: (SCREEN.width - 1400) / 2, y: (SCREEN.height - 900) / 2,
+    width: 1400, height: 900, x: (SCREEN.width - 1400 - 16) / 2, y: (SCREEN.height - 900 - 48) / 2,
   });
   assert.match(win.sizeHints(), /minimum size: 980 by 700/);
 
@@ -186,7 +188,7 @@ test('the record forms work in the window: a practice with its doctor, a line, a
   const line = await saved('', {
     dos: '2026-03-02', doctor: 'Jane Public', desc: 'Office visit', coverage: 'self', charge: '90', patientResp: '90', paidAtVisit: '15',
   });
-  assert.equal(line, 'Saved On This ComputerEncounter OVL-0001 (2026-03-02, Sunrise Family Medicine) was added to Ann Lee\'s ledger'
+  assert.equal(line, 'Saved On This ComputerEncounter OVL-0001 (03/02/2026, Sunrise Family Medicine) was added to Ann Lee\'s ledger'
     + ' with a patient balance of $75.00.');
   const payment = await saved("OVL_TEST.act('pay-encounter', { dataset: { id: String(OVL_TEST.model().encounters[0].id) } })", { amount: '5', method: 'Cash' });
   assert.equal(payment, 'Saved On This ComputerA payment of $5.00 was recorded on OVL-0001. Remaining balance: $70.00.');

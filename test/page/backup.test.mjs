@@ -131,14 +131,14 @@ test('making a backup: the program makes it from the saved state, then saves it 
   assert.deepEqual(state.householdData, MODEL.householdData);
 
   const dialog = app.sent('plugin:dialog|save')[0].options;
-  assert.equal(dialog.title, 'Save Your Backup — Click Your Thumb Drive On The Left');
+  assert.equal(dialog.title, 'Save Your Backup');
   assert.equal(dialog.defaultPath, `OVL Backup ${app.ctx.run('today()')}.ovlbackup`);
   assert.deepEqual(dialog.filters, [{ name: 'Ovalune Backup', extensions: ['ovlbackup'] }]);
   assert.deepEqual(app.sent('save_backup'), [{ path: '/media/drive/family' }]);
   assert.deepEqual(plain(app.ctx.run('D.lastBackup')), { date: MADE.created, path: '/media/drive/family.ovlbackup' });
   assert.equal(app.lastDialog(), '<h2>Backup Saved</h2><div class="callout"><strong>Your backup is on the drive</strong>'
-    + '/media/drive/family.ovlbackup (3.1 MB) — 2 patient(s) and 1 attached document(s). It was checked after saving.</div>'
-    + '<div class="callout warn"><strong>1 attached document(s) couldn\'t be found on this computer</strong>'
+    + '/media/drive/family.ovlbackup (3.1 MB) — 2 patients and 1 attached document. It was checked after saving.</div>'
+    + '<div class="callout warn"><strong>1 attached document couldn\'t be found on this computer</strong>'
     + 'Everything else was backed up. Those documents were already missing before this backup.</div>'
     + '<p><b>Keep the drive somewhere safe, and keep your backup password where you can find it.</b>'
     + ' Make a new backup whenever you add records.</p><button type="button" class="btn" data-close-modal>Done</button>');
@@ -222,7 +222,7 @@ test('restoring: the header and hint, a wrong password, then the confirmation wi
   const app = await startApp({ handlers: { unlock_backup: (args) => { password = args.password; return args.password === PASSWORD ? FIGURES : null; } } });
   const error = await restore(app, 'pass wörd');
   const form = app.dialogs.findLast((html) => html.includes('<h2>Restore A Backup</h2>'));
-  assert.match(form, /<p>This file says it was made <b>.+<\/b> and holds 2 patient\(s\) and 1 document\(s\)\./);
+  assert.match(form, /<p>This file says it was made <b>.+<\/b> and holds 2 patients and 1 document\./);
   assert.match(form, /<small class="muted full">Your hint: the &lt;river&gt;<\/small>/);
   assert.match(form, /<div id="bk-progress" class="progress full" hidden><span><\/span><\/div>/);
   assert.equal(password, 'pass wörd');
@@ -234,7 +234,7 @@ test('restoring: the header and hint, a wrong password, then the confirmation wi
   const { title, html, label } = app.confirmed();
   assert.equal(title, 'Replace Everything On This Computer?');
   assert.equal(label, 'Restore This Backup');
-  assert.match(html, /^<p>This backup from <b>.+<\/b> has 3 patient\(s\) \(Ann Lee, Bo &quot;B&quot; Lee, \), 5 medical record\(s\), and 1 attached document\(s\)\.<\/p>/);
+  assert.match(html, /^<p>This backup from <b>.+<\/b> has 3 patients \(Ann Lee, Bo &quot;B&quot; Lee, \), 5 medical records, and 1 attached document\.<\/p>/);
   assert.match(html, /<div class="callout warn"><strong>Everything currently on this computer is replaced by the backup<\/strong>/);
 
   const broken = await startApp({ handlers: { unlock_backup: () => { throw 'The backup could not be unpacked in Ovalune\'s temporary folder (No space left on device (os error 28)). Make room on this computer\'s drive and try again.'; } } });

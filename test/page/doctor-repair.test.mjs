@@ -59,7 +59,7 @@ const line = (page, patient, uid) => page.run(`hhOf(${patient}).encounters.find(
 
 test('the banner and the dialog: doctor-like practices only, the usage counts, practices to move under', async () => {
   const page = await domPage(savedState());
-  assert.match(page.$('#content .callout.warn').textContent, /^Review Doctor Entries2 doctor\(s\) are listed as practices\./);
+  assert.match(page.$('#content .callout.warn').textContent, /^Review Doctor Entries2 doctors are listed as practices\./);
   page.click('#content .callout [data-action="repair-providers"]');
   const cards = [...page.document.querySelectorAll('#modal-body .card')];
   assert.deepEqual(cards.map((card) => [card.querySelector('h3').textContent, card.querySelector('p').textContent]), [

@@ -281,12 +281,12 @@ test('deleting a line takes its two payments and keeps its call, which names the
   assert.equal(page.heading(), 'Delete Encounter C-9 (OVL-0001)?');
   const text = page.dialogText();
   assert.match(text, /02\/01\/2026 · Sunrise Family Medicine · Office visit/);
-  assert.match(text, /2 payment\(s\) totaling \$30\.00 will also be deleted/);
-  assert.match(text, /1 communication\(s\) are linked to this encounter/);
+  assert.match(text, /2 payments totaling \$30\.00 will also be deleted/);
+  assert.match(text, /1 communication is linked to this encounter/);
   assert.equal(page.run('D.encounters.length'), 1, 'nothing changes before the red button');
   page.confirm();
   await page.settle();
-  assert.equal(page.heading(), 'Saved');
+  assert.equal(page.heading(), 'Deleted');
   assert.match(page.dialogText(), /Encounter C-9 \(OVL-0001\) was deleted\./);
   assert.deepEqual(page.run('[D.encounters.length, D.payments.length]'), [0, 0]);
   const call = page.run("D.communications.find((c) => c.uid === 'c1')");
@@ -340,7 +340,7 @@ test('a plan a line was billed to is marked Expired: today when it had no end, i
     page.run(`D.encounters[0].planId = D.insurance.find((p) => p.uid === '${uid}').id`);
     page.remove('insurance', uid);
     assert.match(page.heading(), /Is In Use$/);
-    assert.match(page.dialogText(), /1 encounter\(s\) list this plan as the coverage billed\./);
+    assert.match(page.dialogText(), /1 encounter lists this plan as the coverage billed\./);
     page.confirm();
     const plan = page.run(`D.insurance.find((p) => p.uid === '${uid}')`);
     assert.deepEqual([plan.status, plan.end], ['Expired', expected], `end ${end || 'none'}`);
@@ -401,9 +401,9 @@ test('a document shared by a record, a plan letter and a call goes only with its
   page.remove('auth', 'au1');
   assert.equal(page.heading(), 'Delete This Authorization?');
   assert.match(page.dialogText(), /A-100 · MRI/);
-  assert.match(page.dialogText(), /1 letter\(s\) are attached/);
+  assert.match(page.dialogText(), /1 letter is attached/);
   page.confirm();
-  assert.match(page.dialogText(), /The authorization and its letter\(s\) were deleted\./);
+  assert.match(page.dialogText(), /The authorization and its letter were deleted\./);
   assert.deepEqual(page.run('D.communications.map((c) => c.uid)'), ['c1', 'c3'], 'the call made from the letter goes with it');
   await page.settle();
   assert.deepEqual(page.commands('delete_document'), [{ id: DOC_SHARED.slice(7) }]);

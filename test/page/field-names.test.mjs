@@ -138,15 +138,15 @@ test('values show as money under a name that reads as an amount, and as typed ot
 test('a money move lands on the one tied line only, reads 45.00 as no conflict and keeps the other names in order', async () => {
   const page = await fieldNamesPage();
   const conflicts = () => page.run("fnConflicts(fieldNameRow('copay amount'), 'owe')");
-  assert.deepEqual(conflicts(), ['2026-03-01 You Owe: has $30.00, yours is $45.00']);
+  assert.deepEqual(conflicts(), ['03/01/2026 You Owe: has $30.00, yours is $45.00']);
   page.run("D.householdData[2].encounters[0].patientResp = 45; D.householdData[2].records[0].entry.custom[0].value = '45.00'");
   assert.deepEqual(conflicts(), [], '45 on the line and 45.00 typed are one amount');
   page.run('D.householdData[2].encounters[0].patientResp = 40');
   page.choose('[data-fn-move="copay amount"]', 'owe');
   assert.equal(page.$('[data-fn-move="copay amount"]').value, '', 'the select is reset');
   assert.equal(page.heading(), 'Move "copay Amount" Into You Owe?');
-  assert.match(page.dialogText(), /4 value\(s\) become You Owe on their records\. .*balance is recalculated\./);
-  assert.match(page.dialogText(), /2026-03-01 You Owe: has \$40\.00, yours is \$45\.00/);
+  assert.match(page.dialogText(), /4 values become You Owe on their records\. .*balance is recalculated\./);
+  assert.match(page.dialogText(), /03\/01\/2026 You Owe: has \$40\.00, yours is \$45\.00/);
   page.confirm();
 
   const ann = page.hh(1);
@@ -208,7 +208,7 @@ test('undo puts back what still holds its written value and names what was chang
   assert.equal(ann.encounters[0].status, 'Received · Check Missing Amounts');
   assert.equal(page.hh(2).encounters[0].patientResp, 50, 'changed since: kept');
   assert.equal(page.heading(), 'Change Undone');
-  assert.match(page.dialogText(), /the amount you owe of the visit on 2026-03-01/);
+  assert.match(page.dialogText(), /the amount you owe of the visit on 03\/01\/2026/);
   assert.equal(page.run('D.fieldNameUndo'), null);
   assert.equal(page.$('[data-action="fn-undo"]'), null);
 });

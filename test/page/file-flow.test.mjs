@@ -141,7 +141,7 @@ test('a visit note filed from a PDF: prefilled, saved with its practice, doctor 
   await page.saveRecord();
   await page.settle();
   assert.equal(page.heading(), 'Saved To Medical Records');
-  assert.match(page.dialogText(), /1 record\(s\) in Medical Records.*1 new visit\(s\) on the Master Ledger.*1 new practice\(s\) in Provider Master.*1 doctor name\(s\) added/s);
+  assert.match(page.dialogText(), /1 record in Medical Records.*1 new visit on the Master Ledger.*1 new practice in Provider Master.*1 doctor name added/s);
   const state = page.run('({ records: D.records, lines: D.encounters, providers: D.providers, imports: clinicalOf(activeProfileId).imports })');
   const [record] = state.records;
   const practice = state.providers.find((p) => p.name === 'Valley Clinic');
@@ -230,7 +230,7 @@ test('a visit on a day its practice already has a line is saved without a second
   await page.saveRecord();
   await page.settle();
   assert.equal(page.heading(), 'Saved To Medical Records');
-  assert.match(page.dialogText(), /1 visit\(s\) were already on the Master Ledger, so they weren't added again\./);
+  assert.match(page.dialogText(), /1 visit was already on the Master Ledger, so it wasn't added again\./);
   assert.doesNotMatch(page.dialogText(), /new visit/);
   assert.equal(page.run('D.encounters.length'), 1);
   assert.equal(page.run('D.records[0].providerId'), 1);
@@ -290,7 +290,7 @@ test('a batch of three, saved, skipped and left with "Stop Here", counts one; ho
   assertInert(page);
   page.click('#modal-body [data-action="file-cancel"]');
   await page.until(() => page.heading() === 'Saved To Medical Records');
-  assert.match(page.dialogText(), /1 record\(s\) in Medical Records/);
+  assert.match(page.dialogText(), /1 record in Medical Records/);
   assertInert(page);
   assert.equal(page.run('D.records.length'), 1);
   assert.equal(page.run('D.records[0].doctor'), HOSTILE);

@@ -145,7 +145,7 @@ test('when the model cannot be built from the rows, only the card shows and noth
   let saves = 0;
   const ctx = loadScripts(['app'], {
     document: { querySelector: (selector) => (selector === '#content' ? content : null) },
-    OVL_STORE: storeStandIn({ save: () => { saves += 1; return saves; } }),
+    OVL_STORE: storeStandIn({ save: () => { saves += 1; return saves; }, startShown: () => {} }),
     OVL_READY: Promise.resolve(),
   });
   ctx.run("desktopInitialState = () => { throw new Error('profiles <broken>'); }");

@@ -80,16 +80,17 @@ test('the fixture store is drawn: known sections in order, then unknown keys; fi
   assert.deepEqual(texts(hematology.querySelectorAll('th')), ['Result Type', 'Result Value', 'Relevant Reference Range', 'Interpretation']);
   assert.deepEqual(texts(hematology.querySelectorAll('td.flag')), ['(abnormal) Low']);
   // Onset "not applicable" is filler but another row has a value: the column stays, the cell is empty.
-  assert.deepEqual(texts(cards[0].querySelectorAll('tbody tr:last-child td')), ['Essential hypertension', 'Active', '']);
+  assert.deepEqual(texts(cards[0].querySelectorAll('th')), ['Problem', 'Onset', 'Status', 'From']);
+  assert.deepEqual(texts(cards[0].querySelectorAll('tbody tr:last-child td')), ['Essential hypertension', '', 'Active', 'Partners HealthCare · 03/01/2026']);
   assert.equal(cards[3].querySelector('.hs-para').textContent, 'Drink plenty of fluids.\nReturn if the fever comes back.');
 
   const history = [...document.querySelectorAll('#content .card')].at(-1);
   assert.equal(history.querySelector('h3').textContent, 'Import History');
   assert.deepEqual([...history.querySelectorAll('.list-item')].map((item) => [
-    item.querySelector('strong').textContent, item.querySelector('span').textContent,
+    item.querySelector('strong').textContent, item.querySelector(':scope > div > span').textContent,
     item.querySelector('[data-action="undo-import"]').dataset.imp]), [
-    ['2026-03-04 · Partners HealthCare', 'Discharge Summary created 2013-07-31 · Sunrise Clinical Manager · discharge.xml', 'imp-2'],
-    ['2026-03-01 · Continuity of Care Document', 'Continuity of Care Document', 'imp-1'],
+    ['03/04/2026 · Partners HealthCare', 'Discharge Summary created 07/31/2013 · Sunrise Clinical Manager · discharge.xml', 'imp-2'],
+    ['03/01/2026 · Continuity of Care Document', 'Continuity of Care Document', 'imp-1'],
   ]);
 });
 
@@ -118,4 +119,25 @@ test('the empty page: nothing imported, or a history but no sections; no store i
   const historyOnly = await healthPage({ sections: {}, imports: STORE().imports });
   assert.match(historyOnly.$('#content .empty-card strong').textContent, /^No health summary items yet for Ann Lee\.$/);
   assert.equal(historyOnly.document.querySelectorAll('#content [data-action="undo-import"]').length, 2);
+});
+
+test('a problem list row read whatever its portal\'s columns: the name without its codes, ICD-10 codes, onset and status', () => {
+  const ctx = modelContext();
+  const read = (headers, cells) => JSON.parse(JSON.stringify(ctx.OVL_CCDA.problemOfRow(headers, cells)));
+  const cases = [
+    ['labelled cells', ['', '', ''], ['Overweight\n(278.02) (E66.3)', 'Onset:\n31-Dec-2006', 'Status:\nResolved\nas of\n01-Jun-2007'],
+      { name: 'Overweight', codes: ['E66.3'], onset: '2006-12-31', status: 'Resolved' }],
+    ['a codes column', ['Code(s)', 'Condition', 'Onset', 'Chronicity', 'Status'],
+      ['SNOMED: 59621000\nICD-10: I10\nICD-9: 401.9', 'Essential hypertension (SCT59621000)', '2011-10-05', '', 'Active'],
+      { name: 'Essential hypertension', codes: ['I10'], onset: '2011-10-05', status: 'Active' }],
+    ['codes before the name', ['Problem', 'Onset', 'Status'], ['(E66.3) (278.02) Overweight (SCT238131007)', '2015-06-22', 'Active'],
+      { name: 'Overweight', codes: ['E66.3'], onset: '2015-06-22', status: 'Active' }],
+    ['a concept tag and a bracketed code', ['Problem', 'Effective Dates', 'Problem Status'],
+      ['Overweight (finding), [SNOMED-CT: 238131007]', '2006-12-31', 'Resolved'], { name: 'Overweight', codes: [], onset: '2006-12-31', status: 'Resolved' }],
+    ['a question column before the name', ['Question', 'Medical Problem', 'Onset Date', 'Status'],
+      ['Inactive/Resolved Problems', 'Overweight', 'December 31st, 2006', 'Resolved'], { name: 'Overweight', codes: [], onset: '2006-12-31', status: 'Resolved' }],
+    ['a year alone stays as written; filler is nothing', ['Problem', 'Status', 'Onset'], ['Pneumonia (left lower lobe)', 'not applicable', '2012'],
+      { name: 'Pneumonia (left lower lobe)', codes: [], onset: '2012', status: '' }],
+  ];
+  for (const [name, headers, cells, expected] of cases) assert.deepEqual(read(headers, cells), expected, name);
 });

@@ -112,7 +112,7 @@ test('plans: an expired one is an Old Plan, a plan on file only gets its blanks'
   // A plan its narrative says has ended is offered and added as ended, though no day is given.
   const later = importContext(savedModel([ANN]));
   const ended = await runImport(later, portalFiles([ccdaDoc({ payers: [payer({ name: 'Lakeside Mutual', member: 'L2', ended: true })] })]));
-  assert.equal(later.run('planBoxes(globalThis.__lists)').includes('Add Lakeside Mutual to Insurance Master · Member ID L2 · 2025-01-01 to ? · Ended'), true);
+  assert.equal(later.run('planBoxes(globalThis.__lists)').includes('Add Lakeside Mutual to Insurance Master · Member ID L2 · 01/01/2025 to ? · Ended'), true);
   assert.equal(ended.result.counts.plans, 1);
   assert.deepEqual(hh(later).insurance.map((p) => [p.name, p.role, p.status]), [['Lakeside Mutual', 'Old Plan', 'Expired']]);
 });
@@ -212,4 +212,21 @@ test('rows a table repeats stay rows: ten visits on one day and four like proced
   // A later download with one more visit that day adds that one.
   const later = await runImport(ctx, portalFiles([doc([...visits, lab], colonoscopies)]));
   assert.equal(later.result.counts.rows, 1);
+});
+
+test('two organisations are one practice by name, or at one address when one name begins the other', () => {
+  const ctx = importContext(savedModel([ANN]));
+  const same = (a, b) => ctx.run(`sameOrganisation(${JSON.stringify(a)}, ${JSON.stringify(b)})`);
+  const rocky = '2472 Rocky Place · Beaverton, Oregon 97006';
+  const cases = [
+    ['a name cut short at the same address', ['Neighborhood Physicians Practice', rocky], ['Neighborhood Physicians Pract', '2472 Rocky place · Beaverton, OR 97006'], true],
+    ['the same name anywhere', ['Valley Clinic, LLC', rocky], ['Valley Clinic', '1 Main St'], true],
+    ['a name cut short elsewhere', ['Neighborhood Physicians Practice', rocky], ['Neighborhood Physicians Pract', '9 Oak St · Beaverton, OR 97006'], false],
+    ['another name at the same address', ['Neighborhood Physicians Practice', rocky], ['Rocky Place Imaging', rocky], false],
+    ['one word is too little to tell', ['Neighborhood Physicians Practice', rocky], ['Neighborhood', rocky], false],
+    ['no address', ['Neighborhood Physicians Practice', ''], ['Neighborhood Physicians Pract', ''], false],
+  ];
+  for (const [name, [nameA, addressA], [nameB, addressB], expected] of cases) {
+    assert.equal(same({ name: nameA, address: addressA }, { name: nameB, address: addressB }), expected, name);
+  }
 });

@@ -89,7 +89,7 @@ test('hostile names from a download stay text through the preview, the result an
   page.confirm();
   for (let i = 0; i < 5; i += 1) await page.settle();
   assert.equal(page.heading(), 'Saved');
-  assert.match(page.dialogText(), /The import was undone\. These were kept because other information uses them: ledger line 2026-03-01/);
+  assert.match(page.dialogText(), /The import was undone\. These were kept because other information uses them: ledger line 03\/01\/2026/);
   assertInert(page);
   assert.deepEqual(page.commands('delete_document').map((args) => `stored:${args.id}`).sort(), [...stored].sort());
 });
@@ -148,8 +148,8 @@ test('a download of two people files each document under the patient chosen for 
   assert.match(page.dialogText(), /This download has records for more than one person.*Each person's records go into the patient you choose for that person/s);
   const selects = [...page.window.document.querySelectorAll('#import-form select[data-person]')];
   assert.deepEqual(selects.map((select) => [select.labels[0].textContent, select.value]), [
-    ["Put Ann Lee's records (born 1980-02-03) in this patient's file", '1'],
-    ["Put Bo Lee's records (born 2012-05-06) in this patient's file", '2'],
+    ["Put Ann Lee's records (born 02/03/1980) in this patient's file", '1'],
+    ["Put Bo Lee's records (born 05/06/2012) in this patient's file", '2'],
   ]);
   await page.submitImport();
   assert.equal(page.heading(), 'Records Imported');

@@ -24,7 +24,7 @@ test('undoing an import keeps a paid line and names it; everything else of the i
   assert.equal(summary.dob, '1980-02-03');
   assert.deepEqual(summary.busy, [paid.uid]);
   assert.deepEqual(summary.practices, [], 'the kept line still uses the practice');
-  assert.deepEqual(kept, ['ledger line 2026-03-01 Office Visit', 'Valley Clinic']);
+  assert.deepEqual(kept, ['ledger line 03/01/2026 Office Visit', 'Valley Clinic']);
   const ann = hh(ctx);
   assert.deepEqual(ann.encounters.map((line) => [line.dos, line.importId]), [['2026-03-01', undefined]]);
   assert.deepEqual(ann.records, []);

@@ -49,7 +49,7 @@ test('the ledger table: twelve cells, blanks as dashes, Paid and Balance as mone
   });
   const rows = [...parse(ctx.run('encounterTable(D.encounters)')).querySelectorAll('tbody tr')];
   assert.deepEqual(rows.map((tr) => tr.dataset.encounter), ['1', '2', '3']);
-  assert.deepEqual(cells(rows[0]), ['2026-01-02', 'Lakeside ClinicDr. Ray Stone', 'Visit', '99213', 'C-1OVL-1', '$200.00', '$150.00',
+  assert.deepEqual(cells(rows[0]), ['01/02/2026', 'Lakeside ClinicDr. Ray Stone', 'Visit', '99213', 'C-1OVL-1', '$200.00', '$150.00',
     '$100.00', '$50.00Bill asks $30.00', '$0.00', '$30.00', 'Open']);
   assert.deepEqual(cells(rows[1]), ['', 'Unknown Provider', '', '', '—OVL-2Plan: Denied 03/04/2026 · 2 versions', '—', '—', '—', '—',
     '$0.00', '$0.00', 'Denied By Plan · Awaiting EOB']);
@@ -85,8 +85,9 @@ test('billCheck: the two messages, the payments wording and the 0.01 tolerance',
   const cases = [
     ['no bill', { patientResp: 50, eob: {} }, null],
     ['asks more than owed', { patientResp: 50, patientPaid: 0, eob: {}, bill: { due: 80 } }, [asks]],
-    ['after payments', { patientResp: 70, patientPaid: 20, eob: {}, bill: { due: 80 } },
+    ['after the payments the bill shows', { patientResp: 70, eob: {}, bill: { due: 80, patientPaid: 20 } },
       [asks.replace('owe $50.00.', 'owe $50.00 after your payments.')]],
+    ['a payment recorded after the bill changes neither paper', { patientResp: 55, patientPaid: 55, eob: {}, bill: { due: 55 } }, null],
     ['a cent more is within reach', { patientResp: 50, eob: {}, bill: { due: 50.01 } }, null],
     ['two cents more is not', { patientResp: 50, eob: {}, bill: { due: 50.02 } },
       [asks.replace('$80.00', '$50.02')]],

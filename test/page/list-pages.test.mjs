@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { JSDOM } from 'jsdom';
 import { plain } from './harness.mjs';
 import { modelContext, household } from './model-context.mjs';
+import { domPage } from './page-dom.mjs';
 
 const { window } = new JSDOM('');
 // Markup as a fragment to query; scripts in it never run.
@@ -123,12 +124,12 @@ test('Insurance Master: amounts not entered stay unknown; no self-pay callout be
     .filter((row) => row.children.length === 2 && row.firstElementChild.tagName === 'SMALL')
     .map((row) => [row.children[0].textContent, row.children[1].textContent]));
   assert.deepEqual(facts(cards[0]), {
-    'Member ID': 'M1', Group: '', Effective: '2026-01-01', Through: 'Current',
+    'Member ID': 'M1', Group: '', Effective: '01/01/2026', Through: 'Current',
     Deductible: 'Not entered', 'Deductible Met': '$0.00', 'OOP Max': 'Not entered', 'OOP Met': '$0.00',
   });
   assert.equal(facts(cards[1])['OOP Max'], 'No annual limit');
   assert.equal(facts(cards[1]).Deductible, '$0.00');
-  assert.match(cards[0].textContent, /Mae Lee \(Parent\)Employer: Acme · DOB 1950-01-01/);
+  assert.match(cards[0].textContent, /Mae Lee \(Parent\)Employer: Acme · DOB 01\/01\/1950/);
   assert.equal(cards[1].querySelector('.status').className, 'status gray');
   assert.doesNotMatch(ctx.run('renderers.insurance()'), /Self-Pay Patient/);
 
@@ -208,7 +209,7 @@ test('the Dashboard: four figures, every communication in the work queue, the fi
   const page = parse(ctx.run('renderers.dashboard()'));
   const figures = [...page.querySelectorAll('.kpi-card')].map((card) => [...card.children].map((el) => el.textContent));
   assert.deepEqual(figures, [
-    ['Outstanding Patient Balance', '$145.00', '5 encounter(s) with balance'],
+    ['Outstanding Patient Balance', '$145.00', '5 encounters with balance'],
     ['Insurance Paid', '$15.00', 'Across all claims'],
     ['Patient Paid', '$5.00', 'Paid toward patient balances'],
     ['Active Appeals', '1', 'Open dispute / appeal work'],
@@ -216,7 +217,7 @@ test('the Dashboard: four figures, every communication in the work queue, the fi
   const queue = [...page.querySelectorAll('.list-item')].map((item) => [item.dataset.comm, item.textContent]);
   assert.deepEqual(queue, [
     ['0', 'First appealAppeal · C2 (OVL-0002)Follow-up: NoneResolved'],
-    ['1', 'Second appealAppeal · C3 (OVL-0003)Follow-up: 2026-05-01Waiting'],
+    ['1', 'Second appealAppeal · C3 (OVL-0003)Follow-up: 05/01/2026Waiting'],
     ['3', 'A callInsurance Call · goneFollow-up: NonePending Response'],
   ]);
   assert.deepEqual([...page.querySelectorAll('tbody tr')].map((tr) => tr.dataset.encounter), ['1', '2', '3', '4']);
@@ -240,7 +241,7 @@ test('Appeals: figures, rows that open by their place, the line label and the do
   const rows = [...page.querySelectorAll('tbody tr')];
   assert.deepEqual(rows.map((tr) => tr.dataset.comm), ['0', '1']);
   assert.deepEqual([...rows[0].children].slice(0, 6).map((td) => td.textContent),
-    ['2026-02-01', 'Appeal', 'Appeal <1> Notes', 'OVL-0009', 'Resolved', '2026-03-01']);
+    ['02/01/2026', 'Appeal', 'Appeal <1> Notes', 'OVL-0009', 'Resolved', '03/01/2026']);
   assert.equal(rows[0].querySelector('[data-action="open-file"]').dataset.title, 'Appeal <1>');
   assert.deepEqual([...rows[1].children].slice(3, 7).map((td) => td.textContent), ['Old claim', 'Received', '—', '—']);
 });
@@ -307,7 +308,7 @@ test('Patient Profiles: each patient with balance, lines, coverage, gaps and the
   assert.equal(cards[0].className, 'card active-profile-card');
   assert.equal(cards[0].querySelector('.status.green').textContent, 'Current Patient');
   assert.equal(cards[1].querySelector('.status'), null);
-  assert.match(cards[0].textContent, /Self · DOB 1980-02-03.*Open Patient Balance\$40\.00Encounters2/s);
+  assert.match(cards[0].textContent, /Self · DOB 02\/03\/1980.*Open Patient Balance\$40\.00Encounters2/s);
   assert.match(cards[1].textContent, /Child · DOB not entered yet.*Open Patient Balance\$0\.00Encounters0/s);
   assert.equal(cards[1].querySelector('[data-incomplete]').dataset.incomplete, '2');
   assert.equal(cards[1].querySelector('[data-patient-page]').dataset.patientPage, '2|insurance');
@@ -338,9 +339,7 @@ test('Provider Master and Provider Ledgers: doctors with their details, numbers 
   const master = [...parse(ctx.run('renderers.providerMaster()')).querySelectorAll('tbody tr')]
     .map((tr) => [...tr.children].slice(0, 9).map((td) => td.innerHTML));
   assert.equal(master[0][2], '<div>Jane Public<br><small class="muted">MD · Family · NPI 1234567890</small></div><div>Ray Stone</div>');
-  // A number with a hyphen is kept whole: it never wraps at its hyphen.
-  assert.deepEqual(master[0].slice(3, 9), ['—', '<span class="whole">11-1111111</span>', '<span class="whole">555-0100</span>', '—', '—',
-    '<span class="status green">Inactive</span>']);
+  assert.deepEqual(master[0].slice(3, 9), ['—', '11-1111111', '555-0100', '—', '—', '<span class="status green">Inactive</span>']);
   assert.equal(master[1][2], '<span class="muted">—</span>');
   assert.equal(master[1][8], '<span class="status green">Active</span>');
 
@@ -377,4 +376,31 @@ test('an expected copay shows as money when it reads as an amount, else as typed
   });
   const rows = [...parse(ctx.run('renderers.appointments()')).querySelectorAll('tbody tr')];
   assert.deepEqual(rows.map((row) => row.cells[5].textContent), ['$25.00', '$40.50', '$1,200.00', '$25 or $40', '']);
+});
+
+test('where lines may break: a number with a hyphen and a word with its dot stay whole, a slash between words may wrap; the text reads as it did', async () => {
+  const page = await domPage({ profiles: [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }], activeProfileId: 1,
+    rightsSeen: '2026-01-01T00:00:00.000Z', householdData: { 1: household() } });
+  const kept = (text) => {
+    const box = page.document.createElement('p');
+    box.textContent = text;
+    page.document.body.append(box);
+    page.run('keepWordsWhole(document.body.lastElementChild)');
+    return [box.innerHTML, box.textContent === text];
+  };
+  const cases = [
+    ['Plan Paid · Awaiting EOB', ['Plan <span class="keep">Paid ·</span> Awaiting EOB', true]],
+    ['Call 1-866-444-3272 or AUTH-2025-88431 within 30-day', ['Call <span class="whole">1-866-444-3272</span> or '
+      + '<span class="whole">AUTH-2025-88431</span> within <span class="whole">30-day</span>', true]],
+    ['Office/Outpatient Visit, billing@north-side.example', ['Office/<wbr>Outpatient Visit, billing@<wbr>north-side.<wbr>example', true]],
+    ['A1c 7.9 (H), St. Catherine', ['A1c 7.9 (H), St. Catherine', true]],
+    ['Office/Outpatient · Pediatric-Dental · OVL-0001 ·', ['Office/<wbr><span class="keep">Outpatient ·</span> '
+      + 'Pediatric-<span class="keep">Dental ·</span> <span class="keep">OVL-0001 ·</span>', true]],
+    ['Radiology / Imaging, full-time, <b>', ['Radiology / Imaging, full-time, &lt;b&gt;', true]],
+  ];
+  for (const [text, expected] of cases) assert.deepEqual(kept(text), expected, text);
+  // A column is as wide as the longest of those pieces, a kept dot counted in.
+  const widest = (text) => page.run(`longestPieceChars([${JSON.stringify(text)}], (text) => text, 40)`);
+  assert.deepEqual(['Office/Outpatient · Visit', 'Call 1-866-444-3272', 'billing@north-side.example', 'onerror=window.__pwned=1'].map(widest),
+    [12, 14, 8, 8]);
 });

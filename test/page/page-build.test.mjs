@@ -25,7 +25,8 @@ test('the staged index.html loads the eleven scripts in order, each file with th
   const html = fs.readFileSync(path.join(out, 'index.html'), 'utf8');
 
   const scripts = [...html.matchAll(/<script\b([^>]*)>([\s\S]*?)<\/script>/g)];
-  assert.deepEqual(scripts.map((m) => m[1]), PAGE_SCRIPTS.map((name) => ` src="${name}.js?v=0.8.4"`));
+  // Deferred, so that the page's own markup is drawn before they are read.
+  assert.deepEqual(scripts.map((m) => m[1]), PAGE_SCRIPTS.map((name) => ` src="${name}.js?v=0.8.4" defer`));
   assert.equal(PAGE_SCRIPTS.length, 11);
   assert.ok(scripts.every((m) => m[2] === ''), 'no inline script');
   assert.deepEqual([...html.matchAll(/\?v=([^"]*)"/g)].map((m) => m[1]), Array(12).fill('0.8.4'));

@@ -83,7 +83,8 @@ test('a failing stream throws into the loop; a stream that iterates already is l
 
 test('a failed load of pdf.js is forgotten, so the next call loads again; documents open without eval or XFA', async () => {
   // import() fails in a context without a module loader, as a missing file does in the page.
-  const context = vm.createContext({ URL, document: { baseURI: 'http://127.0.0.1:4000/index.html?v=1' } });
+  const page = { baseURI: 'http://127.0.0.1:4000/index.html', querySelector: (selector) => (selector.includes('app.js') ? { src: 'app.js?v=0.8.4' } : null) };
+  const context = vm.createContext({ URL, document: page });
   vm.runInContext(piece('04-load-pdfjs.js'), context);
   const first = context.loadPdfjs();
   assert.equal(context.loadPdfjs(), first, 'a pending load is shared');
@@ -92,6 +93,8 @@ test('a failed load of pdf.js is forgotten, so the next call loads again; docume
   assert.notEqual(second, first);
   await assert.rejects(second);
 
+  // pdf.js and its worker carry the page's version, as its own scripts do.
+  assert.equal(vm.runInContext("pdfjsScript('pdf.worker.min.js')", context), 'http://127.0.0.1:4000/vendor/pdfjs/pdf.worker.min.js?v=0.8.4');
   const options = vm.runInContext('pdfOpenOptions(new Uint8Array(1))', context);
   assert.deepEqual({ ...options, data: undefined }, {
     data: undefined,

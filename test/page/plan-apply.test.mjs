@@ -234,6 +234,6 @@ test('Undo keeps a line the user edited since, names it, and keeps the plan it i
   const result = ctx.apply();
   ctx.run("D.encounters.find((line) => line.claim === 'F1').userEdited = true");
   const kept = ctx.undo(result.entry.id);
-  assert.deepEqual(kept, ["ledger line 2025-04-11 Facility Claim (no description on the plan's website)", 'Molina Healthcare', 'Desert Springs Hospital']);
+  assert.deepEqual(kept, ["ledger line 04/11/2025 Facility Claim (no description on the plan's website)", 'Molina Healthcare', 'Desert Springs Hospital']);
   assert.deepEqual(ctx.hh().encounters.map((line) => line.claim), ['F1']);
 });

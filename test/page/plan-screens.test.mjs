@@ -69,8 +69,8 @@ test('the Claims History page: preview, Add, summary; pasted again every claim i
   for (const box of page.document.querySelectorAll('#plan-form input[name^="practice:"]')) if (!box.value) box.value = 'Sunrise Family Medicine';
   page.add();
   assert.equal(page.heading(), 'Added From Your Health Plan');
-  assert.match(page.dialogText(), /4 new claim\(s\) on the Master Ledger, marked Awaiting EOB/);
-  assert.match(page.dialogText(), /2 claim\(s\) are still being processed/);
+  assert.match(page.dialogText(), /4 new claims on the Master Ledger, marked Awaiting EOB/);
+  assert.match(page.dialogText(), /2 claims are still being processed/);
   assert.ok(page.$('#modal-body [data-action="undo-import"]'));
   assert.equal(page.run('currentPage'), 'ledger');
   await page.settle();

@@ -95,7 +95,7 @@ test('a new line: practice, doctor, reference, the payment at the visit and the 
   });
   assert.deepEqual(run(ctx, 'D.payments.map(({ uid, ...rest }) => rest)'),
     [{ encounterId: line.id, date: '2026-03-02', amount: 20, method: 'Other', note: 'Paid at the visit' }]);
-  assert.equal(message, "Encounter C-100 (OVL-0001) (2026-03-02, Sunrise Family Medicine) was added to Ann Lee's ledger"
+  assert.equal(message, "Encounter C-100 (OVL-0001) (03/02/2026, Sunrise Family Medicine) was added to Ann Lee's ledger"
     + ' with a patient balance of $10.00.');
 });
 

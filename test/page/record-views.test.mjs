@@ -111,11 +111,11 @@ test('the line detail: heading, money, links, read warnings, the plan card and p
   assert.equal(page.heading(), 'Claim C-9');
   const body = page.$('#modal-body');
   assert.deepEqual(texts(body.querySelectorAll(':scope > p')).slice(0, 2),
-    ['Internal Reference # OVL-0001', 'Sunrise Family Medicine · Jane Public · Date of Service 2026-02-01']);
+    ['Internal Reference # OVL-0001', 'Sunrise Family Medicine · Jane Public · Date of Service 02/01/2026']);
   assert.deepEqual(texts(body.querySelectorAll('.detail-row')).slice(0, 6), [
     'Charge$200.00', 'Allowed—', 'Insurance Paid$100.00', 'Patient Responsibility$50.00', 'Patient Paid$30.00', 'Current Balance$20.00']);
   assert.deepEqual(texts(body.querySelectorAll('.list-item strong + span')).slice(0, 4), [
-    'Sunrise Family Medicine · Jane Public', 'Blue Plan', '2 linked record(s) See Everything From This Visit', '1 linked item(s)']);
+    'Sunrise Family Medicine · Jane Public', 'Blue Plan', '2 linked records See Everything From This Visit', '1 linked item']);
   assert.match(body.querySelector('.callout.warn').textContent,
     /check the paper: npi, allowed\. Use Edit Encounter to fill in the missing visit details;/,
     'what the line or its practice holds now is not asked for');
@@ -127,7 +127,7 @@ test('the line detail: heading, money, links, read warnings, the plan card and p
   assert.match(plan.textContent, /Primary diagnosis on the plan's Admissions & ER list: Type 2 diabetes/);
   assert.match(plan.querySelector('.callout').textContent, /^Denied by the plan/);
   const payments = [...body.querySelectorAll('.card')].at(-1);
-  assert.deepEqual(texts(payments.querySelectorAll('.list-item > div > span')), ['2026-02-09 · Check · second', '2026-02-02 · Card']);
+  assert.deepEqual(texts(payments.querySelectorAll('.list-item > div > span')), ['02/09/2026 · Check · second', '02/02/2026 · Card']);
   assert.deepEqual([...payments.querySelectorAll('[data-edit]')].map((b) => b.dataset.edit), ['payment|pay2', 'payment|pay1']);
   assert.equal(body.querySelector('[data-del]').dataset.del, 'encounter|l900');
 
@@ -137,7 +137,7 @@ test('the line detail: heading, money, links, read warnings, the plan card and p
   assert.equal(page.$('#modal-body > p').textContent, 'Internal Reference # OVL-0002 · No claim number entered yet');
   assert.equal(page.$('#modal-body .callout'), null);
   assert.equal(page.$('#modal-body [data-action="visit-view"]'), null);
-  assert.match(page.dialogText(), /0 linked record\(s\)/);
+  assert.match(page.dialogText(), /0 linked records/);
   // A line that is gone, or no id, opens nothing.
   page.run("closeModal(); encounterDetail('999'); encounterDetail('')");
   assert.equal(page.dialogOpen(), false);
@@ -159,8 +159,8 @@ test('a ledger row, a household row, a communication row and open-claim open the
   const body = page.$('#modal-body');
   assert.equal(body.querySelector('.status').textContent, 'Waiting');
   assert.deepEqual(texts(body.querySelectorAll('.detail-row')), [
-    'PatientAnn Lee', 'Related EncounterC-9 (OVL-0001) · 2026-02-01 · Sunrise Family Medicine', 'Spoke WithMaria',
-    'Reference #T-1', 'Follow-Up2026-03-01']);
+    'PatientAnn Lee', 'Related EncounterC-9 (OVL-0001) · 02/01/2026 · Sunrise Family Medicine', 'Spoke WithMaria',
+    'Reference #T-1', 'Follow-Up03/01/2026']);
   assert.equal(body.querySelector('.notes-box').textContent, 'Line one\nLine two');
   assert.deepEqual([...body.querySelectorAll('.top-actions button')].map((b) => b.textContent),
     ['Edit', 'Delete', 'Open C-9 (OVL-0001)', 'Open PDF']);
@@ -178,7 +178,7 @@ test("a record's text: flagged lines, the partial-note callout, and the visit bu
   const page = await domPage(savedState());
   page.run("viewRecordText('r1')");
   assert.equal(page.heading(), 'Office Visit');
-  assert.equal(page.$('#modal-body > p.muted').textContent, 'Office / Clinic Notes · 2026-02-01 · Sunrise Family Medicine · Jane Public');
+  assert.equal(page.$('#modal-body > p.muted').textContent, 'Office / Clinic Notes · 02/01/2026 · Sunrise Family Medicine · Jane Public');
   // r2 on the same date has a file: not a partial note.
   assert.equal(page.$('#modal-body .callout'), null);
   assert.deepEqual(texts(page.$('#modal-body .notes-box').querySelectorAll('.flag')), ['Glucose 182 (H)']);

@@ -72,7 +72,10 @@ test('Make The Letter logs the request, its record and one entry, showing names 
   assert.deepEqual([records[0].type, records[0].name, records[0].providerId, records[0].importId],
     ['Correspondence', `Records Request — ${HOSTILE}`, 1, entry.id]);
   const pre = page.$('#modal-body .print-area pre');
-  assert.equal(pre.children.length, 0);
+  // Only the page's own marks of where a line may break: nothing of the names is markup.
+  const own = (element) => element.outerHTML === '<wbr>'
+    || (element.tagName === 'SPAN' && element.getAttributeNames().join() === 'class' && ['keep', 'whole'].includes(element.className));
+  assert.deepEqual([...pre.querySelectorAll('*')].filter((element) => !own(element)).map((element) => element.outerHTML), []);
   assert.ok(pre.textContent.includes(`To: ${HOSTILE}`));
   assert.equal(page.$('#modal-body img'), null);
   assert.equal(page.$('[data-action="copy-text"]').dataset.text, records[0].text);
@@ -121,7 +124,7 @@ test('File Everything Now for a plan that denied a claim files the appeal and th
     ['Plan Appeal (Required First Step) — Blue Plan', 'Written Grievance To The Organization — Blue Plan']);
   assert.ok(comms.some((comm) => comm.uid === 'old'));
   assert.equal(page.document.querySelectorAll('#modal-body .print-area pre').length, 2);
-  assert.match(page.dialogText(), /5 Action\(s\) Logged In Appeals & Communications/i);
+  assert.match(page.dialogText(), /5 Actions Logged In Appeals & Communications/i);
 });
 
 test('File Everything Now for a provider: default ticks, follow-ups, and an unticked grievance', async () => {
@@ -204,7 +207,7 @@ test('Undo of File Everything Now takes back exactly what it filed; the earlier 
 
   const confirmation = undoFromHistory(page, filed.id);
   assert.match(confirmation, /1 record from Medical Records/);
-  assert.match(confirmation, /5 call\(s\), refill\(s\) or letter\(s\) from Appeals & Communications/);
+  assert.match(confirmation, /5 calls, refills or letters from Appeals & Communications/);
   assert.doesNotMatch(confirmation, /Master Ledger|Provider Master|Insurance Master/);
   assert.match(page.dialogText(), /The import was undone\./);
   assert.doesNotMatch(page.dialogText(), /were kept/);

@@ -29,6 +29,7 @@ function openModal(html, wide = false) {
   const body = $('#modal-body');
   body.innerHTML = html;
   titleCaseControls(body);
+  keepWordsWhole(body);
   modal.classList.toggle('wide', wide === true);
   modal.classList.toggle('entry-wide', String(html).includes('id="entry-root"'));
   // Whatever the dialog held is gone: a viewer there stops, and gives back its
@@ -56,13 +57,20 @@ function closeModal() {
 }
 
 // Every way of closing the dialog comes here, so that an entry form with
-// changes asks its own question before anything is thrown away.
-function guardedClose() {
-  if (!OVL_ENTRY.isOpen()) {
-    closeModal();
+// changes asks its own question before anything is thrown away. Any other
+// form holding typing asks "Close This Form?" whenever closing Ovalune would,
+// when it is closed by a key or a click that may slip (Escape, the ×, the
+// backdrop); its own Cancel button closes it as it says.
+function guardedClose(ask = true) {
+  if (OVL_ENTRY.isOpen()) {
+    OVL_ENTRY.cancel(!OVL_ENTRY.dirty());
     return;
   }
-  OVL_ENTRY.cancel(!OVL_ENTRY.dirty());
+  if (ask && dialogHoldsTyping()) {
+    askFormClose(null);
+    return;
+  }
+  closeModal();
 }
 
 // A click in the dialog: a data-action goes to the dispatcher first; then the
@@ -79,7 +87,7 @@ function dialogClick(event, modal) {
   // Asked after the action: one that drew a new dialog has taken this closer away.
   if (closer && modal.contains(closer)) {
     event.preventDefault();
-    guardedClose();
+    guardedClose(closer.classList.contains('modal-close'));
   } else if (target === modal) {
     guardedClose();
   }

@@ -39,6 +39,7 @@ function render(page = 'dashboard', { top = false } = {}) {
   content.innerHTML = pageNotices(id) + (own || COMING_SOON);
   installScreenSearch(id);
   titleCaseControls(content);
+  keepWordsWhole(content);
   showLongLists(content);
   if (id === 'backup') showDataLocation();
 }
@@ -67,6 +68,7 @@ function firstRun() {
     + '<button type="button" class="btn ghost" data-action="import-records">⤓ Or Import From A Patient Portal Download</button>'
     + '</div></div>';
   titleCaseControls(content);
+  keepWordsWhole(content);
 }
 
 // The two pages that come in a later update.

@@ -1,10 +1,11 @@
 // The common end of a change made in a form or a dialog: the model's commit,
-// the page drawn again, and the "Saved" dialog with the message (markup,
-// values escaped) when one is given and the save was queued: it says the
-// change is being saved, and shows "Saved" and the message once it is written.
+// the page drawn again, and a dialog headed as what was done ("Saved" unless
+// told, "Deleted" for a delete) with the message (markup, values escaped)
+// when one is given and the save was queued: until the change is written the
+// heading says it is under way, and the message shows once it is written.
 // With no patient left only the first-run screen shows. households: as for
 // commitChange, when the change knows them.
-function afterChange(message, households) {
+function afterChange(message, households, heading = 'Saved') {
   const queued = commitChange(households);
   closeModal();
   nav();
@@ -14,7 +15,8 @@ function afterChange(message, households) {
   }
   render(currentPage);
   if (message && queued) {
-    openModal(`${savedHeading('Saved', 'Saving\u2026')}<div class="callout">${savedNote()}`
+    const underWay = heading === 'Deleted' ? 'Deleting\u2026' : 'Saving\u2026';
+    openModal(`${savedHeading(heading, underWay)}<div class="callout">${savedNote()}`
       + `${onceSaved(message)}</div><button type="button" class="btn" data-close-modal>Continue</button>`);
   }
 }

@@ -60,7 +60,7 @@ function savedNote() {
 // A dialog's heading that says Saved once the newest change is written.
 function savedHeading(saved, saving) {
   const ticket = lastChangeTicket();
-  if (ticket === null) return `<h2>${saved}</h2>`;
+  if (ticket === null) return `<h2>${esc(saved)}</h2>`;
   return savingElement('h2', ticket, { saving, saved, failed: 'Not Saved' });
 }
 

@@ -296,7 +296,10 @@ function drawRows(list, first, last) {
   list.first = first;
   list.last = last;
   for (const [rows, from] of added) {
-    for (const row of rows) titleCaseControls(row);
+    for (const row of rows) {
+      titleCaseControls(row);
+      keepWordsWhole(row);
+    }
     measureRows(list, rows, from);
   }
 }
@@ -398,6 +401,7 @@ function printLongLists(printing) {
       markRowCount(list);
       list.body.innerHTML = rowsMarkup(list, 0, shownCount(list) - 1);
       titleCaseControls(list.body);
+      keepWordsWhole(list.body);
       list.first = 0;
       list.last = shownCount(list) - 1;
       list.above.style.height = '0px';

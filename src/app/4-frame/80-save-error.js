@@ -22,10 +22,41 @@ function saveErrorHtml(text) {
       : '<button type="button" class="btn" data-close-modal>OK</button>');
 }
 
+// The browser shell's refusal of an older tab's save: the program's own
+// words say what to do, and nothing of the refused change stays on screen.
+const NEWER_TAB = /is open in a newer tab/i;
+
+function newerTabHtml(text) {
+  return '<h2>Your Last Change Was Not Saved</h2>'
+    + `<div class="callout warn">${esc(text)}</div>`
+    + '<div class="top-actions"><button type="button" class="btn" data-action="reload-tab">Reload This Tab</button>'
+    + '<button type="button" class="btn ghost" data-close-modal>OK</button></div>';
+}
+
+// The screen shows the records as they are saved, drawn again from what the
+// program holds; when they cannot be read it shows what it showed.
+async function showWhatIsSaved() {
+  try {
+    modelAsStored(await OVL_STORE.storedState());
+  } catch {
+    return;
+  }
+  nav();
+  render(pageOnScreen());
+}
+
 function onSaveError(text) {
   noteWriteFailed();
+  if (NEWER_TAB.test(text)) {
+    openModal(newerTabHtml(text));
+    return showWhatIsSaved();
+  }
   openModal(saveErrorHtml(text));
+  return undefined;
 }
+
+// This tab becomes the newest one, loading what is saved.
+ACTIONS['reload-tab'] = () => window.location.reload();
 
 // The whole model again: after a failed write every row is sent.
 ACTIONS['save-again'] = () => {

@@ -1,8 +1,9 @@
-// Closing Ovalune (the window's close button, the menu's Close) while a form
-// holds typing that is not saved asks first, as Escape on the entry form
-// does: the entry form asks its own question; a form in the dialog gets the
-// same question over it. "Keep Working" keeps everything typed. A browser
-// tab closed over such a form has the browser ask.
+// Closing a form (Escape, ×, the backdrop) or Ovalune itself (the window's
+// close button, the menu's Close) while it holds typing that is not saved
+// asks first: the entry form asks its own question; a form in the dialog gets
+// the same question over it, which says when Ovalune closes with it. "Keep
+// Working" keeps everything typed. A browser tab closed over such a form has
+// the browser ask.
 
 // Set when the person types or chooses in a form of the dialog (the entry
 // form keeps its own mark); cleared whenever the dialog shows something else
@@ -44,11 +45,12 @@ function dialogHoldsTyping() {
   return dialogTyped && $('#modal').open;
 }
 
-// True when a form holds unsaved typing and its question is now on screen;
-// then runs only if the person throws the typing away.
+// Closing Ovalune: true when a form holds unsaved typing and the question
+// (which says that Ovalune closes) is now on screen; then runs only if the
+// person throws the typing away.
 function askBeforeClosing(then) {
   if (entryHoldsTyping()) {
-    OVL_ENTRY.cancel(false, then);
+    OVL_ENTRY.cancel(false, then, { quitting: true });
     return true;
   }
   if (!dialogHoldsTyping()) return false;
@@ -75,16 +77,21 @@ function watchLeaving(on) {
   else window.removeEventListener('beforeunload', askBeforeLeaving);
 }
 
+// then: what closing goes on to (closing Ovalune), or null when only the
+// form closes; the question says which.
 function askFormClose(then) {
+  // A question already asked gives way to this one.
+  for (const part of document.querySelectorAll('#modal-body > .close-ask, #modal-body > .close-ask-bg')) part.remove();
+  const [heading, words, yes] = typeof then === 'function'
+    ? ['Close Ovalune?', 'Close Ovalune and throw away what you typed? Everything typed in this form will be lost.', 'Yes, Close Ovalune']
+    : ['Close This Form?', 'Everything typed in this form will be thrown away.', 'Yes, Throw It Away'];
   closeAskThen = then;
-  if (!closeAskShown()) {
-    $('#modal-body').insertAdjacentHTML('beforeend', '<div class="close-ask-bg"></div>'
-      + '<div class="close-ask card" role="alertdialog" aria-modal="true" aria-labelledby="close-ask-title">'
-      + '<h3 id="close-ask-title">Close This Form?</h3>'
-      + '<p>Everything typed in this form will be thrown away. Choose one:</p><div class="top-actions">'
-      + '<button type="button" class="btn danger" data-action="close-ask-throw">Yes, Throw It Away</button>'
-      + '<button type="button" class="btn ghost" data-action="close-ask-keep">Keep Working</button></div></div>');
-  }
+  $('#modal-body').insertAdjacentHTML('beforeend', '<div class="close-ask-bg"></div>'
+    + '<div class="close-ask card" role="alertdialog" aria-modal="true" aria-labelledby="close-ask-title">'
+    + `<h3 id="close-ask-title">${heading}</h3>`
+    + `<p>${words} Choose one:</p><div class="top-actions">`
+    + `<button type="button" class="btn danger" data-action="close-ask-throw">${yes}</button>`
+    + '<button type="button" class="btn ghost" data-action="close-ask-keep">Keep Working</button></div></div>');
   // The safe answer has the focus: Enter keeps the typing.
   $('#modal-body > .close-ask [data-action="close-ask-keep"]').focus();
 }

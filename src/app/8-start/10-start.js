@@ -43,6 +43,7 @@ async function startPage() {
   if (window.OVL_LOAD_ERROR !== undefined) {
     // Nothing else is set up: the bridge saves nothing while this page lives.
     $('#content').innerHTML = loadErrorCard(window.OVL_LOAD_ERROR);
+    OVL_STORE.startShown();
     return;
   }
   // From here to the end nothing waits, so no save can finish and no handler
@@ -55,6 +56,7 @@ async function startPage() {
     // A model half built from the rows must never be written over them.
     stopSaving();
     $('#content').innerHTML = loadErrorCard(OVL_STORE.errorText(err));
+    OVL_STORE.startShown();
     return;
   }
   installPageHandlers();
@@ -62,6 +64,7 @@ async function startPage() {
   drawFooter();
   nav();
   render('dashboard');
+  OVL_STORE.startShown();
   showRightsFirst();
   // The page paints only once the task that drew it is over: the start's
   // save waits for the first page to be on screen.

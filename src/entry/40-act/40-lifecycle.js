@@ -29,10 +29,14 @@ function startOver() {
   drawForm(false);
 }
 
-function askClose() {
-  showPopover('<h3>Close This Form?</h3>'
-    + '<p>Everything typed, said, or attached in this form will be thrown away. Choose one:</p><div class="top-actions">'
-    + '<button type="button" class="btn danger" data-entry-action="cancel-yes">Yes, Throw It Away</button>'
+// quitting: the question comes from closing Ovalune itself, and says so.
+function askClose(quitting) {
+  const [heading, words, yes] = quitting
+    ? ['Close Ovalune?', 'Close Ovalune and throw away what you typed? Everything typed, said, or attached in this form will be lost.',
+      'Yes, Close Ovalune']
+    : ['Close This Form?', 'Everything typed, said, or attached in this form will be thrown away.', 'Yes, Throw It Away'];
+  showPopover(`<h3>${heading}</h3><p>${words} Choose one:</p><div class="top-actions">`
+    + `<button type="button" class="btn danger" data-entry-action="cancel-yes">${yes}</button>`
     + '<button type="button" class="btn ghost" data-entry-action="pop-close">Keep Working</button></div>');
 }
 
@@ -43,11 +47,12 @@ let afterThrowAway = null;
 // With changes and not confirmed, asks first and resolves false; otherwise
 // drops the state, turns the phone link off, closes the dialog, removes the
 // form, calls then (when given) and resolves true. Asking keeps then for the
-// question's "Yes, Throw It Away"; "Keep Working" leaves everything as it is.
-function cancel(confirmed, then) {
+// question's "Yes", which closes Ovalune when options.quitting is set;
+// "Keep Working" leaves everything as it is.
+function cancel(confirmed, then, options = {}) {
   if (E && E.dirty && confirmed !== true) {
     afterThrowAway = typeof then === 'function' ? then : null;
-    askClose();
+    askClose(Boolean(options && options.quitting));
     return Promise.resolve(false);
   }
   const root = entryRoot();

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "base/identity.h"
 #include "base/json_reader.h"
 #include "base/paths.h"
 #include "base/random.h"
@@ -72,12 +73,27 @@ bool same_key(const std::string& a, const std::string& b) {
   return diff == 0;
 }
 
+// What the key answers (a command's reply, an event poll) is the page's
+// alone and of one moment: never kept by the browser.
+constexpr const char* kUncached = "no-store";
+// A page file asked for with this run's version (?v=, as the page's own
+// addresses carry it) is the same for the whole run: the browser may keep it
+// rather than fetch it again at each use (pdf.js's worker at each document).
+constexpr const char* kKeptThisVersion = "private, max-age=31536000, immutable";
+
 net::HttpResponse json_reply(int status, std::string body) {
   net::HttpResponse response;
   response.status = status;
   response.content_type = kJsonReply;
   response.body = std::move(body);
+  response.headers = {{"Cache-Control", kUncached}};
   return response;
+}
+
+// Whether a page file's request names this program's version.
+bool this_version(const net::HttpRequest& request) {
+  const auto version = request.query.find("v");
+  return version != request.query.end() && version->second == kVersion;
 }
 
 net::HttpResponse error_reply(int status, const std::string& message) {
@@ -218,7 +234,7 @@ class LoopbackBackend final : public Backend {
   }
 
   void handle(net::HttpRequest request, net::HttpServer::Respond respond) {
-    if (request.method == "GET") return respond(serve(request.path));
+    if (request.method == "GET") return respond(serve(request.path, this_version(request)));
     if (request.path == kFolderPath) {
       return respond(json_reply(200, reply_envelope(true, write_json(suggested_folder_.string()))));
     }
@@ -234,14 +250,16 @@ class LoopbackBackend final : public Backend {
     run_command(std::move(request), std::move(respond));
   }
 
-  net::HttpResponse serve(const std::string& path) {
+  // versioned: the request names this run's version; the bridge, which
+  // carries a page's own name, never is kept.
+  net::HttpResponse serve(const std::string& path, bool versioned) {
     net::HttpResponse response;
     if (path == kBridgePath) {
       auto token = PageTurns::issue();
       if (!token) return error_reply(500, token.error());
       response.content_type = "text/javascript; charset=utf-8";
       response.body = loopback_bridge_script(*app_->context().pages, *token);
-      response.headers = {{"Cache-Control", "no-store"}};
+      response.headers = {{"Cache-Control", kUncached}};
       return response;
     }
     // The bridge goes first in <head>, before any of the page's scripts.
@@ -252,7 +270,7 @@ class LoopbackBackend final : public Backend {
     }
     response.content_type = page->content_type;
     response.kept_body = std::move(page->body);
-    response.headers = {{"Cache-Control", "no-store"}};
+    response.headers = {{"Cache-Control", versioned ? kKeptThisVersion : kUncached}};
     for (auto& header : page->headers) {
       if (header.first != "Content-Type") response.headers.push_back(std::move(header));
     }
@@ -285,6 +303,7 @@ class LoopbackBackend final : public Backend {
       frames = [respond](PackedTexts rows) {
         net::HttpResponse response;
         response.content_type = kRowsFrameType;
+        response.headers = {{"Cache-Control", kUncached}};
         response.body = rows_reply_frame(std::move(rows), FrameLengths::kBytes);
         respond(std::move(response));
       };

@@ -23,6 +23,7 @@
 #include "shell/window/page_messages.h"
 #include "shell/window/page_scheme.h"
 #include "shell/window/window_icon.h"
+#include "shell/window/window_size.h"
 #include "shell/window/window_zoom.h"
 #ifdef OVL_TEST_HOOKS
 #include "shell/window/window_test_channel.h"
@@ -141,12 +142,18 @@ class WindowBackend final : public Backend {
     chooser_.listen(view_, window_);
     scheme_->set_window(window_);
     gtk_window_set_title(GTK_WINDOW(window_), config.title.c_str());
-    gtk_window_set_default_size(GTK_WINDOW(window_), config.width, config.height);
+    // Within the screen's work area, down to a small laptop's 1024 x 600.
+    const WindowSize size = fitted_window_size(config);
+    gtk_window_set_default_size(GTK_WINDOW(window_), size.width, size.height);
     GdkGeometry hints{};
-    hints.min_width = config.min_width;
-    hints.min_height = config.min_height;
+    hints.min_width = size.min_width;
+    hints.min_height = size.min_height;
     gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &hints, GDK_HINT_MIN_SIZE);
-    gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
+    if (size.placed) {
+      gtk_window_move(GTK_WINDOW(window_), size.x, size.y);
+    } else {
+      gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
+    }
     gtk_window_set_resizable(GTK_WINDOW(window_), TRUE);
     if (GdkPixbuf* icon = load_window_icon()) {
       gtk_window_set_icon(GTK_WINDOW(window_), icon);

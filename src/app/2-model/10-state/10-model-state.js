@@ -13,7 +13,7 @@ const HOUSEHOLD_LISTS = [
 ];
 
 // Builds the model from the first-run lists with the saved state put over them.
-function desktopInitialState() {
+function desktopInitialState(saved = OVL_SAVED) {
   const model = {
     profiles: [],
     activeProfileId: null,
@@ -24,7 +24,7 @@ function desktopInitialState() {
     taxExpenseCategories: [...(OVL_SAMPLE.taxExpenseCategories || [])],
     householdData: {},
   };
-  Object.assign(model, OVL_SAVED || {});
+  Object.assign(model, saved || {});
   // The current patient's names belong to no Household until applyProfile.
   model.patient = null;
   for (const key of HOUSEHOLD_LISTS) model[key] = [];

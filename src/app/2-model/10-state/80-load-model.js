@@ -21,3 +21,18 @@ function loadModel() {
   holdingStartSave = false;
   return startSaveHeld;
 }
+
+// The model built again from the state the program holds (saved), in place
+// of this page's own: a tab whose changes are refused, because Ovalune is
+// open in a newer tab, shows what is saved. The current patient stays while
+// it is there. Nothing is saved.
+function modelAsStored(saved) {
+  const current = activeProfileId;
+  D = desktopInitialState(saved);
+  activeProfileId = patients().some((p) => Number(p.id) === Number(current)) ? Number(current) : startingPatientId();
+  normalizeAll();
+  holdingStartSave = true;
+  applyProfile(activeProfileId);
+  holdingStartSave = false;
+  startSaveHeld = false;
+}

@@ -21,7 +21,9 @@ function addPatient(values) {
   const id = nextId(D.profiles);
   const name = values.name || '';
   const dob = values.dob || '';
-  D.profiles.push({ id, name, relationship: values.relationship || 'Self', dob });
+  // Left unchosen: "Self" for the household's own first patient, else "Other".
+  const relationship = values.relationship || (hasSelfPatient() ? 'Other' : 'Self');
+  D.profiles.push({ id, name, relationship, dob });
   const household = newHousehold({ name, dob }, values.insChoice === 'no');
   if (values.insChoice === 'yes') household.insurance.push(firstPlan(values, name));
   D.householdData[id] = household;
@@ -62,4 +64,9 @@ function updatePatient(uid, values) {
     }
   });
   return profile;
+}
+
+// Whether a patient on file is the household's own ("Self").
+function hasSelfPatient() {
+  return patients().some((profile) => profile.relationship === 'Self');
 }

@@ -3,11 +3,19 @@
 // The name a plan is saved under when no name was typed.
 const PLAN_TBD = 'Insurance Plan (Name Not Entered)';
 
+// Plans for teeth or eyes only, by their names.
+const NOT_MEDICAL_PLAN = /\b(?:dental|dentistry|vision|eye\s*care|optical)\b/i;
+
+const isMedicalPlan = (plan) => !NOT_MEDICAL_PLAN.test(asText(plan && plan.name));
+
 // The main plan of a plan list: the first active Primary plan, else the first
-// active plan, else null.
+// active plan, a medical plan before a dental or vision one (both may be
+// Primary, each for its own care), else null.
 function mainPlan(plans) {
-  const active = (plans || []).filter((plan) => plan && plan.status === 'Active');
-  return active.find((plan) => plan.role === 'Primary') || active[0] || null;
+  const active = (Array.isArray(plans) ? plans : []).filter((plan) => plan && plan.status === 'Active');
+  const medical = active.filter(isMedicalPlan);
+  const from = medical.length ? medical : active;
+  return from.find((plan) => plan.role === 'Primary') || from[0] || null;
 }
 
 // The current patient's main active plan, or null.
@@ -15,12 +23,9 @@ function primaryPlan() {
   return mainPlan(D.insurance);
 }
 
-// Plans for teeth or eyes only, by their names.
-const NOT_MEDICAL_PLAN = /\b(?:dental|dentistry|vision|eye\s*care|optical)\b/i;
-
 // The current patient's main active medical plan, or null.
 function medicalPlan() {
-  return mainPlan((Array.isArray(D.insurance) ? D.insurance : []).filter((plan) => plan && !NOT_MEDICAL_PLAN.test(asText(plan.name))));
+  return mainPlan((Array.isArray(D.insurance) ? D.insurance : []).filter(isMedicalPlan));
 }
 
 function isSelfPay() {

@@ -56,6 +56,9 @@ function noLongerSelfPay() {
   hhOf().selfPay = false;
 }
 
+// The same member ID, written with or without spaces and in either case.
+const memberKey = (id) => asText(id).replace(/\s+/g, '').toUpperCase();
+
 // Whether two plans (name and member id) are one: the same name key, or the
 // same member id with names of the same first word (a Medicaid plan and its
 // managed-care plan may share one member id).

@@ -36,6 +36,15 @@ function doctorInfoOf(practice, name) {
   return entry && typeof entry === 'object' ? entry : null;
 }
 
+// The NPI on file for a doctor at a practice (the name as written or as the
+// practice lists it), or empty text.
+function doctorNpiOnFile(practice, name) {
+  if (!practice || blank(name)) return '';
+  const listed = listedDoctor(practice, name);
+  const info = listed === undefined ? null : doctorInfoOf(practice, listed);
+  return asText(info && info.npi).trim();
+}
+
 // The details of a listed doctor, made (empty) when missing.
 function ensureDoctorInfo(practice, name) {
   if (!practice.doctorInfo || typeof practice.doctorInfo !== 'object' || Array.isArray(practice.doctorInfo)) {

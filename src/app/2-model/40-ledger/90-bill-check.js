@@ -25,7 +25,7 @@ function holdsEobAmounts(line) {
 }
 
 // The messages, in order, or null when the bill and the EOB agree (or the
-// line has no bill).
+// line has no bill). Only the papers are compared.
 function billCheck(line) {
   const bill = line && line.bill;
   if (!bill || typeof bill !== 'object') return null;
@@ -33,7 +33,9 @@ function billCheck(line) {
   const messages = [];
   const due = readAmount(bill.due);
   if (hasEob && due !== null) {
-    const paid = readAmount(line.patientPaid) ?? 0;
+    // What the papers say: the EOB's share less what the bill itself shows
+    // paid. A payment recorded here afterwards changes neither paper.
+    const paid = readAmount(bill.patientPaid) ?? 0;
     const owed = Math.max(0, roundCents((readAmount(line.patientResp) ?? 0) - paid));
     if (toCents(due) > toCents(owed) + 1) {
       messages.push(`The bill asks for ${fmt(due)}, but the EOB says you owe ${fmt(owed)}`

@@ -157,7 +157,7 @@ function fnConflicts(row, kind) {
     if (mine === null || asText(current) === asText(mine)) continue;
     const shown = target.money ? fmt(current) : asText(current);
     const yours = target.money ? fmt(mine) : asText(mine);
-    conflicts.push(`${asText(lines[0].dos)} ${label}: has ${shown}, yours is ${yours}`);
+    conflicts.push(`${fmtDate(lines[0].dos)} ${label}: has ${shown}, yours is ${yours}`);
   }
   return conflicts;
 }
@@ -250,7 +250,7 @@ function undoLine(saved, kept) {
       line[field] = structuredClone(saved.snap[field]);
       restored = true;
     } else {
-      kept.push(`the ${FN_LINE_WORDS[field] || field} of the visit on ${asText(line.dos) || 'an unknown date'}`);
+      kept.push(`the ${FN_LINE_WORDS[field] || field} of the visit on ${fmtDate(line.dos) || 'an unknown date'}`);
     }
   }
   if (restored) recalcEncounter(line, household);

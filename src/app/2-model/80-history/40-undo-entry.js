@@ -73,7 +73,7 @@ function undoEntry(entry) {
     if (!ofEntry(line)) return;
     forget(line);
     for (const version of listOf(line.planClaims)) if (version.importId === entry.id) version.importId = '';
-    kept.push(`ledger line ${asText(line.dos)} ${asText(line.desc)}`);
+    kept.push(`ledger line ${fmtDate(line.dos)} ${asText(line.desc)}`);
   });
   household.communications = listOf(household.communications).filter((comm) => !ofEntry(comm));
   household.payments = listOf(household.payments).filter((payment) => !ofEntry(payment));

@@ -7,11 +7,16 @@ function planWords(name) {
   return normName(name).split(' ').filter((word) => word.length > 3 && !GENERIC_PLAN_WORDS.has(word));
 }
 
-// The plan that is the same one by name or member id; else the only plan
-// sharing a telling word with the EOB's plan name; else null.
+// The plan holding the EOB's member ID (a medical and a dental plan of one
+// insurer share its name, never a member ID); else the plan that is the same
+// one by name; else the only plan sharing a telling word with the EOB's plan
+// name; else null.
 function eobPlanOf(household, planName, memberId) {
-  if (blank(planName)) return null;
   const plans = objectsIn(household && household.insurance);
+  const member = memberKey(memberId).replace(/^0+/, '');
+  const holding = member ? plans.filter((plan) => memberKey(plan.member).replace(/^0+/, '') === member) : [];
+  if (holding.length === 1) return holding[0];
+  if (blank(planName)) return null;
   const printed = { name: asText(planName), member: asText(memberId) };
   const same = plans.find((plan) => samePlan(printed, plan));
   if (same) return same;

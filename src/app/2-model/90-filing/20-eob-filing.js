@@ -70,8 +70,11 @@ function fileEobClaim(household, item, values, i, plan, batch, ref, entry) {
   let line = target && target !== 'new' ? objectsIn(household.encounters).find((candidate) => candidate.uid === target) : null;
   if (line) entry.changes.push({ uid: line.uid, encPrev: encSnap(line) });
   else line = newEobLine(household, values, i, practice, claim, batch);
+  // A box the EOB left empty was not read: the doctor and numbers a bill or
+  // the line already gave stay.
+  const read = (key) => (blank(values[`${key}_${i}`]) ? undefined : asText(values[`${key}_${i}`]));
   attachVisitIdentity(line, practice, {
-    doctor, npi: asText(values[`npi_${i}`]), tin: asText(values[`tin_${i}`]), dos: asText(values[`dos_${i}`]),
+    doctor: doctor || undefined, npi: read('npi'), tin: read('tin'), dos: asText(values[`dos_${i}`]),
   }, household, { history: entry });
   if (detail.claim) line.claim = detail.claim;
   if (!blank(values[`codes_${i}`])) line.codes = asText(values[`codes_${i}`]).trim();

@@ -90,6 +90,8 @@ function fileLetter(batch, item, values, ref) {
     return null;
   }
   const created = !auth;
+  // The batch's summary says where its letters went.
+  countUp(batch, 'letters');
   if (auth) entry.changes.push({ authUid: auth.uid, prev: authUndoPrev(auth) });
   else auth = newLetterAuth(household, values, practice, letterDay, batch);
   const prev = letterPrev(auth);

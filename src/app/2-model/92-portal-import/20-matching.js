@@ -10,7 +10,31 @@ function findProvider(org) {
     if (matched) return matched;
   }
   const key = normName(org.name);
-  return practices.find((p) => (org.npi && asText(p.npi) && asText(p.npi) === asText(org.npi)) || normName(p.name) === key);
+  return practices.find((p) => (org.npi && asText(p.npi) && asText(p.npi) === asText(org.npi)) || normName(p.name) === key)
+    || practices.find((p) => sameOrganisation(p, org));
+}
+
+// An address by its street line and ZIP code: the state and the case of the
+// words are written differently by each portal ("Oregon", "OR").
+function addressKey(address) {
+  const text = asText(address).toLowerCase();
+  const street = text.split(/[·,\n]/)[0].replace(/[^a-z0-9]+/g, ' ').trim();
+  const zip = (text.match(/\b\d{5}\b/g) || []).pop() || '';
+  return street ? `${street}|${zip}` : '';
+}
+
+// Two organisations ({name, address}) are one practice when their names have
+// the same key, or when they stand at the same address and one name begins
+// the other: a portal's documents may cut a long name short ("Neighborhood
+// Physicians Pract").
+function sameOrganisation(a, b) {
+  const [one, two] = [normName(a && a.name), normName(b && b.name)];
+  if (!one || !two) return false;
+  if (one === two) return true;
+  const address = addressKey(a.address);
+  if (!address || address !== addressKey(b.address)) return false;
+  const [shorter, longer] = one.length <= two.length ? [one, two] : [two, one];
+  return shorter.includes(' ') && longer.startsWith(shorter);
 }
 
 // The patient on file whose birth date (and, among several, name) is the

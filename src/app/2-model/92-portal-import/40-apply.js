@@ -28,9 +28,11 @@ function importPractices(docs, tickedOrgs, entry, counts) {
   const practiceOf = new Map();
   for (const doc of docs) {
     let practice = findProvider(doc.org);
-    if (!practice && doc.org && tickedOrgs.has(normName(doc.org.name))) {
+    const ticked = practice || !doc.org ? null : tickedOrgs.find((org) => sameOrganisation(org, doc.org));
+    if (ticked) {
+      // Under the name as the preview showed it: the whole one, where a document cut it short.
       practice = newPractice({
-        name: doc.org.name, type: 'Other', npi: doc.org.npi || '', tin: doc.org.tin || '', phone: doc.org.phone || '',
+        name: ticked.name, type: 'Other', npi: doc.org.npi || '', tin: doc.org.tin || '', phone: doc.org.phone || '',
         fax: '', website: '', billingContact: '', recordsContact: '', portal: '', status: 'Active', balance: 0,
         address: doc.org.address || '', doctors: [], importId: entry.id,
       });
@@ -94,6 +96,8 @@ function importSections(docs, practiceOf, patientId, entry, counts) {
     const practice = practiceOf.get(doc);
     const stamp = (fields) => ({
       uid: newUid(), ...fields, src: entry.id, org: asText(doc.org && doc.org.name), ...(practice ? { providerId: practice.id } : {}),
+      // Which of two papers saying different things is the newer.
+      ...(doc.docDate ? { docDate: doc.docDate } : {}),
     });
     for (const section of doc.sections || []) {
       if (!(section.tables || []).length && !(section.paras || []).length) continue;

@@ -86,7 +86,7 @@ function applyToPatient(group, isFirst, values, lists, stored, tickedOrgs) {
 // patientNames, unused }: entries, the Import History entries made (one per
 // patient that got something); unused, the stored files nothing holds now.
 function applyPortalImport(values, lists, docs, stored) {
-  const tickedOrgs = new Set(asList(values.org).map((index) => normName(lists.orgs[Number(index)] && lists.orgs[Number(index)].name)));
+  const tickedOrgs = asList(values.org).map((index) => lists.orgs[Number(index)]).filter(Boolean);
   const shares = importGroups(values, lists, docs).map((group, index) => applyToPatient(group, index === 0, values, lists, stored, tickedOrgs));
   const counts = {};
   for (const share of shares) for (const [name, count] of Object.entries(share.counts)) counts[name] = (counts[name] || 0) + count;

@@ -153,12 +153,9 @@ function planNameMatch(name) {
   return planMatchProvider(name.name, name.isPerson);
 }
 
-// The same member ID, written with or without spaces and in either case.
-const memberKey = (id) => asText(id).replace(/\s+/g, '').toUpperCase();
-
 // The patient's plan the page is from: the one with the page's member ID,
-// else by the first word of the page's plan name, else the Active Primary,
-// else the first; "new" without any plan. A medical and a dental plan of one
+// else by the first word of the page's plan name, else the main plan, else
+// the first; "new" without any plan. A medical and a dental plan of one
 // insurer share its name, never a member ID.
 function planPlanGuess(household, planName, memberId) {
   const plans = objectsIn(household && household.insurance);
@@ -167,7 +164,7 @@ function planPlanGuess(household, planName, memberId) {
   const byMember = member ? plans.find((plan) => memberKey(plan.member) === member) : null;
   const word = normName(planName).split(' ')[0];
   const named = word ? plans.find((plan) => normName(plan.name).includes(word)) : null;
-  const chosen = byMember || named || plans.find((plan) => plan.role === 'Primary' && plan.status === 'Active') || plans[0];
+  const chosen = byMember || named || mainPlan(plans) || plans[0];
   return String(chosen.id);
 }
 

@@ -20,8 +20,24 @@ function pdfjsAddress(name) {
   return new URL(`vendor/pdfjs/${name}`, document.baseURI).href;
 }
 
-const pdfjsLoad = sharedLoad(() => import(pdfjsAddress('pdf.min.js')).then((pdfjs) => {
-  pdfjs.GlobalWorkerOptions.workerSrc = pdfjsAddress('pdf.worker.min.js');
+// The program's version, as the page's own script addresses carry it.
+function pageVersion() {
+  const own = document.querySelector('script[src*="app.js?"]');
+  return own ? new URL(own.src, document.baseURI).searchParams.get('v') || '' : '';
+}
+
+// pdf.js's own script and its worker (1.2 MB) with the version on them: the
+// program lets the browser keep a file so named while it runs, so that every
+// document after the first starts at once.
+function pdfjsScript(name) {
+  const address = new URL(pdfjsAddress(name));
+  const version = pageVersion();
+  if (version) address.searchParams.set('v', version);
+  return address.href;
+}
+
+const pdfjsLoad = sharedLoad(() => import(pdfjsScript('pdf.min.js')).then((pdfjs) => {
+  pdfjs.GlobalWorkerOptions.workerSrc = pdfjsScript('pdf.worker.min.js');
   return pdfjs;
 }));
 

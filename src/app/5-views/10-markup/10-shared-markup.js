@@ -22,12 +22,3 @@ const provNote = '<div class="field full"><small class="muted">Provider not list
 function pn() {
   return esc((activeProfile() || {}).name);
 }
-
-// A text of names and numbers, escaped, whose numbers (a phone number, a claim
-// or reference number) never wrap at their own hyphens: the line breaks only
-// between words.
-function wholeNumbers(text) {
-  return asText(text).split(/(\s+)/)
-    .map((part) => (/\d/.test(part) && /\S-\S/.test(part) ? `<span class="whole">${esc(part)}</span>` : esc(part)))
-    .join('');
-}

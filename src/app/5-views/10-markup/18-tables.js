@@ -71,6 +71,26 @@ function longestWordChars(items, field, most) {
   return longest;
 }
 
+// The characters of the longest piece of text no line can break, over the
+// items' texts (textOf(item)), up to most, as keepWordsWhole draws them (a
+// "·" kept with the piece before it). A column of texts is made at least
+// this wide, so that it never breaks a word. Its "=", "@", "." or "_" end a
+// piece wherever they stand: text with them between marks is code, not words,
+// and wraps where it must rather than widen its column.
+function longestPieceChars(items, textOf, most) {
+  let longest = 0;
+  for (const item of items) {
+    const words = asText(textOf(item)).replace(/ ·(?=\s|$)/g, '\u00a0·').split(/[^\S\u00a0]+/);
+    for (const word of words) {
+      const pieces = unbreakablePieces(word.replace('\u00a0·', '')).flatMap((piece) => piece.split(/(?<=[=@._])(?=.)/));
+      const dot = word.endsWith('\u00a0·') ? 2 : 0;
+      longest = Math.max(longest, Math.min(pieces[pieces.length - 1].length + dot, most),
+        ...pieces.map((piece) => Math.min(piece.length, most)));
+    }
+  }
+  return longest;
+}
+
 // A table laid out by its texts as table() is, of any length: only the rows
 // near the view are drawn, and widest() (see longListSections) keeps its
 // columns as wide as all its rows would make them.

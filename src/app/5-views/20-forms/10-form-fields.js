@@ -87,4 +87,25 @@ function refreshDoctors() {
   if (tin) tin.value = practice ? asText(practice.tin) : tin.defaultValue;
   const doctors = practice && Array.isArray(practice.doctors) ? practice.doctors : [];
   list.innerHTML = doctors.map((name) => `<option value="${esc(name)}"></option>`).join('');
+  fillDoctorNpi();
+}
+
+// A doctor on file, picked or typed, brings the NPI the practice knows for
+// them into an empty NPI box (or one this filled for another doctor); an NPI
+// the person typed stays.
+function fillDoctorNpi() {
+  const form = $('#demo-form');
+  if (!form || !form.elements.npi || !form.elements.doctor || !form.elements.providerId) return;
+  const box = form.elements.npi;
+  const filled = box.dataset.filledNpi;
+  const npi = doctorNpiOnFile(practiceById(form.elements.providerId.value), form.elements.doctor.value);
+  if (!blank(box.value) && box.value !== filled) {
+    // An edited line's NPI that is its doctor's on file follows the doctor.
+    if (filled === undefined && npi && box.value === npi) box.dataset.filledNpi = npi;
+    return;
+  }
+  if (!npi && filled === undefined) return;
+  box.value = npi;
+  if (npi) box.dataset.filledNpi = npi;
+  else delete box.dataset.filledNpi;
 }

@@ -2,6 +2,7 @@
 // order. Hidden controls still submit their values.
 CHANGE_ROUTES.push(
   ['#demo-form [name="providerId"]', () => refreshDoctors()],
+  ['#demo-form [name="doctor"]', () => fillDoctorNpi()],
   ['#demo-form [name="eobReceived"]', () => toggleEob()],
   ['select[data-call-toggle]', (select) => {
     const block = $('#call-fields');
@@ -12,6 +13,9 @@ CHANGE_ROUTES.push(
     if (block) block.hidden = select.value !== 'yes';
   }],
 );
+
+// A doctor picked from the suggestions, or typed, as the person goes.
+INPUT_ROUTES.push(['#demo-form [name="doctor"]', () => fillDoctorNpi()]);
 
 // The ledger line form's EOB amounts show only while its EOB is in.
 function toggleEob() {

@@ -23,8 +23,11 @@ function profileForm() {
     + field('Out-Of-Pocket Maximum', 'planOop', 'number', '', CENTS)
     + field('Out-Of-Pocket Met', 'planOopMet', 'number', '0', CENTS)
     + holderFields();
+  // The household's own patient is on file: another one is someone else, so
+  // the choice starts unmade rather than on "Self".
+  const relationships = hasSelfPatient() ? [{ value: '', label: 'Choose One…' }, ...RELATIONSHIPS] : RELATIONSHIPS;
   const body = field('Patient Name', 'name', 'text', '', 'required')
-    + selectField('Relationship', 'relationship', RELATIONSHIPS)
+    + selectField('Relationship', 'relationship', relationships)
     + field('Date Of Birth', 'dob', 'date', '')
     + insurance
     + '<div class="field full"><small class="muted">Only the name is needed now. Anything you leave blank is marked'

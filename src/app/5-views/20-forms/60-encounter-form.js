@@ -28,10 +28,14 @@ function coverageOptions(line) {
   return options;
 }
 
-// The coverage a form starts with. A new line: the first plan, else self-pay.
-// An edited line: its own; undefined for a line billed to nothing.
+// The coverage a form starts with. A new line: the patient's main plan (a
+// medical visit is never billed to a dental or vision plan added after it),
+// else self-pay. An edited line: its own; undefined for a line billed to nothing.
 function coverageChoice(line, options) {
-  if (!line) return options[0].value;
+  if (!line) {
+    const main = primaryPlan();
+    return main ? main.id : options[0].value;
+  }
   if (line.selfPay) return 'self';
   return blank(line.planId) ? undefined : line.planId;
 }
@@ -99,7 +103,7 @@ function lineWaits(line) {
 
 FORM_ACTIONS.encounter = (values) => {
   const line = addEncounter(values);
-  let message = `Encounter ${esc(encLabel(line))} (${esc(line.dos)}, ${esc(provider(line.providerId))}) was added to ${pn()}'s ledger`;
+  let message = `Encounter ${esc(encLabel(line))} (${esc(fmtDate(line.dos))}, ${esc(provider(line.providerId))}) was added to ${pn()}'s ledger`;
   if (lineWaits(line)) message += ` as <b>${esc(line.status)}</b>. It isn't counted in the balance until the amounts are entered.`;
   else message += ` with a patient balance of ${fmt(line.balance)}.`;
   return message;

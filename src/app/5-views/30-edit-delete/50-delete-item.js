@@ -26,7 +26,7 @@ const CANNOT_UNDO = "<p>This can't be undone.</p>";
 function confirmRecordDelete(kind, uid, message) {
   const deleted = deleteKindRecord(kind, uid);
   if (!deleted) return;
-  afterChange(message);
+  afterChange(message, undefined, 'Deleted');
   releaseDocuments(deleted.documents);
 }
 
@@ -37,16 +37,16 @@ function deleteLineDialog(line) {
   const about = [fmtDate(line.dos), provName(line), asText(line.desc)].filter((part) => part !== '').join(' · ');
   let html = `<p>${esc(about)}</p>`;
   if (payments.length > 0) {
-    html += `<div class="callout danger"><strong>${payments.length} payment(s) totaling ${fmt(line.patientPaid)}`
+    html += `<div class="callout danger"><strong>${counted(payments.length, 'payment')} totaling ${fmt(line.patientPaid)}`
       + " will also be deleted</strong>Payments can't exist without their encounter.</div>";
   }
   if (notes.length > 0) {
-    html += `<div class="callout"><strong>${notes.length} communication(s) are linked to this encounter</strong>`
+    html += `<div class="callout"><strong>${counted(notes.length, 'communication is', 'communications are')} linked to this encounter</strong>`
       + 'They will be kept, but will no longer link to an encounter.</div>';
   }
   confirmBox(`Delete Encounter ${label}?`, html + CANNOT_UNDO, 'Delete Encounter', () => {
     const deleted = deleteLine(line.uid);
-    if (deleted !== null) afterChange(`Encounter ${esc(deleted)} was deleted.`);
+    if (deleted !== null) afterChange(`Encounter ${esc(deleted)} was deleted.`, undefined, 'Deleted');
   });
 }
 
@@ -56,7 +56,7 @@ function deletePaymentDialog(payment) {
   const html = `<p>${fmt(payment.amount)} on ${esc(fmtDate(payment.date))} (${esc(payment.method)})${toward}.</p>`
     + "<p>The encounter's paid amount and balance will be recalculated. This can't be undone.</p>";
   confirmBox('Delete Payment?', html, 'Delete Payment', () => {
-    if (deletePayment(payment.uid)) afterChange('The payment was deleted and the balance was recalculated.');
+    if (deletePayment(payment.uid)) afterChange('The payment was deleted and the balance was recalculated.', undefined, 'Deleted');
   });
 }
 
@@ -81,17 +81,17 @@ function offerInactive(practice) {
 function offerExpired(plan) {
   offerMark(plan, {
     title: "It can't be deleted while encounters were billed to it",
-    text: `${linesBilledTo(plan).length} encounter(s) list this plan as the coverage billed.`,
+    text: `${counted(linesBilledTo(plan).length, 'encounter lists', 'encounters list')} this plan as the coverage billed.`,
   }, 'Expired', 'It stays on those encounters.', markPlanExpired);
 }
 
 function deleteLettersDialog(authorization) {
   const count = authorizationLetters(authorization).length;
   const html = `<p><b>${esc(authorization.id)}</b> · ${esc(authorization.service)}</p>`
-    + `<div class="callout warn"><strong>${count} letter(s) are attached</strong>`
-    + 'The letter PDF(s) and the Appeals &amp; Communications entries made from them will be deleted too.</div>';
+    + `<div class="callout warn"><strong>${counted(count, 'letter is', 'letters are')} attached</strong>`
+    + `${count === 1 ? 'The letter PDF' : 'The letter PDFs'} and the Appeals &amp; Communications entries made from them will be deleted too.</div>`;
   confirmBox('Delete This Authorization?', html + CANNOT_UNDO, 'Delete',
-    () => confirmRecordDelete('auth', authorization.uid, 'The authorization and its letter(s) were deleted.'));
+    () => confirmRecordDelete('auth', authorization.uid, `The authorization and its ${count === 1 ? 'letter were' : 'letters were'} deleted.`));
 }
 
 // What the dialog names the record by.

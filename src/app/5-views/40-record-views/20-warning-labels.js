@@ -13,11 +13,9 @@ function warningLabel(key) {
 // file) holds now in place of each value the paper lacked.
 function warnedValueKnown(line, key) {
   const practice = practiceById(line.providerId);
-  const doctorInfo = practice && practice.doctorInfo && typeof practice.doctorInfo === 'object' ? practice.doctorInfo : {};
-  const doctor = doctorInfo[asText(line.doctor)] || {};
   const known = {
     dos: line.dos, codes: line.codes, claim: line.claim, prov: practice ? practice.id : null, doctor: line.doctor,
-    npi: !blank(line.npi) ? line.npi : doctor.npi || (practice && practice.npi),
+    npi: !blank(line.npi) ? line.npi : doctorNpiOnFile(practice, line.doctor) || (practice && practice.npi),
     tin: !blank(line.tin) ? line.tin : practice && practice.tin,
     billed: line.charge, allowed: line.allowed, paid: line.insurancePaid,
   };

@@ -29,15 +29,15 @@ function connectedRecords(line) {
   return '<div class="card"><h3>Connected Records</h3><div class="list">'
     + item('Provider', `${esc(provider(line.providerId))}${doctor}`)
     + item('Insurance', esc(encCoverage(line)))
-    + item('Medical Records', `${recordsOfDate(line.dos).length} linked record(s)${visit}`)
-    + item('Communications / Appeals', `${communicationsOfLine(line).length} linked item(s)`)
+    + item('Medical Records', `${counted(recordsOfDate(line.dos).length, 'linked record')}${visit}`)
+    + item('Communications / Appeals', `${counted(communicationsOfLine(line).length, 'linked item')}`)
     + '</div></div>';
 }
 
 function paymentItem(payment) {
   const note = blank(payment.note) ? '' : ` · ${esc(payment.note)}`;
   return `<div class="list-item split"><div><strong>${fmt(payment.amount)}</strong>`
-    + `<span>${esc(payment.date)} · ${esc(payment.method)}${note}</span></div>${rowActions('payment', payment.uid)}</div>`;
+    + `<span>${esc(fmtDate(payment.date))} · ${esc(payment.method)}${note}</span></div>${rowActions('payment', payment.uid)}</div>`;
 }
 
 function linePayments(line) {
@@ -55,7 +55,7 @@ function encounterDetail(id) {
   const doctor = blank(line.doctor) ? '' : ` · ${esc(line.doctor)}`;
   openModal(`<h2>${claim ? `Claim ${esc(claim)}` : 'Encounter'}</h2>`
     + `<p class="muted">Internal Reference # ${esc(line.ref)}${claim ? '' : ' · No claim number entered yet'}</p>`
-    + `<p>${esc(provider(line.providerId))}${doctor} · Date of Service ${esc(line.dos)}</p>`
+    + `<p>${esc(provider(line.providerId))}${doctor} · Date of Service ${esc(fmtDate(line.dos))}</p>`
     + `<div class="grid two">${financialChain(line)}${connectedRecords(line)}</div>`
     + readWarningsCallout(line)
     + billEobCard(line)

@@ -62,5 +62,5 @@ function billEobCard(line) {
   if (!messages.length && hasBill && hasEob && !line.billLower) {
     notes += '<div class="callout"><strong>The bill matches the EOB</strong><p>What the bill asks for is what the EOB says you owe.</p></div>';
   }
-  return `<div class="card"><h3>Bill And EOB</h3>${notes}<div class="grid two">${eobColumn(line)}${billColumn(line)}</div></div>`;
+  return `<div class="card"><h3>Bill And EOB</h3>${notes}<div class="grid two even">${eobColumn(line)}${billColumn(line)}</div></div>`;
 }

@@ -4,7 +4,7 @@ function relatedEncounterText(note) {
   const line = encOfComm(note);
   const label = relText(note);
   if (!label) return 'Not claim-specific';
-  return line ? `${label} · ${asText(line.dos)} · ${provider(line.providerId)}` : label;
+  return line ? `${label} · ${fmtDate(line.dos)} · ${provider(line.providerId)}` : label;
 }
 
 // A stored document opens in the viewer; any other file text shows a dash.
@@ -23,14 +23,14 @@ function commDetail(index) {
     ['Related Encounter', relatedEncounterText(note)],
     ['Spoke With', asText(note.spokeWith)],
     ['Reference #', asText(note.ref)],
-    ['Follow-Up', asText(note.followup)],
+    ['Follow-Up', fmtDate(note.followup)],
   ].filter(([, value]) => value !== '').map(([label, value]) => detailRow(label, esc(value)));
   const notes = blank(note.notes) ? '<span class="muted">No notes were entered.</span>' : esc(note.notes);
   const open = line
     ? `<button type="button" class="btn small ghost" data-action="open-claim" data-enc="${esc(line.uid)}">Open ${esc(encLabel(line))}</button>`
     : '';
   openModal(`<h2>${asWritten(note.subject)}</h2>`
-    + `<p class="muted">${esc(note.type)} · ${esc(note.date)} · ${status(note.status)}</p>`
+    + `<p class="muted">${esc(note.type)} · ${esc(fmtDate(note.date))} · ${status(note.status)}</p>`
     + `<div class="card">${rows.join('')}</div>`
     + `<h3>Notes</h3><div class="card notes-box">${notes}</div>`
     + `<div class="top-actions">${rowActions('communication', note.uid)}${open}${commFileButton(note)}</div>`);

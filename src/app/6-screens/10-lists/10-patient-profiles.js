@@ -23,7 +23,7 @@ function patientQuickAccess(patientId) {
 function patientCard(profile, current) {
   const household = hhOf(profile.id);
   const lines = household ? objectsIn(household.encounters) : [];
-  const dob = blank(profile.dob) ? 'not entered yet' : esc(profile.dob);
+  const dob = blank(profile.dob) ? 'not entered yet' : esc(fmtDate(profile.dob));
   const chip = current ? fixedChip('green', 'Current Patient') : '';
   return `<div class="card${current ? ' active-profile-card' : ''}">`
     + `<div class="split"><div><h3>${asWritten(profile.name)}</h3><p>${esc(profile.relationship)} · DOB ${dob}</p></div>${chip}</div>`

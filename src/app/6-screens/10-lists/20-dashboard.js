@@ -10,7 +10,7 @@ function dashboardFigures() {
   const lines = objectsIn(D.encounters);
   const owing = lines.filter((line) => (readAmount(line.balance) ?? 0) > 0).length;
   return '<div class="grid kpi">'
-    + kpi('Outstanding Patient Balance', fmt(total('balance')), `${owing} encounter(s) with balance`)
+    + kpi('Outstanding Patient Balance', fmt(total('balance')), `${counted(owing, 'encounter')} with balance`)
     + kpi('Insurance Paid', fmt(total('insurancePaid')), 'Across all claims')
     + kpi('Patient Paid', fmt(total('patientPaid')), 'Paid toward patient balances')
     + kpi('Active Appeals', String(activeAppeals(objectsIn(D.communications))), 'Open dispute / appeal work')
@@ -21,7 +21,7 @@ function dashboardFigures() {
 // under it; a click opens it by its place in the list. A note tied to no
 // ledger line shows its type alone.
 function workItem([note, place]) {
-  const followup = blank(note.followup) ? 'None' : esc(note.followup);
+  const followup = blank(note.followup) ? 'None' : esc(fmtDate(note.followup));
   return `<div class="queue-line"><div class="list-item" data-comm="${place}"><strong>${esc(note.subject)}</strong>`
     + `<span>${esc([note.type, relText(note)].filter((part) => !blank(part)).join(' · '))}</span>`
     + `<span>Follow-up: ${followup}</span>${status(note.status)}</div></div>`;

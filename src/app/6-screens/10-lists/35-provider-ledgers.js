@@ -61,5 +61,6 @@ function openProviderLedger(practiceId) {
     + actionButton('add-encounter', '+ Add Encounter', ` data-pid="${esc(practice.id)}"`))
     + encounterTable(practiceLines(practice.id), `No encounters with ${name} yet for ${pn()}.`);
   titleCaseControls(box);
+  keepWordsWhole(box);
   showLongLists(box);
 }

@@ -7,7 +7,7 @@ function practiceWithDoctor(item, doctorLook = '') {
 }
 
 function appointmentRow(visit) {
-  return `<tr><td>${esc(visit.date)}</td><td>${esc(visit.time)}</td><td>${practiceWithDoctor(visit)}</td>`
+  return `<tr><td>${esc(fmtDate(visit.date))}</td><td>${esc(visit.time)}</td><td>${practiceWithDoctor(visit)}</td>`
     + `<td>${esc(visit.type)}</td><td>${esc(visit.auth)}</td><td>${esc(typedMoney(visit.copay))}</td>`
     + `<td>${rowActions('appointment', visit.uid)}</td></tr>`;
 }

@@ -16,7 +16,7 @@ function planFact(label, value) {
 function holderDetails(plan) {
   const parts = [];
   if (!blank(plan.holderEmployer)) parts.push(`Employer: ${esc(plan.holderEmployer)}`);
-  if (!blank(plan.holderDob)) parts.push(`DOB ${esc(plan.holderDob)}`);
+  if (!blank(plan.holderDob)) parts.push(`DOB ${esc(fmtDate(plan.holderDob))}`);
   return parts.length > 0 ? `<br><small class="muted">${parts.join(' · ')}</small>` : '';
 }
 
@@ -24,7 +24,7 @@ function planCardOf(plan) {
   return `<div class="card"><div class="split"><div><h3>${asWritten(plan.name)}</h3><p>${esc(plan.role)} · ${esc(plan.status)}</p>`
     + `${planIncompleteTag(plan)}</div>${status(plan.status)}</div>`
     + planFact('Member ID', esc(plan.member)) + planFact('Group', esc(plan.group))
-    + planFact('Effective', esc(plan.start)) + planFact('Through', blank(plan.end) ? 'Current' : esc(plan.end))
+    + planFact('Effective', esc(fmtDate(plan.start))) + planFact('Through', blank(plan.end) ? 'Current' : esc(fmtDate(plan.end)))
     + `<p><small class="muted">Insured / Policyholder</small><br>${holderLabel(plan)}${holderDetails(plan)}</p>`
     + '<hr>'
     + planFact('Deductible', planAmount(plan.deductible))
@@ -41,7 +41,7 @@ renderers.insurance = () => {
     ? `<div class="callout warn"><strong>Self-Pay Patient</strong>${pn()} is set up with no insurance.`
       + ' If coverage starts, add the plan here.</div>'
     : '';
-  const body = plans.length > 0 ? `<div class="grid two">${plans.map(planCardOf).join('')}</div>`
+  const body = plans.length > 0 ? `<div class="grid two even">${plans.map(planCardOf).join('')}</div>`
     : emptyCard(`No insurance plans on file for ${pn()}.`);
   return selfPay + pageHead(`Insurance Plans — ${pn()}`, '', actionButton('add-insurance', '+ Add Plan')) + body;
 };

@@ -2,7 +2,7 @@
 
 function recordRow(record) {
   const imported = blank(record.importId) ? '' : ' <span class="tag">Imported</span>';
-  return `<tr><td>${esc(record.type)}</td><td>${esc(record.name)}${imported}</td><td>${esc(record.dos)}</td>`
+  return `<tr><td>${esc(record.type)}</td><td>${esc(record.name)}${imported}</td><td>${esc(fmtDate(record.dos))}</td>`
     + `<td>${practiceWithDoctor(record, 'muted')}</td><td>${recordFileCell(record)}</td>`
     + `<td>${rowActions('record', record.uid)}</td></tr>`;
 }

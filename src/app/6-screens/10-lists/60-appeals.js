@@ -13,9 +13,9 @@ function appealFigures(notes) {
 // A click on the row (not on its buttons) opens it by its place in the list.
 function communicationRow(note, place) {
   const notesTag = blank(note.notes) ? '' : ' <span class="tag">Notes</span>';
-  return `<tr data-comm="${place}"><td>${esc(note.date)}</td><td>${esc(note.type)}</td>`
-    + `<td>${esc(note.subject)}${notesTag}</td><td>${wholeNumbers(relText(note))}</td><td>${status(note.status)}</td>`
-    + `<td>${blank(note.followup) ? '—' : esc(note.followup)}</td><td>${docLink(note.file, asText(note.subject))}</td>`
+  return `<tr data-comm="${place}"><td>${esc(fmtDate(note.date))}</td><td>${esc(note.type)}</td>`
+    + `<td>${esc(note.subject)}${notesTag}</td><td>${esc(relText(note))}</td><td>${status(note.status)}</td>`
+    + `<td>${blank(note.followup) ? '—' : esc(fmtDate(note.followup))}</td><td>${docLink(note.file, asText(note.subject))}</td>`
     + `<td>${rowActions('communication', note.uid)}</td></tr>`;
 }
 

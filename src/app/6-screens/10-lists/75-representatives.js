@@ -1,8 +1,8 @@
 // Authorized Representatives: who may act for the current patient, and how far.
 
 function repRow(rep) {
-  return `<tr><td>${esc(rep.name)}</td><td>${esc(rep.role)}</td><td>${esc(rep.scope)}</td><td>${esc(rep.effective)}</td>`
-    + `<td>${blank(rep.expires) ? '—' : esc(rep.expires)}</td><td>${status(rep.status)}</td>`
+  return `<tr><td>${esc(rep.name)}</td><td>${esc(rep.role)}</td><td>${esc(rep.scope)}</td><td>${esc(fmtDate(rep.effective))}</td>`
+    + `<td>${blank(rep.expires) ? '—' : esc(fmtDate(rep.expires))}</td><td>${status(rep.status)}</td>`
     + `<td>${rowActions('rep', rep.uid)}</td></tr>`;
 }
 

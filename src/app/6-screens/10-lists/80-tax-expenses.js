@@ -20,7 +20,7 @@ function checkedExpenses() {
 }
 
 function expenseRow(expense) {
-  return `<tr><td>${esc(expense.date)}</td><td>${esc(expense.category)}</td><td>${esc(expense.detail)}</td>`
+  return `<tr><td>${esc(fmtDate(expense.date))}</td><td>${esc(expense.category)}</td><td>${esc(expense.detail)}</td>`
     + `<td>${esc(expense.payee)}</td><td class="money">${fmt(expense.amount)}</td><td class="money">${fmt(expense.reimbursed)}</td>`
     + `<td class="money">${fmt(taxNet(expense))}</td><td>${expense.deductible === true ? '✓ Yes' : 'No'}</td>`
     + `<td>${esc(expense.review)}</td><td>${rowActions('tax', expense.uid)}</td></tr>`;

@@ -147,7 +147,7 @@ function fieldNameMoveChosen(select) {
   const { value: kind, row } = choice;
   const label = fnKindLabel(kind);
   const target = fnLineField(kind);
-  let text = `<p>${row.uses.length} value(s) become <b>${esc(label)}</b> on their records.`;
+  let text = `<p>${counted(row.uses.length, 'value becomes', 'values become')} <b>${esc(label)}</b> on their records.`;
   if (target) {
     text += ' Where a record is linked to exactly one Master Ledger visit, the visit gets the value too'
       + `${target.money ? ' and its balance is recalculated' : ''}.`;

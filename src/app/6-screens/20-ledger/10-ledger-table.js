@@ -32,7 +32,7 @@ function ledgerCells(line, withFlags) {
   const ref = blank(line.ref) ? '' : `<br><small class="muted">${esc(line.ref)}</small>`;
   const asks = billAsksText(line);
   const billAsks = asks ? `<br><small class="muted">${esc(asks)}</small>` : '';
-  return `<td>${esc(line.dos)}</td>`
+  return `<td>${esc(fmtDate(line.dos))}</td>`
     + `<td>${esc(provider(line.providerId))}${doctorLine(line)}</td>`
     + `<td>${esc(line.desc)}</td>`
     + `<td>${esc(line.codes)}</td>`
@@ -50,7 +50,7 @@ function ledgerCells(line, withFlags) {
 // the markup: the cells' words run together, lower-cased), made without the
 // markup, for ledgers of thousands of lines.
 function ledgerText(line, withFlags) {
-  return searchLower(asText(line.dos) + provider(line.providerId) + doctorShown(line) + asText(line.desc) + asText(line.codes)
+  return searchLower(fmtDate(line.dos) + provider(line.providerId) + doctorShown(line) + asText(line.desc) + asText(line.codes)
     + (blank(line.claim) ? '—' : asText(line.claim)) + (blank(line.ref) ? '' : asText(line.ref)) + planLineText(line)
     + moneyText(line.charge) + moneyText(line.allowed) + moneyText(line.insurancePaid)
     + moneyText(line.patientResp) + billAsksText(line) + fmt(line.patientPaid) + fmt(line.balance)
@@ -59,10 +59,15 @@ function ledgerText(line, withFlags) {
 
 const LEDGER_AMOUNTS = ['charge', 'allowed', 'insurancePaid', 'patientResp', 'patientPaid', 'balance'];
 
-// How wide the ledger's claim and amount columns are made: as its own (a
-// claim number is at most 20 characters).
+// How wide the ledger's columns are made: its claim and amount columns as its
+// own widest (a claim number is at most 20 characters), its texts at least as
+// wide as their longest word.
 function ledgerChars(lines) {
-  return { ...amountChars(lines, LEDGER_AMOUNTS), claim: longestWordChars(lines, 'claim', 20) };
+  return {
+    ...amountChars(lines, LEDGER_AMOUNTS), claim: longestWordChars(lines, 'claim', 20),
+    provider: longestPieceChars(lines, (line) => `${provider(line.providerId)} ${asText(line.doctor)}`, 24),
+    desc: longestPieceChars(lines, (line) => line.desc, 24),
+  };
 }
 
 function encounterRow(line) {

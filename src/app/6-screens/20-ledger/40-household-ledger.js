@@ -32,7 +32,8 @@ function householdLedger() {
     + pageHead('Master Ledger — Entire Household', "Every family member's ledger in one view. Click a line to open it."
       + ' To add an encounter or payment, pick a family member above.')
     + listTable('household', ['Patient', ...LEDGER_HEADERS], entries, householdRow,
-      'No encounters yet for anyone in the household.', (entry) => entry.line, ledgerChars(entries.map((entry) => entry.line)),
+      'No encounters yet for anyone in the household.', (entry) => entry.line,
+      { ...ledgerChars(entries.map((entry) => entry.line)), patient: longestPieceChars(entries, (entry) => entry.name, 24) },
       householdText)
     + ledgerTotals(entries, (entry) => entry.line)
     + familyBalances();

@@ -30,7 +30,7 @@ function nameKeys() {
 function shownCell(row, index, providerColumn, nameKey) {
   const cell = rowCells(row)[index];
   if (fillerCell(cell)) return null;
-  const text = asText(cell);
+  const text = shownDay(asText(cell));
   if (index === providerColumn) {
     const org = nameKey(row.org);
     if (org !== '' && nameKey(text) === org) return null;
@@ -42,6 +42,14 @@ function sectionCell(row, index, providerColumn, nameKey) {
   const shown = shownCell(row, index, providerColumn, nameKey);
   if (!shown) return '<td></td>';
   return `<td${shown.flag ? ' class="flag"' : ''}>${esc(shown.text)}</td>`;
+}
+
+// A cell that is a date and nothing else, in any way a portal writes one,
+// shows as every date on the page does (mm/dd/yyyy); a date inside other
+// words stays as the paper wrote it.
+function shownDay(text) {
+  const day = dateOf(text);
+  return day ? fmtDate(day) : text;
 }
 
 function practiceText(row) {
@@ -108,8 +116,9 @@ function sectionTable({ data, rows }, kind) {
     + `${longTable(kind, names, rows, rowOf, () => widestRow(rows, columns, providerColumn, nameKey))}</div>`;
 }
 
-function sectionCard({ key, title, section }) {
-  const tables = objectsIn(section.tables).map((data) => ({ data, rows: objectsIn(data.rows) }));
+function sectionCard({ key, title, section }, imports = []) {
+  const stored = objectsIn(section.tables).map((data) => ({ data, rows: objectsIn(data.rows) }));
+  const tables = key === 'problems' ? problemTables(stored, imports) : stored;
   const paras = objectsIn(section.paras);
   const count = tables.reduce((sum, { rows }) => sum + rows.length, 0) + paras.length;
   const open = HS_OPEN_KEYS.includes(key) && count <= HS_OPEN_AT_MOST ? ' open' : '';

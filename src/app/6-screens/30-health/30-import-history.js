@@ -4,11 +4,11 @@
 function importEntryItem(entry) {
   const org = asText(entry.org) || asText(entry.title) || 'Import';
   let about = asText(entry.title);
-  if (!blank(entry.docDate)) about += ` created ${asText(entry.docDate)}`;
+  if (!blank(entry.docDate)) about += ` created ${fmtDate(entry.docDate)}`;
   if (!blank(entry.ehr)) about += ` · ${asText(entry.ehr)}`;
   const files = Array.isArray(entry.files) ? entry.files.map(asText).filter(Boolean) : [];
   if (files.length > 0) about += ` · ${files.join(', ')}`;
-  return `<div class="list-item split"><div><strong>${esc(`${asText(entry.date)} · ${org}`)}</strong><span>${esc(about)}</span></div>`
+  return `<div class="list-item split"><div><strong>${esc(`${fmtDate(entry.date)} · ${org}`)}</strong><span>${esc(about)}</span></div>`
     + `<button type="button" class="btn small ghost row-del" data-action="undo-import" data-imp="${esc(entry.id)}">Undo This Import</button></div>`;
 }
 

@@ -15,7 +15,8 @@ function healthSummary() {
       + ' <b>Add Records</b>. No typing needed.</p>' + actionButton('records-guide', '📖 Show Me How, Step By Step'))
       + history;
   }
-  return `${head}<div class="hs-grid">${sections.map(sectionCard).join('')}</div>${history}`;
+  const imports = objectsIn(clinical.imports);
+  return `${head}<div class="hs-grid">${sections.map((section) => sectionCard(section, imports)).join('')}</div>${history}`;
 }
 
 renderers.health = healthSummary;

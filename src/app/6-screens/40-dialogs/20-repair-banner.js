@@ -6,7 +6,7 @@ function repairBanner() {
   let html = '';
   if (candidates.length > 0 && !D.providerRepairReviewed) {
     html += '<div class="callout warn"><strong>Review Doctor Entries</strong>'
-      + `${candidates.length} doctor(s) are listed as practices. Review where they belong before anything changes. `
+      + `${counted(candidates.length, 'doctor is', 'doctors are')} listed as practices. Review where they belong before anything changes. `
       + '<button type="button" class="btn small" data-action="repair-providers">Review Doctor Entries</button></div>';
   }
   if (D.providerRepairUndo) {

@@ -18,6 +18,7 @@ function showRightsFirst(followUp) {
     document.body.appendChild(layer);
   }
   layer.innerHTML = OVL_RIGHTS.pageHtml({ first: true });
+  keepWordsWhole(layer);
   // The layer covers the page, so the keys go to it: arrows scroll it, Tab
   // reaches its buttons.
   layer.tabIndex = -1;

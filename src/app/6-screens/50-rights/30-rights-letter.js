@@ -36,7 +36,7 @@ function rightsLetterMake() {
   const { letter, followup } = fileRecordsRequest(context);
   openModal(`<div class="print-area"><h2>Request My Records — ${esc(context.org)}</h2>${letterBlock(letter)}</div>`
     + '<div class="callout no-print"><strong>Logged In Appeals &amp; Communications</strong>'
-    + `Follow-up date: ${esc(OVL_RIGHTS.fmtD(followup))} — the 30-day legal deadline. A copy is in Medical Records (Correspondence).`
+    + `Follow-up date: ${esc(fmtDate(followup))} — the 30-day legal deadline. A copy is in Medical Records (Correspondence).`
     + ' To take it back: Health Summary → Import History → Undo.</div>'
     + '<div class="top-actions no-print">'
     + '<button type="button" class="btn" data-action="print-page">🖨️ Print</button>'

@@ -74,7 +74,7 @@ function fileGo() {
     + packet.letters.map(({ action, text }) => `<h3>${esc(action.name)}</h3><div class="packet-letter">${letterBlock(text)}</div>`).join('')
     + packet.complaints.map(packetComplaint).join('')
     + `<p class="verified">Rules last verified ${esc(OVL_RIGHTS.VERIFIED)}. ${esc(OVL_RIGHTS.STATE_LINE)}</p></div>`
-    + `<div class="callout no-print"><strong>${picked.length} Action(s) Logged In Appeals &amp; Communications</strong>`
+    + `<div class="callout no-print"><strong>${counted(picked.length, 'Action', 'Actions')} Logged In Appeals &amp; Communications</strong>`
     + 'Each has its own follow-up date. The letters are also in Medical Records (Correspondence).'
     + ' To take all of this back: Health Summary → Import History → Undo.</div>'
     + '<div class="top-actions no-print">'

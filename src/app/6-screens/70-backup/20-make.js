@@ -28,11 +28,13 @@ const PLACE_STEP = {
     + 'folder, or type the full path of a file on your thumb drive (its folder is under <b>/media</b>), then click '
     + '<b>OK</b>.</li>',
 };
-const SAVE_TITLE = {
-  chosen: 'Save Your Backup — Click Your Thumb Drive On The Left',
-  typed: 'Save Your Backup',
-};
+// The chooser's title names what it does; the steps say where to click.
+const SAVE_TITLE = 'Save Your Backup';
 const placeWords = () => (OVL_STORE.pathsTyped() ? 'typed' : 'chosen');
+
+// Whether a path is on a drive plugged into this computer: the folders where
+// Linux puts a thumb drive or other removable drive.
+const ON_A_DRIVE = /^\/(?:media|run\/media|mnt)\//;
 
 function backupMakeHtml() {
   return '<h2>Make A Backup</h2>'
@@ -77,15 +79,19 @@ const BACKUP_NOT_SAVED = '<h2>Backup Not Saved</h2>'
 
 function backupSavedHtml(path, made) {
   const megabytes = (made.size / 1048576).toFixed(1);
+  const onDrive = ON_A_DRIVE.test(asText(path));
   let html = '<h2>Backup Saved</h2>'
-    + `<div class="callout"><strong>Your backup is on the drive</strong>${esc(path)} (${megabytes} MB) — `
-    + `${made.patients} patient(s) and ${made.documents} attached document(s). It was checked after saving.</div>`;
+    + `<div class="callout"><strong>${onDrive ? 'Your backup is on the drive' : 'Your backup is saved on this computer'}</strong>`
+    + `${esc(path)} (${megabytes} MB) — `
+    + `${counted(made.patients, 'patient')} and ${counted(made.documents, 'attached document')}. It was checked after saving.</div>`;
   if (made.missing.length > 0) {
-    html += `<div class="callout warn"><strong>${made.missing.length} attached document(s) couldn't be found on this computer</strong>`
+    html += `<div class="callout warn"><strong>${counted(made.missing.length, 'attached document')} couldn't be found on this computer</strong>`
       + 'Everything else was backed up. Those documents were already missing before this backup.</div>';
   }
-  return `${html}<p><b>Keep the drive somewhere safe, and keep your backup password where you can find it.</b>`
-    + ' Make a new backup whenever you add records.</p>'
+  const keep = onDrive ? 'Keep the drive somewhere safe, and keep your backup password where you can find it.'
+    : 'Copy it to a thumb drive or another computer too, so it is safe if this computer is lost, and keep your backup'
+      + ' password where you can find it.';
+  return `${html}<p><b>${keep}</b> Make a new backup whenever you add records.</p>`
     + '<button type="button" class="btn" data-close-modal>Done</button>';
 }
 
@@ -117,7 +123,7 @@ async function backupRun(password, hint) {
     waiting = true;
     const chosen = dialogPath(await OVL_STORE.chooseSavePath({
       options: {
-        title: SAVE_TITLE[placeWords()],
+        title: SAVE_TITLE,
         defaultPath: `OVL Backup ${today()}.ovlbackup`,
         filters: BACKUP_FILTERS,
       },

@@ -6,10 +6,14 @@
 // replaces it.
 let pendingRestore = null;
 
-// A date and time from a file, on this computer's clock and in its language.
+// A date and time from a file, on this computer's clock: the date as every
+// date on the page (mm/dd/yyyy), the time in this computer's language.
 function localDateTime(text) {
   const when = new Date(text);
-  return Number.isNaN(when.getTime()) ? asText(text) : when.toLocaleString();
+  if (Number.isNaN(when.getTime())) return asText(text);
+  const pad = (number) => String(number).padStart(2, '0');
+  const day = `${when.getFullYear()}-${pad(when.getMonth() + 1)}-${pad(when.getDate())}`;
+  return `${fmtDate(day)} ${when.toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' })}`;
 }
 
 const NOT_A_BACKUP = "<h2>That Isn't A Backup File</h2>"
@@ -30,7 +34,7 @@ function restoreFormHtml(header) {
   // it. What the backup holds is counted once it is open (restoreSummaryHtml).
   return '<h2>Restore A Backup</h2>'
     + `<p>This file says it was made <b>${esc(localDateTime(header.created))}</b> and holds`
-    + ` ${esc(header.patients)} patient(s) and ${esc(header.documents)} document(s).`
+    + ` ${esc(counted(header.patients, 'patient'))} and ${esc(counted(header.documents, 'document'))}.`
     + ' Ovalune counts what it really holds once it is open.</p>'
     + '<form id="rs-form" class="form-grid">'
     + '<div class="field full"><label for="rs-pw">Backup Password</label>'
@@ -97,9 +101,9 @@ async function backupOpen(password) {
 // where a patient has none), the medical records and the documents.
 function restoreSummaryHtml(figures) {
   const names = (Array.isArray(figures.names) ? figures.names : []).map((name) => name ?? '');
-  return `<p>This backup from <b>${esc(localDateTime(figures.created))}</b> has ${names.length} patient(s)`
-    + ` (${esc(names.join(', '))}), ${esc(figures.records)} medical record(s), and ${esc(figures.documents)}`
-    + ' attached document(s).</p>'
+  return `<p>This backup from <b>${esc(localDateTime(figures.created))}</b> has ${counted(names.length, 'patient')}`
+    + ` (${esc(names.join(', '))}), ${esc(counted(figures.records, 'medical record'))}, and`
+    + ` ${esc(counted(figures.documents, 'attached document'))}.</p>`
     + '<div class="callout warn"><strong>Everything currently on this computer is replaced by the backup</strong>'
     + "If this computer has records that aren't in the backup, make a backup of this computer first.</div>";
 }

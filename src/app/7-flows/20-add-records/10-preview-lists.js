@@ -36,10 +36,16 @@ function previewVisits(docs, personOf) {
   return visits.sort((a, b) => (!a.e.date || !b.e.date ? (a.e.date ? 0 : 1) - (b.e.date ? 0 : 1) : compareText(b.e.date, a.e.date)));
 }
 
+// Each practice once: a document that names one already listed (the same
+// name, or its name cut short at the same address) adds nothing, but gives
+// it its whole name.
 function previewOrgs(docs) {
   const orgs = [];
   for (const doc of docs) {
-    if (doc.org && asText(doc.org.name).trim() && !orgs.some((org) => normName(org.name) === normName(doc.org.name))) orgs.push(doc.org);
+    if (!doc.org || !asText(doc.org.name).trim()) continue;
+    const at = orgs.findIndex((org) => sameOrganisation(org, doc.org));
+    if (at === -1) orgs.push(doc.org);
+    else if (normName(doc.org.name).length > normName(orgs[at].name).length) orgs[at] = { ...orgs[at], name: doc.org.name };
   }
   return orgs;
 }

@@ -29,7 +29,7 @@ function addRecordsHtml() {
     + '</div><h3 class="import-h">B. What Are You Entering?</h3><p>Pick one, then type it, speak it, use your phone, or attach the paper.</p>'
     + `<div class="add-choices six">${templates}</div>`
     + '<p class="small">Have the file already? <button type="button" class="btn small ghost" data-action="import-pick">📎 Choose A File</button> '
-    + "OVL asks what it is, then shows it next to the form. A PDF made by a computer fills in from its own typed words; a scan or photo is only shown, so nothing is guessed.</p>"
+    + "OVL asks what it is, then shows it with the form. A PDF made by a computer fills in from its own typed words; a scan or photo is only shown, so nothing is guessed.</p>"
     + '<h3 class="import-h">C. Other Records</h3><div class="add-choices">'
     + choiceButton('paste-record', "📋 Paste Text From A Doctor's Portal", 'A visit note or results you copied from a patient portal.')
     + choiceButton('simulate-document', '✏️ Type A Note', 'Write down a record yourself, like a visit you want to remember.')

@@ -3,16 +3,16 @@
 // The preview's lists while its dialog is open.
 let importLists = null;
 
-const dobText = (dob) => (dob ? ` · born ${esc(dob)}` : '');
+const dobText = (dob) => (dob ? ` · born ${esc(fmtDate(dob))}` : '');
 
 function previewHeader(docs, first) {
   const person = first.patient || {};
   const what = docs.length > 1 ? `${docs.length} health summaries` : esc(first.docTitle);
   return '<div class="card split"><div>'
     + `<b>${esc((first.org && first.org.name) || 'Unknown provider')}</b><div class="small">${what}`
-    + `${first.docDate ? ` · created ${esc(first.docDate)}` : ''}${first.ehr ? ` · from ${esc(first.ehr)}` : ''}</div></div>`
+    + `${first.docDate ? ` · created ${esc(fmtDate(first.docDate))}` : ''}${first.ehr ? ` · from ${esc(first.ehr)}` : ''}</div></div>`
     + `<div><div class="small muted">Patient in this file</div><div>${esc(person.name || 'Not listed')}</div>`
-    + `${person.dob ? `<div class="small">Born ${esc(person.dob)}</div>` : ''}</div></div>`;
+    + `${person.dob ? `<div class="small">Born ${esc(fmtDate(person.dob))}</div>` : ''}</div></div>`;
 }
 
 // The choice of patient for one person of the download: the first person's
@@ -24,7 +24,7 @@ function patientChoice(lists, person, index) {
   const suffix = personSuffix(index);
   const guess = String(lists.guesses[index]);
   const label = lists.people.length > 1
-    ? `Put ${esc(person.name || 'Unnamed')}'s records${person.dob ? ` (born ${esc(person.dob)})` : ''} in this patient's file`
+    ? `Put ${esc(person.name || 'Unnamed')}'s records${person.dob ? ` (born ${esc(fmtDate(person.dob))})` : ''} in this patient's file`
     : 'Put these records in this patient\'s file';
   const options = patients().map((p) => `<option value="${esc(p.id)}"${guess === String(p.id) ? ' selected' : ''}>`
     + `${esc(p.name)}${dobText(p.dob)}</option>`).join('');
@@ -32,7 +32,7 @@ function patientChoice(lists, person, index) {
     + `<select id="imp-patient${suffix}" name="patient${suffix}" data-person="${index}">${options}<option value="new"${guess === 'new' ? ' selected' : ''}>`
     + `Create a new patient: ${esc(person.name || 'Unnamed')}</option></select></div>`
     + `<div id="imp-dob${suffix}" class="callout danger" hidden><strong>The date of birth doesn't match</strong>`
-    + `<p>This record says ${esc(person.name)} was born ${esc(person.dob || '(not listed)')}.</p>`
+    + `<p>This record says ${esc(person.name)} was born ${esc(fmtDate(person.dob) || '(not listed)')}.</p>`
     + `<label class="import-check"><input type="checkbox" name="dobOk${suffix}" value="1"> I'm sure this record belongs to the patient I picked.</label></div>`;
 }
 
@@ -40,7 +40,7 @@ function summaryTags(lists, files) {
   const pdfs = files.pdfs.filter((pdf) => !pdf.top && !pdf.record).map((pdf) => pdf.name);
   const tags = HS_ORDER.filter(([key]) => lists.sectionCounts[key]).map(([key, title]) => `<span class="tag">${esc(title)}: ${lists.sectionCounts[key]}</span>`);
   return '<h3 class="import-h">Health Summary &amp; Medical Records</h3>'
-    + `<p>${lists.recordCount} readable document(s) (visit notes, assessments, results)${pdfs.length ? `, plus the PDF copy (${pdfs.map(esc).join(', ')})` : ''}`
+    + `<p>${counted(lists.recordCount, 'readable document')} (visit notes, assessments, results)${pdfs.length ? `, plus the PDF copy (${pdfs.map(esc).join(', ')})` : ''}`
     + ' go into <b>Medical Records</b>. These go into the <b>Health Summary</b>:</p>'
     + `<p>${tags.length ? tags.join(' ') : 'No list items in this file.'}</p>`;
 }
@@ -58,7 +58,7 @@ function visitBoxes(lists) {
     const e = visit.e;
     const billed = visitBilled(visit);
     return `<label class="import-check"><input type="checkbox" name="visit" value="${esc(visit.key)}"${visitStartsTicked(visit) ? ' checked' : ''}><span>`
-      + `${esc(e.date || 'No date')} · ${esc(visitDesc(e, visit.org))}${e.cpt ? ` (CPT ${esc(e.cpt)})` : ''}${e.doctor ? ` · ${esc(e.doctor)}` : ''}`
+      + `${esc(fmtDate(e.date) || 'No date')} · ${esc(visitDesc(e, visit.org))}${e.cpt ? ` (CPT ${esc(e.cpt)})` : ''}${e.doctor ? ` · ${esc(e.doctor)}` : ''}`
       + `${(e.diagnoses || []).length ? `<span class="small muted"><br>Diagnoses: ${e.diagnoses.map(esc).join(', ')}</span>` : ''}`
       + `${billed ? '' : '<span class="small muted"><br>Looks like a phone call, refill, or no-charge visit, so it\'s unchecked. Check it if you want it on the ledger anyway.</span>'}`
       + `${e.date ? '' : visitDateBox(visit)}</span></label>`;
@@ -74,7 +74,7 @@ function callBoxes(lists, docs) {
   return '<h3 class="import-h">Add Phone Calls &amp; Refills To Communications</h3>'
     + '<p>These go into Appeals &amp; Communications with the note from the record (who you spoke with and what was said), marked Received. Ones already there are skipped.</p>'
     + calls.map((visit) => `<label class="import-check"><input type="checkbox" name="comm" value="${esc(visit.key)}" checked><span>`
-      + `${esc(visit.e.date || 'No date')} · ${esc(commType(visit.e.type))}: ${esc(visitDesc(visit.e, visit.org))}${visit.e.doctor ? ` · ${esc(visit.e.doctor)}` : ''}`
+      + `${esc(fmtDate(visit.e.date) || 'No date')} · ${esc(commType(visit.e.type))}: ${esc(visitDesc(visit.e, visit.org))}${visit.e.doctor ? ` · ${esc(visit.e.doctor)}` : ''}`
       + `${commNotes(visit.e, docs).includes('\n\n') ? '<span class="small muted"><br>Includes the note from the record.</span>' : ''}</span></label>`).join('');
 }
 
@@ -90,7 +90,7 @@ function planBoxes(lists) {
   if (!lists.plans.length) return '';
   return '<h3 class="import-h">Insurance</h3>' + lists.plans.map((plan, index) => `<label class="import-check"><input type="checkbox" name="payer" value="${index}" checked><span>`
     + `Add ${esc(plan.name)} to Insurance Master${plan.member ? ` · Member ID ${esc(plan.member)}` : ''}${plan.group ? ` · Group ${esc(plan.group)}` : ''}`
-    + `${plan.start || plan.end ? ` · ${esc(plan.start || '?')} to ${esc(plan.end || (plan.ended ? '?' : 'present'))}` : ''}`
+    + `${plan.start || plan.end ? ` · ${esc(fmtDate(plan.start) || '?')} to ${esc(fmtDate(plan.end) || (plan.ended ? '?' : 'present'))}` : ''}`
     + `${planEnded(plan) ? ' · Ended' : ''}</span></label>`).join('')
     + '<p class="small muted">Plans already on file for this patient (same member ID or name) are skipped automatically.</p>';
 }

@@ -12,7 +12,7 @@ function templateChoice(template, suggested) {
 function chooserPaperLine(paper) {
   let scan = '';
   if (paper.unreadable) scan = " — this PDF couldn't be read (it may be damaged). It's kept with the entry; type what it says into the form.";
-  else if (paper.textRead === false) scan = " — a scan or photo: it's shown next to the form so you can read from it. Nothing is filled in from a picture.";
+  else if (paper.textRead === false) scan = " — a scan or photo: it's shown with the form so you can read from it. Nothing is filled in from a picture.";
   return `<p><strong>${esc(paper.name)}</strong>${esc(scan)}</p>`;
 }
 

@@ -11,7 +11,7 @@ const ENTRY_SAVES = {
   other: (filled, item, batch) => otherSave(filled, item, batch),
 };
 
-const ENTRY_COUNTS = ['saved', 'eobs', 'bills', 'auths', 'visits', 'providers', 'payments'];
+const ENTRY_COUNTS = ['saved', 'eobs', 'bills', 'auths', 'letters', 'visits', 'providers', 'payments'];
 const NEXT_CLAIM_COUNTS = ['saved', 'eobs', 'visits', 'providers'];
 
 // The duplicate key leaves out the text's first line, which carries the day

@@ -1,7 +1,7 @@
 // "Ready To Add — From Your Health Plan": what the pasted page holds, where
 // each part will go, and what is already there. Every pasted value is escaped.
 
-const planCount = (n, one) => `${n} ${one}(s)`;
+const planCount = (n, one) => counted(n, one);
 
 function planHeaderCard(parsed, groups) {
   const lines = objectsIn(parsed.claims).length;
@@ -142,7 +142,7 @@ function planStaysPart(clinical, parsed) {
     ? `<label class="import-check"><input type="checkbox" name="stays" value="1" checked><span>Add ${planCount(fresh, 'event')} to the Health Summary`
     : '<label class="import-check muted"><input type="checkbox" name="stays" value="1" disabled><span>All of these are already in the Health Summary';
   const items = stays.map((stay) => `<p>${esc(fmtDate(stay.admit))} · ${esc(stay.type)} · ${esc(stay.facility)}<br><small>${esc(stay.dx)}`
-    + ` · Discharge date: ${blank(stay.discharge) ? '<b>not given</b>' : esc(fmtDate(stay.discharge))} · ${stay.rows} line(s) on the plan's page`
+    + ` · Discharge date: ${blank(stay.discharge) ? '<b>not given</b>' : esc(fmtDate(stay.discharge))} · ${counted(stay.rows, 'line')} on the plan's page`
     + `${known.has(stayKey(stay)) ? ' · already in the Health Summary' : ''}</small></p>`).join('');
   return '<h3 class="import-h">Hospital Stays &amp; ER Visits → Health Summary</h3>'
     + `${box}. Repeated lines are combined (the plan showed ${Number(parsed.stayRows) || 0} lines for ${stays.length} events).</span></label>`

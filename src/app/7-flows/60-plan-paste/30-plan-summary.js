@@ -52,15 +52,15 @@ function submitPlanPaste(form) {
 }
 
 const PLAN_SUMMARY_LINES = [
-  ['visits', (n) => `${n} new claim(s) on the Master Ledger, marked Awaiting EOB`],
-  ['matched', (n) => `${n} claim(s) matched to visits already on the ledger (claim number added)`],
-  ['updated', (n) => `${n} claim(s) already on the ledger with an updated status`],
-  ['rows', (n) => `${n} hospital stay / ER visit event(s) in the Health Summary`],
-  ['labeled', (n) => `${n} facility claim(s) on the ledger labeled from the Admissions &amp; ER list`],
-  ['auths', (n) => `${n} authorization(s) in Authorizations &amp; Referrals, marked Submitted until you add the plan's letter`],
-  ['authsUpdated', (n) => `${n} authorization(s) already there filled in or combined with a letter you added`],
-  ['providers', (n) => `${n} new provider(s) in Provider Master`],
-  ['doctors', (n) => `${n} doctor name(s) added to existing providers`],
+  ['visits', (n) => `${counted(n, 'new claim')} on the Master Ledger, marked Awaiting EOB`],
+  ['matched', (n) => `${counted(n, 'claim')} matched to visits already on the ledger (claim number added)`],
+  ['updated', (n) => `${counted(n, 'claim')} already on the ledger with an updated status`],
+  ['rows', (n) => `${counted(n, 'hospital stay / ER visit event')} in the Health Summary`],
+  ['labeled', (n) => `${counted(n, 'facility claim')} on the ledger labeled from the Admissions &amp; ER list`],
+  ['auths', (n) => `${counted(n, 'authorization')} in Authorizations &amp; Referrals, marked Submitted until you add the plan's letter`],
+  ['authsUpdated', (n) => `${counted(n, 'authorization')} already there filled in or combined with a letter you added`],
+  ['providers', (n) => `${counted(n, 'new provider')} in Provider Master`],
+  ['doctors', (n) => `${counted(n, 'doctor name')} added to existing providers`],
   ['plans', (n) => `${n} insurance plan added to Insurance Master`],
 ];
 
@@ -72,11 +72,11 @@ function planSummary(result) {
     + `<div class="callout">${savedNote()}<p>${result.done ? `Here's what was added to ${name}'s file:`
       : `Everything you pasted was already in ${name}'s file.`}</p>${lines ? `<ul>${lines}</ul>` : ''}</div>`;
   if (c.denied) {
-    html += `<div class="callout danger"><strong>${c.denied} claim(s) were denied</strong><p>The plan's website doesn't say why. They're marked`
+    html += `<div class="callout danger"><strong>${counted(c.denied, 'claim was', 'claims were')} denied</strong><p>The plan's website doesn't say why. They're marked`
       + " Denied By Plan on the ledger. Ask the plan in writing for each denial reason and EOB, and don't pay a provider's bill for these until you know.</p></div>";
   }
   if (c.inProcess) {
-    html += `<div class="callout warn"><strong>${c.inProcess} claim(s) are still being processed</strong>`
+    html += `<div class="callout warn"><strong>${counted(c.inProcess, 'claim is', 'claims are')} still being processed</strong>`
       + '<p>Paste the Claims History page again later. OVL will update just those.</p></div>';
   }
   if (c.visits || c.matched) {
