@@ -186,11 +186,11 @@ test('a portal package of 29 files holding 13 documents previews 13 and imports 
   await page.pick([{ name: 'download.zip', bytes: portalPackage() }]);
   assert.equal(page.heading(), 'Ready To Import');
   assert.match(page.dialogText(), /13 health summaries/);
-  assert.match(page.dialogText(), /13 readable document\(s\)/);
+  assert.match(page.dialogText(), /13 readable documents/);
   assert.match(page.dialogText(), /Problems \/ Conditions: 13/);
   await page.submitImport();
   assert.equal(page.heading(), 'Records Imported');
-  assert.match(page.dialogText(), /13 Health Summary item\(s\)/);
-  assert.match(page.dialogText(), /13 Medical Records document\(s\)/);
+  assert.match(page.dialogText(), /13 Health Summary items/);
+  assert.match(page.dialogText(), /13 Medical Records documents/);
   assert.equal(page.run('hhOf(1).records.length'), 13);
 });
