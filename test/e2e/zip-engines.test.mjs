@@ -11,12 +11,13 @@ import { loadScripts, plain } from '../page/harness.mjs';
 import { ccd, patientHeader } from '../page/ccda.mjs';
 import { makeZip, zeroBomb } from '../page/zip-writer.mjs';
 
-const doc = ccd({ header: patientHeader('<name><given>Ann</given><family>Lee</family></name><birthTime value="19800203"/>') });
-const inner = makeZip([{ name: 'inner/summary.xml', data: doc, descriptor: true }, { name: 'inner/logo.bmp', data: 'BM' }]);
+// Three different documents: copies of one document are read once.
+const docOf = (given) => ccd({ header: patientHeader(`<name><given>${given}</given><family>Lee</family></name><birthTime value="19800203"/>`) });
+const inner = makeZip([{ name: 'inner/summary.xml', data: docOf('Cal'), descriptor: true }, { name: 'inner/logo.bmp', data: 'BM' }]);
 const zip = makeZip([
   { name: 'export/' },
-  { name: 'export/summary.xml', data: doc },
-  { name: 'export/stored.xml', data: doc, method: 0 },
+  { name: 'export/summary.xml', data: docOf('Ann') },
+  { name: 'export/stored.xml', data: docOf('Bea'), method: 0 },
   { name: 'export/copy.pdf', data: '%PDF-1.4' },
   { name: 'export/secret.xml', data: 'x', encrypted: true },
   { name: 'export/bzip.xml', data: 'x', method: 12 },
@@ -26,7 +27,7 @@ const zip = makeZip([
 const base64 = Buffer.from(zip).toString('base64');
 
 const EXPECTED = {
-  docs: ['summary.xml:Ann Lee', 'stored.xml:Ann Lee', 'summary.xml:Ann Lee'],
+  docs: ['summary.xml:Ann Lee', 'stored.xml:Bea Lee', 'summary.xml:Cal Lee'],
   pdfs: ['copy.pdf'],
   originals: ['download.zip'],
   skipped: ['secret.xml (password-protected)', 'bzip.xml (unsupported compression)', 'logo.bmp'],
