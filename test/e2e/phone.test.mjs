@@ -55,12 +55,21 @@ const FIXTURES = path.join(path.dirname(new URL(import.meta.url).pathname), '..'
 const paper = (folder, name) => ({ name, mimeType: 'application/pdf', buffer: fs.readFileSync(path.join(FIXTURES, folder, name)) });
 const shownLink = (page) => page.innerText('#entry-phone .entry-phone-steps small strong');
 
-// Yes, Save It (past the note about words not in a box) and Yes to the visit date.
+// Yes, Save It (past the note about words not in a box), Yes to a paper
+// that names another patient, and Yes to the visit date.
 async function saveEntry(page) {
+  const asked = '#modal-body [data-action="target-yes"], #modal-body [data-action="patient-yes"]';
   await page.click('#entry-root [data-entry-action="save"]');
-  await page.waitForFunction(() => document.querySelector('[data-action="target-yes"]')
+  await page.waitForFunction(() => document.querySelector('#modal-body [data-action="target-yes"], #modal-body [data-action="patient-yes"]')
     || /said but not put in a box yet/.test(document.querySelector('#entry-error')?.textContent || ''));
-  if (await page.locator('#entry-root [data-entry-action="save"]').count()) await page.click('#entry-root [data-entry-action="save"]');
+  if (!await page.locator(asked).count()) {
+    await page.click('#entry-root [data-entry-action="save"]');
+    await page.waitForSelector(asked);
+  }
+  if (await page.locator('#modal-body [data-action="patient-yes"]').count()) {
+    await page.click('#modal-body [data-action="patient-yes"]');
+    await page.waitForSelector('#modal-body [data-action="target-yes"]');
+  }
   await page.click('#modal-body [data-action="target-yes"]');
 }
 

@@ -21,7 +21,7 @@ function lineState(line) {
 }
 
 function lineChoiceLabel(line) {
-  return [asText(line.dos), encLabel(line), provider(line.providerId), lineState(line)].join(' · ');
+  return [fmtDate(line.dos), encLabel(line), provider(line.providerId), lineState(line)].join(' · ');
 }
 
 // The patient still owes on it, or may once the EOB comes.
