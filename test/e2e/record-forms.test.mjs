@@ -103,7 +103,7 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   const LINE_BOX = '#demo-form [data-line-find]';
   const choices = () => page.locator('#line-choices [role="option"]').allInnerTexts();
   await page.waitForSelector('#line-choices [role="option"]');
-  assert.deepEqual(await choices(), ['2026-03-02 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $10.00']);
+  assert.deepEqual(await choices(), ['03/02/2026 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $10.00']);
   // The encounter must be chosen: the form is not sent without it, and a text
   // that names none is no choice.
   assert.equal(await page.locator(LINE_BOX).evaluate((box) => box.validity.valueMissing), true);
@@ -117,7 +117,7 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   await page.fill(LINE_BOX, 'c-1');
   await page.press(LINE_BOX, 'ArrowDown');
   await page.press(LINE_BOX, 'Enter');
-  assert.equal(await page.inputValue(LINE_BOX), '2026-03-02 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $10.00');
+  assert.equal(await page.inputValue(LINE_BOX), '03/02/2026 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $10.00');
   assert.equal(await page.locator('#line-choices').isHidden(), true);
   await page.fill('#demo-form [name="amount"]', '4');
   await page.selectOption('#demo-form [name="method"]', 'Card');
@@ -127,7 +127,7 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   ({ program, page, problems } = await restartUnlocked(launched.browser, program, page, PASSWORD));
   await quickAdd(page, 'add-payment');
   await page.waitForSelector('#line-choices [role="option"]');
-  assert.deepEqual(await choices(), ['2026-03-02 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $6.00']);
+  assert.deepEqual(await choices(), ['03/02/2026 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $6.00']);
   assert.deepEqual(problems, []);
   await page.context().close();
   await program.stop();
@@ -205,7 +205,7 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
     ['— Not listed —', HOSTILE],
     `Saved On This Computer\nEncounter ${HOSTILE} (OVL-0001) (03/02/2026, ${HOSTILE}) was added to ${HOSTILE}'s ledger`
       + ' as Awaiting EOB. It isn\'t counted in the balance until the amounts are entered.',
-    [`2026-03-02 · ${HOSTILE} (OVL-0001) · ${HOSTILE} · Awaiting EOB`],
+    [`03/02/2026 · ${HOSTILE} (OVL-0001) · ${HOSTILE} · Awaiting EOB`],
     `Saved On This Computer\nA payment of $5.00 was recorded on ${HOSTILE} (OVL-0001). This encounter is still Awaiting EOB.`
       + ' The payment will count once the EOB amounts are entered.',
     titled(`Edit Encounter — ${HOSTILE} (OVL-0001)`),

@@ -305,7 +305,7 @@ test('edit forms keep a stored value no choice offers, and a line billed to noth
   const payment = run(ctx, "paymentFormBody(900, D.payments[0])");
   assert.deepEqual(selected(payment, 'method'), ['Venmo', 'Venmo']);
   assert.match(payment, /<input type="hidden" name="encounterId" value="900">/);
-  assert.match(payment, /data-line-find[^>]* value="2026-02-01 · E-9 \(OVL-0003\) · Sunrise Family Medicine · Balance \$45\.00"/);
+  assert.match(payment, /data-line-find[^>]* value="02\/01\/2026 · E-9 \(OVL-0003\) · Sunrise Family Medicine · Balance \$45\.00"/);
   const line = run(ctx, 'encounterFormBody(D.encounters[0])');
   assert.deepEqual(selected(line, 'coverage'), ['55', 'A plan no longer listed']);
   assert.match(line, /<option value="77">Blue Plan \(Primary\)<\/option>/);
@@ -400,7 +400,7 @@ test('the payment form\'s encounter box: the owed lines first, a screenful drawn
   assert.equal(page.document.activeElement, box);
   const shown = () => [...page.document.querySelectorAll('#line-choices [role="option"]')].map((option) => option.textContent);
   assert.equal(shown().length, 50);
-  assert.equal(shown()[0], '2026-01-11 · C-10 (OVL-0011) · Sunrise Family Medicine · Balance $20.00', 'owed first');
+  assert.equal(shown()[0], '01/11/2026 · C-10 (OVL-0011) · Sunrise Family Medicine · Balance $20.00', 'owed first');
   assert.match(page.$('#line-choices p').textContent, /^50 of 60 shown, owed first\./);
 
   const type = (text) => {
@@ -410,8 +410,8 @@ test('the payment form\'s encounter box: the owed lines first, a screenful drawn
   const key = (name) => box.dispatchEvent(new page.window.KeyboardEvent('keydown', { key: name, bubbles: true, cancelable: true }));
   type('c-5');
   assert.deepEqual(shown(), [
-    '2026-01-06 · C-5 (OVL-0006) · Sunrise Family Medicine · Paid in full',
-    ...Array.from({ length: 10 }, (_, i) => `2026-01-${String(((50 + i) % 28) + 1).padStart(2, '0')} · C-5${i} (OVL-00${51 + i}) · Sunrise Family Medicine · Balance $20.00`),
+    '01/06/2026 · C-5 (OVL-0006) · Sunrise Family Medicine · Paid in full',
+    ...Array.from({ length: 10 }, (_, i) => `01/${String(((50 + i) % 28) + 1).padStart(2, '0')}/2026 · C-5${i} (OVL-00${51 + i}) · Sunrise Family Medicine · Balance $20.00`),
   ].sort((a, b) => (a.endsWith('full') ? 1 : 0) - (b.endsWith('full') ? 1 : 0)));
   assert.equal(page.formValues().encounterId, '');
   key('ArrowDown');
