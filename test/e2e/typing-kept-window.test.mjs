@@ -66,7 +66,7 @@ test('in the window, the entry form starts in its first box, and End, Home and t
 test('in the window, Escape on Record Payment and on "Check This Record" asks before the typing goes', async (t) => {
   const win = await unlockedWindowOn(t, household);
   await clickOn(win, '#content [data-action="add-payment"]');
-  await win.waitFor("return document.activeElement && document.activeElement.name === 'encounterId'");
+  await win.waitFor("return !!document.activeElement && document.activeElement.matches('#demo-form [data-line-find]')");
   await clickOn(win, '#demo-form [name="amount"]');
   win.xdotool('type', '--delay', '40', '40');
   await win.waitFor("return document.querySelector('#demo-form [name=\"amount\"]').value === '40'");
