@@ -46,6 +46,10 @@ const WEEKDAY_BEFORE = /^(?:mon|tue|tues|wed|thu|thur|thurs|fri|sat|sun)(?:day|n
 // What may follow one: a time of day, as in "7/4/2026 3:29 PM" or "2026-07-04T15:29:00Z".
 const TIME_AFTER = new RegExp(String.raw`^(?:,?\s+(?:at\s+)?|T)${CLOCK_SRC}(?:\s*${ZONE_SRC}|Z)?$`, 'i');
 
+// Every form has digits: a text without any is passed over at once (most of
+// a long document's cells).
+const mayHoldDate = (text) => typeof text === 'string' && /\d/.test(text);
+
 const monthOfName = (word) => MONTHS.findIndex((name) => name.startsWith(word.slice(0, 3).toLowerCase())) + 1;
 
 // The yyyy-mm-dd of a PRINTED_DATES match, or '' when it names no day.
@@ -64,7 +68,7 @@ function dateOfMatch(found) {
  * @returns {PrintedDate[]}
  */
 function printedDates(text) {
-  if (typeof text !== 'string') return [];
+  if (!mayHoldDate(text)) return [];
   return Array.from(text.matchAll(PRINTED_DATES), printedDate);
 }
 
@@ -79,7 +83,7 @@ function datesIn(text) {
 
 // The first day the text names, as yyyy-mm-dd; '' when it names none.
 function dateIn(text) {
-  if (typeof text !== 'string') return '';
+  if (!mayHoldDate(text)) return '';
   for (const found of text.matchAll(PRINTED_DATES)) {
     const date = dateOfMatch(found);
     if (date) return date;
@@ -91,8 +95,8 @@ function dateIn(text) {
 // it and a time of day after it), whether or not the calendar has its day;
 // null for any other text.
 function wholePrintedDate(text) {
-  const trimmed = typeof text === 'string' ? text.trim() : '';
-  const found = FIRST_DATE.exec(trimmed);
+  const trimmed = mayHoldDate(text) ? text.trim() : '';
+  const found = trimmed ? FIRST_DATE.exec(trimmed) : null;
   if (!found || (found.index !== 0 && !WEEKDAY_BEFORE.test(trimmed.slice(0, found.index)))) return null;
   const first = printedDate(found);
   return first.end === trimmed.length || TIME_AFTER.test(trimmed.slice(first.end)) ? first : null;
