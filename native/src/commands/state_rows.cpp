@@ -94,11 +94,11 @@ Result<Work> save_state(Call& call) {
   auto keep = decode_keep(OVL_TRY(call.args().optional_value("keep")));
   if (!keep) return fail(call.args().error("keep", keep.error()));
   // Refused before the lock is looked at: the page must never send it.
-  OVL_CHECK(check_complete_save(*rows, *keep));
+  auto save = OVL_TRY(check_complete_save(std::move(*rows), std::move(*keep)));
   // The rows point into the arguments, which live for the whole save.
-  return Work([&call, rows = std::move(*rows), keep = std::move(*keep)]() -> Reply {
+  return Work([&call, save = std::move(save)]() -> Reply {
     auto db = OVL_TRY(call.db());
-    OVL_CHECK(replace_rows(*db, rows, keep));
+    OVL_CHECK(replace_rows(*db, save));
     // The page hears that the rows are written before the log is copied into
     // the file; the next command in order waits for the copy. A copy that
     // fails leaves the log valid, copied later or when the program closes.

@@ -61,8 +61,8 @@ Result<void> delete_all_but(sql::Connection& conn, const std::vector<std::string
 
 }  // namespace
 
-Result<void> check_complete_save(const std::vector<RowView>& rows,
-                                 const std::vector<std::string_view>& keep) {
+Result<CompleteSave> check_complete_save(std::vector<RowView> rows,
+                                         std::vector<std::string_view> keep) {
   const auto is_global = [](std::string_view key) { return key == "global"; };
   if (std::none_of(rows.begin(), rows.end(),
                    [&](const RowView& row) { return is_global(row.key); }) &&
@@ -83,7 +83,7 @@ Result<void> check_complete_save(const std::vector<RowView>& rows,
       return fail("refusing to save: " + quoted(key) + " is both sent in rows and named in keep");
     }
   }
-  return {};
+  return CompleteSave(std::move(rows), std::move(keep));
 }
 
 namespace {
@@ -167,9 +167,9 @@ Result<PackedTexts> load_rows(Db& db, const RoomBefore& room_before) {
   return rows;
 }
 
-Result<void> replace_rows(Db& db, const std::vector<RowView>& rows,
-                          const std::vector<std::string_view>& keep) {
-  OVL_CHECK(check_complete_save(rows, keep));
+Result<void> replace_rows(Db& db, const CompleteSave& save) {
+  const auto& rows = save.rows();
+  const auto& keep = save.keep();
   auto conn = OVL_TRY(db.conn.lock());
   auto tx = OVL_TRY(sql::Transaction::begin(*conn, "BEGIN DEFERRED"));
   if (keep.empty()) {

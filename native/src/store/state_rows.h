@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/packed_texts.h"
@@ -26,11 +27,28 @@ extern const char kUnreadableRow[];
 // Whether every saved row's text reads as JSON, as the page reads it.
 Result<bool> all_rows_read(sql::Connection& conn);
 
+// The rows of one save, checked whole: only check_complete_save makes one, so
+// that the store writes no save it has not checked.
+class CompleteSave {
+ public:
+  const std::vector<RowView>& rows() const { return rows_; }
+  // Stored rows the save leaves as they are.
+  const std::vector<std::string_view>& keep() const { return keep_; }
+
+ private:
+  friend Result<CompleteSave> check_complete_save(std::vector<RowView> rows,
+                                                  std::vector<std::string_view> keep);
+  CompleteSave(std::vector<RowView> rows, std::vector<std::string_view> keep)
+      : rows_(std::move(rows)), keep_(std::move(keep)) {}
+  std::vector<RowView> rows_;
+  std::vector<std::string_view> keep_;
+};
+
 // A save without the shared `global` row would wipe every patient's records;
 // `keep` names stored rows the save leaves as they are. A key sent twice, or
 // both sent and kept, is refused too, each in words that name it.
-Result<void> check_complete_save(const std::vector<RowView>& rows,
-                                 const std::vector<std::string_view>& keep = {});
+Result<CompleteSave> check_complete_save(std::vector<RowView> rows,
+                                         std::vector<std::string_view> keep = {});
 
 // How many bytes to keep before the texts of these rows.
 using RoomBefore = std::function<std::size_t(const std::vector<PackedTexts::Entry>&)>;
@@ -43,11 +61,10 @@ using RoomBefore = std::function<std::size_t(const std::vector<PackedTexts::Entr
 // (Db::read_failed).
 Result<PackedTexts> load_rows(Db& db, const RoomBefore& room_before = nullptr);
 
-// Makes the stored rows `rows` and the stored rows named in `keep`, left as
+// Makes the stored rows the save's rows and the stored rows it keeps, left as
 // they are, in one transaction: all of it or, on any failure, nothing. A kept
 // key that is not stored fails the save.
-Result<void> replace_rows(Db& db, const std::vector<RowView>& rows,
-                          const std::vector<std::string_view>& keep = {});
+Result<void> replace_rows(Db& db, const CompleteSave& save);
 
 // After a save has been answered: the write-ahead log copied into the file
 // once it is long (copy_long_log), so that the copy is no part of the save.
