@@ -1,8 +1,10 @@
 // The JSON of command bodies and replies: what is read writes back to the same
 // value, and every reply the bridge sends is JSON.
 #include "base/json_reader.h"
+#include "base/json_writer.h"
 #include "base/unicode_text.h"
 #include "fuzz_target.h"
+#include "shell/bridge/envelope.h"
 
 namespace {
 
@@ -32,19 +34,19 @@ OVL_FUZZ_TARGET(json) {
     OVL_FUZZ_EXPECT(written == value->dump(), "written text differs from dump()");
     auto again = read_json(written);
     OVL_FUZZ_EXPECT(again && *again == *value, "written text reads back to another value");
-    OVL_FUZZ_EXPECT(parse_reply(reply_envelope(true, written))["ok"] == *value,
+    OVL_FUZZ_EXPECT(parse_reply(shell::http_reply(true, written))["ok"] == *value,
                     "a reply carries another value");
   } else {
     OVL_FUZZ_EXPECT(!value.error().empty(), "a refusal without a message");
   }
 
   // Any text, valid UTF-8 or not, as a message or as a string reply.
-  const Json message = parse_reply(reply_envelope(false, input))["err"];
+  const Json message = parse_reply(shell::http_reply(false, input))["err"];
   OVL_FUZZ_EXPECT(message.is_string(), "an error reply without its message");
   if (ovl::text::is_valid_utf8(input)) {
     OVL_FUZZ_EXPECT(message == input, "a message changed on its way to the page");
   }
-  const Json text = parse_reply(reply_envelope(true, write_json(Json(input))))["ok"];
+  const Json text = parse_reply(shell::http_reply(true, write_json(Json(input))))["ok"];
   OVL_FUZZ_EXPECT(text == message, "a text reply and a message differ for the same text");
   return 0;
 }

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "base/json_reader.h"
+#include "base/json_writer.h"
 #include "shell/bridge/rows_frame.h"
 
 namespace ovl::shell {
@@ -86,6 +86,12 @@ TEST(Envelope, ARowsReplyHeadIsTheEnvelopeAndTheTextsStayWhereTheyWereRead) {
   EXPECT_EQ(Json::parse(frame.substr(kRowsFrame.size(), end - kRowsFrame.size())),
             Json::parse(R"({"id":18446744073709551615,"ok":true,"rows":[["global",10]]})"));
   EXPECT_EQ(frame.substr(end + 1), data);
+}
+
+TEST(Envelope, WrapsRepliesOverHttp) {
+  EXPECT_EQ(http_reply(true, write_json(Json("QUJD"))), R"({"ok":"QUJD"})");
+  EXPECT_EQ(http_reply(true, "null"), R"({"ok":null})");
+  EXPECT_EQ(http_reply(false, "Bad \"name\"\xff"), "{\"err\":\"Bad \\\"name\\\"\xef\xbf\xbd\"}");
 }
 
 }  // namespace

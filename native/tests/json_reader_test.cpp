@@ -47,23 +47,5 @@ TEST(JsonReader, RefusesBrokenTextWithTheParsersMessage) {
   }
 }
 
-TEST(JsonReader, WritesLikeDumpAndReplacesBrokenText) {
-  const Json cases[] = {
-      Json("QUJD+/="),
-      Json("quote \" and \\ and\nline"),
-      Json("caf\xc3\xa9"),
-      Json{{"ok", true}, {"n", 2}},
-  };
-  for (const auto& value : cases) EXPECT_EQ(write_json(value), value.dump()) << value.dump();
-  EXPECT_EQ(write_json(Json("a\xff")), "\"a\xef\xbf\xbd\"");
-}
-
-TEST(JsonReader, WrapsRepliesForTheBridge) {
-  EXPECT_EQ(reply_envelope(true, write_json(Json("QUJD"))), R"({"ok":"QUJD"})");
-  EXPECT_EQ(reply_envelope(true, "null"), R"({"ok":null})");
-  EXPECT_EQ(reply_envelope(false, "Bad \"name\"\xff"),
-            "{\"err\":\"Bad \\\"name\\\"\xef\xbf\xbd\"}");
-}
-
 }  // namespace
 }  // namespace ovl::shell

@@ -8,7 +8,7 @@
 #include "backup/backup_cipher.h"
 #include "backup/json_stream.h"
 #include "base/base64.h"
-#include "base/json_reader.h"
+#include "base/json_writer.h"
 #include "base/os_error.h"
 
 namespace ovl::backup {

@@ -8,10 +8,6 @@ namespace ovl {
 static_assert(kJsonReadPadding >= simdjson::SIMDJSON_PADDING);
 namespace {
 
-// Spare room at the end of write_json's text for the reply's envelope, with
-// its id.
-constexpr size_t kEnvelopeRoom = 48;
-
 // Room is made for every member first: an object's members are held in a
 // vector of pairs with a const key, which growing copies, so a member added
 // to a full one would copy every member before it, a list of a million names
@@ -46,14 +42,6 @@ Json convert(simdjson::dom::element element) {
     default:
       return Json(nullptr);
   }
-}
-
-// Text that JSON can carry between quotes as it is.
-bool is_plain(const std::string& text) {
-  for (unsigned char c : text) {
-    if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -157,31 +145,6 @@ bool is_json_text(std::string_view text) {
   // bits, an escaped lone surrogate (the general reader refuses those too).
   const std::string replaced = with_lone_surrogates_replaced(text);
   return Json::accept(replaced.begin(), replaced.end());
-}
-
-std::string write_json(const Json& value) {
-  if (value.is_string()) {
-    const auto& text = value.get_ref<const std::string&>();
-    if (is_plain(text)) {
-      // The spare room lets a transport wrap its envelope around a large
-      // reply in place.
-      std::string out;
-      out.reserve(text.size() + 2 + kEnvelopeRoom);
-      out += '"';
-      out += text;
-      out += '"';
-      return out;
-    }
-  }
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-std::string reply_envelope(bool ok, std::string body) {
-  if (!ok) return Json{{"err", body}}.dump(-1, ' ', false, Json::error_handler_t::replace);
-  // In place: a reply can be a whole backup.
-  body.insert(0, "{\"ok\":");
-  body += '}';
-  return body;
 }
 
 }  // namespace ovl

@@ -30,13 +30,4 @@ bool is_json_text(std::string_view text);
 // inside an emoji) made the escape of U+FFFD, which every reader takes.
 std::string with_lone_surrogates_replaced(std::string_view json_text);
 
-// The JSON text of a value, as compact as dump() makes it; text that is not
-// valid UTF-8 is written with U+FFFD in its place. Plain text, such as base64,
-// skips the character-by-character writer.
-std::string write_json(const Json& value);
-
-// A command's reply over HTTP: {"ok":BODY} around the JSON text of a success,
-// {"err":"MESSAGE"} for a failure.
-std::string reply_envelope(bool ok, std::string body);
-
 }  // namespace ovl

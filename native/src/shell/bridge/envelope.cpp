@@ -62,4 +62,12 @@ std::string envelope_reply(std::uint64_t id, bool ok, std::string body) {
   return body;
 }
 
+std::string http_reply(bool ok, std::string body) {
+  if (!ok) return Json{{"err", body}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+  // In place: a reply can be a whole backup.
+  body.insert(0, "{\"ok\":");
+  body += '}';
+  return body;
+}
+
 }  // namespace ovl::shell

@@ -29,4 +29,9 @@ Result<Request> read_request(std::string_view text);
 // reply can be a whole backup), or around a failure's message.
 std::string envelope_reply(std::uint64_t id, bool ok, std::string body);
 
+// The same reply over HTTP, where it belongs to its request and needs no id:
+// {"ok":BODY} around the JSON text of a success, {"err":"MESSAGE"} for a
+// failure.
+std::string http_reply(bool ok, std::string body);
+
 }  // namespace ovl::shell

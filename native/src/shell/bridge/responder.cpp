@@ -1,4 +1,4 @@
-#include "base/json_reader.h"
+#include "base/json_writer.h"
 #include "shell/bridge/rows_frame.h"
 #include "shell/shell.h"
 

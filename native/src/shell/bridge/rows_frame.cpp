@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/json_reader.h"
+#include "base/json_writer.h"
 #include "base/unicode_text.h"
 
 namespace ovl::shell {

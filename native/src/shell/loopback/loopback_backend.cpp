@@ -12,11 +12,13 @@
 
 #include "base/identity.h"
 #include "base/json_reader.h"
+#include "base/json_writer.h"
 #include "base/paths.h"
 #include "base/random.h"
 #include "net/http_server.h"
 #include "shell/application.h"
 #include "shell/bridge/bridge_script.h"
+#include "shell/bridge/envelope.h"
 #include "shell/bridge/rows_frame.h"
 #include "shell/ending.h"
 #include "shell/loopback/event_log.h"
@@ -97,7 +99,7 @@ bool this_version(const net::HttpRequest& request) {
 }
 
 net::HttpResponse error_reply(int status, const std::string& message) {
-  return json_reply(status, reply_envelope(false, message));
+  return json_reply(status, http_reply(false, message));
 }
 
 net::HttpResponse forbidden() {
@@ -236,7 +238,7 @@ class LoopbackBackend final : public Backend {
   void handle(net::HttpRequest request, net::HttpServer::Respond respond) {
     if (request.method == "GET") return respond(serve(request.path, this_version(request)));
     if (request.path == kFolderPath) {
-      return respond(json_reply(200, reply_envelope(true, write_json(suggested_folder_.string()))));
+      return respond(json_reply(200, http_reply(true, write_json(suggested_folder_.string()))));
     }
     if (request.path == "/events") {
       uint64_t after = 0;
@@ -282,7 +284,7 @@ class LoopbackBackend final : public Backend {
     invoke.name = request.path.substr(std::strlen(kIpcPrefix));
     const auto rules = app_->command_rules(invoke.name);
     if (!turns_.may_send(request.header("x-ovl-page"), rules && rules->writes_records)) {
-      return respond(json_reply(200, reply_envelope(false, kOlderPage)));
+      return respond(json_reply(200, http_reply(false, kOlderPage)));
     }
     const std::string type = request.header("content-type");
     if (type == kRowsFrameType) {
@@ -310,7 +312,7 @@ class LoopbackBackend final : public Backend {
     }
     invoke.responder = Responder(
         [respond](bool ok, std::string body) {
-          respond(json_reply(200, reply_envelope(ok, std::move(body))));
+          respond(json_reply(200, http_reply(ok, std::move(body))));
         },
         std::move(frames));
     loop_.post([this, invoke = std::move(invoke)]() mutable { app_->dispatch(std::move(invoke)); });
