@@ -20,50 +20,15 @@
 #include <vector>
 
 #include "base/json.h"
-#include "base/packed_texts.h"
 #include "base/result.h"
 #include "base/stop_signal.h"
+#include "shell/bridge/responder.h"
 
 namespace ovl::shell {
 
 // The arguments of one page command: a JSON value (an object as a rule).
 struct Payload {
   Json json = Json::object();
-};
-
-// The reply channel of one command. Exactly one reply goes out; later ones are
-// dropped. Callable from any thread.
-class Responder {
- public:
-  // ok: body is the JSON text of the value; failure: body is the message.
-  using Sink = std::function<void(bool ok, std::string body)>;
-  // A reply of rows, for a page whose bridge reads them as a rows frame
-  // (bridge/rows_frame.h): the transport frames them as its page reads them.
-  using FrameSink = std::function<void(PackedTexts rows)>;
-
-  Responder() = default;
-  explicit Responder(Sink sink, FrameSink frames = nullptr)
-      : state_(std::make_shared<State>(std::move(sink), std::move(frames))) {}
-
-  // Text that is not valid UTF-8 is written with U+FFFD in its place.
-  void ok(const Json& value) const;
-  void ok_raw(std::string json_text) const { send(true, std::move(json_text)); }
-  // Rows of text: as a frame where the page takes one, else as JSON objects
-  // with `key` and `data`.
-  void ok_rows(PackedTexts rows) const;
-  void fail(std::string message) const { send(false, std::move(message)); }
-
- private:
-  struct State {
-    State(Sink s, FrameSink f) : sink(std::move(s)), frames(std::move(f)) {}
-    std::mutex mutex;
-    Sink sink;
-    FrameSink frames;
-  };
-  // Takes both sinks out: whichever is called, it is the one reply.
-  std::pair<Sink, FrameSink> take() const;
-  void send(bool ok, std::string body) const;
-  std::shared_ptr<State> state_;
 };
 
 // One value per type, shared with the commands that name it.

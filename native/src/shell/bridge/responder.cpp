@@ -1,6 +1,7 @@
+#include "shell/bridge/responder.h"
+
 #include "base/json_writer.h"
 #include "shell/bridge/rows_frame.h"
-#include "shell/shell.h"
 
 namespace ovl::shell {
 
