@@ -137,228 +137,271 @@ Result<void> JsonStream::append_captures(std::string_view piece) {
 }
 
 Result<void> JsonStream::write(std::string_view bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t n = bytes.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const unsigned char c = p[i];
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    // White space between tokens is passed over a run at a time.
+    if (between_tokens()) {
+      while (at < bytes.size() && is_space(static_cast<unsigned char>(bytes[at]))) ++at;
+      if (at == bytes.size()) break;
+    }
     switch (state_) {
       case State::kValue:
-      case State::kArrayFirst: {
-        if (is_space(c)) {
-          ++i;
-          break;
-        }
-        if (state_ == State::kArrayFirst && c == ']') {
-          OVL_CHECK(end_container(bytes, i, false));
-          ++i;
-          break;
-        }
-        if (c == '{' || c == '[') {
-          if (containers_.size() >= kDeepest) return bad();
-          const bool object = c == '{';
-          OVL_CHECK(begin_value(i, object ? JsonKind::kObject : JsonKind::kArray));
-          containers_.push_back(object);
-          state_ = object ? State::kObjectFirst : State::kArrayFirst;
-        } else if (c == '"') {
-          OVL_CHECK(begin_value(i, JsonKind::kString));
-          in_key_ = false;
-          state_ = State::kString;
-        } else if (c == 't' || c == 'f' || c == 'n') {
-          OVL_CHECK(begin_value(i, JsonKind::kLiteral));
-          literal_ = c == 't' ? "true" : c == 'f' ? "false" : "null";
-          literal_at_ = 1;
-          scalar_.assign(1, static_cast<char>(c));
-          state_ = State::kLiteral;
-        } else if (c == '-' || is_digit(c)) {
-          OVL_CHECK(begin_value(i, JsonKind::kNumber));
-          number_ = c == '-' ? Number::kMinus : c == '0' ? Number::kZero : Number::kInt;
-          scalar_.assign(1, static_cast<char>(c));
-          state_ = State::kNumber;
-        } else {
-          return bad();
-        }
-        ++i;
+      case State::kArrayFirst:
+        OVL_CHECK(read_value_start(bytes, at));
         break;
-      }
       case State::kObjectFirst:
-      case State::kKey: {
-        if (is_space(c)) {
-          ++i;
-          break;
-        }
-        if (state_ == State::kObjectFirst && c == '}') {
-          OVL_CHECK(end_container(bytes, i, true));
-        } else if (c == '"') {
-          in_key_ = true;
-          key_.clear();
-          state_ = State::kString;
-        } else {
-          return bad();
-        }
-        ++i;
+      case State::kKey:
+        OVL_CHECK(read_key_start(bytes, at));
         break;
-      }
       case State::kColon:
-        if (c == ':') {
-          state_ = State::kValue;
-        } else if (!is_space(c)) {
-          return bad();
-        }
-        ++i;
+        if (bytes[at++] != ':') return bad();
+        state_ = State::kValue;
         break;
       case State::kAfterValue:
-        if (is_space(c)) {
-          // nothing
-        } else if (c == ',') {
-          state_ = containers_.back() ? State::kKey : State::kValue;
-        } else if (c == (containers_.back() ? '}' : ']')) {
-          OVL_CHECK(end_container(bytes, i, containers_.back()));
-        } else {
-          return bad();
-        }
-        ++i;
+        OVL_CHECK(read_after_value(bytes, at));
         break;
-      case State::kString: {
-        // The long run of plain text (a document's base64) goes in one piece.
-        const std::size_t start = i;
-        while (i < n && p[i] != '"' && p[i] != '\\' && p[i] >= 0x20) ++i;
-        if (i > start) OVL_CHECK(text(bytes.substr(start, i - start)));
-        if (i == n) break;
-        if (p[i] == '"') {
-          OVL_CHECK(end_string(bytes, i));
-        } else if (p[i] == '\\') {
-          state_ = State::kEscape;
-        } else {
-          return bad();  // a control character must be escaped
-        }
-        ++i;
+      case State::kString:
+      case State::kEscape:
+      case State::kUnicode:
+        OVL_CHECK(read_string(bytes, at));
         break;
-      }
-      case State::kEscape: {
-        char plain;
-        switch (c) {
-          case '"':
-          case '\\':
-          case '/':
-            plain = static_cast<char>(c);
-            break;
-          case 'b':
-            plain = '\b';
-            break;
-          case 'f':
-            plain = '\f';
-            break;
-          case 'n':
-            plain = '\n';
-            break;
-          case 'r':
-            plain = '\r';
-            break;
-          case 't':
-            plain = '\t';
-            break;
-          case 'u':
-            unicode_ = 0;
-            unicode_digits_ = 0;
-            state_ = State::kUnicode;
-            ++i;
-            continue;
-          default:
-            return bad();
-        }
-        OVL_CHECK(text(std::string_view(&plain, 1)));
-        state_ = State::kString;
-        ++i;
+      case State::kNumber:
+        OVL_CHECK(read_number(bytes, at));
         break;
-      }
-      case State::kUnicode: {
-        const int digit = hex_value(c);
-        if (digit < 0) return bad();
-        unicode_ = unicode_ * 16 + static_cast<uint32_t>(digit);
-        if (++unicode_digits_ == 4) {
-          state_ = State::kString;
-          OVL_CHECK(code_point(unicode_));
-        }
-        ++i;
-        break;
-      }
-      case State::kNumber: {
-        Number next = number_;
-        bool takes = true;
-        switch (number_) {
-          case Number::kMinus:
-            if (c == '0') {
-              next = Number::kZero;
-            } else if (is_digit(c)) {
-              next = Number::kInt;
-            } else {
-              return bad();
-            }
-            break;
-          case Number::kZero:
-          case Number::kInt:
-          case Number::kFraction:
-            if (is_digit(c) && number_ != Number::kZero) {
-              next = number_;
-            } else if (c == '.' && number_ != Number::kFraction) {
-              next = Number::kDot;
-            } else if (c == 'e' || c == 'E') {
-              next = Number::kE;
-            } else {
-              takes = false;
-            }
-            break;
-          case Number::kDot:
-            if (!is_digit(c)) return bad();
-            next = Number::kFraction;
-            break;
-          case Number::kE:
-            if (c == '+' || c == '-') {
-              next = Number::kExponentSign;
-            } else if (is_digit(c)) {
-              next = Number::kExponent;
-            } else {
-              return bad();
-            }
-            break;
-          case Number::kExponentSign:
-          case Number::kExponent:
-            if (is_digit(c)) {
-              next = Number::kExponent;
-            } else if (number_ == Number::kExponent) {
-              takes = false;
-            } else {
-              return bad();
-            }
-            break;
-        }
-        if (!takes) {
-          // The number ended just before this character, which is read again.
-          OVL_CHECK(end_value(bytes, i, JsonKind::kNumber, scalar_));
-          break;
-        }
-        if (scalar_.size() >= kLongestScalar) return bad();
-        scalar_ += static_cast<char>(c);
-        number_ = next;
-        ++i;
-        break;
-      }
       case State::kLiteral:
-        if (c != static_cast<unsigned char>(literal_[literal_at_])) return bad();
-        scalar_ += static_cast<char>(c);
-        ++i;
-        if (literal_[++literal_at_] == '\0') {
-          OVL_CHECK(end_value(bytes, i, JsonKind::kLiteral, scalar_));
-        }
+        OVL_CHECK(read_literal(bytes, at));
         break;
       case State::kDone:
-        if (!is_space(c)) return bad();
-        ++i;
-        break;
+        return bad();
     }
   }
   return append_captures(bytes);
+}
+
+// Where a value may begin: in an array, the array's end may come instead.
+Result<void> JsonStream::read_value_start(std::string_view chunk, std::size_t& at) {
+  const auto c = static_cast<unsigned char>(chunk[at]);
+  if (state_ == State::kArrayFirst && c == ']') {
+    OVL_CHECK(end_container(chunk, at, false));
+    ++at;
+    return {};
+  }
+  if (c == '{' || c == '[') {
+    if (containers_.size() >= kDeepest) return bad();
+    const bool object = c == '{';
+    OVL_CHECK(begin_value(at, object ? JsonKind::kObject : JsonKind::kArray));
+    containers_.push_back(object);
+    state_ = object ? State::kObjectFirst : State::kArrayFirst;
+  } else if (c == '"') {
+    OVL_CHECK(begin_value(at, JsonKind::kString));
+    in_key_ = false;
+    state_ = State::kString;
+  } else if (c == 't' || c == 'f' || c == 'n') {
+    OVL_CHECK(begin_value(at, JsonKind::kLiteral));
+    literal_ = c == 't' ? "true" : c == 'f' ? "false" : "null";
+    literal_at_ = 1;
+    scalar_.assign(1, static_cast<char>(c));
+    state_ = State::kLiteral;
+  } else if (c == '-' || is_digit(c)) {
+    OVL_CHECK(begin_value(at, JsonKind::kNumber));
+    number_ = c == '-' ? Number::kMinus : c == '0' ? Number::kZero : Number::kInt;
+    scalar_.assign(1, static_cast<char>(c));
+    state_ = State::kNumber;
+  } else {
+    return bad();
+  }
+  ++at;
+  return {};
+}
+
+// Where a key may begin: in a new object, the object's end may come instead.
+Result<void> JsonStream::read_key_start(std::string_view chunk, std::size_t& at) {
+  const auto c = static_cast<unsigned char>(chunk[at]);
+  if (state_ == State::kObjectFirst && c == '}') {
+    OVL_CHECK(end_container(chunk, at, true));
+  } else if (c == '"') {
+    in_key_ = true;
+    key_.clear();
+    state_ = State::kString;
+  } else {
+    return bad();
+  }
+  ++at;
+  return {};
+}
+
+// After a value inside a container: the next one, or the container's end.
+Result<void> JsonStream::read_after_value(std::string_view chunk, std::size_t& at) {
+  const auto c = static_cast<unsigned char>(chunk[at]);
+  if (c == ',') {
+    state_ = containers_.back() ? State::kKey : State::kValue;
+  } else if (c == (containers_.back() ? '}' : ']')) {
+    OVL_CHECK(end_container(chunk, at, containers_.back()));
+  } else {
+    return bad();
+  }
+  ++at;
+  return {};
+}
+
+// As much of a string as this piece holds: each run of plain text (a
+// document's base64) in one piece, the escapes between them. The piece is
+// read with a local index: bytes read through a char pointer could be `at`
+// itself, which would then be stored at every step.
+Result<void> JsonStream::read_string(std::string_view chunk, std::size_t& at) {
+  const auto* p = reinterpret_cast<const unsigned char*>(chunk.data());
+  const std::size_t n = chunk.size();
+  std::size_t i = at;
+  while (i < n && state_ != State::kString) {
+    OVL_CHECK(state_ == State::kEscape ? read_escape(p[i]) : read_unicode_digit(p[i]));
+    ++i;
+  }
+  while (i < n) {
+    const std::size_t start = i;
+    while (i < n && p[i] != '"' && p[i] != '\\' && p[i] >= 0x20) ++i;
+    if (i > start) OVL_CHECK(text(chunk.substr(start, i - start)));
+    if (i == n) break;
+    if (p[i] == '"') {
+      OVL_CHECK(end_string(chunk, i));
+      ++i;
+      break;
+    }
+    if (p[i] != '\\') return bad();  // a control character must be escaped
+    // The escape, as far as this piece holds it.
+    state_ = State::kEscape;
+    for (++i; i < n; ++i) {
+      OVL_CHECK(state_ == State::kUnicode ? read_unicode_digit(p[i]) : read_escape(p[i]));
+      if (state_ == State::kString) break;
+    }
+    if (i == n) break;
+    ++i;
+  }
+  at = i;
+  return {};
+}
+
+// The character after a backslash.
+Result<void> JsonStream::read_escape(unsigned char c) {
+  char plain;
+  switch (c) {
+    case '"':
+    case '\\':
+    case '/':
+      plain = static_cast<char>(c);
+      break;
+    case 'b':
+      plain = '\b';
+      break;
+    case 'f':
+      plain = '\f';
+      break;
+    case 'n':
+      plain = '\n';
+      break;
+    case 'r':
+      plain = '\r';
+      break;
+    case 't':
+      plain = '\t';
+      break;
+    case 'u':
+      unicode_ = 0;
+      unicode_digits_ = 0;
+      state_ = State::kUnicode;
+      return {};
+    default:
+      return bad();
+  }
+  OVL_CHECK(text(std::string_view(&plain, 1)));
+  state_ = State::kString;
+  return {};
+}
+
+// One of the four hex digits of a \u escape.
+Result<void> JsonStream::read_unicode_digit(unsigned char c) {
+  const int digit = hex_value(c);
+  if (digit < 0) return bad();
+  unicode_ = unicode_ * 16 + static_cast<uint32_t>(digit);
+  if (++unicode_digits_ == 4) {
+    state_ = State::kString;
+    OVL_CHECK(code_point(unicode_));
+  }
+  return {};
+}
+
+JsonStream::NumberStep JsonStream::number_step(unsigned char c, Number& next) const {
+  switch (number_) {
+    case Number::kMinus:
+      if (!is_digit(c)) return NumberStep::kBad;
+      next = c == '0' ? Number::kZero : Number::kInt;
+      return NumberStep::kTakes;
+    case Number::kZero:
+    case Number::kInt:
+    case Number::kFraction:
+      if (is_digit(c) && number_ != Number::kZero) {
+        next = number_;
+      } else if (c == '.' && number_ != Number::kFraction) {
+        next = Number::kDot;
+      } else if (c == 'e' || c == 'E') {
+        next = Number::kE;
+      } else {
+        return NumberStep::kEnds;
+      }
+      return NumberStep::kTakes;
+    case Number::kDot:
+      if (!is_digit(c)) return NumberStep::kBad;
+      next = Number::kFraction;
+      return NumberStep::kTakes;
+    case Number::kE:
+      if (c == '+' || c == '-') {
+        next = Number::kExponentSign;
+      } else if (is_digit(c)) {
+        next = Number::kExponent;
+      } else {
+        return NumberStep::kBad;
+      }
+      return NumberStep::kTakes;
+    case Number::kExponentSign:
+    case Number::kExponent:
+      if (is_digit(c)) {
+        next = Number::kExponent;
+        return NumberStep::kTakes;
+      }
+      return number_ == Number::kExponent ? NumberStep::kEnds : NumberStep::kBad;
+  }
+  return NumberStep::kBad;
+}
+
+// The number's characters as far as they come in this piece.
+Result<void> JsonStream::read_number(std::string_view chunk, std::size_t& at) {
+  for (; at < chunk.size(); ++at) {
+    const auto c = static_cast<unsigned char>(chunk[at]);
+    Number next = number_;
+    switch (number_step(c, next)) {
+      case NumberStep::kBad:
+        return bad();
+      case NumberStep::kEnds:
+        // The number ended just before this character, which is read again.
+        return end_value(chunk, at, JsonKind::kNumber, scalar_);
+      case NumberStep::kTakes:
+        break;
+    }
+    if (scalar_.size() >= kLongestScalar) return bad();
+    scalar_ += static_cast<char>(c);
+    number_ = next;
+  }
+  return {};
+}
+
+Result<void> JsonStream::read_literal(std::string_view chunk, std::size_t& at) {
+  while (at < chunk.size()) {
+    const auto c = static_cast<unsigned char>(chunk[at]);
+    if (c != static_cast<unsigned char>(literal_[literal_at_])) return bad();
+    scalar_ += static_cast<char>(c);
+    ++at;
+    if (literal_[++literal_at_] == '\0') return end_value(chunk, at, JsonKind::kLiteral, scalar_);
+  }
+  return {};
 }
 
 Result<void> JsonStream::finish() {

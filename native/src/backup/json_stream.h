@@ -69,6 +69,9 @@ class JsonStream {
     kExponentSign,
     kExponent
   };
+  // What a number's next character does: it is taken, it ends the number (and
+  // is read again after it), or no number may go on with it.
+  enum class NumberStep : uint8_t { kTakes, kEnds, kBad };
   struct Capture {
     std::string* into;
     std::size_t limit;
@@ -77,16 +80,30 @@ class JsonStream {
   };
 
   int depth() const { return static_cast<int>(containers_.size()); }
+  // Where white space may come before what is read next.
+  bool between_tokens() const {
+    return state_ != State::kString && state_ != State::kEscape && state_ != State::kUnicode &&
+           state_ != State::kNumber && state_ != State::kLiteral;
+  }
   Result<void> begin_value(std::size_t at, JsonKind kind);
   Result<void> end_value(std::string_view chunk, std::size_t end, JsonKind kind,
                          std::string_view raw);
   Result<void> end_container(std::string_view chunk, std::size_t at, bool object);
-  Result<void> after_value();
   Result<void> text(std::string_view piece);
   Result<void> code_point(uint32_t code);
   Result<void> flush_high_surrogate();
   Result<void> end_string(std::string_view chunk, std::size_t at);
   Result<void> append_captures(std::string_view piece);
+  // Each reads from `at` in its state and moves it past what it took.
+  Result<void> read_value_start(std::string_view chunk, std::size_t& at);
+  Result<void> read_key_start(std::string_view chunk, std::size_t& at);
+  Result<void> read_after_value(std::string_view chunk, std::size_t& at);
+  Result<void> read_string(std::string_view chunk, std::size_t& at);
+  Result<void> read_number(std::string_view chunk, std::size_t& at);
+  Result<void> read_literal(std::string_view chunk, std::size_t& at);
+  Result<void> read_escape(unsigned char c);
+  Result<void> read_unicode_digit(unsigned char c);
+  NumberStep number_step(unsigned char c, Number& next) const;
 
   JsonHandler& handler_;
   State state_ = State::kValue;
