@@ -80,6 +80,33 @@ TEST(JsonStream, ReadsWhatJsonParseReads) {
   EXPECT_EQ(*members, (Json{Json{1, "x\"y"}, Json{{"c", -0.015}}, nullptr}));
 }
 
+// A string's escapes may be cut anywhere between two pieces.
+TEST(JsonStream, ReadsAStringCutAtAnyPoint) {
+  const std::string text = R"(["a\u00e9\ud83e\ude7a\n\"b\\", "\ud800x"])";
+  const std::string expected = "a\u00e9\U0001FA7A\n\"b\\|\uFFFDx|";
+  struct Strings final : JsonHandler {
+    Result<void> value_begins(JsonStream&, int, JsonKind) override { return {}; }
+    Result<void> key(JsonStream&, int, std::string_view) override { return {}; }
+    Result<void> string_piece(std::string_view piece) override {
+      read.append(piece);
+      return {};
+    }
+    Result<void> value_ends(int, JsonKind kind, std::string_view) override {
+      if (kind == JsonKind::kString) read += '|';
+      return {};
+    }
+    std::string read;
+  };
+  for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+    Strings strings;
+    JsonStream stream(strings);
+    ASSERT_TRUE(stream.write(std::string_view(text).substr(0, cut)).ok()) << cut;
+    ASSERT_TRUE(stream.write(std::string_view(text).substr(cut)).ok()) << cut;
+    ASSERT_TRUE(stream.finish().ok()) << cut;
+    EXPECT_EQ(strings.read, expected) << cut;
+  }
+}
+
 TEST(JsonStream, RefusesWhatJsonParseRefuses) {
   const char* refused[] = {
       "",        "{",           "{\"a\":1,}", "[1,]",  "[01]",      "[1.]",  "[-]",
