@@ -259,78 +259,78 @@ void* on_target(void* cls, const char* uri, MHD_Connection* connection) {
   return new std::shared_ptr<Exchange>(std::move(exchange));
 }
 
-MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, const char* method,
-                      const char*, const char* upload_data, size_t* upload_data_size,
-                      void** context) {
-  auto& state = *static_cast<HttpServer::State*>(cls);
-  if (!*context) *context = on_target(nullptr, url, connection);
-  auto exchange = *static_cast<std::shared_ptr<Exchange>*>(*context);
-  if (!exchange->admitted) {
-    // The head alone: whether the request may go on is known before its body.
-    exchange->admitted = true;
-    state.set_busy(connection, true);
-    exchange->request.method = method ? method : "";
-    exchange->request.path = url ? url : "";
-    MHD_get_connection_values(connection, MHD_HEADER_KIND, collect, &exchange->request.headers);
-    MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, collect_query,
-                              &exchange->request.query);
-
-    Admission admission = state.admit(exchange->request);
-    if (admission.closable) state.set_closable(connection);
-    if (admission.trusted) state.set_trusted(connection);
-    if (admission.refusal) {
-      exchange->queued = true;
-      return queue(connection, std::move(*admission.refusal));
-    }
-    exchange->body_limit = admission.body_limit;
-    exchange->too_large = std::move(admission.too_large);
-    exchange->after_body = std::move(admission.after_body);
-    exchange->request.keep = std::move(admission.keep);
-    const auto& headers = exchange->request.headers;
-    const bool has_length = headers.count("content-length") > 0;
-    const bool chunked =
-        exchange->request.header("transfer-encoding").find("chunked") != std::string::npos;
-    if (exchange->request.method == "POST" && !has_length && !chunked) {
-      // Its body would otherwise be read until the sender gives up.
-      exchange->queued = true;
-      return queue(connection, state.refuse(411,
-                                            "The request could not be read, so nothing "
-                                            "was done."));
-    }
-    if (has_length) {
-      char* end = nullptr;
-      const std::string& text = headers.at("content-length");
-      const unsigned long long announced = std::strtoull(text.c_str(), &end, 10);
-      if (announced > exchange->body_limit) {
-        exchange->queued = true;
-        return queue(connection, too_large(state, *exchange));
-      }
-      if (!exchange->after_body) {
-        exchange->request.body.reserve(static_cast<std::size_t>(announced) + state.room_after_body);
-      }
-    }
-    return MHD_YES;
+// A body of no stated length, or longer than it may be, is refused before it
+// is read; room is made for one that may come.
+MHD_Result check_length(HttpServer::State& state, Exchange& exchange, MHD_Connection* connection) {
+  const auto& headers = exchange.request.headers;
+  const bool has_length = headers.count("content-length") > 0;
+  const bool chunked =
+      exchange.request.header("transfer-encoding").find("chunked") != std::string::npos;
+  if (exchange.request.method == "POST" && !has_length && !chunked) {
+    // Its body would otherwise be read until the sender gives up.
+    exchange.queued = true;
+    return queue(connection,
+                 state.refuse(411, "The request could not be read, so nothing was done."));
   }
-
-  if (*upload_data_size > 0) {
-    const std::size_t size = *upload_data_size;
-    *upload_data_size = 0;
-    if (exchange->queued) return MHD_YES;  // refused: the rest of the body is dropped
-    if (exchange->received + size > exchange->body_limit) {
-      exchange->queued = true;
-      return queue(connection, too_large(state, *exchange));
+  if (has_length) {
+    char* end = nullptr;
+    const std::string& text = headers.at("content-length");
+    const unsigned long long announced = std::strtoull(text.c_str(), &end, 10);
+    if (announced > exchange.body_limit) {
+      exchange.queued = true;
+      return queue(connection, too_large(state, exchange));
     }
-    exchange->received += size;
-    if (!exchange->after_body) exchange->request.body.append(upload_data, size);
-    return MHD_YES;
+    if (!exchange.after_body) {
+      exchange.request.body.reserve(static_cast<std::size_t>(announced) + state.room_after_body);
+    }
   }
-  if (exchange->queued) return MHD_YES;
-  if (exchange->after_body) {
-    exchange->queued = true;
-    return queue(connection, std::move(*exchange->after_body));
-  }
+  return MHD_YES;
+}
 
-  // The whole body is in: the handler answers now or later.
+// The head alone: whether the request may go on is known before its body.
+MHD_Result admit(HttpServer::State& state, Exchange& exchange, MHD_Connection* connection,
+                 const char* url, const char* method) {
+  exchange.admitted = true;
+  state.set_busy(connection, true);
+  exchange.request.method = method ? method : "";
+  exchange.request.path = url ? url : "";
+  MHD_get_connection_values(connection, MHD_HEADER_KIND, collect, &exchange.request.headers);
+  MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, collect_query,
+                            &exchange.request.query);
+
+  Admission admission = state.admit(exchange.request);
+  if (admission.closable) state.set_closable(connection);
+  if (admission.trusted) state.set_trusted(connection);
+  if (admission.refusal) {
+    exchange.queued = true;
+    return queue(connection, std::move(*admission.refusal));
+  }
+  exchange.body_limit = admission.body_limit;
+  exchange.too_large = std::move(admission.too_large);
+  exchange.after_body = std::move(admission.after_body);
+  exchange.request.keep = std::move(admission.keep);
+  return check_length(state, exchange, connection);
+}
+
+// A piece of the body: kept within the limit, dropped once an answer is on
+// its way.
+MHD_Result take_body(HttpServer::State& state, Exchange& exchange, MHD_Connection* connection,
+                     const char* upload_data, size_t* upload_data_size) {
+  const std::size_t size = *upload_data_size;
+  *upload_data_size = 0;
+  if (exchange.queued) return MHD_YES;  // refused: the rest of the body is dropped
+  if (exchange.received + size > exchange.body_limit) {
+    exchange.queued = true;
+    return queue(connection, too_large(state, exchange));
+  }
+  exchange.received += size;
+  if (!exchange.after_body) exchange.request.body.append(upload_data, size);
+  return MHD_YES;
+}
+
+// The whole body is in: the handler answers now or later.
+MHD_Result answer(HttpServer::State& state, std::shared_ptr<Exchange> exchange,
+                  MHD_Connection* connection) {
   std::unique_lock lock(exchange->mutex);
   if (!exchange->handled) {
     exchange->handled = true;
@@ -359,6 +359,24 @@ MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, co
   exchange->suspended = true;
   MHD_suspend_connection(connection);
   return MHD_YES;
+}
+
+MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url, const char* method,
+                      const char*, const char* upload_data, size_t* upload_data_size,
+                      void** context) {
+  auto& state = *static_cast<HttpServer::State*>(cls);
+  if (!*context) *context = on_target(nullptr, url, connection);
+  auto exchange = *static_cast<std::shared_ptr<Exchange>*>(*context);
+  if (!exchange->admitted) return admit(state, *exchange, connection, url, method);
+  if (*upload_data_size > 0) {
+    return take_body(state, *exchange, connection, upload_data, upload_data_size);
+  }
+  if (exchange->queued) return MHD_YES;
+  if (exchange->after_body) {
+    exchange->queued = true;
+    return queue(connection, std::move(*exchange->after_body));
+  }
+  return answer(state, std::move(exchange), connection);
 }
 
 void on_completed(void* cls, MHD_Connection* connection, void** context,
