@@ -28,7 +28,6 @@ class Responder {
 
   // Text that is not valid UTF-8 is written with U+FFFD in its place.
   void ok(const Json& value) const;
-  void ok_raw(std::string json_text) const { send(true, std::move(json_text)); }
   // Rows of text: as a frame where the page takes one, else as JSON objects
   // with `key` and `data`.
   void ok_rows(PackedTexts rows) const;
