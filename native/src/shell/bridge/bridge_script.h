@@ -26,8 +26,8 @@ std::string window_bridge_script(const pages::PageTable& pages);
 // it without the key, so it holds nothing of this computer: the folder a file
 // dialog offers is asked with the key (kFolderPath).
 std::string loopback_bridge_script(const pages::PageTable& pages, const std::string& page_token);
-// Answers {"ok": FOLDER} to a POST with the key: where a file name alone is
-// offered in the browser's prompt.
+// Answers the folder (a reply over HTTP, shell/bridge/envelope.h) to a POST
+// with the key: where a file name alone is offered in the browser's prompt.
 inline constexpr const char* kFolderPath = "/__ovl/folder";
 
 }  // namespace ovl::shell

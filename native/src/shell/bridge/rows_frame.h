@@ -1,11 +1,23 @@
 // Rows of text carried between the program and the page's bridge as they are,
-// never escaped inside JSON: the marker, one line of JSON, then the texts one
-// after another, each as long as that line says. A command's reply of rows,
-// and a command whose `rows` argument is rows of text, travel this way; the
-// bridge script writes and reads the same form. Lengths are in UTF-16 code
-// units where the page holds the frame as a text (the window: the length the
-// page has for free), and in bytes where it gets the reply's bytes (the
-// browser shell: each row is decoded from its own bytes).
+// never escaped inside JSON; this is the rows frame's whole description, which
+// the other places that carry it point to. A command's reply of rows, and a
+// command whose `rows` argument is rows of text, travel this way.
+//
+//   ovl-rows:HEAD\nTEXT1TEXT2...
+//
+// HEAD is one line of JSON whose "rows" is [[KEY,LENGTH],...], one pair per
+// row in order, and the texts follow the line one after another, each as long
+// as its pair says. In a command the head also holds the envelope's "id",
+// "command" and "args" (the arguments but the rows; the program puts the rows
+// in as `rows`, as JSON would have brought them); in a reply its "id" and
+// "ok":true (shell/bridge/envelope.h). Over HTTP the id and name are the
+// request's own and left out, and a frame goes with the content type
+// kRowsFrameType both ways; the page asks for a reply of rows as a frame with
+// the header X-Ovl-Rows. Lengths are in UTF-16 code units where the page holds
+// the frame as a text (the window: the length the page has for free), and in
+// bytes where it gets the reply's bytes (the browser shell: each row is
+// decoded from its own bytes). A reply's head may end in spaces, which keep
+// the texts where they were read.
 #pragma once
 
 #include <cstdint>
@@ -35,19 +47,17 @@ std::size_t rows_frame_room(const std::vector<PackedTexts::Entry>& rows);
 // reply carries in its head: a reply read with this room is never copied.
 std::size_t reply_frame_room(const std::vector<PackedTexts::Entry>& rows);
 
-// A reply: {"rows":[[KEY,LENGTH],...]} (padded with spaces to fill the room
-// the rows keep, so that the texts stay where they were read) and the texts.
-// With an id, the head is the reply's envelope: {"id":ID,"ok":true,"rows":...}.
+// A reply's frame, made where the rows were read when they kept the room for
+// its head; with an id, the head carries the reply's envelope.
 std::string rows_reply_frame(PackedTexts rows, FrameLengths lengths,
                              std::optional<std::uint64_t> id = std::nullopt);
 
 // The same rows as the JSON a reply otherwise carries: [{"key","data"},...].
 std::string rows_reply_json(const PackedTexts& rows);
 
-// A command: {"id":ID,"command":NAME,"args":{...},"rows":[[KEY,LENGTH],...]}
-// and the texts; the id and name are absent where the transport carries them
-// itself (HTTP). The arguments come back with the rows put in as `rows`, as
-// JSON would have brought them. A failure says what is wrong with the frame.
+// A command's frame, its arguments with the rows put in as `rows`; the id and
+// name are empty where the transport carries them itself (HTTP). A failure
+// says what is wrong with the frame.
 struct FramedCommand {
   Json id;
   std::string name;

@@ -3,7 +3,7 @@
 // without a display.
 //
 //   GET  /PATH            the page files, HTML with the policy header and the bridge
-//   POST /ipc/NAME        X-Ovl-Key: KEY, JSON arguments -> {"ok":VALUE} | {"err":"MESSAGE"}
+//   POST /ipc/NAME        X-Ovl-Key: KEY, the arguments -> the reply (shell/bridge/envelope.h)
 //   POST /events?after=N  X-Ovl-Key: KEY -> {"next":M,"events":[{"event","payload"}]}
 #pragma once
 
