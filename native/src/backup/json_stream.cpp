@@ -217,31 +217,28 @@ Result<void> JsonStream::read_value_start(std::string_view chunk, std::size_t& a
 // Where a key may begin: in a new object, the object's end may come instead.
 Result<void> JsonStream::read_key_start(std::string_view chunk, std::size_t& at) {
   const auto c = static_cast<unsigned char>(chunk[at]);
-  if (state_ == State::kObjectFirst && c == '}') {
-    OVL_CHECK(end_container(chunk, at, true));
-  } else if (c == '"') {
+  if (c == '"') {
     in_key_ = true;
     key_.clear();
     state_ = State::kString;
-  } else {
-    return bad();
+    ++at;
+    return {};
   }
-  ++at;
-  return {};
+  if (state_ != State::kObjectFirst || c != '}') return bad();
+  return end_container(chunk, at++, true);
 }
 
 // After a value inside a container: the next one, or the container's end.
 Result<void> JsonStream::read_after_value(std::string_view chunk, std::size_t& at) {
   const auto c = static_cast<unsigned char>(chunk[at]);
+  const bool object = containers_.back();
   if (c == ',') {
-    state_ = containers_.back() ? State::kKey : State::kValue;
-  } else if (c == (containers_.back() ? '}' : ']')) {
-    OVL_CHECK(end_container(chunk, at, containers_.back()));
-  } else {
-    return bad();
+    state_ = object ? State::kKey : State::kValue;
+    ++at;
+    return {};
   }
-  ++at;
-  return {};
+  if (c != (object ? '}' : ']')) return bad();
+  return end_container(chunk, at++, object);
 }
 
 // As much of a string as this piece holds: each run of plain text (a
