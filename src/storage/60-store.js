@@ -106,14 +106,14 @@ const COMMANDS = {
   },
 };
 
-// The page's plumbing (commands, failure text, saved keys, events, work that
+// The page's plumbing (commands, failure text, events, work that
 // gives way to the saves) rides on the store too, unlisted: enumerating the store gives its operations alone.
 // pathsTyped: whether a file dialog is a typed full path (the browser shell's
 // prompt) rather than the window's file chooser.
 const pathsTyped = () => Boolean(window.__OVL__ && window.__OVL__.pathsTyped);
 // startShown: the page's start has drawn its first page (or its load-error
 // card): the overlay that stood over the page from its first frame goes.
-const PLUMBING = { invoke, errorText, savedKeys: SAVED_KEYS, on, emit, pathsTyped, afterSaves, startShown: closeStarting, ...COMMANDS };
+const PLUMBING = { invoke, errorText, on, emit, pathsTyped, afterSaves, startShown: closeStarting, ...COMMANDS };
 for (const [name, value] of Object.entries(PLUMBING)) {
   Object.defineProperty(window.OVL_STORE, name, { value, writable: true, configurable: true });
 }

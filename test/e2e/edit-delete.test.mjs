@@ -23,8 +23,9 @@ async function household(page, names) {
     for (const name of patients) addPatient({ name, relationship: 'Self', dob: '1980-02-03', insChoice: 'no' });
     applyProfile(1);
     newPractice({ uid: 'k1', name: 'Sunrise Family Medicine', tin: '111111111', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
-    addEncounter({ dos: '2026-03-02', providerId: '1', doctor: 'Jane Public', desc: 'Office visit', claim: 'C-100', coverage: 'self',
-      eobReceived: 'no' });
+    addEncounter(encounterFromForm({ dos: '2026-03-02', providerId: '1', doctor: 'Jane Public', desc: 'Office visit', claim: 'C-100', coverage: 'self',
+      eobReceived: 'no' }));
+    commitChange();
     afterChange();
   }, names);
   await page.waitForSelector('#ovl-save-status[data-state="saved"]');

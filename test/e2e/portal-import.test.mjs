@@ -48,6 +48,7 @@ async function payAndUndo(page) {
   const line = await page.evaluate(() => {
     const paid = OVL_TEST.model().encounters.find((l) => l.importId);
     OVL_TEST.model().payments.push({ uid: 'pay-1', encounterId: paid.id, date: '2026-03-05', amount: 15, method: 'Card', note: '' });
+    commitChange();
     afterChange();
     document.getElementById('content').insertAdjacentHTML('beforeend',
       `<button id="undo-test" type="button" data-action="undo-import" data-imp="${esc(clinicalOf(activePatientId()).imports[0].id)}">Undo</button>`);

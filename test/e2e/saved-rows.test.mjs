@@ -29,9 +29,10 @@ test('an edit of one patient writes that patient\'s row, and the shared row only
     for (const id of [3, 2, 1]) {
       applyProfile(id);
       if (id === 3) newPractice({ uid: 'k1', name: 'Sunrise Family Medicine', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
-      addEncounter({ dos: '2026-03-02', providerId: '1', doctor: 'Jane Public', desc: 'Office visit', claim: `C-${id}`,
-        coverage: 'self', eobReceived: 'no' });
+      addEncounter(encounterFromForm({ dos: '2026-03-02', providerId: '1', doctor: 'Jane Public', desc: 'Office visit', claim: `C-${id}`,
+        coverage: 'self', eobReceived: 'no' }));
     }
+    commitChange();
     afterChange();
   });
   await page.waitForSelector('#ovl-save-status[data-state="saved"]');
@@ -44,9 +45,11 @@ test('an edit of one patient writes that patient\'s row, and the shared row only
   for (const { change, fill, rows } of cases) {
     sql(program.home, `UPDATE ovl_store SET updated_at = '${OLD}'`);
     await page.evaluate((u) => {
-      document.getElementById('content').insertAdjacentHTML('beforeend', `<div id="test-row">${rowActions('encounter', u)}</div>`);
+      const line = OVL_TEST.model().encounters.find((item) => item.uid === u);
+      document.getElementById('content').insertAdjacentHTML('beforeend',
+        `<div id="test-row"><button type="button" data-action="edit-encounter" data-id="${line.id}">Edit</button></div>`);
     }, uid);
-    await page.click('#test-row [data-edit]');
+    await page.click('#test-row [data-action="edit-encounter"]');
     for (const [name, value] of Object.entries(fill)) await page.fill(`#demo-form [name="${name}"]`, value);
     await page.click('#demo-form button[type="submit"]');
     await page.waitForSelector('#modal-body h2:text("Saved")');

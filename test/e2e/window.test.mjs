@@ -218,6 +218,7 @@ test('Edit and Delete work in the window: a filled form keeps an unoffered statu
     applyProfile(1);
     newPractice({ uid: 'k1', name: 'Sunrise', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
     OVL_TEST.model().authorizations.push({ uid: 'au1', id: 'A-1', providerId: 1, provider: 'Sunrise', service: 'MRI', status: 'Pending' });
+    commitChange();
     afterChange();
     const content = document.getElementById('content');
     content.insertAdjacentHTML('beforeend', rowActions('auth', 'au1') + rowActions('profile', 'k2'));

@@ -105,7 +105,7 @@ test('the undo puts both moves back, newest first, and keeps what was changed si
   // Later work: an amount and a doctor changed, a payment added, a new doctor at Sunrise.
   page.run(`const l = hhOf(1).encounters.find((x) => x.uid === 'e1'); l.charge = 150;
     hhOf(1).encounters.find((x) => x.uid === 'e2').doctor = 'Dr. Someone Else';
-    addPayment({ encounterId: 1, date: '2026-03-01', amount: 5, method: 'Cash' }); afterChange(); closeModal()`);
+    addPayment({ encounterId: 1, date: '2026-03-01', amount: 5, method: 'Cash' }); commitChange(); afterChange(); closeModal()`);
   page.click('#content [data-action="undo-provider-repair"]');
   assert.equal(page.heading(), 'Undo Doctor Repair?');
   page.confirm();
@@ -130,7 +130,7 @@ test('the undo puts both moves back, newest first, and keeps what was changed si
 
 test('a doctor entry whose id a new practice took is not restored, and its links stay where the repair put them', async () => {
   const page = await repaired();
-  page.run("newPractice({ name: 'Lakeside Imaging', doctors: [] }); afterChange(); closeModal()");
+  page.run("newPractice({ name: 'Lakeside Imaging', doctors: [] }); commitChange(); afterChange(); closeModal()");
   assert.equal(page.run("D.providers.find((p) => p.name === 'Lakeside Imaging').id"), 5);
   page.run("undoProviderRepair()");
   page.confirm();

@@ -95,13 +95,12 @@ test('rows load into the saved state and save back as global first, then patient
     profiles: [{ id: 2, name: 'Ann' }], activeProfileId: 2, lastBackup: null, oldKey: true,
   });
 
-  // What is written: the shared keys in their fixed order (missing ones left
-  // out, keys that are not shared dropped), compact; the patients' rows are
-  // as stored, so they are kept; the unknown row, neither sent nor kept, goes.
-  const state = {
-    ...page.ctx.OVL_SAVED,
-    fieldNameUndo: null, rightsSeen: undefined, patient: { name: 'Ann' }, encounters: [],
-  };
+  // What is written: the saved form the model hands over (its shared keys in
+  // their fixed order: see the model's storedForm), compact; the patients'
+  // rows are as stored, so they are kept; the unknown row, neither sent nor
+  // kept, goes.
+  const { oldKey, ...loaded } = page.ctx.OVL_SAVED;
+  const state = { ...loaded, fieldNameUndo: null };
   page.store.save(() => state);
   await page.store.flush();
   assert.deepEqual(page.writes()[0], [

@@ -48,6 +48,7 @@ function addPlan(change) {
   noLongerSelfPay();
   const plan = planWithIds(change);
   hhOf().insurance.unshift(plan);
+  commitRecord(plan, currentHousehold());
   return plan;
 }
 

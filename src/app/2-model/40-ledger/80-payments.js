@@ -30,5 +30,6 @@ function savePayment(values, editing) {
   if (current) Object.assign(current, fields);
   else addPayment(fields);
   recalcAll();
+  commitChange(currentHousehold());
   return { line, amount };
 }

@@ -16,5 +16,6 @@ function appointmentFromForm(values) {
 /** @param {Appointment} appointment */
 function addAppointment(appointment) {
   hhOf().appointments.unshift(appointment);
+  commitRecord(appointment, currentHousehold());
   return appointment;
 }

@@ -18,6 +18,7 @@ function authorizationFromForm(values) {
 /** @param {Authorization} authorization */
 function addAuthorization(authorization) {
   hhOf().authorizations.unshift(authorization);
+  commitRecord(authorization, currentHousehold());
   return authorization;
 }
 

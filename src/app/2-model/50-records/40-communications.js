@@ -22,5 +22,6 @@ function communicationFromForm(values) {
 /** @param {Communication} communication */
 function addCommunication(communication) {
   hhOf().communications.unshift(communication);
+  commitRecord(communication, currentHousehold());
   return communication;
 }

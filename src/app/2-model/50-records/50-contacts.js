@@ -13,6 +13,7 @@ function resourceFromForm(values) {
 function addResource(resource) {
   if (!Array.isArray(D.resources)) D.resources = [];
   D.resources.push(resource);
+  commitRecord(resource);
   return resource;
 }
 
@@ -27,6 +28,7 @@ function contactFromForm(values) {
 /** @param {Contact} contact */
 function addContact(contact) {
   hhOf().contacts.push(contact);
+  commitRecord(contact, currentHousehold());
   return contact;
 }
 
@@ -41,5 +43,6 @@ function repFromForm(values) {
 /** @param {Rep} rep */
 function addRep(rep) {
   hhOf().reps.push(rep);
+  commitRecord(rep, currentHousehold());
   return rep;
 }

@@ -20,5 +20,6 @@ function addTaxExpense(change) {
   if (!Array.isArray(household.taxExpenses)) household.taxExpenses = [];
   const expense = { id: unusedTimeId('taxExpenses'), ...change };
   household.taxExpenses.unshift(expense);
+  commitRecord(expense, currentHousehold());
   return expense;
 }

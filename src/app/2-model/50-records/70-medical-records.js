@@ -21,7 +21,7 @@ function medicalRecordFromForm(values) {
 function addMedicalRecord(change) {
   const record = { uid: newUid(), ...change };
   hhOf().records.unshift(record);
-  if (record.providerId) addDoctor(record.providerId, record.doctor);
+  commitRecord(record, currentHousehold());
   return record;
 }
 
@@ -46,5 +46,6 @@ function planDocumentFromForm(values) {
 /** @param {MedicalRecord} record */
 function addPlanDocument(record) {
   hhOf().records.unshift(record);
+  commitRecord(record, currentHousehold());
   return record;
 }

@@ -85,6 +85,7 @@ function moveDoctorEntries(moves) {
   if (undo.removed.length === 0) return false;
   D.providerRepairUndo = undo;
   D.providerRepairReviewed = true;
+  commitChange();
   return true;
 }
 
@@ -130,5 +131,6 @@ function undoDoctorRepair() {
     if (sameJson(practice.doctorInfo ?? {}, step.next.doctorInfo)) practice.doctorInfo = structuredClone(step.prior.doctorInfo);
   }
   D.providerRepairUndo = null;
+  commitChange();
   return true;
 }

@@ -27,7 +27,8 @@ function deletePatient(uid) {
     for (const key of HOUSEHOLD_LISTS) D[key] = [];
     activeProfileId = null;
   } else if (wasCurrent) {
-    applyProfile(first.id);
+    makeCurrent(first.id);
   }
+  commitChange();
   return { name: asText(profile.name), documents };
 }

@@ -7,7 +7,7 @@ const PDF_COPY_TYPE = 'Office / Clinic Notes';
 function importPatient(choice, person, entry) {
   let id = Number(choice);
   if (choice === 'new' || !hhOf(id) || !patients().some((p) => Number(p.id) === id)) {
-    id = addPatient({ name: person.name || 'Imported Patient', dob: person.dob || '', relationship: hasPatients() ? 'Other' : 'Self' });
+    id = newPatient({ name: person.name || 'Imported Patient', dob: person.dob || '', relationship: hasPatients() ? 'Other' : 'Self' });
     const profile = patients().find((p) => Number(p.id) === id);
     profile.uid = `k${id}`;
     entry.createdProfile = true;

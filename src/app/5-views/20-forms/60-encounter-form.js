@@ -102,7 +102,7 @@ function lineWaits(line) {
 }
 
 FORM_ACTIONS.encounter = (values) => {
-  const line = addEncounter(values);
+  const line = addEncounter(encounterFromForm(values));
   let message = `Encounter ${esc(encLabel(line))} (${esc(fmtDate(line.dos))}, ${esc(provider(line.providerId))}) was added to ${pn()}'s ledger`;
   if (lineWaits(line)) message += ` as <b>${esc(line.status)}</b>. It isn't counted in the balance until the amounts are entered.`;
   else message += ` with a patient balance of ${fmt(line.balance)}.`;
@@ -110,7 +110,7 @@ FORM_ACTIONS.encounter = (values) => {
 };
 
 FORM_ACTIONS['encounter-edit'] = (values) => {
-  const line = updateEncounter(values);
+  const line = updateEncounter(values.id, encounterFromForm(values));
   if (!line) return nothingSaved('encounter');
   let message = `Encounter ${esc(encLabel(line))} was updated. Status: <b>${esc(line.status)}</b>`;
   message += lineWaits(line) ? '.' : `, patient balance ${fmt(line.balance)}.`;

@@ -145,18 +145,20 @@ async function saveRestoredState(state) {
   // The failure of the restore's own save is the restore's to report; one of
   // an earlier save still shows the dialog.
   hideSaveErrors();
+  let ticket = null;
   const stopTaking = OVL_STORE.on('save failed', (text) => {
     if (started) failure = text;
     else onSaveError(text);
   });
+  const stopHearing = OVL_STORE.on('writing', (upTo) => {
+    if (ticket !== null && upTo >= ticket) started = true;
+  });
   try {
-    OVL_STORE.save(() => {
-      started = true;
-      return state;
-    });
+    ticket = OVL_STORE.save(storedForm(state));
     await OVL_STORE.flush();
   } finally {
     stopTaking();
+    stopHearing();
     showSaveErrors();
   }
   if (!started || failure !== null) {

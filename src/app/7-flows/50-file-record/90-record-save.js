@@ -35,7 +35,7 @@ async function recordSave(item, values) {
   if (ref === null) return;
   // The batch may have been left while the file was stored.
   if (fileFlow !== batch) return;
-  fileCheckedRecord(household, batch, item, values, { ref, text, srcKey });
+  fileCheckedRecord(household, batch, item, checkedRecordFromForm(values), { ref, text, srcKey });
   await fileFlowAdvance();
 }
 
