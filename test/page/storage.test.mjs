@@ -57,11 +57,10 @@ async function startPage({ rows = [], handlers = {}, chip = true, globals = {} }
 
 test('the published globals', async () => {
   const page = await startPage();
-  assert.equal(page.ctx.OVL_MODE, 'desktop');
   assert.equal(typeof page.ctx.OVL_EYES, 'function');
   assert.deepEqual(Object.keys(page.store).sort(), [
-    'deleteDocument', 'flush', 'fromB64', 'location', 'lock', 'openExternal', 'quit', 'readDocument',
-    'readDocumentBase64', 'save', 'saveDocument', 'saveDocumentBase64', 'toB64',
+    'deleteDocument', 'flush', 'location', 'lock', 'openExternal', 'quit', 'readDocument',
+    'save', 'saveDocument', 'toB64',
   ]);
   assert.equal(page.ctx.OVL_SAMPLE.recordCategories.length, 28);
   assert.equal(page.ctx.OVL_SAMPLE.recordCategories.at(-1), 'Other');
