@@ -34,8 +34,9 @@ const framed = (head, rows) => {
   const line = JSON.stringify({ ...head, args, rows: rows.map((r, i) => [r.key, length(pieces[i])]) });
   return [FRAME + line + '\n', ...pieces.flat()];
 };
-// A task of its own: a frame may be drawn before the next part is made.
-const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+// A task of its own (the page's nextTask): a frame may be drawn before the
+// next part is made.
+const aTaskLater = () => new Promise((resolve) => nextTask(resolve));
 const unreadable = "The program's answer could not be read.";
 // The one reader of a frame: its head line (the text after the marker) and
 // each row taken in turn by take(length); ended(): whether the lengths end

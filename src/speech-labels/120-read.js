@@ -5,7 +5,7 @@
 const LEADING_DOCTOR = /^(?:doctor|dr\.?)(?![A-Za-z])\s*/i;
 
 function read(text, template) {
-  const said = asText(text);
+  const said = onlyText(text);
   const { text: heardText, changes } = convertNumberWords(said);
   const plan = planFor(template);
   const nextHit = keptPlaces(heardText, plan);

@@ -34,7 +34,7 @@ const transport = (() => {
       let blob = blobsSent.get(piece) || made.get(piece);
       if (!blob) {
         blob = new Blob([piece]);
-        await nextTask();
+        await aTaskLater();
       }
       made.set(piece, blob);
       parts.push(blob);

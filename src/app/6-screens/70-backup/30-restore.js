@@ -11,9 +11,7 @@ let pendingRestore = null;
 function localDateTime(text) {
   const when = new Date(text);
   if (Number.isNaN(when.getTime())) return asText(text);
-  const pad = (number) => String(number).padStart(2, '0');
-  const day = `${when.getFullYear()}-${pad(when.getMonth() + 1)}-${pad(when.getDate())}`;
-  return `${fmtDate(day)} ${when.toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' })}`;
+  return `${fmtDate(localDay(when))} ${when.toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' })}`;
 }
 
 const NOT_A_BACKUP = "<h2>That Isn't A Backup File</h2>"
