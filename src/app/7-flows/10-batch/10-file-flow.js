@@ -2,15 +2,8 @@
 // a picture is only shown), given the template it most likely fits, and
 // handed to the chooser; the savers move the batch on.
 
-// A PDF with this many filled boxes is a fillable form, read even without text.
-const FORM_BOXES = 3;
-
-const visibleCharacters = (text) => asText(text).replace(/\s/g, '').length;
-
-// The template a paper's reader suggests: what kind of paper it is, from its
-// words (and a fillable form's boxes); '' for a paper of none of these kinds.
-function paperSuggestion(paper) {
-  const { kind } = OVL_BILLS.readPaper(paper);
+// The template that fits a kind of paper the reader found; '' for none.
+function templateOfKind(kind) {
   return Object.hasOwn(OVL_TEMPLATES.BY_ID, kind) ? kind : '';
 }
 
@@ -25,6 +18,18 @@ function paperOf(item, suggestion) {
     unreadable: Boolean(item.unreadable),
     suggest: item.forceKind === 'letter' ? 'letter' : asText(suggestion),
   };
+}
+
+// A batch's paper goes to the chooser beside the entry templates, which
+// suggests the template its reader found. A letter added on an
+// authorization's row goes straight to the letter form.
+function paperChoice(item, suggestion) {
+  const paper = paperOf(item, suggestion);
+  if (item.forceKind === 'letter') {
+    pendingEntryPaper = paper;
+    return entryStart('letter');
+  }
+  return whatAreYouEntering(paper);
 }
 
 async function fileFlowStart(items) {
@@ -56,13 +61,14 @@ async function readPdfItem(item, signal) {
     if (!item.locked) item.unreadable = true;
   }
   const text = words ? asText(words.text).replace(/\n{3,}/g, '\n\n').trim() : '';
-  if (!visibleCharacters(text) && boxes.length < FORM_BOXES) {
+  const kind = OVL_BILLS.kindOf({ text, pages: words ? words.pages : [], boxes });
+  if (kind === 'unread') {
     item.noRead = true;
     item.text = '';
     return '';
   }
   item.text = text;
-  return paperSuggestion({ text, pages: words ? words.pages : [], boxes });
+  return templateOfKind(kind);
 }
 
 // A PDF that needs a password is stored nowhere: the batch passes over it.

@@ -22,7 +22,7 @@ function pasteRecordContinue(form) {
   if (!text) return;
   const item = { kind: 'paste', name: 'Pasted text', text };
   fileFlow = newBatch([item], { pasted: true, startedOn: pageOnScreen() });
-  const suggestion = paperSuggestion({ text });
+  const suggestion = templateOfKind(OVL_BILLS.kindOf({ text }));
   if (suggestion) {
     paperChoice(item, suggestion);
     return;
