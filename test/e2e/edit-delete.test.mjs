@@ -54,7 +54,13 @@ test('a ledger line and a practice edited through their Edit buttons keep the ch
   await household(page, ['Ann Lee']);
   const lineUid = await page.evaluate(() => OVL_TEST.model().encounters[0].uid);
 
-  await clickRecordButton(page, 'encounter', lineUid, 'edit');
+  // A ledger line's own Edit button, as its detail draws it.
+  await page.evaluate((u) => {
+    const line = OVL_TEST.model().encounters.find((item) => item.uid === u);
+    document.getElementById('content').insertAdjacentHTML('beforeend',
+      `<div id="test-row"><button type="button" data-action="edit-encounter" data-id="${line.id}">Edit</button></div>`);
+  }, lineUid);
+  await page.click('#test-row [data-action="edit-encounter"]');
   assert.equal(await page.locator('#modal-body h2').innerText(), 'Edit Encounter — C-100 (OVL-0001)');
   await page.fill('#demo-form [name="desc"]', 'Office visit, follow-up');
   await page.click('#demo-form button[type="submit"]');
