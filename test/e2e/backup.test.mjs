@@ -32,9 +32,9 @@ async function addPatient(page, name) {
     await page.click('.topbar [data-action="quick-add"]');
   }
   await page.click('[data-action="add-profile"]');
-  await page.fill('#demo-form [name="name"]', name);
-  await page.fill('#demo-form [name="dob"]', '1980-02-03');
-  await page.click('#demo-form button[type="submit"]');
+  await page.fill('#record-form [name="name"]', name);
+  await page.fill('#record-form [name="dob"]', '1980-02-03');
+  await page.click('#record-form button[type="submit"]');
   await page.waitForSelector('#modal-body h2:text("Saved")');
   await page.click('#modal-body [data-close-modal]');
 }

@@ -62,20 +62,20 @@ test('a ledger line and a practice edited through their Edit buttons keep the ch
   }, lineUid);
   await page.click('#test-row [data-action="edit-encounter"]');
   assert.equal(await page.locator('#modal-body h2').innerText(), 'Edit Encounter — C-100 (OVL-0001)');
-  await page.fill('#demo-form [name="desc"]', 'Office visit, follow-up');
-  await page.click('#demo-form button[type="submit"]');
+  await page.fill('#record-form [name="desc"]', 'Office visit, follow-up');
+  await page.click('#record-form button[type="submit"]');
   assert.match(await savedMessage(page), /Encounter C-100 \(OVL-0001\) was updated\./);
 
   // The practice's detail shows its own Edit button.
   await page.evaluate(() => OVL_TEST.act('provider-detail', { dataset: { pid: '1' } }));
   await page.click('#modal-body [data-edit="provider|k1"]');
   assert.equal(await page.locator('#modal-body h2').innerText(), 'Edit Provider / Facility');
-  assert.equal(await page.inputValue('#demo-form [name="name"]'), 'Sunrise Family Medicine');
+  assert.equal(await page.inputValue('#record-form [name="name"]'), 'Sunrise Family Medicine');
   assert.equal(await page.locator('#doctor-editor [data-doctor-field="name"]').inputValue(), 'Jane Public');
-  await page.fill('#demo-form [name="name"]', 'Sunrise Health');
+  await page.fill('#record-form [name="name"]', 'Sunrise Health');
   await page.fill('#doctor-editor [data-doctor-field="name"]', 'Jane Public-Ray');
-  assert.equal(await page.locator('#demo-form button[type="submit"]').innerText(), 'Save Changes');
-  await page.click('#demo-form button[type="submit"]');
+  assert.equal(await page.locator('#record-form button[type="submit"]').innerText(), 'Save Changes');
+  await page.click('#record-form button[type="submit"]');
   assert.equal(await savedMessage(page), 'Saved On This Computer\nYour changes have been saved.');
   assert.deepEqual(problems, []);
   ({ program, page, problems } = await restartUnlocked(launched.browser, program, page, PASSWORD));

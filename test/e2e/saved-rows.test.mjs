@@ -50,8 +50,8 @@ test('an edit of one patient writes that patient\'s row, and the shared row only
         `<div id="test-row"><button type="button" data-action="edit-encounter" data-id="${line.id}">Edit</button></div>`);
     }, uid);
     await page.click('#test-row [data-action="edit-encounter"]');
-    for (const [name, value] of Object.entries(fill)) await page.fill(`#demo-form [name="${name}"]`, value);
-    await page.click('#demo-form button[type="submit"]');
+    for (const [name, value] of Object.entries(fill)) await page.fill(`#record-form [name="${name}"]`, value);
+    await page.click('#record-form button[type="submit"]');
     await page.waitForSelector('#modal-body h2:text("Saved")');
     await page.click('#modal-body [data-close-modal]');
     await page.waitForSelector('#ovl-save-status[data-state="saved"]');

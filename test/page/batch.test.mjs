@@ -22,11 +22,11 @@ test('a new batch starts empty, with its own import id, and waits only while hel
   assert.deepEqual(run(ctx, '[batchWaits(null), batchWaits(fileFlow), batchWaits(newBatch([], { entry: true, hold: true }))]'), [true, false, true]);
 });
 
-test('ffSaveFile stores a paper once per share key, nothing for typed text, and reports a failed store', async () => {
+test('storeBatchPaper stores a paper once per share key, nothing for typed text, and reports a failed store', async () => {
   const ctx = batchContext();
   const failures = [];
   ctx.fail = (html) => failures.push(html);
-  const save = (item) => ctx.run(`ffSaveFile(${item}, fail)`);
+  const save = (item) => ctx.run(`storeBatchPaper(${item}, fail)`);
   assert.equal(await save("{ name: 'typed' }"), '');
   assert.equal(await save("{ name: 'typed', bytes: null, shareKey: 'entry' }"), '');
   const first = await save("{ name: 'scan.pdf', bytes: new Uint8Array(4), shareKey: 'entry' }");
@@ -46,16 +46,16 @@ test('ffSaveFile stores a paper once per share key, nothing for typed text, and 
   assert.equal(run(ctx, "fileFlow.shared.has('x')"), false);
 });
 
-test('ffCommit writes the counts afresh each time onto one Import History entry, and saves', () => {
+test('commitBatch writes the counts afresh each time onto one Import History entry, and saves', () => {
   const ctx = batchContext({ records: [{ uid: 'old', provider: 'Elsewhere', importId: 'imp-other' }] });
   ctx.run(`fileFlow.saved = 1; fileFlow.names = ['visit.pdf']; fileFlow.refs = ['stored:a'];
     D.records.unshift({ uid: 'r1', provider: 'Valley Clinic', importId: fileFlow.importId });
-    ffCommit(fileFlow)`);
+    commitBatch(fileFlow)`);
   ctx.run(`fileFlow.saved = 3; fileFlow.eobs = 1; fileFlow.visits = 2; fileFlow.providers = 1;
     fileFlow.names.push('Pasted text', 'bill.pdf'); fileFlow.refs.push('stored:b');
     fileFlow.doctorsAdded = [{ providerId: 4, name: 'Kim Lee MD' }];
     D.records.unshift({ uid: 'r2', provider: 'Hill Lab', importId: fileFlow.importId }, { uid: 'r3', provider: 'Valley Clinic', importId: fileFlow.importId }, { uid: 'r4', provider: '', importId: fileFlow.importId });
-    ffCommit(fileFlow)`);
+    commitBatch(fileFlow)`);
   const imports = run(ctx, 'clinicalOf(1).imports');
   assert.equal(imports.length, 1);
   const [entry] = imports;
@@ -75,7 +75,7 @@ test('ffCommit writes the counts afresh each time onto one Import History entry,
 
 test('a batch of one pasted text is "Pasted Into Medical Records" and names no file', () => {
   const ctx = batchContext();
-  ctx.run("fileFlow.pasted = true; fileFlow.saved = 1; fileFlow.names = ['Pasted text']; ffCommit(fileFlow)");
+  ctx.run("fileFlow.pasted = true; fileFlow.saved = 1; fileFlow.names = ['Pasted text']; commitBatch(fileFlow)");
   const entry = run(ctx, 'clinicalOf(1).imports[0]');
   assert.equal(entry.title, 'Pasted Into Medical Records');
   assert.deepEqual(entry.files, []);

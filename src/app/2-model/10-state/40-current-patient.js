@@ -13,7 +13,7 @@ function activeProfile() {
 
 // The Household of a patient, or of the current patient when no id is given.
 /** @returns {Household|undefined} */
-function hhOf(id) {
+function householdOf(id) {
   const data = D.householdData;
   if (!data || typeof data !== 'object') return undefined;
   const household = data[String(Number(id == null ? activeProfileId : id))];
@@ -44,7 +44,7 @@ function applyProfile(id) {
 // patient has a Household.
 function makeCurrent(id) {
   activeProfileId = Number(id);
-  const household = hhOf(activeProfileId);
+  const household = householdOf(activeProfileId);
   if (!household) return false;
   for (const key of ['taxExpenses', 'payments']) {
     if (!Array.isArray(household[key])) household[key] = [];

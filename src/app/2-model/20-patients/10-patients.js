@@ -60,7 +60,7 @@ function updatePatient(uid, values) {
   profile.name = values.name || '';
   profile.relationship = values.relationship || profile.relationship;
   profile.dob = values.dob || '';
-  const household = hhOf(profile.id);
+  const household = householdOf(profile.id);
   if (household) {
     if (!household.patient || typeof household.patient !== 'object') household.patient = {};
     household.patient.name = profile.name;

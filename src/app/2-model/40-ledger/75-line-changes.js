@@ -8,10 +8,10 @@ function calcEncounter(values) {
   const eobReceived = values.eobReceived === 'yes';
   const plan = selfPay || blank(values.coverage) ? NaN : Number(values.coverage);
   return {
-    charge: n2(values.charge),
-    allowed: eobReceived ? n2(values.allowed) : null,
-    insurancePaid: eobReceived ? (selfPay ? 0 : n2(values.insurancePaid)) : null,
-    patientResp: eobReceived ? n2(values.patientResp) : null,
+    charge: typedAmount(values.charge),
+    allowed: eobReceived ? typedAmount(values.allowed) : null,
+    insurancePaid: eobReceived ? (selfPay ? 0 : typedAmount(values.insurancePaid)) : null,
+    patientResp: eobReceived ? typedAmount(values.patientResp) : null,
     eobReceived,
     planId: Number.isFinite(plan) ? plan : null,
     selfPay,
@@ -52,13 +52,13 @@ const EOB_PART_FIELDS = ['deductible', 'notCovered', 'copay', 'coinsurance'];
  */
 function encounterFromForm(values) {
   const eobParts = {};
-  for (const key of [...EOB_PART_FIELDS, 'discount']) eobParts[key] = n2(values[key]);
+  for (const key of [...EOB_PART_FIELDS, 'discount']) eobParts[key] = typedAmount(values[key]);
   return {
     boxes: lineBoxes(values),
     amounts: calcEncounter(values),
     eobParts,
     identity: textsOf(values, ['doctor', 'npi', 'tin', 'dos']),
-    paidAtVisit: n2(values.paidAtVisit) ?? 0,
+    paidAtVisit: typedAmount(values.paidAtVisit) ?? 0,
   };
 }
 
@@ -75,7 +75,7 @@ function settleLine(line, practice, identity, household, before) {
 // A line without a practice keeps no practice name. Returns the line.
 /** @returns {Encounter} */
 function addEncounter(change) {
-  const household = hhOf();
+  const household = householdOf();
   const line = newLine({ ...change.boxes, provider: '', ...change.amounts });
   household.encounters.push(line);
   if (change.paidAtVisit > 0) {
@@ -90,7 +90,7 @@ function addEncounter(change) {
 // change); the line, or null when there is no such line any more.
 /** @returns {Encounter|null} */
 function updateEncounter(id, change) {
-  const household = hhOf();
+  const household = householdOf();
   const line = currentLine(id);
   if (!line) return null;
   const before = structuredClone(line);

@@ -27,7 +27,7 @@ function contactFromForm(values) {
 
 /** @param {Contact} contact */
 function addContact(contact) {
-  hhOf().contacts.push(contact);
+  householdOf().contacts.push(contact);
   commitRecord(contact, currentHousehold());
   return contact;
 }
@@ -42,7 +42,7 @@ function repFromForm(values) {
 
 /** @param {Rep} rep */
 function addRep(rep) {
-  hhOf().reps.push(rep);
+  householdOf().reps.push(rep);
   commitRecord(rep, currentHousehold());
   return rep;
 }

@@ -120,7 +120,7 @@ function undoDoctorRepair() {
   }
   for (const change of objectsIn(undo.changes).reverse()) {
     if (change.prev && notRestored.some((entry) => namesPractice(change.prev, entry))) continue;
-    const household = hhOf(change.pid);
+    const household = householdOf(change.pid);
     const item = household ? objectsIn(household[change.k]).find((entry) => entry.uid === change.uid) : undefined;
     if (item) restoreFields(item, change);
   }

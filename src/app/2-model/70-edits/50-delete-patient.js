@@ -9,7 +9,7 @@ function deletePatient(uid) {
   const profile = patients().find((p) => p.uid === uid);
   if (!profile) return null;
   const id = Number(profile.id);
-  const household = hhOf(id);
+  const household = householdOf(id);
   const documents = documentRefsIn(household);
   const wasCurrent = activeProfile() === profile || Boolean(household && D.encounters === household.encounters);
   D.profiles.splice(D.profiles.indexOf(profile), 1);

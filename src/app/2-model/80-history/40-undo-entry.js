@@ -53,7 +53,7 @@ function undoDoctors(entry) {
 }
 
 function undoEntry(entry) {
-  const household = hhOf(activeProfileId);
+  const household = householdOf(activeProfileId);
   const clinical = clinicalOf(activeProfileId);
   const busy = new Set(busyLines(entry, household).map((line) => line.uid));
   const ofEntry = mine(entry);

@@ -26,7 +26,7 @@ function checkedRecordFromForm(values) {
     addVisit: Boolean(values.addVisit),
     cpt: codeList(values.cpt),
     dx: codeList(values.dx),
-    charge: n2(values.charge),
+    charge: typedAmount(values.charge),
   };
 }
 
@@ -118,6 +118,6 @@ function fileCheckedRecord(household, batch, item, change, { ref, text, srcKey }
   const name = pasted ? 'Pasted text' : asText(item.name);
   if (pasted || !batch.names.includes(name)) batch.names.push(name);
   if (pasted) batch.pasted = true;
-  ffCommit(batch);
+  commitBatch(batch);
   return record;
 }

@@ -1,4 +1,4 @@
-// The record forms' submit (the form demo-form in the dialog).
+// The record forms' submit (the form record-form in the dialog).
 
 // Form action to function(values, form, doctors) that changes the model and
 // returns the message of the "Saved" dialog (markup, values escaped), nothing
@@ -89,4 +89,4 @@ function refuseForm(form, text) {
   form.prepend(line);
 }
 
-FORM_SUBMITS['demo-form'] = (form) => submitRecordForm(form);
+FORM_SUBMITS['record-form'] = (form) => submitRecordForm(form);

@@ -33,7 +33,7 @@ function openEdit(kind, uid) {
   if (!Object.hasOwn(KIND_FORMS, kind)) return;
   const planDocument = kind === 'record' && record.type === PLAN_DOC_TYPE;
   KIND_FORMS[kind](record);
-  const form = $('#demo-form');
+  const form = $('#record-form');
   if (!form) return;
   form.dataset.editKind = kind;
   form.dataset.editUid = uid;

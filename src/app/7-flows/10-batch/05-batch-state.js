@@ -27,7 +27,7 @@ function fileNotSavedText(error) {
 // Stores an item's paper once per batch (the current one): its reference,
 // '' for an item without bytes (typed or pasted), or null after fail(html,
 // text) was told why storing failed, in which case the caller saves nothing.
-async function ffSaveFile(item, fail) {
+async function storeBatchPaper(item, fail) {
   if (!item || item.bytes === undefined || item.bytes === null) return '';
   const batch = fileFlow;
   const key = item.shareKey ? asText(item.shareKey) : '';

@@ -3,7 +3,7 @@
 
 async function eobSave(item, values) {
   const batch = fileFlow;
-  const ref = await ffSaveFile(item, () => {});
+  const ref = await storeBatchPaper(item, () => {});
   if (ref === null) return;
   fileEob(batch, item, values, ref);
   if (!batchWaits(batch)) await fileFlowAdvance();
@@ -12,7 +12,7 @@ async function eobSave(item, values) {
 // A letter the authorization already holds is counted and files nothing.
 async function letterFlowSave(item, values) {
   const batch = fileFlow;
-  const ref = await ffSaveFile(item, () => {});
+  const ref = await storeBatchPaper(item, () => {});
   if (ref === null) return;
   if (fileLetter(batch, item, values, ref) && !batchWaits(batch)) await fileFlowAdvance();
 }

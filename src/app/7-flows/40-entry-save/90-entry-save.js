@@ -51,7 +51,7 @@ function openNextClaim(paper) {
 
 async function entrySave(filled) {
   await askPatient(filled);
-  if (Number(filled.patientId) !== activePatientId() && hhOf(filled.patientId)) {
+  if (Number(filled.patientId) !== activePatientId() && householdOf(filled.patientId)) {
     applyProfile(filled.patientId);
     nav();
   }
@@ -68,7 +68,7 @@ async function entrySave(filled) {
   const srcKey = entryKey(filled.template, item);
   const nextPaper = nextClaimPaper(filled);
   try {
-    if (objectsIn(hhOf().records).some((record) => record.srcKey === srcKey)) {
+    if (objectsIn(householdOf().records).some((record) => record.srcKey === srcKey)) {
       if (!nextPaper) throw new Error("This exact entry is already in Medical Records, so it wasn't added again.");
       batch.hold = false;
       fileFlow = previous;

@@ -25,13 +25,13 @@ async function recordSave(item, values) {
   }
   const hasBytes = item.bytes !== undefined && item.bytes !== null;
   const srcKey = rowKey(['added', pasted ? '' : item.name, hasBytes ? item.bytes.length : '', text.slice(0, RECORD_KEY_TEXT)]);
-  const household = hhOf(activePatientId());
+  const household = householdOf(activePatientId());
   if (household.records.some((record) => record && record.srcKey === srcKey)) {
     batch.dups = (Number(batch.dups) || 0) + 1;
     await fileFlowAdvance();
     return;
   }
-  const ref = await ffSaveFile(item, recordError);
+  const ref = await storeBatchPaper(item, recordError);
   if (ref === null) return;
   // The batch may have been left while the file was stored.
   if (fileFlow !== batch) return;
