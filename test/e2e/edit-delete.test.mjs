@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createPassword, freshHome, sharedBrowser, passRightsScreen, startProgram } from './program.mjs';
-import { openWatched, restartUnlocked, storedRows } from './records.mjs';
+import { openWatched, pressLineEdit, restartUnlocked, storedRows } from './records.mjs';
 
 const launched = sharedBrowser();
 
@@ -54,13 +54,7 @@ test('a ledger line and a practice edited through their Edit buttons keep the ch
   await household(page, ['Ann Lee']);
   const lineUid = await page.evaluate(() => OVL_TEST.model().encounters[0].uid);
 
-  // A ledger line's own Edit button, as its detail draws it.
-  await page.evaluate((u) => {
-    const line = OVL_TEST.model().encounters.find((item) => item.uid === u);
-    document.getElementById('content').insertAdjacentHTML('beforeend',
-      `<div id="test-row"><button type="button" data-action="edit-encounter" data-id="${line.id}">Edit</button></div>`);
-  }, lineUid);
-  await page.click('#test-row [data-action="edit-encounter"]');
+  await pressLineEdit(page, lineUid);
   assert.equal(await page.locator('#modal-body h2').innerText(), 'Edit Encounter — C-100 (OVL-0001)');
   await page.fill('#record-form [name="desc"]', 'Office visit, follow-up');
   await page.click('#record-form button[type="submit"]');

@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { createPassword, dataFolder, passRightsScreen, sharedBrowser, startProgram } from './program.mjs';
-import { openWatched, storedRows } from './records.mjs';
+import { openWatched, pressLineEdit, storedRows } from './records.mjs';
 
 const launched = sharedBrowser();
 const OLD = '2000-01-01 00:00:00';
@@ -44,12 +44,7 @@ test('an edit of one patient writes that patient\'s row, and the shared row only
   ];
   for (const { change, fill, rows } of cases) {
     sql(program.home, `UPDATE ovl_store SET updated_at = '${OLD}'`);
-    await page.evaluate((u) => {
-      const line = OVL_TEST.model().encounters.find((item) => item.uid === u);
-      document.getElementById('content').insertAdjacentHTML('beforeend',
-        `<div id="test-row"><button type="button" data-action="edit-encounter" data-id="${line.id}">Edit</button></div>`);
-    }, uid);
-    await page.click('#test-row [data-action="edit-encounter"]');
+    await pressLineEdit(page, uid);
     for (const [name, value] of Object.entries(fill)) await page.fill(`#record-form [name="${name}"]`, value);
     await page.click('#record-form button[type="submit"]');
     await page.waitForSelector('#modal-body h2:text("Saved")');
