@@ -193,24 +193,24 @@ test('the same entry again is refused and stores nothing; a typed-in entry store
   assert.equal(records(ctx).length, 1);
   assert.equal(lines(ctx).length, 1);
   assert.equal(imports(ctx).length, 1);
-  assert.equal(ctx.get('fileFlow'), null);
+  assert.equal(ctx.get('filingBatch'), null);
 });
 
 test('No to the date question saves nothing, gives the batch back and keeps the practices and documents as they were', async () => {
   const ctx = context();
-  ctx.run("fileFlow = newBatch([{ name: 'a.pdf' }, { name: 'b.pdf' }]); fileFlow.saved = 1; previousBatch = fileFlow");
+  ctx.run("filingBatch = newBatch([{ name: 'a.pdf' }, { name: 'b.pdf' }]); filingBatch.saved = 1; previousBatch = filingBatch");
   const before = ctx.model();
   ctx.answers.push(false);
   const message = await ctx.save(filled('cms1500', { header: { b33: 'Brand New Clinic', b28: '90.00' }, lines: [{ fromDate: '2026-03-01', code: '99213' }], paper: PDF }));
   assert.equal(message, 'Nothing was saved. Fix the visit date in the form, then click Yes, Save It.');
   assert.deepEqual(ctx.model(), before);
   assert.equal(ctx.documents.size, 0);
-  assert.equal(ctx.get('fileFlow === previousBatch && !fileFlow.hold'), true);
+  assert.equal(ctx.get('filingBatch === previousBatch && !filingBatch.hold'), true);
   // A later Yes stores one copy and moves the Add Records batch on, with the entry's counts.
   assert.equal(await ctx.save(filled('cms1500', { header: { b33: 'Brand New Clinic', b28: '90.00' }, lines: [{ fromDate: '2026-03-01', code: '99213' }], paper: PDF })), '');
   assert.equal(ctx.documents.size, 1);
   assert.deepEqual(ctx.screens, ['next']);
-  assert.deepEqual(ctx.get('[fileFlow === previousBatch, fileFlow.saved, fileFlow.visits, fileFlow.providers]'), [true, 2, 1, 1]);
+  assert.deepEqual(ctx.get('[filingBatch === previousBatch, filingBatch.saved, filingBatch.visits, filingBatch.providers]'), [true, 2, 1, 1]);
 });
 
 test('a CMS-1500 files its practice under box 33\'s name, and Undo gives a confirmed line back its values', async () => {
@@ -368,5 +368,5 @@ test('a paper that cannot be stored stops the save with the plain message, and n
   const message = await ctx.save(filled('statement', { header: { practice: 'Brand New Clinic', balanceDue: '5.00' }, lines: [{ date: '2026-02-01', charge: '5.00' }], paper: PDF }));
   assert.equal(message, 'The file couldn\'t be saved on this computer: Disk <full> & "gone"');
   assert.deepEqual(ctx.model(), before);
-  assert.equal(ctx.get('fileFlow'), null);
+  assert.equal(ctx.get('filingBatch'), null);
 });

@@ -156,7 +156,7 @@ test('the staged app.js keeps the page globals, shows the areas\' exports and hi
     vm.runInContext(fs.readFileSync(path.join(out, `${name}.js`), 'utf8'), context, { filename: `${name}.js` });
   }
   const kinds = vm.runInContext(`[typeof D, typeof OVL_TEST, typeof OVL_APP, typeof render, typeof esc, typeof commitChange,
-    typeof fileFlowAdvance, typeof desktopInitialState, typeof window.render]`, context);
+    typeof batchAdvance, typeof desktopInitialState, typeof window.render]`, context);
   assert.deepEqual([...kinds], ['object', 'object', 'undefined', 'function', 'function', 'function', 'undefined', 'undefined', 'undefined']);
   assert.deepEqual(Object.keys(context.OVL_TEST), ['model', 'act', 'save', 'viewer', 'batch', 'pendingImport']);
   assert.ok(Object.isFrozen(context.OVL_TEST));

@@ -32,9 +32,9 @@ function paperChoice(item, suggestion) {
   return whatAreYouEntering(paper);
 }
 
-async function fileFlowStart(items) {
-  fileFlow = newBatch(items, { startedOn: pageOnScreen() });
-  await fileFlowNext();
+async function batchStart(items) {
+  filingBatch = newBatch(items, { startedOn: pageOnScreen() });
+  await batchNext();
 }
 
 // Reads a PDF item in place and gives its suggestion. A PDF that needs a
@@ -98,21 +98,21 @@ async function readBatchItem(item, signal) {
   return '';
 }
 
-async function fileFlowNext() {
-  const batch = fileFlow;
+async function batchNext() {
+  const batch = filingBatch;
   if (batchWaits(batch)) return;
   if (batch.i >= batch.items.length) {
-    fileFlowDone();
+    batchDone();
     return;
   }
   const item = batch.items[batch.i];
   const signal = readingDialog('Opening', item.name);
   const suggestion = await untilStopped(signal, readBatchItem(item, signal).catch(() => ''));
   // The batch was dropped or moved on while this one was read.
-  if (fileFlow !== batch || batch.items[batch.i] !== item) return;
+  if (filingBatch !== batch || batch.items[batch.i] !== item) return;
   // Cancel while it was read ends the batch as Cancel on the chooser does.
   if (signal.aborted) {
-    await fileFlowCancel();
+    await batchCancel();
     return;
   }
   if (item.locked) lockedPaper(item, batch);
@@ -120,32 +120,32 @@ async function fileFlowNext() {
 }
 
 // The next item, after the current one was skipped, saved or found saved before.
-function fileFlowAdvance() {
-  if (!fileFlow) return Promise.resolve();
-  fileFlow.i += 1;
-  return fileFlowNext();
+function batchAdvance() {
+  if (!filingBatch) return Promise.resolve();
+  filingBatch.i += 1;
+  return batchNext();
 }
 
-function fileFlowCancel() {
-  const batch = fileFlow;
+function batchCancel() {
+  const batch = filingBatch;
   if (!batch) {
     closeModal();
     return Promise.resolve();
   }
   if (batch.saved > 0) {
     batch.i = batch.items.length;
-    return fileFlowNext();
+    return batchNext();
   }
-  fileFlow = null;
+  filingBatch = null;
   closeModal();
   return Promise.resolve();
 }
 
-ACTIONS['file-skip'] = () => fileFlowAdvance();
-ACTIONS['file-cancel'] = () => fileFlowCancel();
+ACTIONS['file-skip'] = () => batchAdvance();
+ACTIONS['file-cancel'] = () => batchCancel();
 ACTIONS['loose-next'] = () => {
   if (!pendingLoose.length) return undefined;
   const items = pendingLoose;
   pendingLoose = [];
-  return fileFlowStart(items);
+  return batchStart(items);
 };

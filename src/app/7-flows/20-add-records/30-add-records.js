@@ -49,7 +49,7 @@ function importStart() {
   pendingImport = null;
   pendingEntryPaper = null;
   pendingLoose = [];
-  fileFlow = null;
+  filingBatch = null;
   openModal(addRecordsHtml(), true);
 }
 
@@ -95,7 +95,7 @@ async function importRead(files) {
   // Without a portal document a ZIP's PDFs are papers like the others.
   const papers = [...loose, ...read.pdfs.filter((pdf) => !pdf.top)];
   if (papers.length) {
-    await fileFlowStart(papers);
+    await batchStart(papers);
     return;
   }
   const skipped = read.skipped.length ? ` This was: ${read.skipped.join(', ')}.` : '';

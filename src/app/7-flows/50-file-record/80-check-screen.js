@@ -118,7 +118,7 @@ function addPatientFirst() {
 }
 
 function recordConfirm(item) {
-  const batch = fileFlow;
+  const batch = filingBatch;
   if (!batch || !item) return;
   if (!hasPatients()) {
     addPatientFirst();

@@ -13,7 +13,7 @@ function recordError(html) {
 }
 
 async function recordSave(item, values) {
-  const batch = fileFlow;
+  const batch = filingBatch;
   if (!batch || !item || !hasPatients()) return;
   const earlier = $('#rec-err');
   if (earlier) earlier.hidden = true;
@@ -28,20 +28,20 @@ async function recordSave(item, values) {
   const household = householdOf(activePatientId());
   if (household.records.some((record) => record && record.srcKey === srcKey)) {
     batch.dups = (Number(batch.dups) || 0) + 1;
-    await fileFlowAdvance();
+    await batchAdvance();
     return;
   }
   const ref = await storeBatchPaper(item, recordError);
   if (ref === null) return;
   // The batch may have been left while the file was stored.
-  if (fileFlow !== batch) return;
+  if (filingBatch !== batch) return;
   fileCheckedRecord(household, batch, item, checkedRecordFromForm(values), { ref, text, srcKey });
-  await fileFlowAdvance();
+  await batchAdvance();
 }
 
 // A paper of the batch filed as a medical record.
 function fileAsRecord() {
-  const batch = fileFlow;
+  const batch = filingBatch;
   if (!batch || batch.i >= batch.items.length) return;
   const item = batch.items[batch.i];
   item.forceRecord = true;
@@ -53,7 +53,7 @@ ACTIONS['entry-as-record'] = () => {
   return fileAsRecord();
 };
 FORM_SUBMITS['rec-confirm'] = (form) => {
-  const batch = fileFlow;
+  const batch = filingBatch;
   if (!batch || batch.i >= batch.items.length) return undefined;
   return recordSave(batch.items[batch.i], formValues(form));
 };
