@@ -11,7 +11,12 @@
   const PACK_STEP = 1 << 20;
   const PLAIN_BASE64 = /^[A-Za-z0-9+/]*={0,2}$/;
   const B64 = (bytes) => OVL_STORE.toB64(bytes);
-  const UNB64 = (text) => OVL_STORE.fromB64(text);
+  const UNB64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  // The documents as base64 text, as the previous page read and stored them.
+  const readStoredBase64 = (id) => OVL_STORE.invoke('read_document', { id });
+  const storeBase64 = (name, data) => OVL_STORE.flush()
+    .then(() => OVL_STORE.invoke('save_document', { data, name }))
+    .then((id) => `stored:${id}`);
 
   async function gz(bytes, compress) {
     const step = compress ? new CompressionStream('gzip') : new DecompressionStream('gzip');
@@ -55,7 +60,7 @@
     for (const id of storedIds(stateText)) {
       let data;
       try {
-        data = await OVL_STORE.readDocumentBase64(`stored:${id}`);
+        data = await readStoredBase64(id);
       } catch {
         data = null;
       }
@@ -119,7 +124,7 @@
     const stateText = JSON.stringify(content.state);
     const newRefs = new Map();
     for (const [oldId, data] of Object.entries(content.docs)) {
-      newRefs.set(oldId, await OVL_STORE.saveDocumentBase64(oldId.replace(/^\d+-[0-9a-f]{8}-/, ''), data));
+      newRefs.set(oldId, await storeBase64(oldId.replace(/^\d+-[0-9a-f]{8}-/, ''), data));
     }
     const state = JSON.parse(replaceStoredRefs(stateText, newRefs));
     state.lastBackup = D.lastBackup || null;

@@ -93,8 +93,8 @@ async function editForm(session, round) {
   await clickInView(session, '#content tr[data-encounter] td:nth-child(3)');
   await waitIn(session, "return !!document.querySelector('#modal-body [data-action=\"edit-encounter\"]')");
   await clickInView(session, '#modal-body [data-action="edit-encounter"]');
-  await waitIn(session, "return !!document.querySelector('#demo-form [name=\"desc\"]')");
-  await session.evaluate(`document.querySelector('#demo-form [name="desc"]').value = 'Office visit, round ${round}'; return true`);
+  await waitIn(session, "return !!document.querySelector('#record-form [name=\"desc\"]')");
+  await session.evaluate(`document.querySelector('#record-form [name="desc"]').value = 'Office visit, round ${round}'; return true`);
 }
 
 // Record Payment from the ledger, the first line chosen, an amount typed.
@@ -102,7 +102,7 @@ async function paymentForm(session) {
   await clickInView(session, '#content [data-action="add-payment"]');
   await waitIn(session, "return !!document.querySelector('#line-choices [role=\"option\"]')");
   await session.evaluate(`document.querySelector('#line-choices [role="option"]').click();
-    document.querySelector('#demo-form [name="amount"]').value = '1.25'; return true`);
+    document.querySelector('#record-form [name="amount"]').value = '1.25'; return true`);
 }
 
 async function onHousehold(engine, lines) {
@@ -113,10 +113,10 @@ async function onHousehold(engine, lines) {
     const payments = [];
     for (let round = 0; round <= args.rounds; round++) {
       await editForm(session, round);
-      const edit = await measured(session, '#demo-form button[type="submit"]');
+      const edit = await measured(session, '#record-form button[type="submit"]');
       await pause(1000);
       await paymentForm(session);
-      const payment = await measured(session, '#demo-form button[type="submit"]');
+      const payment = await measured(session, '#record-form button[type="submit"]');
       await pause(1000);
       // The first round warms the page up.
       if (round > 0) {

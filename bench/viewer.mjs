@@ -38,8 +38,9 @@ const GOAL = 1.3;
 
 /* Stores the document and keeps its bytes in the page for pdf.js alone. */
 async function setUp(data) {
-  const ref = await OVL_STORE.saveDocumentBase64('long.pdf', data);
-  window.BENCH = { ref, bytes: OVL_STORE.fromB64(data) };
+  const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+  const ref = await OVL_STORE.saveDocument('long.pdf', bytes);
+  window.BENCH = { ref, bytes };
   return true;
 }
 

@@ -36,13 +36,14 @@ export const BRIDGE_TRANSPORTS = ['window', 'loopback'];
 // function; app.js gets every one of them.
 export const COMMON_PIECES = {
   'import-records': ['10-text.js', '32-printed-amounts.js', '60-dates.js', '62-printed-dates.js', '80-name-keys.js'],
-  'plan-paste': ['10-text.js', '12-ligatures.js', '60-dates.js', '62-printed-dates.js'],
-  'bill-eob': ['10-text.js', '12-ligatures.js', '30-typed-amounts.js', '32-printed-amounts.js', '40-cents.js', '60-dates.js',
+  'plan-paste': ['10-text.js', '12-ligatures.js', '14-reader-lines.js', '60-dates.js', '62-printed-dates.js'],
+  'bill-eob': ['10-text.js', '12-ligatures.js', '14-reader-lines.js', '30-typed-amounts.js', '32-printed-amounts.js', '40-cents.js', '60-dates.js',
     '62-printed-dates.js', '70-lists.js', '90-prefill.js'],
   'speech-labels': ['32-printed-amounts.js', '60-dates.js', '62-printed-dates.js'],
   rights: ['10-text.js', '20-escape.js', '60-dates.js'],
   entry: ['15-text-limits.js', '55-date-box.js', '60-dates.js'],
   storage: ['25-one-press.js', '27-tasks.js', '55-date-box.js', '60-dates.js'],
+  bridge: ['27-tasks.js'],
   app: 'all',
 };
 const COMMON_FOLDER = 'common';
@@ -191,9 +192,9 @@ export function bridgeScript(srcDir, transport) {
   const own = (folder) => fs.readdirSync(path.join(dir, folder), { withFileTypes: true })
     .filter((entry) => entry.isFile() && entry.name.endsWith('.js'))
     .map((entry) => ({ name: entry.name, piece: path.posix.join(folder, entry.name) }));
-  const pieces = [...own(''), ...own(transport)]
+  const pieces = [...commonPieces(path.join(srcDir, COMMON_FOLDER), BRIDGE_FOLDER), ...[...own(''), ...own(transport)]
     .sort((a, b) => naturalCompare(a.name, b.name))
-    .map(({ piece }) => ({ piece, text: fs.readFileSync(path.join(dir, piece), 'utf8') }));
+    .map(({ piece }) => ({ piece, text: fs.readFileSync(path.join(dir, piece), 'utf8') }))];
   const name = `${BRIDGE_FOLDER}/${transport}`;
   checkOneDeclaration(pieces, name);
   return checkCompiles(`(() => {\n'use strict';\n\n${pieces.map(labelled).join('')}})();\n`, name);

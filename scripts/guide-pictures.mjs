@@ -50,7 +50,7 @@ async function screens(browser) {
     const file = path.join(dir, 'HealthSummary.xml');
     fs.copyFileSync(SAMPLE_SUMMARY, file);
     await page.evaluate(() => OVL_TEST.act('import-records', document.body));
-    await page.setInputFiles('#ccda-file', file);
+    await page.setInputFiles('#add-records-file', file);
     await page.waitForSelector('#modal-body h2:text("Ready To Import")');
     await page.screenshot({ path: path.join(IMG, 'ovl-ready-to-import.png') });
     await page.click('#import-form button[type="submit"]');

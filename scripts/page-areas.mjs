@@ -23,8 +23,10 @@ import * as eslintScope from 'eslint-scope';
 export const EXPORTS_FILE = 'exports.txt';
 
 // Calls that one area alone makes: a change of the records is saved by the
-// model's own commit step, never by a screen queueing the save itself.
-export const AREA_ONLY_CALLS = new Map([['persist', '2-model']]);
+// model's own commit step, which the model's changes call themselves, never
+// by a screen queueing the save or committing a change itself
+// (scripts/check-page-layers.mjs holds every page script to the same).
+export const AREA_ONLY_CALLS = new Map([['persist', '2-model'], ['commitChange', '2-model']]);
 
 // The area folders of a script's folder, in natural order (compare: the
 // build's name order).

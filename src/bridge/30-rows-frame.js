@@ -1,11 +1,8 @@
-// The one envelope of a message: a command goes as {id, command, args} and
-// is answered {id, ok: true, value} or {id, ok: false, error}.
-//
-// Rows of text travel as they are, never escaped inside JSON: the marker, a
-// line of JSON (the envelope, with each row's key and length), then the
-// texts one after another. A command's rows argument goes so when every row
+// The message envelope and the rows frame, written and read here as the
+// program does: both are described once, in native/src/shell/bridge/envelope.h
+// and rows_frame.h. A command's rows argument goes as a frame when every row
 // is a key and a data text, or the pieces that join into it (a long row is
-// never made one text here); a reply of rows comes so.
+// never made one text here); a reply of rows comes as one.
 const FRAME = config.rowsFrame;
 const isLead = (unit) => unit >= 0xd800 && unit <= 0xdbff;
 // A row's pieces, none ending inside a character: a character beyond
@@ -37,21 +34,27 @@ const framed = (head, rows) => {
   const line = JSON.stringify({ ...head, args, rows: rows.map((r, i) => [r.key, length(pieces[i])]) });
   return [FRAME + line + '\n', ...pieces.flat()];
 };
-// A task of its own: a frame may be drawn before the next part is made.
-const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+// A task of its own (the page's nextTask): a frame may be drawn before the
+// next part is made.
+const aTaskLater = () => new Promise((resolve) => nextTask(resolve));
 const unreadable = "The program's answer could not be read.";
+// The one reader of a frame: its head line (the text after the marker) and
+// each row taken in turn by take(length); ended(): whether the lengths end
+// where the frame does. Gives the head's envelope and the rows.
+const frameRows = (headText, take, ended) => {
+  const { rows: lengths, ...envelope } = JSON.parse(headText);
+  const rows = lengths.map(([key, length]) => ({ key, data: take(length) }));
+  if (!ended()) throw unreadable;
+  return { envelope, rows };
+};
 // A reply of rows is a frame whose head is the reply's envelope, with the
-// rows' keys and lengths in place of its value.
+// rows' keys and lengths in place of its value; its lengths count the text's
+// units.
 const unframe = (text) => {
   const end = text.indexOf('\n');
   let at = end + 1;
-  const { rows: lengths, ...envelope } = JSON.parse(text.slice(FRAME.length, end));
-  const rows = lengths.map(([key, length]) => {
-    const data = text.slice(at, at + length);
-    at += length;
-    return { key, data };
-  });
-  if (at !== text.length) throw unreadable;
+  const take = (length) => text.slice(at, (at += length));
+  const { envelope, rows } = frameRows(text.slice(FRAME.length, end), take, () => at === text.length);
   return { ...envelope, value: rows };
 };
 // The value a reply's envelope gives for message `id`, or its error thrown.

@@ -5,7 +5,7 @@
 // Parentheses, letters or a second point give null, and so does blank text.
 const PLAIN_DECIMAL = /^[+-]?(?:\d+\.?\d*|\.\d+)(?:e[+-]?\d+)?$/i;
 
-function n2(value) {
+function typedAmount(value) {
   if (blank(value)) return null;
   const bare = asText(value).replace(/[$,\s]/g, '');
   if (bare === '') return 0;

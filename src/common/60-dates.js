@@ -15,8 +15,17 @@ function calendarDate(year, month, day) {
   const [y, m, d] = [year, month, day].map(Number);
   if (![y, m, d].every(Number.isInteger) || y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) return '';
   if (d > (m === 2 && isLeapYear(y) ? 29 : DAYS_IN_MONTH[m - 1])) return '';
-  const two = (value) => String(value).padStart(2, '0');
-  return `${String(y).padStart(4, '0')}-${two(m)}-${two(d)}`;
+  return `${String(y).padStart(4, '0')}-${twoDigits(m)}-${twoDigits(d)}`;
+}
+
+// A month, a day, an hour or a minute as two digits at least: 7 is "07".
+function twoDigits(value) {
+  return String(value).padStart(2, '0');
+}
+
+// A moment's day on this computer's calendar, as yyyy-mm-dd.
+function localDay(when) {
+  return `${when.getFullYear()}-${twoDigits(when.getMonth() + 1)}-${twoDigits(when.getDate())}`;
 }
 
 // The one rule for a year printed or typed with two digits: it is the year
@@ -45,7 +54,6 @@ function addDays(date, count) {
   if (!found) return '';
   const moved = new Date(Number(found[1]), Number(found[2]) - 1, Number(found[3]), 12);
   moved.setDate(moved.getDate() + (Number(count) || 0));
-  const pad = (value) => String(value).padStart(2, '0');
-  const result = `${moved.getFullYear()}-${pad(moved.getMonth() + 1)}-${pad(moved.getDate())}`;
+  const result = localDay(moved);
   return /^\d{4}-\d{2}-\d{2}$/.test(result) ? result : '';
 }

@@ -5,11 +5,6 @@
 
 const WORD_FIXES = { Umc: 'UMC', Umcsn: 'UMCSN', Ii: 'II', Iii: 'III', Iv: 'IV', Llc: 'LLC', Pllc: 'PLLC' };
 
-// Whatever a caller hands over as text, ligatures as their letters.
-function textOf(value) {
-  return typeof value === 'string' ? withoutLigatures(value) : '';
-}
-
 // Names as plans print them in capitals, made readable.
 function titleCase(value) {
   const cased = String(value ?? '').toLowerCase()

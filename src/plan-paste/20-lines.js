@@ -1,13 +1,10 @@
 // A paste's lines and the words the website prints: labels, statuses, dates,
 // counts and its buttons, which are noise.
 
-// Pasted text can be a whole page on one line: no pattern ever sees more of a
-// line than this, so every search stays short whatever the paste.
-const LINE_LIMIT = 2000;
-
-// The text's lines cut to LINE_LIMIT, joined again, for searches over the whole text.
+// The text's lines cut to LINE_LIMIT (rawLines), joined again, for searches
+// over the whole text.
 function cutText(value) {
-  return textOf(value).replace(/\r/g, '').split('\n').map((line) => line.slice(0, LINE_LIMIT)).join('\n');
+  return rawLines(value).join('\n');
 }
 
 // One value per line: white space runs as one blank, trimmed, empty lines dropped.

@@ -3,7 +3,9 @@
 // synchronous: it reads no state, changes nothing, and never throws; a value
 // that is not text reads as empty text.
 
-const asText = (value) => (typeof value === 'string' ? value : '');
+// Text as it was said, and anything else (a number, an object) as none: only
+// text is ever said. The page's asText(5) is "5"; onlyText(5) is "".
+const onlyText = (value) => (typeof value === 'string' ? value : '');
 
 const W_UNITS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
 const W_TEENS = ['ten', 'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen'];

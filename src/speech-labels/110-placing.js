@@ -72,7 +72,7 @@ function readDateAsSaid(words, said) {
 // first, then the header, for each way of writing the number in turn.
 function boxField(shape, digits, letter) {
   for (const name of [digits + letter, `FL ${digits}${letter}`, digits, `FL ${digits}`]) {
-    const find = (fields) => fields.find((field) => asText(field.box).toUpperCase() === name);
+    const find = (fields) => fields.find((field) => onlyText(field.box).toUpperCase() === name);
     const inLine = find(shape.line);
     if (inLine) return { field: inLine, scope: 'line' };
     const inHeader = find(shape.header);

@@ -13,7 +13,7 @@ const LOOSE_SPACE = /[^\S ]| {2}/;
 // separators, its white space made single spaces. It runs once per hit and
 // value, so it walks the ends itself.
 function clean(text) {
-  const t = asText(text);
+  const t = onlyText(text);
   let start = 0;
   let end = t.length;
   while (start < end && isEdge(t, start)) start++;
@@ -24,7 +24,7 @@ function clean(text) {
 
 // The number one word stands for ("7", "seven", "oh", "twenty-six"), or null.
 function smallNumber(word) {
-  const w = asText(word).toLowerCase().replace(/[^a-z0-9-]/g, '');
+  const w = onlyText(word).toLowerCase().replace(/[^a-z0-9-]/g, '');
   if (/^\d+$/.test(w)) return Number(w);
   if (SMALL.has(w)) return SMALL.get(w);
   if (TENS.has(w)) return TENS.get(w);

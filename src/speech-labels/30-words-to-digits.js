@@ -87,7 +87,7 @@ function convertNumberWords(said) {
 }
 
 function wordsToDigits(text) {
-  return convertNumberWords(asText(text)).text;
+  return convertNumberWords(onlyText(text)).text;
 }
 
 // The stretch [start, end) of the converted text as it was said, or null when

@@ -27,7 +27,7 @@ const CODE_STEPS = [
 ];
 
 function joinSpokenCode(text) {
-  const said = asText(text);
+  const said = onlyText(text);
   if (WRITTEN_CODE.test(said)) return said;
   let t = ` ${said} `;
   for (const [holds, step] of CODE_STEPS) if (holds.test(t)) t = step(t);

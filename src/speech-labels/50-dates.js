@@ -25,5 +25,5 @@ function spokenDateWords(text) {
 // A date written in the words (after spoken dates became digits), in any
 // form the common reader knows; the first that is a day on the calendar.
 function readDate(text) {
-  return dateIn(spokenDateWords(asText(text).replace(/,/g, ' ').toLowerCase()));
+  return dateIn(spokenDateWords(onlyText(text).replace(/,/g, ' ').toLowerCase()));
 }

@@ -14,7 +14,7 @@ const AMOUNT_SIGN = /\$|dollar|buck/i;
 
 // Every amount said, in text order: {amount, start, end, heard}.
 function findAmounts(text) {
-  const t = asText(text);
+  const t = onlyText(text);
   const found = [];
   if (!AMOUNT_SIGN.test(t)) return found;
   AMOUNT.lastIndex = 0;
@@ -35,7 +35,7 @@ function findAmounts(text) {
 // keeps its minus); else the first plain number, as a money box whose label
 // was said takes it.
 function readMoney(text) {
-  const t = asText(text);
+  const t = onlyText(text);
   const amounts = findAmounts(t);
   const [printed] = amountsIn(t);
   if (printed && (!amounts.length || printed.index <= amounts[0].start)) return printed.value.toFixed(2);

@@ -24,7 +24,7 @@ function readSelect(field, text) {
   const holds = (outer, inner) => new RegExp(`(?<![\\p{L}\\p{N}])${escapeRegExp(inner)}(?![\\p{L}\\p{N}])`, 'u').test(outer);
   const options = Array.isArray(field?.options) ? field.options : [];
   for (const option of options) {
-    const choice = asText(option).toLowerCase();
+    const choice = onlyText(option).toLowerCase();
     if (choice && (choice === said || holds(said, choice) || holds(choice, said))) return option;
   }
   return '';

@@ -5,7 +5,7 @@
 function templateShape(template) {
   const boxes = (list) => (Array.isArray(list) ? list.filter((f) => f && typeof f === 'object') : []);
   return {
-    title: asText(template?.title),
+    title: onlyText(template?.title),
     header: boxes(template?.header),
     line: boxes(template?.line),
   };
@@ -14,8 +14,8 @@ function templateShape(template) {
 // A box's spoken labels: its label without the parts in parentheses, then its
 // `say` words; no repeats, nothing of one character.
 function spokenLabels(field) {
-  const label = asText(field.label).replace(/\s*\([^)]*\)\s*/g, ' ').trim().toLowerCase();
-  const say = Array.isArray(field.say) ? field.say.map(asText) : [];
+  const label = onlyText(field.label).replace(/\s*\([^)]*\)\s*/g, ' ').trim().toLowerCase();
+  const say = Array.isArray(field.say) ? field.say.map(onlyText) : [];
   return [...new Set([label, ...say])].filter((phrase) => phrase.length > 1);
 }
 

@@ -3,8 +3,6 @@
 // services (lock, quit, records folder, web links). Its pieces share one
 // scope: other scripts see only the OVL_* globals it publishes.
 
-window.OVL_MODE = 'desktop';
-
 // The bridge client: commands and their failures as text.
 
 // The shell installs the bridge before any page script runs; it is looked up

@@ -1,12 +1,14 @@
-// The page's events. The page's own are sent with emit: "saved" (with the
-// newest save ticket the write holds) and "save failed" (with the failure's
-// text) by the save queue, "update found" (with the update check's reply) by
+// The page's events. The page's own are sent with emit: "queued" (with the
+// ticket of a save just handed to the queue, null when it was not taken),
+// "writing" (with the newest ticket a write that begins holds), "saved" (with
+// the newest save ticket the write holds) and "save failed" (with the
+// failure's text) by the save queue, "update found" (with the update check's reply) by
 // the app, and "close" when the window asks to close.
 // Any other name is the native side's, such as "close-requested": the first
 // handler of such a name subscribes once through the bridge's listen, and
 // every handler of the name hears each arrival.
 
-const PAGE_EVENTS = ['saved', 'save failed', 'update found', 'close'];
+const PAGE_EVENTS = ['queued', 'writing', 'saved', 'save failed', 'update found', 'close'];
 
 const handlers = new Map(); // event name → Set of handlers
 const relayed = new Set(); // native names heard through the bridge

@@ -1,22 +1,7 @@
-// The saved state as the stored rows, and back.
+// The saved state as the stored rows, and back. What the rows hold, and how
+// they travel, is described beside the native code that keeps them
+// (native/src/store/state_rows.h).
 
-// The one list of the shared keys a save writes, in their stored order. A
-// key with a fallback is a mark the model may lack: a save writes the
-// fallback then, and writes it after householdData, where backups have always
-// had the marks; the others are written as the model holds them.
-const SAVED_KEYS = Object.freeze([
-  { key: 'profiles' },
-  { key: 'activeProfileId' },
-  { key: 'providers' },
-  { key: 'resources' },
-  { key: 'recordCategories' },
-  { key: 'taxExpenseCategories' },
-  { key: 'lastBackup', fallback: null },
-  { key: 'providerRepairReviewed', fallback: false },
-  { key: 'providerRepairUndo', fallback: null },
-  { key: 'rightsSeen', fallback: null },
-  { key: 'fieldNameUndo', fallback: null },
-].map(Object.freeze));
 const HOUSEHOLD = 'household:';
 
 // Each row's text as the program last stored it, by key: the text as loaded,
@@ -26,12 +11,10 @@ const HOUSEHOLD = 'household:';
 // write every row.
 let storedTexts = new Map();
 
-// The shared keys in their fixed order, compact.
+// The global row: every member of the saved form but householdData, in the
+// form's order, compact. The model decides which members a save writes.
 function globalText(state) {
-  const shared = {};
-  for (const { key } of SAVED_KEYS) {
-    if (state[key] !== undefined) shared[key] = state[key];
-  }
+  const { householdData, ...shared } = state;
   return JSON.stringify(shared);
 }
 

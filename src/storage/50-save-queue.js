@@ -9,7 +9,7 @@ const STATUS = {
 
 let blocked = false; // set once loading fails; never cleared
 let chain = Promise.resolve(); // tail of the queue; never rejects
-let pending = null; // getter of the save that waits to start
+let pending = null; // what the save that waits to start writes (see save)
 // Each save call is numbered (its ticket); "saved" names the newest ticket
 // whose change the write holds, since a write holds the model as it is when
 // the write begins.
@@ -34,7 +34,7 @@ function saveFailed(err) {
   emit('save failed', errorText(err));
 }
 
-// One write: the getter runs only now, so the newest model is what is sent.
+// One write of the newest saved form handed to the queue.
 // Rows the program holds already are named, not sent. A save of the whole
 // model always goes, so that the program checks every kept row is there; one
 // of some patients whose rows are unchanged has nothing to write. The rows
@@ -44,14 +44,15 @@ function saveFailed(err) {
 // texts that leaves, so that what is written is the model as it is at one
 // moment: only what changed in between is turned into text in that task.
 async function writePending() {
-  const getState = pending;
+  const given = pending;
   const only = pendingOnly;
   const upTo = asked;
   pending = null;
   pendingOnly = null;
   if (blocked) return;
   try {
-    const state = getState();
+    emit('writing', upTo);
+    const state = typeof given === 'function' ? given() : given;
     if ((await madeInTasks(rowsToWrite(state, only), () => pending === null)) === null) {
       pendingOnly = only === null || pendingOnly === null ? null : new Set([...pendingOnly, ...only]);
       return;
@@ -109,20 +110,30 @@ function holdLeaving(event) {
   event.returnValue = '';
 }
 
-// households: the patient ids (numbers or texts) whose Household alone the
-// change may have touched, besides the shared values; without it every row is
-// turned into text and compared. Answers the save's ticket (see "saved"), or
-// null when nothing is saved.
-function save(getState, households) {
+// state: the saved form to write (the model hands it; the members beside
+// householdData make the global row, in their order), or a function that
+// gives it when the write begins. households: the patient ids (numbers or
+// texts) whose Household alone the change may have touched, besides the
+// shared values; without it every row is turned into text and compared.
+// Answers the save's ticket, or null when nothing is saved, and tells the
+// page the same as "queued": a dialog that says a change is saved waits for
+// the "saved" that names its ticket.
+function save(state, households) {
+  const ticket = queueSave(state, households);
+  emit('queued', ticket);
+  return ticket;
+}
+
+function queueSave(state, households) {
   if (blocked) return null;
   asked += 1;
   const only = households === undefined ? null : new Set(Array.from(households, String));
   if (pending !== null) {
-    pending = getState;
+    pending = state;
     if (pendingOnly !== null) pendingOnly = only && new Set([...pendingOnly, ...only]);
     return asked;
   }
-  pending = getState;
+  pending = state;
   pendingOnly = only;
   setStatus(STATUS.saving, 'saving');
   saveUnderWay(true);

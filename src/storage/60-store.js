@@ -9,12 +9,6 @@ function storeDocument(name, data) {
   return invoke('save_document', { data, name }).then((id) => STORED + id);
 }
 
-function readDocumentBase64(ref) {
-  const text = String(ref);
-  const id = text.startsWith(STORED) ? text.slice(STORED.length) : text;
-  return invoke('read_document', { id });
-}
-
 window.OVL_STORE = {
   save,
   flush,
@@ -36,14 +30,10 @@ window.OVL_STORE = {
     return flush().then(() => storeDocument(name, toB64(bytes)));
   },
   readDocument(ref) {
-    return readDocumentBase64(ref).then(fromB64);
+    const text = String(ref);
+    const id = text.startsWith(STORED) ? text.slice(STORED.length) : text;
+    return invoke('read_document', { id }).then(fromB64);
   },
-  // The same two with the document as base64 text: a backup holds documents
-  // that way, and converting them to bytes and back would only cost time.
-  saveDocumentBase64(name, data) {
-    return flush().then(() => storeDocument(name, data));
-  },
-  readDocumentBase64,
   deleteDocument(ref) {
     if (typeof ref !== 'string' || !ref.startsWith(STORED)) return Promise.resolve();
     return invoke('delete_document', { id: ref.slice(STORED.length) }).then(() => undefined);
@@ -52,9 +42,8 @@ window.OVL_STORE = {
     if (typeof url !== 'string' || !/^https?:\/\//i.test(url)) return undefined;
     return invoke('plugin:opener|open_url', { url }).then(() => undefined, () => undefined);
   },
-  // The one base64 codec of the page.
+  // The one base64 encoder of the page.
   toB64,
-  fromB64,
 };
 
 // The native commands the page calls by name. Each goes through the store's
@@ -106,14 +95,14 @@ const COMMANDS = {
   },
 };
 
-// The page's plumbing (commands, failure text, saved keys, events, work that
+// The page's plumbing (commands, failure text, events, work that
 // gives way to the saves) rides on the store too, unlisted: enumerating the store gives its operations alone.
 // pathsTyped: whether a file dialog is a typed full path (the browser shell's
 // prompt) rather than the window's file chooser.
 const pathsTyped = () => Boolean(window.__OVL__ && window.__OVL__.pathsTyped);
 // startShown: the page's start has drawn its first page (or its load-error
 // card): the overlay that stood over the page from its first frame goes.
-const PLUMBING = { invoke, errorText, savedKeys: SAVED_KEYS, on, emit, pathsTyped, afterSaves, startShown: closeStarting, ...COMMANDS };
+const PLUMBING = { invoke, errorText, on, emit, pathsTyped, afterSaves, startShown: closeStarting, ...COMMANDS };
 for (const [name, value] of Object.entries(PLUMBING)) {
   Object.defineProperty(window.OVL_STORE, name, { value, writable: true, configurable: true });
 }

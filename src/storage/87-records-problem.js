@@ -60,10 +60,9 @@ let recovery = null;
 function shownWhen(taken) {
   const when = new Date(taken);
   if (Number.isNaN(when.getTime())) return String(taken);
-  const two = (n) => String(n).padStart(2, '0');
   const hour = when.getHours() % 12 || 12;
-  return `${two(when.getMonth() + 1)}/${two(when.getDate())}/${when.getFullYear()}`
-    + ` at ${hour}:${two(when.getMinutes())} ${when.getHours() < 12 ? 'AM' : 'PM'}`;
+  return `${twoDigits(when.getMonth() + 1)}/${twoDigits(when.getDate())}/${when.getFullYear()}`
+    + ` at ${hour}:${twoDigits(when.getMinutes())} ${when.getHours() < 12 ? 'AM' : 'PM'}`;
 }
 
 function problemLead(problem, texts) {

@@ -61,7 +61,7 @@ test('a PDF visit note: "A Medical Record", checked and saved; pasted text; the 
     'Assessment', 'Hypertension (I10)', 'CPT: 99213', 'Blood pressure checked and medication continued.',
   ]);
   await openAddRecords(page);
-  await page.setInputFiles('#ccda-file', pdf);
+  await page.setInputFiles('#add-records-file', pdf);
   await page.click('#modal-body [data-action="entry-as-record"]');
   await page.waitForSelector('#modal-body h2:text("Check This Record")');
   const values = await page.evaluate(() => Object.fromEntries(new FormData(document.getElementById('rec-confirm'))));
@@ -119,7 +119,7 @@ test('hostile names and texts stay text through the chooser, the check screen, t
   const hostileName = path.join(dir, `${HOSTILE.replace(/\//g, '_')}.pdf`);
   fs.copyFileSync(pdf, hostileName);
   await openAddRecords(page);
-  await page.setInputFiles('#ccda-file', hostileName);
+  await page.setInputFiles('#add-records-file', hostileName);
   await page.waitForSelector('#modal-body [data-action="entry-as-record"]');
   assert.equal(await injected(page), 0);
   await page.click('#modal-body [data-action="entry-as-record"]');
@@ -142,7 +142,7 @@ test('hostile names and texts stay text through the chooser, the check screen, t
   await openAddRecords(page);
   const word = path.join(dir, `${HOSTILE.replace(/\//g, '_')}.docx`);
   fs.writeFileSync(word, 'PK');
-  await page.setInputFiles('#ccda-file', word);
+  await page.setInputFiles('#add-records-file', word);
   await page.waitForSelector('#modal-body h2:text("That Kind Of File Can\'t Be Added")');
   assert.equal(await injected(page), 0);
   assert.ok((await page.textContent('#modal-body')).includes('This was: <img src=x onerror=alert(1)>" data-action="undo-import.docx.'));
@@ -165,7 +165,7 @@ test('a ZIP of 600 MiB of zeros shows "Opening {name}…" while it is read, and 
       document.querySelector('#modal-body [data-close-modal]').click();
     }).observe(document.getElementById('modal'), { subtree: true, childList: true, characterData: true });
   });
-  await page.setInputFiles('#modal #ccda-file', { name: 'portal.zip', mimeType: 'application/zip', buffer: Buffer.from(zip) });
+  await page.setInputFiles('#modal #add-records-file', { name: 'portal.zip', mimeType: 'application/zip', buffer: Buffer.from(zip) });
   await page.waitForFunction(() => window.openingSeen);
   await page.waitForTimeout(4000);
   assert.deepEqual(await page.evaluate(() => [document.getElementById('modal').open, OVL_TEST.model().records.length]), [false, before]);

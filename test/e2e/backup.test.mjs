@@ -32,9 +32,9 @@ async function addPatient(page, name) {
     await page.click('.topbar [data-action="quick-add"]');
   }
   await page.click('[data-action="add-profile"]');
-  await page.fill('#demo-form [name="name"]', name);
-  await page.fill('#demo-form [name="dob"]', '1980-02-03');
-  await page.click('#demo-form button[type="submit"]');
+  await page.fill('#record-form [name="name"]', name);
+  await page.fill('#record-form [name="dob"]', '1980-02-03');
+  await page.click('#record-form button[type="submit"]');
   await page.waitForSelector('#modal-body h2:text("Saved")');
   await page.click('#modal-body [data-close-modal]');
 }
@@ -59,7 +59,7 @@ test('a backup made on one computer is restored on another from the first-run sc
   // Two stored documents referenced from records, and ledger lines with a payment.
   const refs = await a.page.evaluate(async (docs) => {
     const stored = [];
-    for (const [name, data] of docs) stored.push(await OVL_STORE.saveDocument(name, OVL_STORE.fromB64(data)));
+    for (const [name, data] of docs) stored.push(await OVL_STORE.saveDocument(name, Uint8Array.from(atob(data), (c) => c.charCodeAt(0))));
     const ann = OVL_TEST.model().householdData[1];
     ann.records.push({ uid: 'r1', title: 'Visit note', file: stored[0] });
     ann.encounters.push({ id: 11, uid: 'e1', dos: '2024-03-01', desc: 'Office visit', charge: 180, eobReceived: true, patientResp: 50 });

@@ -20,7 +20,7 @@ async function stillRunning(win, ms = 1500) {
 }
 
 const PRACTICE = '#entry-form [data-box="h:practice"]';
-const APPOINTMENT_TYPE = '#demo-form [name="type"]';
+const APPOINTMENT_TYPE = '#record-form [name="type"]';
 
 // A form opened and typed into with the pointer and keys; the title bar's
 // close then asks its question and the window stays, "Keep Working" keeps the
@@ -126,19 +126,19 @@ test('in the browser shell, closing the tab over typing asks through the browser
     plantPatients(program.home, [{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }]);
     const { page, errors } = await openOnPatients(browser, program);
     await page.evaluate(() => OVL_TEST.act('add-appointment'));
-    await page.type('#demo-form [name="type"]', 'Checkup');
+    await page.type('#record-form [name="type"]', 'Checkup');
     assert.equal(await closeTab(page), 'asked: beforeunload');
-    assert.equal(await page.inputValue('#demo-form [name="type"]'), 'Checkup');
+    assert.equal(await page.inputValue('#record-form [name="type"]'), 'Checkup');
 
     // The menu's Close (out of reach while a dialog is open) asks the same
     // question over a typed form: the page's close, which the window's close
     // button runs too.
     await page.evaluate(() => OVL_TEST.act('add-appointment'));
-    await page.type('#demo-form [name="type"]', 'Checkup');
+    await page.type('#record-form [name="type"]', 'Checkup');
     await page.evaluate(() => closeApp());
     await page.waitForSelector('#modal-body > .close-ask');
     await page.click('#modal-body > .close-ask [data-action="close-ask-keep"]');
-    assert.equal(await page.inputValue('#demo-form [name="type"]'), 'Checkup');
+    assert.equal(await page.inputValue('#record-form [name="type"]'), 'Checkup');
     await page.evaluate(() => closeApp());
     await page.click('#modal-body > .close-ask [data-action="close-ask-throw"]');
     assert.equal((await program.exited).code, 0);
@@ -174,8 +174,8 @@ test('in the browser shell, an edit says Saved only once it is written; closing 
     await page.click('#nav [data-page="ledger"]');
     await page.click('#content tr[data-encounter="1"] td:nth-child(3)');
     await page.click('#modal-body [data-action="edit-encounter"]');
-    await page.fill('#demo-form [name="desc"]', 'Office visit, follow-up');
-    await page.click('#demo-form button[type="submit"]');
+    await page.fill('#record-form [name="desc"]', 'Office visit, follow-up');
+    await page.click('#record-form button[type="submit"]');
     await page.waitForSelector('#modal-body .callout');
     assert.deepEqual([await page.innerText('#modal-body h2'), await page.innerText('#modal-body .callout')],
       ['Saving\u2026', 'Saving On This Computer\u2026']);

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { programOnPatients, openOnPatients } from './records.mjs';
 
 const held = programOnPatients([{ id: 1, uid: 'k1', name: 'Ann Lee', relationship: 'Self', dob: '' }]);
-const DATE = '#demo-form [name="date"]';
+const DATE = '#record-form [name="date"]';
 const shown = (page, selector) => page.evaluate((s) => {
   const box = document.querySelector(s);
   return { value: box.value, text: Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').get.call(box),
@@ -27,7 +27,7 @@ test('in Chromium, a date box looks empty, takes typed digits, and keeps yyyy-mm
   assert.deepEqual(await shown(page, DATE), { value: '2026-01-05', text: '01/05/2026', empty: false, type: 'text' });
   // Playwright reads the box from a script world of its own: the text shown.
   assert.equal(await page.inputValue(DATE), '01/05/2026');
-  assert.equal(await page.evaluate(() => new FormData(document.querySelector('#demo-form')).get('date')), '2026-01-05');
+  assert.equal(await page.evaluate(() => new FormData(document.querySelector('#record-form')).get('date')), '2026-01-05');
   // A script's value: a date shows, anything else empties the box.
   assert.deepEqual(await page.evaluate((selector) => {
     const box = document.querySelector(selector);
@@ -45,7 +45,7 @@ test('in Chromium, a date box looks empty, takes typed digits, and keeps yyyy-mm
   await page.fill(DATE, '02/30/2026');
   assert.equal(await page.evaluate((selector) => document.querySelector(selector).validationMessage, DATE),
     'Type the date as MM/DD/YYYY, for example 03/15/2026.');
-  assert.equal(await page.evaluate(() => document.querySelector('#demo-form').checkValidity()), false);
+  assert.equal(await page.evaluate(() => document.querySelector('#record-form').checkValidity()), false);
 
   // The entry form's date boxes are the same and read back yyyy-mm-dd.
   await page.evaluate(() => { closeModal(); OVL_ENTRY.start('statement'); });

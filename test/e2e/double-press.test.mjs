@@ -25,7 +25,7 @@ test('"Save To Medical Records" pressed twice stores the paper once and offers t
   await page.click('.nav-btn[data-page="records"]');
   await page.click('#content [data-action="import-records"]');
   await page.waitForSelector('#modal-body h2:text("Add Records")');
-  await page.setInputFiles('#ccda-file', files);
+  await page.setInputFiles('#add-records-file', files);
   for (const name of ['first.pdf', 'second.pdf']) {
     await page.click('#modal-body [data-action="entry-as-record"]');
     await page.waitForSelector('#modal-body h2:text("Check This Record")');

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createPassword, freshHome, sharedBrowser, passRightsScreen, startProgram } from './program.mjs';
-import { openWatched, restartUnlocked, storedRows } from './records.mjs';
+import { openWatched, pressLineEdit, restartUnlocked, storedRows } from './records.mjs';
 
 const launched = sharedBrowser();
 
@@ -23,8 +23,9 @@ async function household(page, names) {
     for (const name of patients) addPatient({ name, relationship: 'Self', dob: '1980-02-03', insChoice: 'no' });
     applyProfile(1);
     newPractice({ uid: 'k1', name: 'Sunrise Family Medicine', tin: '111111111', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
-    addEncounter({ dos: '2026-03-02', providerId: '1', doctor: 'Jane Public', desc: 'Office visit', claim: 'C-100', coverage: 'self',
-      eobReceived: 'no' });
+    addEncounter(encounterFromForm({ dos: '2026-03-02', providerId: '1', doctor: 'Jane Public', desc: 'Office visit', claim: 'C-100', coverage: 'self',
+      eobReceived: 'no' }));
+    commitChange();
     afterChange();
   }, names);
   await page.waitForSelector('#ovl-save-status[data-state="saved"]');
@@ -53,22 +54,22 @@ test('a ledger line and a practice edited through their Edit buttons keep the ch
   await household(page, ['Ann Lee']);
   const lineUid = await page.evaluate(() => OVL_TEST.model().encounters[0].uid);
 
-  await clickRecordButton(page, 'encounter', lineUid, 'edit');
+  await pressLineEdit(page, lineUid);
   assert.equal(await page.locator('#modal-body h2').innerText(), 'Edit Encounter — C-100 (OVL-0001)');
-  await page.fill('#demo-form [name="desc"]', 'Office visit, follow-up');
-  await page.click('#demo-form button[type="submit"]');
+  await page.fill('#record-form [name="desc"]', 'Office visit, follow-up');
+  await page.click('#record-form button[type="submit"]');
   assert.match(await savedMessage(page), /Encounter C-100 \(OVL-0001\) was updated\./);
 
   // The practice's detail shows its own Edit button.
   await page.evaluate(() => OVL_TEST.act('provider-detail', { dataset: { pid: '1' } }));
   await page.click('#modal-body [data-edit="provider|k1"]');
   assert.equal(await page.locator('#modal-body h2').innerText(), 'Edit Provider / Facility');
-  assert.equal(await page.inputValue('#demo-form [name="name"]'), 'Sunrise Family Medicine');
+  assert.equal(await page.inputValue('#record-form [name="name"]'), 'Sunrise Family Medicine');
   assert.equal(await page.locator('#doctor-editor [data-doctor-field="name"]').inputValue(), 'Jane Public');
-  await page.fill('#demo-form [name="name"]', 'Sunrise Health');
+  await page.fill('#record-form [name="name"]', 'Sunrise Health');
   await page.fill('#doctor-editor [data-doctor-field="name"]', 'Jane Public-Ray');
-  assert.equal(await page.locator('#demo-form button[type="submit"]').innerText(), 'Save Changes');
-  await page.click('#demo-form button[type="submit"]');
+  assert.equal(await page.locator('#record-form button[type="submit"]').innerText(), 'Save Changes');
+  await page.click('#record-form button[type="submit"]');
   assert.equal(await savedMessage(page), 'Saved On This Computer\nYour changes have been saved.');
   assert.deepEqual(problems, []);
   ({ program, page, problems } = await restartUnlocked(launched.browser, program, page, PASSWORD));

@@ -31,8 +31,8 @@ const heading = (page) => page.locator('#modal-body h2').first().innerText();
 
 async function addFiles(page, files) {
   await page.evaluate(() => OVL_TEST.act('import-records'));
-  await page.waitForSelector('#modal #ccda-file', { state: 'attached' });
-  await page.setInputFiles('#modal #ccda-file', files.map(([name, buffer]) => ({ name, mimeType: name.endsWith('.pdf') ? 'application/pdf' : 'image/png', buffer: Buffer.from(buffer) })));
+  await page.waitForSelector('#modal #add-records-file', { state: 'attached' });
+  await page.setInputFiles('#modal #add-records-file', files.map(([name, buffer]) => ({ name, mimeType: name.endsWith('.pdf') ? 'application/pdf' : 'image/png', buffer: Buffer.from(buffer) })));
   await page.waitForFunction(() => /What Are You Entering\?/i.test(document.querySelector('#modal-body h2')?.textContent || ''));
 }
 
@@ -327,8 +327,8 @@ test('a PDF that needs a password is refused in Add Records, from + Letter and f
     return (await page.locator("#modal-body .callout").innerText()).replace(/\n+/g, "\n");
   };
   await page.evaluate(() => OVL_TEST.act('import-records'));
-  await page.waitForSelector('#modal #ccda-file', { state: 'attached' });
-  await page.setInputFiles('#modal #ccda-file', locked);
+  await page.waitForSelector('#modal #add-records-file', { state: 'attached' });
+  await page.setInputFiles('#modal #add-records-file', locked);
   assert.equal(await refusal(), `locked.pdf\n${LOCKED}`);
   await page.click('#modal-body [data-action="file-skip"]');
   assert.equal(await heading(page), 'Nothing Was Added');

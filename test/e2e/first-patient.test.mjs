@@ -34,8 +34,8 @@ const chip = (page) => page.locator('#ovl-save-status');
 
 async function addPatient(page, name) {
   await page.click('#content [data-action="add-profile"]');
-  await page.fill('#demo-form [name="name"]', name);
-  await page.click('#demo-form button[type="submit"]');
+  await page.fill('#record-form [name="name"]', name);
+  await page.click('#record-form button[type="submit"]');
   await page.waitForSelector('#modal-body h2:text("Saved")');
 }
 
@@ -67,14 +67,14 @@ test('a first patient is added from the first-run screen, survives a restart, an
   await page.click('#content [data-action="add-profile"]');
   assert.equal(await text(page, '#modal-body h2'), 'Add Patient Profile');
   assert.equal(await page.locator('#ins-fields').isHidden(), true);
-  await page.selectOption('#demo-form [name="insChoice"]', 'yes');
+  await page.selectOption('#record-form [name="insChoice"]', 'yes');
   assert.equal(await page.locator('#ins-fields').isVisible(), true);
-  await page.fill('#demo-form [name="name"]', 'Ann Lee');
-  await page.fill('#demo-form [name="dob"]', '1980-02-03');
-  await page.fill('#demo-form [name="planName"]', 'Blue Plan');
-  await page.fill('#demo-form [name="planMember"]', 'M-77');
-  await page.fill('#demo-form [name="planStart"]', '2024-01-01');
-  await page.click('#demo-form button[type="submit"]');
+  await page.fill('#record-form [name="name"]', 'Ann Lee');
+  await page.fill('#record-form [name="dob"]', '1980-02-03');
+  await page.fill('#record-form [name="planName"]', 'Blue Plan');
+  await page.fill('#record-form [name="planMember"]', 'M-77');
+  await page.fill('#record-form [name="planStart"]', '2024-01-01');
+  await page.click('#record-form button[type="submit"]');
   await page.waitForSelector('#modal-body h2:text("Saved")');
   assert.equal(await text(page, '#modal-body .callout'),
     'Saved On This Computer\nAnn Lee was added with Blue Plan as their primary plan and is now the current patient.');

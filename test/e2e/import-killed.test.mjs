@@ -64,7 +64,7 @@ async function opened(first = false) {
 async function pickDownload(page, file) {
   await page.evaluate(() => OVL_TEST.act('import-records', document.body));
   await page.waitForSelector('#modal-body h2:text("Add Records")');
-  await page.setInputFiles('#ccda-file', file);
+  await page.setInputFiles('#add-records-file', file);
   await page.waitForSelector('#modal-body h2:text("Ready To Import")');
 }
 

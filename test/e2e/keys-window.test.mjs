@@ -11,7 +11,7 @@ import { storedRows } from './records.mjs';
 import { windowWithPatient } from './window.mjs';
 import { clickOn } from './window-pointer.mjs';
 
-const DATE = '#demo-form [name="date"]';
+const DATE = '#record-form [name="date"]';
 // What a date box shows (its text, or its grey hint while empty), and its value.
 const SHOWN = `const box = document.querySelector('${DATE}');
   return { value: box.value, empty: box.matches(':placeholder-shown'), hint: box.placeholder,
@@ -31,7 +31,7 @@ test('in the window, a dialog whose first box is a date takes the first digits t
   assert.deepEqual(await win.evaluate(SHOWN), { value: '2026-03-15', empty: false, hint: 'MM/DD/YYYY', text: '03/15/2026' });
 
   // A click into the box opens no calendar: what is typed next lands in the box.
-  await clickOn(win, '#demo-form [name="type"]');
+  await clickOn(win, '#record-form [name="type"]');
   win.xdotool('type', '--delay', '40', 'Checkup');
   await clickOn(win, DATE);
   win.xdotool('key', 'ctrl+a', 'BackSpace');
@@ -46,7 +46,7 @@ test('in the window, a dialog whose first box is a date takes the first digits t
   win.xdotool('type', '--delay', '50', '02/30/2026');
   await win.waitFor(`return document.querySelector('${DATE}').validationMessage !== ''`);
   assert.deepEqual(await win.evaluate(`const box = document.querySelector('${DATE}');
-    return [box.value, box.validationMessage, document.querySelector('#demo-form').checkValidity()]`),
+    return [box.value, box.validationMessage, document.querySelector('#record-form').checkValidity()]`),
   ['', 'Type the date as MM/DD/YYYY, for example 03/15/2026.', false]);
 
   // Typed again and saved: the appointment holds the date. (The time box is
@@ -54,8 +54,8 @@ test('in the window, a dialog whose first box is a date takes the first digits t
   win.xdotool('key', 'ctrl+a', 'BackSpace');
   win.xdotool('type', '--delay', '50', '04072026');
   await win.waitFor(`return document.querySelector('${DATE}').value === '2026-04-07'`);
-  await win.evaluate("document.querySelector('#demo-form [name=\"time\"]').value = '09:30'; return true");
-  await clickOn(win, '#demo-form [type="submit"]');
+  await win.evaluate("document.querySelector('#record-form [name=\"time\"]').value = '09:30'; return true");
+  await clickOn(win, '#record-form [type="submit"]');
   await win.waitFor("return document.querySelector('#modal-body h2').textContent === 'Saved'");
   await win.evaluate('await OVL_STORE.flush(); return true');
   const household = JSON.parse(storedRows(win.home).find((row) => row.key === 'household:1').data);

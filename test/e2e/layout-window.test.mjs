@@ -52,9 +52,9 @@ for (const [width, height] of SIZES) {
     }
     // The question over a form whose typing Escape would throw away.
     await win.evaluate("closeModal(); OVL_TEST.act('add-appointment'); return true");
-    await clickOn(win, '#demo-form [name="type"]');
+    await clickOn(win, '#record-form [name="type"]');
     win.xdotool('type', '--delay', '40', 'Checkup');
-    await win.waitFor("return document.querySelector('#demo-form [name=\"type\"]').value === 'Checkup'");
+    await win.waitFor("return document.querySelector('#record-form [name=\"type\"]').value === 'Checkup'");
     win.xdotool('key', 'Escape');
     await win.waitFor("return !!document.querySelector('#modal-body > .close-ask')");
     found['Close This Form?'] = await win.evaluate(checked('#modal'));

@@ -72,7 +72,7 @@ for (const [width, height] of SIZES) {
     }
     // The question over a form whose typing Escape would throw away.
     await page.evaluate(() => { closeModal(); OVL_TEST.act('add-appointment'); });
-    await page.type('#demo-form [name="type"]', 'Checkup');
+    await page.type('#record-form [name="type"]', 'Checkup');
     await page.keyboard.press('Escape');
     await page.waitForSelector('#modal-body > .close-ask');
     found['Close This Form?'] = await checked(page, '#modal');

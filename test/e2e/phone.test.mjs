@@ -224,7 +224,7 @@ test('the connection help follows the probe and names the link\'s port; a failed
 test('the link stays on across saves: the next claim\'s and the next file\'s forms show it and take what the phone sends; throwing a form away ends it', async () => {
   const { page, errors } = await open();
   await page.evaluate(() => OVL_TEST.act('import-records'));
-  await page.setInputFiles('#modal #ccda-file', [paper('bills', 'eob-three-claims.pdf'), paper('statements', 'itemized-two-accounts.pdf')]);
+  await page.setInputFiles('#modal #add-records-file', [paper('bills', 'eob-three-claims.pdf'), paper('statements', 'itemized-two-accounts.pdf')]);
   await page.click('#modal-body [data-action="entry-start"][data-tpl="eob"]');
   await page.waitForSelector('#entry-root');
   const link = await usePhone(page);

@@ -121,7 +121,7 @@ export const TIFF_THROUGH_PAGE = async (base64) => {
   };
   const shown = () => (document.querySelector('#entry-paper-view') || {}).textContent || '';
   OVL_TEST.act('import-records', document.body);
-  pick(document.getElementById('ccda-file'), 'fax.tif');
+  pick(document.getElementById('add-records-file'), 'fax.tif');
   const chooser = await until(() => /What Are You Entering\?fax\.tif/.test(document.getElementById('modal-body').textContent));
   document.querySelector('#modal-body [data-action="entry-start"][data-tpl="other"]').click();
   await until(() => /can't be shown/.test(shown()));

@@ -87,7 +87,7 @@ test('iPhone photos in Chromium: .HEIC and .heif become JPEGs; with the reader b
   assert.equal(asked, 1, 'the reader is asked for once per page load');
   // Through Add Records the photo is stored as it was picked.
   await blocked.evaluate(() => OVL_TEST.act('import-records', document.body));
-  await blocked.setInputFiles('#ccda-file', pictures.heic);
+  await blocked.setInputFiles('#add-records-file', pictures.heic);
   await blocked.click('#modal-body [data-action="entry-as-record"]');
   await blocked.waitForSelector('#rec-confirm');
   assert.match(await blocked.textContent('#modal-body'), /IMG_0001\.HEIC/);
@@ -103,7 +103,7 @@ test('a .jpg and a TIFF through Add Records: shown to be read, stored, then show
   const { page, errors } = await openOnPatients(browser, program);
   await page.evaluate(() => OVL_TEST.act('import-records', document.body));
   const before = await page.evaluate(() => OVL_TEST.model().records.length);
-  await page.setInputFiles('#ccda-file', [pictures.jpg, pictures.three]);
+  await page.setInputFiles('#add-records-file', [pictures.jpg, pictures.three]);
   for (let i = 0; i < 2; i += 1) {
     await page.click('#modal-body [data-action="entry-as-record"]');
     await page.waitForSelector('#rec-confirm');

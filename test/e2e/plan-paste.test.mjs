@@ -79,6 +79,7 @@ test("a letter's chip on Authorizations & Referrals, and its removal with the le
       id: 'LETTER-2026-02-10', uid: 'letter-auth', provider: 'Harbor Imaging', service: 'MRI', status: 'Approved', letters: [
         { ref: stored, name: 'approval.pdf', kind: 'Approved', date: '2026-02-10', prev: { status: 'Active' }, created: true, importId: 'imp-x' }],
     });
+    commitChange();
     afterChange();
     render('auth');
     return stored;
@@ -105,6 +106,7 @@ test('"+ Letter" files a printed letter PDF on its row and refuses an .svg', asy
   page.on('request', (request) => sent.push(request.url()));
   await page.evaluate(() => {
     OVL_TEST.model().authorizations.unshift({ id: 'AU-9', uid: 'row-auth', provider: 'Harbor Imaging', service: 'MRI', status: 'Submitted', letters: [] });
+    commitChange();
     afterChange();
     render('auth');
   });
@@ -158,6 +160,7 @@ test('a letter about another authorization, added on a row, is filed as a new on
   await page.evaluate((row) => {
     const auths = OVL_TEST.model().authorizations;
     auths.splice(0, auths.length, row);
+    commitChange();
     afterChange();
     render('auth');
   }, rowBefore);
@@ -190,6 +193,7 @@ test("the preview offers the plan whose Member ID is the page's, not the first p
   await page.evaluate(() => {
     const plan = (id, name, member) => ({ id, uid: `plan-${id}`, name, role: 'Primary', status: 'Active', member, group: '' });
     OVL_TEST.model().insurance.splice(0, Infinity, plan(11, 'Molina Dental', 'D-5550001'), plan(12, 'Molina Healthcare Medical', '100234567'));
+    commitChange();
     afterChange();
     closeModal();
   });

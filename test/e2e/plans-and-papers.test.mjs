@@ -56,10 +56,10 @@ test('a dental plan added as Primary after the medical one: the medical plan sta
   ]);
   await page.click('#nav [data-page="insurance"]');
   await page.click('#content [data-action="add-insurance"]');
-  await page.fill('#demo-form [name="name"]', 'Tooth Guard Dental PPO');
-  await page.selectOption('#demo-form [name="role"]', 'Primary');
-  await page.fill('#demo-form [name="member"]', 'TGD-778120');
-  await page.click('#demo-form button[type="submit"]');
+  await page.fill('#record-form [name="name"]', 'Tooth Guard Dental PPO');
+  await page.selectOption('#record-form [name="role"]', 'Primary');
+  await page.fill('#record-form [name="member"]', 'TGD-778120');
+  await page.click('#record-form button[type="submit"]');
   await page.waitForSelector('#modal-body h2:text("Saved")');
   await closeDialog(page);
   // Plans are added at the top of the list.
@@ -71,13 +71,13 @@ test('a dental plan added as Primary after the medical one: the medical plan sta
   const card = page.locator('#content .card', { hasText: 'Primary Plan — Deductible' });
   assert.match(await card.innerText(), /Acme Employer PPO · Primary/);
   await page.click('#content [data-action="add-encounter"]');
-  assert.equal(await page.locator('#demo-form [name="coverage"] option:checked').innerText(), 'Acme Employer PPO (Primary)');
+  assert.equal(await page.locator('#record-form [name="coverage"] option:checked').innerText(), 'Acme Employer PPO (Primary)');
   await closeDialog(page);
 
   // The EOB names its plan "Silver Pine Assurance", which neither plan is
   // called, and the medical plan's Member ID.
   await page.evaluate(() => OVL_TEST.act('import-records'));
-  await page.setInputFiles('#modal #ccda-file', { name: 'eob.pdf', mimeType: 'application/pdf', buffer: EOB });
+  await page.setInputFiles('#modal #add-records-file', { name: 'eob.pdf', mimeType: 'application/pdf', buffer: EOB });
   await page.click('#modal-body [data-action="entry-start"][data-tpl="eob"]');
   await page.waitForSelector('#entry-root');
   assert.equal(await page.inputValue('#entry-form [data-box="h:memberId"]'), 'SPA-55120984');
@@ -104,8 +104,8 @@ test('paying what the bill asks and the EOB says you owe resolves the line; the 
   }, [{ id: 1, uid: 'k1', name: 'Juniper Pediatrics', type: 'Clinic', doctors: [], status: 'Active' }]);
   assert.match(await detailOf(page, 7), /The bill matches the EOB/);
   await page.click('#modal-body [data-action="pay-encounter"]');
-  await page.fill('#demo-form [name="amount"]', '55');
-  await page.click('#demo-form button[type="submit"]');
+  await page.fill('#record-form [name="amount"]', '55');
+  await page.click('#record-form button[type="submit"]');
   await page.waitForSelector('#modal-body h2:text("Saved")');
   await closeDialog(page);
 
@@ -126,15 +126,15 @@ test('a doctor on file brings their NPI into Add Encounter; an EOB leaving the d
   const { page, errors } = await opened(t, { insurance: [MEDICAL] }, [practice]);
   await page.click('#nav [data-page="dashboard"]');
   await page.click('#content [data-action="add-encounter"]');
-  await page.selectOption('#demo-form [name="providerId"]', '1');
-  await page.fill('#demo-form [name="doctor"]', 'Alan Greene, MD');
-  assert.equal(await page.inputValue('#demo-form [name="npi"]'), '1987654321');
+  await page.selectOption('#record-form [name="providerId"]', '1');
+  await page.fill('#record-form [name="doctor"]', 'Alan Greene, MD');
+  assert.equal(await page.inputValue('#record-form [name="npi"]'), '1987654321');
   // Another doctor picked: theirs; a typed NPI stays whoever is picked.
-  await page.fill('#demo-form [name="doctor"]', 'Rosa Diaz, DO');
-  assert.equal(await page.inputValue('#demo-form [name="npi"]'), '1555444333');
-  await page.fill('#demo-form [name="npi"]', '1000000004');
-  await page.fill('#demo-form [name="doctor"]', 'Alan Greene, MD');
-  assert.equal(await page.inputValue('#demo-form [name="npi"]'), '1000000004');
+  await page.fill('#record-form [name="doctor"]', 'Rosa Diaz, DO');
+  assert.equal(await page.inputValue('#record-form [name="npi"]'), '1555444333');
+  await page.fill('#record-form [name="npi"]', '1000000004');
+  await page.fill('#record-form [name="doctor"]', 'Alan Greene, MD');
+  assert.equal(await page.inputValue('#record-form [name="npi"]'), '1000000004');
   await page.evaluate(() => closeModal());
 
   // A bill with its doctor, then its EOB with the doctor's boxes empty.

@@ -39,7 +39,7 @@ async function welcomed(t) {
 async function pick(page, file) {
   await page.evaluate(() => OVL_TEST.act('import-records', document.body));
   await page.waitForSelector('#modal-body h2:text("Add Records")');
-  await page.setInputFiles('#ccda-file', file);
+  await page.setInputFiles('#add-records-file', file);
 }
 
 // Pays one imported visit, then clicks Undo on the newest Import History
@@ -48,6 +48,7 @@ async function payAndUndo(page) {
   const line = await page.evaluate(() => {
     const paid = OVL_TEST.model().encounters.find((l) => l.importId);
     OVL_TEST.model().payments.push({ uid: 'pay-1', encounterId: paid.id, date: '2026-03-05', amount: 15, method: 'Card', note: '' });
+    commitChange();
     afterChange();
     document.getElementById('content').insertAdjacentHTML('beforeend',
       `<button id="undo-test" type="button" data-action="undo-import" data-imp="${esc(clinicalOf(activePatientId()).imports[0].id)}">Undo</button>`);
@@ -139,7 +140,7 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
   const storedBefore = sent.filter((name) => name === 'save_document').length;
   assert.equal(storedBefore, 2);
   // The earlier download inside it is Jeremy Bates's: his visit goes to a patient of his own.
-  assert.deepEqual(await page.evaluate(() => D.profiles.map((p) => [p.name, p.relationship, hhOf(p.id).encounters.map((l) => l.dos)])), [
+  assert.deepEqual(await page.evaluate(() => D.profiles.map((p) => [p.name, p.relationship, householdOf(p.id).encounters.map((l) => l.dos)])), [
     ['Alice Jones Newman', 'Self', ['2015-06-22', '2015-06-22']], ['Jeremy V Bates Jr', 'Other', ['2015-07-22']],
   ]);
   await pagesShowTheDownload(page);
@@ -205,7 +206,7 @@ test('hostile names in a download stay text in the preview, the result, the page
   fs.writeFileSync(picture, Buffer.from('89504e470d0a1a0a', 'hex'));
 
   await page.evaluate(() => OVL_TEST.act('import-records', document.body));
-  await page.setInputFiles('#ccda-file', [zipFile, picture]);
+  await page.setInputFiles('#add-records-file', [zipFile, picture]);
   await page.waitForSelector('#modal-body h2:text("Ready To Import")');
   assert.deepEqual(await injected(page), []);
   assert.ok((await page.locator('#modal-body').innerText()).includes(HOSTILE));

@@ -19,7 +19,7 @@ const titled = (value) => value.replace(/(^|[\s(/\u2014-])([a-z])/g, (_, before,
 const savedMessage = (page) => text(page, '#modal-body .callout');
 
 async function submitAndWaitSaved(page) {
-  await page.click('#demo-form button[type="submit"]');
+  await page.click('#record-form button[type="submit"]');
   await page.waitForSelector('#modal-body h2:text("Saved")');
   const message = await savedMessage(page);
   await page.click('#modal-body [data-close-modal]');
@@ -29,7 +29,7 @@ async function submitAndWaitSaved(page) {
 async function quickAdd(page, action) {
   await page.click('.topbar [data-action="quick-add"]');
   await page.click(`#modal-body [data-action="${action}"]`);
-  await page.waitForSelector('#demo-form');
+  await page.waitForSelector('#record-form');
 }
 
 async function firstPatient(page, name) {
@@ -37,12 +37,12 @@ async function firstPatient(page, name) {
   await page.waitForSelector('#page-title:text("Welcome To Ovalune")');
   await passRightsScreen(page);
   await page.click('#content [data-action="add-profile"]');
-  await page.fill('#demo-form [name="name"]', name);
-  await page.fill('#demo-form [name="dob"]', '1980-02-03');
-  await page.selectOption('#demo-form [name="insChoice"]', 'yes');
-  await page.fill('#demo-form [name="planName"]', 'Blue Plan');
-  await page.fill('#demo-form [name="planMember"]', 'M-77');
-  await page.fill('#demo-form [name="planStart"]', '2024-01-01');
+  await page.fill('#record-form [name="name"]', name);
+  await page.fill('#record-form [name="dob"]', '1980-02-03');
+  await page.selectOption('#record-form [name="insChoice"]', 'yes');
+  await page.fill('#record-form [name="planName"]', 'Blue Plan');
+  await page.fill('#record-form [name="planMember"]', 'M-77');
+  await page.fill('#record-form [name="planStart"]', '2024-01-01');
   return submitAndWaitSaved(page);
 }
 
@@ -54,18 +54,18 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
 
   await quickAdd(page, 'add-provider');
   assert.equal(await text(page, '#modal-body h2'), 'Add Provider / Facility');
-  await page.fill('#demo-form [name="name"]', 'Sunrise Family Medicine');
-  await page.fill('#demo-form [name="tin"]', '12-3456789');
+  await page.fill('#record-form [name="name"]', 'Sunrise Family Medicine');
+  await page.fill('#record-form [name="tin"]', '12-3456789');
   for (const [name, npi] of [['Jane Public, MD', '1234567890'], ['Dr. Jane Public', '']]) {
-    await page.click('#demo-form [data-action="add-doctor-row"]');
+    await page.click('#record-form [data-action="add-doctor-row"]');
     await page.locator('#doctor-editor [data-doctor-field="name"]').last().fill(name);
     await page.locator('#doctor-editor [data-doctor-field="npi"]').last().fill(npi);
   }
   // The same doctor twice: refused, nothing written, the form stays with its line.
   const saves = sent.filter((name) => name === 'save_state').length;
-  await page.click('#demo-form button[type="submit"]');
-  await page.click('#demo-form button[type="submit"]');
-  assert.deepEqual(await page.locator('#demo-form > p.callout').allInnerTexts(),
+  await page.click('#record-form button[type="submit"]');
+  await page.click('#record-form button[type="submit"]');
+  assert.deepEqual(await page.locator('#record-form > p.callout').allInnerTexts(),
     ['This doctor is listed twice. Please keep one entry.', 'This doctor is listed twice. Please keep one entry.']);
   assert.equal(await page.evaluate(() => OVL_TEST.model().providers.length), 0);
   await page.locator('#doctor-editor [data-action="remove-doctor-row"]').last().click();
@@ -76,31 +76,31 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   await quickAdd(page, 'add-encounter');
   assert.equal(await text(page, '#modal-body h2'), 'Add Encounter — Ann Lee');
   // No practice is chosen until the user picks one; then its TIN and doctors follow.
-  assert.equal(await page.inputValue('#demo-form [name="providerId"]'), '');
-  await page.selectOption('#demo-form [name="providerId"]', '1');
-  assert.equal(await page.inputValue('#demo-form [name="tin"]'), '12-3456789');
+  assert.equal(await page.inputValue('#record-form [name="providerId"]'), '');
+  await page.selectOption('#record-form [name="providerId"]', '1');
+  assert.equal(await page.inputValue('#record-form [name="tin"]'), '12-3456789');
   assert.deepEqual(await page.locator('#doctor-list option').evaluateAll((options) => options.map((o) => o.value)), ['Jane Public, MD']);
   assert.equal(await page.locator('#eob-fields').isHidden(), true);
-  await page.fill('#demo-form [name="dos"]', '2026-03-02');
-  await page.fill('#demo-form [name="doctor"]', 'Jane Public');
+  await page.fill('#record-form [name="dos"]', '2026-03-02');
+  await page.fill('#record-form [name="doctor"]', 'Jane Public');
   // The doctor on file brings the NPI the practice knows for them.
-  assert.equal(await page.inputValue('#demo-form [name="npi"]'), '1234567890');
-  await page.fill('#demo-form [name="desc"]', 'Office visit');
-  await page.fill('#demo-form [name="claim"]', 'C-100');
-  await page.fill('#demo-form [name="charge"]', '200');
-  await page.selectOption('#demo-form [name="eobReceived"]', 'yes');
+  assert.equal(await page.inputValue('#record-form [name="npi"]'), '1234567890');
+  await page.fill('#record-form [name="desc"]', 'Office visit');
+  await page.fill('#record-form [name="claim"]', 'C-100');
+  await page.fill('#record-form [name="charge"]', '200');
+  await page.selectOption('#record-form [name="eobReceived"]', 'yes');
   assert.equal(await page.locator('#eob-fields').isVisible(), true);
-  await page.fill('#demo-form [name="allowed"]', '150');
-  await page.fill('#demo-form [name="insurancePaid"]', '120');
-  await page.fill('#demo-form [name="patientResp"]', '30');
-  await page.fill('#demo-form [name="paidAtVisit"]', '20');
+  await page.fill('#record-form [name="allowed"]', '150');
+  await page.fill('#record-form [name="insurancePaid"]', '120');
+  await page.fill('#record-form [name="patientResp"]', '30');
+  await page.fill('#record-form [name="paidAtVisit"]', '20');
   assert.equal(await submitAndWaitSaved(page), 'Saved On This Computer\nEncounter C-100 (OVL-0001) (03/02/2026, Sunrise Family Medicine)'
     + " was added to Ann Lee's ledger with a patient balance of $10.00.");
 
   await quickAdd(page, 'add-payment');
   // The choice of the encounter is a box that takes the focus empty, with the
   // lines still owed under it.
-  const LINE_BOX = '#demo-form [data-line-find]';
+  const LINE_BOX = '#record-form [data-line-find]';
   const choices = () => page.locator('#line-choices [role="option"]').allInnerTexts();
   await page.waitForSelector('#line-choices [role="option"]');
   assert.deepEqual(await choices(), ['03/02/2026 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $10.00']);
@@ -111,7 +111,7 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   await page.waitForSelector('#line-choices p:text("No encounter holds that.")');
   assert.equal(await page.locator(LINE_BOX).evaluate((box) => box.validationMessage), 'Choose an encounter from the list.');
   // Every box that must be filled in, the choice included, says so with its red *.
-  assert.deepEqual(await page.locator('#demo-form [required]').evaluateAll((boxes) => boxes
+  assert.deepEqual(await page.locator('#record-form [required]').evaluateAll((boxes) => boxes
     .map((box) => [box.name || box.id, Boolean(box.labels[0] && box.labels[0].querySelector('.required-mark'))])),
   [['f-encounterId', true], ['amount', true], ['date', true]]);
   await page.fill(LINE_BOX, 'c-1');
@@ -119,8 +119,8 @@ test('a new user adds a practice with its doctor, a ledger line and a payment; a
   await page.press(LINE_BOX, 'Enter');
   assert.equal(await page.inputValue(LINE_BOX), '03/02/2026 · C-100 (OVL-0001) · Sunrise Family Medicine · Balance $10.00');
   assert.equal(await page.locator('#line-choices').isHidden(), true);
-  await page.fill('#demo-form [name="amount"]', '4');
-  await page.selectOption('#demo-form [name="method"]', 'Card');
+  await page.fill('#record-form [name="amount"]', '4');
+  await page.selectOption('#record-form [name="method"]', 'Card');
   assert.equal(await submitAndWaitSaved(page),
     'Saved On This Computer\nA payment of $4.00 was recorded on C-100 (OVL-0001). Remaining balance: $6.00.');
   assert.deepEqual(problems, []);
@@ -151,8 +151,8 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
   const { page, problems } = await open(program);
   await firstPatient(page, HOSTILE);
   await quickAdd(page, 'add-provider');
-  await page.fill('#demo-form [name="name"]', HOSTILE);
-  await page.click('#demo-form [data-action="add-doctor-row"]');
+  await page.fill('#record-form [name="name"]', HOSTILE);
+  await page.click('#record-form [data-action="add-doctor-row"]');
   await page.fill('#doctor-editor [data-doctor-field="name"]', HOSTILE);
   await submitAndWaitSaved(page);
 
@@ -165,13 +165,13 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
   const seen = [];
 
   await quickAdd(page, 'add-encounter');
-  await page.selectOption('#demo-form [name="providerId"]', '1');
-  seen.push(await page.locator('#demo-form [name="providerId"] option').allInnerTexts());
+  await page.selectOption('#record-form [name="providerId"]', '1');
+  seen.push(await page.locator('#record-form [name="providerId"] option').allInnerTexts());
   assert.deepEqual(await injected(), clean);
-  await page.fill('#demo-form [name="dos"]', '2026-03-02');
-  await page.fill('#demo-form [name="doctor"]', HOSTILE);
-  await page.fill('#demo-form [name="desc"]', 'Visit');
-  await page.fill('#demo-form [name="claim"]', HOSTILE);
+  await page.fill('#record-form [name="dos"]', '2026-03-02');
+  await page.fill('#record-form [name="doctor"]', HOSTILE);
+  await page.fill('#record-form [name="desc"]', 'Visit');
+  await page.fill('#record-form [name="claim"]', HOSTILE);
   seen.push(await submitAndWaitSaved(page));
 
   await quickAdd(page, 'add-payment');
@@ -180,18 +180,18 @@ test('hostile names typed as a patient, practice, doctor and claim stay text eve
   assert.deepEqual(await injected(), clean);
   await page.click('#line-choices [role="option"]');
   assert.equal(await page.evaluate(() => document.activeElement.name), 'amount', 'a choice clicked moves on to the amount');
-  await page.fill('#demo-form [name="amount"]', '5');
-  await page.click('#demo-form button[type="submit"]');
+  await page.fill('#record-form [name="amount"]', '5');
+  await page.click('#record-form button[type="submit"]');
   await page.waitForSelector('#modal-body h2:text("Saved")');
   seen.push(await savedMessage(page));
   assert.deepEqual(await injected(), clean);
 
   await page.evaluate(() => OVL_TEST.act('edit-encounter', { dataset: { id: String(OVL_TEST.model().encounters[0].id) } }));
   seen.push(await text(page, '#modal-body h2'));
-  assert.equal(await page.inputValue('#demo-form [name="claim"]'), HOSTILE);
+  assert.equal(await page.inputValue('#record-form [name="claim"]'), HOSTILE);
   assert.deepEqual(await injected(), clean);
   // Its hidden "id" box must not stand in for the form's id: the page stays and saves.
-  await page.fill('#demo-form [name="desc"]', 'Visit, edited');
+  await page.fill('#record-form [name="desc"]', 'Visit, edited');
   seen.push(await submitAndWaitSaved(page));
   assert.equal(page.url(), program.url);
   assert.equal(await page.evaluate(() => OVL_TEST.model().encounters[0].desc), 'Visit, edited');
@@ -244,9 +244,9 @@ test('Record Payment keeps to its width when a long encounter is chosen: no side
       document.getElementById('line-choices')].filter((box) => box.scrollWidth > box.clientWidth).map((box) => box.id || 'the page'));
     assert.deepEqual(await sideways(), []);
     await page.click('#line-choices [role="option"] >> nth=1');
-    assert.match(await page.inputValue('#demo-form [data-line-find]'), /CLM-7{40}2 \(OVL-0002\) · Northeastern/);
+    assert.match(await page.inputValue('#record-form [data-line-find]'), /CLM-7{40}2 \(OVL-0002\) · Northeastern/);
     assert.deepEqual(await sideways(), []);
-    await page.click('#demo-form [data-line-find]');
+    await page.click('#record-form [data-line-find]');
     await page.waitForSelector('#line-choices [role="option"]');
     assert.deepEqual(await sideways(), []);
   } finally {

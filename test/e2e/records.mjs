@@ -161,3 +161,14 @@ export async function householdWithSnapshot(password) {
   fs.utimesSync(path.join(snapshots, 'ovl-2025-01-02.db'), SNAPSHOT_TAKEN, SNAPSHOT_TAKEN);
   return program;
 }
+
+// Presses a ledger line's own Edit button (as the line's detail draws it),
+// drawn into the page for the line with that uid.
+export async function pressLineEdit(page, uid) {
+  await page.evaluate((u) => {
+    const line = OVL_TEST.model().encounters.find((item) => item.uid === u);
+    document.getElementById('content').insertAdjacentHTML('beforeend',
+      `<div id="test-row"><button type="button" data-action="edit-encounter" data-id="${line.id}">Edit</button></div>`);
+  }, uid);
+  await page.click('#test-row [data-action="edit-encounter"]');
+}

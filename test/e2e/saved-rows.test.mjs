@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { createPassword, dataFolder, passRightsScreen, sharedBrowser, startProgram } from './program.mjs';
-import { openWatched, storedRows } from './records.mjs';
+import { openWatched, pressLineEdit, storedRows } from './records.mjs';
 
 const launched = sharedBrowser();
 const OLD = '2000-01-01 00:00:00';
@@ -29,9 +29,10 @@ test('an edit of one patient writes that patient\'s row, and the shared row only
     for (const id of [3, 2, 1]) {
       applyProfile(id);
       if (id === 3) newPractice({ uid: 'k1', name: 'Sunrise Family Medicine', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
-      addEncounter({ dos: '2026-03-02', providerId: '1', doctor: 'Jane Public', desc: 'Office visit', claim: `C-${id}`,
-        coverage: 'self', eobReceived: 'no' });
+      addEncounter(encounterFromForm({ dos: '2026-03-02', providerId: '1', doctor: 'Jane Public', desc: 'Office visit', claim: `C-${id}`,
+        coverage: 'self', eobReceived: 'no' }));
     }
+    commitChange();
     afterChange();
   });
   await page.waitForSelector('#ovl-save-status[data-state="saved"]');
@@ -43,12 +44,9 @@ test('an edit of one patient writes that patient\'s row, and the shared row only
   ];
   for (const { change, fill, rows } of cases) {
     sql(program.home, `UPDATE ovl_store SET updated_at = '${OLD}'`);
-    await page.evaluate((u) => {
-      document.getElementById('content').insertAdjacentHTML('beforeend', `<div id="test-row">${rowActions('encounter', u)}</div>`);
-    }, uid);
-    await page.click('#test-row [data-edit]');
-    for (const [name, value] of Object.entries(fill)) await page.fill(`#demo-form [name="${name}"]`, value);
-    await page.click('#demo-form button[type="submit"]');
+    await pressLineEdit(page, uid);
+    for (const [name, value] of Object.entries(fill)) await page.fill(`#record-form [name="${name}"]`, value);
+    await page.click('#record-form button[type="submit"]');
     await page.waitForSelector('#modal-body h2:text("Saved")');
     await page.click('#modal-body [data-close-modal]');
     await page.waitForSelector('#ovl-save-status[data-state="saved"]');

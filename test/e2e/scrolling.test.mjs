@@ -50,7 +50,7 @@ test('the menu and the dialog scroll alone: the page behind them stays where it 
   assert.equal(await pageScroll(), 0);
 
   await page.evaluate(() => OVL_TEST.act('add-profile'));
-  await page.selectOption('#demo-form [name="insChoice"]', 'yes');
+  await page.selectOption('#record-form [name="insChoice"]', 'yes');
   await wheelPastEnd(page, '#modal');
   assert.equal(await pageScroll(), 0);
   // A dialog that has nothing to scroll moves nothing either.

@@ -146,9 +146,9 @@ test('an older tab\'s refused change: one message, the program\'s own, and the s
   const addResource = async (page, name) => {
     await page.click('#nav [data-page="resources"]');
     await page.click('#content [data-action="add-resource"]');
-    await page.fill('#demo-form [name="name"]', name);
-    await page.fill('#demo-form [name="url"]', 'https://example.org');
-    await page.click('#demo-form button[type="submit"]');
+    await page.fill('#record-form [name="name"]', name);
+    await page.fill('#record-form [name="url"]', 'https://example.org');
+    await page.click('#record-form button[type="submit"]');
   };
   await addResource(newer, 'Bob');
   await newer.waitForSelector('#ovl-save-status[data-state="saved"]');

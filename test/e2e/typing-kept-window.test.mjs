@@ -66,17 +66,17 @@ test('in the window, the entry form starts in its first box, and End, Home and t
 test('in the window, Escape on Record Payment and on "Check This Record" asks before the typing goes', async (t) => {
   const win = await unlockedWindowOn(t, household);
   await clickOn(win, '#content [data-action="add-payment"]');
-  await win.waitFor("return !!document.activeElement && document.activeElement.matches('#demo-form [data-line-find]')");
-  await clickOn(win, '#demo-form [name="amount"]');
+  await win.waitFor("return !!document.activeElement && document.activeElement.matches('#record-form [data-line-find]')");
+  await clickOn(win, '#record-form [name="amount"]');
   win.xdotool('type', '--delay', '40', '40');
-  await win.waitFor("return document.querySelector('#demo-form [name=\"amount\"]').value === '40'");
+  await win.waitFor("return document.querySelector('#record-form [name=\"amount\"]').value === '40'");
   win.xdotool('key', 'Escape');
   await win.waitFor(ASKED);
   assert.equal(await win.evaluate("return document.querySelector('#modal').open"), true);
   // Escape again keeps working; the × asks too, and its "Yes" closes.
   win.xdotool('key', 'Escape');
   await win.waitFor(NOT_ASKED);
-  assert.equal(await win.evaluate("return document.querySelector('#demo-form [name=\"amount\"]').value"), '40');
+  assert.equal(await win.evaluate("return document.querySelector('#record-form [name=\"amount\"]').value"), '40');
   await clickOn(win, '#modal .modal-close');
   await win.waitFor(ASKED);
   await clickOn(win, '#modal-body > .close-ask [data-action="close-ask-throw"]');

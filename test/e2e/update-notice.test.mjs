@@ -62,8 +62,8 @@ test('a newer version shows the notice; the dialog opens the pinned download add
   await createPassword(page, PASSWORD);
   await passRightsScreen(page);
   await page.click('#content [data-action="add-profile"]');
-  await page.fill('#demo-form [name="name"]', 'Ann Lee');
-  await page.click('#demo-form button[type="submit"]');
+  await page.fill('#record-form [name="name"]', 'Ann Lee');
+  await page.click('#record-form button[type="submit"]');
   await page.click('#modal-body [data-close-modal]');
   assert.deepEqual((await reply).ok.latest, '0.9.0');
 

@@ -42,7 +42,7 @@ test('after the password and a first patient the window shows the styled frame',
   assert.equal(await win.evaluate("return document.activeElement && document.activeElement.id"), 'rights-full');
   await win.evaluate(`document.querySelector('#rights-full [data-action="rights-continue"]').click();
     document.querySelector('#content [data-action="add-profile"]').click();
-    const form = document.querySelector('#demo-form'); form.elements.name.value = 'Ann Lee';
+    const form = document.querySelector('#record-form'); form.elements.name.value = 'Ann Lee';
     form.requestSubmit(); return true`);
   await win.waitFor("return document.querySelector('#ovl-save-status').dataset.state === 'saved'");
   await win.evaluate("document.querySelector('#modal-body [data-close-modal]').click(); return true");
@@ -163,12 +163,12 @@ test('a close whose last save fails keeps the window open with the message', asy
 test('the record forms work in the window: a practice with its doctor, a line, a payment', async (t) => {
   const win = await unlockedWindow(t);
   const fill = (fields) => `for (const [name, value] of Object.entries(${JSON.stringify(fields)})) {
-      const box = document.querySelector('#demo-form').elements[name];
+      const box = document.querySelector('#record-form').elements[name];
       box.value = value;
       box.dispatchEvent(new Event('change', { bubbles: true }));
     }`;
   const saved = async (open, fields) => {
-    await win.evaluate(`${open}; ${fill(fields)}; document.querySelector('#demo-form').requestSubmit(); return true`);
+    await win.evaluate(`${open}; ${fill(fields)}; document.querySelector('#record-form').requestSubmit(); return true`);
     await win.waitFor("return document.querySelector('#modal-body h2').textContent === 'Saved'");
     return win.evaluate("const text = document.querySelector('#modal-body .callout').textContent; closeModal(); return text");
   };
@@ -178,7 +178,7 @@ test('the record forms work in the window: a practice with its doctor, a line, a
     document.querySelector('[data-doctor-field="name"]').value = 'Jane Public, MD'`, { name: 'Sunrise Family Medicine', tin: '123456789' });
 
   const form = await win.evaluate(`OVL_TEST.act('add-encounter', document.body); ${fill({ providerId: '1' })};
-    const form = document.querySelector('#demo-form');
+    const form = document.querySelector('#record-form');
     const before = form.elements.eobReceived.value + (document.querySelector('#eob-fields').hidden ? ' hidden' : ' shown');
     ${fill({ eobReceived: 'yes' })};
     form.elements.paidAtVisit.value = '12.345';
@@ -196,8 +196,8 @@ test('the record forms work in the window: a practice with its doctor, a line, a
   // A line billed to nothing shows no coverage in its edit form, and saving keeps it so.
   const kept = await win.evaluate(`Object.assign(OVL_TEST.model().encounters[0], { selfPay: false, planId: null });
     OVL_TEST.act('edit-encounter', { dataset: { id: String(OVL_TEST.model().encounters[0].id) } });
-    const shown = document.querySelector('#demo-form').elements.coverage.selectedIndex;
-    document.querySelector('#demo-form').requestSubmit();
+    const shown = document.querySelector('#record-form').elements.coverage.selectedIndex;
+    document.querySelector('#record-form').requestSubmit();
     return [shown, OVL_TEST.model().encounters[0].planId, OVL_TEST.model().encounters[0].selfPay]`);
   assert.deepEqual(kept, [-1, null, false]);
   // A middle-click on an outside link goes to the system browser.
@@ -218,11 +218,12 @@ test('Edit and Delete work in the window: a filled form keeps an unoffered statu
     applyProfile(1);
     newPractice({ uid: 'k1', name: 'Sunrise', doctors: ['Jane Public'], doctorInfo: {}, status: 'Active' });
     OVL_TEST.model().authorizations.push({ uid: 'au1', id: 'A-1', providerId: 1, provider: 'Sunrise', service: 'MRI', status: 'Pending' });
+    commitChange();
     afterChange();
     const content = document.getElementById('content');
     content.insertAdjacentHTML('beforeend', rowActions('auth', 'au1') + rowActions('profile', 'k2'));
     content.querySelector('[data-edit="auth|au1"]').click();
-    const form = document.getElementById('demo-form');
+    const form = document.getElementById('record-form');
     const shown = [document.querySelector('#modal-body h2').textContent, form.elements.status.value, form.elements.providerId.value,
       [...document.querySelectorAll('#doctor-list option')].map((o) => o.value)];
     form.elements.service.value = 'MRI brain';

@@ -12,9 +12,9 @@ test('a second patient\'s relationship starts unchosen, and is kept as Other whe
   const { page, errors } = await openOnPatients(running.browser, running.program);
   await page.click('#nav [data-page="profiles"]');
   await page.click('#content [data-action="add-profile"]');
-  assert.equal(await page.locator('#demo-form [name="relationship"] option:checked').innerText(), 'Choose One…');
-  await page.fill('#demo-form [name="name"]', 'Ben Lee');
-  await page.click('#demo-form button[type="submit"]');
+  assert.equal(await page.locator('#record-form [name="relationship"] option:checked').innerText(), 'Choose One…');
+  await page.fill('#record-form [name="name"]', 'Ben Lee');
+  await page.click('#record-form button[type="submit"]');
   await page.waitForSelector('#modal-body h2:text("Saved")');
   await page.click('#modal-body [data-close-modal]');
   await page.waitForSelector('#ovl-save-status[data-state="saved"]');
@@ -30,7 +30,7 @@ test('Add Records and What Are You Entering? say a picture is shown with the for
   await page.evaluate(() => OVL_TEST.act('import-records'));
   await page.waitForSelector('#modal-body h2:text("Add Records")');
   assert.match(await page.locator('#modal-body').innerText(), /then shows it with the form/);
-  await page.setInputFiles('#modal #ccda-file', { name: 'receipt.png', mimeType: 'image/png', buffer: Buffer.from(await pngBytes(40, 30)) });
+  await page.setInputFiles('#modal #add-records-file', { name: 'receipt.png', mimeType: 'image/png', buffer: Buffer.from(await pngBytes(40, 30)) });
   await page.waitForSelector('#modal-body h2:text("What Are You Entering?")');
   const text = await page.locator('#modal-body').innerText();
   assert.match(text, /it's shown with the form so you can read from it/);

@@ -102,7 +102,7 @@ test('the letter chooser takes PDFs and pictures by name and content; an .svg or
   assert.doesNotMatch(input.accept, /image\/\*/);
   const choose = async (name, bytes) => {
     page.ctx.__file = { name, arrayBuffer: async () => new Uint8Array(bytes).buffer };
-    page.ctx.run("globalThis.__batches = []; globalThis.fileFlowStart = async (items) => { __batches.push(items.map((i) => ({ name: i.name, kind: i.kind, forceKind: i.forceKind, authUid: i.authUid }))); }");
+    page.ctx.run("globalThis.__batches = []; globalThis.batchStart = async (items) => { __batches.push(items.map((i) => ({ name: i.name, kind: i.kind, forceKind: i.forceKind, authUid: i.authUid }))); }");
     await page.ctx.run('letterChosen({ files: [__file] })');
     return page.run('__batches');
   };

@@ -6,7 +6,7 @@ import { importContext, savedModel, plain } from './import-model.mjs';
 
 function batchContext(lists = {}) {
   const ctx = importContext(savedModel([{ id: 1, name: 'Ann Lee', dob: '1980-02-03', ...lists }]));
-  ctx.run('fileFlow = newBatch([])');
+  ctx.run('filingBatch = newBatch([])');
   return ctx;
 }
 
@@ -14,19 +14,19 @@ const run = (ctx, code) => plain(ctx.run(code));
 
 test('a new batch starts empty, with its own import id, and waits only while held', () => {
   const ctx = batchContext();
-  const batch = run(ctx, 'fileFlow');
+  const batch = run(ctx, 'filingBatch');
   assert.match(batch.importId, /^imp-[0-9a-z]+$/);
   assert.deepEqual([batch.i, batch.saved, batch.refs, batch.names, batch.providers, batch.pasted, batch.dups, batch.visitDups],
     [0, 0, [], [], 0, false, 0, 0]);
   assert.notEqual(batch.importId, run(ctx, 'newBatch([]).importId'));
-  assert.deepEqual(run(ctx, '[batchWaits(null), batchWaits(fileFlow), batchWaits(newBatch([], { entry: true, hold: true }))]'), [true, false, true]);
+  assert.deepEqual(run(ctx, '[batchWaits(null), batchWaits(filingBatch), batchWaits(newBatch([], { entry: true, hold: true }))]'), [true, false, true]);
 });
 
-test('ffSaveFile stores a paper once per share key, nothing for typed text, and reports a failed store', async () => {
+test('storeBatchPaper stores a paper once per share key, nothing for typed text, and reports a failed store', async () => {
   const ctx = batchContext();
   const failures = [];
   ctx.fail = (html) => failures.push(html);
-  const save = (item) => ctx.run(`ffSaveFile(${item}, fail)`);
+  const save = (item) => ctx.run(`storeBatchPaper(${item}, fail)`);
   assert.equal(await save("{ name: 'typed' }"), '');
   assert.equal(await save("{ name: 'typed', bytes: null, shareKey: 'entry' }"), '');
   const first = await save("{ name: 'scan.pdf', bytes: new Uint8Array(4), shareKey: 'entry' }");
@@ -43,23 +43,23 @@ test('ffSaveFile stores a paper once per share key, nothing for typed text, and 
   assert.equal(await save("{ name: 'bad.pdf', bytes: new Uint8Array(1), shareKey: 'x' }"), null);
   assert.deepEqual(failures, ["<strong>The file couldn't be saved on this computer</strong> Disk &lt;full&gt; &amp; &quot;gone&quot;"]);
   // A failed store remembers nothing under its key.
-  assert.equal(run(ctx, "fileFlow.shared.has('x')"), false);
+  assert.equal(run(ctx, "filingBatch.shared.has('x')"), false);
 });
 
-test('ffCommit writes the counts afresh each time onto one Import History entry, and saves', () => {
+test('commitBatch writes the counts afresh each time onto one Import History entry, and saves', () => {
   const ctx = batchContext({ records: [{ uid: 'old', provider: 'Elsewhere', importId: 'imp-other' }] });
-  ctx.run(`fileFlow.saved = 1; fileFlow.names = ['visit.pdf']; fileFlow.refs = ['stored:a'];
-    D.records.unshift({ uid: 'r1', provider: 'Valley Clinic', importId: fileFlow.importId });
-    ffCommit(fileFlow)`);
-  ctx.run(`fileFlow.saved = 3; fileFlow.eobs = 1; fileFlow.visits = 2; fileFlow.providers = 1;
-    fileFlow.names.push('Pasted text', 'bill.pdf'); fileFlow.refs.push('stored:b');
-    fileFlow.doctorsAdded = [{ providerId: 4, name: 'Kim Lee MD' }];
-    D.records.unshift({ uid: 'r2', provider: 'Hill Lab', importId: fileFlow.importId }, { uid: 'r3', provider: 'Valley Clinic', importId: fileFlow.importId }, { uid: 'r4', provider: '', importId: fileFlow.importId });
-    ffCommit(fileFlow)`);
+  ctx.run(`filingBatch.saved = 1; filingBatch.names = ['visit.pdf']; filingBatch.refs = ['stored:a'];
+    D.records.unshift({ uid: 'r1', provider: 'Valley Clinic', importId: filingBatch.importId });
+    commitBatch(filingBatch)`);
+  ctx.run(`filingBatch.saved = 3; filingBatch.eobs = 1; filingBatch.visits = 2; filingBatch.providers = 1;
+    filingBatch.names.push('Pasted text', 'bill.pdf'); filingBatch.refs.push('stored:b');
+    filingBatch.doctorsAdded = [{ providerId: 4, name: 'Kim Lee MD' }];
+    D.records.unshift({ uid: 'r2', provider: 'Hill Lab', importId: filingBatch.importId }, { uid: 'r3', provider: 'Valley Clinic', importId: filingBatch.importId }, { uid: 'r4', provider: '', importId: filingBatch.importId });
+    commitBatch(filingBatch)`);
   const imports = run(ctx, 'clinicalOf(1).imports');
   assert.equal(imports.length, 1);
   const [entry] = imports;
-  assert.equal(entry.id, run(ctx, 'fileFlow.importId'));
+  assert.equal(entry.id, run(ctx, 'filingBatch.importId'));
   assert.equal(entry.title, 'Added To Medical Records');
   assert.equal(entry.org, 'Hill Lab, Valley Clinic');
   assert.deepEqual(entry.files, ['visit.pdf', 'bill.pdf']);
@@ -67,7 +67,7 @@ test('ffCommit writes the counts afresh each time onto one Import History entry,
   assert.deepEqual(entry.doctorsAdded, [{ providerId: 4, name: 'Kim Lee MD' }]);
   assert.deepEqual(entry.added, { records: 3, providers: 1, visits: 2, doctors: 1, eobs: 1, bills: 0, auths: 0, payments: 0 });
   // Copies: a later change to the batch does not reach the entry.
-  ctx.run("fileFlow.refs.push('stored:c'); fileFlow.doctorsAdded.push({ providerId: 5, name: 'X' })");
+  ctx.run("filingBatch.refs.push('stored:c'); filingBatch.doctorsAdded.push({ providerId: 5, name: 'X' })");
   assert.equal(run(ctx, 'clinicalOf(1).imports[0].stored.length'), 2);
   // Saved: the written state holds the entry.
   assert.ok(JSON.stringify(ctx.written()).includes(entry.id));
@@ -75,7 +75,7 @@ test('ffCommit writes the counts afresh each time onto one Import History entry,
 
 test('a batch of one pasted text is "Pasted Into Medical Records" and names no file', () => {
   const ctx = batchContext();
-  ctx.run("fileFlow.pasted = true; fileFlow.saved = 1; fileFlow.names = ['Pasted text']; ffCommit(fileFlow)");
+  ctx.run("filingBatch.pasted = true; filingBatch.saved = 1; filingBatch.names = ['Pasted text']; commitBatch(filingBatch)");
   const entry = run(ctx, 'clinicalOf(1).imports[0]');
   assert.equal(entry.title, 'Pasted Into Medical Records');
   assert.deepEqual(entry.files, []);

@@ -55,7 +55,7 @@ async function repaired() {
 }
 
 const names = (page) => page.run('D.providers.map((p) => p.name)');
-const line = (page, patient, uid) => page.run(`hhOf(${patient}).encounters.find((l) => l.uid === '${uid}')`);
+const line = (page, patient, uid) => page.run(`householdOf(${patient}).encounters.find((l) => l.uid === '${uid}')`);
 
 test('the banner and the dialog: doctor-like practices only, the usage counts, practices to move under', async () => {
   const page = await domPage(savedState());
@@ -91,7 +91,7 @@ test('applying moves each doctor under its practice and relinks every patient\'s
     [1, 'Sunrise Family Medicine', 'Jane Smith, MD', '1234567893', '123456789', 25]);
   assert.deepEqual([line(page, 2, 'e3').providerId, line(page, 2, 'e3').doctor], [1, 'Ana Ruiz']);
   // Linked by its name alone, and by id.
-  assert.deepEqual(page.run("[hhOf(1).appointments[0].provider, hhOf(1).appointments[0].doctor, hhOf(1).records[0].providerId]"),
+  assert.deepEqual(page.run("[householdOf(1).appointments[0].provider, householdOf(1).appointments[0].doctor, householdOf(1).records[0].providerId]"),
     ['Sunrise Family Medicine', 'Jane Smith, MD', 1]);
   assert.deepEqual(page.run('[D.providerRepairReviewed, D.providerRepairUndo.removed.map((p) => p.id)]'), [true, [2, 5]]);
   // Only the undo is offered now.
@@ -103,9 +103,9 @@ test('applying moves each doctor under its practice and relinks every patient\'s
 test('the undo puts both moves back, newest first, and keeps what was changed since', async () => {
   const page = await repaired();
   // Later work: an amount and a doctor changed, a payment added, a new doctor at Sunrise.
-  page.run(`const l = hhOf(1).encounters.find((x) => x.uid === 'e1'); l.charge = 150;
-    hhOf(1).encounters.find((x) => x.uid === 'e2').doctor = 'Dr. Someone Else';
-    addPayment({ encounterId: 1, date: '2026-03-01', amount: 5, method: 'Cash' }); afterChange(); closeModal()`);
+  page.run(`const l = householdOf(1).encounters.find((x) => x.uid === 'e1'); l.charge = 150;
+    householdOf(1).encounters.find((x) => x.uid === 'e2').doctor = 'Dr. Someone Else';
+    addPayment({ encounterId: 1, date: '2026-03-01', amount: 5, method: 'Cash' }); commitChange(); afterChange(); closeModal()`);
   page.click('#content [data-action="undo-provider-repair"]');
   assert.equal(page.heading(), 'Undo Doctor Repair?');
   page.confirm();
@@ -121,7 +121,7 @@ test('the undo puts both moves back, newest first, and keeps what was changed si
   const second = line(page, 1, 'e2');
   assert.deepEqual([second.providerId, second.doctor], [2, 'Dr. Someone Else']);
   // A field the repair added is taken away again.
-  assert.deepEqual(page.run("[hhOf(1).appointments[0].provider, Object.hasOwn(hhOf(1).appointments[0], 'doctor'), hhOf(2).encounters[0].providerId]"),
+  assert.deepEqual(page.run("[householdOf(1).appointments[0].provider, Object.hasOwn(householdOf(1).appointments[0], 'doctor'), householdOf(2).encounters[0].providerId]"),
     ['Jane Smith, MD', false, 2]);
   assert.deepEqual(page.run('[D.providerRepairUndo, D.providerRepairReviewed]'), [null, true]);
   page.run('closeModal()');
@@ -130,12 +130,12 @@ test('the undo puts both moves back, newest first, and keeps what was changed si
 
 test('a doctor entry whose id a new practice took is not restored, and its links stay where the repair put them', async () => {
   const page = await repaired();
-  page.run("newPractice({ name: 'Lakeside Imaging', doctors: [] }); afterChange(); closeModal()");
+  page.run("newPractice({ name: 'Lakeside Imaging', doctors: [] }); commitChange(); afterChange(); closeModal()");
   assert.equal(page.run("D.providers.find((p) => p.name === 'Lakeside Imaging').id"), 5);
   page.run("undoProviderRepair()");
   page.confirm();
   assert.deepEqual(names(page), ['Sunrise Family Medicine', 'Smith Family Practice, PA', 'Valley Medical Group, PA', 'Lakeside Imaging',
     'Omar Reyes, DO']);
   assert.deepEqual([line(page, 1, 'e1').providerId, line(page, 1, 'e2').providerId, line(page, 2, 'e3').providerId], [1, 2, 2]);
-  assert.equal(page.run('hhOf(1).appointments[0].provider'), 'Sunrise Family Medicine');
+  assert.equal(page.run('householdOf(1).appointments[0].provider'), 'Sunrise Family Medicine');
 });

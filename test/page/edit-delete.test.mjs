@@ -122,7 +122,7 @@ test('an edit keeps the record\'s identity and writes what the form holds, for e
     const count = page.run(`${list}.length`);
     page.edit(kind, uid);
     assert.match(page.heading(), /^Edit /, kind);
-    assert.equal(page.$('#demo-form button[type="submit"]').textContent, 'Save Changes', kind);
+    assert.equal(page.$('#record-form button[type="submit"]').textContent, 'Save Changes', kind);
     page.setValue(box, value);
     page.submit();
     await page.settle();
@@ -304,12 +304,12 @@ test('deleting a line takes its two payments and keeps its call, which names the
 test('a practice anything points at is offered as Inactive; one nothing uses is deleted', async () => {
   const cases = [
     ['a record naming it only in text', (p) => p.run("D.records.push({ uid: 'x', name: 'N', provider: 'Dover Clinic' })"), /1 records/],
-    ['a Health Summary row', (p) => p.run("hhOf(2).clinical = { sections: { problems: { tables: [{ rows: [{ c: ['x'], providerId: 2 }] }] } }, imports: [] }"),
+    ['a Health Summary row', (p) => p.run("householdOf(2).clinical = { sections: { problems: { tables: [{ rows: [{ c: ['x'], providerId: 2 }] }] } }, imports: [] }"),
       /1 Health Summary rows/],
     ['a communication and a payment', (p) => p.run("D.communications[0].providerId = 2; D.payments[0].providerId = 2"),
       /1 communications, 1 payments/],
     ['an expense', (p) => p.run("D.taxExpenses[0].providerId = '2'"), /1 tax expenses/],
-    ['the import history', (p) => p.run("hhOf(1).clinical = { sections: {}, imports: [{ id: 'imp-1', providerFills: [{ providerId: 2, field: 'tin' }] }] }"),
+    ['the import history', (p) => p.run("householdOf(1).clinical = { sections: {}, imports: [{ id: 'imp-1', providerFills: [{ providerId: 2, field: 'tin' }] }] }"),
       /1 other entries/],
   ];
   for (const [name, use, usedIn] of cases) {
@@ -453,7 +453,7 @@ test('hostile names, subjects and services stay text in edit forms and delete di
     page[how](kind, uid);
     assert.ok(page.dialogOpen(), `${how} ${kind}`);
     assert.equal(injected(), 0, `${how} ${kind}`);
-    const shown = page.$('#demo-form') ? Object.values(page.formValues()).includes(HOSTILE) : page.dialogText().toLowerCase().includes(HOSTILE.toLowerCase());
+    const shown = page.$('#record-form') ? Object.values(page.formValues()).includes(HOSTILE) : page.dialogText().toLowerCase().includes(HOSTILE.toLowerCase());
     assert.ok(shown, `${how} ${kind} shows the value as text`);
   }
   // Saved unchanged, the values come back as they were.

@@ -20,8 +20,8 @@ export function entryContext(saved) {
   ctx.run(`
     confirmTarget = async (title, groups) => { const targets = proposedTargets(groups); askedNow(title, groups, targets); return nextAnswer() ? targets : null; };
     toastMsg = (message) => toasted(message);
-    fileFlowDone = () => { screen('done'); fileFlow = null; };
-    fileFlowAdvance = async () => { screen('next'); };
+    batchDone = () => { screen('done'); filingBatch = null; };
+    batchAdvance = async () => { screen('next'); };
     entryStart = async (id) => screen('start ' + id + ' ' + JSON.stringify({ claimIndex: pendingEntryPaper.claimIndex, textRead: pendingEntryPaper.textRead }));
     nav = () => {};
   `);

@@ -64,7 +64,7 @@ test('visitChoices: the same claim whatever its case, the same amount, and no pi
       ledgerLine({ uid: 'dddd', dos: '2026-03-09', providerId: 0 }),
     ],
   });
-  const choose = (dos, practiceId, claim, amount) => ctx.get(`(() => { const c = visitChoices(hhOf(), ${JSON.stringify(dos)},
+  const choose = (dos, practiceId, claim, amount) => ctx.get(`(() => { const c = visitChoices(householdOf(), ${JSON.stringify(dos)},
     practiceById(${practiceId}), ${JSON.stringify(claim)}, ${JSON.stringify(amount)}); return { list: c.list.map((l) => l.uid), pick: c.pick && c.pick.uid }; })()`);
   assert.deepEqual(choose('', 0, 'ab-123', null), { list: ['a'], pick: 'a' });
   assert.deepEqual(choose('2026-03-05', 99, '', 125), { list: ['bb', 'ccc'], pick: 'bb' });
@@ -82,7 +82,7 @@ test('an EOB matches the plan by name or member ID first, then one plan sharing 
     { id: 14, name: 'Summit Vision', member: '', status: 'Active' },
   ];
   const ctx = context({ insurance: plans });
-  const plan = (name, member = '') => ctx.get(`(eobPlanOf(hhOf(), ${JSON.stringify(name)}, ${JSON.stringify(member)}) || {}).id ?? null`);
+  const plan = (name, member = '') => ctx.get(`(eobPlanOf(householdOf(), ${JSON.stringify(name)}, ${JSON.stringify(member)}) || {}).id ?? null`);
   assert.equal(plan('Lakeside Health Plan'), 11);
   assert.equal(plan('Lakeside Health', 'M-77'), 11);
   assert.equal(plan('Riverbend Health'), null);
@@ -93,8 +93,8 @@ test('an EOB matches the plan by name or member ID first, then one plan sharing 
 });
 
 const PDF = { name: 'statement.pdf', bytes: new Uint8Array([37, 80, 68, 70]), kind: 'pdf', text: '', textRead: true, claimIndex: 0, claimCount: 1 };
-const lines = (ctx) => ctx.get('hhOf().encounters');
-const records = (ctx) => ctx.get('hhOf().records');
+const lines = (ctx) => ctx.get('householdOf().encounters');
+const records = (ctx) => ctx.get('householdOf().records');
 const imports = (ctx) => ctx.get('(clinicalOf(activeProfileId).imports || [])');
 
 test('a statement of two accounts: one bill each, a printed 0.00 owed only where that account adds up to it', async () => {
@@ -166,18 +166,18 @@ test('a statement for a line with its EOB amounts keeps them; a balance that dif
     const [line] = lines(ctx);
     assert.deepEqual([line.allowed, line.insurancePaid, line.patientResp, line.balance, line.status], [150, 120, 30, 20, 'Open'], balanceDue);
     assert.equal(line.bill.due, Number(balanceDue));
-    const messages = ctx.get('billCheck(hhOf().encounters[0])');
+    const messages = ctx.get('billCheck(householdOf().encounters[0])');
     if (check === null) assert.equal(messages, null);
     else assert.match(messages[0], check[0]);
   }
 
   // Amounts an earlier statement gave the line are that bill's, and a newer statement's replace them.
   const ctx = context({ encounters: [typedLine()], payments: paid });
-  ctx.run('Object.assign(hhOf().encounters[0], { allowed: null, insurancePaid: 100, patientResp: 40, bill: { insPaid: 100, due: 30, patientPaid: 10 } })');
+  ctx.run('Object.assign(householdOf().encounters[0], { allowed: null, insurancePaid: 100, patientResp: 40, bill: { insPaid: 100, due: 30, patientPaid: 10 } })');
   assert.equal(await ctx.save(statement('20.00')), '');
   const [line] = lines(ctx);
   assert.deepEqual([line.allowed, line.insurancePaid, line.patientResp, line.balance], [null, 120, 30, 20]);
-  assert.equal(ctx.get('billCheck(hhOf().encounters[0])'), null);
+  assert.equal(ctx.get('billCheck(householdOf().encounters[0])'), null);
 });
 
 test('the same entry again is refused and stores nothing; a typed-in entry stores no document', async () => {
@@ -193,24 +193,24 @@ test('the same entry again is refused and stores nothing; a typed-in entry store
   assert.equal(records(ctx).length, 1);
   assert.equal(lines(ctx).length, 1);
   assert.equal(imports(ctx).length, 1);
-  assert.equal(ctx.get('fileFlow'), null);
+  assert.equal(ctx.get('filingBatch'), null);
 });
 
 test('No to the date question saves nothing, gives the batch back and keeps the practices and documents as they were', async () => {
   const ctx = context();
-  ctx.run("fileFlow = newBatch([{ name: 'a.pdf' }, { name: 'b.pdf' }]); fileFlow.saved = 1; previousBatch = fileFlow");
+  ctx.run("filingBatch = newBatch([{ name: 'a.pdf' }, { name: 'b.pdf' }]); filingBatch.saved = 1; previousBatch = filingBatch");
   const before = ctx.model();
   ctx.answers.push(false);
   const message = await ctx.save(filled('cms1500', { header: { b33: 'Brand New Clinic', b28: '90.00' }, lines: [{ fromDate: '2026-03-01', code: '99213' }], paper: PDF }));
   assert.equal(message, 'Nothing was saved. Fix the visit date in the form, then click Yes, Save It.');
   assert.deepEqual(ctx.model(), before);
   assert.equal(ctx.documents.size, 0);
-  assert.equal(ctx.get('fileFlow === previousBatch && !fileFlow.hold'), true);
+  assert.equal(ctx.get('filingBatch === previousBatch && !filingBatch.hold'), true);
   // A later Yes stores one copy and moves the Add Records batch on, with the entry's counts.
   assert.equal(await ctx.save(filled('cms1500', { header: { b33: 'Brand New Clinic', b28: '90.00' }, lines: [{ fromDate: '2026-03-01', code: '99213' }], paper: PDF })), '');
   assert.equal(ctx.documents.size, 1);
   assert.deepEqual(ctx.screens, ['next']);
-  assert.deepEqual(ctx.get('[fileFlow === previousBatch, fileFlow.saved, fileFlow.visits, fileFlow.providers]'), [true, 2, 1, 1]);
+  assert.deepEqual(ctx.get('[filingBatch === previousBatch, filingBatch.saved, filingBatch.visits, filingBatch.providers]'), [true, 2, 1, 1]);
 });
 
 test('a CMS-1500 files its practice under box 33\'s name, and Undo gives a confirmed line back its values', async () => {
@@ -267,7 +267,7 @@ test('an EOB entry: deductible plus copay is what you owe, a new line takes the 
   assert.deepEqual([line.eob.patient, line.eob.memberId, line.eob.network, line.eob.remarksText], [70, 'M-77', 'In network', 'PR1, CO45 see back']);
   assert.deepEqual(line.eob.remarks, ['PR1', 'CO45']);
   assert.deepEqual(line.readWarnings, ['doctor_0', 'npi_0', 'tin_0']);
-  const [comm] = ctx.get('hhOf().communications');
+  const [comm] = ctx.get('householdOf().communications');
   assert.deepEqual([comm.subject, comm.followup, comm.encounterUid, comm.notes],
     ['EOB appeal deadline — claim CLM-42', '2026-10-01', line.uid, 'Appeal by 10/01/2026\nAppeal address: PO Box 9']);
   const [record] = records(ctx);
@@ -307,10 +307,10 @@ test('plan letters: a number-less letter, a second denial on an approval, a pass
   const ctx = context();
   const today = ctx.get('today()');
   await ctx.save(filled('letter', { header: { decision: 'Approved', service: 'Physical therapy' } }));
-  let [auth] = ctx.get('hhOf().authorizations');
+  let [auth] = ctx.get('householdOf().authorizations');
   assert.equal(auth.id, `LETTER-${today}`);
   assert.deepEqual(auth.letters, []);
-  let [comm] = ctx.get('hhOf().communications');
+  let [comm] = ctx.get('householdOf().communications');
   assert.equal(comm.fromLetter, undefined);
   assert.equal(comm.subject, `Health plan approval — LETTER-${today}`);
 
@@ -324,10 +324,10 @@ test('plan letters: a number-less letter, a second denial on an approval, a pass
     paper: { ...PDF, name: 'denial.pdf' },
   });
   await ctx.save(denial);
-  auth = ctx.get("hhOf().authorizations.find((item) => item.id === 'PA-100')");
+  auth = ctx.get("householdOf().authorizations.find((item) => item.id === 'PA-100')");
   assert.deepEqual([auth.status, auth.start, auth.end, auth.approved, auth.denialReason], ['Denied', '2026-01-15', '2026-04-15', '12', 'Not medically necessary']);
   assert.deepEqual(auth.letters.map((letter) => [letter.kind, letter.prev.status, letter.created]), [['Approved', 'Active', true], ['Denied', 'Approved', false]]);
-  comm = ctx.get("hhOf().communications.find((item) => item.date === '2026-02-01')");
+  comm = ctx.get("householdOf().communications.find((item) => item.date === '2026-02-01')");
   assert.equal(comm.subject, 'Lakeside Health Plan denial — PA-100');
   assert.equal(comm.followup, '');
   assert.match(comm.notes, /\nAppeal deadline: 03\/01\/2026 — passed\.$/);
@@ -335,7 +335,7 @@ test('plan letters: a number-less letter, a second denial on an approval, a pass
   denial.header.service = 'MRI of the knee';
   assert.equal(await ctx.save(denial), "This letter is already attached to authorization PA-100, so it wasn't added again.");
   ctx.run('undoEntry(clinicalOf(activeProfileId).imports[0])');
-  auth = ctx.get("hhOf().authorizations.find((item) => item.id === 'PA-100')");
+  auth = ctx.get("householdOf().authorizations.find((item) => item.id === 'PA-100')");
   assert.deepEqual([auth.status, auth.letters.length, auth.denialReason], ['Approved', 1, '']);
 });
 
@@ -368,5 +368,5 @@ test('a paper that cannot be stored stops the save with the plain message, and n
   const message = await ctx.save(filled('statement', { header: { practice: 'Brand New Clinic', balanceDue: '5.00' }, lines: [{ date: '2026-02-01', charge: '5.00' }], paper: PDF }));
   assert.equal(message, 'The file couldn\'t be saved on this computer: Disk <full> & "gone"');
   assert.deepEqual(ctx.model(), before);
-  assert.equal(ctx.get('fileFlow'), null);
+  assert.equal(ctx.get('filingBatch'), null);
 });

@@ -294,7 +294,7 @@ test('a batch of three, saved, skipped and left with "Stop Here", counts one; ho
   assertInert(page);
   assert.equal(page.run('D.records.length'), 1);
   assert.equal(page.run('D.records[0].doctor'), HOSTILE);
-  assert.equal(page.run('fileFlow'), null);
+  assert.equal(page.run('filingBatch'), null);
   // The Medical Records page under the dialog shows the hostile record as text.
   assert.equal(page.$('#content').querySelectorAll('img, [onerror]').length, 0);
 });

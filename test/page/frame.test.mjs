@@ -51,7 +51,10 @@ test('the patient form adds a profile, its Household and a plan, and makes the p
   })`);
   assert.equal(run(ctx, 'activeProfileId'), 5);
   assert.equal(ctx.saves(), 1, 'making the patient current queues a save');
-  assert.deepEqual(run(ctx, 'D.profiles[1]'), { id: 5, name: 'Ann <Lee>', relationship: 'Child', dob: '' });
+  // The model commits the change it makes, which gives the patient its address.
+  const { uid, ...profile } = run(ctx, 'D.profiles[1]');
+  assert.deepEqual(profile, { id: 5, name: 'Ann <Lee>', relationship: 'Child', dob: '' });
+  assert.equal(uid, 'k5');
   const household = run(ctx, 'D.householdData[5]');
   assert.deepEqual(Object.keys(household), ['patient', 'selfPay', 'insurance', 'encounters', 'payments',
     'appointments', 'authorizations', 'records', 'communications', 'contacts', 'reps', 'taxExpenses']);
@@ -109,6 +112,17 @@ test('the saved state takes the current patient from the page and fills what is 
   assert.deepEqual(Object.keys(state).sort(), ['activeProfileId', 'fieldNameUndo', 'householdData', 'lastBackup',
     'profiles', 'providerRepairReviewed', 'providerRepairUndo', 'providers', 'recordCategories', 'resources',
     'rightsSeen', 'taxExpenseCategories']);
+});
+
+test('a save hands over the shared keys in their fixed order, missing ones left out and keys that are not shared dropped', () => {
+  const ctx = app();
+  const loaded = {
+    householdData: { 2: { patient: { name: 'Ann' } } },
+    profiles: [{ id: 2, name: 'Ann' }], activeProfileId: 2, lastBackup: null, oldKey: true,
+  };
+  const { householdData, ...shared } = run(ctx, `storedForm({ ...${JSON.stringify(loaded)}, fieldNameUndo: null, rightsSeen: undefined, patient: { name: 'Ann' }, encounters: [] })`);
+  assert.equal(JSON.stringify(shared), '{"profiles":[{"id":2,"name":"Ann"}],"activeProfileId":2,"lastBackup":null,"fieldNameUndo":null}');
+  assert.deepEqual(householdData, loaded.householdData);
 });
 
 test('the starting patient: the stored one, else the first, else 1', () => {

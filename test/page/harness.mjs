@@ -1,6 +1,7 @@
 // Loads page scripts, as the page would, into a fresh node context for unit tests.
 // Values made inside the context belong to its own realm: compare them with
 // assert.deepEqual (which ignores prototypes) or after plain(), not deepStrictEqual.
+import os from 'node:os';
 import path from 'node:path';
 import vm from 'node:vm';
 import { webcrypto } from 'node:crypto';
@@ -96,4 +97,15 @@ export function fakeBridge(answers, calls) {
 export function storeStandIn(operations = {}) {
   const store = loadScripts(['storage']).OVL_STORE;
   return Object.assign(Object.create(store), operations);
+}
+
+// A scratch folder holding the given files (path to text), removed after the test.
+export function scratchTree(t, files = {}) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-page-test-'));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  for (const [name, text] of Object.entries(files)) {
+    fs.mkdirSync(path.dirname(path.join(dir, name)), { recursive: true });
+    fs.writeFileSync(path.join(dir, name), text);
+  }
+  return dir;
 }

@@ -113,7 +113,7 @@ test('the empty page: nothing imported, or a history but no sections; no store i
   const none = await healthPage(undefined);
   assert.match(none.$('#content .empty-card').textContent, /^Nothing imported yet for Ann Lee\.Download your records/);
   assert.equal(none.$('#content .empty-card [data-action="records-guide"]').textContent, '📖 Show Me How, Step By Step');
-  assert.equal(none.run('hhOf().clinical'), undefined);
+  assert.equal(none.run('householdOf().clinical'), undefined);
   assert.doesNotMatch(none.$('#content').textContent, /Import History/);
 
   const historyOnly = await healthPage({ sections: {}, imports: STORE().imports });

@@ -46,8 +46,8 @@ const HOUSEHOLD = {
 function page(current = 1, household = HOUSEHOLD) {
   const ctx = loadScripts(['app'], { document: fakeDocument });
   ctx.run(`
-    if (typeof hhOf !== 'function') {
-      globalThis.hhOf = (id) => D.householdData[id === undefined ? activeProfileId : id];
+    if (typeof householdOf !== 'function') {
+      globalThis.householdOf = (id) => D.householdData[id === undefined ? activeProfileId : id];
     }
     if (typeof activeProfile !== 'function') {
       globalThis.activeProfile = () => D.profiles.find((p) => p.id === activeProfileId) || D.profiles[0];
@@ -212,7 +212,7 @@ test('practice names, the current patient and document buttons', () => {
   const ctx = page();
   assert.deepEqual(['2', 1, 99, 3, null].map((id) => ctx.run(`provider(${JSON.stringify(id)})`)),
     ['North Lab', 'Lakeside Clinic', 'Unknown Provider', 'Unknown Provider', 'Unknown Provider']);
-  assert.equal(ctx.run('pn()'), 'Ann O&#39;Neil');
+  assert.equal(ctx.run('shownPatientName()'), 'Ann O&#39;Neil');
   assert.equal(ctx.run('isSelfPay()'), false);
   assert.equal(page(6).run('isSelfPay()'), true);
 

@@ -16,12 +16,14 @@ export function importContext(saved = null) {
   let written = null;
   let count = 0;
   const ctx = modelContext(saved, {
-    save(getState) {
+    // The queue's own: a write that begins says so, then writes the saved form.
+    save(state) {
       if (writeFails) {
         ctx.run('lastWriteFailed = true');
         return;
       }
-      written = getState();
+      this.emit('writing');
+      written = state;
     },
     flush: () => Promise.resolve(),
     async saveDocument(name, bytes) {

@@ -37,7 +37,7 @@ test('Add Records opens with the portal choices as examples; a damaged ZIP says 
   assert.equal(page.heading(), 'Add Records');
   assert.match(page.dialogText(), /For Example: MyChart, athenahealth, Oracle Health, eClinicalWorks/i);
   assert.doesNotMatch(page.dialogText(), /Tested With/i);
-  assert.ok(page.$('#modal-body #ccda-file'));
+  assert.ok(page.$('#modal-body #add-records-file'));
   await page.pick([{ name: 'broken.zip', bytes: makeZip([{ name: 'a.xml', data: 'x' }]).subarray(0, 40) }]);
   assert.equal(page.heading(), "That File Couldn't Be Opened");
   assert.match(page.dialogText(), /Nothing was changed.*damaged or incomplete/s);
@@ -154,7 +154,7 @@ test('a download of two people files each document under the patient chosen for 
   await page.submitImport();
   assert.equal(page.heading(), 'Records Imported');
   assert.match(page.dialogText(), /Here's what was added to Ann Lee's and Bo Lee's files:/);
-  const share = (id) => JSON.parse(JSON.stringify(page.run(`(() => { const h = hhOf(${id}); return {
+  const share = (id) => JSON.parse(JSON.stringify(page.run(`(() => { const h = householdOf(${id}); return {
     visits: h.encounters.map((l) => l.sourceEncId),
     problems: h.clinical.sections.problems.paras.map((p) => p.t),
     copies: h.records.filter((r) => r.fileName).map((r) => [r.name, r.dos, r.fileName]),
@@ -176,7 +176,7 @@ test('a download of two people files each document under the patient chosen for 
   await fresh.pick([{ name: 'family.zip', bytes: download }]);
   assert.deepEqual([...fresh.window.document.querySelectorAll('#import-form select[data-person]')].map((select) => select.value), ['1', 'new']);
   await fresh.submitImport();
-  assert.deepEqual(JSON.parse(JSON.stringify(fresh.run('D.profiles.map((p) => [p.name, p.relationship, hhOf(p.id).encounters.map((l) => l.sourceEncId)])'))), [
+  assert.deepEqual(JSON.parse(JSON.stringify(fresh.run('D.profiles.map((p) => [p.name, p.relationship, householdOf(p.id).encounters.map((l) => l.sourceEncId)])'))), [
     ['Ann Lee', 'Self', ['A-1']], ['Bo Lee', 'Other', ['B-1']],
   ]);
 });
@@ -192,5 +192,5 @@ test('a portal package of 29 files holding 13 documents previews 13 and imports 
   assert.equal(page.heading(), 'Records Imported');
   assert.match(page.dialogText(), /13 Health Summary items/);
   assert.match(page.dialogText(), /13 Medical Records documents/);
-  assert.equal(page.run('hhOf(1).records.length'), 13);
+  assert.equal(page.run('householdOf(1).records.length'), 13);
 });

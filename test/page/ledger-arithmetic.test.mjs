@@ -150,7 +150,7 @@ test('new lines: unique ids above every line of every patient, references that a
     const made = [];
     for (const addend of [0, 2, 2, 3]) {
       const line = newLine({ desc: 'Visit', id: 1, ref: 'x' }, addend);
-      hhOf(1).encounters.push(line);
+      householdOf(1).encounters.push(line);
       made.push(line);
     }
     return made;
@@ -166,7 +166,7 @@ test('a stored line far ahead of the clock: new lines still go above it, one apa
   ctx.run('Date.now = () => 5000');
   const ids = plain(ctx.run(`[1, 2, 3].map((addend) => {
     const line = newLine({ desc: 'Visit' }, addend);
-    hhOf(addend === 2 ? 2 : 1).encounters.push(line);
+    householdOf(addend === 2 ? 2 : 1).encounters.push(line);
     return line.id;
   })`));
   assert.deepEqual(ids, [9000000000001, 9000000000002, 9000000000003]);

@@ -65,7 +65,7 @@ test('applyProfile points the current names at the Household and queues a save e
     assert.equal(ctx.run(`D.${key} === D.householdData[2].${key}`), true, key);
   }
   ctx.run('D.encounters.push({ id: 5 })');
-  assert.equal(ctx.run('hhOf(2).encounters.length'), 1);
+  assert.equal(ctx.run('householdOf(2).encounters.length'), 1);
   ctx.run('applyProfile(2)');
   assert.equal(ctx.saves(), 2, 'switching to the same patient still saves');
 });
@@ -79,13 +79,13 @@ test('applyProfile for an id without a Household changes only the current id', (
   assert.equal(ctx.saves(), 1);
 });
 
-test('hhOf takes the id as a number or text, and the current patient without one', () => {
+test('householdOf takes the id as a number or text, and the current patient without one', () => {
   const ctx = modelContext(twoPatients());
   ctx.run('applyProfile(2)');
-  assert.equal(ctx.run('hhOf() === D.householdData[2]'), true);
-  assert.equal(ctx.run('hhOf("1") === D.householdData[1]'), true);
-  assert.equal(ctx.run('hhOf(1) === D.householdData[1]'), true);
-  assert.equal(ctx.run('hhOf(3)'), undefined);
+  assert.equal(ctx.run('householdOf() === D.householdData[2]'), true);
+  assert.equal(ctx.run('householdOf("1") === D.householdData[1]'), true);
+  assert.equal(ctx.run('householdOf(1) === D.householdData[1]'), true);
+  assert.equal(ctx.run('householdOf(3)'), undefined);
 });
 
 test('eachHousehold visits patients in ascending numeric id order', () => {

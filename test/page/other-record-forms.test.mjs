@@ -51,14 +51,14 @@ test('each form opens with its heading, caption and start values', async () => {
     ['add-contact', 'Add Professional Contact', 'Save', { name: '', role: '', org: '', phone: '', email: '', related: '' }],
     ['add-rep', 'Add Authorized Representative', 'Save',
       { name: '', role: 'Healthcare Agent / Proxy', scope: '', effective: '', expires: '' }],
-    ['simulate-document', 'Add Medical Record Entry', 'Save Record',
+    ['type-note', 'Add Medical Record Entry', 'Save Record',
       { type: 'Office / Clinic Notes', name: '', dos: today, providerId: '', doctor: '', text: '' }],
     ['simulate-plan-doc', 'Add Plan Document', 'Add Document', { name: '', date: today, type: 'Evidence of Coverage' }],
   ];
   for (const [action, heading, caption, values] of cases) {
     page.run(`handleAction(${JSON.stringify(action)}, null)`);
     assert.equal(page.heading(), heading, action);
-    assert.equal(page.$('#demo-form button[type="submit"]').textContent, caption, action);
+    assert.equal(page.$('#record-form button[type="submit"]').textContent, caption, action);
     assert.deepEqual(page.formValues(), values, action);
   }
   // The doctor box of the appointment form suggests the chosen practice's doctors.
@@ -95,7 +95,7 @@ test('what each form writes, and where in its list', async () => {
       'D.contacts.at(-1)', { name: 'Rita', role: 'CPA', org: 'Books', phone: '555', email: 'r@example.com', related: 'Taxes' }],
     ['add-rep', { name: 'Sam', role: 'Medical POA', scope: 'All care', effective: '2025-01-01' }, 'D.reps.at(-1)',
       { name: 'Sam', role: 'Medical POA', scope: 'All care', effective: '2025-01-01', expires: '', status: 'Active' }],
-    ['simulate-document', { type: 'Laboratory', name: 'Labs', dos: '2026-01-06', providerId: '1', doctor: ' Lee Park ', text: ' Fine. ' },
+    ['type-note', { type: 'Laboratory', name: 'Labs', dos: '2026-01-06', providerId: '1', doctor: ' Lee Park ', text: ' Fine. ' },
       'D.records[0]',
     { type: 'Laboratory', name: 'Labs', dos: '2026-01-06', providerId: 1, provider: 'Sunrise Family Medicine', doctor: 'Lee Park',
       text: 'Fine.', file: '' }],
@@ -111,7 +111,7 @@ test('what each form writes, and where in its list', async () => {
     for (const [key, value] of Object.entries(expected)) assert.deepEqual(written[key], value, `${action} ${key}`);
     assert.match(written.uid, /^[0-9a-z]+$/, `${action} gets a uid`);
   }
-  const page = await fillAndSave('simulate-document', { name: 'Labs', providerId: '1', doctor: 'Lee Park' });
+  const page = await fillAndSave('type-note', { name: 'Labs', providerId: '1', doctor: 'Lee Park' });
   assert.deepEqual(page.run('D.providers[0].doctors'), ['Jane Public', 'Lee Park'], 'a typed doctor joins the practice');
   assert.equal(page.run('D.records[0].providerId'), 1);
   const plan = await fillAndSave('simulate-plan-doc', { name: 'EOC' });
@@ -124,7 +124,7 @@ test('with no practice chosen nothing is linked and "Unknown Provider" is never 
     for (const [action, boxes, where] of [
       ['add-appointment', { date: '2026-04-01', time: '09:30', type: 'Visit' }, 'D.appointments[0]'],
       ['add-auth', { id: 'A-1', service: 'MRI' }, 'D.authorizations[0]'],
-      ['simulate-document', { name: 'Labs', doctor: 'Lee Park' }, 'D.records[0]'],
+      ['type-note', { name: 'Labs', doctor: 'Lee Park' }, 'D.records[0]'],
     ]) {
       const page = await fillAndSave(action, boxes, saved({ providers }));
       const written = page.run(where);

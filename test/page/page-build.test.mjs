@@ -3,19 +3,14 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import vm from 'node:vm';
 import { PAGE_SCRIPTS, joinScript, naturalCompare, stagePage } from '../../scripts/build-page.mjs';
-import { SRC } from './harness.mjs';
+import { SRC, scratchTree } from './harness.mjs';
 
 const ROOT = path.join(SRC, '..');
 
-function scratch(t) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-page-build-'));
-  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
-  return dir;
-}
+const scratch = (t) => scratchTree(t);
 
 test('the staged index.html loads the eleven scripts in order, each file with the version', (t) => {
   const out = scratch(t);
@@ -96,14 +91,7 @@ test('pdf.js is staged from its pinned package: module and worker as .js, fonts,
 });
 
 // A script of areas in a scratch folder: files maps a path to its text.
-function areaScript(t, files) {
-  const dir = scratch(t);
-  for (const [name, text] of Object.entries(files)) {
-    fs.mkdirSync(path.dirname(path.join(dir, name)), { recursive: true });
-    fs.writeFileSync(path.join(dir, name), text);
-  }
-  return dir;
-}
+const areaScript = (t, files) => scratchTree(t, files);
 
 const LAYERS = {
   '1-base/exports.txt': '# shared\nhelper\n',
@@ -168,7 +156,7 @@ test('the staged app.js keeps the page globals, shows the areas\' exports and hi
     vm.runInContext(fs.readFileSync(path.join(out, `${name}.js`), 'utf8'), context, { filename: `${name}.js` });
   }
   const kinds = vm.runInContext(`[typeof D, typeof OVL_TEST, typeof OVL_APP, typeof render, typeof esc, typeof commitChange,
-    typeof fileFlowAdvance, typeof desktopInitialState, typeof window.render]`, context);
+    typeof batchAdvance, typeof desktopInitialState, typeof window.render]`, context);
   assert.deepEqual([...kinds], ['object', 'object', 'undefined', 'function', 'function', 'function', 'undefined', 'undefined', 'undefined']);
   assert.deepEqual(Object.keys(context.OVL_TEST), ['model', 'act', 'save', 'viewer', 'batch', 'pendingImport']);
   assert.ok(Object.isFrozen(context.OVL_TEST));

@@ -71,14 +71,14 @@ export async function domPage(saved, commands = {}, readers = []) {
       page.click('#content [data-del]');
     },
     // The record form as it would be submitted.
-    formValues: () => plain(ctx.run("formValues(document.getElementById('demo-form'))")),
+    formValues: () => plain(ctx.run("formValues(document.getElementById('record-form'))")),
     setValue(name, value) {
-      const control = document.querySelector(`#demo-form [name="${name}"]`);
+      const control = document.querySelector(`#record-form [name="${name}"]`);
       control.value = value;
       control.dispatchEvent(new window.Event('change', { bubbles: true }));
     },
     submit() {
-      document.querySelector('#demo-form button[type="submit"]').click();
+      document.querySelector('#record-form button[type="submit"]').click();
     },
     heading: () => document.querySelector('#modal-body h2').textContent,
     dialogText: () => document.getElementById('modal-body').textContent,

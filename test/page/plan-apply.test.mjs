@@ -43,7 +43,7 @@ function pasteContext(people = [ANN], providers = []) {
   };
   // What the preview's boxes hold as drawn; a person's new practice named after them.
   ctx.defaults = () => plain(ctx.run(`(() => {
-    const h = hhOf(activeProfileId);
+    const h = householdOf(activeProfileId);
     const p = pendingPlan;
     return {
       plan: p.groups.length ? planPlanGuess(h, p.parsed.planName, p.parsed.memberId) : '', planName: p.parsed.planName,
@@ -62,7 +62,7 @@ function pasteContext(people = [ANN], providers = []) {
   };
   ctx.undo = (id) => plain(ctx.run(`undoEntry(clinicalOf(activeProfileId).imports.find((item) => item.id === ${JSON.stringify(id)}))`));
   ctx.hh = () => ctx.model().householdData[1];
-  ctx.states = () => plain(ctx.run('pendingPlan.groups.map((g) => claimState(hhOf(activeProfileId), g))'));
+  ctx.states = () => plain(ctx.run('pendingPlan.groups.map((g) => claimState(householdOf(activeProfileId), g))'));
   return ctx;
 }
 
@@ -169,7 +169,7 @@ test('an authorization on file is filled in; a letter-made one is combined, and 
   }], [{ id: 5, uid: 'k5', name: 'Desert Imaging', doctors: [] }]).paste(planPage({
     auths: [listedAuth({}), listedAuth({ id: '25B0000001', submitted: '2025-05-12', service: 'MRI Knee', toRaw: 'DESERT IMAGING LLC', to: 'Desert Imaging LLC' })],
   }));
-  assert.deepEqual(plain(ctx.run('pendingPlan.parsed.auths.map((a) => authPlan(hhOf(1), a).how)')), ['fill', 'combine']);
+  assert.deepEqual(plain(ctx.run('pendingPlan.parsed.auths.map((a) => authPlan(householdOf(1), a).how)')), ['fill', 'combine']);
   const result = ctx.apply();
   assert.equal(result.counts.authsUpdated, 2);
   assert.equal(result.entry.added.authsUpdated, 2);

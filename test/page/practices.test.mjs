@@ -76,7 +76,7 @@ test('attachVisitIdentity: the practice\'s doctor name and NPI, the TIN, and the
   const ctx = practices({
     encounters: [{ id: 9, uid: 'l9', dos: '2026-01-05', providerId: 0, doctor: '', npi: '', tin: '', codes: '99213', claim: 'C1', eob: {}, bill: { practice: 'Old' } }],
   });
-  ctx.run(`attachVisitIdentity(D.encounters[0], D.providers[0], { doctor: ' Dr. Jane Public ', dos: '2026-01-06' }, hhOf())`);
+  ctx.run(`attachVisitIdentity(D.encounters[0], D.providers[0], { doctor: ' Dr. Jane Public ', dos: '2026-01-06' }, householdOf())`);
   const line = run(ctx, 'D.encounters[0]');
   assert.deepEqual([line.providerId, line.provider, line.doctor, line.npi, line.tin, line.dos],
     [1, 'Sunrise Family Medicine', 'Jane Public, MD', '1234567890', '111111111', '2026-01-06']);
@@ -86,14 +86,14 @@ test('attachVisitIdentity: the practice\'s doctor name and NPI, the TIN, and the
 
   // A new doctor with a typed NPI: listed, and the practice learns the NPI; a
   // practice without a TIN learns the paper's.
-  ctx.run(`attachVisitIdentity(D.encounters[0], D.providers[2], { doctor: 'Kim Lee', npi: '9999999999', tin: '333333333' }, hhOf())`);
+  ctx.run(`attachVisitIdentity(D.encounters[0], D.providers[2], { doctor: 'Kim Lee', npi: '9999999999', tin: '333333333' }, householdOf())`);
   assert.deepEqual(run(ctx, 'D.providers[2]').doctors, ['Kim Lee']);
   assert.deepEqual(run(ctx, 'D.providers[2]').doctorInfo, { 'Kim Lee': { npi: '9999999999' } });
   assert.equal(run(ctx, 'D.providers[2]').tin, '333333333');
   // No NPI given and none known: the line keeps its own while the doctor stays.
-  ctx.run(`D.providers[2].doctorInfo = {}; attachVisitIdentity(D.encounters[0], D.providers[2], { doctor: 'Kim Lee' }, hhOf())`);
+  ctx.run(`D.providers[2].doctorInfo = {}; attachVisitIdentity(D.encounters[0], D.providers[2], { doctor: 'Kim Lee' }, householdOf())`);
   assert.equal(run(ctx, 'D.encounters[0].npi'), '9999999999');
-  ctx.run(`attachVisitIdentity(D.encounters[0], D.providers[2], { doctor: 'Ann Fox' }, hhOf())`);
+  ctx.run(`attachVisitIdentity(D.encounters[0], D.providers[2], { doctor: 'Ann Fox' }, householdOf())`);
   assert.equal(run(ctx, 'D.encounters[0].npi'), '');
 });
 
@@ -109,7 +109,7 @@ test('attachVisitIdentity moves records tied to this line alone, never one tied 
     ],
   });
   ctx.batchStandIn = { importId: 'imp-b' };
-  ctx.run(`attachVisitIdentity(D.encounters[0], D.providers[2], { doctor: 'Kim Lee', dos: '2026-01-07' }, hhOf(),
+  ctx.run(`attachVisitIdentity(D.encounters[0], D.providers[2], { doctor: 'Kim Lee', dos: '2026-01-07' }, householdOf(),
     { history: batchEntry(batchStandIn) })`);
   const records = run(ctx, 'D.records');
   const moved = { providerId: 3, provider: 'Valley Orthopedic Surgery', doctor: 'Kim Lee', dos: '2026-01-07' };
@@ -119,7 +119,7 @@ test('attachVisitIdentity moves records tied to this line alone, never one tied 
   const [entry] = run(ctx, 'clinicalOf(1).imports');
   assert.deepEqual(entry.changes.map((change) => [change.recordUid, change.prev.dos]), [['r1', '2026-01-05'], ['r2', '2026-01-05']]);
   // Nothing moved: records stay where they are.
-  ctx.run(`D.records[0].dos = '2020-01-01'; attachVisitIdentity(D.encounters[0], D.providers[2], { doctor: 'Kim Lee' }, hhOf())`);
+  ctx.run(`D.records[0].dos = '2020-01-01'; attachVisitIdentity(D.encounters[0], D.providers[2], { doctor: 'Kim Lee' }, householdOf())`);
   assert.equal(run(ctx, 'D.records[0].dos'), '2020-01-01');
 });
 
@@ -182,7 +182,7 @@ test('providerUsage counts what points at a practice over every patient; doctor-
 
 test('clinicalOf makes only the missing half, and nothing for a patient without a Household', () => {
   const ctx = practices();
-  ctx.run("hhOf(1).clinical = { sections: { problems: { title: 'Problems' } } }");
+  ctx.run("householdOf(1).clinical = { sections: { problems: { title: 'Problems' } } }");
   assert.deepEqual(run(ctx, 'clinicalOf(1)'), { sections: { problems: { title: 'Problems' } }, imports: [] });
   assert.equal(run(ctx, 'clinicalOf(9)'), undefined);
   assert.equal(run(ctx, "Object.hasOwn(D.householdData, '9')"), false);

@@ -42,7 +42,7 @@ const NEW_LINE = {
   allowed: '150', insurancePaid: '120', patientResp: '30', paidAtVisit: '20',
 };
 
-test('n2 reads typed and printed amounts to cents, and nothing readable as null', () => {
+test('typedAmount reads typed and printed amounts to cents, and nothing readable as null', () => {
   const ctx = records();
   const cases = [
     ['$1,234.567', 1234.57],
@@ -60,7 +60,7 @@ test('n2 reads typed and printed amounts to cents, and nothing readable as null'
     ['1e400', null],
     [12.344, 12.34],
   ];
-  for (const [value, expected] of cases) assert.equal(call(ctx, 'n2', value), expected, String(value));
+  for (const [value, expected] of cases) assert.equal(call(ctx, 'typedAmount', value), expected, String(value));
 });
 
 test('calcEncounter: the EOB block counts only when the EOB is in; self-pay plan paid 0; no NaN plan', () => {
@@ -229,7 +229,7 @@ test('payments: recorded, edited, and what the message says of the line', () => 
 
 test('the plan form: Expired only before today, blank limits unknown, self-pay ends', () => {
   const ctx = records({ insurance: [] });
-  ctx.run('hhOf().selfPay = true');
+  ctx.run('householdOf().selfPay = true');
   const today = run(ctx, 'today()');
   const plan = (values) => {
     call(ctx, 'FORM_ACTIONS.insurance', { name: '', role: 'Primary', member: 'M', group: '', start: '', deductible: '', dedMet: '',
@@ -239,7 +239,7 @@ test('the plan form: Expired only before today, blank limits unknown, self-pay e
   const endsToday = plan({ end: today, name: ' Blue ' });
   assert.deepEqual([endsToday.name, endsToday.status, endsToday.deductible, endsToday.oopMax, endsToday.dedMet, endsToday.oopMet],
     ['Blue', 'Active', null, null, 0, 0]);
-  assert.equal(run(ctx, 'hhOf().selfPay'), false);
+  assert.equal(run(ctx, 'householdOf().selfPay'), false);
   const ended = plan({ end: '2000-01-01', deductible: '0', oopMax: '6000', dedMet: '-10' });
   assert.deepEqual([ended.name, ended.status, ended.deductible, ended.oopMax, ended.dedMet],
     ['Insurance Plan (Name Not Entered)', 'Expired', 0, 6000, -10]);
@@ -396,7 +396,7 @@ test('the payment form\'s encounter box: the owed lines first, a screenful drawn
   });
   page.run("handleAction('add-payment', document.createElement('button'))");
   // The dialog opens with the focus in the empty box, which shows its choices.
-  const box = page.$('#demo-form [data-line-find]');
+  const box = page.$('#record-form [data-line-find]');
   assert.equal(page.document.activeElement, box);
   const shown = () => [...page.document.querySelectorAll('#line-choices [role="option"]')].map((option) => option.textContent);
   assert.equal(shown().length, 50);

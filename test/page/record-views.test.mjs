@@ -183,7 +183,7 @@ test("a record's text: flagged lines, the partial-note callout, and the visit bu
   assert.equal(page.$('#modal-body .callout'), null);
   assert.deepEqual(texts(page.$('#modal-body .notes-box').querySelectorAll('.flag')), ['Glucose 182 (H)']);
   assert.equal(page.$('#modal-body [data-action="visit-view"]').textContent, 'See Everything From 02/01/2026');
-  page.run("hhOf().records.splice(1, 1); viewRecordText('r1')");
+  page.run("householdOf().records.splice(1, 1); viewRecordText('r1')");
   assert.match(page.$('#modal-body .callout').textContent, /^This may be only part of the note/);
   page.run("viewRecordText('r3')");
   assert.deepEqual([page.$('#modal-body > p.muted').textContent, page.$('#modal-body [data-action="visit-view"]')], ['Correspondence', null]);
@@ -211,6 +211,6 @@ test("the visit view gathers the date's lines, records, calls and appointments; 
   page.run("closeModal(); visitView('')");
   assert.equal(page.dialogOpen(), false);
   // The imported note alone on its date: the visit view says where the full note is.
-  page.run("hhOf().records.splice(1, 1); visitView('2026-02-01')");
+  page.run("householdOf().records.splice(1, 1); visitView('2026-02-01')");
   assert.match(page.$('#modal-body .callout').textContent, /^Looking for the full visit note\?/);
 });

@@ -96,14 +96,14 @@ test('a current patient without a Household keeps what was typed for them', () =
     applyProfile(1);
     D.records.unshift({ name: 'Typed for Ann' });
     normalizeAll()`);
-  assert.deepEqual(plain(ctx.run('hhOf(1).records.map((r) => r.name)')), ['Typed for Ann']);
-  assert.equal(ctx.run('D.records === hhOf(1).records && D.patient === hhOf(1).patient'), true);
-  assert.deepEqual(plain(ctx.run('hhOf(1).patient')), { name: 'Ann', dob: '' });
+  assert.deepEqual(plain(ctx.run('householdOf(1).records.map((r) => r.name)')), ['Typed for Ann']);
+  assert.equal(ctx.run('D.records === householdOf(1).records && D.patient === householdOf(1).patient'), true);
+  assert.deepEqual(plain(ctx.run('householdOf(1).patient')), { name: 'Ann', dob: '' });
 
   // Lists that already belong to another patient are not taken over.
   const two = modelContext({ profiles: [{ id: 1, name: 'Ann' }, { id: 2, name: 'Ben' }], householdData: { 1: household() } });
   two.run('applyProfile(1); applyProfile(2); normalizeAll()');
-  assert.equal(two.run('hhOf(2).records !== hhOf(1).records && D.records === hhOf(2).records'), true);
+  assert.equal(two.run('householdOf(2).records !== householdOf(1).records && D.records === householdOf(2).records'), true);
 });
 
 test('ledger lines: received and kept statuses come from the older status once', () => {
@@ -203,7 +203,7 @@ test('doctor names with the credential in the middle are tidied; doubles go', ()
     householdData: { 1: household({ encounters: [{ id: 1, doctor: 'Jane Q MD Smith' }] }) },
   });
   without.run('OVL_CCDA = undefined; normalizeAll()');
-  assert.deepEqual(plain(without.run('[D.providers[0].doctors[0], hhOf(1).encounters[0].doctor]')),
+  assert.deepEqual(plain(without.run('[D.providers[0].doctors[0], householdOf(1).encounters[0].doctor]')),
     ['Jane Q MD Smith', 'Jane Q MD Smith'], 'left alone without the name cleaner');
 });
 

@@ -181,3 +181,12 @@ test('labelsFor: a box\'s label without its explanation, then its say words, non
   const single = { header: [{ id: 'x', label: 'X', kind: 'text', say: ['x', 'ex'] }], line: [] };
   assert.deepEqual(plain(S.labelsFor(single).header.map((l) => l.phrase)), ['ex']);
 });
+
+test('only text is said: a number or an object handed to a reader reads as nothing, where the page writes a number as text', () => {
+  const { asText } = loadScripts(['app'], { document: { getElementById: () => null, querySelector: () => null } });
+  for (const given of [5, 12.5, { toString: () => '7' }, ['45.00']]) {
+    assert.equal(S.wordsToDigits(given), '', JSON.stringify(given));
+    assert.equal(S.readMoney(given), '', JSON.stringify(given));
+  }
+  assert.deepEqual([asText(5), asText(12.5), asText(['45.00'])], ['5', '12.5', '["45.00"]']);
+});

@@ -57,11 +57,10 @@ async function startPage({ rows = [], handlers = {}, chip = true, globals = {} }
 
 test('the published globals', async () => {
   const page = await startPage();
-  assert.equal(page.ctx.OVL_MODE, 'desktop');
   assert.equal(typeof page.ctx.OVL_EYES, 'function');
   assert.deepEqual(Object.keys(page.store).sort(), [
-    'deleteDocument', 'flush', 'fromB64', 'location', 'lock', 'openExternal', 'quit', 'readDocument',
-    'readDocumentBase64', 'save', 'saveDocument', 'saveDocumentBase64', 'toB64',
+    'deleteDocument', 'flush', 'location', 'lock', 'openExternal', 'quit', 'readDocument',
+    'save', 'saveDocument', 'toB64',
   ]);
   assert.equal(page.ctx.OVL_SAMPLE.recordCategories.length, 28);
   assert.equal(page.ctx.OVL_SAMPLE.recordCategories.at(-1), 'Other');
@@ -95,13 +94,12 @@ test('rows load into the saved state and save back as global first, then patient
     profiles: [{ id: 2, name: 'Ann' }], activeProfileId: 2, lastBackup: null, oldKey: true,
   });
 
-  // What is written: the shared keys in their fixed order (missing ones left
-  // out, keys that are not shared dropped), compact; the patients' rows are
-  // as stored, so they are kept; the unknown row, neither sent nor kept, goes.
-  const state = {
-    ...page.ctx.OVL_SAVED,
-    fieldNameUndo: null, rightsSeen: undefined, patient: { name: 'Ann' }, encounters: [],
-  };
+  // What is written: the saved form the model hands over (its shared keys in
+  // their fixed order: see the model's storedForm), compact; the patients'
+  // rows are as stored, so they are kept; the unknown row, neither sent nor
+  // kept, goes.
+  const { oldKey, ...loaded } = page.ctx.OVL_SAVED;
+  const state = { ...loaded, fieldNameUndo: null };
   page.store.save(() => state);
   await page.store.flush();
   assert.deepEqual(page.writes()[0], [

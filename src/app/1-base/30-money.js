@@ -30,7 +30,7 @@ function centsText(cents, negative) {
 // An amount kept as typed text, as money when it reads as one ("25" shows
 // "$25.00"); other text ("$25 or $40") as typed.
 function typedMoney(value) {
-  const amount = n2(value);
+  const amount = typedAmount(value);
   return amount === null ? asText(value) : fmt(amount);
 }
 

@@ -9,7 +9,7 @@ function num(value) {
   const wrapped = /^\((.*)\)$/.exec(bare);
   const rest = wrapped ? wrapped[1] : bare;
   // A lone "$" or "()" is a box printed empty: nothing owed.
-  const amount = rest === '' ? 0 : n2(rest);
+  const amount = rest === '' ? 0 : typedAmount(rest);
   if (amount === null) return null;
   return wrapped && amount !== 0 ? -amount : amount;
 }

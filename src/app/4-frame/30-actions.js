@@ -17,6 +17,7 @@ const ACTIONS = {};
 let pendingConfirm = null;
 
 function handleAction(action, element) {
+  forgetHeardTicket();
   if (action === 'confirm-yes') {
     const callback = pendingConfirm;
     pendingConfirm = null;

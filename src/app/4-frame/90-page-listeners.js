@@ -122,6 +122,7 @@ function onPageSubmit(event) {
   const id = form.getAttribute('id');
   if (!Object.hasOwn(FORM_SUBMITS, id)) return;
   event.preventDefault();
+  forgetHeardTicket();
   onePress(`form ${id}`, form, () => FORM_SUBMITS[id](form));
 }
 

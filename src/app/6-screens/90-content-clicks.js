@@ -29,7 +29,7 @@ function openIncomplete(id) {
 // ledger, with the line open.
 function openHouseholdRow(value) {
   const [patientId, lineId] = String(value).split('|');
-  if (!hhOf(patientId)) return;
+  if (!householdOf(patientId)) return;
   showHouseholdLedger(false);
   showPatientPage(patientId, 'ledger');
   encounterDetail(lineId);

@@ -70,7 +70,7 @@ function formReadBox(words, value, form) {
   }
   if ((words.includes('total') && formHasAny(words, ['charge', 'charges', 'chg', 'ch']))
     || (words[0] === 't' && words.includes('charge'))) {
-    const amount = n2(value);
+    const amount = typedAmount(value);
     if (amount !== null) form.charge = amount;
     return;
   }
@@ -96,7 +96,7 @@ function formLineChargesTotal(boxes) {
   for (const { words, value } of boxes) {
     if (!formHasAny(words, ['ch', 'charge', 'charges', 'chg']) || words.includes('total')) continue;
     if (!words.some((word) => /^\d+$/.test(word))) continue;
-    const amount = n2(value);
+    const amount = typedAmount(value);
     if (amount !== null) total = roundCents((total ?? 0) + amount);
   }
   return total;

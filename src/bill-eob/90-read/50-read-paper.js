@@ -14,6 +14,18 @@ const FORM_READERS = {
 // A form that holds nothing is no form.
 const holdsSomething = (form) => Object.keys(form.header).length || form.lines.length;
 
+// What kind of paper this is, without reading its forms: 'unread' when no
+// line of it holds a word and it is no filled form (a scan: it is only
+// shown), else paperKind's kind ('statement', 'eob', 'letter', 'cms1500',
+// 'ub04' or 'none').
+function kindOfPaper(paper) {
+  const given = paper && typeof paper === 'object' ? paper : {};
+  const boxes = Array.isArray(given.boxes) ? given.boxes : [];
+  const layout = paperLayout(given);
+  if (!layout.lines.some((line) => /\S/.test(line.text)) && boxes.length < FORM_BOXES) return 'unread';
+  return paperKind(layout, boxes);
+}
+
 function readPaperOf(paper, options = {}) {
   const given = paper && typeof paper === 'object' ? paper : {};
   const boxes = Array.isArray(given.boxes) ? given.boxes : [];

@@ -14,13 +14,8 @@ const transport = (() => {
     const end = bytes.indexOf(10);
     if (end < 0 || decoder.decode(bytes.subarray(0, FRAME.length)) !== FRAME) throw unreadable;
     let at = end + 1;
-    const rows = JSON.parse(decoder.decode(bytes.subarray(FRAME.length, end))).rows.map(([key, length]) => {
-      const data = decoder.decode(bytes.subarray(at, at + length));
-      at += length;
-      return { key, data };
-    });
-    if (at !== bytes.length) throw unreadable;
-    return rows;
+    const take = (length) => decoder.decode(bytes.subarray(at, (at += length)));
+    return frameRows(decoder.decode(bytes.subarray(FRAME.length, end)), take, () => at === bytes.length).rows;
   };
   // A frame's pieces as one Blob. A long piece goes as a Blob of its own,
   // made in a task of its own, or, when the last frame sent held the same
@@ -39,7 +34,7 @@ const transport = (() => {
       let blob = blobsSent.get(piece) || made.get(piece);
       if (!blob) {
         blob = new Blob([piece]);
-        await nextTask();
+        await aTaskLater();
       }
       made.set(piece, blob);
       parts.push(blob);

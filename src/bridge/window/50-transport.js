@@ -35,7 +35,7 @@ const transport = (() => {
     const parts = [];
     for (const part of partsOf(pieces)) {
       parts.push(post(SEND + token + ':' + parts.length + ':' + part));
-      await nextTask();
+      await aTaskLater();
     }
     await Promise.all(parts);
     return post(SENT + token + ':' + parts.length);

@@ -1,4 +1,5 @@
-// Saving: every change of the record model ends with commitChange().
+// Saving: every change of the record model ends with commitChange(), made by
+// the model's own function that changed it.
 
 // Whether the newest write the queue began failed; the Lock and Close buttons
 // read it after waiting for the queue.
@@ -16,27 +17,19 @@ let savingStopped = false;
 // with: equal once a write holds every change made so far.
 let savesAsked = 0;
 let savesWritten = 0;
-// The save ticket of the newest commit (OVL_STORE.save's): null when its save
-// was not queued, 0 while the start holds it.
-let commitTicket = null;
+// Whether the model hears the queue's "writing" yet.
+let followingWrites = false;
 
-// The one end of every change of the record model, whoever made it: the
-// derived values made again, then the save queued. Returns whether the save
-// was queued (or held for the start), the only case in which the change may
-// be called saved. households: the patient ids whose Household alone the
-// change touched (with any shared values), when the change knows them;
-// without them every Household is walked, and every row turned into text and
-// compared with what is stored.
+// The one end of every change of the record model: the derived values made
+// again, then the save queued. Called by the model's own changes only; the
+// page hears of the save from the queue ("queued", "saved"). Returns whether
+// the save was queued (or held for the start). households: the patient ids
+// whose Household alone the change touched (with any shared values), when
+// the change knows them; without them every Household is walked, and every
+// row turned into text and compared with what is stored.
 function commitChange(households) {
   normalizeAll(households);
-  commitTicket = persist(households);
-  return commitTicket !== null;
-}
-
-// The save ticket of the newest change, or null when it was not queued: a
-// dialog that says "Saved On This Computer" waits for the write that holds it.
-function lastChangeTicket() {
-  return commitTicket;
+  return persist(households) !== null;
 }
 
 // The whole model handed to the queue with no change made: the start's held
@@ -45,9 +38,19 @@ function saveAgain() {
   persist();
 }
 
-// Queues a save of the model as it will be when the write begins; within
-// this area only, so that every change goes through commitChange. Answers the
-// save's ticket, 0 for the start's held save, or null when nothing is saved.
+// A write that begins holds every change handed to the queue before it.
+function followWrites() {
+  if (followingWrites) return;
+  followingWrites = true;
+  OVL_STORE.on('writing', () => {
+    lastWriteFailed = false;
+    savesWritten = savesAsked;
+  });
+}
+
+// Queues a save of the model's saved form; within this area only, so that
+// every change goes through commitChange. Answers the save's ticket, 0 for
+// the start's held save, or null when nothing is saved.
 function persist(households) {
   if (savingStopped) return null;
   saveRequested = true;
@@ -55,12 +58,9 @@ function persist(households) {
     startSaveHeld = true;
     return 0;
   }
+  followWrites();
   savesAsked += 1;
-  return OVL_STORE.save(() => {
-    lastWriteFailed = false;
-    savesWritten = savesAsked;
-    return savedState();
-  }, households);
+  return OVL_STORE.save(storedForm(savedState()), households);
 }
 
 // Whether anything was handed to the queue since the page started.

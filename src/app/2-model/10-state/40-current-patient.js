@@ -13,7 +13,7 @@ function activeProfile() {
 
 // The Household of a patient, or of the current patient when no id is given.
 /** @returns {Household|undefined} */
-function hhOf(id) {
+function householdOf(id) {
   const data = D.householdData;
   if (!data || typeof data !== 'object') return undefined;
   const household = data[String(Number(id == null ? activeProfileId : id))];
@@ -33,16 +33,23 @@ function eachHousehold(fn) {
   }
 }
 
-// Makes a patient current: D's current-patient names become that Household's own
-// objects, so a change through either is one change. Queues a save.
+// Makes a patient current and queues a save (the current patient is saved).
 function applyProfile(id) {
+  if (makeCurrent(id)) persist([activeProfileId]);
+}
+
+// Makes a patient current: D's current-patient names become that Household's
+// own objects, so a change through either is one change. A change that makes
+// a patient current on its way commits once it is done. Returns whether the
+// patient has a Household.
+function makeCurrent(id) {
   activeProfileId = Number(id);
-  const household = hhOf(activeProfileId);
-  if (!household) return;
-  persist([activeProfileId]);
+  const household = householdOf(activeProfileId);
+  if (!household) return false;
   for (const key of ['taxExpenses', 'payments']) {
     if (!Array.isArray(household[key])) household[key] = [];
   }
   D.patient = household.patient;
   for (const key of HOUSEHOLD_LISTS) D[key] = household[key];
+  return true;
 }

@@ -12,9 +12,17 @@ function hasPatients() {
 
 // Adds a patient from the patient form's values: the profile, a Household
 // with every list, and a first plan when insured. The new patient becomes
-// current, which queues a save. Returns the new patient's id.
+// current, and the change is committed. Returns the new patient's id.
 /** @param {FormValues} values @returns {number} */
 function addPatient(values) {
+  const id = newPatient(values);
+  commitChange();
+  return id;
+}
+
+// The patient of addPatient made current, for a change that commits once it
+// is done (a portal download's new patient).
+function newPatient(values) {
   // Stored lists of another shape hold no patient; the first one starts them afresh.
   if (!Array.isArray(D.profiles)) D.profiles = [];
   if (!D.householdData || typeof D.householdData !== 'object') D.householdData = {};
@@ -27,7 +35,7 @@ function addPatient(values) {
   const household = newHousehold({ name, dob }, values.insChoice === 'no');
   if (values.insChoice === 'yes') household.insurance.push(firstPlan(values, name));
   D.householdData[id] = household;
-  applyProfile(id);
+  makeCurrent(id);
   return id;
 }
 
@@ -52,7 +60,7 @@ function updatePatient(uid, values) {
   profile.name = values.name || '';
   profile.relationship = values.relationship || profile.relationship;
   profile.dob = values.dob || '';
-  const household = hhOf(profile.id);
+  const household = householdOf(profile.id);
   if (household) {
     if (!household.patient || typeof household.patient !== 'object') household.patient = {};
     household.patient.name = profile.name;
@@ -63,6 +71,7 @@ function updatePatient(uid, values) {
       if (plan && plan.holderProfileId != null && Number(plan.holderProfileId) === Number(profile.id)) plan.holderName = profile.name;
     }
   });
+  commitChange();
   return profile;
 }
 

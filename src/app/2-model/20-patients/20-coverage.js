@@ -29,7 +29,7 @@ function medicalPlan() {
 }
 
 function isSelfPay() {
-  return Boolean((hhOf() || {}).selfPay);
+  return Boolean((householdOf() || {}).selfPay);
 }
 
 // The coverage of one of the current patient's ledger lines, as plain text.

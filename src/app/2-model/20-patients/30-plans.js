@@ -19,10 +19,10 @@ function planFields(boxes, values, patientName) {
     group: boxes.group || '',
     start: boxes.start || '',
     end,
-    deductible: n2(boxes.deductible),
-    dedMet: n2(boxes.dedMet) ?? 0,
-    oopMax: n2(boxes.oopMax),
-    oopMet: n2(boxes.oopMet) ?? 0,
+    deductible: typedAmount(boxes.deductible),
+    dedMet: typedAmount(boxes.dedMet) ?? 0,
+    oopMax: typedAmount(boxes.oopMax),
+    oopMet: typedAmount(boxes.oopMet) ?? 0,
     status: end !== '' && end < today() ? 'Expired' : 'Active',
     ...buildHolder(values, patientName),
   };
@@ -47,13 +47,14 @@ function planFromForm(values) {
 function addPlan(change) {
   noLongerSelfPay();
   const plan = planWithIds(change);
-  hhOf().insurance.unshift(plan);
+  householdOf().insurance.unshift(plan);
+  commitRecord(plan, currentHousehold());
   return plan;
 }
 
 // The current patient has a plan, added or edited: no longer self-pay.
 function noLongerSelfPay() {
-  hhOf().selfPay = false;
+  householdOf().selfPay = false;
 }
 
 // The same member ID, written with or without spaces and in either case.

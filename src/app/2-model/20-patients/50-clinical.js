@@ -1,7 +1,7 @@
 // A patient's clinical store: the Health Summary's sections and the Import
 // History. Households have none until something first needs it.
 function clinicalOf(patientId) {
-  const household = hhOf(patientId);
+  const household = householdOf(patientId);
   if (!household) return undefined;
   if (!household.clinical || typeof household.clinical !== 'object') household.clinical = {};
   const clinical = household.clinical;

@@ -29,6 +29,15 @@ function newPractice(fields) {
   return practice;
 }
 
+// A practice the practice form adds, committed; the model's own changes make
+// theirs with newPractice and commit once they are done.
+/** @param {Practice} fields @returns {Practice} */
+function addPractice(fields) {
+  const practice = newPractice(fields);
+  commitRecord(practice);
+  return practice;
+}
+
 const USAGE_LISTS = ['encounters', 'appointments', 'authorizations', 'records'];
 
 // Over every patient: the lines that point at the practice, and the

@@ -8,10 +8,10 @@ function calcEncounter(values) {
   const eobReceived = values.eobReceived === 'yes';
   const plan = selfPay || blank(values.coverage) ? NaN : Number(values.coverage);
   return {
-    charge: n2(values.charge),
-    allowed: eobReceived ? n2(values.allowed) : null,
-    insurancePaid: eobReceived ? (selfPay ? 0 : n2(values.insurancePaid)) : null,
-    patientResp: eobReceived ? n2(values.patientResp) : null,
+    charge: typedAmount(values.charge),
+    allowed: eobReceived ? typedAmount(values.allowed) : null,
+    insurancePaid: eobReceived ? (selfPay ? 0 : typedAmount(values.insurancePaid)) : null,
+    patientResp: eobReceived ? typedAmount(values.patientResp) : null,
     eobReceived,
     planId: Number.isFinite(plan) ? plan : null,
     selfPay,
@@ -42,6 +42,26 @@ function lineBoxes(values) {
   };
 }
 
+const EOB_PART_FIELDS = ['deductible', 'notCovered', 'copay', 'coinsurance'];
+
+/**
+ * What the ledger line form's values say, as a plain change: the line's
+ * boxes, its coverage and amounts, the EOB's parts as typed, who gave the
+ * care as typed (identity) and a payment made at the visit.
+ * @param {FormValues} values
+ */
+function encounterFromForm(values) {
+  const eobParts = {};
+  for (const key of [...EOB_PART_FIELDS, 'discount']) eobParts[key] = typedAmount(values[key]);
+  return {
+    boxes: lineBoxes(values),
+    amounts: calcEncounter(values),
+    eobParts,
+    identity: textsOf(values, ['doctor', 'npi', 'tin', 'dos']),
+    paidAtVisit: typedAmount(values.paidAtVisit) ?? 0,
+  };
+}
+
 // Who gave the care and when, put on the line; then the line is derived and
 // the patient's lines put in date order.
 function settleLine(line, practice, identity, household, before) {
@@ -51,47 +71,46 @@ function settleLine(line, practice, identity, household, before) {
   sortEncounters(household.encounters);
 }
 
-// A new line from the form, with a payment made at the visit. A line without
-// a practice keeps no practice name. Returns the line.
-/** @param {FormValues} values @returns {Encounter} */
-function addEncounter(values) {
-  const household = hhOf();
-  const line = newLine({ ...lineBoxes(values), provider: '', ...calcEncounter(values) });
+// A new line (encounterFromForm's change), with a payment made at the visit.
+// A line without a practice keeps no practice name. Returns the line.
+/** @returns {Encounter} */
+function addEncounter(change) {
+  const household = householdOf();
+  const line = newLine({ ...change.boxes, provider: '', ...change.amounts });
   household.encounters.push(line);
-  const paidAtVisit = n2(values.paidAtVisit) ?? 0;
-  if (paidAtVisit > 0) {
-    addPayment({ encounterId: line.id, date: line.dos || today(), amount: paidAtVisit, method: 'Other', note: 'Paid at the visit' });
+  if (change.paidAtVisit > 0) {
+    addPayment({ encounterId: line.id, date: line.dos || today(), amount: change.paidAtVisit, method: 'Other', note: 'Paid at the visit' });
   }
-  settleLine(line, practiceById(values.providerId), textsOf(values, ['doctor', 'npi', 'tin', 'dos']), household);
+  settleLine(line, practiceById(change.boxes.providerId), change.identity, household);
+  commitChange(currentHousehold());
   return line;
 }
 
-const EOB_PART_FIELDS = ['deductible', 'notCovered', 'copay', 'coinsurance'];
-
-// The edit of a line from the form; the line, or null when the current
-// patient has no line with the form's id any more.
-/** @param {FormValues} values the line form's, with the line's id @returns {Encounter|null} */
-function updateEncounter(values) {
-  const household = hhOf();
-  const line = currentLine(values.id);
+// The edit of the current patient's line with that id (encounterFromForm's
+// change); the line, or null when there is no such line any more.
+/** @returns {Encounter|null} */
+function updateEncounter(id, change) {
+  const household = householdOf();
+  const line = currentLine(id);
   if (!line) return null;
   const before = structuredClone(line);
-  const amounts = calcEncounter(values);
-  if (line.eob && typeof line.eob === 'object') editEobDetails(line.eob, values, amounts);
-  const practice = practiceById(values.providerId);
-  Object.assign(line, { userEdited: true, ...lineBoxes(values), ...amounts });
+  const amounts = { ...change.amounts };
+  if (line.eob && typeof line.eob === 'object') editEobDetails(line.eob, change.eobParts, amounts);
+  const practice = practiceById(change.boxes.providerId);
+  Object.assign(line, { userEdited: true, ...change.boxes, ...amounts });
   // The TIN box is read-only: the chosen practice's TIN, else what the line had.
-  const tin = asText(practice && practice.tin) || asText(values.tin);
-  settleLine(line, practice, { ...textsOf(values, ['doctor', 'npi', 'dos']), tin }, household, before);
+  const tin = asText(practice && practice.tin) || change.identity.tin;
+  settleLine(line, practice, { ...change.identity, tin }, household, before);
   if (Number(line.providerId) !== Number(before.providerId)) dropImportedPracticeIfUnused(before.providerId);
+  commitChange(currentHousehold());
   return line;
 }
 
 // The EOB's parts as typed; when the EOB gives the patient's share only as its
 // parts, that share is their sum (the discount never counts). The EOB's
 // totals follow the line's amounts.
-function editEobDetails(eob, values, amounts) {
-  for (const key of [...EOB_PART_FIELDS, 'discount']) eob[key] = n2(values[key]);
+function editEobDetails(eob, parts, amounts) {
+  for (const key of [...EOB_PART_FIELDS, 'discount']) eob[key] = parts[key];
   if (eob.splitPatient) {
     let sum = null;
     for (const key of EOB_PART_FIELDS) {

@@ -3,7 +3,7 @@
 // Appends a payment to the current patient's payments; the amount is kept to cents.
 /** @param {{encounterId: number, date?: string, amount: number, method?: string, note?: string}} fields @returns {Payment} */
 function addPayment(fields) {
-  const household = hhOf();
+  const household = householdOf();
   const payment = {
     uid: newUid(),
     encounterId: fields.encounterId,
@@ -23,12 +23,13 @@ function addPayment(fields) {
 function savePayment(values, editing) {
   const line = currentLine(values.encounterId);
   if (!line) return { missing: 'encounter' };
-  const amount = roundCents(n2(values.amount) ?? 0);
+  const amount = roundCents(typedAmount(values.amount) ?? 0);
   if (!(amount > 0)) return { notAbove: true };
   const fields = { encounterId: line.id, date: values.date || '', amount, method: values.method || '', note: values.note || '' };
-  const current = editing ? hhOf().payments.find((payment) => payment && payment.uid === values.uid) : undefined;
+  const current = editing ? householdOf().payments.find((payment) => payment && payment.uid === values.uid) : undefined;
   if (current) Object.assign(current, fields);
   else addPayment(fields);
   recalcAll();
+  commitChange(currentHousehold());
   return { line, amount };
 }

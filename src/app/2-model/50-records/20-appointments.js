@@ -15,6 +15,7 @@ function appointmentFromForm(values) {
 
 /** @param {Appointment} appointment */
 function addAppointment(appointment) {
-  hhOf().appointments.unshift(appointment);
+  householdOf().appointments.unshift(appointment);
+  commitRecord(appointment, currentHousehold());
   return appointment;
 }

@@ -17,7 +17,8 @@ function authorizationFromForm(values) {
 
 /** @param {Authorization} authorization */
 function addAuthorization(authorization) {
-  hhOf().authorizations.unshift(authorization);
+  householdOf().authorizations.unshift(authorization);
+  commitRecord(authorization, currentHousehold());
   return authorization;
 }
 

@@ -21,6 +21,7 @@ function communicationFromForm(values) {
 
 /** @param {Communication} communication */
 function addCommunication(communication) {
-  hhOf().communications.unshift(communication);
+  householdOf().communications.unshift(communication);
+  commitRecord(communication, currentHousehold());
   return communication;
 }

@@ -13,6 +13,7 @@ function resourceFromForm(values) {
 function addResource(resource) {
   if (!Array.isArray(D.resources)) D.resources = [];
   D.resources.push(resource);
+  commitRecord(resource);
   return resource;
 }
 
@@ -26,7 +27,8 @@ function contactFromForm(values) {
 
 /** @param {Contact} contact */
 function addContact(contact) {
-  hhOf().contacts.push(contact);
+  householdOf().contacts.push(contact);
+  commitRecord(contact, currentHousehold());
   return contact;
 }
 
@@ -40,6 +42,7 @@ function repFromForm(values) {
 
 /** @param {Rep} rep */
 function addRep(rep) {
-  hhOf().reps.push(rep);
+  householdOf().reps.push(rep);
+  commitRecord(rep, currentHousehold());
   return rep;
 }

@@ -7,8 +7,8 @@
 function taxExpenseFromForm(values) {
   return {
     ...textsOf(values, ['date', 'category', 'detail', 'payee']),
-    amount: n2(values.amount) ?? 0,
-    reimbursed: n2(values.reimbursed) ?? 0,
+    amount: typedAmount(values.amount) ?? 0,
+    reimbursed: typedAmount(values.reimbursed) ?? 0,
     deductible: values.deductible === 'Yes',
     review: asText(values.review),
   };
@@ -16,9 +16,10 @@ function taxExpenseFromForm(values) {
 
 /** @param {TaxExpense} change */
 function addTaxExpense(change) {
-  const household = hhOf();
+  const household = householdOf();
   if (!Array.isArray(household.taxExpenses)) household.taxExpenses = [];
   const expense = { id: unusedTimeId('taxExpenses'), ...change };
   household.taxExpenses.unshift(expense);
+  commitRecord(expense, currentHousehold());
   return expense;
 }

@@ -20,8 +20,8 @@ function medicalRecordFromForm(values) {
 /** @param {MedicalRecord} change */
 function addMedicalRecord(change) {
   const record = { uid: newUid(), ...change };
-  hhOf().records.unshift(record);
-  if (record.providerId) addDoctor(record.providerId, record.doctor);
+  householdOf().records.unshift(record);
+  commitRecord(record, currentHousehold());
   return record;
 }
 
@@ -45,6 +45,7 @@ function planDocumentFromForm(values) {
 
 /** @param {MedicalRecord} record */
 function addPlanDocument(record) {
-  hhOf().records.unshift(record);
+  householdOf().records.unshift(record);
+  commitRecord(record, currentHousehold());
   return record;
 }

@@ -16,7 +16,7 @@ function addRightsCommunication(entry, values) {
     followup: asText(values.followup), spokeWith: '', ref: '', notes: asText(values.notes),
     importId: entry.id,
   };
-  hhOf().communications.unshift(communication);
+  householdOf().communications.unshift(communication);
   return communication;
 }
 
@@ -30,7 +30,7 @@ function addRightsLetterRecord(entry, name, org, letter) {
     providerId: practice ? practice.id : 0, provider: practice ? asText(practice.name) : '',
     doctor: '', text: asText(letter), file: '', importId: entry.id,
   };
-  hhOf().records.unshift(record);
+  householdOf().records.unshift(record);
   return record;
 }
 

@@ -54,7 +54,7 @@ function fieldNameRow(key) {
 }
 
 function fnRecord(pid, uid) {
-  const household = hhOf(pid);
+  const household = householdOf(pid);
   if (!household || !uid) return null;
   const record = objectsIn(household.records).find((item) => item.uid === uid);
   return record ? { household, record } : null;
@@ -116,7 +116,7 @@ function fnSnapshotDone(undo) {
     saved.textAfter = found ? found.record.text ?? null : null;
   }
   for (const saved of undo.encounters) {
-    const line = objectsIn((hhOf(saved.pid) || {}).encounters).find((item) => item.uid === saved.uid);
+    const line = objectsIn((householdOf(saved.pid) || {}).encounters).find((item) => item.uid === saved.uid);
     saved.snapAfter = line ? encSnap(line) : null;
   }
 }
@@ -240,7 +240,7 @@ function undoRecord(saved, kept) {
 }
 
 function undoLine(saved, kept) {
-  const household = hhOf(saved.pid);
+  const household = householdOf(saved.pid);
   const line = objectsIn(household && household.encounters).find((item) => item.uid === saved.uid);
   if (!line || !saved.snap || !saved.snapAfter) return;
   let restored = false;

@@ -32,7 +32,7 @@ function repairMissingHouseholds() {
   if (!Array.isArray(D.profiles) || typeof D.householdData !== 'object') return;
   for (const profile of D.profiles) {
     const id = Number(profile && profile.id);
-    if (!Number.isInteger(id) || id < 1 || hhOf(id)) continue;
+    if (!Number.isInteger(id) || id < 1 || householdOf(id)) continue;
     const household = newHousehold({ name: profile.name ?? '', dob: profile.dob ?? '' }, false);
     const current = id === activeProfileId;
     if (current) {

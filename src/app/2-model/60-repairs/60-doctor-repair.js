@@ -85,6 +85,7 @@ function moveDoctorEntries(moves) {
   if (undo.removed.length === 0) return false;
   D.providerRepairUndo = undo;
   D.providerRepairReviewed = true;
+  commitChange();
   return true;
 }
 
@@ -119,7 +120,7 @@ function undoDoctorRepair() {
   }
   for (const change of objectsIn(undo.changes).reverse()) {
     if (change.prev && notRestored.some((entry) => namesPractice(change.prev, entry))) continue;
-    const household = hhOf(change.pid);
+    const household = householdOf(change.pid);
     const item = household ? objectsIn(household[change.k]).find((entry) => entry.uid === change.uid) : undefined;
     if (item) restoreFields(item, change);
   }
@@ -130,5 +131,6 @@ function undoDoctorRepair() {
     if (sameJson(practice.doctorInfo ?? {}, step.next.doctorInfo)) practice.doctorInfo = structuredClone(step.prior.doctorInfo);
   }
   D.providerRepairUndo = null;
+  commitChange();
   return true;
 }

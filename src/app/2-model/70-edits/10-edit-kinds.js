@@ -1,9 +1,9 @@
 // The kinds of record that the edit and delete buttons reach through one
 // table: the list that holds each, and the word the dialogs use for it.
 // Ledger lines, payments and patients are edited and deleted on their own
-// terms.
+// terms. A shared kind is no one patient's: its edit may touch every Household.
 const KINDS = {
-  provider: { list: () => D.providers, label: 'provider' },
+  provider: { list: () => D.providers, label: 'provider', shared: true },
   insurance: { list: () => D.insurance, label: 'insurance plan' },
   appointment: { list: () => D.appointments, label: 'appointment' },
   auth: { list: () => D.authorizations, label: 'authorization / referral' },
@@ -11,7 +11,7 @@ const KINDS = {
   communication: { list: () => D.communications, label: 'communication' },
   contact: { list: () => D.contacts, label: 'contact' },
   rep: { list: () => D.reps, label: 'authorized representative' },
-  resource: { list: () => D.resources, label: 'resource' },
+  resource: { list: () => D.resources, label: 'resource', shared: true },
   tax: { list: () => D.taxExpenses, label: 'expense' },
 };
 

@@ -28,5 +28,6 @@ function updateKindRecord(kind, uid, change, doctorRenames = []) {
   const before = structuredClone(record);
   copyEdit(kind, record, change);
   wireAfterEdit(kind, before, record, doctorRenames);
+  commitRecord(change, editKind(kind).shared ? undefined : currentHousehold());
   return before;
 }

@@ -9,7 +9,7 @@ function deletePatient(uid) {
   const profile = patients().find((p) => p.uid === uid);
   if (!profile) return null;
   const id = Number(profile.id);
-  const household = hhOf(id);
+  const household = householdOf(id);
   const documents = documentRefsIn(household);
   const wasCurrent = activeProfile() === profile || Boolean(household && D.encounters === household.encounters);
   D.profiles.splice(D.profiles.indexOf(profile), 1);
@@ -27,7 +27,8 @@ function deletePatient(uid) {
     for (const key of HOUSEHOLD_LISTS) D[key] = [];
     activeProfileId = null;
   } else if (wasCurrent) {
-    applyProfile(first.id);
+    makeCurrent(first.id);
   }
+  commitChange();
   return { name: asText(profile.name), documents };
 }

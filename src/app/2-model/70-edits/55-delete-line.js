@@ -34,9 +34,12 @@ function deleteLine(uid) {
   const payments = new Set(paymentsOfLine(line));
   removeWhere(D.encounters, (item) => item === line);
   removeWhere(D.payments, (payment) => payments.has(payment));
+  commitChange();
   return label;
 }
 
 function deletePayment(uid) {
-  return removeWhere(D.payments, (payment) => payment && payment.uid === uid).length > 0;
+  if (removeWhere(D.payments, (payment) => payment && payment.uid === uid).length === 0) return false;
+  commitChange();
+  return true;
 }

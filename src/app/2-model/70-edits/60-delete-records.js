@@ -9,12 +9,14 @@ function deleteKindRecord(kind, uid) {
   const record = kindRecord(kind, uid);
   if (!record) return null;
   removeWhere(kindList(kind), (item) => item === record);
+  let documents = kind === 'record' ? documentRefsIn(record) : [];
   if (kind === 'auth') {
     const letters = authorizationLetters(record).map((letter) => letter.ref).filter((ref) => !blank(ref));
     const made = removeWhere(D.communications, (note) => note && letters.includes(note.fromLetter));
-    return { record, documents: documentRefsIn([record, made]) };
+    documents = documentRefsIn([record, made]);
   }
-  return { record, documents: kind === 'record' ? documentRefsIn(record) : [] };
+  commitChange();
+  return { record, documents };
 }
 
 function authorizationLetters(authorization) {
@@ -30,10 +32,12 @@ function linesBilledTo(plan) {
 
 function markPracticeInactive(practice) {
   practice.status = 'Inactive';
+  commitChange();
 }
 
 // An end date already set stays.
 function markPlanExpired(plan) {
   plan.status = 'Expired';
   if (blank(plan.end)) plan.end = today();
+  commitChange();
 }

@@ -23,5 +23,6 @@ function removeLetterFrom(auth, letter) {
   if (madeIt) removeWhere(D.authorizations, (item) => item === auth);
   else setBack(auth, letter.prev);
   const calls = removeWhere(D.communications, (note) => note && !blank(letter.ref) && note.fromLetter === letter.ref);
+  commitChange();
   return documentRefsIn([letter, calls, madeIt ? auth : null]);
 }

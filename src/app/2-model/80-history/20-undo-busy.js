@@ -61,7 +61,7 @@ function practiceKeptFor(practice, entry, busy) {
 
 // What an Undo would do, worked out before anything changes.
 function undoSummary(entry) {
-  const household = hhOf(activeProfileId);
+  const household = householdOf(activeProfileId);
   const busyList = busyLines(entry, household);
   const busy = new Set(busyList.map((line) => line.uid));
   const ofEntry = mine(entry);

@@ -53,7 +53,7 @@ function undoDoctors(entry) {
 }
 
 function undoEntry(entry) {
-  const household = hhOf(activeProfileId);
+  const household = householdOf(activeProfileId);
   const clinical = clinicalOf(activeProfileId);
   const busy = new Set(busyLines(entry, household).map((line) => line.uid));
   const ofEntry = mine(entry);
@@ -91,7 +91,7 @@ function undoEntry(entry) {
     forget(plan);
     kept.push(asText(plan.name));
   });
-  applyProfile(activeProfileId);
+  makeCurrent(activeProfileId);
   undoDoctors(entry);
   // The entry leaves the history first: its own notes name its practices.
   clinical.imports = clinical.imports.filter((item) => item !== entry);
@@ -103,5 +103,12 @@ function undoEntry(entry) {
       D.providers.splice(D.providers.indexOf(practice), 1);
     }
   }
+  return kept;
+}
+
+// The Undo of an Import History entry, committed. Returns what was kept.
+function undoHistoryEntry(entry) {
+  const kept = undoEntry(entry);
+  commitChange();
   return kept;
 }

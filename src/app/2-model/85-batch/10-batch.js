@@ -57,7 +57,7 @@ const arrayOf = (value) => (Array.isArray(value) ? value : []);
 
 // Writes the batch's counts afresh onto its entry (a batch may be committed
 // more than once), then saves.
-function ffCommit(batch) {
+function commitBatch(batch) {
   const entry = batchEntry(batch);
   const orgs = [];
   for (const record of arrayOf(D.records)) {

@@ -60,7 +60,7 @@ function fileEobClaim(household, item, values, i, plan, batch, ref, entry) {
   const detail = {
     plan: asText(item.parsed && item.parsed.plan), claim: asText(values[`claim_${i}`]).trim(),
     date: asText(item.parsed && item.parsed.statementDate),
-    ...Object.fromEntries(EOB_AMOUNTS.map((key) => [key, n2(values[`${key}_${i}`])])),
+    ...Object.fromEntries(EOB_AMOUNTS.map((key) => [key, typedAmount(values[`${key}_${i}`])])),
     splitPatient: Boolean(claim.splitPatient), denied: Boolean(claim.denied),
     remarks: Array.isArray(claim.remarks) ? claim.remarks.map(asText) : [],
     lines: Array.isArray(claim.lines) ? structuredClone(claim.lines) : [],
@@ -109,14 +109,14 @@ function fileBatchRecord(batch, household, item, values, ref, fields) {
   };
   household.records.unshift(record);
   countSaved(batch, ref, asText(item.name));
-  ffCommit(batch);
+  commitBatch(batch);
   return record;
 }
 
 // An EOB's claims (values as the form gave them, item.parsed as read) filed
 // in the batch with its stored paper (ref, '' without one). Returns its record.
 function fileEob(batch, item, values, ref) {
-  const household = hhOf();
+  const household = householdOf();
   const entry = batchEntry(batch);
   const parsed = item.parsed || {};
   const plan = eobPlanOf(household, parsed.plan, parsed.memberId);

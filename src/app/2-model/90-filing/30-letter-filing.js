@@ -77,7 +77,7 @@ function newLetterAuth(household, values, practice, letterDay, batch) {
 // or null when the authorization already holds this letter (counted as a
 // duplicate in the batch).
 function fileLetter(batch, item, values, ref) {
-  const household = hhOf();
+  const household = householdOf();
   const entry = batchEntry(batch);
   const parsed = item.parsed || {};
   const kind = Object.hasOwn(LETTER_WORDS, values.kind) ? values.kind : 'Letter';

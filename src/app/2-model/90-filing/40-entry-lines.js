@@ -58,8 +58,8 @@ function entryForm(filled) {
 // The record the batch made takes the entry form, its duplicate key and its
 // text; then the batch is committed. Returns the record, if there is one.
 function completeEntryRecord(batch, filled, srcKey, text) {
-  const record = objectsIn(hhOf().records).find((candidate) => candidate.importId === batch.importId);
+  const record = objectsIn(householdOf().records).find((candidate) => candidate.importId === batch.importId);
   if (record) Object.assign(record, { entry: entryForm(filled), incomplete: filled.missing.length > 0, srcKey, text });
-  ffCommit(batch);
+  commitBatch(batch);
   return record;
 }

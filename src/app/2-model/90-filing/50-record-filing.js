@@ -2,13 +2,37 @@
 // its practice and doctor, and optionally its visit on the Master Ledger: all
 // of it in the batch's one Import History entry.
 
+const codeList = (value) => asText(value).split(/[\s,]+/).filter(Boolean).join(', ');
+
+/**
+ * What the check screen's boxes say, as a plain change: the practice chosen
+ * (choice: a practice's id, "new" or "type", with the name given for those),
+ * the record's texts, and the visit it may add with its codes and charge.
+ * @param {FormValues} values
+ */
+function checkedRecordFromForm(values) {
+  const choice = asText(values.providerId);
+  let named = '';
+  if (choice === 'new') named = asText(values.newProvider).trim();
+  else if (choice === 'type') named = asText(values.typedProvider).trim();
+  return {
+    practice: { choice, name: named },
+    type: asText(values.type) || 'Other',
+    name: asText(values.name).trim(),
+    dos: asText(values.dos),
+    doctor: asText(values.doctor).trim(),
+    npi: asText(values.npi).trim(),
+    tin: asText(values.tin).trim(),
+    addVisit: Boolean(values.addVisit),
+    cpt: codeList(values.cpt),
+    dx: codeList(values.dx),
+    charge: typedAmount(values.charge),
+  };
+}
+
 // The practice the check screen chose: a name given (new or typed) is found
 // or added; otherwise the chosen one, when it still exists.
-function checkedPractice(values, batch) {
-  const choice = asText(values.providerId);
-  let name = '';
-  if (choice === 'new') name = asText(values.newProvider).trim();
-  else if (choice === 'type') name = asText(values.typedProvider).trim();
+function checkedPractice({ choice, name }, batch) {
   if (!name) return choice === 'new' || choice === 'type' ? null : practiceById(choice);
   const key = normName(name);
   const found = practiceList().find((practice) => normName(practice.name) === key);
@@ -22,8 +46,8 @@ function checkedPractice(values, batch) {
 
 // With the paper's identity the practice may be one already on file; the
 // doctor joins its list, and the batch keeps what it added.
-function practiceOfPaper(practice, doctor, values, batch) {
-  const identity = { practice: asText(practice.name), doctor, npi: asText(values.npi).trim(), tin: asText(values.tin).trim() };
+function practiceOfPaper(practice, doctor, change, batch) {
+  const identity = { practice: asText(practice.name), doctor, npi: change.npi, tin: change.tin };
   const known = ensureIdentity(identity, batch);
   if (known) return known;
   if (doctor && listedDoctor(practice, doctor) === undefined) {
@@ -34,11 +58,9 @@ function practiceOfPaper(practice, doctor, values, batch) {
   return practice;
 }
 
-const codeList = (value) => asText(value).split(/[\s,]+/).filter(Boolean).join(', ');
-
 // The ledger line a visit record adds, or null when that day already has one
 // of its practice (or of none).
-function addRecordVisit(record, practice, values, batch, household) {
+function addRecordVisit(record, practice, change, batch, household) {
   const sameDay = household.encounters.some((line) => line && line.dos === record.dos
     && (!practice || !hasPracticeId(line) || Number(line.providerId) === Number(practice.id)));
   if (sameDay) {
@@ -47,8 +69,8 @@ function addRecordVisit(record, practice, values, batch, household) {
   }
   const line = newLine({
     dos: record.dos, providerId: practice ? practice.id : 0, provider: practice ? asText(practice.name) : '', doctor: record.doctor,
-    npi: record.npi, tin: record.tin, desc: record.name, codes: codeList(values.cpt), diagnosis: codeList(values.dx), claim: '',
-    charge: n2(values.charge), allowed: null, insurancePaid: null, patientResp: null, eobReceived: false, planId: null, selfPay: false,
+    npi: record.npi, tin: record.tin, desc: record.name, codes: change.cpt, diagnosis: change.dx, claim: '',
+    charge: change.charge, allowed: null, insurancePaid: null, patientResp: null, eobReceived: false, planId: null, selfPay: false,
     importId: batch.importId,
   });
   household.encounters.push(line);
@@ -58,25 +80,25 @@ function addRecordVisit(record, practice, values, batch, household) {
   return line;
 }
 
-// The checked paper filed in the batch (values: the check screen's boxes; ref:
+// The checked paper filed in the batch (change: checkedRecordFromForm's; ref:
 // its stored paper, '' without one; text and srcKey: its text and duplicate
 // key). Returns the record.
-function fileCheckedRecord(household, batch, item, values, { ref, text, srcKey }) {
+function fileCheckedRecord(household, batch, item, change, { ref, text, srcKey }) {
   const pasted = item.kind === 'paste';
   const hasBytes = item.bytes !== undefined && item.bytes !== null;
-  const doctor = asText(values.doctor).trim();
-  let practice = checkedPractice(values, batch);
-  if (practice) practice = practiceOfPaper(practice, doctor, values, batch);
+  const { doctor } = change;
+  let practice = checkedPractice(change.practice, batch);
+  if (practice) practice = practiceOfPaper(practice, doctor, change, batch);
   const record = {
     uid: newUid(),
-    type: asText(values.type) || 'Other',
-    name: asText(values.name).trim() || asText(item.name).trim() || 'Medical Record',
-    dos: asText(values.dos),
+    type: change.type,
+    name: change.name || asText(item.name).trim() || 'Medical Record',
+    dos: change.dos,
     providerId: practice ? practice.id : undefined,
     provider: practice ? asText(practice.name) : '',
     doctor,
-    npi: asText(values.npi).trim(),
-    tin: asText(values.tin).trim(),
+    npi: change.npi,
+    tin: change.tin,
     text,
     file: ref,
     fileName: hasBytes ? asText(item.name) : '',
@@ -85,8 +107,8 @@ function fileCheckedRecord(household, batch, item, values, { ref, text, srcKey }
   };
   if (!practice) delete record.providerId;
   household.records.unshift(record);
-  if (values.addVisit && record.dos) {
-    const line = addRecordVisit(record, practice, values, batch, household);
+  if (change.addVisit && record.dos) {
+    const line = addRecordVisit(record, practice, change, batch, household);
     if (line) record.encounterUid = line.uid;
   }
   // Newest first, as the ledger; records without a date last.
@@ -96,6 +118,6 @@ function fileCheckedRecord(household, batch, item, values, { ref, text, srcKey }
   const name = pasted ? 'Pasted text' : asText(item.name);
   if (pasted || !batch.names.includes(name)) batch.names.push(name);
   if (pasted) batch.pasted = true;
-  ffCommit(batch);
+  commitBatch(batch);
   return record;
 }

@@ -6,14 +6,14 @@ const PDF_COPY_TYPE = 'Office / Clinic Notes';
 // The patient the records go to, made when "new"; fills an empty birth date.
 function importPatient(choice, person, entry) {
   let id = Number(choice);
-  if (choice === 'new' || !hhOf(id) || !patients().some((p) => Number(p.id) === id)) {
-    id = addPatient({ name: person.name || 'Imported Patient', dob: person.dob || '', relationship: hasPatients() ? 'Other' : 'Self' });
+  if (choice === 'new' || !householdOf(id) || !patients().some((p) => Number(p.id) === id)) {
+    id = newPatient({ name: person.name || 'Imported Patient', dob: person.dob || '', relationship: hasPatients() ? 'Other' : 'Self' });
     const profile = patients().find((p) => Number(p.id) === id);
     profile.uid = `k${id}`;
     entry.createdProfile = true;
   }
   const profile = patients().find((p) => Number(p.id) === id);
-  const household = hhOf(id);
+  const household = householdOf(id);
   if (!profile.dob && person.dob) {
     profile.dob = person.dob;
     household.patient = { ...(household.patient || {}), dob: person.dob };

@@ -21,7 +21,7 @@ function applyPlanPaste(pending, values) {
   if (pending.names.some((_, i) => (choices[i] || {}).choice === 'new' && blank((choices[i] || {}).practice))) {
     return { error: 'practice', text: 'Enter the billing practice for each doctor, or choose an existing practice. Nothing has been saved.' };
   }
-  const household = hhOf(activeProfileId);
+  const household = householdOf(activeProfileId);
   const clinical = clinicalOf(activeProfileId);
   const profile = activeProfile();
   const entry = beginHistoryEntry('plan', { org: asText(parsed.planName) || 'Health plan website', title: "Pasted from the health plan's website" });

@@ -19,6 +19,6 @@ const provNote = '<div class="field full"><small class="muted">Provider not list
   + '<button type="button" class="btn small ghost" data-action="add-provider">+ Add Provider First</button></small></div>';
 
 // The current patient's name, escaped. Pages are drawn only while a patient exists.
-function pn() {
+function shownPatientName() {
   return esc((activeProfile() || {}).name);
 }

@@ -26,7 +26,7 @@ function profileGaps(patientId) {
   const gaps = [];
   const profile = (D.profiles || []).find((p) => p && Number(p.id) === Number(patientId));
   if (profile && gapMissing(profile.dob)) gaps.push('date of birth');
-  const household = (patientId == null ? null : hhOf(patientId)) || {};
+  const household = (patientId == null ? null : householdOf(patientId)) || {};
   const active = (household.insurance || []).filter((plan) => plan && plan.status === 'Active');
   if (!household.selfPay && active.length === 0) gaps.push('insurance (or mark self-pay)');
   for (const plan of active) {

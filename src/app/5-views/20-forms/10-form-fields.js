@@ -70,7 +70,7 @@ function formWrap(title, body, action, submit) {
     fields += field('Doctor / Individual Provider', 'doctor', 'text', '', 'list="doctor-list" placeholder="Pick Or Type A Doctor"')
       + '<datalist id="doctor-list"></datalist>';
   }
-  openModal(`<h2>${esc(title)}</h2><form id="demo-form" class="form-grid" data-form-action="${esc(action)}">${fields}`
+  openModal(`<h2>${esc(title)}</h2><form id="record-form" class="form-grid" data-form-action="${esc(action)}">${fields}`
     + `<div class="field full"><button type="submit" class="btn">${esc(submit || 'Save')}</button></div></form>`);
   refreshDoctors();
 }
@@ -79,7 +79,7 @@ function formWrap(title, body, action, submit) {
 // With no practice chosen the TIN box keeps what the form started with, so an
 // edit of a line without a practice keeps the TIN a paper gave it.
 function refreshDoctors() {
-  const form = $('#demo-form');
+  const form = $('#record-form');
   const list = $('#doctor-list');
   if (!form || !list || !form.elements.providerId) return;
   const practice = practiceById(form.elements.providerId.value);
@@ -94,7 +94,7 @@ function refreshDoctors() {
 // them into an empty NPI box (or one this filled for another doctor); an NPI
 // the person typed stays.
 function fillDoctorNpi() {
-  const form = $('#demo-form');
+  const form = $('#record-form');
   if (!form || !form.elements.npi || !form.elements.doctor || !form.elements.providerId) return;
   const box = form.elements.npi;
   const filled = box.dataset.filledNpi;

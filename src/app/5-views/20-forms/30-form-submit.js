@@ -1,4 +1,4 @@
-// The record forms' submit (the form demo-form in the dialog).
+// The record forms' submit (the form record-form in the dialog).
 
 // Form action to function(values, form, doctors) that changes the model and
 // returns the message of the "Saved" dialog (markup, values escaped), nothing
@@ -22,16 +22,10 @@ function formValues(form) {
   return values;
 }
 
-// The forms that change only the current patient's Household (and shared
-// values such as a practice's doctors): their save leaves the others as stored.
-const ONE_PATIENT_FORMS = new Set([
-  'encounter', 'encounter-edit', 'payment', 'payment-edit', 'insurance', 'appointment', 'tax-expense',
-  'contact', 'rep', 'communication', 'plan-document', 'document', 'auth',
-]);
-
+// The form's branch makes the change through the model, which commits it;
+// what is left here is to say so.
 function submitRecordForm(form) {
   const values = formValues(form);
-  const patientBefore = activePatientId();
   const action = form.dataset.formAction;
   let doctors = null;
   if (action === 'provider') {
@@ -50,17 +44,15 @@ function submitRecordForm(form) {
       + `<div class="callout warn">${esc(result.nothingSaved)}</div><button type="button" class="btn" data-close-modal>OK</button>`);
     return;
   }
-  const message = result || 'Your entry has been saved on this computer.';
-  if (values.providerId && values.doctor) addDoctor(values.providerId, values.doctor);
-  afterChange(message, ONE_PATIENT_FORMS.has(action) ? [patientBefore, activePatientId()] : undefined);
+  afterChange(result || 'Your entry has been saved on this computer.');
 }
 
 // The forms that make one record of the edit table: what their values say,
 // as a plain change (the practice form's with its doctor editor), and the
-// model's add. Opened by an Edit button, the same form applies its change to
+// model's add, which commits it. Opened by an Edit button, the same form applies its change to
 // that record instead.
 const RECORD_FORMS = {
-  provider: [practiceFromForm, newPractice],
+  provider: [practiceFromForm, addPractice],
   insurance: [planFromForm, addPlan],
   appointment: [appointmentFromForm, addAppointment],
   auth: [authorizationFromForm, addAuthorization],
@@ -97,4 +89,4 @@ function refuseForm(form, text) {
   form.prepend(line);
 }
 
-FORM_SUBMITS['demo-form'] = (form) => submitRecordForm(form);
+FORM_SUBMITS['record-form'] = (form) => submitRecordForm(form);

@@ -55,7 +55,7 @@ function profileEditForm(profile) {
 FORM_ACTIONS.profile = (values) => {
   const id = addPatient(values);
   nav();
-  const household = hhOf(id);
+  const household = householdOf(id);
   const [plan] = household.insurance;
   const typedPlan = String(values.planName || '').trim();
   let how = '';

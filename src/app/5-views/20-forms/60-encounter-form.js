@@ -91,7 +91,7 @@ function encounterForm(line, practiceId = '') {
   const title = line ? `Edit Encounter — ${encLabel(line)}` : `Add Encounter — ${asText((activeProfile() || {}).name)}`;
   formWrap(title, encounterFormBody(line, practiceId), line ? 'encounter-edit' : 'encounter', line ? 'Save Changes' : 'Add Encounter');
   // A line billed to nothing shows no coverage, and saving keeps it so.
-  if (line && coverageChoice(line) === undefined) $('#demo-form').elements.coverage.selectedIndex = -1;
+  if (line && coverageChoice(line) === undefined) $('#record-form').elements.coverage.selectedIndex = -1;
   toggleEob();
 }
 
@@ -102,15 +102,15 @@ function lineWaits(line) {
 }
 
 FORM_ACTIONS.encounter = (values) => {
-  const line = addEncounter(values);
-  let message = `Encounter ${esc(encLabel(line))} (${esc(fmtDate(line.dos))}, ${esc(provider(line.providerId))}) was added to ${pn()}'s ledger`;
+  const line = addEncounter(encounterFromForm(values));
+  let message = `Encounter ${esc(encLabel(line))} (${esc(fmtDate(line.dos))}, ${esc(provider(line.providerId))}) was added to ${shownPatientName()}'s ledger`;
   if (lineWaits(line)) message += ` as <b>${esc(line.status)}</b>. It isn't counted in the balance until the amounts are entered.`;
   else message += ` with a patient balance of ${fmt(line.balance)}.`;
   return message;
 };
 
 FORM_ACTIONS['encounter-edit'] = (values) => {
-  const line = updateEncounter(values);
+  const line = updateEncounter(values.id, encounterFromForm(values));
   if (!line) return nothingSaved('encounter');
   let message = `Encounter ${esc(encLabel(line))} was updated. Status: <b>${esc(line.status)}</b>`;
   message += lineWaits(line) ? '.' : `, patient balance ${fmt(line.balance)}.`;

@@ -18,7 +18,7 @@ function paymentFormBody(lineId, payment) {
 function paymentForm(lineId, payment) {
   if (!(Array.isArray(D.encounters) ? D.encounters : []).some(Boolean)) {
     openModal('<h2>Record Payment</h2><div class="callout"><strong>Nothing Is Owed</strong>'
-      + `${pn()} has no encounters yet. Add an encounter first, then record payments against it.</div>`
+      + `${shownPatientName()} has no encounters yet. Add an encounter first, then record payments against it.</div>`
       + '<button type="button" class="btn" data-close-modal>OK</button>');
     return;
   }

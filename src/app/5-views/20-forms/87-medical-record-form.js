@@ -13,4 +13,4 @@ function medicalRecordForm() {
   formWrap('Add Medical Record Entry', body, 'document', 'Save Record');
 }
 
-ACTIONS['simulate-document'] = () => medicalRecordForm();
+ACTIONS['type-note'] = () => medicalRecordForm();

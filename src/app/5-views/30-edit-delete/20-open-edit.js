@@ -2,9 +2,9 @@
 // carries the kind and uid to its submit, which applies what it says to the
 // record (finishEdit).
 
-// The kinds whose edit forms fill themselves.
+// The kinds whose edit forms fill themselves (a ledger line's Edit is the
+// ledger's own edit-encounter button).
 const OWN_EDIT_FORMS = {
-  encounter: (line) => encounterForm(line),
   payment: (payment) => paymentForm(payment.encounterId, payment),
   profile: (profile) => profileEditForm(profile),
 };
@@ -30,9 +30,10 @@ function openEdit(kind, uid) {
     OWN_EDIT_FORMS[kind](record);
     return;
   }
+  if (!Object.hasOwn(KIND_FORMS, kind)) return;
   const planDocument = kind === 'record' && record.type === PLAN_DOC_TYPE;
   KIND_FORMS[kind](record);
-  const form = $('#demo-form');
+  const form = $('#record-form');
   if (!form) return;
   form.dataset.editKind = kind;
   form.dataset.editUid = uid;

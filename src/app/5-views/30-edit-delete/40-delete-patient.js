@@ -13,7 +13,7 @@ function deletePatientDialog(profile) {
     }
     const deleted = deletePatient(profile.uid);
     if (!deleted) return;
-    afterChange(`${esc(deleted.name)} was deleted.`, undefined, 'Deleted');
+    afterChange(`${esc(deleted.name)} was deleted.`, 'Deleted');
     releaseDocuments(deleted.documents);
   };
   confirmBox(`Delete ${name}?`,

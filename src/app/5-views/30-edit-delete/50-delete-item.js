@@ -26,7 +26,7 @@ const CANNOT_UNDO = "<p>This can't be undone.</p>";
 function confirmRecordDelete(kind, uid, message) {
   const deleted = deleteKindRecord(kind, uid);
   if (!deleted) return;
-  afterChange(message, undefined, 'Deleted');
+  afterChange(message, 'Deleted');
   releaseDocuments(deleted.documents);
 }
 
@@ -46,7 +46,7 @@ function deleteLineDialog(line) {
   }
   confirmBox(`Delete Encounter ${label}?`, html + CANNOT_UNDO, 'Delete Encounter', () => {
     const deleted = deleteLine(line.uid);
-    if (deleted !== null) afterChange(`Encounter ${esc(deleted)} was deleted.`, undefined, 'Deleted');
+    if (deleted !== null) afterChange(`Encounter ${esc(deleted)} was deleted.`, 'Deleted');
   });
 }
 
@@ -56,7 +56,7 @@ function deletePaymentDialog(payment) {
   const html = `<p>${fmt(payment.amount)} on ${esc(fmtDate(payment.date))} (${esc(payment.method)})${toward}.</p>`
     + "<p>The encounter's paid amount and balance will be recalculated. This can't be undone.</p>";
   confirmBox('Delete Payment?', html, 'Delete Payment', () => {
-    if (deletePayment(payment.uid)) afterChange('The payment was deleted and the balance was recalculated.', undefined, 'Deleted');
+    if (deletePayment(payment.uid)) afterChange('The payment was deleted and the balance was recalculated.', 'Deleted');
   });
 }
 

@@ -14,7 +14,7 @@ function removeLetter(authUid, ref) {
     const still = findLetter(authUid, ref);
     if (!still) return;
     const freed = removeLetterFrom(still.auth, still.letter);
-    afterChange('<p>The letter was removed.</p>', undefined, 'Removed');
+    afterChange('<p>The letter was removed.</p>', 'Removed');
     releaseDocuments(freed);
   });
 }

@@ -21,7 +21,7 @@ function patientQuickAccess(patientId) {
 }
 
 function patientCard(profile, current) {
-  const household = hhOf(profile.id);
+  const household = householdOf(profile.id);
   const lines = household ? objectsIn(household.encounters) : [];
   const dob = blank(profile.dob) ? 'not entered yet' : esc(fmtDate(profile.dob));
   const chip = current ? fixedChip('green', 'Current Patient') : '';

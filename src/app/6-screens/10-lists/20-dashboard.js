@@ -32,12 +32,12 @@ function workQueue() {
   const items = objectsWithPlaces(D.communications);
   const body = items.length > 0
     ? longListBlocks({ kind: 'queue', className: 'queue-lines', items, rowOf: workItem, keyOf: ([note]) => note })
-    : `<p>No open work items for ${pn()}.</p>`;
+    : `<p>No open work items for ${shownPatientName()}.</p>`;
   return `<div class="card"><h3>Open Work Queue</h3>${body}</div>`;
 }
 
 renderers.dashboard = () => dashboardFigures()
   + `<div class="grid two" style="margin-top: 16px">${workQueue()}${planCard()}</div>`
-  + pageHead(`Recent Encounters — ${pn()}`, 'Click a claim to view the connected record chain or record a payment.',
+  + pageHead(`Recent Encounters — ${shownPatientName()}`, 'Click a claim to view the connected record chain or record a payment.',
     actionButton('add-payment', '+ Record Payment', '', 'btn ghost') + actionButton('add-encounter', '+ Add Encounter'))
   + encounterTable(objectsIn(D.encounters).slice(0, 4));

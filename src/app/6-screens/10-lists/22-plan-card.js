@@ -9,12 +9,12 @@ function planCard() {
   const plan = primaryPlan();
   if (!plan && isSelfPay()) {
     return `<div class="card"><div class="split"><h3>Coverage</h3>${fixedChip('yellow', 'Self-Pay')}</div>`
-      + `<p>${pn()} has no insurance on file and is set up as self-pay.</p><p class="muted">${SELF_PAY_RIGHTS}</p>`
+      + `<p>${shownPatientName()} has no insurance on file and is set up as self-pay.</p><p class="muted">${SELF_PAY_RIGHTS}</p>`
       + `${actionButton('add-insurance', '+ Add Plan If Coverage Starts')}</div>`;
   }
   const head = '<div class="card"><h3>Primary Plan — Deductible</h3>';
   if (!plan) {
-    return `${head}<p>No active insurance plan is on file for ${pn()}.</p>${actionButton('add-insurance', '+ Add Plan')}</div>`;
+    return `${head}<p>No active insurance plan is on file for ${shownPatientName()}.</p>${actionButton('add-insurance', '+ Add Plan')}</div>`;
   }
   return `${head}<p>${esc(plan.name)} · ${esc(plan.role)}</p>${deductibleBlock(plan)}</div>`;
 }

@@ -44,8 +44,8 @@ function practiceCard(practice, balances) {
 
 renderers.providers = () => {
   const balances = balancesByPractice();
-  return pageHead(`Provider Ledgers — ${pn()}`,
-    `Outstanding balances are for ${pn()}. Open a provider to see that patient's ledger lines with them.`)
+  return pageHead(`Provider Ledgers — ${shownPatientName()}`,
+    `Outstanding balances are for ${shownPatientName()}. Open a provider to see that patient's ledger lines with them.`)
     + `<div class="grid three">${practiceList().map((practice) => practiceCard(practice, balances)).join('')}</div>`
     + '<div id="provider-detail" style="margin-top: 16px"></div>';
 };
@@ -56,10 +56,10 @@ function openProviderLedger(practiceId) {
   const practice = practiceById(practiceId);
   if (!box || !practice) return;
   const name = esc(practice.name);
-  box.innerHTML = pageHead(`${name} — Ledger For ${pn()}`, '',
+  box.innerHTML = pageHead(`${name} — Ledger For ${shownPatientName()}`, '',
     actionButton('add-payment', '+ Record Payment', '', 'btn ghost')
     + actionButton('add-encounter', '+ Add Encounter', ` data-pid="${esc(practice.id)}"`))
-    + encounterTable(practiceLines(practice.id), `No encounters with ${name} yet for ${pn()}.`);
+    + encounterTable(practiceLines(practice.id), `No encounters with ${name} yet for ${shownPatientName()}.`);
   titleCaseControls(box);
   keepWordsWhole(box);
   showLongLists(box);

@@ -12,6 +12,6 @@ function appointmentRow(visit) {
     + `<td>${rowActions('appointment', visit.uid)}</td></tr>`;
 }
 
-renderers.appointments = () => pageHead(`Appointments — ${pn()}`, '', actionButton('add-appointment', '+ Add Appointment'))
+renderers.appointments = () => pageHead(`Appointments — ${shownPatientName()}`, '', actionButton('add-appointment', '+ Add Appointment'))
   + listTable('appointments', ['Date', 'Time', 'Provider', 'Type', 'Authorization / Referral', 'Expected Copay', ''],
-    objectsIn(D.appointments), appointmentRow, `No appointments yet for ${pn()}.`);
+    objectsIn(D.appointments), appointmentRow, `No appointments yet for ${shownPatientName()}.`);

@@ -38,10 +38,10 @@ function planCardOf(plan) {
 renderers.insurance = () => {
   const plans = objectsIn(D.insurance);
   const selfPay = isSelfPay() && !primaryPlan()
-    ? `<div class="callout warn"><strong>Self-Pay Patient</strong>${pn()} is set up with no insurance.`
+    ? `<div class="callout warn"><strong>Self-Pay Patient</strong>${shownPatientName()} is set up with no insurance.`
       + ' If coverage starts, add the plan here.</div>'
     : '';
   const body = plans.length > 0 ? `<div class="grid two even">${plans.map(planCardOf).join('')}</div>`
-    : emptyCard(`No insurance plans on file for ${pn()}.`);
-  return selfPay + pageHead(`Insurance Plans — ${pn()}`, '', actionButton('add-insurance', '+ Add Plan')) + body;
+    : emptyCard(`No insurance plans on file for ${shownPatientName()}.`);
+  return selfPay + pageHead(`Insurance Plans — ${shownPatientName()}`, '', actionButton('add-insurance', '+ Add Plan')) + body;
 };

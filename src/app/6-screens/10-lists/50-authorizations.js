@@ -49,7 +49,7 @@ function authRow(auth) {
     + `<td>${status(auth.status)}${noPay}</td><td>${authLetters(auth)}</td><td>${rowActions('auth', auth.uid)}</td></tr>`;
 }
 
-renderers.auth = () => pageHead(`Authorizations & Referrals — ${pn()}`,
+renderers.auth = () => pageHead(`Authorizations & Referrals — ${shownPatientName()}`,
   "Paste your health plan's authorization list, and add the plan's approval or denial letters (PDF, scan, or photo)."
   + ' OVL reads the letter for you.')
   + '<div class="top-actions" style="margin-bottom: 14px">'
@@ -59,5 +59,5 @@ renderers.auth = () => pageHead(`Authorizations & Referrals — ${pn()}`,
   + `</div><input type="file" id="letter-file" accept="${LETTER_TYPES}" hidden>`
   + '<div class="auth-table">'
   + listTable('auth', ['ID', 'Provider', 'Service', 'Valid', 'Approved / Used', 'Status', 'Letters', ''],
-    objectsIn(D.authorizations), authRow, `No authorizations or referrals yet for ${pn()}.`)
+    objectsIn(D.authorizations), authRow, `No authorizations or referrals yet for ${shownPatientName()}.`)
   + '</div>';

@@ -17,9 +17,9 @@ renderers.records = () => '<div class="callout"><strong>Add Anything — Files, 
   + 'Click <b>Add Records</b> and choose a patient-portal download (the .zip is fine), a PDF, or a photo of a paper'
   + " record, or paste text from a doctor's portal. Ovalune fills in the date and doctor where it can and asks you to"
   + ' check them. Problems, medications, and allergies from portal downloads go to the <b>Health Summary</b> page.</div>'
-  + pageHead(`Medical Records — ${pn()}`, 'Category examples include Office / Clinic Notes, Laboratory, Radiology / Imaging,'
+  + pageHead(`Medical Records — ${shownPatientName()}`, 'Category examples include Office / Clinic Notes, Laboratory, Radiology / Imaging,'
     + ' Hospital Records, Correspondence, and user-defined categories.',
   actionButton('import-records', '＋ Add Records') + actionButton('records-guide', '📖 How To Get My Records', '', 'btn ghost'))
   + listTable('records', ['Category', 'Record', 'Date Of Service', 'Provider', 'Open', ''], objectsIn(D.records), recordRow,
-    `No medical records yet for ${pn()}. Click Add Records to bring them in — a portal download, a PDF, a photo, or pasted text.`)
+    `No medical records yet for ${shownPatientName()}. Click Add Records to bring them in — a portal download, a PDF, a photo, or pasted text.`)
   + categoryMaster();

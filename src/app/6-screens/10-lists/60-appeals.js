@@ -21,9 +21,9 @@ function communicationRow(note, place) {
 
 renderers.appeals = () => {
   return appealFigures(objectsIn(D.communications))
-    + pageHead(`Case Activity — ${pn()}`, 'Click any entry to see the full details and notes.',
+    + pageHead(`Case Activity — ${shownPatientName()}`, 'Click any entry to see the full details and notes.',
       actionButton('add-communication', '+ Add Communication'))
     + listTable('appeals', ['Date', 'Type', 'Subject', 'Related Encounter', 'Status', 'Follow-Up', 'Document', ''],
       objectsWithPlaces(D.communications), ([note, place]) => communicationRow(note, place),
-      `No communications or appeals yet for ${pn()}.`, ([note]) => note);
+      `No communications or appeals yet for ${shownPatientName()}.`, ([note]) => note);
 };

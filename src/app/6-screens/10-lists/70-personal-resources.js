@@ -9,6 +9,6 @@ function contactCard(contact) {
 renderers.contacts = () => {
   const contacts = objectsIn(D.contacts);
   const body = contacts.length > 0 ? cardLines('contacts', contacts, contactCard)
-    : emptyCard(`No professional contacts yet for ${pn()}.`);
-  return pageHead(`Personal Resources — ${pn()}`, '', actionButton('add-contact', '+ Add Contact')) + body;
+    : emptyCard(`No professional contacts yet for ${shownPatientName()}.`);
+  return pageHead(`Personal Resources — ${shownPatientName()}`, '', actionButton('add-contact', '+ Add Contact')) + body;
 };

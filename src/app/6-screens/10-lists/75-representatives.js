@@ -8,6 +8,6 @@ function repRow(rep) {
 
 renderers.reps = () => '<div class="callout"><strong>Authority Is Separate From A Normal Contact</strong>'
   + 'These records identify who is authorized to act, what authority exists, and the effective period.</div>'
-  + pageHead(`Authorized Representatives — ${pn()}`, '', actionButton('add-rep', '+ Add Representative'))
+  + pageHead(`Authorized Representatives — ${shownPatientName()}`, '', actionButton('add-rep', '+ Add Representative'))
   + listTable('reps', ['Person', 'Authority / Role', 'Scope', 'Effective', 'Expires', 'Status', ''], objectsIn(D.reps), repRow,
-    `No authorized representatives yet for ${pn()}.`);
+    `No authorized representatives yet for ${shownPatientName()}.`);

@@ -28,7 +28,7 @@ function expenseRow(expense) {
 
 renderers.taxLedger = () => {
   const expenses = objectsIn(D.taxExpenses);
-  return pageHead(`Tax-Deductible Expenses Ledger — ${pn()}`, 'Track potential medical and dental expenses for IRS Topic 502'
+  return pageHead(`Tax-Deductible Expenses Ledger — ${shownPatientName()}`, 'Track potential medical and dental expenses for IRS Topic 502'
     + ' review. The user—not the software—controls the Tax Deductible checkbox.', actionButton('add-tax-expense', '+ Add Expense'))
     + '<div class="grid kpi" style="margin-bottom: 16px">'
     + kpi('Checked For Tax Package', fmt(taxIncludedTotal()), 'Net unreimbursed amount')
@@ -37,7 +37,7 @@ renderers.taxLedger = () => {
     + kpi('Tax Year', TAX_YEAR, 'Professional review recommended')
     + '</div>'
     + listTable('tax', ['Date', 'General Description', 'Specific Details', 'Payee', moneyHeader('Amount'), moneyHeader('Reimbursed'),
-      moneyHeader('Net'), 'Tax Deductible', 'Review', ''], expenses, expenseRow, `No expenses recorded yet for ${pn()}.`, undefined,
+      moneyHeader('Net'), 'Tax Deductible', 'Review', ''], expenses, expenseRow, `No expenses recorded yet for ${shownPatientName()}.`, undefined,
     amountChars(expenses, ['amount', 'reimbursed', 'net'], (expense, field) => (field === 'net' ? taxNet(expense) : readAmount(expense[field]))))
     + '<div class="callout" style="margin-top: 16px"><strong>IRS Topic 502 Resource</strong>'
     + `${outsideLink(IRS_TOPIC_502, 'Open IRS Topic No. 502 ↗')}</div>`;

@@ -14,7 +14,7 @@ renderers.tax = () => '<div class="grid kpi">'
   + kpi('Supporting Records', String(objectsIn(D.records).length), 'Document references')
   + kpi('Tax Year', TAX_YEAR, 'Calendar year')
   + '</div><div class="grid two" style="margin-top: 16px">'
-  + `<div class="card"><h3>Year-End Package Contents — ${pn()}</h3><div class="list">`
+  + `<div class="card"><h3>Year-End Package Contents — ${shownPatientName()}</h3><div class="list">`
   + PACKAGE_CONTENTS.map(([title, text]) => `<div class="list-item"><strong>${title}</strong><span>${text}</span></div>`).join('')
   + '</div></div>'
   + '<div class="card"><h3>Professional Review</h3><p>The app organizes and flags information; it does not determine legal'

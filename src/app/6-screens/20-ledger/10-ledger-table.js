@@ -78,6 +78,6 @@ function encounterRow(line) {
 function encounterTable(lines, empty) {
   const items = objectsIn(lines);
   return listTable('ledger', LEDGER_HEADERS, items, encounterRow,
-    empty ?? `No encounters yet for ${pn()}. Use + Add Encounter to create the first one.`, undefined, ledgerChars(items),
+    empty ?? `No encounters yet for ${shownPatientName()}. Use + Add Encounter to create the first one.`, undefined, ledgerChars(items),
     (line) => ledgerText(line, true));
 }

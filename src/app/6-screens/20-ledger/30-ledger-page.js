@@ -35,7 +35,7 @@ function patientLedger() {
     + actionButton('plan-paste', '📋 Paste Claims From My Health Plan', '', 'btn ghost')
     + actionButton('add-payment', '+ Record Payment', '', 'btn ghost')
     + actionButton('add-encounter', '+ Add Encounter');
-  return ledgerSwitcher() + pageHead(`Master Ledger — ${pn()}`, '', buttons)
+  return ledgerSwitcher() + pageHead(`Master Ledger — ${shownPatientName()}`, '', buttons)
     + encounterTable(D.encounters) + ledgerTotals(D.encounters);
 }
 

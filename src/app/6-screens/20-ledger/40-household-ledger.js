@@ -6,7 +6,7 @@
 function householdLines() {
   const collected = [];
   for (const profile of patients()) {
-    const household = hhOf(profile.id);
+    const household = householdOf(profile.id);
     if (!household) continue;
     for (const line of objectsIn(household.encounters)) {
       collected.push({ dos: line.dos, line, patientId: profile.id, name: profile.name });
@@ -41,7 +41,7 @@ function householdLedger() {
 
 function familyBalances() {
   const rows = patients().map((profile) => {
-    const household = hhOf(profile.id);
+    const household = householdOf(profile.id);
     const due = household ? sumField(household.encounters, 'balance') : 0;
     return `<div class="split"><span>${esc(profile.name)}</span><strong class="money">${fmt(due)}</strong></div>`;
   });

@@ -35,12 +35,12 @@ function undoConfirmMarkup(entry, summary) {
 }
 
 function undoImport(id) {
-  const clinical = hhOf(activePatientId()) && clinicalOf(activePatientId());
+  const clinical = householdOf(activePatientId()) && clinicalOf(activePatientId());
   const entry = clinical && clinical.imports.find((item) => item && item.id === id);
   if (!entry) return;
   const paste = entry.kind === 'plan';
   confirmBox(paste ? 'Undo This Paste?' : 'Undo This Import?', undoConfirmMarkup(entry, undoSummary(entry)), paste ? 'Undo Paste' : 'Undo Import', () => {
-    const kept = undoEntry(entry);
+    const kept = undoHistoryEntry(entry);
     const done = paste ? 'The paste was undone.' : 'The import was undone.';
     afterChange(`<p>${done}${kept.length ? ` These were kept because other information uses them: ${kept.map(esc).join(', ')}.` : ''}</p>`);
     // Deleted only once the Undo is on disk, and only what nothing names.

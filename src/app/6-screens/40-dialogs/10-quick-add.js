@@ -11,7 +11,7 @@ const quickAddItems = [
   ['add-insurance', 'Insurance Plan', 'Add coverage or historical plan'],
   ['add-auth', 'Authorization / Referral', 'Add a referral or authorization'],
   ['add-communication', 'Communication / Appeal', 'Call, letter, appeal, follow-up'],
-  ['simulate-document', 'Medical Record / Document', 'Add a medical record entry'],
+  ['type-note', 'Medical Record / Document', 'Add a medical record entry'],
   ['add-tax-expense', 'Tax-Deductible Expense', 'Add an expense for Topic 502 review'],
   ['add-contact', 'Professional Contact', 'Advocate, attorney, CPA, etc.'],
   ['add-rep', 'Authorized Representative', 'Proxy, POA, insurance representative'],

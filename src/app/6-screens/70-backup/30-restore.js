@@ -11,9 +11,7 @@ let pendingRestore = null;
 function localDateTime(text) {
   const when = new Date(text);
   if (Number.isNaN(when.getTime())) return asText(text);
-  const pad = (number) => String(number).padStart(2, '0');
-  const day = `${when.getFullYear()}-${pad(when.getMonth() + 1)}-${pad(when.getDate())}`;
-  return `${fmtDate(day)} ${when.toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' })}`;
+  return `${fmtDate(localDay(when))} ${when.toLocaleTimeString([], { hour: 'numeric', minute: '2-digit' })}`;
 }
 
 const NOT_A_BACKUP = "<h2>That Isn't A Backup File</h2>"
@@ -145,18 +143,20 @@ async function saveRestoredState(state) {
   // The failure of the restore's own save is the restore's to report; one of
   // an earlier save still shows the dialog.
   hideSaveErrors();
+  let ticket = null;
   const stopTaking = OVL_STORE.on('save failed', (text) => {
     if (started) failure = text;
     else onSaveError(text);
   });
+  const stopHearing = OVL_STORE.on('writing', (upTo) => {
+    if (ticket !== null && upTo >= ticket) started = true;
+  });
   try {
-    OVL_STORE.save(() => {
-      started = true;
-      return state;
-    });
+    ticket = OVL_STORE.save(storedForm(state));
     await OVL_STORE.flush();
   } finally {
     stopTaking();
+    stopHearing();
     showSaveErrors();
   }
   if (!started || failure !== null) {

@@ -2,10 +2,10 @@
 // paper at a time through the screens of this area, which alone change it.
 
 // The batch being filed, or null while none runs. At most one exists.
-let fileFlow = null;
+let filingBatch = null;
 
 function currentBatch() {
-  return fileFlow;
+  return filingBatch;
 }
 
 // While an entry form's own batch is being saved, its savers' calls to move
@@ -27,9 +27,9 @@ function fileNotSavedText(error) {
 // Stores an item's paper once per batch (the current one): its reference,
 // '' for an item without bytes (typed or pasted), or null after fail(html,
 // text) was told why storing failed, in which case the caller saves nothing.
-async function ffSaveFile(item, fail) {
+async function storeBatchPaper(item, fail) {
   if (!item || item.bytes === undefined || item.bytes === null) return '';
-  const batch = fileFlow;
+  const batch = filingBatch;
   const key = item.shareKey ? asText(item.shareKey) : '';
   if (batch && !(batch.shared instanceof Map)) batch.shared = new Map();
   if (key && batch && batch.shared.has(key)) return batch.shared.get(key);

@@ -2,15 +2,8 @@
 // a picture is only shown), given the template it most likely fits, and
 // handed to the chooser; the savers move the batch on.
 
-// A PDF with this many filled boxes is a fillable form, read even without text.
-const FORM_BOXES = 3;
-
-const visibleCharacters = (text) => asText(text).replace(/\s/g, '').length;
-
-// The template a paper's reader suggests: what kind of paper it is, from its
-// words (and a fillable form's boxes); '' for a paper of none of these kinds.
-function paperSuggestion(paper) {
-  const { kind } = OVL_BILLS.readPaper(paper);
+// The template that fits a kind of paper the reader found; '' for none.
+function templateOfKind(kind) {
   return Object.hasOwn(OVL_TEMPLATES.BY_ID, kind) ? kind : '';
 }
 
@@ -27,9 +20,21 @@ function paperOf(item, suggestion) {
   };
 }
 
-async function fileFlowStart(items) {
-  fileFlow = newBatch(items, { startedOn: pageOnScreen() });
-  await fileFlowNext();
+// A batch's paper goes to the chooser beside the entry templates, which
+// suggests the template its reader found. A letter added on an
+// authorization's row goes straight to the letter form.
+function paperChoice(item, suggestion) {
+  const paper = paperOf(item, suggestion);
+  if (item.forceKind === 'letter') {
+    pendingEntryPaper = paper;
+    return entryStart('letter');
+  }
+  return whatAreYouEntering(paper);
+}
+
+async function batchStart(items) {
+  filingBatch = newBatch(items, { startedOn: pageOnScreen() });
+  await batchNext();
 }
 
 // Reads a PDF item in place and gives its suggestion. A PDF that needs a
@@ -56,13 +61,14 @@ async function readPdfItem(item, signal) {
     if (!item.locked) item.unreadable = true;
   }
   const text = words ? asText(words.text).replace(/\n{3,}/g, '\n\n').trim() : '';
-  if (!visibleCharacters(text) && boxes.length < FORM_BOXES) {
+  const kind = OVL_BILLS.kindOf({ text, pages: words ? words.pages : [], boxes });
+  if (kind === 'unread') {
     item.noRead = true;
     item.text = '';
     return '';
   }
   item.text = text;
-  return paperSuggestion({ text, pages: words ? words.pages : [], boxes });
+  return templateOfKind(kind);
 }
 
 // A PDF that needs a password is stored nowhere: the batch passes over it.
@@ -92,21 +98,21 @@ async function readBatchItem(item, signal) {
   return '';
 }
 
-async function fileFlowNext() {
-  const batch = fileFlow;
+async function batchNext() {
+  const batch = filingBatch;
   if (batchWaits(batch)) return;
   if (batch.i >= batch.items.length) {
-    fileFlowDone();
+    batchDone();
     return;
   }
   const item = batch.items[batch.i];
   const signal = readingDialog('Opening', item.name);
   const suggestion = await untilStopped(signal, readBatchItem(item, signal).catch(() => ''));
   // The batch was dropped or moved on while this one was read.
-  if (fileFlow !== batch || batch.items[batch.i] !== item) return;
+  if (filingBatch !== batch || batch.items[batch.i] !== item) return;
   // Cancel while it was read ends the batch as Cancel on the chooser does.
   if (signal.aborted) {
-    await fileFlowCancel();
+    await batchCancel();
     return;
   }
   if (item.locked) lockedPaper(item, batch);
@@ -114,32 +120,32 @@ async function fileFlowNext() {
 }
 
 // The next item, after the current one was skipped, saved or found saved before.
-function fileFlowAdvance() {
-  if (!fileFlow) return Promise.resolve();
-  fileFlow.i += 1;
-  return fileFlowNext();
+function batchAdvance() {
+  if (!filingBatch) return Promise.resolve();
+  filingBatch.i += 1;
+  return batchNext();
 }
 
-function fileFlowCancel() {
-  const batch = fileFlow;
+function batchCancel() {
+  const batch = filingBatch;
   if (!batch) {
     closeModal();
     return Promise.resolve();
   }
   if (batch.saved > 0) {
     batch.i = batch.items.length;
-    return fileFlowNext();
+    return batchNext();
   }
-  fileFlow = null;
+  filingBatch = null;
   closeModal();
   return Promise.resolve();
 }
 
-ACTIONS['file-skip'] = () => fileFlowAdvance();
-ACTIONS['file-cancel'] = () => fileFlowCancel();
+ACTIONS['file-skip'] = () => batchAdvance();
+ACTIONS['file-cancel'] = () => batchCancel();
 ACTIONS['loose-next'] = () => {
   if (!pendingLoose.length) return undefined;
   const items = pendingLoose;
   pendingLoose = [];
-  return fileFlowStart(items);
+  return batchStart(items);
 };

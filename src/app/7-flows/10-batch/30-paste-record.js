@@ -21,8 +21,8 @@ function pasteRecordContinue(form) {
   const text = tooLong ? '' : pasted.trim();
   if (!text) return;
   const item = { kind: 'paste', name: 'Pasted text', text };
-  fileFlow = newBatch([item], { pasted: true, startedOn: pageOnScreen() });
-  const suggestion = paperSuggestion({ text });
+  filingBatch = newBatch([item], { pasted: true, startedOn: pageOnScreen() });
+  const suggestion = templateOfKind(OVL_BILLS.kindOf({ text }));
   if (suggestion) {
     paperChoice(item, suggestion);
     return;

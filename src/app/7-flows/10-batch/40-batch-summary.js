@@ -28,9 +28,9 @@ function batchHeading(batch) {
   return places[0] || 'Saved To Medical Records';
 }
 
-function fileFlowDone() {
-  const batch = fileFlow;
-  fileFlow = null;
+function batchDone() {
+  const batch = filingBatch;
+  filingBatch = null;
   if (!batch) return;
   nav();
   // Back where the batch began (Authorizations & Referrals for a "+ Letter");

@@ -54,7 +54,7 @@ async function letterChosen(input) {
   // The row's authorization goes with the letter, for the saver to fall back on.
   const item = { name: file.name, bytes, text: '', top: true, forceKind: 'letter', authUid: pendingLetterAuth };
   if (kind === 'image') item.kind = 'image';
-  await fileFlowStart([item]);
+  await batchStart([item]);
 }
 
 ACTIONS['add-letter'] = (element) => addLetter(element);

@@ -13,7 +13,7 @@ function addRecordsHtml() {
   const templates = OVL_TEMPLATES.LIST.map((template) => choiceButton('entry-start', `${esc(template.icon)} ${esc(template.title)}`, esc(template.blurb),
     { data: ` data-tpl="${esc(template.id)}"` })).join('');
   return `<h2>Add Records</h2><p>Add anything about ${whose} care.</p>`
-    + '<input id="ccda-file" type="file" multiple hidden accept=".zip,.xml,.ccd,.txt,.pdf,.jpg,.jpeg,.png,.heic,.heif,.webp,.gif,.bmp,.tif,.tiff,image/*">'
+    + '<input id="add-records-file" type="file" multiple hidden accept=".zip,.xml,.ccd,.txt,.pdf,.jpg,.jpeg,.png,.heic,.heif,.webp,.gif,.bmp,.tif,.tiff,image/*">'
     + '<p>🛡️ Know your rights: your records and bills belong to you, electronically. '
     + '<button type="button" class="btn small ghost" data-action="rights-open">Read Them</button></p>'
     + '<h3 class="import-h">A. Get It From The Source</h3><div class="add-choices">'
@@ -32,7 +32,7 @@ function addRecordsHtml() {
     + "OVL asks what it is, then shows it with the form. A PDF made by a computer fills in from its own typed words; a scan or photo is only shown, so nothing is guessed.</p>"
     + '<h3 class="import-h">C. Other Records</h3><div class="add-choices">'
     + choiceButton('paste-record', "📋 Paste Text From A Doctor's Portal", 'A visit note or results you copied from a patient portal.')
-    + choiceButton('simulate-document', '✏️ Type A Note', 'Write down a record yourself, like a visit you want to remember.')
+    + choiceButton('type-note', '✏️ Type A Note', 'Write down a record yourself, like a visit you want to remember.')
     + choiceButton('entry-start', '📄 Add A Plan Letter', 'An approval or denial letter from your health plan.', { data: ' data-tpl="letter"' })
     + '</div><div class="callout warn"><strong>Want Help Reading A Picture?</strong>'
     + '<p>You can use your own AI account (like ChatGPT or Claude) to pull the details out of a picture, then pick what it is above (B), '
@@ -49,13 +49,13 @@ function importStart() {
   pendingImport = null;
   pendingEntryPaper = null;
   pendingLoose = [];
-  fileFlow = null;
+  filingBatch = null;
   openModal(addRecordsHtml(), true);
 }
 
 function importPick() {
   const modal = $('#modal');
-  const input = $('#modal #ccda-file');
+  const input = $('#modal #add-records-file');
   if (!input || !modal.hasAttribute('open')) return;
   input.value = '';
   input.click();
@@ -95,7 +95,7 @@ async function importRead(files) {
   // Without a portal document a ZIP's PDFs are papers like the others.
   const papers = [...loose, ...read.pdfs.filter((pdf) => !pdf.top)];
   if (papers.length) {
-    await fileFlowStart(papers);
+    await batchStart(papers);
     return;
   }
   const skipped = read.skipped.length ? ` This was: ${read.skipped.join(', ')}.` : '';
@@ -108,6 +108,6 @@ async function importRead(files) {
 
 ACTIONS['import-records'] = () => importStart();
 ACTIONS['import-pick'] = () => importPick();
-CHANGE_ROUTES.push(['#ccda-file', (input) => {
+CHANGE_ROUTES.push(['#add-records-file', (input) => {
   if (input.files && input.files.length) importRead([...input.files]);
 }]);

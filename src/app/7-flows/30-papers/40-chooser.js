@@ -20,7 +20,7 @@ function whatAreYouEntering(paper) {
   pendingEntryPaper = paper && typeof paper === 'object' ? paper : null;
   const waiting = pendingEntryPaper;
   const suggested = waiting && Object.hasOwn(OVL_TEMPLATES.BY_ID, asText(waiting.suggest)) ? OVL_TEMPLATES.BY_ID[waiting.suggest] : null;
-  const batch = fileFlow && !fileFlow.entry ? fileFlow : null;
+  const batch = filingBatch && !filingBatch.entry ? filingBatch : null;
   const skips = Boolean(waiting && batch);
   const several = Boolean(waiting && batch && batch.items.length > 1);
   let html = '<h2>What Are You Entering?</h2>';
@@ -61,7 +61,7 @@ async function entryStart(templateId) {
       const read = await untilStopped(signal, readPdfForTemplate(paper.bytes, id, { claim, signal }).catch(() => null));
       if (signal.aborted || !read) {
         // Cancel ends a batch as Cancel on the chooser does; another dialog shown meanwhile keeps it.
-        if (!$('#modal').open && fileFlow && !fileFlow.entry) await fileFlowCancel();
+        if (!$('#modal').open && filingBatch && !filingBatch.entry) await batchCancel();
         return;
       }
       whenDialogLeft(null);
@@ -77,6 +77,6 @@ async function entryStart(templateId) {
 ACTIONS['entry-start'] = (element) => entryStart(element.dataset.tpl);
 ACTIONS['entry-close'] = () => {
   pendingEntryPaper = null;
-  if (fileFlow && !fileFlow.entry) fileFlow = null;
+  if (filingBatch && !filingBatch.entry) filingBatch = null;
   closeModal();
 };

@@ -14,7 +14,7 @@ function targetFits(line, group) {
 }
 
 function proposedTargets(groups) {
-  const household = hhOf();
+  const household = householdOf();
   const taken = new Set();
   return groups.map((group) => {
     const { pick } = visitChoices(household, group.dos, group.practice, group.claim, group.amount);

@@ -14,7 +14,7 @@ async function askVisitDate(title, groups) {
 // without one. A failure stops the save with its message as text.
 async function storeEntryPaper(item) {
   let failure = '';
-  const ref = await ffSaveFile(item, (html, text) => {
+  const ref = await storeBatchPaper(item, (html, text) => {
     failure = asText(text);
   });
   if (ref === null) throw new Error(failure || "The file couldn't be saved on this computer.");

@@ -2,7 +2,7 @@
 // the paper stored, then the statement filed.
 
 async function statementSave(filled, item, batch) {
-  const household = hhOf();
+  const household = householdOf();
   const header = filled.header;
   const groups = statementParts(header, filled.lines);
   const found = findIdentity({ practice: header.practice, npi: header.npi, tin: header.tin });

@@ -2,7 +2,7 @@
 // stored, then the claim form filed.
 
 async function claimFormSave(filled, item, batch) {
-  const household = hhOf();
+  const household = householdOf();
   const form = claimFormValues(filled);
   const found = form.practice ? findIdentity({ practice: form.practice, npi: form.npi, tin: form.tin }) : null;
   const [target] = await askVisitDate('Claim Form', [{ dos: form.dos, practice: found, claim: '', amount: form.charge }]);

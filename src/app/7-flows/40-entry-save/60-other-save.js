@@ -2,7 +2,7 @@
 // paper stored, then the entry filed.
 
 async function otherSave(filled, item, batch) {
-  const household = hhOf();
+  const household = householdOf();
   const values = otherEntryValues(filled);
   let target = null;
   if (values.fillsLine) {

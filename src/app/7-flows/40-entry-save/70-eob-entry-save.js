@@ -43,7 +43,7 @@ function eobEntryParsed(filled) {
 }
 
 async function eobEntrySave(filled, item, batch) {
-  const household = hhOf();
+  const household = householdOf();
   const h = filled.header;
   const dos = asText((filled.lines.find((line) => !blank(line.date)) || {}).date);
   const totals = eobTotals(filled);

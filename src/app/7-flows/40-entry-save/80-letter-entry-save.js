@@ -36,7 +36,7 @@ function letterKind(decision) {
 }
 
 async function letterEntrySave(filled, item) {
-  const household = hhOf();
+  const household = householdOf();
   const h = filled.header;
   const kind = letterKind(h.decision);
   const authNo = asText(h.authNo).trim();

@@ -51,7 +51,7 @@ function openNextClaim(paper) {
 
 async function entrySave(filled) {
   await askPatient(filled);
-  if (Number(filled.patientId) !== activePatientId() && hhOf(filled.patientId)) {
+  if (Number(filled.patientId) !== activePatientId() && householdOf(filled.patientId)) {
     applyProfile(filled.patientId);
     nav();
   }
@@ -60,18 +60,18 @@ async function entrySave(filled) {
   const text = entryText(filled);
   const item = entryItem(filled, template, text);
   const batch = newBatch([item], { entry: true, hold: true, startedOn: pageOnScreen() });
-  const previous = fileFlow && !fileFlow.entry ? fileFlow : null;
+  const previous = filingBatch && !filingBatch.entry ? filingBatch : null;
   // A letter added on an authorization's row remembers that row.
   const from = previous ? previous.items[previous.i] : null;
   if (from && !blank(from.authUid)) item.authUid = asText(from.authUid);
-  fileFlow = batch;
+  filingBatch = batch;
   const srcKey = entryKey(filled.template, item);
   const nextPaper = nextClaimPaper(filled);
   try {
-    if (objectsIn(hhOf().records).some((record) => record.srcKey === srcKey)) {
+    if (objectsIn(householdOf().records).some((record) => record.srcKey === srcKey)) {
       if (!nextPaper) throw new Error("This exact entry is already in Medical Records, so it wasn't added again.");
       batch.hold = false;
-      fileFlow = previous;
+      filingBatch = previous;
       toastMsg(`Claim ${nextPaper.claimIndex} was already saved, so it wasn't added again. Here is claim ${nextPaper.claimIndex + 1}.`);
       await openNextClaim(nextPaper);
       return;
@@ -79,7 +79,7 @@ async function entrySave(filled) {
     await ENTRY_SAVES[filled.template](filled, item, batch);
   } catch (error) {
     batch.hold = false;
-    fileFlow = previous;
+    filingBatch = previous;
     throw error;
   }
   completeEntryRecord(batch, filled, srcKey, text);
@@ -88,7 +88,7 @@ async function entrySave(filled) {
   if (nextPaper) {
     if (previous) {
       addCounts(previous, batch, NEXT_CLAIM_COUNTS);
-      fileFlow = previous;
+      filingBatch = previous;
     }
     toastMsg(`Claim ${nextPaper.claimIndex} of ${nextPaper.claimCount} saved. Here is claim ${nextPaper.claimIndex + 1}.`);
     await openNextClaim(nextPaper);
@@ -97,10 +97,10 @@ async function entrySave(filled) {
   if (previous) {
     addCounts(previous, batch, ENTRY_COUNTS);
     previous.doctorsAdded = [...objectsIn(previous.doctorsAdded), ...objectsIn(batch.doctorsAdded)];
-    fileFlow = previous;
-    await fileFlowAdvance();
+    filingBatch = previous;
+    await batchAdvance();
     return;
   }
-  fileFlow = batch;
-  fileFlowDone();
+  filingBatch = batch;
+  batchDone();
 }

@@ -84,7 +84,7 @@ function recordCallout(item, values) {
 // fill in from it.
 function needsReadingByEye(item) {
   if (isPasted(item) || !item.bytes) return false;
-  return Boolean(item.noRead) || Boolean(item.unreadable) || !visibleCharacters(item.text);
+  return Boolean(item.noRead) || Boolean(item.unreadable) || !/\S/.test(asText(item.text));
 }
 
 function showRecordPaper(item) {
@@ -118,7 +118,7 @@ function addPatientFirst() {
 }
 
 function recordConfirm(item) {
-  const batch = fileFlow;
+  const batch = filingBatch;
   if (!batch || !item) return;
   if (!hasPatients()) {
     addPatientFirst();

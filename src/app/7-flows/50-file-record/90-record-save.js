@@ -13,7 +13,7 @@ function recordError(html) {
 }
 
 async function recordSave(item, values) {
-  const batch = fileFlow;
+  const batch = filingBatch;
   if (!batch || !item || !hasPatients()) return;
   const earlier = $('#rec-err');
   if (earlier) earlier.hidden = true;
@@ -25,23 +25,23 @@ async function recordSave(item, values) {
   }
   const hasBytes = item.bytes !== undefined && item.bytes !== null;
   const srcKey = rowKey(['added', pasted ? '' : item.name, hasBytes ? item.bytes.length : '', text.slice(0, RECORD_KEY_TEXT)]);
-  const household = hhOf(activePatientId());
+  const household = householdOf(activePatientId());
   if (household.records.some((record) => record && record.srcKey === srcKey)) {
     batch.dups = (Number(batch.dups) || 0) + 1;
-    await fileFlowAdvance();
+    await batchAdvance();
     return;
   }
-  const ref = await ffSaveFile(item, recordError);
+  const ref = await storeBatchPaper(item, recordError);
   if (ref === null) return;
   // The batch may have been left while the file was stored.
-  if (fileFlow !== batch) return;
-  fileCheckedRecord(household, batch, item, values, { ref, text, srcKey });
-  await fileFlowAdvance();
+  if (filingBatch !== batch) return;
+  fileCheckedRecord(household, batch, item, checkedRecordFromForm(values), { ref, text, srcKey });
+  await batchAdvance();
 }
 
 // A paper of the batch filed as a medical record.
 function fileAsRecord() {
-  const batch = fileFlow;
+  const batch = filingBatch;
   if (!batch || batch.i >= batch.items.length) return;
   const item = batch.items[batch.i];
   item.forceRecord = true;
@@ -53,7 +53,7 @@ ACTIONS['entry-as-record'] = () => {
   return fileAsRecord();
 };
 FORM_SUBMITS['rec-confirm'] = (form) => {
-  const batch = fileFlow;
+  const batch = filingBatch;
   if (!batch || batch.i >= batch.items.length) return undefined;
   return recordSave(batch.items[batch.i], formValues(form));
 };

@@ -12,7 +12,7 @@ function planPasteStart() {
     return;
   }
   pendingPlan = null;
-  const name = pn();
+  const name = shownPatientName();
   openModal("<h2>Paste From My Health Plan's Website</h2>"
     + `<div class="callout"><strong>No typing needed</strong><p>These go into ${name}'s file. If they belong to someone else, close this and`
     + ' pick that person under Current Patient (top of the left menu) first.</p></div><ol class="plan-steps">'

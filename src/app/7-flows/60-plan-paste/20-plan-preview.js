@@ -14,7 +14,7 @@ function planHeaderCard(parsed, groups) {
   ].filter(Boolean);
   const member = blank(parsed.memberId) ? '' : `<div class="small">Member ID on the page: ${esc(parsed.memberId)}</div>`;
   return `<div class="card split"><div><b>${esc(parsed.planName || 'Health plan website')}</b><div class="small">${parts.join(' · ')}</div></div>`
-    + `<div><div class="small muted">Patient</div><div>${pn()}</div>${member}</div></div>`;
+    + `<div><div class="small muted">Patient</div><div>${shownPatientName()}</div>${member}</div></div>`;
 }
 
 function planMissingCallout(parsed) {
@@ -152,7 +152,7 @@ function planStaysPart(clinical, parsed) {
 function planPreview() {
   if (!pendingPlan) return;
   const { parsed, groups, names } = pendingPlan;
-  const household = hhOf(activePatientId());
+  const household = householdOf(activePatientId());
   const clinical = clinicalOf(activePatientId());
   const safe = [
     groups.length && 'Claims already on the ledger are skipped or just updated.',

@@ -13,6 +13,8 @@ function neverFails(read, empty) {
 window.OVL_BILLS = Object.freeze({
   // A paper read: { kind, forms } (see 90-read/50-read-paper.js).
   readPaper: neverFails(readPaperOf, () => ({ kind: 'none', forms: [] })),
+  // What kind of paper it is, 'unread' for one with nothing to read (see kindOfPaper).
+  kindOf: neverFails(kindOfPaper, () => 'none'),
   // A fillable claim form's typed boxes as the values of a claim ({ form }).
   readClaimForm: neverFails(formRead, () => formRead([])),
 });

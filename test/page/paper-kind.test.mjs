@@ -1,0 +1,45 @@
+// What kind of paper this is (OVL_BILLS.kindOf), as the batch asks it before
+// the chooser: on the printed fixtures, on real PDFs of other kinds, and on
+// papers with nothing to read.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { plain } from './harness.mjs';
+import { billsReader, FIXTURES, fixturePageRows, pdfPageRows, SHARED_PDF } from './bills.mjs';
+
+const B = billsReader();
+const KIND_OF_NAME = { bill: 'statement', eob: 'eob' };
+
+test('each printed bill is a statement and each EOB an EOB, the kind its full reading finds', () => {
+  const names = [...new Set(fs.readdirSync(FIXTURES).filter((name) => name.endsWith('.words.tsv')).map((name) => name.slice(0, -'.words.tsv'.length)))];
+  assert.ok(names.length >= 8);
+  for (const name of names) {
+    const pages = fixturePageRows(name);
+    const kind = B.kindOf({ pages });
+    assert.equal(kind, KIND_OF_NAME[name.split('-')[0]], name);
+    assert.equal(kind, plain(B.readPaper({ pages })).kind, name);
+  }
+});
+
+test('real PDFs of other kinds are of none of the kinds', async () => {
+  const names = fs.readdirSync(SHARED_PDF).filter((name) => name.endsWith('.pdf') && !name.includes('malformed')).slice(0, 4);
+  for (const name of names) {
+    const pages = await pdfPageRows(fs.readFileSync(path.join(SHARED_PDF, name)));
+    assert.equal(B.kindOf({ pages }), 'none', name);
+  }
+});
+
+test('a paper without words is unread unless it is a filled form; pasted text is read', () => {
+  const box = (name, value) => ({ name, value });
+  const cases = [
+    [{}, 'unread'],
+    [{ text: ' \n\t ' }, 'unread'],
+    [{ text: '', boxes: [box('a', '1'), box('b', '2')] }, 'unread'],
+    [{ text: '', boxes: [box('a', '1'), box('b', '2'), box('c', '3')] }, 'none'],
+    [{ text: 'Dear member, thank you.' }, 'none'],
+    [{ text: 42 }, 'unread'],
+    [null, 'unread'],
+  ];
+  for (const [paper, kind] of cases) assert.equal(B.kindOf(paper), kind, JSON.stringify(paper));
+});
