@@ -91,6 +91,61 @@ test('credits printed as rows: by their words and sign, in every printed form, n
   ]);
 });
 
+// Cells set in fixed-width columns, as a pasted printout keeps them.
+const fixed = (widths, ...rows) => rows.map((cells) => cells.map((cell, i) => (i === cells.length - 1 ? cell : cell.padEnd(widths[i]))).join('').trimEnd());
+
+test('one column of payments and adjustments: each credit in the box its row\'s words name, the plan\'s when the heading names it', () => {
+  for (const heading of ['Pmts/Adj', 'Payments & Adjustments', 'Paid/Adj', 'Receipts']) {
+    const got = first(text('Cottonwood Dermatology', 'Statement Date: 06/16/2025', ...fixed([12, 36, 8, 12, 26],
+      ['Date', 'Description', 'CPT', 'Charges', heading],
+      ['05/06/2025', 'New patient visit', '99203', '182.00', ''],
+      ['06/02/2025', 'Ins Pmt - Prairie Sky Health Plan', '', '', '(118.40)'],
+      ['06/02/2025', 'Contractual Adj', '', '', '41.60-'],
+      ['06/10/2025', 'Pt Pmt - Visa ending 4411', '', '', '$22.00 CR'],
+    )));
+    assert.deepEqual(got.lines, [
+      { date: '2025-05-06', code: '99203', desc: 'New patient visit', charge: '182.00' },
+      { date: '2025-06-02', desc: 'Ins Pmt - Prairie Sky Health Plan', insPaid: '118.40' },
+      { date: '2025-06-02', desc: 'Contractual Adj', adjustment: '41.60', adjLabel: 'Contractual Adj' },
+      { date: '2025-06-10', desc: 'Pt Pmt - Visa ending 4411', patientPaid: '22.00' },
+    ], heading);
+  }
+  const plan = first(text('Cottonwood Dermatology', 'Statement Date: 06/16/2025', ...fixed([12, 30, 12, 14],
+    ['Date', 'Description', 'Charges', 'Ins Paid/Adj'],
+    ['05/06/2025', 'Office visit', '182.00', '(118.40)'],
+    ['06/02/2025', 'Contractual Adj', '', '(41.60)'],
+  )));
+  assert.deepEqual(plan.lines, [
+    { date: '2025-05-06', desc: 'Office visit', charge: '182.00', insPaid: '118.40' },
+    { date: '2025-06-02', desc: 'Contractual Adj', adjustment: '41.60', adjLabel: 'Contractual Adj' },
+  ]);
+});
+
+test('a unit\'s price, a conversion factor, an estimate and a balance carried over fill no money box', () => {
+  for (const price of ['Unit Price', 'Conv Factor', 'Price/Unit', '$/Unit']) {
+    const got = first(text('Harborview Anesthesia Partners', 'Bill Date: 08/04/2025', ...fixed([10, 8, 30, 8, 13, 10, 16],
+      ['DOS', 'CPT', 'Description', 'Units', price, 'Charge', 'Insurance Estimate'],
+      ['07/22/25', '00400', 'Anesthesia, skin of trunk', '8', '68.00', '544.00', '228.48'],
+      ['07/22/25', '36620', 'Arterial line placement', '2', '68.00', '136.00', '57.12'],
+    )));
+    assert.deepEqual(got.lines, [
+      { date: '2025-07-22', code: '00400', desc: 'Anesthesia, skin of trunk', qty: '8', charge: '544.00' },
+      { date: '2025-07-22', code: '36620', desc: 'Arterial line placement', qty: '2', charge: '136.00' },
+    ], price);
+  }
+  // Rows without a heading: a balance carried over and a dated sentence are no lines.
+  const loose = first(text('Bayfront Emergency Physicians', 'Statement Date: 04/02/2025',
+    '01/17/2025 Previous balance 85.00',
+    '03/09/2025 99284 Emergency dept visit, moderate severity 1,120.00',
+    '03/14/2025 we sent your claim to your plan and they expect to pay about $612.40 of it',
+    'Amount Due Now: $0.00'));
+  assert.deepEqual(loose.lines, [{ date: '2025-03-09', code: '99284', desc: 'Emergency dept visit, moderate severity', charge: '1120.00' }]);
+  assert.equal(loose.header.balanceDue, '0.00');
+  // A credit balance is owed to the patient, however it is printed.
+  assert.equal(first(text('Northgate Heart & Vascular', 'Statement Date: 10/15/2025', 'Date   Code   Description   Charges', '09/02/2025   93000   Electrocardiogram   62.00',
+    'Credit Balance: 15.00')).header.balanceDue, '-15.00');
+});
+
 test('rows printed without a heading: date, code, description, quantity and amount, wrapped lines kept whole, sections and accounts', () => {
   const got = first(text(
     'Desert Springs Medical Center',
@@ -242,6 +297,18 @@ test('a plan letter: its decision, number, service, dates, who asked and who giv
     requestedBy: 'Dr. Victor Almeida', practice: 'Granite Spine Institute', reason: 'Your records do not show six weeks of physical therapy.',
     noPay: 'You do not have to pay for this service.', appealBy: '2025-09-06',
   });
+});
+
+test('a form read as a letter takes no birth date or date of service for the letter\'s date', () => {
+  const got = first(text('Summit Crest Health Plan', 'Member name', 'Evelyn Marchetti', 'Date of birth', '02/14/1941',
+    'Date of service: 03/02/2025', 'Dear Evelyn,', 'We have approved your request for physical therapy.'));
+  assert.equal(got.header.decision, 'Approved');
+  assert.equal(got.header.letterDate, undefined);
+  // A paper of no kind, read as a letter, takes its decision and dates from no sentence.
+  const form = first(text('Instructions for completing the application for the program',
+    'An individual who is approved and designated as a caregiver may apply.', 'Expiration Date: 04/30/2024',
+    'Not providing it may result in denial of your request for health care benefits.'), 'letter');
+  assert.equal(form, undefined);
 });
 
 test('a letter\'s appeal deadline counted from its date, on the calendar, in every time zone', () => {

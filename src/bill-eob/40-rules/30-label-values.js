@@ -34,7 +34,9 @@ function planValue(text) {
   const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, ''),
     ':;,.-| ').trim();
   if (!name || /\d{3}/.test(name) || hasAmount(name) || !/\p{L}{3}/u.test(name) || !providers().readsAsName(name)) return '';
-  return /^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name) ? '' : name;
+  if (/^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name)) return '';
+  // A form's own headings ("Instructions for completing …") name no plan.
+  return /^(?:instructions?|how\s+to|please|important)\b|\bfor\s+completing\b/i.test(name) ? '' : name;
 }
 
 // The lines a label is looked for on: never a table's heading, whose words

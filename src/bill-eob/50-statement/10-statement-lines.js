@@ -5,20 +5,27 @@
 // date and doctor to the rows under it. A row that cannot be placed is kept,
 // unread, with its printed text.
 
+// Two kinds of credit joined in one heading: "Payments/Adj", "Pmts & Adjs", "Paid/Adj", "Credits/Adj".
+const CREDIT_WORD = String.raw`(?:payments?|pmts?|pymts?|paymts?|paid|pd|receipts?|credits?)`;
+const PAID_OR_ADJUSTED = String.raw`(?:${CREDIT_WORD}\s*(?:\/|and|&|\+)\s*(?:adj\w*|credits?|payments?|pmts?)|adj\w*\s*(?:\/|and|&|\+)\s*${CREDIT_WORD})`;
+
 const STATEMENT_ROLES = [
   ['ignore', /%|\bbase\b|\btime\b|\bminutes\b|\btooth\b|\bsurfaces?\b|\bpos\b|place of service|\bndc\b|\bstatus\b/],
   // What a plan is expected to pay is no payment; a price for one unit is no line's amount.
-  ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
+  ['ignore', /\b(?:est(?:imated?|imates?)?|expected|anticipated|pending|projected)\b/],
   // A price for one unit is no line's amount: the extended amount beside it is.
-  ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b|\brate\b|\beach\b/],
+  ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount|value)\b|\bprice\s+(?:per|each)\b|\brate\b|\beach\b/],
+  ['ignore', /\bper\s+unit\b|\/\s*unit\b|\bconv(?:ersion)?\b|\bfactor\b|^cf$/],
   ['ignore', /^(?:posted|post(?:ing)?\s+date|date\s+posted|entry\s+date)$/],
   ['date', /\bdates?\b|\bdos\b|\bsvc date\b|\bfrom\b/],
-  ['credit', /payments?\s*(?:\/|and|&)\s*(?:adj|credit)|credits?\s*(?:\/|and|&)\s*(?:adj|payment)|payments? ?\/ ?credits?/],
+  // Payments and adjustments in one column: the row's words tell which, the plan's by default when the heading names it.
+  ['insCredit', new RegExp(`\\b(?:ins(?:urance)?|plan)\\.?\\s*${PAID_OR_ADJUSTED}`)],
+  ['credit', new RegExp(PAID_OR_ADJUSTED)],
   ['balance', /balance|\bbal\b|\bresp\b|responsib|\bowes?\b|amount due|\bdue\b|\bshare\b/],
   ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by you|\byou paid\b/],
   ['insPaid', /\b(?:ins(?:urance)?|plan|payer|primary|secondary)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by (?:plan|ins)|^insurance$/],
   ['adjustment', /\badj|adjust|write.?off|discount|contractual|allowance/],
-  ['credit', /payments?|credits?|\bpaid\b|\bpmts?\b/],
+  ['credit', /payments?|credits?|\bpaid\b|\bpmts?\b|\breceipts?\b/],
   ['desc', /descr/],
   ['rev', /\brev(?:enue)?\b/],
   ['code', /\bcodes?\b|\bcpt|hcpcs|\bproc(?:edure)?\b|\btrans(?:action)?\b|\btxn\b/],
@@ -28,7 +35,7 @@ const STATEMENT_ROLES = [
   ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist/],
   ['desc', /service|item|test|name|detail|procedure|particulars/],
 ];
-const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit'];
+const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit'];
 const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+balance\b|\bbalance\s+(?:forward|brought)\b|\bbrought\s+forward\b/i;
 
 // A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
@@ -76,6 +83,8 @@ function lineFromRow(row, roles, group) {
     if (value) line[box] = Math.abs(value);
   }
   if (credit !== null && credit !== 0) line[CREDIT_BOX[kind || (credit < 0 ? 'adjustment' : 'patient')]] = Math.abs(credit);
+  const planCredit = amountOfRole(row, roles, 'insCredit');
+  if (planCredit) line[CREDIT_BOX[kind || 'insurance']] = Math.abs(planCredit);
   if (line.adjustment !== undefined && line.charge === undefined) line.adjLabel = desc;
   const placed = ['charge', 'insPaid', 'adjustment', 'patientPaid'].some((box) => line[box] !== undefined);
   return { fields: placed ? line : null, text };

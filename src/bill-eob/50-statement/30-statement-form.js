@@ -76,6 +76,11 @@ function looseRows(layout) {
     const text = collapse(line.text);
     const account = ACCOUNT_HEADING.exec(line.text);
     const visitWith = /^charges\s+for\s+visit\s+with\s+(.+)$/i.exec(text);
+    // A balance carried over is no row, and neither is a sentence that starts with a date.
+    if (CARRY_OVER.test(text) || isProse({ ...line, words: line.words.slice(1) })) {
+      flush();
+      continue;
+    }
     if (account || SECTION_CREDITS.test(text) || SECTION_CHARGES.test(text) || visitWith || TOTAL_WORDS.test(text) || isLabelledLine(line)) {
       flush();
       if (account) Object.assign(state, { account: account[1] || account[2], doctor: '', credits: false });
