@@ -141,6 +141,21 @@ test('a unit\'s price, a conversion factor, an estimate and a balance carried ov
     'Amount Due Now: $0.00'));
   assert.deepEqual(loose.lines, [{ date: '2025-03-09', code: '99284', desc: 'Emergency dept visit, moderate severity', charge: '1120.00' }]);
   assert.equal(loose.header.balanceDue, '0.00');
+  // A summary set under the table's columns: its estimates, pending and carried-over figures are no lines and no totals.
+  for (const sep of [' ', '   ', ': ']) {
+    const summary = first(text('Harborview Anesthesia Partners', 'Statement Date: 08/04/2025', 'Date   Code   Description   Charges',
+      '07/22/2025   00400   Anesthesia, skin of trunk   544.00', ...['Balance Forward', 'Total Estimated Insurance', 'Insurance Paid (Estimated)',
+        'Amount Pending', 'Payments Since Last Statement', 'Last Payment'].map((label) => `${label}${sep}$123.45`)));
+    assert.deepEqual(summary.lines, [{ date: '2025-07-22', code: '00400', desc: 'Anesthesia, skin of trunk', charge: '544.00' }], sep);
+    assert.deepEqual(Object.values(summary.header).filter((value) => value.includes('123.45')), [], sep);
+  }
+  // A credit by its sign alone is the payer's its words name.
+  assert.deepEqual(first(text('Sunrise Clinic Statement', 'Amount Due: $10.00', 'Date   Description   Amount',
+    '01/06/2025   Office visit   200.00', '01/28/2025   Blue Cross Blue Shield of Texas   (115.00)', '02/03/2025   Visa ending 4411   -20.00')).lines, [
+    { date: '2025-01-06', desc: 'Office visit', charge: '200.00' },
+    { date: '2025-01-28', desc: 'Blue Cross Blue Shield of Texas', insPaid: '115.00' },
+    { date: '2025-02-03', desc: 'Visa ending 4411', patientPaid: '20.00' },
+  ]);
   // A credit balance is owed to the patient, however it is printed.
   assert.equal(first(text('Northgate Heart & Vascular', 'Statement Date: 10/15/2025', 'Date   Code   Description   Charges', '09/02/2025   93000   Electrocardiogram   62.00',
     'Credit Balance: 15.00')).header.balanceDue, '-15.00');

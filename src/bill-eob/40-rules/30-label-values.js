@@ -59,10 +59,14 @@ const KIND_READERS = {
   name: nameValue, person: personValue, organisation: organisationValue, plan: planValue,
 };
 
+const MORE_LABEL = /^(?:[A-Za-z(][^\d$:]{0,40}:|(?:forward|brought|carried|b\/f|pending|expected|\(?est(?:\.|imated?)?\)?)(?![\w-]))/i;
+
 function readLabel(layout, spellings, kind, options = {}) {
   const source = labelSource(spellings);
   const found = labelledValues(layout, source, { lines: labelLines(layout), ...options });
   for (const item of found) {
+    // "Balance Forward: 85.00", "Insurance Paid (Estimated): 612.40": the label goes on past the spelling, and is another.
+    if (kind === 'money' && MORE_LABEL.test(item.value)) continue;
     const read = KIND_READERS[kind] ? KIND_READERS[kind](item.value) : (VALUE_OF[kind] || VALUE_OF.text)(item.value);
     if (read !== '' && read !== null) return read;
   }

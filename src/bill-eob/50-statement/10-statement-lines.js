@@ -37,6 +37,9 @@ const STATEMENT_ROLES = [
 ];
 const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit'];
 const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+balance\b|\bbalance\s+(?:forward|brought)\b|\bbrought\s+forward\b/i;
+// A summary's figures that are no charge or credit of the paper: what a plan may pay, what is
+// pending or was billed to it, a unit's price, the last payment, the least to pay.
+const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent)\s+to\s+(?:insurance|ins|plan)|insurance\s+billed|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
 
 // A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
 function groupDoctor(text) {
@@ -74,7 +77,7 @@ function lineFromRow(row, roles, group) {
   const procedure = code && /\d/.test(code);
   if (charge !== null) {
     // One column of amounts holds charges and credits: a credit's words or sign tell it.
-    if ((kind || charge < 0) && !procedure) line[CREDIT_BOX[kind || 'adjustment']] = Math.abs(charge);
+    if ((kind || charge < 0) && !procedure) line[CREDIT_BOX[charge < 0 ? creditKindOfSigned(desc) : kind]] = Math.abs(charge);
     else line.charge = charge;
   }
   // A credit column printing 0.00 took nothing off.
@@ -125,7 +128,7 @@ function statementTableLines(table, group) {
       if (doctor) group.doctor = doctor;
       continue;
     }
-    if (CARRY_OVER.test(text) || (!date && !coded && (TOTAL_WORDS.test(text) || /\bbalance\b/i.test(text)))) {
+    if (CARRY_OVER.test(text) || (!date && !coded && (TOTAL_WORDS.test(text) || /\bbalance\b/i.test(text) || NOT_A_LINE.test(text)))) {
       sums.push({ row, roles, text });
       continue;
     }

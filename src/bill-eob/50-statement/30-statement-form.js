@@ -44,7 +44,7 @@ function looseRowOf(words, state) {
   const amount = amountOf(amounts[0].text);
   const kind = creditKind(desc);
   if (state.credits || ((kind || amount < 0) && !code)) {
-    const box = CREDIT_BOX[kind || 'adjustment'];
+    const box = CREDIT_BOX[kind || creditKindOfSigned(desc)];
     fields[box] = Math.abs(amount);
     if (box === 'adjustment') fields.adjLabel = desc;
   } else {
@@ -110,7 +110,7 @@ function looseRows(layout) {
 const TOTAL_BOX = { charge: 'totalCharges', insPaid: 'totalInsPaid', adjustment: 'totalAdjustments', patientPaid: 'totalPatientPaid' };
 
 function totalsFromSums(sums, header) {
-  const grand = sums.filter((sum) => /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text)).pop();
+  const grand = sums.filter((sum) => /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text) && !NOT_A_LINE.test(sum.text)).pop();
   for (const sum of sums.filter((item) => item.text === 'totals')) {
     const box = { balance: 'balanceDue' };
     sum.roles.forEach((role, c) => {
