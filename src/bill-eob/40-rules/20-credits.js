@@ -19,12 +19,12 @@ function creditKind(description) {
 // The statement line's box for each kind of credit.
 const CREDIT_BOX = { insurance: 'insPaid', patient: 'patientPaid', adjustment: 'adjustment' };
 
-// A row that a minus or parentheses make a credit but whose words name no
-// payment or adjustment ("Blue Cross Blue Shield (245.00)", "Visa 4411 -20.00"):
-// the payer it names tells whose, else it is an adjustment.
-function creditKindOfSigned(description) {
-  const kind = creditKind(description);
-  if (kind) return kind;
+// The payer a credit's words name, when they name no payment or adjustment
+// ("Blue Cross Blue Shield (245.00)", "Visa 4411 -20.00"); '' for none.
+function payerOf(description) {
   if (PLAN_WORDS.test(description)) return 'insurance';
-  return PATIENT_WORDS.test(description) ? 'patient' : 'adjustment';
+  return PATIENT_WORDS.test(description) ? 'patient' : '';
 }
+
+// A row that a minus or parentheses make a credit: its words tell whose, else it is an adjustment.
+const creditKindOfSigned = (description) => creditKind(description) || payerOf(description) || 'adjustment';

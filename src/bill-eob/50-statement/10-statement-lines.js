@@ -25,7 +25,8 @@ const STATEMENT_ROLES = [
   ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by you|\byou paid\b/],
   ['insPaid', /\b(?:ins(?:urance)?|plan|payer|primary|secondary)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by (?:plan|ins)|^insurance$/],
   ['adjustment', /\badj|adjust|write.?off|discount|contractual|allowance/],
-  ['credit', /payments?|credits?|\bpaid\b|\bpmts?\b|\breceipts?\b/],
+  ['payment', /payments?|\bpaid\b|\bpmts?\b|\bpymts?\b|\breceipts?\b/],
+  ['credit', /credits?/],
   ['desc', /descr/],
   ['rev', /\brev(?:enue)?\b/],
   ['code', /\bcodes?\b|\bcpt|hcpcs|\bproc(?:edure)?\b|\btrans(?:action)?\b|\btxn\b/],
@@ -35,7 +36,7 @@ const STATEMENT_ROLES = [
   ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist/],
   ['desc', /service|item|test|name|detail|procedure|particulars/],
 ];
-const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit'];
+const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
 const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+balance\b|\bbalance\s+(?:forward|brought)\b|\bbrought\s+forward\b/i;
 // A summary's figures that are no charge or credit of the paper: what a plan may pay, what is
 // pending or was billed to it, a unit's price, the last payment, the least to pay.
@@ -73,11 +74,13 @@ function lineFromRow(row, roles, group) {
   const charge = amountOfRole(row, roles, 'charge');
   const credit = amountOfRole(row, roles, 'credit');
   const kind = creditKind(desc);
-  // A payment's own code ("PMT", "ADJ") is no procedure.
-  const procedure = code && /\d/.test(code);
+  // A payment's own code ("PMT", "ADJ", "IP01", "1001") is no procedure.
+  const procedure = Boolean(code) && CODE_WITH_MODIFIERS.test(code);
   if (charge !== null) {
-    // One column of amounts holds charges and credits: a credit's words or sign tell it.
-    if ((kind || charge < 0) && !procedure) line[CREDIT_BOX[charge < 0 ? creditKindOfSigned(desc) : kind]] = Math.abs(charge);
+    // One column of amounts holds charges and credits: a credit's words or sign tell it; a
+    // procedure's amount taken back without a credit's words stays its charge.
+    if (charge < 0 && (kind || !procedure)) line[CREDIT_BOX[creditKindOfSigned(desc)]] = Math.abs(charge);
+    else if (kind && !procedure) line[CREDIT_BOX[kind]] = charge;
     else line.charge = charge;
   }
   // A credit column printing 0.00 took nothing off.
@@ -85,7 +88,11 @@ function lineFromRow(row, roles, group) {
     const value = amountOfRole(row, roles, box);
     if (value) line[box] = Math.abs(value);
   }
-  if (credit !== null && credit !== 0) line[CREDIT_BOX[kind || (credit < 0 ? 'adjustment' : 'patient')]] = Math.abs(credit);
+  // A credit on a row of its own names its payer; beside a charge, a credit's sign makes it an adjustment.
+  const payer = charge === null ? payerOf(desc) : '';
+  if (credit !== null && credit !== 0) line[CREDIT_BOX[kind || payer || (credit < 0 ? 'adjustment' : 'patient')]] = Math.abs(credit);
+  const payment = amountOfRole(row, roles, 'payment');
+  if (payment) line[CREDIT_BOX[kind || payer || 'patient']] = Math.abs(payment);
   const planCredit = amountOfRole(row, roles, 'insCredit');
   if (planCredit) line[CREDIT_BOX[kind || 'insurance']] = Math.abs(planCredit);
   if (line.adjustment !== undefined && line.charge === undefined) line.adjLabel = desc;
