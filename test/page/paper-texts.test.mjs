@@ -174,6 +174,19 @@ test('a unit\'s price, a conversion factor, an estimate and a balance carried ov
     assert.deepEqual(summary.lines, [{ date: '2025-07-22', code: '00400', desc: 'Anesthesia, skin of trunk', charge: '544.00' }], sep);
     assert.deepEqual(Object.values(summary.header).filter((value) => value.includes('123.45')), [], sep);
   }
+  // An account summary set beside the rows, under a heading of its own or none: its figures are no part of the rows.
+  for (const heading of ['Account Summary', '']) {
+    const beside = first(text('Cascade Emergency Medicine Group', 'Statement Date: 11/01/2025', ...fixed([14, 8, 28, 14, 26],
+      ['Service Date', 'CPT', 'Description', 'Charge', heading],
+      ['10/04/2025', '99285', 'ED visit, high severity', '1,680.00', 'Previous Balance', '0.00'],
+      ['10/04/2025', '31500', 'Emergency intubation', '742.00', 'Est. Insurance Payment', '1,904.30'],
+      ['', '', '', '', 'Pending Insurance', '2,422.00'],
+    ).filter(Boolean)));
+    assert.deepEqual(beside.lines.filter((line) => line.charge).map(({ date, code, charge }) => ({ date, code, charge })), [
+      { date: '2025-10-04', code: '99285', charge: '1680.00' }, { date: '2025-10-04', code: '31500', charge: '742.00' },
+    ], heading);
+    assert.deepEqual(beside.lines.filter((line) => !line.charge), [], heading);
+  }
   // A credit by its sign alone is the payer's its words name.
   assert.deepEqual(first(text('Sunrise Clinic Statement', 'Amount Due: $10.00', 'Date   Description   Amount',
     '01/06/2025   Office visit   200.00', '01/28/2025   Blue Cross Blue Shield of Texas   (115.00)', '02/03/2025   Visa ending 4411   -20.00')).lines, [

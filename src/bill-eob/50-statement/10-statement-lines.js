@@ -38,6 +38,7 @@ const STATEMENT_ROLES = [
 ];
 const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
 const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+balance\b|\bbalance\s+(?:forward|brought)\b|\bbrought\s+forward\b/i;
+const CARRIED_FIRST = /^(?:(?:previous|prior|beginning|opening)\s+balance|balance\s+(?:forward|brought|carried)|brought\s+forward)\b/i;
 // A summary's figures that are no charge or credit of the paper: what a plan may pay, what is
 // pending or was billed to it, a unit's price, the last payment, the least to pay.
 const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent)\s+to\s+(?:insurance|ins|plan)|insurance\s+billed|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
@@ -135,7 +136,11 @@ function statementTableLines(table, group) {
       if (doctor) group.doctor = doctor;
       continue;
     }
-    if (CARRY_OVER.test(text) || (!date && !coded && (TOTAL_WORDS.test(text) || /\bbalance\b/i.test(text) || NOT_A_LINE.test(text)))) {
+    // A row of a procedure never carries a balance over, and a dated row does only when its
+    // description says so first: a box set beside the table ("Previous Balance" in an account
+    // summary) stands on the lines of its rows.
+    const carried = coded ? false : date ? CARRIED_FIRST.test(descriptionOf(row, roles) || collapse(withoutDates(text))) : CARRY_OVER.test(text);
+    if (carried || (!date && !coded && (TOTAL_WORDS.test(text) || /\bbalance\b/i.test(text) || NOT_A_LINE.test(text)))) {
       sums.push({ row, roles, text });
       continue;
     }

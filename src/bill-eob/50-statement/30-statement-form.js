@@ -25,7 +25,24 @@ const SECTION_CREDITS = /^(?:(?:insurance\s+)?payments?(?:\s+and\s+(?:adjustment
 const SECTION_CHARGES = /^(?:charges|new charges|services)$/i;
 const WRAP_LIMIT = 1.6;
 
-function looseRowOf(words, state) {
+// A box set beside the rows (an account summary) stands on their lines: the words and
+// amounts in a cell of their own after a row's amount are no part of the row.
+function besideRow(words) {
+  const first = words.findIndex((word) => word.amount);
+  const next = words[first + 1];
+  if (first < 1 || !next || next.amount || !words.slice(first + 1).some((word) => word.amount)) return { words, beside: [] };
+  if (next.left - words[first].right < CELL_GAP * Math.max(next.height, words[first].height)) return { words, beside: [] };
+  return { words: words.slice(0, first + 1), beside: words.slice(first + 1) };
+}
+
+function looseRowOf(printed, state) {
+  const { words, beside } = besideRow(printed);
+  const row = looseRowRead(words, state);
+  if (row && beside.length) row.unplaced = [{ heard: joinWords(beside), why: 'This text beside the row could not be read into boxes.' }];
+  return row;
+}
+
+function looseRowRead(words, state) {
   const dateEnd = words.findIndex((word) => !word.date);
   const date = words[0].date === 'none' ? '' : words[0].date;
   const amounts = words.filter((word) => word.amount);
