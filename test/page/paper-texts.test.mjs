@@ -187,6 +187,19 @@ test('a unit\'s price, a conversion factor, an estimate and a balance carried ov
     ], heading);
     assert.deepEqual(beside.lines.filter((line) => !line.charge), [], heading);
   }
+  // Fine print under the table: a label's amount inside a sentence is no total, and a sentence is no line.
+  const sentences = ['Balance due after your insurance pays is estimated at $123.45.', 'Insurance paid $123.45 on 03/06/2025 toward this visit.',
+    'Patient payments of $123.45 were applied to older visits.', 'Total charges for the hospital stay were $123.45, billed separately.',
+    'Adjustments of $123.45 may follow your plan\'s review.', 'Deductible met $123.45 of $1,500.00', 'Your share of $123.45 includes your copay.'];
+  for (const sentence of sentences) {
+    const fine = first(text('Harbor Anesthesia Statement', 'Statement Date: 08/04/2025', 'Date   Code   Description   Charges',
+      '07/22/2025   00400   Anesthesia, skin   544.00', '', sentence));
+    assert.deepEqual(fine.lines, [{ date: '2025-07-22', code: '00400', desc: 'Anesthesia, skin', charge: '544.00' }], sentence);
+    assert.deepEqual(Object.values(fine.header).filter((value) => value.includes('123.45')), [], sentence);
+  }
+  // A label may go on with a few words before its amount.
+  assert.equal(first(text('Birchwood Clinic Statement', 'Statement Date: 04/01/2025', 'Charges this period 190.00', '',
+    'Date   Code   Description   Charges', '03/03/2025   99203   New patient visit   190.00')).header.totalCharges, '190.00');
   // A credit by its sign alone is the payer's its words name.
   assert.deepEqual(first(text('Sunrise Clinic Statement', 'Amount Due: $10.00', 'Date   Description   Amount',
     '01/06/2025   Office visit   200.00', '01/28/2025   Blue Cross Blue Shield of Texas   (115.00)', '02/03/2025   Visa ending 4411   -20.00')).lines, [

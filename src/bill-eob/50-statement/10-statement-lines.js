@@ -101,6 +101,14 @@ function lineFromRow(row, roles, group) {
   return { fields: placed ? line : null, text };
 }
 
+// A row whose amount goes on into words of a sentence ("$123.45 of $1,500.00",
+// "$123.45 includes your copay"): an amount inside a sentence.
+function inSentence(row) {
+  const words = (row.line && row.line.words) || row.words.flat().sort((a, b) => a.left - b.left);
+  return words.some((word, i) => word.amount && words[i + 1] && /^(?:[a-z][a-z'’,.;:]*)$/.test(words[i + 1].text))
+    && words.filter((word) => /^[a-z][a-z'’,.;:]*$/.test(word.text)).length >= 2;
+}
+
 // The lines of one table, and the totals its sum rows print (by role).
 function statementTableLines(table, group) {
   const roles = rolesOf(table, STATEMENT_ROLES);
@@ -113,6 +121,11 @@ function statementTableLines(table, group) {
     const date = rowDate(row, roles);
     const coded = codeAndModifiers(cellsOfRole(row, roles, 'code')).code || /^\d{3,4}$/.test(cellsOfRole(row, roles, 'rev'));
     const printed = row.words.flat().find((word) => word.amount);
+    // Fine print set under the table ("Insurance paid $123.45 on 03/06/2025 …") fills no box; shown as not read.
+    if (printed && !coded && inSentence(row)) {
+      lines.push(unreadLine(text));
+      continue;
+    }
     if (!amounts && printed) {
       // An amount only under a column of no box (a balance): a credit by its words, a sum, or a row not read.
       const kind = creditKind(text);
