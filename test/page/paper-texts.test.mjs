@@ -210,6 +210,9 @@ test('a unit\'s price, a conversion factor, an estimate and a balance carried ov
   // A credit balance is owed to the patient, however it is printed.
   assert.equal(first(text('Northgate Heart & Vascular', 'Statement Date: 10/15/2025', 'Date   Code   Description   Charges', '09/02/2025   93000   Electrocardiogram   62.00',
     'Credit Balance: 15.00')).header.balanceDue, '-15.00');
+  const totals = first(text('Northgate Heart & Vascular', 'Statement Date: 10/15/2025', 'Total Ins Pmts: (702.35)', 'Total Pt Paid: (90.00)',
+    'Total Balance: ($15.00)', '', 'Date   Code   Description   Charges', '09/02/2025   93000   Electrocardiogram   62.00')).header;
+  assert.deepEqual([totals.totalInsPaid, totals.totalPatientPaid, totals.balanceDue], ['702.35', '90.00', '-15.00']);
 });
 
 test('rows printed without a heading: date, code, description, quantity and amount, wrapped lines kept whole, sections and accounts', () => {

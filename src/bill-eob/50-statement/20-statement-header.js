@@ -18,13 +18,13 @@ const STATEMENT_LABELS = {
     String.raw`(?:date|dates)\s+of\s+service`, String.raw`service\s+dates?`, String.raw`visit\s+date`],
   visitTo: [String.raw`discharge\s+date`, String.raw`date\s+of\s+discharge`, String.raw`discharged(?:\s+on)?`],
   totalCharges: [String.raw`total\s+charges?`, String.raw`total\s+billed`, String.raw`(?:new|gross)\s+charges`, 'charges'],
-  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`],
+  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`],
   totalAdjustments: [String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?adjustments?`, String.raw`(?:total\s+)?write-?offs?`,
     String.raw`(?:total\s+)?discounts?`],
-  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|your|guarantor)\s+payments?`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
+  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor)\s+(?:payments?|paid|pmts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`, String.raw`total\s+payments?`],
   balanceDue: [String.raw`(?:total\s+)?(?:balance|amount)\s+due(?:\s+(?:now|today|from\s+you))?`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
-    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|new|your|current|account|statement)\s+balance`, String.raw`amount\s+owed`,
+    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|new|your|current|account|statement|total)\s+balance`, String.raw`amount\s+owed`,
     String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
 };
 
