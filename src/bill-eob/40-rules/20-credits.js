@@ -5,7 +5,8 @@ const ADJUSTMENT_WORDS = /\badj(?:ust\w*)?\b|\b(?:write-?offs?|write offs?|write
 const PAYMENT_WORDS = /\b(?:payments?|paid|pmts?|pymts?|remittance)\b|\b(?:thank you|copay received|patient pay)/i;
 const PLAN_WORDS = new RegExp(String.raw`\b(?:${['insurance', 'ins', 'plan', 'medicare', 'medicaid', 'payer', 'primary',
   'secondary', 'eft', 'era', 'health', 'mutual', 'benefits?', 'cooperative', 'assurance', 'blue', 'cross', 'shield', 'aetna',
-  'cigna', 'humana', 'uhc', 'united', 'molina', 'anthem', 'tricare'].join('|')})\b`, 'i');
+  'cigna', 'humana', 'uhc', 'united', 'molina', 'anthem', 'tricare', 'bcbs', 'hmo', 'ppo', 'epo', 'payor', 'carrier', 'alliance',
+  'kaiser', 'highmark', String.raw`\w+care`].join('|')})\b`, 'i');
 const PATIENT_WORDS = /\b(?:patient|you|your|visa|mastercard|amex|discover|card|check|cash|copay|co-pay|guarantor|self)\b/i;
 
 // 'insurance', 'patient', 'adjustment' or '' for a charge.

@@ -17,6 +17,8 @@ const STATEMENT_ROLES = [
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount|value)\b|\bprice\s+(?:per|each)\b|\brate\b|\beach\b/],
   ['ignore', /\bper\s+unit\b|\/\s*unit\b|\bconv(?:ersion)?\b|\bfactor\b|^cf$/],
   ['ignore', /^(?:posted|post(?:ing)?\s+date|date\s+posted|entry\s+date)$/],
+  // What a plan allows is no charge of the bill's.
+  ['ignore', /\b(?:allowed|allowable|approved|eligible|contracted|negotiated)\b/],
   ['date', /\bdates?\b|\bdos\b|\bsvc date\b|\bfrom\b/],
   // Payments and adjustments in one column: the row's words tell which, the plan's by default when the heading names it.
   ['insCredit', new RegExp(`\\b(?:ins(?:urance)?|plan)\\.?\\s*${PAID_OR_ADJUSTED}`)],
