@@ -200,6 +200,13 @@ test('a unit\'s price, a conversion factor, an estimate and a balance carried ov
   // A label may go on with a few words before its amount.
   assert.equal(first(text('Birchwood Clinic Statement', 'Statement Date: 04/01/2025', 'Charges this period 190.00', '',
     'Date   Code   Description   Charges', '03/03/2025   99203   New patient visit   190.00')).header.totalCharges, '190.00');
+  // The account's own dated notes (a claim sent, an estimate, what is pending) bill nothing: shown as not read.
+  for (const rows of [['Date   Code   Description   Amount', '03/09/2025   99284   ER visit   1,662.00', '03/14/2025   CLM   Claim sent to Gulf Coast Health - pending   1,662.00',
+    '03/20/2025   EST   Estimated insurance   913.99'], ['03/09/2025 99284 ER visit 1,662.00', '03/14/2025 Billed to insurance 1,662.00', '03/20/2025 Insurance pending 1,662.00']]) {
+    const notes = first(text('Bayfront Emergency Physicians', 'Statement Date: 04/02/2025', ...rows));
+    assert.deepEqual(notes.lines, [{ date: '2025-03-09', code: '99284', desc: 'ER visit', charge: '1662.00' }], rows[0]);
+    assert.equal(notes.unread.length, 2, rows[0]);
+  }
   // A credit by its sign alone is the payer's its words name.
   assert.deepEqual(first(text('Sunrise Clinic Statement', 'Amount Due: $10.00', 'Date   Description   Amount',
     '01/06/2025   Office visit   200.00', '01/28/2025   Blue Cross Blue Shield of Texas   (115.00)', '02/03/2025   Visa ending 4411   -20.00')).lines, [

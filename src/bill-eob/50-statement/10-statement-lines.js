@@ -43,7 +43,7 @@ const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+balance\b|\bbalance
 const CARRIED_FIRST = /^(?:(?:previous|prior|beginning|opening)\s+balance|balance\s+(?:forward|brought|carried)|brought\s+forward)\b/i;
 // A summary's figures that are no charge or credit of the paper: what a plan may pay, what is
 // pending or was billed to it, a unit's price, the last payment, the least to pay.
-const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent)\s+to\s+(?:insurance|ins|plan)|insurance\s+billed|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
+const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent|filed|submitted|transferred)\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins|plan|payer|primary|secondary)|insurance\s+billed|claim\s+(?:sent|filed|submitted)|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
 
 // A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
 function groupDoctor(text) {
@@ -157,6 +157,11 @@ function statementTableLines(table, group) {
     const carried = coded ? false : date ? CARRIED_FIRST.test(descriptionOf(row, roles) || collapse(withoutDates(text))) : CARRY_OVER.test(text);
     if (carried || (!date && !coded && (TOTAL_WORDS.test(text) || /\bbalance\b/i.test(text) || NOT_A_LINE.test(text)))) {
       sums.push({ row, roles, text });
+      continue;
+    }
+    // A dated note of the account's own ("Claim sent to Gulf Coast Health - pending 1,662.00") bills nothing.
+    if (!coded && NOT_A_LINE.test(descriptionOf(row, roles) || text)) {
+      lines.push(unreadLine(text));
       continue;
     }
     const read = lineFromRow(row, roles, group);

@@ -59,6 +59,8 @@ function looseRowRead(words, state) {
   const fields = { date, code: coded ? (code || first) : '', modifiers, desc };
   if (qtyWord) fields.qty = qtyWord.text;
   const amount = amountOf(amounts[0].text);
+  // A dated note of the account's own ("Claim sent to your plan - pending 1,662.00") bills nothing.
+  if (!code && NOT_A_LINE.test(desc)) return unreadLine(joinWords(words));
   const kind = creditKind(desc);
   if (state.credits || ((kind || amount < 0) && !code)) {
     const box = CREDIT_BOX[kind || creditKindOfSigned(desc)];
