@@ -1,6 +1,7 @@
 // Amounts as papers print them, read with their sign:
 //   $1,234.56  1234.56  1.234,56  123,45     (thousands by comma or point, decimal comma)
-//   -$45.00  $-45.00  (45.00)  $(45.00)  45.00-  45.00 CR  45.00 CREDIT   (credits: -45)
+//   -$45.00  $-45.00  (45.00)  ($45.00)  $(45.00)  45.00-  45.00 CR  45.00 Cr  45.00 CREDIT   (credits: -45)
+//   −45.00  –45.00  45.00−                    (a typeset minus sign or an en dash: -45)
 //   S45.00                                    (a $ that a picture reader saw as S)
 // An amount has exactly two decimals: "45", "12.345" and "1,234.567" are no
 // amounts. No word boundary is needed in front: the amount inside A12.50 is
@@ -8,8 +9,8 @@
 // run of more than 40 digits, points and commas is never read from its
 // start, which keeps a search linear on a line of digits; no printed amount
 // comes near that length.
-const PRINTED_AMOUNT_SRC = String.raw`\(?(?:(?<![\d)])-)?(?:(?:\$|(?<![A-Za-z])S(?=\s?[-(]?\d))\s?[-(]?)?(?![\d.,]{41})`
-  + String.raw`(?:\d{1,3}(?:[,.]\d{3})+|\d+)[.,]\d{2}(?!\d)\)?(?:-(?![\d$]))?(?:\s?CR(?:EDIT)?(?![A-Za-z]))?`;
+const PRINTED_AMOUNT_SRC = String.raw`\(?(?:(?<![\d)])[-\u2212\u2013])?(?:(?:\$|(?<![A-Za-z])S(?=\s?[-\u2212(]?\d))\s?[-\u2212\u2013(]?)?(?![\d.,]{41})`
+  + String.raw`(?:\d{1,3}(?:[,.]\d{3})+|\d+)[.,]\d{2}(?!\d)\)?(?:[-\u2212](?![\d$]))?(?:\s?(?:CR(?:EDIT)?|Cr(?:edit)?)(?![A-Za-z]))?`;
 const PRINTED_AMOUNT = new RegExp(PRINTED_AMOUNT_SRC);
 const PRINTED_AMOUNTS = new RegExp(PRINTED_AMOUNT_SRC, 'g');
 const WHOLE_AMOUNT = new RegExp(`^(?:${PRINTED_AMOUNT_SRC})$`);
@@ -23,7 +24,7 @@ function amountValue(printed) {
   const number = /\d[\d.,]*/.exec(printed)[0];
   const value = Number(number.replace(THOUSANDS, '').replace(',', '.'));
   if (!Number.isFinite(value)) return null;
-  const credit = printed.includes('-') || /CR(?:EDIT)?$/.test(printed) || (printed.includes('(') && printed.includes(')'));
+  const credit = /[-\u2212\u2013]/.test(printed) || /(?:CR(?:EDIT)?|Cr(?:edit)?)$/.test(printed) || (printed.includes('(') && printed.includes(')'));
   return credit && value ? -value : value;
 }
 

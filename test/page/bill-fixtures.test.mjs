@@ -219,6 +219,12 @@ test('real PDFs of other kinds (../shared/fixtures/pdf) are no bill, EOB or plan
   for (const name of names) {
     const pages = await pdfPageRows(fs.readFileSync(path.join(SHARED_PDF, name)));
     assert.deepEqual(plain(B.readPaper({ pages })), { kind: 'none', forms: [] }, name);
+    // Read as a plan letter all the same, it gives no decision, service or dates from its sentences.
+    for (const form of plain(B.readPaper({ pages }, { as: 'letter' })).forms) {
+      const header = Object.fromEntries(Object.entries(form.header).map(([id, heard]) => [id, heard.value]));
+      assert.equal(header.decision, 'Other letter', name);
+      for (const id of ['service', 'from', 'to', 'requestedBy', 'practice', 'appealBy']) assert.equal(header[id], undefined, `${name} ${id}`);
+    }
   }
   await assert.rejects(pdfPageRows(fs.readFileSync(path.join(SHARED_PDF, 'va_malformed_no_trailer.pdf'))));
 });

@@ -192,3 +192,18 @@ test('the word-row step: each item split into words placed by their share of its
   assert.deepEqual(plain(pageWordRows('not items', viewport, 1)), []);
   assert.deepEqual(plain(pageWordRows([], viewport, 1)), []);
 });
+
+test('a bill\'s column heading names its box: credits joined in one heading, and what fills no box (a unit\'s price, an estimate, what a plan allows)', () => {
+  for (const [heading, role] of [
+    ['Charges', 'charge'], ['Ins Paid', 'insPaid'], ['Pt Paid', 'patientPaid'], ['Adjustments', 'adjustment'], ['Payments', 'payment'],
+    ['Amount Paid', 'payment'], ['Receipts', 'payment'], ['Credits', 'credit'], ['Payments/Adj', 'credit'], ['Pmts/Adj', 'credit'],
+    ['Pymts & Adj', 'credit'], ['Paid/Adj', 'credit'], ['Adj/Credits', 'credit'], ['Ins Paid/Adj', 'insCredit'], ['Ins Pmt/Adj', 'insCredit'],
+    ['Unit Price', 'ignore'], ['Price/Unit', 'ignore'], ['Fee Per Unit', 'ignore'], ['$/Unit', 'ignore'], ['Conversion Factor', 'ignore'],
+    ['Conv Factor', 'ignore'], ['CF', 'ignore'], ['Rate', 'ignore'], ['Insurance Estimate', 'ignore'], ['Est. Insurance', 'ignore'],
+    ['Amount Pending', 'ignore'], ['Allowed Amount', 'ignore'], ['Base Units', 'ignore'], ['Time Units', 'ignore'], ['Total Units', 'qty'],
+    ['Previous Balance', 'balance'], ['Patient Responsibility', 'balance'],
+  ]) {
+    reader.headingNow = heading;
+    assert.equal(reader.run('roleOf(headingNow, STATEMENT_ROLES)'), role, heading);
+  }
+});

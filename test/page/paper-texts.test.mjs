@@ -91,6 +91,137 @@ test('credits printed as rows: by their words and sign, in every printed form, n
   ]);
 });
 
+// Cells set in fixed-width columns, as a pasted printout keeps them.
+const fixed = (widths, ...rows) => rows.map((cells) => cells.map((cell, i) => (i === cells.length - 1 ? cell : cell.padEnd(widths[i]))).join('').trimEnd());
+
+test('one column of payments and adjustments: each credit in the box its row\'s words name, the plan\'s when the heading names it', () => {
+  for (const heading of ['Pmts/Adj', 'Payments & Adjustments', 'Paid/Adj', 'Receipts']) {
+    const got = first(text('Cottonwood Dermatology', 'Statement Date: 06/16/2025', ...fixed([12, 36, 8, 12, 26],
+      ['Date', 'Description', 'CPT', 'Charges', heading],
+      ['05/06/2025', 'New patient visit', '99203', '182.00', ''],
+      ['06/02/2025', 'Ins Pmt - Prairie Sky Health Plan', '', '', '(118.40)'],
+      ['06/02/2025', 'Contractual Adj', '', '', '41.60-'],
+      ['06/10/2025', 'Pt Pmt - Visa ending 4411', '', '', '$22.00 CR'],
+    )));
+    assert.deepEqual(got.lines, [
+      { date: '2025-05-06', code: '99203', desc: 'New patient visit', charge: '182.00' },
+      { date: '2025-06-02', desc: 'Ins Pmt - Prairie Sky Health Plan', insPaid: '118.40' },
+      { date: '2025-06-02', desc: 'Contractual Adj', adjustment: '41.60', adjLabel: 'Contractual Adj' },
+      { date: '2025-06-10', desc: 'Pt Pmt - Visa ending 4411', patientPaid: '22.00' },
+    ], heading);
+  }
+  // A Payments column: a payer named alone is whose payment it is; a transaction code with digits is no procedure.
+  const payments = first(text('Cottonwood Dermatology', 'Statement Date: 06/16/2025', ...fixed([12, 8, 36, 12, 12],
+    ['Date', 'Code', 'Description', 'Charges', 'Payments'],
+    ['05/06/2025', '99203', 'New patient visit', '182.00', ''],
+    ['06/02/2025', '1001', 'Prairie Sky Health Plan EFT', '', '(118.40)'],
+    ['06/10/2025', '1002', 'Check 2208', '', '22.00'],
+  )));
+  assert.deepEqual(payments.lines, [
+    { date: '2025-05-06', code: '99203', desc: 'New patient visit', charge: '182.00' },
+    { date: '2025-06-02', code: '1001', desc: 'Prairie Sky Health Plan EFT', insPaid: '118.40' },
+    { date: '2025-06-10', code: '1002', desc: 'Check 2208', patientPaid: '22.00' },
+  ]);
+  const oneColumn = first(text('Cottonwood Dermatology', 'Statement Date: 06/16/2025', ...fixed([12, 8, 36, 12],
+    ['Date', 'Code', 'Description', 'Amount'],
+    ['05/06/2025', '99203', 'New patient visit', '182.00'],
+    ['06/02/2025', 'IP01', 'Insurance payment', '(118.40)'],
+    ['06/02/2025', '99203', 'Insurance payment', '-41.60'],
+    ['06/03/2025', '99203', 'Charge reversed', '-182.00'],
+  )));
+  assert.deepEqual(oneColumn.lines, [
+    { date: '2025-05-06', code: '99203', desc: 'New patient visit', charge: '182.00' },
+    { date: '2025-06-02', code: 'IP01', desc: 'Insurance payment', insPaid: '118.40' },
+    { date: '2025-06-02', code: '99203', desc: 'Insurance payment', insPaid: '41.60' },
+    { date: '2025-06-03', code: '99203', desc: 'Charge reversed', charge: '-182.00' },
+  ]);
+  const plan = first(text('Cottonwood Dermatology', 'Statement Date: 06/16/2025', ...fixed([12, 30, 12, 14],
+    ['Date', 'Description', 'Charges', 'Ins Paid/Adj'],
+    ['05/06/2025', 'Office visit', '182.00', '(118.40)'],
+    ['06/02/2025', 'Contractual Adj', '', '(41.60)'],
+  )));
+  assert.deepEqual(plan.lines, [
+    { date: '2025-05-06', desc: 'Office visit', charge: '182.00', insPaid: '118.40' },
+    { date: '2025-06-02', desc: 'Contractual Adj', adjustment: '41.60', adjLabel: 'Contractual Adj' },
+  ]);
+});
+
+test('a unit\'s price, a conversion factor, an estimate and a balance carried over fill no money box', () => {
+  for (const price of ['Unit Price', 'Conv Factor', 'Price/Unit', '$/Unit']) {
+    const got = first(text('Harborview Anesthesia Partners', 'Bill Date: 08/04/2025', ...fixed([10, 8, 30, 8, 13, 10, 16],
+      ['DOS', 'CPT', 'Description', 'Units', price, 'Charge', 'Insurance Estimate'],
+      ['07/22/25', '00400', 'Anesthesia, skin of trunk', '8', '68.00', '544.00', '228.48'],
+      ['07/22/25', '36620', 'Arterial line placement', '2', '68.00', '136.00', '57.12'],
+    )));
+    assert.deepEqual(got.lines, [
+      { date: '2025-07-22', code: '00400', desc: 'Anesthesia, skin of trunk', qty: '8', charge: '544.00' },
+      { date: '2025-07-22', code: '36620', desc: 'Arterial line placement', qty: '2', charge: '136.00' },
+    ], price);
+  }
+  // Rows without a heading: a balance carried over and a dated sentence are no lines.
+  const loose = first(text('Bayfront Emergency Physicians', 'Statement Date: 04/02/2025',
+    '01/17/2025 Previous balance 85.00',
+    '03/09/2025 99284 Emergency dept visit, moderate severity 1,120.00',
+    '03/14/2025 we sent your claim to your plan and they expect to pay about $612.40 of it',
+    'Amount Due Now: $0.00'));
+  assert.deepEqual(loose.lines, [{ date: '2025-03-09', code: '99284', desc: 'Emergency dept visit, moderate severity', charge: '1120.00' }]);
+  assert.equal(loose.header.balanceDue, '0.00');
+  // A summary set under the table's columns: its estimates, pending and carried-over figures are no lines and no totals.
+  for (const sep of [' ', '   ', ': ']) {
+    const summary = first(text('Harborview Anesthesia Partners', 'Statement Date: 08/04/2025', 'Date   Code   Description   Charges',
+      '07/22/2025   00400   Anesthesia, skin of trunk   544.00', ...['Balance Forward', 'Total Estimated Insurance', 'Insurance Paid (Estimated)',
+        'Amount Pending', 'Payments Since Last Statement', 'Last Payment'].map((label) => `${label}${sep}$123.45`)));
+    assert.deepEqual(summary.lines, [{ date: '2025-07-22', code: '00400', desc: 'Anesthesia, skin of trunk', charge: '544.00' }], sep);
+    assert.deepEqual(Object.values(summary.header).filter((value) => value.includes('123.45')), [], sep);
+  }
+  // An account summary set beside the rows, under a heading of its own or none: its figures are no part of the rows.
+  for (const heading of ['Account Summary', '']) {
+    const beside = first(text('Cascade Emergency Medicine Group', 'Statement Date: 11/01/2025', ...fixed([14, 8, 28, 14, 26],
+      ['Service Date', 'CPT', 'Description', 'Charge', heading],
+      ['10/04/2025', '99285', 'ED visit, high severity', '1,680.00', 'Previous Balance', '0.00'],
+      ['10/04/2025', '31500', 'Emergency intubation', '742.00', 'Est. Insurance Payment', '1,904.30'],
+      ['', '', '', '', 'Pending Insurance', '2,422.00'],
+    ).filter(Boolean)));
+    assert.deepEqual(beside.lines.filter((line) => line.charge).map(({ date, code, charge }) => ({ date, code, charge })), [
+      { date: '2025-10-04', code: '99285', charge: '1680.00' }, { date: '2025-10-04', code: '31500', charge: '742.00' },
+    ], heading);
+    assert.deepEqual(beside.lines.filter((line) => !line.charge), [], heading);
+  }
+  // Fine print under the table: a label's amount inside a sentence is no total, and a sentence is no line.
+  const sentences = ['Balance due after your insurance pays is estimated at $123.45.', 'Insurance paid $123.45 on 03/06/2025 toward this visit.',
+    'Patient payments of $123.45 were applied to older visits.', 'Total charges for the hospital stay were $123.45, billed separately.',
+    'Adjustments of $123.45 may follow your plan\'s review.', 'Deductible met $123.45 of $1,500.00', 'Your share of $123.45 includes your copay.'];
+  for (const sentence of sentences) {
+    const fine = first(text('Harbor Anesthesia Statement', 'Statement Date: 08/04/2025', 'Date   Code   Description   Charges',
+      '07/22/2025   00400   Anesthesia, skin   544.00', '', sentence));
+    assert.deepEqual(fine.lines, [{ date: '2025-07-22', code: '00400', desc: 'Anesthesia, skin', charge: '544.00' }], sentence);
+    assert.deepEqual(Object.values(fine.header).filter((value) => value.includes('123.45')), [], sentence);
+  }
+  // A label may go on with a few words before its amount.
+  assert.equal(first(text('Birchwood Clinic Statement', 'Statement Date: 04/01/2025', 'Charges this period 190.00', '',
+    'Date   Code   Description   Charges', '03/03/2025   99203   New patient visit   190.00')).header.totalCharges, '190.00');
+  // The account's own dated notes (a claim sent, an estimate, what is pending) bill nothing: shown as not read.
+  for (const rows of [['Date   Code   Description   Amount', '03/09/2025   99284   ER visit   1,662.00', '03/14/2025   CLM   Claim sent to Gulf Coast Health - pending   1,662.00',
+    '03/20/2025   EST   Estimated insurance   913.99'], ['03/09/2025 99284 ER visit 1,662.00', '03/14/2025 Billed to insurance 1,662.00', '03/20/2025 Insurance pending 1,662.00']]) {
+    const notes = first(text('Bayfront Emergency Physicians', 'Statement Date: 04/02/2025', ...rows));
+    assert.deepEqual(notes.lines, [{ date: '2025-03-09', code: '99284', desc: 'ER visit', charge: '1662.00' }], rows[0]);
+    assert.equal(notes.unread.length, 2, rows[0]);
+  }
+  // A credit by its sign alone is the payer's its words name.
+  assert.deepEqual(first(text('Sunrise Clinic Statement', 'Amount Due: $10.00', 'Date   Description   Amount',
+    '01/06/2025   Office visit   200.00', '01/28/2025   Blue Cross Blue Shield of Texas   (115.00)', '02/03/2025   Visa ending 4411   -20.00')).lines, [
+    { date: '2025-01-06', desc: 'Office visit', charge: '200.00' },
+    { date: '2025-01-28', desc: 'Blue Cross Blue Shield of Texas', insPaid: '115.00' },
+    { date: '2025-02-03', desc: 'Visa ending 4411', patientPaid: '20.00' },
+  ]);
+  // A credit balance is owed to the patient, however it is printed.
+  assert.equal(first(text('Northgate Heart & Vascular', 'Statement Date: 10/15/2025', 'Date   Code   Description   Charges', '09/02/2025   93000   Electrocardiogram   62.00',
+    'Credit Balance: 15.00')).header.balanceDue, '-15.00');
+  const totals = first(text('Northgate Heart & Vascular', 'Statement Date: 10/15/2025', 'Total Ins Pmts: (702.35)', 'Total Pt Paid: (90.00)',
+    'Total Balance: ($15.00)', '', 'Date   Code   Description   Charges', '09/02/2025   93000   Electrocardiogram   62.00')).header;
+  assert.deepEqual([totals.totalInsPaid, totals.totalPatientPaid, totals.balanceDue], ['702.35', '90.00', '-15.00']);
+});
+
 test('rows printed without a heading: date, code, description, quantity and amount, wrapped lines kept whole, sections and accounts', () => {
   const got = first(text(
     'Desert Springs Medical Center',
@@ -242,6 +373,18 @@ test('a plan letter: its decision, number, service, dates, who asked and who giv
     requestedBy: 'Dr. Victor Almeida', practice: 'Granite Spine Institute', reason: 'Your records do not show six weeks of physical therapy.',
     noPay: 'You do not have to pay for this service.', appealBy: '2025-09-06',
   });
+});
+
+test('a form read as a letter takes no birth date or date of service for the letter\'s date', () => {
+  const got = first(text('Summit Crest Health Plan', 'Member name', 'Evelyn Marchetti', 'Date of birth', '02/14/1941',
+    'Date of service: 03/02/2025', 'Dear Evelyn,', 'We have approved your request for physical therapy.'));
+  assert.equal(got.header.decision, 'Approved');
+  assert.equal(got.header.letterDate, undefined);
+  // A paper of no kind, read as a letter, takes its decision and dates from no sentence.
+  const form = first(text('Instructions for completing the application for the program',
+    'An individual who is approved and designated as a caregiver may apply.', 'Expiration Date: 04/30/2024',
+    'Not providing it may result in denial of your request for health care benefits.'), 'letter');
+  assert.equal(form, undefined);
 });
 
 test('a letter\'s appeal deadline counted from its date, on the calendar, in every time zone', () => {

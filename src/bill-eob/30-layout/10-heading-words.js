@@ -19,6 +19,7 @@ const HEADING_WORDS = new Set([
   'chg', 'chgs', 'pd', 'pat', 'pmnt', 'pymnt', 'srvc', 'rsn', 'adj.', 'cd', 'cpt/hcpcs', 'hcpcs/cpt', 'receipts', 'ext',
   'extended', 'est', 'estimated', 'applied', 'ineligible', 'withheld', 'reduction', 'dx', 'rx', 'drug', 'supply', 'quantity',
   'icn', 'dcn', 'cost', 'costs', 'unit', 'value', 'rendered', 'performed', 'dt', 'ln', 'seq', 'tot', 'sub', 'subtotal',
+  'conversion', 'conv', 'factor', 'estimate', 'pending', 'expected', 'anticipated', 'asa', 'anes', 'per',
 ]);
 // Words that join heading words and count for neither side.
 const HEADING_FILLERS = new Set(['of', 'the', 'by', 'and', '&', '/', '-', '—', '–', 'for', 'to', 'in', '%', '#', '(s)', 'or', '$', '($)',

@@ -24,7 +24,12 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`mod(?:ifier)?s?`,
   String.raw`(?:service |item )?descriptions?`, 'desc', String.raw`services?(?: provided)?`, String.raw`test(?: name)?`, 'name',
   'item', String.raw`details?`, 'type of service',
-  String.raw`(?:base |time |total )?units?`, 'qty', 'quantity', 'days', String.raw`visits?`, 'minutes', 'time', 'base',
+  String.raw`(?:base |time |total |asa |anes |anesthesia )?units?`, 'qty', 'quantity', 'days', String.raw`visits?`, 'minutes', 'time', 'base',
+  // A unit's price and what a plan is expected to pay head columns of their own, never part of a charge's heading.
+  String.raw`(?:unit |\$ ?\/ ?unit )?(?:price|rate|cost|value|fee)(?: (?:per|\/) unit| each)?`, String.raw`\$ ?\/ ?unit`, 'per unit',
+  String.raw`conv(?:ersion|\.)? ?factor`, 'cf',
+  String.raw`(?:est(?:imated)?\.? |expected |anticipated |pending )(?:insurance|ins\.?|plan)(?: (?:payment|pmt|paid|pays))?`,
+  String.raw`(?:insurance |ins\.? |plan )(?:estimate|est\.?|pending|expected)`, String.raw`(?:amount )?pending(?: (?:insurance|ins\.?))?`,
   String.raw`(?:total |gross )?charges?`, 'charged', String.raw`(?:amount )?billed(?: amount)?`, String.raw`fees?`,
   String.raw`submitted(?: charges?)?`, String.raw`(?:provider )?charged`, String.raw`amount(?: charged)?`, 'price',
   String.raw`(?:maximum )?allowed(?: amount)?`, 'allowable', String.raw`(?:plan |program |medicare )?-?approved(?: amount)?`,

@@ -38,11 +38,28 @@ function phraseColumns(line) {
   return columns.map((column) => ({ heading: joinWords(column.words), shape: columnShape(joinWords(column.words)) }));
 }
 
+// Words and amounts after a row's amounts, when the row prints more amounts than the
+// heading has columns for, are a box set beside the table (an account summary), never
+// the row's: the row ends at its last amount before them.
+function besideCut(words, columns) {
+  const amountColumns = columns.filter((column) => column.shape === 'amount').length;
+  if (words.filter((word) => word.amount).length <= amountColumns) return words;
+  let seen = 0;
+  for (let i = 0; i + 1 < words.length; i += 1) {
+    if (!words[i].amount) continue;
+    seen += 1;
+    const next = words[i + 1];
+    if (seen <= amountColumns && !next.amount && !next.date && /\p{L}{2}/u.test(next.text) && words.slice(i + 2).some((word) => word.amount)) return words.slice(0, i + 1);
+  }
+  return words;
+}
+
 // A row's words by column: the cells in order when there are as many as
 // columns, else each word by its shape (amounts left to right over the
 // amount columns, the leftmost of any surplus left out).
-function typedCells(words, columns) {
+function typedCells(printed, columns) {
   const byColumn = columns.map(() => []);
+  const words = besideCut(printed, columns);
   const cells = cellsOfWords(words, Math.max(...words.map((word) => word.height)));
   if (cells.length === columns.length) {
     cells.forEach((cell, c) => byColumn[c].push(...cell.words));

@@ -194,13 +194,21 @@ function labelledValues(layout, source, options = {}) {
   return found.sort((a, b) => a.line.page - b.line.page || a.line.top - b.line.top);
 }
 
+// Words a label may go on with before its amount ("Charges this period 428.50"): two at
+// most, and none that makes a sentence of it.
+const MONEY_LEAD = /^(?:(?!(?:of|is|are|was|were|will|be|about|after|at|from|for|by|to|may|were|has|have|had|showed|see|if|once|when)\b)[A-Za-z][\w'.-]*\s+){0,2}$/i;
+
 // Each kind of value a label may give, as the box takes it; '' when the
 // printed value is not of that kind.
 const VALUE_OF = {
   date: (text) => dateIn(text),
+  // The amount the label's value starts with; an amount inside a sentence ("Balance due after
+  // your plan pays is estimated at $200.00", "Adjustments of $45.00 may follow") is none.
   money: (text) => {
-    const amount = amountsIn(text)[0];
-    return amount ? amount.value : '';
+    const value = collapse(text).replace(/^(?:[:=#]\s*)?(?:usd\s*)?/i, '');
+    const amount = amountsIn(value)[0];
+    if (!amount || !MONEY_LEAD.test(value.slice(0, amount.index))) return '';
+    return (value.slice(amount.end).match(/\b[a-z]{2,}\b/g) || []).length >= 3 ? '' : amount.value;
   },
   id: (text) => {
     const found = /^[A-Za-z]{0,6}[ ]?[A-Za-z0-9][A-Za-z0-9-]*(?: [A-Za-z0-9-]*\d[A-Za-z0-9-]*)*/.exec(text.trim());

@@ -5,7 +5,8 @@ const ADJUSTMENT_WORDS = /\badj(?:ust\w*)?\b|\b(?:write-?offs?|write offs?|write
 const PAYMENT_WORDS = /\b(?:payments?|paid|pmts?|pymts?|remittance)\b|\b(?:thank you|copay received|patient pay)/i;
 const PLAN_WORDS = new RegExp(String.raw`\b(?:${['insurance', 'ins', 'plan', 'medicare', 'medicaid', 'payer', 'primary',
   'secondary', 'eft', 'era', 'health', 'mutual', 'benefits?', 'cooperative', 'assurance', 'blue', 'cross', 'shield', 'aetna',
-  'cigna', 'humana', 'uhc', 'united', 'molina', 'anthem', 'tricare'].join('|')})\b`, 'i');
+  'cigna', 'humana', 'uhc', 'united', 'molina', 'anthem', 'tricare', 'bcbs', 'hmo', 'ppo', 'epo', 'payor', 'carrier', 'alliance',
+  'kaiser', 'highmark', String.raw`\w+care`].join('|')})\b`, 'i');
 const PATIENT_WORDS = /\b(?:patient|you|your|visa|mastercard|amex|discover|card|check|cash|copay|co-pay|guarantor|self)\b/i;
 
 // 'insurance', 'patient', 'adjustment' or '' for a charge.
@@ -18,3 +19,13 @@ function creditKind(description) {
 
 // The statement line's box for each kind of credit.
 const CREDIT_BOX = { insurance: 'insPaid', patient: 'patientPaid', adjustment: 'adjustment' };
+
+// The payer a credit's words name, when they name no payment or adjustment
+// ("Blue Cross Blue Shield (245.00)", "Visa 4411 -20.00"); '' for none.
+function payerOf(description) {
+  if (PLAN_WORDS.test(description)) return 'insurance';
+  return PATIENT_WORDS.test(description) ? 'patient' : '';
+}
+
+// A row that a minus or parentheses make a credit: its words tell whose, else it is an adjustment.
+const creditKindOfSigned = (description) => creditKind(description) || payerOf(description) || 'adjustment';

@@ -34,7 +34,9 @@ function planValue(text) {
   const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, ''),
     ':;,.-| ').trim();
   if (!name || /\d{3}/.test(name) || hasAmount(name) || !/\p{L}{3}/u.test(name) || !providers().readsAsName(name)) return '';
-  return /^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name) ? '' : name;
+  if (/^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name)) return '';
+  // A form's own headings ("Instructions for completing …") name no plan.
+  return /^(?:instructions?|how\s+to|please|important)\b|\bfor\s+completing\b/i.test(name) ? '' : name;
 }
 
 // The lines a label is looked for on: never a table's heading, whose words
@@ -57,10 +59,14 @@ const KIND_READERS = {
   name: nameValue, person: personValue, organisation: organisationValue, plan: planValue,
 };
 
+const MORE_LABEL = /^(?:[A-Za-z(][^\d$:]{0,40}:|(?:forward|brought|carried|b\/f|pending|expected|\(?est(?:\.|imated?)?\)?)(?![\w-]))/i;
+
 function readLabel(layout, spellings, kind, options = {}) {
   const source = labelSource(spellings);
   const found = labelledValues(layout, source, { lines: labelLines(layout), ...options });
   for (const item of found) {
+    // "Balance Forward: 85.00", "Insurance Paid (Estimated): 612.40": the label goes on past the spelling, and is another.
+    if (kind === 'money' && MORE_LABEL.test(item.value)) continue;
     const read = KIND_READERS[kind] ? KIND_READERS[kind](item.value) : (VALUE_OF[kind] || VALUE_OF.text)(item.value);
     if (read !== '' && read !== null) return read;
   }

@@ -5,20 +5,30 @@
 // date and doctor to the rows under it. A row that cannot be placed is kept,
 // unread, with its printed text.
 
+// Two kinds of credit joined in one heading: "Payments/Adj", "Pmts & Adjs", "Paid/Adj", "Credits/Adj".
+const CREDIT_WORD = String.raw`(?:payments?|pmts?|pymts?|paymts?|paid|pd|receipts?|credits?)`;
+const PAID_OR_ADJUSTED = String.raw`(?:${CREDIT_WORD}\s*(?:\/|and|&|\+)\s*(?:adj\w*|credits?|payments?|pmts?)|adj\w*\s*(?:\/|and|&|\+)\s*${CREDIT_WORD})`;
+
 const STATEMENT_ROLES = [
   ['ignore', /%|\bbase\b|\btime\b|\bminutes\b|\btooth\b|\bsurfaces?\b|\bpos\b|place of service|\bndc\b|\bstatus\b/],
   // What a plan is expected to pay is no payment; a price for one unit is no line's amount.
-  ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
+  ['ignore', /\b(?:est(?:imated?|imates?)?|expected|anticipated|pending|projected)\b/],
   // A price for one unit is no line's amount: the extended amount beside it is.
-  ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b|\brate\b|\beach\b/],
+  ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount|value)\b|\bprice\s+(?:per|each)\b|\brate\b|\beach\b/],
+  ['ignore', /\bper\s+unit\b|\/\s*unit\b|\bconv(?:ersion)?\b|\bfactor\b|^cf$/],
   ['ignore', /^(?:posted|post(?:ing)?\s+date|date\s+posted|entry\s+date)$/],
+  // What a plan allows is no charge of the bill's.
+  ['ignore', /\b(?:allowed|allowable|approved|eligible|contracted|negotiated)\b/],
   ['date', /\bdates?\b|\bdos\b|\bsvc date\b|\bfrom\b/],
-  ['credit', /payments?\s*(?:\/|and|&)\s*(?:adj|credit)|credits?\s*(?:\/|and|&)\s*(?:adj|payment)|payments? ?\/ ?credits?/],
+  // Payments and adjustments in one column: the row's words tell which, the plan's by default when the heading names it.
+  ['insCredit', new RegExp(`\\b(?:ins(?:urance)?|plan)\\.?\\s*${PAID_OR_ADJUSTED}`)],
+  ['credit', new RegExp(PAID_OR_ADJUSTED)],
   ['balance', /balance|\bbal\b|\bresp\b|responsib|\bowes?\b|amount due|\bdue\b|\bshare\b/],
   ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by you|\byou paid\b/],
   ['insPaid', /\b(?:ins(?:urance)?|plan|payer|primary|secondary)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by (?:plan|ins)|^insurance$/],
   ['adjustment', /\badj|adjust|write.?off|discount|contractual|allowance/],
-  ['credit', /payments?|credits?|\bpaid\b|\bpmts?\b/],
+  ['payment', /payments?|\bpaid\b|\bpmts?\b|\bpymts?\b|\breceipts?\b/],
+  ['credit', /credits?/],
   ['desc', /descr/],
   ['rev', /\brev(?:enue)?\b/],
   ['code', /\bcodes?\b|\bcpt|hcpcs|\bproc(?:edure)?\b|\btrans(?:action)?\b|\btxn\b/],
@@ -28,8 +38,12 @@ const STATEMENT_ROLES = [
   ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist/],
   ['desc', /service|item|test|name|detail|procedure|particulars/],
 ];
-const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit'];
+const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
 const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+balance\b|\bbalance\s+(?:forward|brought)\b|\bbrought\s+forward\b/i;
+const CARRIED_FIRST = /^(?:(?:previous|prior|beginning|opening)\s+balance|balance\s+(?:forward|brought|carried)|brought\s+forward)\b/i;
+// A summary's figures that are no charge or credit of the paper: what a plan may pay, what is
+// pending or was billed to it, a unit's price, the last payment, the least to pay.
+const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent|filed|submitted|transferred)\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins|plan|payer|primary|secondary)|insurance\s+billed|claim\s+(?:sent|filed|submitted)|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
 
 // A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
 function groupDoctor(text) {
@@ -63,11 +77,13 @@ function lineFromRow(row, roles, group) {
   const charge = amountOfRole(row, roles, 'charge');
   const credit = amountOfRole(row, roles, 'credit');
   const kind = creditKind(desc);
-  // A payment's own code ("PMT", "ADJ") is no procedure.
-  const procedure = code && /\d/.test(code);
+  // A payment's own code ("PMT", "ADJ", "IP01", "1001") is no procedure.
+  const procedure = Boolean(code) && CODE_WITH_MODIFIERS.test(code);
   if (charge !== null) {
-    // One column of amounts holds charges and credits: a credit's words or sign tell it.
-    if ((kind || charge < 0) && !procedure) line[CREDIT_BOX[kind || 'adjustment']] = Math.abs(charge);
+    // One column of amounts holds charges and credits: a credit's words or sign tell it; a
+    // procedure's amount taken back without a credit's words stays its charge.
+    if (charge < 0 && (kind || !procedure)) line[CREDIT_BOX[creditKindOfSigned(desc)]] = Math.abs(charge);
+    else if (kind && !procedure) line[CREDIT_BOX[kind]] = charge;
     else line.charge = charge;
   }
   // A credit column printing 0.00 took nothing off.
@@ -75,10 +91,24 @@ function lineFromRow(row, roles, group) {
     const value = amountOfRole(row, roles, box);
     if (value) line[box] = Math.abs(value);
   }
-  if (credit !== null && credit !== 0) line[CREDIT_BOX[kind || (credit < 0 ? 'adjustment' : 'patient')]] = Math.abs(credit);
+  // A credit on a row of its own names its payer; beside a charge, a credit's sign makes it an adjustment.
+  const payer = charge === null ? payerOf(desc) : '';
+  if (credit !== null && credit !== 0) line[CREDIT_BOX[kind || payer || (credit < 0 ? 'adjustment' : 'patient')]] = Math.abs(credit);
+  const payment = amountOfRole(row, roles, 'payment');
+  if (payment) line[CREDIT_BOX[kind || payer || 'patient']] = Math.abs(payment);
+  const planCredit = amountOfRole(row, roles, 'insCredit');
+  if (planCredit) line[CREDIT_BOX[kind || 'insurance']] = Math.abs(planCredit);
   if (line.adjustment !== undefined && line.charge === undefined) line.adjLabel = desc;
   const placed = ['charge', 'insPaid', 'adjustment', 'patientPaid'].some((box) => line[box] !== undefined);
   return { fields: placed ? line : null, text };
+}
+
+// A row whose amount goes on into words of a sentence ("$123.45 of $1,500.00",
+// "$123.45 includes your copay"): an amount inside a sentence.
+function inSentence(row) {
+  const words = (row.line && row.line.words) || row.words.flat().sort((a, b) => a.left - b.left);
+  return words.some((word, i) => word.amount && words[i + 1] && /^(?:[a-z][a-z'’,.;:]*)$/.test(words[i + 1].text))
+    && words.filter((word) => /^[a-z][a-z'’,.;:]*$/.test(word.text)).length >= 2;
 }
 
 // The lines of one table, and the totals its sum rows print (by role).
@@ -93,6 +123,11 @@ function statementTableLines(table, group) {
     const date = rowDate(row, roles);
     const coded = codeAndModifiers(cellsOfRole(row, roles, 'code')).code || /^\d{3,4}$/.test(cellsOfRole(row, roles, 'rev'));
     const printed = row.words.flat().find((word) => word.amount);
+    // Fine print set under the table ("Insurance paid $123.45 on 03/06/2025 …") fills no box; shown as not read.
+    if (printed && !coded && inSentence(row)) {
+      lines.push(unreadLine(text));
+      continue;
+    }
     if (!amounts && printed) {
       // An amount only under a column of no box (a balance): a credit by its words, a sum, or a row not read.
       const kind = creditKind(text);
@@ -116,8 +151,17 @@ function statementTableLines(table, group) {
       if (doctor) group.doctor = doctor;
       continue;
     }
-    if (CARRY_OVER.test(text) || (!date && !coded && (TOTAL_WORDS.test(text) || /\bbalance\b/i.test(text)))) {
+    // A row of a procedure never carries a balance over, and a dated row does only when its
+    // description says so first: a box set beside the table ("Previous Balance" in an account
+    // summary) stands on the lines of its rows.
+    const carried = coded ? false : date ? CARRIED_FIRST.test(descriptionOf(row, roles) || collapse(withoutDates(text))) : CARRY_OVER.test(text);
+    if (carried || (!date && !coded && (TOTAL_WORDS.test(text) || /\bbalance\b/i.test(text) || NOT_A_LINE.test(text)))) {
       sums.push({ row, roles, text });
+      continue;
+    }
+    // A dated note of the account's own ("Claim sent to Gulf Coast Health - pending 1,662.00") bills nothing.
+    if (!coded && NOT_A_LINE.test(descriptionOf(row, roles) || text)) {
+      lines.push(unreadLine(text));
       continue;
     }
     const read = lineFromRow(row, roles, group);

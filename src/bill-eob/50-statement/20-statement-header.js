@@ -18,15 +18,17 @@ const STATEMENT_LABELS = {
     String.raw`(?:date|dates)\s+of\s+service`, String.raw`service\s+dates?`, String.raw`visit\s+date`],
   visitTo: [String.raw`discharge\s+date`, String.raw`date\s+of\s+discharge`, String.raw`discharged(?:\s+on)?`],
   totalCharges: [String.raw`total\s+charges?`, String.raw`total\s+billed`, String.raw`(?:new|gross)\s+charges`, 'charges'],
-  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`],
+  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`],
   totalAdjustments: [String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?adjustments?`, String.raw`(?:total\s+)?write-?offs?`,
     String.raw`(?:total\s+)?discounts?`],
-  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|your|guarantor)\s+payments?`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
+  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor)\s+(?:payments?|paid|pmts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`, String.raw`total\s+payments?`],
-  balanceDue: [String.raw`(?:total\s+)?(?:balance|amount)\s+due`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
-    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|new|your|current|account|statement)\s+balance`, String.raw`amount\s+owed`,
+  balanceDue: [String.raw`(?:total\s+)?(?:balance|amount)\s+due(?:\s+(?:now|today|from\s+you))?`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
+    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|new|your|current|account|statement|total)\s+balance`, String.raw`amount\s+owed`,
     String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
 };
+
+const CREDIT_BALANCE = [String.raw`(?:account\s+|your\s+)?credit\s+balance(?:\s+on\s+(?:your\s+)?account)?`];
 
 const STATEMENT_KINDS = {
   patient: 'person', guarantor: 'person', account: 'id', statementDate: 'date', dueDate: 'date', doctor: 'person',
@@ -60,6 +62,10 @@ function statementHeader(layout) {
   if (header.balanceDue !== undefined) {
     // The amount due keeps its sign: a credit balance is owed to the patient.
     header.balanceDue = readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { isLabel });
+  } else {
+    // "Credit Balance 12.00" is owed to the patient, however it is printed.
+    const credit = readLabel(layout, CREDIT_BALANCE, 'money', { isLabel });
+    if (credit) header.balanceDue = -Math.abs(credit);
   }
   if (!header.patient) {
     // "…the requested services for Rivera, Ana M (MRN #00871234)"

@@ -25,7 +25,24 @@ const SECTION_CREDITS = /^(?:(?:insurance\s+)?payments?(?:\s+and\s+(?:adjustment
 const SECTION_CHARGES = /^(?:charges|new charges|services)$/i;
 const WRAP_LIMIT = 1.6;
 
-function looseRowOf(words, state) {
+// A box set beside the rows (an account summary) stands on their lines: the words and
+// amounts in a cell of their own after a row's amount are no part of the row.
+function besideRow(words) {
+  const first = words.findIndex((word) => word.amount);
+  const next = words[first + 1];
+  if (first < 1 || !next || next.amount || !words.slice(first + 1).some((word) => word.amount)) return { words, beside: [] };
+  if (next.left - words[first].right < CELL_GAP * Math.max(next.height, words[first].height)) return { words, beside: [] };
+  return { words: words.slice(0, first + 1), beside: words.slice(first + 1) };
+}
+
+function looseRowOf(printed, state) {
+  const { words, beside } = besideRow(printed);
+  const row = looseRowRead(words, state);
+  if (row && beside.length) row.unplaced = [{ heard: joinWords(beside), why: 'This text beside the row could not be read into boxes.' }];
+  return row;
+}
+
+function looseRowRead(words, state) {
   const dateEnd = words.findIndex((word) => !word.date);
   const date = words[0].date === 'none' ? '' : words[0].date;
   const amounts = words.filter((word) => word.amount);
@@ -42,9 +59,11 @@ function looseRowOf(words, state) {
   const fields = { date, code: coded ? (code || first) : '', modifiers, desc };
   if (qtyWord) fields.qty = qtyWord.text;
   const amount = amountOf(amounts[0].text);
+  // A dated note of the account's own ("Claim sent to your plan - pending 1,662.00") bills nothing.
+  if (!code && NOT_A_LINE.test(desc)) return unreadLine(joinWords(words));
   const kind = creditKind(desc);
   if (state.credits || ((kind || amount < 0) && !code)) {
-    const box = CREDIT_BOX[kind || 'adjustment'];
+    const box = CREDIT_BOX[kind || creditKindOfSigned(desc)];
     fields[box] = Math.abs(amount);
     if (box === 'adjustment') fields.adjLabel = desc;
   } else {
@@ -76,6 +95,11 @@ function looseRows(layout) {
     const text = collapse(line.text);
     const account = ACCOUNT_HEADING.exec(line.text);
     const visitWith = /^charges\s+for\s+visit\s+with\s+(.+)$/i.exec(text);
+    // A balance carried over is no row, and neither is a sentence that starts with a date.
+    if (CARRY_OVER.test(text) || isProse({ ...line, words: line.words.slice(1) })) {
+      flush();
+      continue;
+    }
     if (account || SECTION_CREDITS.test(text) || SECTION_CHARGES.test(text) || visitWith || TOTAL_WORDS.test(text) || isLabelledLine(line)) {
       flush();
       if (account) Object.assign(state, { account: account[1] || account[2], doctor: '', credits: false });
@@ -105,7 +129,7 @@ function looseRows(layout) {
 const TOTAL_BOX = { charge: 'totalCharges', insPaid: 'totalInsPaid', adjustment: 'totalAdjustments', patientPaid: 'totalPatientPaid' };
 
 function totalsFromSums(sums, header) {
-  const grand = sums.filter((sum) => /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text)).pop();
+  const grand = sums.filter((sum) => /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text) && !NOT_A_LINE.test(sum.text)).pop();
   for (const sum of sums.filter((item) => item.text === 'totals')) {
     const box = { balance: 'balanceDue' };
     sum.roles.forEach((role, c) => {

@@ -40,14 +40,14 @@ const DENIED_WORDS = /\b(?:denied|denial|deny|not\s+approved|adverse|not\s+cover
 const APPROVED_WORDS = /\b(?:approved|approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved)\b/i;
 const UNDECIDED_WORDS = /\b(?:pending|more\s+information|in\s+review|under\s+review|received\s+your\s+request|cannot\s+decide|not\s+yet)\b/i;
 
-function letterDecision(layout, text) {
+function letterDecision(layout, text, stated) {
   const labelled = readLabel(layout, LETTER_LABELS.decision, 'text', { isLabel: isLetterLabel });
   if (labelled) {
     if (DENIED_WORDS.test(labelled)) return 'Denied';
     if (/^(?:approved|authorized|partially approved)\b/i.test(labelled)) return 'Approved';
     return 'Other letter';
   }
-  if (UNDECIDED_WORDS.test(text)) return 'Other letter';
+  if (stated || UNDECIDED_WORDS.test(text)) return 'Other letter';
   const denied = DENIED_WORDS.exec(text);
   const approved = APPROVED_WORDS.exec(text);
   if (denied && (!approved || denied.index < approved.index)) return 'Denied';
@@ -55,13 +55,21 @@ function letterDecision(layout, text) {
 }
 
 // The letter's own date: labelled, else the first line at its head that is a date alone.
+const OTHER_DATE_LABEL = /\b(?:birth|dob|born|service|admi(?:ssion|tted)|discharge\w*|effective|expir\w*|received|due)\b[^0-9]{0,12}:?$/i;
+
 function letterDateOf(layout) {
   const labelled = readLabel(layout, LETTER_LABELS.letterDate, 'date', { isLabel: isLetterLabel });
   if (labelled) return labelled;
   const dear = layout.lines.findIndex((line) => /^(?:dear|to whom)\b/i.test(line.text));
   const head = layout.lines.slice(0, dear < 0 ? 15 : dear);
+  head.forEach((line, i) => {
+    line.afterOtherDate = i > 0 && OTHER_DATE_LABEL.test(collapse(head[i - 1].text));
+  });
   for (const line of head) {
+    // A date under its own label (a birth date on a form) is not the letter's.
+    if (line.afterOtherDate) continue;
     for (const cell of line.cells) {
+      if (OTHER_DATE_LABEL.test(cell.text)) break;
       const bare = cell.text.replace(/^(?:date|dated|issued)[:\s]+/i, '');
       const day = dateOf(bare);
       if (day) return day;
@@ -109,22 +117,26 @@ function paragraphUnder(layout, source) {
   return found.length ? collapse(found[0].value) : '';
 }
 
-function letterForm(layout) {
+// stated: only what the paper states under a label (a paper that is no plan
+// letter, read as one): no decision, dates, service or names from its sentences.
+function letterForm(layout, { stated = false } = {}) {
   const text = layout.lines.map((line) => collapse(line.text)).join('\n');
-  const flat = collapse(text.replace(/-\n/g, '-'));
+  const flat = stated ? '' : collapse(text.replace(/-\n/g, '-'));
   const header = {};
   const put = (id, value) => {
     if (!emptyValue(value)) header[id] = value;
   };
   const read = (id, kind, options = {}) => readLabel(layout, LETTER_LABELS[id], kind, { isLabel: isLetterLabel, ...options });
-  put('plan', planName(layout));
-  const decision = letterDecision(layout, flat);
+  // A paper that is no plan letter names a plan only at its very head.
+  const plan = planName(layout);
+  put('plan', !stated || (layout.lines[0] && collapse(layout.lines[0].text) === plan) ? plan : '');
+  const decision = letterDecision(layout, flat, stated);
   put('decision', decision);
   const dated = letterDateOf(layout);
   put('letterDate', dated);
   put('authNo', read('authNo', 'authNo', { anywhere: true }) || (/\bauthorization\s+number\s+is\s+([A-Za-z0-9][A-Za-z0-9-]{3,})/i.exec(flat) || [])[1]);
   let service = read('service', 'text', { paragraph: true });
-  if (!service) {
+  if (!service && !stated) {
     // The sentence that brings the service in may begin on the line above.
     const intro = layout.lines.find((line, i) => line.cells.length === 1 && /:$/.test(line.text)
       && SERVICE_INTRO.test(`${i ? layout.lines[i - 1].text.split(/[.?!]\s/).pop() : ''} ${line.text}`));
@@ -134,7 +146,7 @@ function letterForm(layout) {
     || cleanService((FOR_SERVICE.exec(flat) || [])[1] || ''));
   const units = read('units', 'text');
   put('units', (/\d{1,4}/.exec(units) || [])[0] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
-  if (decision !== 'Denied') {
+  if (decision !== 'Denied' && !(stated && decision !== 'Approved')) {
     const range = VALID_RANGE.exec(flat);
     put('from', read('from', 'date') || (range ? dateOf(range[1]) : ''));
     put('to', read('to', 'date') || (range ? dateOf(range[2]) : ''));

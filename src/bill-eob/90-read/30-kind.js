@@ -30,7 +30,7 @@ const KIND_SIGNS = {
 };
 // Columns only a plan's explanation prints, and those of a practice's bill.
 const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'owe', 'discount'];
-const BILL_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'balance'];
+const BILL_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment', 'balance'];
 const KIND_LEAST = 4;
 
 // Each kind's score: what the paper says of itself (words), and its tables.

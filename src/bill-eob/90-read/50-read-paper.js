@@ -7,7 +7,7 @@
 const FORM_READERS = {
   statement: (layout) => [statementForm(layout)].map(prefillOf),
   eob: (layout) => eobForms(layout).map(prefillOf),
-  letter: (layout) => [letterForm(layout)].map(prefillOf).filter((form) => Object.keys(form.header).length > 1),
+  letter: (layout, boxes, options) => [letterForm(layout, options)].map(prefillOf).filter((form) => Object.keys(form.header).length > 1),
   cms1500: (layout, boxes) => (boxes.length >= FORM_BOXES ? [form1500(boxes)] : []),
 };
 
@@ -32,6 +32,7 @@ function readPaperOf(paper, options = {}) {
   const layout = paperLayout(given);
   const kind = paperKind(layout, boxes);
   const read = FORM_READERS[typeof options.as === 'string' && options.as ? options.as : kind];
-  const forms = read && (kind !== 'none' || options.as) ? read(layout, boxes).filter(holdsSomething) : [];
+  // A paper of none of the kinds, read as one all the same, gives only what it states under a label.
+  const forms = read && (kind !== 'none' || options.as) ? read(layout, boxes, { stated: kind === 'none' }).filter(holdsSomething) : [];
   return { kind, forms };
 }
