@@ -130,6 +130,11 @@ function save(getState, households) {
   return asked;
 }
 
+// Whether a save waits or is being written (the window's close waits for it).
+function saving() {
+  return underWay;
+}
+
 function flush() {
   return chain.then(() => undefined, () => undefined);
 }

@@ -61,7 +61,7 @@ test('the published globals', async () => {
   assert.equal(typeof page.ctx.OVL_EYES, 'function');
   assert.deepEqual(Object.keys(page.store).sort(), [
     'deleteDocument', 'flush', 'fromB64', 'location', 'lock', 'openExternal', 'quit', 'readDocument',
-    'readDocumentBase64', 'save', 'saveDocument', 'saveDocumentBase64', 'toB64',
+    'readDocumentBase64', 'save', 'saveDocument', 'saveDocumentBase64', 'saving', 'toB64',
   ]);
   assert.equal(page.ctx.OVL_SAMPLE.recordCategories.length, 28);
   assert.equal(page.ctx.OVL_SAMPLE.recordCategories.at(-1), 'Other');
