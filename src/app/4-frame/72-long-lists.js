@@ -187,6 +187,42 @@ function makeTexts(list, until = Infinity) {
   }
 }
 
+// The list of this kind in the page, or null.
+function longListOnScreen(kind) {
+  for (const list of longLists.values()) {
+    if (list.kind === kind && list.body && list.body.isConnected) return list;
+  }
+  return null;
+}
+
+// Items changed where they are (the same objects in the same places): the
+// rows of those drawn are drawn again, and their Search texts made again,
+// the rest of the list left as it is. False, with nothing done, while Search
+// holds a text: a changed item may come into the result or leave it.
+function longListItemsChanged(list, changed) {
+  if (list.needle !== '' || list.printing || list.shown) return false;
+  const places = [];
+  for (const item of changed) {
+    const place = list.items.indexOf(item);
+    if (place < 0) return false;
+    places.push(place);
+  }
+  for (const place of places) {
+    const item = list.items[place];
+    if (place < list.texts.length) list.texts[place] = list.textOf ? list.textOf(item) : rowText(list.rowOf(item));
+    if (place < list.first || place > list.last) continue;
+    const old = list.body.children[place - list.first];
+    old.insertAdjacentHTML('afterend', rowsMarkup(list, place, place));
+    const row = old.nextElementSibling;
+    old.remove();
+    titleCaseControls(row);
+    keepWordsWhole(row);
+    if (!inClosedBox(list)) measureRows(list, [row], place);
+  }
+  placeRows(list);
+  return true;
+}
+
 // Rows just drawn: their heights kept, by position from the first.
 function measureRows(list, rows, first) {
   let sum = 0;

@@ -84,6 +84,7 @@ function updateEncounter(values) {
   const tin = asText(practice && practice.tin) || asText(values.tin);
   settleLine(line, practice, { ...textsOf(values, ['doctor', 'npi', 'dos']), tin }, household, before);
   if (Number(line.providerId) !== Number(before.providerId)) dropImportedPracticeIfUnused(before.providerId);
+  touchLines(household, [line]);
   return line;
 }
 
