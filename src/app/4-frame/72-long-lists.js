@@ -165,11 +165,15 @@ function rememberedHeights(list) {
 // list's first frame, whatever the pointer does (an idle callback may wait a
 // second for each share while the pointer is over the page), so that the
 // first key typed finds them made. They give way to a save being made or
-// written (the page just drawn again after a change).
+// written (the page just drawn again after a change), and each share waits
+// for a timer: WebKit runs tasks posted one after another before a key, a
+// click or a command's answer, which a timer lets through.
+const TEXTS_SLICE_MS = 4;
+
 function prepareTexts(list) {
   if (!list.body || !list.body.isConnected || textsMade(list)) return;
-  makeTexts(list, performance.now() + TASK_SLICE_MS);
-  if (!textsMade(list)) OVL_STORE.afterSaves(() => prepareTexts(list));
+  makeTexts(list, performance.now() + TEXTS_SLICE_MS);
+  if (!textsMade(list)) setTimeout(() => OVL_STORE.afterSaves(() => prepareTexts(list)), 0);
 }
 
 function textsMade(list) {
@@ -183,7 +187,7 @@ function makeTexts(list, until = Infinity) {
   while (texts.length < items.length) {
     const item = items[texts.length];
     texts.push(textOf ? textOf(item) : rowText(rowOf(item)));
-    if (texts.length % 64 === 0 && performance.now() >= until) break;
+    if (texts.length % 16 === 0 && performance.now() >= until) break;
   }
 }
 
