@@ -211,6 +211,7 @@ function longListItemsChanged(list, changed) {
     if (place < 0) return false;
     places.push(place);
   }
+  const drawn = [];
   for (const place of places) {
     const item = list.items[place];
     if (place < list.texts.length) list.texts[place] = list.textOf ? list.textOf(item) : rowText(list.rowOf(item));
@@ -221,9 +222,19 @@ function longListItemsChanged(list, changed) {
     old.remove();
     titleCaseControls(row);
     keepWordsWhole(row);
-    if (!inClosedBox(list)) measureRows(list, [row], place);
+    drawn.push([row, place]);
   }
-  placeRows(list);
+  // Measured once the next frame is drawn, laid out with whatever else the
+  // change draws (its dialog) rather than once more now.
+  if (drawn.length > 0) {
+    afterFirstPaint(() => {
+      if (!list.body.isConnected || inClosedBox(list)) return;
+      for (const [row, place] of drawn) {
+        if (row.isConnected) measureRows(list, [row], place);
+      }
+      placeRows(list);
+    });
+  }
   return true;
 }
 
