@@ -66,13 +66,6 @@ async function madeInTasks(steps, stillWanted) {
   }
 }
 
-// Runs steps to their end now, in this task.
-function madeAtOnce(steps) {
-  for (let step = steps.next(); ; step = steps.next()) {
-    if (step.done) return step.value;
-  }
-}
-
 // After a write that worked, and after loading: what is stored now.
 function noteStored(texts) {
   storedTexts = texts;

@@ -109,7 +109,7 @@ function runOf(list, from, to, kept) {
 }
 
 // The pieces of a Household's text, a step at a time: it yields after each
-// run and returns the pieces (see madeInTasks and madeAtOnce).
+// run and returns the pieces (see madeInTasks).
 function* rowPieces(household) {
   if (!household || typeof household !== 'object' || Array.isArray(household) || typeof household.toJSON === 'function') {
     return [JSON.stringify(household)];

@@ -38,11 +38,11 @@ function saveFailed(err) {
 // Rows the program holds already are named, not sent. A save of the whole
 // model always goes, so that the program checks every kept row is there; one
 // of some patients whose rows are unchanged has nothing to write. The rows
-// are made first in tasks of a few milliseconds, the page going on meanwhile
-// (a change saved then ends this save, and the save waiting behind it writes
-// what this one would have written too), then made again at once from the
-// texts that leaves, so that what is written is the model as it is at one
-// moment: only what changed in between is turned into text in that task.
+// are made in tasks of a few milliseconds, the page going on meanwhile. Every
+// change of the model asks a save in the task that makes it, so rows made
+// while none was asked are the model as it is at one moment; a change saved
+// meanwhile ends this save, and the save waiting behind it writes what this
+// one would have written too.
 async function writePending() {
   const given = pending;
   const only = pendingOnly;
@@ -53,11 +53,12 @@ async function writePending() {
   try {
     emit('writing', upTo);
     const state = typeof given === 'function' ? given() : given;
-    if ((await madeInTasks(rowsToWrite(state, only), () => pending === null)) === null) {
+    const made = await madeInTasks(rowsToWrite(state, only), () => pending === null);
+    if (made === null) {
       pendingOnly = only === null || pendingOnly === null ? null : new Set([...pendingOnly, ...only]);
       return;
     }
-    const { rows, keep, texts } = madeAtOnce(rowsToWrite(state, only));
+    const { rows, keep, texts } = made;
     if (only === null || rows.length > 0 || keep.length < storedTexts.size) {
       await invoke('save_state', keep.length ? { rows, keep } : { rows });
     }
@@ -139,6 +140,11 @@ function queueSave(state, households) {
   saveUnderWay(true);
   chain = chain.then(writeJob, writeJob);
   return asked;
+}
+
+// Whether a save waits or is being written (the window's close waits for it).
+function saving() {
+  return underWay;
 }
 
 function flush() {

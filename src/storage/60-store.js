@@ -12,6 +12,7 @@ function storeDocument(name, data) {
 window.OVL_STORE = {
   save,
   flush,
+  saving,
   lock() {
     // Reload also when the command failed: the reloaded page asks the lock
     // status again and shows the unlock screen only when the app is locked.

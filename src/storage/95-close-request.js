@@ -1,7 +1,8 @@
 // The window's close button asks the page before the window goes (the
-// native side waits up to ten seconds for the answer, and keeps the window
-// open only when the page answers "stay"). Heard from the script's start, so
-// that the password step and the load-error card answer too.
+// native side waits for the answer while the page says it is saving, ten
+// seconds at a time, and keeps the window open only when the page answers
+// "stay"). Heard from the script's start, so that the password step and the
+// load-error card answer too.
 
 on('close-requested', async () => {
   // Once the app runs, its handler decides: it saves once more and quits the

@@ -130,11 +130,10 @@ test('closing the window by its close button first writes the save that waits in
   assert.equal(global.profiles[0].name, 'Last Save');
 });
 
-test('a close whose last save fails keeps the window open with the message', async (t) => {
-  const win = await unlockedWindow(t);
-  await win.evaluate("OVL_TEST.model().resources.push({ name: 'Kept', url: 'https://example.org' }); OVL_TEST.save(); await OVL_STORE.flush(); return true");
-  // Another program holding the database makes every save fail after the busy wait.
-  const holder = spawn('sqlite3', [path.join(dataFolder(win.home), 'ovalune.db')], { stdio: ['pipe', 'pipe', 'ignore'] });
+// Another program holding the database, locked until release(): a save
+// waits for it for some seconds, then fails.
+async function holdDatabase(t, home) {
+  const holder = spawn('sqlite3', [path.join(dataFolder(home), 'ovalune.db')], { stdio: ['pipe', 'pipe', 'ignore'] });
   t.after(() => holder.kill());
   // It says so once it holds the lock.
   const held = new Promise((resolve) => {
@@ -143,6 +142,40 @@ test('a close whose last save fails keeps the window open with the message', asy
   });
   holder.stdin.write("BEGIN EXCLUSIVE; DELETE FROM ovl_meta WHERE 0; SELECT 'held';\n");
   await held;
+  return async function release() {
+    holder.stdin.end('ROLLBACK;\n.quit\n');
+    await new Promise((r) => holder.on('exit', r));
+  };
+}
+
+test('a close waits for saves held by a locked database however long they take, and writes them all', async (t) => {
+  // The close's wait made short, so that the saves outlast several of them.
+  const win = startWindow(undefined, { OVL_TEST_CLOSE_WAIT_MS: '300' });
+  t.after(() => win.kill());
+  await createWindowPassword(win);
+  const release = await holdDatabase(t, win.home);
+  // One save waiting for the database, one queued behind it; the window
+  // counts how often it asks whether the page still saves.
+  await win.evaluate(`const asked = OVL_STORE.saving;
+    window.askedSaving = 0;
+    OVL_STORE.saving = () => { window.askedSaving += 1; return asked(); };
+    OVL_TEST.model().resources.push({ name: 'First', url: 'https://example.org' }); OVL_TEST.save();
+    OVL_TEST.model().resources.push({ name: 'Second', url: 'https://example.org' }); OVL_TEST.save();
+    return true`);
+  await win.evaluate('#close');
+  await win.waitFor('return window.askedSaving >= 3', 20000);
+  assert.equal(await win.evaluate("return document.querySelector('#ovl-save-status').textContent"), 'Saving\u2026');
+  await release();
+  assert.deepEqual(await win.exited, { code: 0, signal: null });
+  const global = JSON.parse(storedRows(win.home).find((row) => row.key === 'global').data);
+  assert.deepEqual(global.resources.filter((r) => ['First', 'Second'].includes(r.name)).map((r) => r.name), ['First', 'Second']);
+});
+
+test('a close whose last save fails keeps the window open with the message', async (t) => {
+  const win = await unlockedWindow(t);
+  await win.evaluate("OVL_TEST.model().resources.push({ name: 'Kept', url: 'https://example.org' }); OVL_TEST.save(); await OVL_STORE.flush(); return true");
+  // Another program holding the database makes every save fail after the busy wait.
+  const release = await holdDatabase(t, win.home);
   // A save writes only what changed, so the close must have a change to write.
   await win.evaluate("OVL_TEST.model().resources.push({ name: 'Kept Too', url: 'https://example.org' }); OVL_TEST.save(); return true");
   await win.evaluate('#close');
@@ -150,8 +183,7 @@ test('a close whose last save fails keeps the window open with the message', asy
   const stillOpen = await Promise.race([win.exited.then(() => false), new Promise((r) => setTimeout(() => r(true), 1000))]);
   assert.ok(stillOpen, 'the window closed although its last save failed');
 
-  holder.stdin.end('ROLLBACK;\n.quit\n');
-  await new Promise((r) => holder.on('exit', r));
+  await release();
   await win.evaluate('closeModal(); return true');
   await win.evaluate('#close');
   assert.deepEqual(await win.exited, { code: 0, signal: null });

@@ -258,6 +258,49 @@ test('a changed authorization number renames it on the current patient\'s appoin
   assert.equal(page.run('D.householdData[2].appointments[0].auth'), 'A-100');
 });
 
+test('the ledger on screen after an edit or a payment draws that row and the totals again in place; a line moved by its date redraws it', async () => {
+  const state = saved();
+  state.householdData[1].encounters.push({ ...structuredClone(LINE), id: 901, uid: 'l901', ref: 'OVL-0003', dos: '2026-01-15',
+    desc: 'Lab work', claim: 'C-10', patientResp: 40 });
+  const page = await domPage(state);
+  page.run("render('ledger')");
+  const row = (id) => page.$(`#content tr[data-encounter="${id}"]`);
+  const order = () => [...page.document.querySelectorAll('#content tbody tr[data-encounter]')].map((tr) => tr.dataset.encounter);
+  const totals = () => page.$('#content .ledger-totals').textContent;
+  const other = row(901);
+  assert.deepEqual(order(), ['900', '901']);
+  assert.match(totals(), /Patient Paid\$30\.00Balance Due\$60\.00/);
+
+  page.click('#content tr[data-encounter="900"] td');
+  page.click('#modal-body [data-action="edit-encounter"]');
+  page.setValue('desc', 'Follow-up visit');
+  page.submit();
+  await page.settle();
+  assert.equal(page.heading(), 'Saved');
+  assert.match(row(900).textContent, /Follow-up visit/);
+  assert.equal(row(901), other, 'the row of the line not edited is left as drawn');
+  page.run("document.querySelector('#screen-search').value = 'follow-up'; filterScreenSearch()");
+  assert.equal(page.$('#search-count').textContent, '1 Matching Items');
+  page.run("document.querySelector('#screen-search').value = ''; filterScreenSearch(); closeModal()");
+
+  page.run("paymentForm('901', null)");
+  page.setValue('amount', '15');
+  page.submit();
+  await page.settle();
+  assert.match(row(901).textContent, /\$15\.00\$25\.00/);
+  assert.match(totals(), /Patient Paid\$45\.00Balance Due\$45\.00/);
+  page.run('closeModal()');
+  page.click('#content tr[data-encounter="901"] td');
+  page.click('#modal-body [data-action="edit-encounter"]');
+  page.setValue('desc', 'Blood draw');
+  page.setValue('dos', '2026-03-01');
+  page.submit();
+  await page.settle();
+  assert.deepEqual(order(), ['901', '900'], 'the line dated later comes first, on a ledger drawn anew');
+  assert.match(row(901).textContent, /Blood draw/);
+  assert.notEqual(row(901), other);
+});
+
 test('an edit of a record that is gone saves nothing and says so; the edit never becomes an add', async () => {
   const page = await domPage(saved());
   page.edit('appointment', 'ap1');

@@ -134,6 +134,11 @@ test('Search reads a ledger row\'s text made without its markup exactly as it re
     plain(ctx.run('D.encounters.map((line) => rowText(encounterRow(line)))')));
   assert.deepEqual(plain(ctx.run('householdLines().map(householdText)')),
     plain(ctx.run('householdLines().map((entry) => rowText(householdRow(entry)))')));
+  // A practice renamed and committed: the texts name it anew.
+  ctx.run("D.providers[2].name = 'Lakeshore Clinic'; commitChange()");
+  assert.deepEqual(plain(ctx.run('D.encounters.map((line) => ledgerText(line, true))')),
+    plain(ctx.run('D.encounters.map((line) => rowText(encounterRow(line)))')));
+  assert.match(ctx.run('ledgerText(D.encounters[0], true)'), /lakeshore clinic/);
 });
 
 test('sumRows and ledgerTotals: null, empty and text amounts add nothing; no strip without lines', () => {

@@ -227,6 +227,30 @@ test('payments: recorded, edited, and what the message says of the line', () => 
   assert.equal(run(ctx, 'D.payments.length'), 4);
 });
 
+test('an edit or a payment commits its own lines alone, and leaves the model as a walk of every line would', () => {
+  const waiting = { id: 901, uid: 'l901', ref: 'OVL-0004', dos: '2026-02-03', providerId: 2, eobReceived: false, coverage: 'self' };
+  const owed = { id: 902, uid: 'l902', ref: 'OVL-0005', dos: '2026-01-04', providerId: 2, eobReceived: true, patientResp: 80 };
+  const ctx = records({ lines: [EOB_LINE, waiting, owed], payments: [{ uid: 'y', encounterId: 902, amount: 30, date: '2026-02-02' }] });
+  // The step committed, then every line walked: the same model. Answers the
+  // ids of the lines the screen hears the commit touched.
+  const same = (step) => {
+    ctx.run(`${step}; commitChange([1])`);
+    const touched = run(ctx, 'D.householdData');
+    const ids = run(ctx, 'Array.from(linesNewestCommitTouched(hhOf()) || [], (line) => line.id).sort().join()');
+    ctx.run('normalizeAll()');
+    assert.deepEqual(touched, run(ctx, 'D.householdData'), step);
+    assert.equal(run(ctx, 'linesNewestCommitTouched(hhOf())'), null);
+    return ids;
+  };
+  assert.equal(same(`FORM_ACTIONS['encounter-edit'](${JSON.stringify(editOf({ patientResp: '70', deductible: '40' }))})`), '900');
+  assert.equal(same("FORM_ACTIONS.payment({ encounterId: '900', amount: '20', date: '2026-03-01', method: 'Card', note: '' })"), '900');
+  // The payment moved to another line: both lines are derived again.
+  assert.equal(same("FORM_ACTIONS['payment-edit']({ uid: 'y', encounterId: '900', amount: '30', date: '2026-02-02', method: 'Card', note: '' })"),
+    '900,902');
+  assert.deepEqual(run(ctx, 'D.encounters.map((line) => [line.id, line.patientPaid, line.balance])'),
+    [[901, 0, 0], [900, 50, 20], [902, 0, 80]]);
+});
+
 test('the plan form: Expired only before today, blank limits unknown, self-pay ends', () => {
   const ctx = records({ insurance: [] });
   ctx.run('householdOf().selfPay = true');

@@ -60,7 +60,7 @@ test('the published globals', async () => {
   assert.equal(typeof page.ctx.OVL_EYES, 'function');
   assert.deepEqual(Object.keys(page.store).sort(), [
     'deleteDocument', 'flush', 'location', 'lock', 'openExternal', 'quit', 'readDocument',
-    'save', 'saveDocument', 'toB64',
+    'save', 'saveDocument', 'saving', 'toB64',
   ]);
   assert.equal(page.ctx.OVL_SAMPLE.recordCategories.length, 28);
   assert.equal(page.ctx.OVL_SAMPLE.recordCategories.at(-1), 'Other');
@@ -225,14 +225,20 @@ test('a change saved while a long row is being made ends that save; the next wri
   assert.equal(page.element.attributes['data-state'], 'saved');
 });
 
-test('what a save made in tasks writes is the model at one moment: a line changed meanwhile, before its run, is written as it is', async () => {
+test('what a save made in tasks writes is the model at one moment: a line changed and saved meanwhile is written with the rest', async () => {
   const household = { patient: { name: 'Ann' }, encounters: Array.from({ length: 60000 }, (_, i) => ({ uid: `e${i}`, desc: `Visit ${i}` })) };
   const state = { profiles: [], householdData: { 1: household } };
   const page = await startPage();
   page.store.save(() => state);
+  assert.equal(page.store.saving(), true);
   // Changed while the row is being made, after its first run was made.
-  setTimeout(() => { household.encounters[0].desc = 'Changed meanwhile'; }, 0);
+  setTimeout(() => {
+    household.encounters[0].desc = 'Changed meanwhile';
+    page.store.save(() => state, [1]);
+  }, 0);
   await page.store.flush();
+  await page.store.flush();
+  assert.equal(page.store.saving(), false);
   const written = rowOfKey(page.writes().at(-1), 'household:1');
   assert.equal(written.join(''), JSON.stringify(household));
   assert.match(written[1], /Changed meanwhile/);

@@ -21,6 +21,9 @@ function showHouseholdLedger(all) {
 
 // Page id to a function returning that page's markup; each screen adds its own.
 const renderers = {};
+// Page id to a function that brings the page on screen up to date after a
+// change without drawing it anew (a ledger line edited): true when it did.
+const redrawnInPlace = {};
 
 // Menu order: id and menu title. Titles are shown exactly as written.
 const pages = [

@@ -7,6 +7,9 @@ const COMING_SOON = '<div class="card"><p>Coming soon.</p></div>';
 // the page's id giving markup; their screens put them in.
 const PAGE_NOTICES = { repair: null, backup: null, update: null };
 
+// The notices as last drawn: a page brought up to date in place keeps them.
+let noticesDrawn = null;
+
 function pageNotices(page) {
   return Object.values(PAGE_NOTICES).map((notice) => (typeof notice === 'function' ? notice(page) : '')).join('');
 }
@@ -31,12 +34,16 @@ function render(page = 'dashboard', { top = false } = {}) {
   const who = id === 'profiles' ? '' : ` · Current patient: ${(patient && patient.name) || ''}`;
   $('#page-subtitle').textContent = pageSubtitle(id) + who;
   const draw = Object.hasOwn(renderers, id) ? renderers[id] : null;
+  const notices = pageNotices(id);
+  // The same page after a change its screen can show where it is drawn.
+  if (!opening && notices === noticesDrawn && Object.hasOwn(redrawnInPlace, id) && redrawnInPlace[id]()) return;
   // The lists of the page drawn before are gone with it.
   longLists.clear();
   if (opening) window.scrollTo(0, 0);
   const own = typeof draw === 'function' ? draw() : '';
   const content = $('#content');
-  content.innerHTML = pageNotices(id) + (own || COMING_SOON);
+  content.innerHTML = notices + (own || COMING_SOON);
+  noticesDrawn = notices;
   installScreenSearch(id);
   titleCaseControls(content);
   keepWordsWhole(content);
@@ -57,6 +64,7 @@ function showDataLocation() {
 
 function firstRun() {
   currentPage = 'welcome';
+  noticesDrawn = null;
   $('#page-title').textContent = 'Welcome To Ovalune';
   $('#page-subtitle').textContent = 'Everything you enter is saved on this computer only.';
   const content = $('#content');

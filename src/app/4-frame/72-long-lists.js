@@ -165,11 +165,15 @@ function rememberedHeights(list) {
 // list's first frame, whatever the pointer does (an idle callback may wait a
 // second for each share while the pointer is over the page), so that the
 // first key typed finds them made. They give way to a save being made or
-// written (the page just drawn again after a change).
+// written (the page just drawn again after a change), and each share waits
+// for a timer: WebKit runs tasks posted one after another before a key, a
+// click or a command's answer, which a timer lets through.
+const TEXTS_SLICE_MS = 4;
+
 function prepareTexts(list) {
   if (!list.body || !list.body.isConnected || textsMade(list)) return;
-  makeTexts(list, performance.now() + TASK_SLICE_MS);
-  if (!textsMade(list)) OVL_STORE.afterSaves(() => prepareTexts(list));
+  makeTexts(list, performance.now() + TEXTS_SLICE_MS);
+  if (!textsMade(list)) setTimeout(() => OVL_STORE.afterSaves(() => prepareTexts(list)), 0);
 }
 
 function textsMade(list) {
@@ -183,8 +187,55 @@ function makeTexts(list, until = Infinity) {
   while (texts.length < items.length) {
     const item = items[texts.length];
     texts.push(textOf ? textOf(item) : rowText(rowOf(item)));
-    if (texts.length % 64 === 0 && performance.now() >= until) break;
+    if (texts.length % 16 === 0 && performance.now() >= until) break;
   }
+}
+
+// The list of this kind in the page, or null.
+function longListOnScreen(kind) {
+  for (const list of longLists.values()) {
+    if (list.kind === kind && list.body && list.body.isConnected) return list;
+  }
+  return null;
+}
+
+// Items changed where they are (the same objects in the same places): the
+// rows of those drawn are drawn again, and their Search texts made again,
+// the rest of the list left as it is. False, with nothing done, while Search
+// holds a text: a changed item may come into the result or leave it.
+function longListItemsChanged(list, changed) {
+  if (list.needle !== '' || list.printing || list.shown) return false;
+  const places = [];
+  for (const item of changed) {
+    const place = list.items.indexOf(item);
+    if (place < 0) return false;
+    places.push(place);
+  }
+  const drawn = [];
+  for (const place of places) {
+    const item = list.items[place];
+    if (place < list.texts.length) list.texts[place] = list.textOf ? list.textOf(item) : rowText(list.rowOf(item));
+    if (place < list.first || place > list.last) continue;
+    const old = list.body.children[place - list.first];
+    old.insertAdjacentHTML('afterend', rowsMarkup(list, place, place));
+    const row = old.nextElementSibling;
+    old.remove();
+    titleCaseControls(row);
+    keepWordsWhole(row);
+    drawn.push([row, place]);
+  }
+  // Measured once the next frame is drawn, laid out with whatever else the
+  // change draws (its dialog) rather than once more now.
+  if (drawn.length > 0) {
+    afterFirstPaint(() => {
+      if (!list.body.isConnected || inClosedBox(list)) return;
+      for (const [row, place] of drawn) {
+        if (row.isConnected) measureRows(list, [row], place);
+      }
+      placeRows(list);
+    });
+  }
+  return true;
 }
 
 // Rows just drawn: their heights kept, by position from the first.

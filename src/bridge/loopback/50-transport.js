@@ -20,15 +20,40 @@ const transport = (() => {
   // A frame's pieces as one Blob. A long piece goes as a Blob of its own,
   // made in a task of its own, or, when the last frame sent held the same
   // text, as the Blob made for it then: a long row's unchanged parts are
-  // not copied again.
+  // not copied again. Chromium takes time for each part a Blob is made of
+  // (some tens of milliseconds for a hundred), so the parts are joined a few
+  // long ones at a time, each group in a task of its own and kept for the
+  // next frame, and the frame is a Blob of those groups.
   const LONG_PIECE = 16384;
+  const GROUP = 8;
   let blobsSent = new Map();
+  let groupsSent = new Map();
   const blobOf = async (pieces) => {
     const made = new Map();
+    const groups = new Map();
     const parts = [];
+    let group = [];
+    let longs = 0;
+    const groupDone = async () => {
+      if (group.length === 0) return;
+      // A group is known by its first long piece's Blob.
+      const first = group.find((part) => typeof part !== 'string');
+      const kept = first && groupsSent.get(first);
+      let blob;
+      if (kept && kept.parts.length === group.length && kept.parts.every((part, i) => part === group[i])) {
+        blob = kept.blob;
+      } else {
+        blob = new Blob(group);
+        await nextTask();
+      }
+      if (first) groups.set(first, { parts: group, blob });
+      parts.push(blob);
+      group = [];
+      longs = 0;
+    };
     for (const piece of pieces) {
       if (piece.length < LONG_PIECE) {
-        parts.push(piece);
+        group.push(piece);
         continue;
       }
       let blob = blobsSent.get(piece) || made.get(piece);
@@ -37,9 +62,13 @@ const transport = (() => {
         await aTaskLater();
       }
       made.set(piece, blob);
-      parts.push(blob);
+      group.push(blob);
+      longs += 1;
+      if (longs === GROUP) await groupDone();
     }
+    await groupDone();
     blobsSent = made;
+    groupsSent = groups;
     return new Blob(parts);
   };
   // Chromium uploads a large text body less than half as fast as the same

@@ -7,6 +7,7 @@
 #endif
 #include <webkit2/webkit2.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,17 @@ namespace {
 
 constexpr const char* kStartPage = "ovl://app/index.html";
 constexpr guint kCloseWaitMs = 10000;
+
+// How long the close waits for the page's answer before asking whether it
+// still saves; test builds may shorten it.
+guint close_wait_ms() {
+#ifdef OVL_TEST_HOOKS
+  if (const char* ms = std::getenv("OVL_TEST_CLOSE_WAIT_MS"); ms && *ms) {
+    return static_cast<guint>(std::strtoul(ms, nullptr, 10));
+  }
+#endif
+  return kCloseWaitMs;
+}
 
 // The window itself: its view of the page, its close, and the
 // events it sends the page. The page's messages, its own files, the file
@@ -241,11 +253,15 @@ class WindowBackend final : public Backend {
   // The title bar's close button does what the page's own Close does: save once
   // more, then quit; a save that fails keeps the window open with its message.
   // The page hears it as the event "close-requested" and answers "stay" when it
-  // stays open; no answer within the limit, or no page to ask, closes.
+  // stays open. A page that has not answered within the wait is asked whether
+  // it still saves: a save waiting for the database may take any time, and the
+  // window waits for it (its footer says it is saving). A page that says it
+  // does not, that does not answer that either, or no page to ask, closes.
   static gboolean on_close(GtkWidget*, GdkEvent*, gpointer data) {
     auto* self = static_cast<WindowBackend*>(data);
     if (self->closing_) return TRUE;
     self->closing_ = true;
+    self->saving_asked_ = false;
     static constexpr const char* kAskPage =
         "const answers = window.__OVL_EVENTS__"
         "  ? await window.__OVL_EVENTS__('close-requested', null) : [];"
@@ -272,16 +288,39 @@ class WindowBackend final : public Backend {
           }
         },
         self);
-    self->close_timer_ = g_timeout_add(
-        kCloseWaitMs,
-        [](gpointer data) -> gboolean {
+    self->close_timer_ = g_timeout_add(close_wait_ms(), &WindowBackend::close_wait_over, self);
+    return TRUE;
+  }
+
+  // The close's wait is over with no answer from the page.
+  static gboolean close_wait_over(gpointer data) {
+    auto* self = static_cast<WindowBackend*>(data);
+    self->close_timer_ = 0;
+    if (self->saving_asked_) {
+      // Not even the question of the wait before was answered.
+      self->quit(0);
+      return G_SOURCE_REMOVE;
+    }
+    self->saving_asked_ = true;
+    static constexpr const char* kAskSaving =
+        "return typeof OVL_STORE === 'object' && typeof OVL_STORE.saving === 'function'"
+        " && OVL_STORE.saving() === true;";
+    webkit_web_view_call_async_javascript_function(
+        self->view_, kAskSaving, -1, nullptr, nullptr, nullptr, nullptr,
+        [](GObject* view, GAsyncResult* result, gpointer data) {
           auto* self = static_cast<WindowBackend*>(data);
-          self->close_timer_ = 0;
-          self->quit(0);
-          return G_SOURCE_REMOVE;
+          JSCValue* value = webkit_web_view_call_async_javascript_function_finish(
+              WEBKIT_WEB_VIEW(view), result, nullptr);
+          const bool saving = value && jsc_value_is_boolean(value) && jsc_value_to_boolean(value);
+          if (value) g_object_unref(value);
+          self->saving_asked_ = false;
+          // The page answered the close meanwhile.
+          if (!self->closing_ || self->close_timer_ == 0) return;
+          if (!saving) self->quit(0);
         },
         self);
-    return TRUE;
+    self->close_timer_ = g_timeout_add(close_wait_ms(), &WindowBackend::close_wait_over, self);
+    return G_SOURCE_REMOVE;
   }
 
   Application* app_ = nullptr;
@@ -295,6 +334,7 @@ class WindowBackend final : public Backend {
   UnsentEvents unsent_;
   bool closing_ = false;
   guint close_timer_ = 0;
+  bool saving_asked_ = false;  // the page asked whether it still saves, no answer yet
 };
 
 // The display gone (X ends at logout, the compositor stops): GTK would end

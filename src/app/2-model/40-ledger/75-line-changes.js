@@ -102,6 +102,7 @@ function updateEncounter(id, change) {
   const tin = asText(practice && practice.tin) || change.identity.tin;
   settleLine(line, practice, { ...change.identity, tin }, household, before);
   if (Number(line.providerId) !== Number(before.providerId)) dropImportedPracticeIfUnused(before.providerId);
+  touchLines(household, [line]);
   commitChange(currentHousehold());
   return line;
 }

@@ -17,7 +17,8 @@ function addPayment(fields) {
 }
 
 // The payment form: records a new payment, or changes the one with the form's
-// uid (a new one when it is gone). Every line is derived again. Returns
+// uid (a new one when it is gone). The lines it pays on, now and before, are
+// derived again, and alone. Returns
 // { line, amount } when written, else { missing: 'encounter' } or { notAbove: true }.
 /** @param {FormValues} values @param {boolean} editing */
 function savePayment(values, editing) {
@@ -26,10 +27,14 @@ function savePayment(values, editing) {
   const amount = roundCents(typedAmount(values.amount) ?? 0);
   if (!(amount > 0)) return { notAbove: true };
   const fields = { encounterId: line.id, date: values.date || '', amount, method: values.method || '', note: values.note || '' };
-  const current = editing ? householdOf().payments.find((payment) => payment && payment.uid === values.uid) : undefined;
+  const household = householdOf();
+  const current = editing ? household.payments.find((payment) => payment && payment.uid === values.uid) : undefined;
+  const paidBefore = current ? currentLine(current.encounterId) : undefined;
   if (current) Object.assign(current, fields);
   else addPayment(fields);
-  recalcAll();
+  const lines = paidBefore && paidBefore !== line ? [line, paidBefore] : [line];
+  for (const paidOn of lines) recalcEncounter(paidOn, household);
+  touchLines(household, lines);
   commitChange(currentHousehold());
   return { line, amount };
 }

@@ -5,6 +5,7 @@
 // shared values); the other Households, already in shape, are not walked.
 function normalizeAll(households) {
   const each = households === undefined ? eachHousehold : householdsAmong(households);
+  const touched = takeTouchedLines(households === undefined);
   repairContainers();
   repairTextFields(each);
   repairCategories();
@@ -13,7 +14,7 @@ function normalizeAll(households) {
   const cleanDoctor = doctorNameCleaner();
   if (cleanDoctor) tidyPracticeDoctors(cleanDoctor);
   const repairs = { cleanDoctor, linkPractice: practiceLinker(), unreferenced: unreferencedLines() };
-  each((household) => repairHousehold(household, repairs));
+  each((household) => repairHousehold(household, repairs, touched && touched.get(household)));
   assignMissingRefs(repairs.unreferenced);
 }
 
@@ -21,16 +22,21 @@ function normalizeAll(households) {
 // alone, so a large household is walked once per list where it can be: the
 // steps meet each item in the order they always did (practices are linked
 // records first, then lines, appointments and authorizations), and the lines
-// are derived once every payment is known.
-function repairHousehold(household, repairs) {
+// are derived once every payment is known. touched: the lines the change
+// named as the only ones it touched; the others, already repaired and
+// derived, are passed over.
+function repairHousehold(household, repairs, touched) {
   repairHouseholdLists(household);
   for (const key of ['insurance', 'communications', 'contacts', 'reps', 'taxExpenses']) household[key].forEach(giveUid);
   const paid = repairPayments(household.payments);
   linkPractices(household.records, repairs.linkPractice);
-  repairLines(household, paid, repairs);
+  // Communications still to be linked by claim number look among every line.
+  const claims = claimsOfUnlinkedNotes(household.communications);
+  const lines = touched && !claims ? touched : household.encounters;
+  repairLines(household, lines, paid, repairs, claims);
   linkPractices(household.appointments, repairs.linkPractice);
   linkPractices(household.authorizations, repairs.linkPractice);
-  for (const line of household.encounters) {
+  for (const line of lines) {
     if (line && typeof line === 'object') deriveLine(line, paidOn(paid, line.id));
   }
 }
@@ -46,12 +52,11 @@ function linkPractices(items, linkPractice) {
 // The repairs of each ledger line in one walk, in the order of their fields.
 // A line without a reference is noted (its field held in its place) and
 // numbered once every patient's lines are known.
-function repairLines(household, paid, { cleanDoctor, linkPractice, unreferenced }) {
+function repairLines(household, lines, paid, { cleanDoctor, linkPractice, unreferenced }, claims) {
   // Communications are linked by the claim numbers as they were before the
   // made-up ones were cleared.
-  const claims = claimsOfUnlinkedNotes(household.communications);
   const lineByClaim = new Map();
-  for (const line of household.encounters) {
+  for (const line of lines) {
     if (claims && line && claims.has(line.claim) && !lineByClaim.has(line.claim)) lineByClaim.set(line.claim, line);
     if (!line || typeof line !== 'object') continue;
     giveUid(line);

@@ -46,11 +46,30 @@ function ledgerCells(line, withFlags) {
     + `<td>${status(line.status)}${withFlags ? statusFlags(line) : ''}</td>`;
 }
 
+// The practice's name and the doctor under it as Search reads them, by the
+// line's practice and doctor: thousands of lines name the same few, and
+// finding each again is most of a text's making. Kept while the model is as
+// it was (no commit since), the practices' list the same.
+let namesShown = { commits: -1, practices: null, texts: new Map() };
+
+function practiceAndDoctorText(line) {
+  if (namesShown.commits !== commitsMade() || namesShown.practices !== D.providers) {
+    namesShown = { commits: commitsMade(), practices: D.providers, texts: new Map() };
+  }
+  const key = `${asText(line.providerId)}\u0000${typeof line.doctor === 'string' ? line.doctor : ''}`;
+  let text = typeof line.doctor === 'string' || line.doctor == null ? namesShown.texts.get(key) : undefined;
+  if (text === undefined) {
+    text = provider(line.providerId) + doctorShown(line);
+    if (typeof line.doctor === 'string' || line.doctor == null) namesShown.texts.set(key, text);
+  }
+  return text;
+}
+
 // The text of ledgerCells(line, withFlags) as Search reads it (rowText of
 // the markup: the cells' words run together, lower-cased), made without the
 // markup, for ledgers of thousands of lines.
 function ledgerText(line, withFlags) {
-  return searchLower(fmtDate(line.dos) + provider(line.providerId) + doctorShown(line) + asText(line.desc) + asText(line.codes)
+  return searchLower(fmtDate(line.dos) + practiceAndDoctorText(line) + asText(line.desc) + asText(line.codes)
     + (blank(line.claim) ? '—' : asText(line.claim)) + (blank(line.ref) ? '' : asText(line.ref)) + planLineText(line)
     + moneyText(line.charge) + moneyText(line.allowed) + moneyText(line.insurancePaid)
     + moneyText(line.patientResp) + billAsksText(line) + fmt(line.patientPaid) + fmt(line.balance)

@@ -29,8 +29,12 @@ function chooseLedgerView(value) {
   render('ledger');
 }
 
+// The commit the patient's ledger on screen shows.
+let ledgerDrawnAt = -1;
+
 // The current patient's lines in their list order; the page never sorts them.
 function patientLedger() {
+  ledgerDrawnAt = commitsMade();
   const buttons = actionButton('import-records', '📄 Add A Bill Or EOB', '', 'btn ghost')
     + actionButton('plan-paste', '📋 Paste Claims From My Health Plan', '', 'btn ghost')
     + actionButton('add-payment', '+ Record Payment', '', 'btn ghost')
@@ -40,5 +44,34 @@ function patientLedger() {
 }
 
 renderers.ledger = () => (householdLedgerShown() ? householdLedger() : patientLedger());
+
+// After a change that named the lines it touched, the patient's ledger on
+// screen draws their rows and the totals again and nothing else, so that an
+// edit costs the same at 20,000 lines as at 200: the screen shows the commit
+// before, and the same lines are in the same order. False when it is to be
+// drawn anew.
+redrawnInPlace.ledger = () => {
+  if (householdLedgerShown() || commitsMade() !== ledgerDrawnAt + 1) return false;
+  const touched = linesNewestCommitTouched(householdOf());
+  const list = longListOnScreen('ledger');
+  const strip = $('#content .ledger-totals');
+  if (!touched || !list || !strip) return false;
+  const lines = Array.isArray(D.encounters) ? D.encounters : [];
+  let at = 0;
+  for (const line of lines) {
+    if (!line || typeof line !== 'object') continue;
+    if (list.items[at] !== line) return false;
+    at += 1;
+  }
+  if (at !== list.items.length || !longListItemsChanged(list, touched)) return false;
+  // A column grows to a changed line's widest word or amount.
+  for (const [name, count] of Object.entries(ledgerChars([...touched]))) {
+    const property = `--${name}-chars`;
+    if (count > Number(list.table.style.getPropertyValue(property))) list.table.style.setProperty(property, String(count));
+  }
+  strip.outerHTML = ledgerTotals(lines);
+  ledgerDrawnAt = commitsMade();
+  return true;
+};
 
 CHANGE_ROUTES.push(['#content [data-ledger-view]', (select) => chooseLedgerView(select.value)]);
