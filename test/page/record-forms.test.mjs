@@ -231,15 +231,15 @@ test('an edit or a payment commits its own lines alone, and leaves the model as 
   const waiting = { id: 901, uid: 'l901', ref: 'OVL-0004', dos: '2026-02-03', providerId: 2, eobReceived: false, coverage: 'self' };
   const owed = { id: 902, uid: 'l902', ref: 'OVL-0005', dos: '2026-01-04', providerId: 2, eobReceived: true, patientResp: 80 };
   const ctx = records({ lines: [EOB_LINE, waiting, owed], payments: [{ uid: 'y', encounterId: 902, amount: 30, date: '2026-02-02' }] });
-  // The step committed, then every line walked: the same model. Answers the
+  // The step (which commits itself), then every line walked: the same model. Answers the
   // ids of the lines the screen hears the commit touched.
   const same = (step) => {
-    ctx.run(`${step}; commitChange([1])`);
+    ctx.run(step);
     const touched = run(ctx, 'D.householdData');
-    const ids = run(ctx, 'Array.from(linesNewestCommitTouched(hhOf()) || [], (line) => line.id).sort().join()');
+    const ids = run(ctx, 'Array.from(linesNewestCommitTouched(householdOf()) || [], (line) => line.id).sort().join()');
     ctx.run('normalizeAll()');
     assert.deepEqual(touched, run(ctx, 'D.householdData'), step);
-    assert.equal(run(ctx, 'linesNewestCommitTouched(hhOf())'), null);
+    assert.equal(run(ctx, 'linesNewestCommitTouched(householdOf())'), null);
     return ids;
   };
   assert.equal(same(`FORM_ACTIONS['encounter-edit'](${JSON.stringify(editOf({ patientResp: '70', deductible: '40' }))})`), '900');
