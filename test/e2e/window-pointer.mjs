@@ -26,13 +26,23 @@ export async function onScreen(win, selector) {
 }
 
 // A click that ends the program (a close) takes the X server with it, maybe
-// before xdotool has let go of it.
+// before xdotool has let go of it: xdotool then fails, saying so or not. Such
+// a failure counts as the click once the display is gone.
 function clickAt(win, x, y) {
   win.xdotool('mousemove', x, y);
   try {
     win.xdotool('click', 1);
   } catch (err) {
-    if (!/X connection to \S+ broken/.test(String(err.message))) throw err;
+    if (displayAlive(win)) throw err;
+  }
+}
+
+function displayAlive(win) {
+  try {
+    win.xdotool('getmouselocation');
+    return true;
+  } catch {
+    return false;
   }
 }
 
