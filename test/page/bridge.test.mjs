@@ -156,6 +156,29 @@ test('in the browser shell, each HTTP reply is taken as its envelope: a value, t
   assert.deepEqual(JSON.parse(JSON.stringify(await bridge.invoke('e'))), [{ key: 'global', data: '😀' }, { key: 'household:1', data: 'abc' }]);
 });
 
+test('in the browser shell, a long row goes as the frame of its pieces, joined a few at a time in tasks of their own, the same again when sent twice', async () => {
+  const bodies = [];
+  const fetch = async (url, init) => {
+    bodies.push(await init.body.text());
+    return { status: 200, headers: new Map(), arrayBuffer: async () => new TextEncoder().encode('{"ok":null}').buffer };
+  };
+  // A channel as the page's: each message runs the port's handler in a task of its own.
+  class MessageChannel {
+    constructor() {
+      this.port1 = { onmessage: null };
+      this.port2 = { postMessage: () => setTimeout(() => this.port1.onmessage({ data: null }), 0) };
+    }
+  }
+  const { bridge } = pageWith('loopback', LOOPBACK, { fetch, MessageChannel });
+  // More long pieces than one group holds, with short ones between them.
+  const pieces = Array.from({ length: 21 }, (_, i) => (i % 3 === 2 ? `,${i},` : String.fromCharCode(97 + i).repeat(20000)));
+  const rows = [{ key: 'household:1', data: pieces }, { key: 'global', data: '{}' }];
+  for (let round = 0; round < 2; round += 1) assert.equal(await bridge.invoke('save_state', { rows, keep: ['x'] }), null);
+  const head = `${FRAME}${JSON.stringify({ args: { keep: ['x'] }, rows: [['household:1', pieces.join('').length], ['global', 2]] })}\n`;
+  assert.equal(bodies.length, 2);
+  for (const body of bodies) assert.equal(body, head + pieces.join('') + '{}');
+});
+
 test('the structure check refuses script code in a C++ string of the native bridge folder', (t) => {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'ovl-bridge-check-'));
   t.after(() => fs.rmSync(root, { recursive: true, force: true }));

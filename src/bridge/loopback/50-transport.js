@@ -44,7 +44,7 @@ const transport = (() => {
         blob = kept.blob;
       } else {
         blob = new Blob(group);
-        await nextTask();
+        await aTaskLater();
       }
       if (first) groups.set(first, { parts: group, blob });
       parts.push(blob);
