@@ -4,9 +4,9 @@
 //   - only the record model (src/app/2-model/) calls commitChange: every
 //     other piece of the page asks the model's named functions for a change,
 //     and they commit it;
-//   - the storage script (src/storage/) reads no global of the model (D, or a
-//     name the model's exports.txt lists): the model hands it what to save,
-//     and it tells the page by its events.
+//   - the storage script (src/storage/) reads no global of the model (D, a
+//     page global the model sets, or a name its exports.txt lists): the model
+//     hands it what to save, and it tells the page by its events.
 // Prints each break with its file and line, and fails when there is one.
 //
 //   node scripts/check-page-layers.mjs [REPO_ROOT]
@@ -60,13 +60,23 @@ export function pageLayerProblems(root) {
   const problems = [];
   const relative = (file) => path.relative(root, file).split(path.sep).join('/');
   const exportsFile = path.join(root, MODEL, 'exports.txt');
-  const modelGlobals = new Set(['D', ...(fs.existsSync(exportsFile) ? readExports(fs.readFileSync(exportsFile, 'utf8')) : [])]);
   const storageFiles = sourceFiles(path.join(root, STORAGE));
   const parsed = new Map();
   const astOf = (file) => {
     if (!parsed.has(file)) parsed.set(file, parse(fs.readFileSync(file, 'utf8'), relative(file)));
     return parsed.get(file);
   };
+  // The model's globals: D, the page globals it sets (window.NAME = ...) and what it exports.
+  const modelGlobals = new Set(['D', ...(fs.existsSync(exportsFile) ? readExports(fs.readFileSync(exportsFile, 'utf8')) : [])]);
+  for (const file of sourceFiles(path.join(root, MODEL))) {
+    walk(astOf(file), (node) => {
+      if (node.type !== 'AssignmentExpression' || node.left.type !== 'MemberExpression') return;
+      const { object } = node.left;
+      if (object.type === 'Identifier' && GLOBAL_OBJECTS.has(object.name) && memberName(node.left) !== null) {
+        modelGlobals.add(memberName(node.left));
+      }
+    });
+  }
 
   for (const file of sourceFiles(path.join(root, 'src'))) {
     const name = relative(file);

@@ -89,7 +89,7 @@ test('a statement: suggested, filled beside its drawn pages, saved once, refused
   const saved = await model(page, () => ({
     billed: OVL_TEST.model().encounters.filter((line) => line.bill).length,
     record: OVL_TEST.model().records[0] && { type: OVL_TEST.model().records[0].type, template: OVL_TEST.model().records[0].entry && OVL_TEST.model().records[0].entry.template },
-    imports: clinicalOf(activePatientId()).imports.length,
+    imports: clinicalOf(activeProfileId).imports.length,
   }));
   assert.ok(saved.billed >= 1);
   assert.deepEqual(saved.record, { type: 'Bills / Statements', template: 'statement' });
@@ -101,22 +101,22 @@ test('a statement: suggested, filled beside its drawn pages, saved once, refused
   await choose(page, 'statement');
   await clickSave(page);
   assert.match(await entryError(page), /Nothing was saved\s*This exact entry is already in Medical Records, so it wasn't added again\./);
-  assert.equal(await model(page, () => clinicalOf(activePatientId()).imports.length), 1);
+  assert.equal(await model(page, () => clinicalOf(activeProfileId).imports.length), 1);
   assert.equal(documents().length, 1);
   await page.evaluate(() => OVL_ENTRY.cancel(true));
 
-  const id = await model(page, () => clinicalOf(activePatientId()).imports[0].id);
+  const id = await model(page, () => clinicalOf(activeProfileId).imports[0].id);
   await page.evaluate(() => render('health'));
   await page.click(`#content [data-action="undo-import"][data-imp="${id}"]`);
   await page.click('#modal-body [data-action="confirm-yes"]');
-  await page.waitForFunction(() => clinicalOf(activePatientId()).imports.length === 0);
+  await page.waitForFunction(() => clinicalOf(activeProfileId).imports.length === 0);
   assert.deepEqual(await model(page, () => [OVL_TEST.model().encounters.length, OVL_TEST.model().records.length]), [0, 0]);
   assert.deepEqual(errors, []);
 });
 
 test('a three-claim EOB opens claim after claim, each its own Import History entry, undone on its own', async () => {
   const { page, errors } = await open();
-  const before = await model(page, () => (clinicalOf(activePatientId()).imports || []).length);
+  const before = await model(page, () => (clinicalOf(activeProfileId).imports || []).length);
   await addFiles(page, [['eob.pdf', fixture('bills', 'eob-three-claims.pdf')]]);
   await choose(page, 'eob');
   assert.match(await page.locator('#entry-root .callout').first().innerText(), /This EOB has 3 claims\. This form is claim 1 of 3/);
@@ -127,7 +127,7 @@ test('a three-claim EOB opens claim after claim, each its own Import History ent
   }
   await saveAndConfirm(page);
   await page.waitForFunction(() => document.querySelector('#modal-body h2')?.textContent === 'Saved To The Master Ledger');
-  const ids = await model(page, () => clinicalOf(activePatientId()).imports.map((entry) => entry.id));
+  const ids = await model(page, () => clinicalOf(activeProfileId).imports.map((entry) => entry.id));
   assert.equal(ids.length, 3 + before);
   const line = await model(page, () => OVL_TEST.model().encounters.find((item) => item.eob).id);
   await page.evaluate((id) => encounterDetail(id), line);
@@ -138,7 +138,7 @@ test('a three-claim EOB opens claim after claim, each its own Import History ent
   });
   await page.click(`#content [data-action="undo-import"][data-imp="${ids[1]}"]`);
   await page.click('#modal-body [data-action="confirm-yes"]');
-  await page.waitForFunction((left) => clinicalOf(activePatientId()).imports.length === left, 2 + before);
+  await page.waitForFunction((left) => clinicalOf(activeProfileId).imports.length === left, 2 + before);
   assert.equal(await model(page, () => OVL_TEST.model().records.filter((record) => record.type === 'Explanation Of Benefits').length), 2);
   assert.deepEqual(errors, []);
 });

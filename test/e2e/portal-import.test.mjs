@@ -51,7 +51,7 @@ async function payAndUndo(page) {
     commitChange();
     afterChange();
     document.getElementById('content').insertAdjacentHTML('beforeend',
-      `<button id="undo-test" type="button" data-action="undo-import" data-imp="${esc(clinicalOf(activePatientId()).imports[0].id)}">Undo</button>`);
+      `<button id="undo-test" type="button" data-action="undo-import" data-imp="${esc(clinicalOf(activeProfileId).imports[0].id)}">Undo</button>`);
     return { dos: paid.dos, desc: paid.desc };
   });
   await page.click('#undo-test');
@@ -76,7 +76,7 @@ const rowsText = (page, selector) => page.locator(selector).evaluateAll((rows) =
 // records with the PDF copy, and its three visits waiting for their EOBs.
 async function pagesShowTheDownload(page) {
   const model = await page.evaluate(() => ({
-    sections: Object.values(clinicalOf(activePatientId()).sections).length,
+    sections: Object.values(clinicalOf(activeProfileId).sections).length,
     records: OVL_TEST.model().records.map((record) => record.name),
     lines: OVL_TEST.model().encounters.map((line) => [line.dos, line.desc]),
   }));
@@ -131,7 +131,7 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
 
   assert.equal(await importOnce(page, file), 'Records Imported');
   const first = await page.evaluate(() => {
-    const entry = clinicalOf(activePatientId()).imports[0];
+    const entry = clinicalOf(activeProfileId).imports[0];
     return { entry, lines: OVL_TEST.model().encounters.length, records: OVL_TEST.model().records.length, copies: OVL_TEST.model().records.filter((r) => r.fileName).length };
   });
   assert.ok(first.lines > 0 && first.records > 0);
@@ -146,7 +146,7 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
   await pagesShowTheDownload(page);
 
   assert.equal(await importOnce(page, file), 'Already Up To Date');
-  const afterAgain = await page.evaluate(() => ({ imports: clinicalOf(activePatientId()).imports.length, lines: OVL_TEST.model().encounters.length }));
+  const afterAgain = await page.evaluate(() => ({ imports: clinicalOf(activeProfileId).imports.length, lines: OVL_TEST.model().encounters.length }));
   assert.deepEqual(afterAgain, { imports: 1, lines: first.lines });
   assert.equal(sent.filter((name) => name === 'delete_document').length, 2, 'the second attempt deletes what it stored');
 
@@ -159,7 +159,7 @@ test('a portal download goes in once, and its Undo keeps a paid visit and delete
   assert.ok((await page.locator('#modal-body').innerText()).includes(`ledger line ${shownDay} ${line.desc}`));
   await page.waitForSelector('#ovl-save-status[data-state="saved"]');
   await page.waitForTimeout(300);
-  const left = await page.evaluate(() => ({ imports: clinicalOf(activePatientId()).imports.length, lines: OVL_TEST.model().encounters.length, records: OVL_TEST.model().records.length }));
+  const left = await page.evaluate(() => ({ imports: clinicalOf(activeProfileId).imports.length, lines: OVL_TEST.model().encounters.length, records: OVL_TEST.model().records.length }));
   assert.deepEqual(left, { imports: 0, lines: 1, records: 0 });
   assert.match(await page.locator('#content').innerText(), /Nothing imported yet for Alice Jones Newman\./);
   // The download itself stays while Jeremy Bates's import holds it.

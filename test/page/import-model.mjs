@@ -109,7 +109,7 @@ export async function runImport(ctx, files, values = {}) {
       patient: String(lists.guess),
       visit: lists.visits.filter(visitStartsTicked).map((v) => v.key),
       comm: lists.visits.filter((v) => COMM_TYPE.test(v.e.type)).map((v) => v.key),
-      org: lists.orgs.map((o, i) => String(i)).filter((i) => !findProvider(lists.orgs[i])),
+      org: lists.orgs.map((o, i) => String(i)).filter((i) => !findPractice(lists.orgs[i])),
       payer: lists.plans.map((p, i) => String(i)),
     };
   })()`));

@@ -39,3 +39,15 @@ test('a commit outside the model and a model global read by storage are each ref
   assert.throws(() => execFileSync('node', [CHECK, root], { stdio: 'pipe' }), (error) => error.status === 1
     && /calls commitChange\(\)/.test(String(error.stderr)));
 });
+
+test('a page global the model sets is the model\'s too: storage reading it is refused', (t) => {
+  const root = scratchTree(t, {
+    'src/app/2-model/exports.txt': '\n',
+    'src/app/2-model/10-state/10-state.js': 'window.activeProfileId = null;\n',
+    'src/storage/40-rows.js': 'const rows = () => [activeProfileId, window.activeProfileId];\n',
+  });
+  assert.deepEqual(pageLayerProblems(root), [
+    'src/storage/40-rows.js:1: reads activeProfileId, a global of the model',
+    'src/storage/40-rows.js:1: reads window.activeProfileId, a global of the model',
+  ]);
+});

@@ -37,7 +37,7 @@ test('dKey and sigWords: the keys doctors and practices are matched by', () => {
   assert.deepEqual(run(ctx, "sigWords('St. Mary\\'s Regional Medical Center of the Valley')"), ['saint', 'mary', 'regional', 'valley']);
 });
 
-test('planMatchProvider: persons only by a listed doctor; organisations by name, alias, words or initials', () => {
+test('planMatchPractice: persons only by a listed doctor; organisations by name, alias, words or initials', () => {
   const ctx = practices({}, [...PRACTICES, { id: 5, name: 'HDI Radiology' }]);
   const cases = [
     ['a doctor, by the doctor key', 'Dr. John Smith', true, { providerId: 2, doctor: 'John A. Smith' }],
@@ -54,11 +54,11 @@ test('planMatchProvider: persons only by a listed doctor; organisations by name,
     ['no significant words', 'The Medical Center', false, null],
   ];
   for (const [name, text, person, expected] of cases) {
-    assert.deepEqual(run(ctx, `planMatchProvider(${JSON.stringify(text)}, ${person})`), expected, name);
+    assert.deepEqual(run(ctx, `planMatchPractice(${JSON.stringify(text)}, ${person})`), expected, name);
   }
 });
 
-test('matchProv: the practice for a printed name, a doctor written last name first included', () => {
+test('matchPractice: the practice for a printed name, a doctor written last name first included', () => {
   const ctx = practices();
   const cases = [
     ['Sunrise Family Medicine', 1],
@@ -68,7 +68,7 @@ test('matchProv: the practice for a printed name, a doctor written last name fir
     ['   ', null],
   ];
   for (const [name, expected] of cases) {
-    assert.equal(run(ctx, `(matchProv(${JSON.stringify(name)}) || { id: null }).id`), expected, name);
+    assert.equal(run(ctx, `(matchPractice(${JSON.stringify(name)}) || { id: null }).id`), expected, name);
   }
 });
 
@@ -169,14 +169,14 @@ test('ensureIdentity finds or adds the practice and writes what the batch taught
   });
 });
 
-test('providerUsage counts what points at a practice over every patient; doctor-like practices are repair candidates', () => {
+test('practiceUsage counts what points at a practice over every patient; doctor-like practices are repair candidates', () => {
   const ctx = practices({
     encounters: [{ id: 1, providerId: 1 }, { id: 2, providerId: '1' }, { id: 3, providerId: 0, provider: 'Sunrise Family Medicine' }],
     appointments: [{ providerId: 1 }, { provider: 'Sunrise Family Medicine' }, { providerId: 0, provider: 'Sunrise Family Medicine' }],
     records: [{ provider: 'Sunrise Family Medicine', providerId: '' }, { providerId: 2, provider: 'Sunrise Family Medicine' }],
   });
-  assert.deepEqual(run(ctx, 'providerUsage(D.providers[0])'), { encounters: 2, appointments: 3, authorizations: 0, records: 1 });
-  assert.deepEqual(run(ctx, 'providerUsage(D.providers[2])'), { encounters: 0, appointments: 0, authorizations: 0, records: 0 });
+  assert.deepEqual(run(ctx, 'practiceUsage(D.providers[0])'), { encounters: 2, appointments: 3, authorizations: 0, records: 1 });
+  assert.deepEqual(run(ctx, 'practiceUsage(D.providers[2])'), { encounters: 0, appointments: 0, authorizations: 0, records: 0 });
   assert.deepEqual(run(ctx, 'repairCandidates().map((p) => p.id)'), [4]);
 });
 

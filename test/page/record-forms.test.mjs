@@ -358,7 +358,7 @@ test('names from papers and typing reach forms, choices, the practice detail and
     'doctorLine(D.encounters[0])', 'outsideLink(D.providers[0].name)', "rowActions('provider', D.providers[0].name)"]) {
     markup.push(run(ctx, code));
   }
-  for (const code of ['providerDetail(1)', 'profileEditForm(D.profiles[0])', 'encounterForm(D.encounters[0])', "paymentForm('', null)"]) {
+  for (const code of ['practiceDetail(1)', 'profileEditForm(D.profiles[0])', 'encounterForm(D.encounters[0])', "paymentForm('', null)"]) {
     ctx.run(code);
     markup.push(run(ctx, 'shown'));
   }

@@ -7,7 +7,7 @@ function nav() {
   let chooser = '<label>Current Patient</label><small class="muted">No patients yet</small>';
   if (profiles.length > 0) {
     const options = profiles.map((p) => {
-      const selected = Number(p.id) === Number(activePatientId()) ? ' selected' : '';
+      const selected = Number(p.id) === Number(activeProfileId) ? ' selected' : '';
       return `<option value="${esc(p.id)}"${selected}>${esc(p.name)}</option>`;
     });
     chooser = `<label for="patient-select">Current Patient</label><select id="patient-select">${options.join('')}</select>`;

@@ -8,7 +8,7 @@ CONTENT_CLICKS.push(
     showPatientPage(id, page);
   }],
   ['[data-encounter]', (el) => encounterDetail(el.dataset.encounter)],
-  ['[data-provider]', (el) => openProviderLedger(el.dataset.provider)],
+  ['[data-provider]', (el) => openPracticeLedger(el.dataset.provider)],
   ['[data-hh]', (el) => openHouseholdRow(el.dataset.hh)],
   ['[data-action]', (el) => handleAction(el.dataset.action, el)],
   ['[data-comm]', (el) => commDetail(el.dataset.comm)],

@@ -9,7 +9,7 @@ function installPageHandlers() {
   window.OVL_APP = Object.assign(window.OVL_APP || {}, {
     asText,
     esc,
-    activePatientId,
+    activePatientId: () => activeProfileId,
     profiles: entryProfiles,
     openModal,
     closeModal,

@@ -7,8 +7,8 @@ const NO_WORDS = 'No words were heard. Try again a little closer to the micropho
 
 // Words the voice reader should spell as the records already have them.
 function promptWords() {
-  const providers = OVL_APP.providerWords();
-  return [...PROMPT_WORDS, ...(Array.isArray(providers) ? providers.slice(0, 60) : [])].map(asText).join(', ');
+  const names = OVL_APP.providerWords();
+  return [...PROMPT_WORDS, ...(Array.isArray(names) ? names.slice(0, 60) : [])].map(asText).join(', ');
 }
 
 // The form this state belongs to is the one on show.

@@ -3,8 +3,9 @@
 // The model itself, the one page global of the records; loadModel builds it
 // at the start.
 window.D = null;
-// The current patient's id (a number), held beside D; every save writes it.
-let activeProfileId = null;
+// The current patient's id (a number), or null once the last patient is gone:
+// a page global beside D, set only by the model; every save writes it.
+window.activeProfileId = null;
 
 // The lists each patient's Household holds.
 const HOUSEHOLD_LISTS = [

@@ -1,10 +1,5 @@
 // The current patient and the way to every patient's Household.
 
-// The current patient's id (a number), or null once the last patient is gone.
-function activePatientId() {
-  return activeProfileId;
-}
-
 // The current patient's profile, else the first profile, else nothing.
 function activeProfile() {
   const profiles = Array.isArray(D.profiles) ? D.profiles : [];

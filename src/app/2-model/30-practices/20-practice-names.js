@@ -23,13 +23,13 @@ function provider(id) {
 }
 
 // Every practice as a choice, in list order, inactive ones included.
-function providerOptions() {
+function practiceOptions() {
   return (Array.isArray(D.providers) ? D.providers : []).filter(Boolean).map((p) => ({ value: p.id, label: p.name }));
 }
 
 // The practice name of an appointment, authorization, record or line: its
 // practice's when the id names one, else its own text, else empty.
-function provName(item) {
+function practiceNameOf(item) {
   const practice = item ? practiceById(item.providerId) : null;
   if (practice) return asText(practice.name);
   return asText(item && item.provider);

@@ -43,7 +43,7 @@ const USAGE_LISTS = ['encounters', 'appointments', 'authorizations', 'records'];
 // Over every patient: the lines that point at the practice, and the
 // appointments, authorizations and records that point at it or, having no
 // practice id, name it.
-function providerUsage(practice) {
+function practiceUsage(practice) {
   const usage = { encounters: 0, appointments: 0, authorizations: 0, records: 0 };
   if (!practice) return usage;
   const id = Number(practice.id);

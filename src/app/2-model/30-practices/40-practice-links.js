@@ -2,9 +2,9 @@
 // plus one, so a deleted practice's id would pass its links to the next one
 // added: a practice is in use while anything of any patient names its id
 // (Health Summary rows, communications, payments, expenses, import history
-// and undo data too), or, for the items providerUsage counts, its name.
+// and undo data too), or, for the items practiceUsage counts, its name.
 
-// Lists counted under their own words after providerUsage's four.
+// Lists counted under their own words after practiceUsage's four.
 const MORE_PRACTICE_LINKS = [
   ['communications', 'communications'],
   ['payments', 'payments'],
@@ -14,10 +14,10 @@ const MORE_PRACTICE_LINKS = [
 // Undo data kept for the whole household.
 const UNDO_GLOBAL_KEYS = ['providerRepairUndo', 'fieldNameUndo'];
 
-// Counts by the words the in-use dialog shows, in its order: providerUsage's
+// Counts by the words the in-use dialog shows, in its order: practiceUsage's
 // four, then any other kind of link found.
 function practiceLinks(practice) {
-  const links = providerUsage(practice);
+  const links = practiceUsage(practice);
   if (!practice) return links;
   const id = Number(practice.id);
   const add = (label, count) => {

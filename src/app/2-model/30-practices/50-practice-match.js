@@ -14,7 +14,7 @@ function practiceList() {
 // A person is found only among the practices' doctors, never by a practice's
 // own name. An organisation by its name or a name the plan uses for it, else
 // by its significant words or its initials. { providerId, doctor } or null.
-function planMatchProvider(name, isPerson) {
+function planMatchPractice(name, isPerson) {
   if (isPerson) {
     const key = dKey(name);
     if (!key) return null;
@@ -49,12 +49,12 @@ function planMatchProvider(name, isPerson) {
 
 // The practice for a name printed on a paper: as an organisation, else, for a
 // name written "Last, First", as one of the practices' doctors.
-function matchProv(name) {
+function matchPractice(name) {
   const text = OVL_PROVIDERS.splitPractice(asText(name)).practice;
   if (!text) return null;
-  const byName = planMatchProvider(text, false);
+  const byName = planMatchPractice(text, false);
   if (byName) return practiceById(byName.providerId);
   const person = OVL_PLANPASTE.personName(text);
-  const byDoctor = person ? planMatchProvider(person, true) : null;
+  const byDoctor = person ? planMatchPractice(person, true) : null;
   return byDoctor ? practiceById(byDoctor.providerId) : null;
 }

@@ -2,7 +2,7 @@
 // duplicate key of its records.
 
 // The practice on file for an organisation read from a document, or nothing.
-function findProvider(org) {
+function findPractice(org) {
   if (!org || !asText(org.name).trim()) return undefined;
   const practices = Array.isArray(D.providers) ? D.providers.filter((p) => p && typeof p === 'object') : [];
   if (org.tin) {

@@ -27,7 +27,7 @@ function importPatient(choice, person, entry) {
 function importPractices(docs, tickedOrgs, entry, counts) {
   const practiceOf = new Map();
   for (const doc of docs) {
-    let practice = findProvider(doc.org);
+    let practice = findPractice(doc.org);
     const ticked = practice || !doc.org ? null : tickedOrgs.find((org) => sameOrganisation(org, doc.org));
     if (ticked) {
       // Under the name as the preview showed it: the whole one, where a document cut it short.
@@ -275,7 +275,7 @@ function importVisits(visits, values, household, entry, counts) {
     const date = visitDay(visit, values);
     if (!ticked.has(visit.key) || !date) continue;
     const e = { ...visit.e, date };
-    const practice = findProvider(visit.org);
+    const practice = findPractice(visit.org);
     if (isLineOnFile(household, e, practice, entry.id)) continue;
     running += 1;
     const line = newLine({

@@ -67,7 +67,7 @@ const TYPE_GUESSES = [
 ];
 
 // The kind of practice a name suggests.
-function provTypeGuess(name) {
+function practiceTypeGuess(name) {
   const found = TYPE_GUESSES.find(([pattern]) => pattern.test(asText(name)));
   return found ? found[1] : 'Other';
 }
@@ -94,8 +94,8 @@ const dayOf = (iso) => (/^\d{4}-\d{2}-\d{2}$/.test(asText(iso)) ? Date.parse(`${
 // Whether an authorization's practice is the one a plan's name means.
 function authAtPractice(auth, name) {
   const key = normName(name);
-  if (key && (normName(provName(auth)) === key || normName(auth.provider) === key)) return true;
-  const found = planMatchProvider(name, false);
+  if (key && (normName(practiceNameOf(auth)) === key || normName(auth.provider) === key)) return true;
+  const found = planMatchPractice(name, false);
   return Boolean(found && hasPracticeId(auth) && Number(found.providerId) === Number(auth.providerId));
 }
 
@@ -150,7 +150,7 @@ function planPasteNames(parsed, groups) {
 function planNameMatch(name) {
   const practice = OVL_PROVIDERS.match(D.providers, { practice: name.practice, doctor: name.doctor, npi: name.npi, tin: name.tin });
   if (practice) return { providerId: practice.id, doctor: name.doctor || (name.isPerson ? name.name : '') };
-  return planMatchProvider(name.name, name.isPerson);
+  return planMatchPractice(name.name, name.isPerson);
 }
 
 // The patient's plan the page is from: the one with the page's member ID,

@@ -81,7 +81,7 @@ function pastePractice(name, choice, entry, counts) {
   if (!practice) {
     if (blank(typed.practice)) return { practice: null, doctor: typed.doctor, npi: typed.npi, tin: typed.tin };
     practice = newPractice({
-      name: typed.practice, type: provTypeGuess(typed.practice), npi: '', tin: typed.tin, phone: '', status: 'Active',
+      name: typed.practice, type: practiceTypeGuess(typed.practice), npi: '', tin: typed.tin, phone: '', status: 'Active',
       importId: entry.id, doctors: [], doctorInfo: {}, planNames: name.isPerson ? [] : [name.raw],
     });
     counts.providers += 1;
@@ -197,7 +197,7 @@ function pasteStayOf(group, stood, parsed) {
   return objectsIn(parsed.stays).find((stay) => {
     if (stay.admit !== group.dos) return false;
     if (normName(stay.facility) === key) return true;
-    const found = planMatchProvider(stay.facility, false);
+    const found = planMatchPractice(stay.facility, false);
     return Boolean(found && stood.practice && Number(found.providerId) === Number(stood.practice.id));
   }) || null;
 }
@@ -319,7 +319,7 @@ function labelFacilityClaims(household, clinical, changes) {
     const stay = stays.find((event) => {
       if (event.admit !== line.dos) return false;
       if (keys.includes(normName(event.facility))) return true;
-      const found = planMatchProvider(event.facility, false);
+      const found = planMatchPractice(event.facility, false);
       return Boolean(found && practice && Number(found.providerId) === Number(practice.id));
     });
     if (!stay) continue;

@@ -57,7 +57,7 @@ function selectField(label, name, options, chosen, extra = '') {
 // Every practice select: "— Not listed —" first, chosen unless a practice is
 // given (its id; '' for none). No practice is ever chosen by default.
 function practiceField(label, chosen) {
-  const options = [{ value: '', label: '— Not listed —' }, ...providerOptions()];
+  const options = [{ value: '', label: '— Not listed —' }, ...practiceOptions()];
   const practice = practiceById(chosen);
   return selectField(label, 'providerId', options, practice ? practice.id : '');
 }

@@ -34,7 +34,7 @@ function deleteLineDialog(line) {
   const label = encLabel(line);
   const payments = paymentsOfLine(line);
   const notes = communicationsOfLine(line);
-  const about = [fmtDate(line.dos), provName(line), asText(line.desc)].filter((part) => part !== '').join(' · ');
+  const about = [fmtDate(line.dos), practiceNameOf(line), asText(line.desc)].filter((part) => part !== '').join(' · ');
   let html = `<p>${esc(about)}</p>`;
   if (payments.length > 0) {
     html += `<div class="callout danger"><strong>${counted(payments.length, 'payment')} totaling ${fmt(line.patientPaid)}`

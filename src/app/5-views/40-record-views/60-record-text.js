@@ -9,7 +9,7 @@ function flaggedLines(text) {
 function viewRecordText(uid) {
   const record = kindRecord('record', uid);
   if (!record) return;
-  const line = dotted(record.type, fmtDate(record.dos), provName(record), record.doctor);
+  const line = dotted(record.type, fmtDate(record.dos), practiceNameOf(record), record.doctor);
   const partial = partialNote(record)
     ? '<div class="callout warn"><strong>This may be only part of the note</strong>Patient portals often share only the coded'
       + ' parts of a visit note. The complete note is usually the visit\'s PDF (look for <b>Download As PDF</b>,'

@@ -15,7 +15,7 @@ function visitLineItem(line) {
 }
 
 function visitRecordItem(record) {
-  const line = dotted(record.type, provName(record), record.doctor);
+  const line = dotted(record.type, practiceNameOf(record), record.doctor);
   return `<div class="list-item split"><div><strong>${esc(record.name)}</strong><span>${esc(line)}</span></div>`
     + `<div>${recordFileCell(record)}</div></div>`;
 }
@@ -35,7 +35,7 @@ function visitCommItem(note) {
 
 function visitAppointmentItem(visit) {
   return `<div class="list-item"><strong>${esc(visit.time)} ${esc(visit.type)}</strong>`
-    + `<span>${esc(dotted(provName(visit), visit.doctor))}</span></div>`;
+    + `<span>${esc(dotted(practiceNameOf(visit), visit.doctor))}</span></div>`;
 }
 
 function visitSection(title, items, empty) {
@@ -50,7 +50,7 @@ function visitView(dos) {
   const records = objectsIn(D.records).filter((record) => record.dos === dos);
   const notes = objectsIn(D.communications).filter((note) => note.date === dos);
   const visits = objectsIn(D.appointments).filter((visit) => visit.date === dos);
-  const practices = distinctNames([...lines.map((line) => provider(line.providerId)), ...records.map(provName)]);
+  const practices = distinctNames([...lines.map((line) => provider(line.providerId)), ...records.map(practiceNameOf)]);
   const doctors = distinctNames([...lines, ...records].map((item) => asText(item.doctor)));
   const about = [asText((activeProfile() || {}).name)];
   if (practices.length > 0) about.push(practices.join(' · '));

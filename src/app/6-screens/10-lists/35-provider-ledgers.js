@@ -51,7 +51,7 @@ renderers.providers = () => {
 };
 
 // Open Ledger: the practice's lines for the current patient, under the cards.
-function openProviderLedger(practiceId) {
+function openPracticeLedger(practiceId) {
   const box = $('#provider-detail');
   const practice = practiceById(practiceId);
   if (!box || !practice) return;

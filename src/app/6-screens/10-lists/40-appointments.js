@@ -3,7 +3,7 @@
 // The practice's name, with the doctor on a line of their own when set.
 function practiceWithDoctor(item, doctorLook = '') {
   const doctor = blank(item.doctor) ? '' : `<br><small class="${doctorLook}">${esc(item.doctor)}</small>`;
-  return `${esc(provName(item))}${doctor}`;
+  return `${esc(practiceNameOf(item))}${doctor}`;
 }
 
 function appointmentRow(visit) {

@@ -10,13 +10,13 @@ const LETTER_TYPES = '.pdf,.jpg,.jpeg,.png,.heic,.heif,.webp,.gif,.bmp,.tif,.tif
 function authShowRequester(auth) {
   const requester = asText(auth && auth.requestedBy).trim();
   if (!requester) return false;
-  const shown = provName(auth);
+  const shown = practiceNameOf(auth);
   if (normName(requester) === normName(shown)) return false;
-  const byRequester = planMatchProvider(requester, false);
+  const byRequester = planMatchPractice(requester, false);
   if (!byRequester) return true;
   let own = hasPracticeId(auth) ? auth.providerId : null;
   if (own === null) {
-    const byShown = planMatchProvider(shown, false);
+    const byShown = planMatchPractice(shown, false);
     own = byShown ? byShown.providerId : null;
   }
   return own === null || Number(own) !== Number(byRequester.providerId);

@@ -79,7 +79,7 @@ renderers.fieldNames = fieldNamesPage;
 // After a change: the current patient's lists point at its household again
 // (a move or undo may have touched it) and the page is drawn anew.
 function fieldNamesChanged() {
-  applyProfile(activePatientId());
+  applyProfile(activeProfileId);
   render('fieldNames');
 }
 

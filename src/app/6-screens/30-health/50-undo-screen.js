@@ -35,7 +35,7 @@ function undoConfirmMarkup(entry, summary) {
 }
 
 function undoImport(id) {
-  const clinical = householdOf(activePatientId()) && clinicalOf(activePatientId());
+  const clinical = householdOf(activeProfileId) && clinicalOf(activeProfileId);
   const entry = clinical && clinical.imports.find((item) => item && item.id === id);
   if (!entry) return;
   const paste = entry.kind === 'plan';

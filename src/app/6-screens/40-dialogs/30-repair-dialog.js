@@ -2,7 +2,7 @@
 // entry, apply, dismiss, undo.
 
 function repairUsageLine(practice) {
-  const usage = providerUsage(practice);
+  const usage = practiceUsage(practice);
   return USAGE_LISTS.map((key) => `${usage[key]} ${key}`).join(' · ');
 }
 

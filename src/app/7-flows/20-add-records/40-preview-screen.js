@@ -80,7 +80,7 @@ function callBoxes(lists, docs) {
 
 function orgBoxes(lists) {
   if (!lists.orgs.length) return '';
-  return '<h3 class="import-h">Provider</h3>' + lists.orgs.map((org, index) => (findProvider(org)
+  return '<h3 class="import-h">Provider</h3>' + lists.orgs.map((org, index) => (findPractice(org)
     ? `<p>✓ ${esc(org.name)} is already in Provider Master. Its doctors will be added to it if they're new.</p>`
     : `<label class="import-check"><input type="checkbox" name="org" value="${index}" checked><span>Add ${esc(org.name)} to Provider Master`
       + `${org.phone ? ` · ${esc(org.phone)}` : ''}${org.address ? `<span class="small muted"><br>${esc(org.address)}</span>` : ''}</span></label>`)).join('');

@@ -50,7 +50,7 @@ async function eobEntrySave(filled, item, batch) {
   if (!blank(h.doctor) && blank(h.practice)) {
     throw new Error("Fill in the Practice / Facility for the doctor (it's on the EOB as Provider or Paid To). Nothing was saved.");
   }
-  const found = OVL_PROVIDERS.match(D.providers, { practice: asText(h.practice), tin: asText(h.tin), npi: asText(h.npi) }) || matchProv(h.practice);
+  const found = OVL_PROVIDERS.match(D.providers, { practice: asText(h.practice), tin: asText(h.tin), npi: asText(h.npi) }) || matchPractice(h.practice);
   const [target] = await askVisitDate('EOB', [{ dos, practice: found, claim: asText(h.claim), amount: totals.billed }]);
   await storeEntryPaper(item);
   item.parsed = eobEntryParsed(filled);

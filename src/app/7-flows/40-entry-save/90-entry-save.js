@@ -51,7 +51,7 @@ function openNextClaim(paper) {
 
 async function entrySave(filled) {
   await askPatient(filled);
-  if (Number(filled.patientId) !== activePatientId() && householdOf(filled.patientId)) {
+  if (Number(filled.patientId) !== activeProfileId && householdOf(filled.patientId)) {
     applyProfile(filled.patientId);
     nav();
   }

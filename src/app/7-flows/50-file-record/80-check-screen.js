@@ -31,7 +31,7 @@ function recordValues(item) {
   return values;
 }
 
-function providerChoice(guess) {
+function practiceChooser(guess) {
   const newName = asText(guess.newProvider);
   const listed = practiceList();
   const matched = listed.some((practice) => String(practice.id) === String(guess.providerId) && guess.providerId !== '');
@@ -142,7 +142,7 @@ function recordConfirm(item) {
     + `<div class="field"><label for="rec-type">What Kind Of Record</label><select id="rec-type" name="type">${typeOptions}</select></div>`
     + checkBox('Record Name', 'name', values.name)
     + `<div class="field"><label for="rec-dos">Date Of Service</label>${dateBoxHtml('id="rec-dos" name="dos"', values.date)}</div>`
-    + providerChoice(values)
+    + practiceChooser(values)
     + checkBox('Doctor (optional)', 'doctor', values.doctor, ' placeholder="e.g. Maria Lopez, MD"')
     + checkBox('Provider ID / NPI', 'npi', values.npi)
     + checkBox('TIN / Tax ID', 'tin', values.tin)

@@ -25,7 +25,7 @@ async function recordSave(item, values) {
   }
   const hasBytes = item.bytes !== undefined && item.bytes !== null;
   const srcKey = rowKey(['added', pasted ? '' : item.name, hasBytes ? item.bytes.length : '', text.slice(0, RECORD_KEY_TEXT)]);
-  const household = householdOf(activePatientId());
+  const household = householdOf(activeProfileId);
   if (household.records.some((record) => record && record.srcKey === srcKey)) {
     batch.dups = (Number(batch.dups) || 0) + 1;
     await batchAdvance();

@@ -152,8 +152,8 @@ function planStaysPart(clinical, parsed) {
 function planPreview() {
   if (!pendingPlan) return;
   const { parsed, groups, names } = pendingPlan;
-  const household = householdOf(activePatientId());
-  const clinical = clinicalOf(activePatientId());
+  const household = householdOf(activeProfileId);
+  const clinical = clinicalOf(activeProfileId);
   const safe = [
     groups.length && 'Claims already on the ledger are skipped or just updated.',
     objectsIn(parsed.auths).length && 'Authorizations already in Authorizations &amp; Referrals are skipped or just filled in.',

@@ -1,6 +1,6 @@
 // A practice's detail: its identity numbers and its doctors, read-only, with
 // its Edit and Delete buttons.
-function providerDetail(id) {
+function practiceDetail(id) {
   const practice = practiceById(id);
   if (!practice) return;
   const notEntered = (value) => (blank(value) ? 'Not Entered' : esc(value));
@@ -13,4 +13,4 @@ function providerDetail(id) {
     + '<button type="button" class="btn ghost" data-close-modal>Close</button></div>');
 }
 
-ACTIONS['provider-detail'] = (button) => providerDetail(button.dataset.pid);
+ACTIONS['provider-detail'] = (button) => practiceDetail(button.dataset.pid);
