@@ -110,40 +110,57 @@ test('one column of payments and adjustments: each credit in the box its row\'s 
       { date: '2025-06-10', desc: 'Pt Pmt - Visa ending 4411', patientPaid: '22.00' },
     ], heading);
   }
-  // A Payments column: a payer named alone is whose payment it is; a transaction code with digits is no procedure.
-  const payments = first(text('Cottonwood Dermatology', 'Statement Date: 06/16/2025', ...fixed([12, 8, 36, 12, 12],
-    ['Date', 'Code', 'Description', 'Charges', 'Payments'],
-    ['05/06/2025', '99203', 'New patient visit', '182.00', ''],
-    ['06/02/2025', '1001', 'Prairie Sky Health Plan EFT', '', '(118.40)'],
-    ['06/10/2025', '1002', 'Check 2208', '', '22.00'],
-  )));
-  assert.deepEqual(payments.lines, [
-    { date: '2025-05-06', code: '99203', desc: 'New patient visit', charge: '182.00' },
-    { date: '2025-06-02', code: '1001', desc: 'Prairie Sky Health Plan EFT', insPaid: '118.40' },
-    { date: '2025-06-10', code: '1002', desc: 'Check 2208', patientPaid: '22.00' },
-  ]);
-  const oneColumn = first(text('Cottonwood Dermatology', 'Statement Date: 06/16/2025', ...fixed([12, 8, 36, 12],
-    ['Date', 'Code', 'Description', 'Amount'],
-    ['05/06/2025', '99203', 'New patient visit', '182.00'],
-    ['06/02/2025', 'IP01', 'Insurance payment', '(118.40)'],
-    ['06/02/2025', '99203', 'Insurance payment', '-41.60'],
-    ['06/03/2025', '99203', 'Charge reversed', '-182.00'],
-  )));
-  assert.deepEqual(oneColumn.lines, [
-    { date: '2025-05-06', code: '99203', desc: 'New patient visit', charge: '182.00' },
-    { date: '2025-06-02', code: 'IP01', desc: 'Insurance payment', insPaid: '118.40' },
-    { date: '2025-06-02', code: '99203', desc: 'Insurance payment', insPaid: '41.60' },
-    { date: '2025-06-03', code: '99203', desc: 'Charge reversed', charge: '-182.00' },
-  ]);
-  const plan = first(text('Cottonwood Dermatology', 'Statement Date: 06/16/2025', ...fixed([12, 30, 12, 14],
-    ['Date', 'Description', 'Charges', 'Ins Paid/Adj'],
-    ['05/06/2025', 'Office visit', '182.00', '(118.40)'],
-    ['06/02/2025', 'Contractual Adj', '', '(41.60)'],
-  )));
-  assert.deepEqual(plan.lines, [
-    { date: '2025-05-06', desc: 'Office visit', charge: '182.00', insPaid: '118.40' },
-    { date: '2025-06-02', desc: 'Contractual Adj', adjustment: '41.60', adjLabel: 'Contractual Adj' },
-  ]);
+  // A Payments column: a payer named alone is whose payment it is; a
+  // transaction code with digits is no procedure. One Amount column, and a
+  // column of insurance payments and adjustments together.
+  const cases = [
+    {
+      widths: [12, 8, 36, 12, 12],
+      rows: [
+        ['Date', 'Code', 'Description', 'Charges', 'Payments'],
+        ['05/06/2025', '99203', 'New patient visit', '182.00', ''],
+        ['06/02/2025', '1001', 'Prairie Sky Health Plan EFT', '', '(118.40)'],
+        ['06/10/2025', '1002', 'Check 2208', '', '22.00'],
+      ],
+      lines: [
+        { date: '2025-05-06', code: '99203', desc: 'New patient visit', charge: '182.00' },
+        { date: '2025-06-02', code: '1001', desc: 'Prairie Sky Health Plan EFT', insPaid: '118.40' },
+        { date: '2025-06-10', code: '1002', desc: 'Check 2208', patientPaid: '22.00' },
+      ],
+    },
+    {
+      widths: [12, 8, 36, 12],
+      rows: [
+        ['Date', 'Code', 'Description', 'Amount'],
+        ['05/06/2025', '99203', 'New patient visit', '182.00'],
+        ['06/02/2025', 'IP01', 'Insurance payment', '(118.40)'],
+        ['06/02/2025', '99203', 'Insurance payment', '-41.60'],
+        ['06/03/2025', '99203', 'Charge reversed', '-182.00'],
+      ],
+      lines: [
+        { date: '2025-05-06', code: '99203', desc: 'New patient visit', charge: '182.00' },
+        { date: '2025-06-02', code: 'IP01', desc: 'Insurance payment', insPaid: '118.40' },
+        { date: '2025-06-02', code: '99203', desc: 'Insurance payment', insPaid: '41.60' },
+        { date: '2025-06-03', code: '99203', desc: 'Charge reversed', charge: '-182.00' },
+      ],
+    },
+    {
+      widths: [12, 30, 12, 14],
+      rows: [
+        ['Date', 'Description', 'Charges', 'Ins Paid/Adj'],
+        ['05/06/2025', 'Office visit', '182.00', '(118.40)'],
+        ['06/02/2025', 'Contractual Adj', '', '(41.60)'],
+      ],
+      lines: [
+        { date: '2025-05-06', desc: 'Office visit', charge: '182.00', insPaid: '118.40' },
+        { date: '2025-06-02', desc: 'Contractual Adj', adjustment: '41.60', adjLabel: 'Contractual Adj' },
+      ],
+    },
+  ];
+  for (const { widths, rows, lines } of cases) {
+    const got = first(text('Cottonwood Dermatology', 'Statement Date: 06/16/2025', ...fixed(widths, ...rows)));
+    assert.deepEqual(got.lines, lines, rows[0].join(' | '));
+  }
 });
 
 test('a unit\'s price, a conversion factor, an estimate and a balance carried over fill no money box', () => {
