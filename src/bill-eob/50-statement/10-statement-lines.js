@@ -17,14 +17,24 @@ const STATEMENT_ROLES = [
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount|value)\b|\bprice\s+(?:per|each)\b|\brate\b|\beach\b/],
   ['ignore', /\bper\s+unit\b|\/\s*unit\b|\bconv(?:ersion)?\b|\bfactor\b|^cf$/],
   ['ignore', /^(?:posted|post(?:ing)?\s+date|date\s+posted|entry\s+date)$/],
+  ['ignore', /\bremarks?\b|\b(?:reasons?|rsn|carc|rarc|denial)\s+codes?\b/],
+  // Shares of the charge are no charge or credit: the plan's or the patient's portion, the deductible,
+  // copay and coinsurance it falls under, what is not covered, what was billed to the plan.
+  ['ignore', /\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:amount|amt|portion|share|resp\w*|due|billed|owes?)\b|\bbilled\s+to\b|\bdue\s+from\b/],
+  ['ignore', /\b(?:deduct\w*|ded|co-?pay\w*|co-?ins\w*)\b(?!.*\b(?:paid|pd|received|collected|pmts?|payments?)\b)/],
+  ['ignore', /\bnot\s+covered\b|\bnon-?covered\b|\bnot\s+allowed\b|\bexcluded\b/],
+  // What a stub leaves to fill in, what was saved, a check's whole amount, aging buckets.
+  ['ignore', /\benclosed\b|\bsav(?:ed|ings?)\b|\bcheck\s+(?:amount|amt|total)\b|^(?:over\s+|past\s+)?\d+\s*(?:[-–]\s*\d+\s*)?\+?\s*days?(?:\s+(?:old|past\s+due))?$|^current$/],
+  // What is left to pay, the patient's own share of it: no charge.
+  ['balance', /\b(?:outstanding|remaining|unpaid|owed|open|net)\b|\bportion\b|\b(?:patient|pt|your?|member|guarantor|self)\.?\s+(?:amount|amt|share|pays?)\b|\bmay bill you\b|\bmay be billed\b/],
   // What a plan allows is no charge of the bill's.
   ['ignore', /\b(?:allowed|allowable|approved|eligible|contracted|negotiated)\b/],
-  ['date', /\bdates?\b|\bdos\b|\bsvc date\b|\bfrom\b/],
+  ['date', /\bdates?\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
   // Payments and adjustments in one column: the row's words tell which, the plan's by default when the heading names it.
   ['insCredit', new RegExp(`\\b(?:ins(?:urance)?|plan)\\.?\\s*${PAID_OR_ADJUSTED}`)],
   ['credit', new RegExp(PAID_OR_ADJUSTED)],
   ['balance', /balance|\bbal\b|\bresp\b|responsib|\bowes?\b|amount due|\bdue\b|\bshare\b/],
-  ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by you|\byou paid\b/],
+  ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|\bco-?pays?\s*(?:paid|pd|received|collected|pmts?|payments?)\b|paid by you|\byou paid\b/],
   ['insPaid', /\b(?:ins(?:urance)?|plan|payer|primary|secondary)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by (?:plan|ins)|^insurance$/],
   ['adjustment', /\badj|adjust|write.?off|discount|contractual|allowance/],
   ['payment', /payments?|\bpaid\b|\bpmts?\b|\bpymts?\b|\breceipts?\b/],
@@ -36,7 +46,7 @@ const STATEMENT_ROLES = [
   ['qty', /\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits?\b/],
   ['charge', /charges?|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b/],
   ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist/],
-  ['desc', /service|item|test|name|detail|procedure|particulars/],
+  ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b/],
 ];
 const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
 const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+balance\b|\bbalance\s+(?:forward|brought)\b|\bbrought\s+forward\b/i;
@@ -67,7 +77,8 @@ function lineFromRow(row, roles, group) {
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;
   let desc = descriptionOf(row, roles);
-  if (!desc) desc = collapse(row.cells.filter((_, c) => !roles[c]).join(' '));
+  // Without a description column, the text of the cells of no role; a figure in them is none of it.
+  if (!desc) desc = collapse(row.cells.filter((cell, c) => !roles[c] && /\p{L}{2}/u.test(withoutAmounts(cell))).join(' '));
   const lead = !code && leadingCode(desc);
   if (lead) ({ code, modifiers, desc } = lead);
   const qtyText = cellsOfRole(row, roles, 'qty');
