@@ -54,12 +54,24 @@ function nextTo(upper, lower) {
   return lower.top - upper.bottom <= BAND_GAP * height && overlapOf(upper, lower) > 0;
 }
 
-// The heading lines around the heading line at i: {from, to}, indices of lines.
+// A line of a block set beside a heading: on its page, clear of its span.
+const besideOf = (line, heading) => line.page === heading.page && overlapOf(line, heading) <= 0;
+
+// The heading lines around the heading line at i: {from, to}, indices of lines;
+// lines of a block beside it, set between them, are stepped over.
 function headingBand(lines, i) {
   let from = i;
   let to = i;
-  while (from > 0 && nextTo(lines[from - 1], lines[from]) && isHeadingPart(lines[from - 1])) from -= 1;
-  while (to + 1 < lines.length && nextTo(lines[to], lines[to + 1]) && isHeadingPart(lines[to + 1])) to += 1;
+  for (let k = i - 1; k >= 0; k -= 1) {
+    if (besideOf(lines[k], lines[i])) continue;
+    if (!nextTo(lines[k], lines[from]) || !isHeadingPart(lines[k])) break;
+    from = k;
+  }
+  for (let k = i + 1; k < lines.length; k += 1) {
+    if (besideOf(lines[k], lines[i])) continue;
+    if (!nextTo(lines[to], lines[k]) || !isHeadingPart(lines[k])) break;
+    to = k;
+  }
   return { from, to };
 }
 

@@ -102,7 +102,7 @@ function findTables(lines, positioned = true) {
   for (let i = 0; i < lines.length; i += 1) {
     if (lines[i].table || !isHeadingLine(lines[i])) continue;
     const band = headingBand(lines, i);
-    const headingLines = lines.slice(band.from, band.to + 1);
+    const headingLines = lines.slice(band.from, band.to + 1).filter((line) => !besideOf(line, lines[i]));
     const first = firstRowUnder(lines, band.to);
     if (first < 0 || headingLines.some((line) => line.table)) continue;
     const last = headingLines[headingLines.length - 1];
