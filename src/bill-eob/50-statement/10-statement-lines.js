@@ -176,8 +176,16 @@ function statementTableLines(table, group) {
       continue;
     }
     const read = lineFromRow(row, roles, group);
-    if (!read.fields || (!read.fields.date && !read.fields.code && !read.fields.desc)) lines.push(unreadLine(read.text));
-    else lines.push({ fields: read.fields });
+    const fields = read.fields;
+    // A charge of a procedure printed under another without a date of its own (a case's second
+    // clinician) is of that one's day: the date is printed once.
+    const above = lines.length ? lines[lines.length - 1].fields : null;
+    const sameCase = fields && fields.charge !== undefined && CODE_WITH_MODIFIERS.test(fields.code || '') && above && above.charge !== undefined;
+    if (sameCase && !fields.date && above.date) fields.date = above.date;
+    // So is its description when it prints only its own code, modifier and clinician.
+    if (sameCase && !fields.desc && fields.code === above.code) fields.desc = above.desc;
+    if (!fields || (!fields.date && !fields.code && !fields.desc)) lines.push(unreadLine(read.text));
+    else lines.push({ fields });
   }
   return { lines, sums };
 }
