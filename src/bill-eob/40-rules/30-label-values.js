@@ -13,7 +13,8 @@ const RELATIONSHIP_AFTER = /\s*\((?:self|spouse|child|dependent|son|daughter|sub
 function nameValue(text) {
   let name = collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(RELATIONSHIP_AFTER, '');
   name = trimEndOf(name, ':;,.-| ').trim();
-  if (!name || /\d{3}/.test(name) || hasAmount(name)) return '';
+  // "Provider subtotal": a sum row's word is no name.
+  if (!name || /\d{3}/.test(name) || hasAmount(name) || /^(?:sub-?)?totals?\b/i.test(name)) return '';
   if (!providers().readsAsName(name) || !providers().safeName(name)) return '';
   return name;
 }
