@@ -128,12 +128,19 @@ function statementTableLines(table, group) {
   const lines = [];
   const sums = [];
   if (isSummaryGrid(table, roles)) return { lines, sums: [{ row: table.rows[0], roles, text: 'totals' }] };
+  let closed = false;
   for (const row of table.rows) {
     const text = collapse(row.cells.join(' '));
     const amounts = rowHasAmountIn(row, roles, STATEMENT_MONEY);
     const date = rowDate(row, roles);
     const coded = codeAndModifiers(cellsOfRole(row, roles, 'code')).code || /^\d{3,4}$/.test(cellsOfRole(row, roles, 'rev'));
     const printed = row.words.flat().find((word) => word.amount);
+    // Past the table's closing total, a row of neither date nor code is none of its lines (a grid set under it).
+    if (closed && printed && !date && !coded) {
+      lines.push(unreadLine(text));
+      continue;
+    }
+    if (printed && !date && !coded && TOTAL_WORDS.test(text) && !OPEN_TOTAL.test(text) && !CARRY_OVER.test(text) && /\btotals?\b/i.test(text)) closed = true;
     // Fine print set under the table ("Insurance paid $123.45 on 03/06/2025 …") fills no box; shown as not read.
     if (printed && !coded && inSentence(row)) {
       lines.push(unreadLine(text));

@@ -3,7 +3,9 @@
 // cannot be placed is kept, unread, with its printed text.
 
 const EOB_ROLES = [
-  ['ignore', /%|\btooth\b|\bsurfaces?\b|\bapproved\?|\bpos\b|place of service|\bstatus\b|\bunits?\b|\bqty\b/],
+  // A tooth's column holds no money; a code's column printing the tooth beside the code is the code's.
+  ['ignore', /^(?!.*\b(?:proc(?:edure)?|codes?|cpt|cdt)\b).*\b(?:tooth|surfaces?)\b/],
+  ['ignore', /%|\bapproved\?|\bpos\b|place of service|\bstatus\b|\bunits?\b|\bqty\b/],
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
   // What is left open, a year's running figures, a check's whole amount, a stub's box: no line's share.
@@ -15,13 +17,15 @@ const EOB_ROLES = [
   ['date', /\bdates?\b|\bdos\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
   ['patient', /^(?:patient|member|patient name)$/],
   ['practice', /^(?:provider|provider name|doctor|physician|facility|payee)$/],
-  ['owe', /\bowe[sd]?\b|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion)\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
+  ['owe', /\bowe[sd]?\b|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
   ['notCovered', /not covered|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
   ['discount', /discount|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
   ['deductible', /deduct|\bded\b/],
   ['copay', /co-?pay/],
   ['coinsurance', /co-?ins/],
-  ['allowed', /allow|approved|eligible|covered amount|plan allowance|maximum/],
+  // What the fee passes the plan's maximum by is taken off, as a discount.
+  ['discount', /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*|fee schedule)\b/],
+  ['allowed', /allow|approved|eligible|covered amount|plan allowance|maximum|\bmax\b|\bplan\s+fee\b|fee\s+schedule/],
   ['paid', /\bpaid\b|\bpays\b|payment|\bpd\b|\bpmts?\b|\bpymts?\b|benefit/],
   ['billed', /billed|charge|submitted|\bfees?\b|amount/],
   ['reasonCodes', /remark|reason|\bnotes?\b|\bcodes\b|\brmk\b|\brsn\b|\bcarc\b|\brarc\b|\bmsg\b|\bmessage/],
@@ -90,15 +94,23 @@ function eobTableLines(tables, claim, within = null) {
       }
       continue;
     }
+    let totalled = false;
     for (const row of table.rows) {
       const text = collapse(row.cells.join(' '));
       const amounts = rowHasAmountIn(row, roles, EOB_MONEY);
       if (!amounts) continue;
-      if (CLAIM_TOTAL_ROW.test(row.line.text) && !rowDate(row, roles) && !codeAndModifiers(cellsOfRole(row, roles, 'code')).code) {
+      const dated = Boolean(rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
+      if (CLAIM_TOTAL_ROW.test(row.line.text) && !dated) {
         for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
           const value = amountOfRole(row, roles, role);
           if (value !== null && totals[box] === undefined) totals[box] = Math.abs(value);
         }
+        totalled = true;
+        continue;
+      }
+      // Past the claim's totals, a row of neither date nor code is no service (a grid of the year's figures under it).
+      if (totalled && !dated) {
+        lines.push(unreadLine(text));
         continue;
       }
       const fields = eobLineOf(row, roles, claim);
