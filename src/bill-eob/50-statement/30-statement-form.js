@@ -139,6 +139,9 @@ function totalsFromSums(sums, header) {
     });
   }
   if (!grand) return;
+  // "Total Payments  125.00": a total that names its figure is read from its label, not under the columns.
+  const named = roleOf(collapse(withoutAmounts(grand.text).replace(/\b(?:sub-?)?totals?\b/gi, ' ')), STATEMENT_ROLES);
+  if (named && named !== 'ignore' && named !== 'desc') return;
   for (const [role, box] of Object.entries(TOTAL_BOX)) {
     const value = amountOfRole(grand.row, grand.roles, role);
     if (value !== null && header[box] === undefined) header[box] = Math.abs(value);

@@ -11,6 +11,8 @@ const EOB_ROLES = [
   // What is left open, a year's running figures, a check's whole amount, a stub's box: no line's share.
   ['ignore', /\b(?:outstanding|remaining|unpaid|open|net|enclosed|collected|ytd|year-to-date|accumulat\w*|met)\b|\bcheck\s+(?:amount|amt|total)\b/],
   ['ignore', /\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:amount|amt|portion)\b|\bcredits?\b/],
+  // What another insurer or the patient already paid is no payment of this plan's.
+  ['ignore', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\bcob\b|coordination|\b(?:patient|member|pt|you)\.?\s+(?:already\s+)?paid\b|\bpaid\s+by\s+(?:you|patient|member)\b/],
   ['rev', /\brev(?:enue)?\b/],
   ['claim', /\b(?:claim|icn|dcn)\b(?!.*\b(?:paid|pays|payment|amount|total|status)\b)/],
   ['processed', /\bprocessed\b|\bprocess date\b|\bpaid date\b/],
@@ -101,11 +103,19 @@ function eobTableLines(tables, claim, within = null) {
       if (!amounts) continue;
       const dated = Boolean(rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
       if (CLAIM_TOTAL_ROW.test(row.line.text) && !dated) {
+        totalled = true;
+        // "Total billed  5,390.00": a total that names its figure gives it to that box alone, wherever it stands.
+        const named = roleOf(collapse(withoutAmounts(text).replace(CLAIM_TOTAL_ROW, ' ')), EOB_ROLES);
+        if (EOB_MONEY.includes(named)) {
+          const figures = row.words.flat().filter((word) => word.amount);
+          const box = CLAIM_TOTAL_BOX[named];
+          if (box && figures.length === 1 && totals[box] === undefined) totals[box] = Math.abs(amountOf(figures[0].text));
+          continue;
+        }
         for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
           const value = amountOfRole(row, roles, role);
           if (value !== null && totals[box] === undefined) totals[box] = Math.abs(value);
         }
-        totalled = true;
         continue;
       }
       // Past the claim's totals, a row of neither date nor code is no service (a grid of the year's figures under it).
