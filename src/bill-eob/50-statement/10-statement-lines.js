@@ -141,6 +141,10 @@ function statementTableLines(table, group) {
       lines.push(unreadLine(text));
       continue;
     }
+    if (!date && !coded && isSumLabelRow(row.line)) {
+      sums.push({ row, roles, text });
+      continue;
+    }
     if (printed && !date && !coded && TOTAL_WORDS.test(text) && !OPEN_TOTAL.test(text) && !CARRY_OVER.test(text) && /\btotals?\b/i.test(text)) closed = true;
     // Fine print set under the table ("Insurance paid $123.45 on 03/06/2025 …") fills no box; shown as not read.
     if (printed && !coded && inSentence(row)) {

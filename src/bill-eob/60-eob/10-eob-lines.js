@@ -118,8 +118,10 @@ function eobTableLines(tables, claim, within = null) {
         }
         continue;
       }
-      // Past the claim's totals, a row of neither date nor code is no service (a grid of the year's figures under it).
-      if (totalled && !dated) {
+      // Past the claim's totals, a row of neither date nor code is no service (a grid of the year's figures under it);
+      // nor is one that prints a single figure after its label ("Plan paid to provider  381.98").
+      const single = row.words.flat().filter((word) => word.amount).length === 1;
+      if (!dated && (totalled || (single && EOB_MONEY.includes(roleOf(collapse(withoutAmounts(text)), EOB_ROLES))))) {
         lines.push(unreadLine(text));
         continue;
       }
