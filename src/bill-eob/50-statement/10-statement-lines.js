@@ -56,6 +56,10 @@ const CARRIED_FIRST = /^(?:(?:previous|prior|beginning|opening)\s+balance|balanc
 // pending or was billed to it, a unit's price, the last payment, the least to pay.
 const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent|filed|submitted|transferred)\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins|plan|payer|primary|secondary)|insurance\s+billed|claim\s+(?:sent|filed|submitted)|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
 
+// A row that tells the patient's share of a charge above it ("Applied to deductible", "Coinsurance",
+// "Transferred to patient responsibility") moves no money: its figure is no charge or credit.
+const SHARE_ROW = /^(?:applied\s+to\s+(?:the\s+|your\s+)?deductible|deductible(?:\s+(?:applied|amount))?|co-?insurance(?:\s+(?:applied|amount))?|co-?pay(?:ment)?(?:\s+(?:due|amount|applied))?|(?:transfer(?:red)?\s+to\s+)?(?:patient|pt\.?|member|guarantor|self)[\s-]+(?:resp(?:onsibility)?\.?|portion|share|pay)|transfer(?:red)?\s+to\s+(?:patient|pt\.?|self|guarantor|private\s+pay)|not\s+covered|non-?covered|denied|allowed(?:\s+amount)?)$/i;
+
 // A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
 function groupDoctor(text) {
   const found = /\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3},\s*(?:MD|DO|NP|PA|PA-C|DC|DPM|PT|DPT))/.exec(text);
@@ -138,6 +142,11 @@ function statementTableLines(table, group) {
     const printed = row.words.flat().find((word) => word.amount);
     // Past the table's closing total, a row of neither date nor code is none of its lines (a grid set under it).
     if (closed && printed && !date && !coded) {
+      lines.push(unreadLine(text));
+      continue;
+    }
+    // A share printed as a credit (a copay taken off, "-20.00") is a payment all the same.
+    if (printed && !coded && !(amountOf(printed.text) < 0) && SHARE_ROW.test(collapse(withoutDates(withoutAmounts(descriptionOf(row, roles) || text))).replace(/[:\s]+$/, ''))) {
       lines.push(unreadLine(text));
       continue;
     }
