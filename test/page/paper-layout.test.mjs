@@ -258,3 +258,16 @@ test('a summary\'s labels listed under a bill\'s rows, each with its figure, are
   assert.equal(form.lines.length, 2);
   assert.deepEqual([form.header.totalCharges, form.header.totalInsPaid, form.header.balanceDue].map((box) => box && box.value), ['175.00', '100.42', '74.58']);
 });
+
+test('a row telling the patient\'s share of a charge moves no money: it is shown unread, a copay taken off stays a payment', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Date', 10, 40], ['Code', 90, 40], ['Description', 150, 90], ['Amount', 500, 60]),
+    line(125, ['01/21/2025', 10, 75], ['99204', 90, 40], ['Office', 150, 45], ['visit', 200, 35], ['312.00', 510, 50]),
+    line(150, ['Applied', 170, 50], ['to', 225, 15], ['deductible', 245, 70], ['89.17', 515, 45]),
+    line(175, ['Denied', 170, 50], ['-', 225, 8], ['patient', 238, 50], ['responsibility', 293, 90], ['20.00', 515, 45]),
+    line(200, ['Copay', 170, 45], ['-20.00', 510, 50]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  const read = form.lines.map(({ fields, unplaced }) => [fields.charge && fields.charge.value, fields.patientPaid && fields.patientPaid.value, unplaced.length > 0]);
+  assert.deepEqual(read, [['312.00', undefined, false], [undefined, undefined, true], [undefined, undefined, true], [undefined, '20.00', false]]);
+});

@@ -60,6 +60,10 @@ const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending
 // "Transferred to patient responsibility") moves no money: its figure is no charge or credit.
 const SHARE_ROW = /^(?:applied\s+to\s+(?:the\s+|your\s+)?deductible|deductible(?:\s+(?:applied|amount))?|co-?insurance(?:\s+(?:applied|amount))?|co-?pay(?:ment)?(?:\s+(?:due|amount|applied))?|(?:transfer(?:red)?\s+to\s+)?(?:patient|pt\.?|member|guarantor|self)[\s-]+(?:resp(?:onsibility)?\.?|portion|share|pay)|transfer(?:red)?\s+to\s+(?:patient|pt\.?|self|guarantor|private\s+pay)|not\s+covered|non-?covered|denied|allowed(?:\s+amount)?)$/i;
 
+// The same told in a sentence of the row, with no payment or adjustment named in it.
+const SHARE_WORDS = /\b(?:applied\s+to\s+(?:the\s+|your\s+)?deductible|transfer(?:red|s)?\s+to\s+(?:patient|pt|self|guarantor|private\s+pay)|(?:patient|pt|member)\.?\s+resp(?:onsibility)?|denied)\b/i;
+const isShareRow = (text) => SHARE_ROW.test(text) || (SHARE_WORDS.test(text) && !PAYMENT_WORDS.test(text) && !ADJUSTMENT_WORDS.test(text));
+
 // A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
 function groupDoctor(text) {
   const found = /\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3},\s*(?:MD|DO|NP|PA|PA-C|DC|DPM|PT|DPT))/.exec(text);
@@ -146,7 +150,7 @@ function statementTableLines(table, group) {
       continue;
     }
     // A share printed as a credit (a copay taken off, "-20.00") is a payment all the same.
-    if (printed && !coded && !(amountOf(printed.text) < 0) && SHARE_ROW.test(collapse(withoutDates(withoutAmounts(descriptionOf(row, roles) || text))).replace(/[:\s]+$/, ''))) {
+    if (printed && !coded && !(amountOf(printed.text) < 0) && isShareRow(collapse(withoutDates(withoutAmounts(descriptionOf(row, roles) || text))).replace(/[:\s]+$/, ''))) {
       lines.push(unreadLine(text));
       continue;
     }
