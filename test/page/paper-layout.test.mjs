@@ -271,3 +271,14 @@ test('a row telling the patient\'s share of a charge moves no money: it is shown
   const read = form.lines.map(({ fields, unplaced }) => [fields.charge && fields.charge.value, fields.patientPaid && fields.patientPaid.value, unplaced.length > 0]);
   assert.deepEqual(read, [['312.00', undefined, false], [undefined, undefined, true], [undefined, undefined, true], [undefined, '20.00', false]]);
 });
+
+test('a credit row\'s words tell whose payment it is: a plan paying by check is the plan, a card or check alone the patient', () => {
+  for (const [words, kind] of [
+    ['Payment from Blue Mesa Health - check 4471', 'insurance'], ['Insurance payment by card', 'insurance'], ['Aetna EFT payment', 'insurance'],
+    ['Patient payment - check 1187', 'patient'], ['Pt Pmt - Check 2208', 'patient'], ['Check payment', 'patient'], ['Payment - Visa', 'patient'],
+    ['Copay - thank you', 'patient'], ['Contractual adjustment', 'adjustment'], ['Office visit', ''],
+  ]) {
+    reader.wordsNow = words;
+    assert.equal(reader.run('creditKind(wordsNow)'), kind, words);
+  }
+});
