@@ -120,8 +120,17 @@ function eobTableLines(tables, claim, within = null) {
       }
       // Past the claim's totals, a row of neither date nor code is no service (a grid of the year's figures under it);
       // nor is one that prints a single figure after its label ("Plan paid to provider  381.98").
-      const single = row.words.flat().filter((word) => word.amount).length === 1;
-      if (!dated && (totalled || (single && EOB_MONEY.includes(roleOf(collapse(withoutAmounts(text)), EOB_ROLES))))) {
+      const figures = row.words.flat().filter((word) => word.amount);
+      const label = collapse(withoutAmounts(text));
+      const named = figures.length === 1 ? roleOf(label, EOB_ROLES) : '';
+      if (!dated && !totalled && EOB_MONEY.includes(named)) {
+        // A short label names the claim's total ("Plan paid"); one that says to whom ("Plan paid to provider") is a part of it.
+        const box = CLAIM_TOTAL_BOX[named];
+        if (box && totals[box] === undefined && label.split(' ').length <= 3 && !/\b(?:to|by|from|for)\b/i.test(label)) totals[box] = Math.abs(amountOf(figures[0].text));
+        lines.push(unreadLine(text));
+        continue;
+      }
+      if (!dated && totalled) {
         lines.push(unreadLine(text));
         continue;
       }
