@@ -208,7 +208,7 @@ test('a bill\'s column heading names its box: credits joined in one heading, and
     ['Coinsurance', 'ignore'], ['Amount Not Covered', 'ignore'], ['Billed to Insurance', 'ignore'], ['Amount Due From Insurance', 'ignore'],
     ['Amount Enclosed', 'ignore'], ['Check Amount', 'ignore'], ['31-60 Days', 'ignore'], ['Over 90 Days', 'ignore'], ['Current', 'ignore'],
     ['Remark Codes', 'ignore'], ['Current Charges', 'charge'], ['Copay Received', 'patientPaid'], ['Member Paid', 'patientPaid'],
-    ['Primary Carrier Paid', 'insPaid'], ['Medicare Paid', 'insPaid'], ['Service From', 'date'], ['Exam', 'desc'], ['Activity', 'charge'],
+    ['Primary Carrier Paid', 'insPaid'], ['Medicare Paid', 'insPaid'], ['Service From', 'date'], ['Exam', 'desc'], ['Activity', 'charge'], ['Pay This Amount', 'balance'], ['Show Amount Paid Here', 'ignore'], ['Minimum Payment', 'ignore'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, STATEMENT_ROLES)'), role, heading);

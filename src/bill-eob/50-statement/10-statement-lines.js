@@ -24,9 +24,9 @@ const STATEMENT_ROLES = [
   ['ignore', /\b(?:deduct\w*|ded|co-?pay\w*|co-?ins\w*)\b(?!.*\b(?:paid|pd|received|collected|pmts?|payments?)\b)/],
   ['ignore', /\bnot\s+covered\b|\bnon-?covered\b|\bnot\s+allowed\b|\bexcluded\b/],
   // What a stub leaves to fill in, what was saved, a check's whole amount, aging buckets.
-  ['ignore', /\benclosed\b|\bsav(?:ed|ings?)\b|\bcheck\s+(?:amount|amt|total)\b|^(?:over\s+|past\s+)?\d+\s*(?:[-–]\s*\d+\s*)?\+?\s*days?(?:\s+(?:old|past\s+due))?$|^current$/],
+  ['ignore', /\benclosed\b|\bpaid\s+here\b|\bminimum\b|\bsav(?:ed|ings?)\b|\bcheck\s+(?:amount|amt|total)\b|^(?:over\s+|past\s+)?\d+\s*(?:[-–]\s*\d+\s*)?\+?\s*days?(?:\s+(?:old|past\s+due))?$|^current$/],
   // What is left to pay, the patient's own share of it: no charge.
-  ['balance', /\b(?:outstanding|remaining|unpaid|owed|open|net)\b|\bportion\b|\b(?:patient|pt|your?|member|guarantor|self)\.?\s+(?:amount|amt|share|pays?)\b|\bmay bill you\b|\bmay be billed\b/],
+  ['balance', /\b(?:outstanding|remaining|unpaid|owed|open|net)\b|\bpay\s+(?:this|now)\b|\bplease\s+pay\b|\bamount\s+to\s+pay\b|\bportion\b|\b(?:patient|pt|your?|member|guarantor|self)\.?\s+(?:amount|amt|share|pays?)\b|\bmay bill you\b|\bmay be billed\b/],
   // What a plan allows is no charge of the bill's.
   ['ignore', /\b(?:allowed|allowable|approved|eligible|contracted|negotiated)\b/],
   ['date', /\bdates?\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
