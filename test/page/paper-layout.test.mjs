@@ -202,8 +202,83 @@ test('a bill\'s column heading names its box: credits joined in one heading, and
     ['Conv Factor', 'ignore'], ['CF', 'ignore'], ['Rate', 'ignore'], ['Insurance Estimate', 'ignore'], ['Est. Insurance', 'ignore'],
     ['Amount Pending', 'ignore'], ['Allowed Amount', 'ignore'], ['Base Units', 'ignore'], ['Time Units', 'ignore'], ['Total Units', 'qty'],
     ['Previous Balance', 'balance'], ['Patient Responsibility', 'balance'],
+    // Shares, remainders and a stub's box are no charge, whatever amount word they hold.
+    ['Patient Amount', 'balance'], ['Patient Portion', 'balance'], ['Outstanding Amount', 'balance'], ['Amount Owed', 'balance'],
+    ['Net Amount', 'balance'], ['Insurance Amount', 'ignore'], ['Deductible Amount', 'ignore'], ['Copay Amount', 'ignore'],
+    ['Coinsurance', 'ignore'], ['Amount Not Covered', 'ignore'], ['Billed to Insurance', 'ignore'], ['Amount Due From Insurance', 'ignore'],
+    ['Amount Enclosed', 'ignore'], ['Check Amount', 'ignore'], ['31-60 Days', 'ignore'], ['Over 90 Days', 'ignore'], ['Current', 'ignore'],
+    ['Remark Codes', 'ignore'], ['Current Charges', 'charge'], ['Copay Received', 'patientPaid'], ['Member Paid', 'patientPaid'],
+    ['Primary Carrier Paid', 'insPaid'], ['Medicare Paid', 'insPaid'], ['Service From', 'date'], ['Exam', 'desc'], ['Activity', 'charge'], ['Pay This Amount', 'balance'], ['Show Amount Paid Here', 'ignore'], ['Minimum Payment', 'ignore'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, STATEMENT_ROLES)'), role, heading);
+  }
+});
+
+test('an EOB\'s column heading names its box; another payer\'s payment, a remainder and a year\'s figures fill none', () => {
+  for (const [heading, role] of [
+    ['Amount Billed', 'billed'], ['Plan Paid', 'paid'], ['Pmt Amount', 'paid'], ['Your Share', 'owe'], ['Patient Portion', 'owe'],
+    ['Patient Payment', 'owe'], ['Amount Owed', 'owe'], ['Amount Not Approved', 'notCovered'], ['Amount Adjusted', 'discount'],
+    ['Amount Saved', 'discount'], ['Amount Over Max', 'discount'], ['Max Plan Fee', 'allowed'], ['Procedure / Tooth', 'code'],
+    ['Tooth', 'ignore'], ['Other Insurance Paid', 'ignore'], ['Patient Paid', 'ignore'], ['COB Amount', 'ignore'],
+    ['Outstanding Amount', 'ignore'], ['Deductible Met', 'ignore'], ['Insurance Amount', 'ignore'], ['Check Amount', 'ignore'],
+    ['Adj Reason Code', 'reasonCodes'], ['Amount Due From Insurance', 'billed'],
+  ]) {
+    reader.headingNow = heading;
+    assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);
+  }
+});
+
+test('a block set beside a table is read apart from it: the heading ends at the gap before the block\'s values', () => {
+  const layout = [
+    line(100, ['Service', 80, 50], ['Amount', 240, 50], ['Plan', 330, 30], ['Claim', 520, 40], ['C-1001', 565, 50]),
+    line(120, ['Date', 10, 30], ['Code', 60, 30], ['Description', 100, 80], ['Billed', 240, 50], ['Paid', 330, 30], ['Billed', 520, 40], ['379.00', 580, 40]),
+    line(145, ['02/04/25', 10, 45], ['99203', 60, 35], ['Office', 100, 40], ['visit', 145, 30], ['265.00', 240, 50], ['108.22', 330, 45],
+      ['Plan', 520, 30], ['paid', 552, 25], ['108.22', 580, 40]),
+    line(170, ['02/04/25', 10, 45], ['93000', 60, 35], ['ECG', 100, 30], ['114.00', 240, 50], ['0.00', 330, 45], ['You', 520, 25], ['owe', 548, 25],
+      ['79.37', 580, 40]),
+  ];
+  assert.deepEqual(tablesOf(layout)[0], ['Date | Code | Service Description | Amount Billed | Plan Paid',
+    '02/04/25 | 99203 | Office visit | 265.00 | 108.22', '02/04/25 | 93000 | ECG | 114.00 | 0.00']);
+  const texts = plain(layoutOf(layout).lines.map((each) => each.text.replace(/\t/g, ' ')));
+  assert.deepEqual(texts.slice(-4), ['Claim C-1001', 'Billed 379.00', 'Plan paid 108.22', 'You owe 79.37']);
+});
+
+test('a summary\'s labels listed under a bill\'s rows, each with its figure, are its totals, never lines', () => {
+  reader.pagesNow = [rows([
+    line(60, ['Statement', 10, 90], ['Date:', 110, 40], ['10/09/2025', 160, 80]),
+    line(100, ['Date', 10, 40], ['Code', 90, 40], ['Description', 150, 90], ['Charges', 400, 60], ['Credits', 500, 60]),
+    line(125, ['09/09/2025', 10, 75], ['99203', 90, 40], ['New', 150, 30], ['visit', 185, 35], ['175.00', 410, 50]),
+    line(150, ['10/01/2025', 10, 75], ['Ins', 150, 25], ['Pmt', 180, 30], ['Great', 215, 40], ['Basin', 260, 40], ['Health', 305, 45], ['100.42', 510, 50]),
+    line(175, ['New', 280, 30], ['Charges', 315, 55], ['175.00', 510, 50]),
+    line(200, ['Insurance', 250, 65], ['Payments', 320, 60], ['100.42', 510, 50]),
+    line(225, ['Amount', 280, 50], ['Due', 335, 30], ['74.58', 515, 45]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.equal(form.lines.length, 2);
+  assert.deepEqual([form.header.totalCharges, form.header.totalInsPaid, form.header.balanceDue].map((box) => box && box.value), ['175.00', '100.42', '74.58']);
+});
+
+test('a row telling the patient\'s share of a charge moves no money: it is shown unread, a copay taken off stays a payment', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Date', 10, 40], ['Code', 90, 40], ['Description', 150, 90], ['Amount', 500, 60]),
+    line(125, ['01/21/2025', 10, 75], ['99204', 90, 40], ['Office', 150, 45], ['visit', 200, 35], ['312.00', 510, 50]),
+    line(150, ['Applied', 170, 50], ['to', 225, 15], ['deductible', 245, 70], ['89.17', 515, 45]),
+    line(175, ['Denied', 170, 50], ['-', 225, 8], ['patient', 238, 50], ['responsibility', 293, 90], ['20.00', 515, 45]),
+    line(200, ['Copay', 170, 45], ['-20.00', 510, 50]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  const read = form.lines.map(({ fields, unplaced }) => [fields.charge && fields.charge.value, fields.patientPaid && fields.patientPaid.value, unplaced.length > 0]);
+  assert.deepEqual(read, [['312.00', undefined, false], [undefined, undefined, true], [undefined, undefined, true], [undefined, '20.00', false]]);
+});
+
+test('a credit row\'s words tell whose payment it is: a plan paying by check is the plan, a card or check alone the patient', () => {
+  for (const [words, kind] of [
+    ['Payment from Blue Mesa Health - check 4471', 'insurance'], ['Insurance payment by card', 'insurance'], ['Aetna EFT payment', 'insurance'],
+    ['Patient payment - check 1187', 'patient'], ['Pt Pmt - Check 2208', 'patient'], ['Check payment', 'patient'], ['Payment - Visa', 'patient'],
+    ['Copay - thank you', 'patient'], ['Contractual adjustment', 'adjustment'], ['Office visit', ''],
+  ]) {
+    reader.wordsNow = words;
+    assert.equal(reader.run('creditKind(wordsNow)'), kind, words);
   }
 });

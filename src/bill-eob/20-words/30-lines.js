@@ -6,6 +6,7 @@ const CELL_GAP = 0.9;
 // A line holds no more characters than this; every search on it stays short.
 const LINE_CHARACTERS = LINE_LIMIT;
 
+const BIRTH_LABEL = /\b(?:dob|d\.o\.b\.?|birth\s*date|date\s+of\s+birth|born)\s*[:#]?\s*$/i;
 const bottomOf = (item) => item.top + item.height;
 const joinWords = (words) => words.map((word) => word.text).join(' ');
 
@@ -105,10 +106,16 @@ function makeLine(lineWords, page) {
     word.line = line;
   }
   for (const found of printedDates(text)) {
-    for (const word of kept) if (word.at >= found.index && word.at < found.end) word.date = found.date || 'none';
+    // A birth date ("DOB 03/14/2016") dates no service: a row of it is a person's heading.
+    const birth = BIRTH_LABEL.test(text.slice(Math.max(0, found.index - 20), found.index));
+    for (const word of kept) {
+      if (word.at < found.index || word.at >= found.end) continue;
+      word.date = found.date || 'none';
+      if (birth) word.birth = true;
+    }
   }
   line.amountWords = kept.filter((word) => word.amount);
-  line.hasDate = kept.some((word) => word.date);
+  line.hasDate = kept.some((word) => word.date && !word.birth);
   return line;
 }
 

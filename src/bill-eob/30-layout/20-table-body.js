@@ -19,8 +19,13 @@ const OPEN_TOTAL = /\b(?:visit|subtotal|sub-total|page|date|day)\b/i;
 // A row that adds up or carries over: a total, a balance, without a date or a code of its own.
 // A service's own row ("Anesthesia, total knee arthroplasty", dated and coded) is none, unless its first cell says so.
 const ownRow = (line) => line.hasDate || CODE_RX.test(withoutAmounts(line.text));
+// A summary's own label standing alone before its figure, under a table of
+// services: "New Charges  385.00", "Insurance Payments  168.42".
+const SUM_LABEL = /^(?:(?:total|new|current|gross)\s+)?(?:charges|payments|credits|adjustments|write-?offs|(?:insurance|ins\.?|plan|patient|pt\.?|your|guarantor)\s+(?:payments|adjustments|credits|paid)|payments\s+(?:received|applied))\s*:?$/i;
+const isSumLabelRow = (line) => line.amountWords.length > 0 && !line.hasDate && SUM_LABEL.test(collapse(withoutAmounts(line.text)));
+
 const isSumRow = (line) => line.amountWords.length > 0 && (TOTAL_WORDS.test(line.cells[0].text)
-  || ((TOTAL_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) && !ownRow(line)));
+  || ((TOTAL_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) && !ownRow(line)) || isSumLabelRow(line));
 
 const isDashRule = (line) => line.words.every((word) => /^[-–—_=.·*✂]+$/.test(word.text) || word.text === '✂');
 
@@ -54,12 +59,24 @@ function nextTo(upper, lower) {
   return lower.top - upper.bottom <= BAND_GAP * height && overlapOf(upper, lower) > 0;
 }
 
-// The heading lines around the heading line at i: {from, to}, indices of lines.
+// A line of a block set beside a heading: on its page, clear of its span.
+const besideOf = (line, heading) => line.page === heading.page && overlapOf(line, heading) <= 0;
+
+// The heading lines around the heading line at i: {from, to}, indices of lines;
+// lines of a block beside it, set between them, are stepped over.
 function headingBand(lines, i) {
   let from = i;
   let to = i;
-  while (from > 0 && nextTo(lines[from - 1], lines[from]) && isHeadingPart(lines[from - 1])) from -= 1;
-  while (to + 1 < lines.length && nextTo(lines[to], lines[to + 1]) && isHeadingPart(lines[to + 1])) to += 1;
+  for (let k = i - 1; k >= 0; k -= 1) {
+    if (besideOf(lines[k], lines[i])) continue;
+    if (!nextTo(lines[k], lines[from]) || !isHeadingPart(lines[k])) break;
+    from = k;
+  }
+  for (let k = i + 1; k < lines.length; k += 1) {
+    if (besideOf(lines[k], lines[i])) continue;
+    if (!nextTo(lines[to], lines[k]) || !isHeadingPart(lines[k])) break;
+    to = k;
+  }
   return { from, to };
 }
 
@@ -116,6 +133,8 @@ function tableBody(lines, first, heading) {
   for (let i = first; i < lines.length; i += 1) {
     const line = lines[i];
     if (line.page !== heading.page) break;
+    // A line that starts back up the page is a block set beside the table, read after it.
+    if (line.top < bottom - 1.5 * Math.max(line.height, height)) break;
     if (isDashRule(line)) {
       bottom = line.bottom;
       continue;

@@ -18,6 +18,8 @@ function tableOf(headingLines, body) {
 // name, the rest under the second. A column of amounts is never parted: a
 // "Payments / Adjustments" column holds one amount.
 const STACKED_HEADING = /^(.*\p{L}.*?)\s*\/\s*(.*\p{L}.*)$/u;
+const CLINICIAN_HEADING = /\b(?:provider|doctor|physician|clinician|rendering|staff|anesthetist|surgeon)\b/i;
+const CLINICIAN_NAME = /^[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){1,3},\s*(?:MD|DO|CRNA|NP|PA|PA-C|DC|DPM|PT|DPT|RN|AA|CAA|DDS|DMD|OD)$/;
 
 function stackedApart(spans, rows) {
   const parted = spans.map((span, c) => {
@@ -31,16 +33,20 @@ function stackedApart(spans, rows) {
   });
   if (!parted.some(Boolean)) return { columns: spans, rows };
   const columns = spans.flatMap((span, c) => (parted[c] ? parted[c].map((heading) => ({ ...span, heading })) : [span]));
-  const split = (words) => {
+  const split = (words, names) => {
+    // A clinician's name alone ("Dale Whitcomb, CRNA") under a heading that names clinicians second is the second value.
+    if (names && words.length && words.every((word) => word.line === words[0].line) && CLINICIAN_NAME.test(joinWords(words))) return [[], words];
     const slash = words.findIndex((word) => word.text === '/');
     if (slash > 0) return [words.slice(0, slash), words.slice(slash + 1)];
-    const firstLine = words.length ? words[0].line : null;
-    return [words.filter((word) => word.line === firstLine), words.filter((word) => word.line !== firstLine)];
+    // The first value may wrap over lines; the second is the last line.
+    const cellLines = [...new Set(words.map((word) => word.line))];
+    const second = cellLines.length > 2 ? cellLines[cellLines.length - 1] : cellLines[1];
+    return [words.filter((word) => word.line !== second), words.filter((word) => second && word.line === second)];
   };
   return {
     columns,
     rows: rows.map((row) => {
-      const words = row.words.flatMap((cell, c) => (parted[c] ? split(cell) : [cell]));
+      const words = row.words.flatMap((cell, c) => (parted[c] ? split(cell, CLINICIAN_HEADING.test(parted[c][1])) : [cell]));
       return { ...row, words, cells: words.map(cellText) };
     }),
   };
@@ -102,7 +108,7 @@ function findTables(lines, positioned = true) {
   for (let i = 0; i < lines.length; i += 1) {
     if (lines[i].table || !isHeadingLine(lines[i])) continue;
     const band = headingBand(lines, i);
-    const headingLines = lines.slice(band.from, band.to + 1);
+    const headingLines = lines.slice(band.from, band.to + 1).filter((line) => !besideOf(line, lines[i]));
     const first = firstRowUnder(lines, band.to);
     if (first < 0 || headingLines.some((line) => line.table)) continue;
     const last = headingLines[headingLines.length - 1];

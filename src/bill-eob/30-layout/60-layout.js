@@ -1,6 +1,8 @@
 // A paper laid out: its lines, page after page, and the tables among them.
 function paperLayout(paper) {
-  const { lines, positioned } = paperLines(paper || {});
+  const read = paperLines(paper || {});
+  const { positioned } = read;
+  const lines = positioned ? sidesApart(read.lines) : read.lines;
   lines.forEach((line, i) => {
     line.index = i;
   });

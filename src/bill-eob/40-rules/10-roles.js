@@ -23,14 +23,13 @@ function descriptionOf(row, roles) {
   return collapse(cellText(words));
 }
 
-// The first amount of the row's cells that hold a role, or null.
+// The amount of the row under the first column that holds a role, or null. A later
+// column of the same role ("Charges ... Total" beside a running total) is another figure.
 function amountOfRole(row, roles, role) {
-  for (let c = 0; c < roles.length; c += 1) {
-    if (roles[c] !== role) continue;
-    const found = row.words[c].find((word) => word.amount);
-    if (found) return amountOf(found.text);
-  }
-  return null;
+  const c = roles.indexOf(role);
+  if (c < 0) return null;
+  const found = row.words[c].find((word) => word.amount);
+  return found ? amountOf(found.text) : null;
 }
 
 // Roles that hold money, and whether the row prints any amount under one.

@@ -8,12 +8,15 @@ const PLAN_WORDS = new RegExp(String.raw`\b(?:${['insurance', 'ins', 'plan', 'me
   'cigna', 'humana', 'uhc', 'united', 'molina', 'anthem', 'tricare', 'bcbs', 'hmo', 'ppo', 'epo', 'payor', 'carrier', 'alliance',
   'kaiser', 'highmark', String.raw`\w+care`].join('|')})\b`, 'i');
 const PATIENT_WORDS = /\b(?:patient|you|your|visa|mastercard|amex|discover|card|check|cash|copay|co-pay|guarantor|self)\b/i;
+// How a payment came, which a plan's payment may name too ("Blue Mesa Health - check 4471").
+const INSTRUMENT_WORDS = /\b(?:card|check|cash)\b/gi;
 
 // 'insurance', 'patient', 'adjustment' or '' for a charge.
 function creditKind(description) {
   if (ADJUSTMENT_WORDS.test(description)) return 'adjustment';
   if (!PAYMENT_WORDS.test(description) && !/\bcopay\b/i.test(description)) return '';
-  if (PATIENT_WORDS.test(description) && !/\b(?:ins(?:urance)?|plan)\s+(?:payment|pmt|paid)\b/i.test(description)) return 'patient';
+  const person = PATIENT_WORDS.test(description.replace(INSTRUMENT_WORDS, ' ')) || (PATIENT_WORDS.test(description) && !PLAN_WORDS.test(description));
+  if (person && !/\b(?:ins(?:urance)?|plan)\s+(?:payment|pmt|paid)\b/i.test(description)) return 'patient';
   return PLAN_WORDS.test(description) ? 'insurance' : 'patient';
 }
 

@@ -13,7 +13,8 @@ const RELATIONSHIP_AFTER = /\s*\((?:self|spouse|child|dependent|son|daughter|sub
 function nameValue(text) {
   let name = collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(RELATIONSHIP_AFTER, '');
   name = trimEndOf(name, ':;,.-| ').trim();
-  if (!name || /\d{3}/.test(name) || hasAmount(name)) return '';
+  // "Provider subtotal": a sum row's word is no name.
+  if (!name || /\d{3}/.test(name) || hasAmount(name) || /^(?:sub-?)?totals?\b/i.test(name)) return '';
   if (!providers().readsAsName(name) || !providers().safeName(name)) return '';
   return name;
 }
@@ -44,10 +45,15 @@ function planValue(text) {
 // A table's rows neither, but for its sums ("Total Charges 666.00").
 function labelLines(layout) {
   if (!layout.labelLines) {
+    // A sum row printed again for each group of a table ("Patient Balance" under each patient) is the group's, not the paper's.
+    const labelOf = (line) => `${layout.tables.indexOf(line.table)} ${collapse(withoutAmounts(line.text)).toLowerCase()}`;
+    const seen = new Map();
+    for (const line of layout.lines) if (line.table && isSumRow(line)) seen.set(labelOf(line), (seen.get(labelOf(line)) || 0) + 1);
     layout.labelLines = layout.lines.filter((line) => {
       if (!line.table) return true;
       if (line.table.headingLines.includes(line)) return line.cells.some((cell) => cell.text.endsWith(':'));
-      return isSumRow(line) || line.group || line.table.rows.length === 1;
+      if (isSumRow(line)) return seen.get(labelOf(line)) === 1;
+      return line.group || line.table.rows.length === 1;
     });
   }
   return layout.labelLines;

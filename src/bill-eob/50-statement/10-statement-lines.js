@@ -17,15 +17,26 @@ const STATEMENT_ROLES = [
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount|value)\b|\bprice\s+(?:per|each)\b|\brate\b|\beach\b/],
   ['ignore', /\bper\s+unit\b|\/\s*unit\b|\bconv(?:ersion)?\b|\bfactor\b|^cf$/],
   ['ignore', /^(?:posted|post(?:ing)?\s+date|date\s+posted|entry\s+date)$/],
+  ['ignore', /\bremarks?\b|\b(?:reasons?|rsn|carc|rarc|denial)\s+codes?\b/],
+  // Shares of the charge are no charge or credit: the plan's or the patient's portion, the deductible,
+  // copay and coinsurance it falls under, what is not covered, what was billed to the plan.
+  ['ignore', /\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:amount|amt|portion|share|resp\w*|due|billed|owes?)\b|\bbilled\s+to\b|\bdue\s+from\b/],
+  ['ignore', /\b(?:deduct\w*|ded|co-?pay\w*|co-?ins\w*)\b(?!.*\b(?:paid|pd|received|collected|pmts?|payments?)\b)/],
+  ['ignore', /\bnot\s+covered\b|\bnon-?covered\b|\bnot\s+allowed\b|\bexcluded\b/],
+  // What a stub leaves to fill in, what was saved, a check's whole amount, aging buckets.
+  ['ignore', /\benclosed\b|\bpaid\s+here\b|\bminimum\b|\bsav(?:ed|ings?)\b|\bcheck\s+(?:amount|amt|total)\b|^(?:over\s+|past\s+)?\d+\s*(?:[-–]\s*\d+\s*)?\+?\s*days?(?:\s+(?:old|past\s+due))?$|^current$/],
+  // What is left to pay, the patient's own share of it: no charge.
+  ['balance', /\b(?:outstanding|remaining|unpaid|owed|open|net)\b|\bpay\s+(?:this|now)\b|\bplease\s+pay\b|\bamount\s+to\s+pay\b|\bportion\b|\b(?:patient|pt|your?|member|guarantor|self)\.?\s+(?:amount|amt|share|pays?)\b|\bmay bill you\b|\bmay be billed\b/],
   // What a plan allows is no charge of the bill's.
   ['ignore', /\b(?:allowed|allowable|approved|eligible|contracted|negotiated)\b/],
-  ['date', /\bdates?\b|\bdos\b|\bsvc date\b|\bfrom\b/],
+  ['date', /\bdates?\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
   // Payments and adjustments in one column: the row's words tell which, the plan's by default when the heading names it.
   ['insCredit', new RegExp(`\\b(?:ins(?:urance)?|plan)\\.?\\s*${PAID_OR_ADJUSTED}`)],
   ['credit', new RegExp(PAID_OR_ADJUSTED)],
   ['balance', /balance|\bbal\b|\bresp\b|responsib|\bowes?\b|amount due|\bdue\b|\bshare\b/],
-  ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by you|\byou paid\b/],
-  ['insPaid', /\b(?:ins(?:urance)?|plan|payer|primary|secondary)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by (?:plan|ins)|^insurance$/],
+  ['ignore', /\bcob\b|coordination/],
+  ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor|member)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|\bpaid\s+by\s+(?:you|patient|guarantor|member)\b|\bco-?pays?\s*(?:paid|pd|received|collected|pmts?|payments?)\b|paid by you|\byou paid\b/],
+  ['insPaid', /\b(?:ins(?:urance)?|plan|payer|primary|secondary|carrier|medicare|medicaid)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by (?:plan|ins)|^insurance$/],
   ['adjustment', /\badj|adjust|write.?off|discount|contractual|allowance/],
   ['payment', /payments?|\bpaid\b|\bpmts?\b|\bpymts?\b|\breceipts?\b/],
   ['credit', /credits?/],
@@ -34,16 +45,25 @@ const STATEMENT_ROLES = [
   ['code', /\bcodes?\b|\bcpt|hcpcs|\bproc(?:edure)?\b|\btrans(?:action)?\b|\btxn\b/],
   ['modifiers', /\bmod(?:ifiers?|s)?\b/],
   ['qty', /\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits?\b/],
-  ['charge', /charges?|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b/],
+  // One signed column of every charge and credit ("Activity") reads as charges, its credits by their sign.
+  ['charge', /charges?|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$/],
   ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist/],
-  ['desc', /service|item|test|name|detail|procedure|particulars/],
+  ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b/],
 ];
 const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
 const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+balance\b|\bbalance\s+(?:forward|brought)\b|\bbrought\s+forward\b/i;
 const CARRIED_FIRST = /^(?:(?:previous|prior|beginning|opening)\s+balance|balance\s+(?:forward|brought|carried)|brought\s+forward)\b/i;
 // A summary's figures that are no charge or credit of the paper: what a plan may pay, what is
 // pending or was billed to it, a unit's price, the last payment, the least to pay.
-const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent|filed|submitted|transferred)\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins|plan|payer|primary|secondary)|insurance\s+billed|claim\s+(?:sent|filed|submitted)|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
+const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent|filed|submitted|transferred)\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins|plan|payer|primary|secondary)|(?:claim\s+|bill\s+)(?:re)?(?:billed|sent|filed|submitted|transmitted)\s+to|(?:re)?(?:filed|submitted|transmitted|rebilled)\s+to|insurance\s+billed|claim\s+(?:sent|filed|submitted)|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
+
+// A row that tells the patient's share of a charge above it ("Applied to deductible", "Coinsurance",
+// "Transferred to patient responsibility") moves no money: its figure is no charge or credit.
+const SHARE_ROW = /^(?:applied\s+to\s+(?:the\s+|your\s+)?deductible|deductible(?:\s+(?:applied|amount))?|co-?insurance(?:\s+(?:applied|amount))?|co-?pay(?:ment)?(?:\s+(?:due|amount|applied))?|(?:transfer(?:red)?\s+to\s+)?(?:patient|pt\.?|member|guarantor|self)[\s-]+(?:resp(?:onsibility)?\.?|portion|share|pay)|transfer(?:red)?\s+to\s+(?:patient|pt\.?|self|guarantor|private\s+pay)|not\s+covered|non-?covered|denied|allowed(?:\s+amount)?)$/i;
+
+// The same told in a sentence of the row, with no payment or adjustment named in it.
+const SHARE_WORDS = /\b(?:applied\s+to\s+(?:the\s+|your\s+)?deductible|transfer(?:red|s)?\s+to\s+(?:patient|pt|self|guarantor|private\s+pay)|(?:patient|pt|member)\.?\s+resp(?:onsibility)?|denied)\b/i;
+const isShareRow = (text) => SHARE_ROW.test(text) || (SHARE_WORDS.test(text) && !PAYMENT_WORDS.test(text) && !ADJUSTMENT_WORDS.test(text));
 
 // A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
 function groupDoctor(text) {
@@ -67,7 +87,8 @@ function lineFromRow(row, roles, group) {
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;
   let desc = descriptionOf(row, roles);
-  if (!desc) desc = collapse(row.cells.filter((_, c) => !roles[c]).join(' '));
+  // Without a description column, the text of the cells of no role; a figure in them is none of it.
+  if (!desc) desc = collapse(row.cells.filter((cell, c) => !roles[c] && /\p{L}{2}/u.test(withoutAmounts(cell))).join(' '));
   const lead = !code && leadingCode(desc);
   if (lead) ({ code, modifiers, desc } = lead);
   const qtyText = cellsOfRole(row, roles, 'qty');
@@ -117,12 +138,28 @@ function statementTableLines(table, group) {
   const lines = [];
   const sums = [];
   if (isSummaryGrid(table, roles)) return { lines, sums: [{ row: table.rows[0], roles, text: 'totals' }] };
+  let closed = false;
   for (const row of table.rows) {
     const text = collapse(row.cells.join(' '));
     const amounts = rowHasAmountIn(row, roles, STATEMENT_MONEY);
     const date = rowDate(row, roles);
     const coded = codeAndModifiers(cellsOfRole(row, roles, 'code')).code || /^\d{3,4}$/.test(cellsOfRole(row, roles, 'rev'));
     const printed = row.words.flat().find((word) => word.amount);
+    // Past the table's closing total, a row of neither date nor code is none of its lines (a grid set under it).
+    if (closed && printed && !date && !coded) {
+      lines.push(unreadLine(text));
+      continue;
+    }
+    // A share printed as a credit (a copay taken off, "-20.00") is a payment all the same.
+    if (printed && !coded && !(amountOf(printed.text) < 0) && isShareRow(collapse(withoutDates(withoutAmounts(descriptionOf(row, roles) || text))).replace(/[:\s]+$/, ''))) {
+      lines.push(unreadLine(text));
+      continue;
+    }
+    if (!date && !coded && isSumLabelRow(row.line)) {
+      sums.push({ row, roles, text });
+      continue;
+    }
+    if (printed && !date && !coded && TOTAL_WORDS.test(text) && !OPEN_TOTAL.test(text) && !CARRY_OVER.test(text) && /\btotals?\b/i.test(text)) closed = true;
     // Fine print set under the table ("Insurance paid $123.45 on 03/06/2025 …") fills no box; shown as not read.
     if (printed && !coded && inSentence(row)) {
       lines.push(unreadLine(text));
@@ -165,8 +202,16 @@ function statementTableLines(table, group) {
       continue;
     }
     const read = lineFromRow(row, roles, group);
-    if (!read.fields || (!read.fields.date && !read.fields.code && !read.fields.desc)) lines.push(unreadLine(read.text));
-    else lines.push({ fields: read.fields });
+    const fields = read.fields;
+    // A charge of a procedure printed under another without a date of its own (a case's second
+    // clinician) is of that one's day: the date is printed once.
+    const above = lines.length ? lines[lines.length - 1].fields : null;
+    const sameCase = fields && fields.charge !== undefined && CODE_WITH_MODIFIERS.test(fields.code || '') && above && above.charge !== undefined;
+    if (sameCase && !fields.date && above.date) fields.date = above.date;
+    // So is its description when it prints only its own code, modifier and clinician.
+    if (sameCase && !fields.desc && fields.code === above.code) fields.desc = above.desc;
+    if (!fields || (!fields.date && !fields.code && !fields.desc)) lines.push(unreadLine(read.text));
+    else lines.push({ fields });
   }
   return { lines, sums };
 }

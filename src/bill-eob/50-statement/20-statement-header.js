@@ -24,7 +24,7 @@ const STATEMENT_LABELS = {
   totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor)\s+(?:payments?|paid|pmts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`, String.raw`total\s+payments?`],
   balanceDue: [String.raw`(?:total\s+)?(?:balance|amount)\s+due(?:\s+(?:now|today|from\s+you))?`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
-    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|new|your|current|account|statement|total)\s+balance`, String.raw`amount\s+owed`,
+    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|new|your|current|account|statement|total)\s+balance(?:\s+due)?`, String.raw`amount\s+owed`,
     String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
 };
 
@@ -67,6 +67,10 @@ function statementHeader(layout) {
     const credit = readLabel(layout, CREDIT_BALANCE, 'money', { isLabel });
     if (credit) header.balanceDue = -Math.abs(credit);
   }
+  // A guarantor's statement of several patients, each heading the rows of their own, names no one patient.
+  const groupPatients = new Set(labelledValues(layout, labelSource(STATEMENT_LABELS.patient), { lines: labelLines(layout).filter((line) => line.group), isLabel })
+    .map((item) => personValue(item.value)).filter(Boolean).map((name) => name.toLowerCase()));
+  if (groupPatients.size > 1) delete header.patient;
   if (!header.patient) {
     // "…the requested services for Rivera, Ana M (MRN #00871234)"
     const named = STATEMENT_FOR.exec(layout.lines.map((line) => collapse(line.text)).join(' '));

@@ -139,6 +139,9 @@ function totalsFromSums(sums, header) {
     });
   }
   if (!grand) return;
+  // "Total Payments  125.00": a total that names its figure is read from its label, not under the columns.
+  const named = roleOf(collapse(withoutAmounts(grand.text).replace(/\b(?:sub-?)?totals?\b/gi, ' ')), STATEMENT_ROLES);
+  if (named && named !== 'ignore' && named !== 'desc') return;
   for (const [role, box] of Object.entries(TOTAL_BOX)) {
     const value = amountOfRole(grand.row, grand.roles, role);
     if (value !== null && header[box] === undefined) header[box] = Math.abs(value);
@@ -186,6 +189,22 @@ function labelledServiceLine(layout, header) {
   return { fields };
 }
 
+// A payment whose words name the bill's own insurance ("Payment - Granite Peak") is the plan's,
+// whether or not its name holds a word of a plan.
+const GENERIC_PLAN_WORD = /^(?:the|health|healthcare|dental|vision|plan|plans|insurance|mutual|benefits?|company|co|inc|of|and|for|care|medical|group|state|national|first|american|united|blue)$/i;
+function insurersPayments(lines, insurance) {
+  const own = String(insurance || '').toLowerCase().split(/[^\p{L}]+/u).filter((word) => word.length >= 4 && !GENERIC_PLAN_WORD.test(word));
+  if (!own.length) return;
+  for (const line of lines) {
+    const fields = line.fields;
+    if (!fields || fields.patientPaid === undefined || fields.charge !== undefined || fields.insPaid !== undefined) continue;
+    const words = String(fields.desc || '').toLowerCase().split(/[^\p{L}]+/u);
+    if (!words.includes(own[0])) continue;
+    fields.insPaid = fields.patientPaid;
+    delete fields.patientPaid;
+  }
+}
+
 function statementForm(layout) {
   const header = statementHeader(layout);
   const lines = [];
@@ -210,6 +229,7 @@ function statementForm(layout) {
     }
   }
   totalsFromSums(sums, header);
+  insurersPayments(lines, header.insurance);
   if (!lines.length) {
     // One service set out as labelled lines (a bill written as a letter).
     const labelled = labelledServiceLine(layout, header);

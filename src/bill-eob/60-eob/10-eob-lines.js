@@ -3,23 +3,32 @@
 // cannot be placed is kept, unread, with its printed text.
 
 const EOB_ROLES = [
-  ['ignore', /%|\btooth\b|\bsurfaces?\b|\bapproved\?|\bpos\b|place of service|\bstatus\b|\bunits?\b|\bqty\b/],
+  // A tooth's column holds no money; a code's column printing the tooth beside the code is the code's.
+  ['ignore', /^(?!.*\b(?:proc(?:edure)?|codes?|cpt|cdt)\b).*\b(?:tooth|surfaces?)\b/],
+  ['ignore', /%|\bapproved\?|\bpos\b|place of service|\bstatus\b|\bunits?\b|\bqty\b/],
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
+  // What is left open, a year's running figures, a check's whole amount, a stub's box: no line's share.
+  ['ignore', /\b(?:outstanding|remaining|unpaid|open|net|enclosed|collected|ytd|year-to-date|accumulat\w*|met)\b|\bcheck\s+(?:amount|amt|total)\b/],
+  ['ignore', /\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:amount|amt|portion)\b|\bcredits?\b/],
+  // What another insurer or the patient already paid is no payment of this plan's.
+  ['ignore', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\bcob\b|coordination|\b(?:patient|member|pt|you)\.?\s+(?:already\s+)?paid\b|\bpaid\s+by\s+(?:you|patient|member)\b/],
   ['rev', /\brev(?:enue)?\b/],
   ['claim', /\b(?:claim|icn|dcn)\b(?!.*\b(?:paid|pays|payment|amount|total|status)\b)/],
   ['processed', /\bprocessed\b|\bprocess date\b|\bpaid date\b/],
-  ['date', /\bdates?\b|\bdos\b|\bfrom\b/],
+  ['date', /\bdates?\b|\bdos\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
   ['patient', /^(?:patient|member|patient name)$/],
   ['practice', /^(?:provider|provider name|doctor|physician|facility|payee)$/],
-  ['owe', /\bowes?\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
-  ['notCovered', /not covered|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
-  ['discount', /discount|savings|write-?off|contractual|\bother amount|reduction/],
+  ['owe', /\bowe[sd]?\b|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
+  ['notCovered', /not covered|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
+  ['discount', /discount|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
   ['deductible', /deduct|\bded\b/],
   ['copay', /co-?pay/],
   ['coinsurance', /co-?ins/],
-  ['allowed', /allow|approved|eligible|covered amount|plan allowance|maximum/],
-  ['paid', /\bpaid\b|\bpays\b|payment|\bpd\b|benefit/],
+  // What the fee passes the plan's maximum by is taken off, as a discount.
+  ['discount', /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*|fee schedule)\b/],
+  ['allowed', /allow|approved|eligible|covered amount|plan allowance|maximum|\bmax\b|\bplan\s+fee\b|fee\s+schedule/],
+  ['paid', /\bpaid\b|\bpays\b|payment|\bpd\b|\bpmts?\b|\bpymts?\b|benefit/],
   ['billed', /billed|charge|submitted|\bfees?\b|amount/],
   ['reasonCodes', /remark|reason|\bnotes?\b|\bcodes\b|\brmk\b|\brsn\b|\bcarc\b|\brarc\b|\bmsg\b|\bmessage/],
   ['discount', /\badj(?:ust\w*)?\b/],
@@ -87,15 +96,42 @@ function eobTableLines(tables, claim, within = null) {
       }
       continue;
     }
+    let totalled = false;
     for (const row of table.rows) {
       const text = collapse(row.cells.join(' '));
       const amounts = rowHasAmountIn(row, roles, EOB_MONEY);
       if (!amounts) continue;
-      if (CLAIM_TOTAL_ROW.test(row.line.text) && !rowDate(row, roles) && !codeAndModifiers(cellsOfRole(row, roles, 'code')).code) {
+      const dated = Boolean(rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
+      if (CLAIM_TOTAL_ROW.test(row.line.text) && !dated) {
+        totalled = true;
+        // "Total billed  5,390.00": a total that names its figure gives it to that box alone, wherever it stands.
+        const named = roleOf(collapse(withoutAmounts(text).replace(CLAIM_TOTAL_ROW, ' ')), EOB_ROLES);
+        if (EOB_MONEY.includes(named)) {
+          const figures = row.words.flat().filter((word) => word.amount);
+          const box = CLAIM_TOTAL_BOX[named];
+          if (box && figures.length === 1 && totals[box] === undefined) totals[box] = Math.abs(amountOf(figures[0].text));
+          continue;
+        }
         for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
           const value = amountOfRole(row, roles, role);
           if (value !== null && totals[box] === undefined) totals[box] = Math.abs(value);
         }
+        continue;
+      }
+      // Past the claim's totals, a row of neither date nor code is no service (a grid of the year's figures under it);
+      // nor is one that prints a single figure after its label ("Plan paid to provider  381.98").
+      const figures = row.words.flat().filter((word) => word.amount);
+      const label = collapse(withoutAmounts(text));
+      const named = figures.length === 1 ? roleOf(label, EOB_ROLES) : '';
+      if (!dated && !totalled && EOB_MONEY.includes(named)) {
+        // A short label names the claim's total ("Plan paid"); one that says to whom ("Plan paid to provider") is a part of it.
+        const box = CLAIM_TOTAL_BOX[named];
+        if (box && totals[box] === undefined && label.split(' ').length <= 3 && !/\b(?:to|by|from|for)\b/i.test(label)) totals[box] = Math.abs(amountOf(figures[0].text));
+        lines.push(unreadLine(text));
+        continue;
+      }
+      if (!dated && totalled) {
+        lines.push(unreadLine(text));
         continue;
       }
       const fields = eobLineOf(row, roles, claim);

@@ -4,9 +4,9 @@
 // printed label.
 
 const EOB_LABELS = {
-  member: [String.raw`(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
+  member: [String.raw`(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
     String.raw`(?:prepared|statement)\s+for`],
-  memberId: [String.raw`(?:member|subscriber|insured|enrollee|beneficiary|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
+  memberId: [String.raw`(?:member|subscriber|insured|enrollee|beneficiary|recipient|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
     String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s+number`],
   group: [String.raw`group(?:\s*(?:number|no\.?|#|id))?`],
   processedDate: [String.raw`(?:date\s+)?processed(?:\s+(?:date|on))?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
