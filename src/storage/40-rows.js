@@ -5,7 +5,7 @@
 const HOUSEHOLD = 'household:';
 
 // Each row's text as the program last stored it, by key: the text as loaded,
-// or the pieces a save sent (45-row-pieces.js). A save sends only the rows
+// or the pieces a save sent (45-row-texts.js). A save sends only the rows
 // whose text differs and names the others to keep. Empty when unknown
 // (nothing loaded yet, or after a failed write), which makes the next save
 // write every row.
