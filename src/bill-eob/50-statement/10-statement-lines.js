@@ -132,9 +132,26 @@ function inSentence(row) {
     && words.filter((word) => /^[a-z][a-z'’,.;:]*$/.test(word.text)).length >= 2;
 }
 
+// The credit boxes a column of each role fills.
+const COLUMN_CREDITS = {
+  insPaid: ['insPaid'], adjustment: ['adjustment'], patientPaid: ['patientPaid'], insCredit: ['insPaid', 'adjustment'],
+  credit: ['insPaid', 'adjustment', 'patientPaid'], payment: ['insPaid', 'patientPaid'],
+};
+
+// A column headed as money ("Activity", "Item") that holds words and never an amount, beside
+// no description column, is the rows' description.
+function textColumnsAsDescription(table, roles) {
+  if (roles.includes('desc')) return roles;
+  return roles.map((role, c) => (role === 'charge' && table.rows.length
+    && !table.rows.some((row) => row.words[c].some((word) => word.amount))
+    && table.rows.some((row) => /\p{L}{3}/u.test(row.cells[c])) ? 'desc' : role));
+}
+
 // The lines of one table, and the totals its sum rows print (by role).
 function statementTableLines(table, group) {
-  const roles = rolesOf(table, STATEMENT_ROLES);
+  const roles = textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES));
+  // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
+  const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];
   const sums = [];
   if (isSummaryGrid(table, roles)) return { lines, sums: [{ row: table.rows[0], roles, text: 'totals' }] };
@@ -167,7 +184,8 @@ function statementTableLines(table, group) {
     }
     if (!amounts && printed) {
       // An amount only under a column of no box (a balance): a credit by its words, a sum, or a row not read.
-      const kind = creditKind(text);
+      const worded = creditKind(text);
+      const kind = worded && !creditColumns.has(CREDIT_BOX[worded]) ? worded : '';
       if (CARRY_OVER.test(text) || TOTAL_WORDS.test(text) || (!kind && /\bbalance\b/i.test(text))) {
         sums.push({ row, roles, text });
       } else if (kind) {
