@@ -300,3 +300,15 @@ test('a title of heading words heads no table; a money-headed column of words is
     ['Late fee', '15.00', undefined, undefined, false]]);
   assert.equal(form.header.balanceDue && form.header.balanceDue.value, '1170.00');
 });
+
+test('a refund of a credit balance in a signed amount column bills nothing: it is shown unread', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Date', 10, 40], ['Code', 90, 40], ['Description', 150, 90], ['Amount', 500, 60]),
+    line(125, ['2/11/25', 10, 60], ['99213', 90, 40], ['Office', 150, 45], ['visit', 200, 35], ['168.00', 510, 50]),
+    line(150, ['2/11/25', 10, 60], ['Patient', 150, 50], ['payment', 205, 55], ['200.00', 495, 50], ['CR', 550, 20]),
+    line(175, ['3/28/25', 10, 60], ['Refund', 150, 45], ['of', 200, 15], ['credit', 220, 40], ['balance', 265, 50], ['-', 320, 8], ['check', 333, 40], ['10442', 378, 40], ['32.00', 515, 45]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  const read = form.lines.map(({ fields, unplaced }) => [fields.charge && fields.charge.value, fields.patientPaid && fields.patientPaid.value, unplaced.length > 0]);
+  assert.deepEqual(read, [['168.00', undefined, false], [undefined, '200.00', false], [undefined, undefined, true]]);
+});

@@ -57,6 +57,8 @@ const CARRIED_FIRST = /^(?:(?:previous|prior|beginning|opening)\s+balance|balanc
 // pending or was billed to it, a unit's price, the last payment, the least to pay.
 const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent|filed|submitted|transferred)\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins|plan|payer|primary|secondary)|(?:claim\s+|bill\s+)(?:re)?(?:billed|sent|filed|submitted|transmitted)\s+to|(?:re)?(?:filed|submitted|transmitted|rebilled)\s+to|insurance\s+billed|claim\s+(?:sent|filed|submitted)|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
 
+const REFUND_WORDS = /\brefund(?:s|ed)?\b/i;
+
 // A row that tells the patient's share of a charge above it ("Applied to deductible", "Coinsurance",
 // "Transferred to patient responsibility") moves no money: its figure is no charge or credit.
 const SHARE_ROW = /^(?:applied\s+to\s+(?:the\s+|your\s+)?deductible|deductible(?:\s+(?:applied|amount))?|co-?insurance(?:\s+(?:applied|amount))?|co-?pay(?:ment)?(?:\s+(?:due|amount|applied))?|(?:transfer(?:red)?\s+to\s+)?(?:patient|pt\.?|member|guarantor|self)[\s-]+(?:resp(?:onsibility)?\.?|portion|share|pay)|transfer(?:red)?\s+to\s+(?:patient|pt\.?|self|guarantor|private\s+pay)|not\s+covered|non-?covered|denied|allowed(?:\s+amount)?)$/i;
@@ -212,6 +214,11 @@ function statementTableLines(table, group) {
     const carried = coded ? false : date ? CARRIED_FIRST.test(descriptionOf(row, roles) || collapse(withoutDates(text))) : CARRY_OVER.test(text);
     if (carried || (!date && !coded && (TOTAL_WORDS.test(text) || /\bbalance\b/i.test(text) || NOT_A_LINE.test(text)))) {
       sums.push({ row, roles, text });
+      continue;
+    }
+    // Money given back (a credit balance refunded) is no charge and no credit of the bill's.
+    if (!coded && REFUND_WORDS.test(descriptionOf(row, roles) || text)) {
+      lines.push(unreadLine(text));
       continue;
     }
     // A dated note of the account's own ("Claim sent to Gulf Coast Health - pending 1,662.00") bills nothing.
