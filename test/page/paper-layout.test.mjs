@@ -312,3 +312,14 @@ test('a refund of a credit balance in a signed amount column bills nothing: it i
   const read = form.lines.map(({ fields, unplaced }) => [fields.charge && fields.charge.value, fields.patientPaid && fields.patientPaid.value, unplaced.length > 0]);
   assert.deepEqual(read, [['168.00', undefined, false], [undefined, '200.00', false], [undefined, undefined, true]]);
 });
+
+test('a rental bill: the month\'s rental is the charge, the price to buy the item outright fills no box', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Date', 10, 40], ['Code', 90, 40], ['Item', 150, 40], ['Purchase', 330, 60], ['Price', 395, 40], ['Monthly', 450, 55], ['Rental', 510, 45], ['Ins', 570, 25], ['Paid', 600, 35]),
+    line(125, ['05/01/2025', 10, 75], ['E0601', 90, 40], ['CPAP', 150, 40], ['device', 195, 45], ['1,150.00', 370, 65], ['98.00', 510, 45], ['78.40', 590, 45]),
+    line(150, ['06/01/2025', 10, 75], ['E0601', 90, 40], ['CPAP', 150, 40], ['device', 195, 45], ['1,150.00', 370, 65], ['98.00', 510, 45]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  const read = form.lines.map(({ fields }) => [fields.code && fields.code.value, fields.charge && fields.charge.value, fields.insPaid && fields.insPaid.value]);
+  assert.deepEqual(read, [['E0601', '98.00', '78.40'], ['E0601', '98.00', undefined]]);
+});

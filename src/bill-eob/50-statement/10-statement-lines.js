@@ -15,6 +15,8 @@ const STATEMENT_ROLES = [
   ['ignore', /\b(?:est(?:imated?|imates?)?|expected|anticipated|pending|projected)\b/],
   // A price for one unit is no line's amount: the extended amount beside it is.
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount|value)\b|\bprice\s+(?:per|each)\b|\brate\b|\beach\b/],
+  // What an item would cost to buy outright is no amount billed for renting it.
+  ['ignore', /\b(?:purchase|retail|list)\s+(?:price|amount|cost)\b|\bmsrp\b/],
   ['ignore', /\bper\s+unit\b|\/\s*unit\b|\bconv(?:ersion)?\b|\bfactor\b|^cf$/],
   ['ignore', /^(?:posted|post(?:ing)?\s+date|date\s+posted|entry\s+date)$/],
   ['ignore', /\bremarks?\b|\b(?:reasons?|rsn|carc|rarc|denial)\s+codes?\b/],
@@ -46,7 +48,7 @@ const STATEMENT_ROLES = [
   ['modifiers', /\bmod(?:ifiers?|s)?\b/],
   ['qty', /\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits?\b/],
   // One signed column of every charge and credit ("Activity") reads as charges, its credits by their sign.
-  ['charge', /charges?|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$/],
+  ['charge', /charges?|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b/],
   ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist/],
   ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b/],
 ];
