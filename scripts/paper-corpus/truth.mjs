@@ -12,9 +12,9 @@ export const KINDS = ['statement', 'eob', 'letter', 'none'];
 
 // What content rows may hold for their layout that no box takes: a revenue
 // code beside the CPT code, a running balance, a tooth and its surfaces,
-// anesthesia's base and time units, times, an approved Yes/No.
+// anesthesia's base and time units, times, an approved Yes/No, a rate per unit.
 const LAYOUT_ONLY = new Set(['rev', 'balance', 'tooth', 'surface', 'base', 'time', 'minutes', 'start', 'stop',
-  'approved', 'pos']);
+  'approved', 'pos', 'rate']);
 
 const boxKinds = (fields) => new Map(fields.map((field) => [field.id, field.kind]));
 

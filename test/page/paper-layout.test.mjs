@@ -282,3 +282,44 @@ test('a credit row\'s words tell whose payment it is: a plan paying by check is 
     assert.equal(reader.run('creditKind(wordsNow)'), kind, words);
   }
 });
+
+test('a title of heading words heads no table; a money-headed column of words is the description; a figure only under the balance is no credit', () => {
+  reader.pagesNow = [rows([
+    line(60, ['Your', 10, 35], ['Payment', 50, 60], ['Plan', 115, 35]),
+    line(85, ['Original', 10, 55], ['Plan', 70, 30], ['Amount', 105, 55], ['$1,260.00', 200, 70], ['Minimum', 320, 60], ['Payment', 385, 60], ['Due', 450, 30], ['$120.00', 520, 55]),
+    line(120, ['Date', 10, 40], ['Activity', 100, 60], ['Charges', 330, 60], ['Payments', 420, 65], ['Plan', 520, 30], ['Balance', 555, 55]),
+    line(145, ['01/15/2025', 10, 75], ['Payment', 100, 60], ['plan', 165, 30], ['opened', 200, 50], ['$1,260.00', 540, 70]),
+    line(170, ['02/15/2025', 10, 75], ['Installment', 100, 80], ['1', 185, 8], ['of', 197, 15], ['12', 216, 15], ['$105.00', 430, 55], ['$1,155.00', 540, 70]),
+    line(195, ['04/22/2025', 10, 75], ['Late', 100, 30], ['fee', 135, 25], ['$15.00', 340, 50], ['$1,170.00', 540, 70]),
+    line(230, ['Remaining', 330, 70], ['Balance', 405, 55], ['Due:', 465, 30], ['$1,170.00', 540, 70]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  const read = form.lines.map(({ fields, unplaced }) => [fields.desc && fields.desc.value, fields.charge && fields.charge.value,
+    fields.patientPaid && fields.patientPaid.value, fields.insPaid && fields.insPaid.value, unplaced.length > 0]);
+  assert.deepEqual(read, [[undefined, undefined, undefined, undefined, true], ['Installment 1 of 12', undefined, '105.00', undefined, false],
+    ['Late fee', '15.00', undefined, undefined, false]]);
+  assert.equal(form.header.balanceDue && form.header.balanceDue.value, '1170.00');
+});
+
+test('a refund of a credit balance in a signed amount column bills nothing: it is shown unread', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Date', 10, 40], ['Code', 90, 40], ['Description', 150, 90], ['Amount', 500, 60]),
+    line(125, ['2/11/25', 10, 60], ['99213', 90, 40], ['Office', 150, 45], ['visit', 200, 35], ['168.00', 510, 50]),
+    line(150, ['2/11/25', 10, 60], ['Patient', 150, 50], ['payment', 205, 55], ['200.00', 495, 50], ['CR', 550, 20]),
+    line(175, ['3/28/25', 10, 60], ['Refund', 150, 45], ['of', 200, 15], ['credit', 220, 40], ['balance', 265, 50], ['-', 320, 8], ['check', 333, 40], ['10442', 378, 40], ['32.00', 515, 45]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  const read = form.lines.map(({ fields, unplaced }) => [fields.charge && fields.charge.value, fields.patientPaid && fields.patientPaid.value, unplaced.length > 0]);
+  assert.deepEqual(read, [['168.00', undefined, false], [undefined, '200.00', false], [undefined, undefined, true]]);
+});
+
+test('a rental bill: the month\'s rental is the charge, the price to buy the item outright fills no box', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Date', 10, 40], ['Code', 90, 40], ['Item', 150, 40], ['Purchase', 330, 60], ['Price', 395, 40], ['Monthly', 450, 55], ['Rental', 510, 45], ['Ins', 570, 25], ['Paid', 600, 35]),
+    line(125, ['05/01/2025', 10, 75], ['E0601', 90, 40], ['CPAP', 150, 40], ['device', 195, 45], ['1,150.00', 370, 65], ['98.00', 510, 45], ['78.40', 590, 45]),
+    line(150, ['06/01/2025', 10, 75], ['E0601', 90, 40], ['CPAP', 150, 40], ['device', 195, 45], ['1,150.00', 370, 65], ['98.00', 510, 45]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  const read = form.lines.map(({ fields }) => [fields.code && fields.code.value, fields.charge && fields.charge.value, fields.insPaid && fields.insPaid.value]);
+  assert.deepEqual(read, [['E0601', '98.00', '78.40'], ['E0601', '98.00', undefined]]);
+});

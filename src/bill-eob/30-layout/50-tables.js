@@ -111,6 +111,8 @@ function findTables(lines, positioned = true) {
     const headingLines = lines.slice(band.from, band.to + 1).filter((line) => !besideOf(line, lines[i]));
     const first = firstRowUnder(lines, band.to);
     if (first < 0 || headingLines.some((line) => line.table)) continue;
+    // A title set as one phrase ("Your Payment Plan") heads no columns.
+    if (positioned && headingLines.every((line) => line.cells.length < 2)) continue;
     const last = headingLines[headingLines.length - 1];
     const body = tableBody(lines, first, last);
     if (!body.some((line) => line.amountWords.length)) continue;

@@ -15,6 +15,8 @@ const STATEMENT_ROLES = [
   ['ignore', /\b(?:est(?:imated?|imates?)?|expected|anticipated|pending|projected)\b/],
   // A price for one unit is no line's amount: the extended amount beside it is.
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount|value)\b|\bprice\s+(?:per|each)\b|\brate\b|\beach\b/],
+  // What an item would cost to buy outright is no amount billed for renting it.
+  ['ignore', /\b(?:purchase|retail|list)\s+(?:price|amount|cost)\b|\bmsrp\b/],
   ['ignore', /\bper\s+unit\b|\/\s*unit\b|\bconv(?:ersion)?\b|\bfactor\b|^cf$/],
   ['ignore', /^(?:posted|post(?:ing)?\s+date|date\s+posted|entry\s+date)$/],
   ['ignore', /\bremarks?\b|\b(?:reasons?|rsn|carc|rarc|denial)\s+codes?\b/],
@@ -46,7 +48,7 @@ const STATEMENT_ROLES = [
   ['modifiers', /\bmod(?:ifiers?|s)?\b/],
   ['qty', /\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits?\b/],
   // One signed column of every charge and credit ("Activity") reads as charges, its credits by their sign.
-  ['charge', /charges?|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$/],
+  ['charge', /charges?|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b/],
   ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist/],
   ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b/],
 ];
@@ -56,6 +58,8 @@ const CARRIED_FIRST = /^(?:(?:previous|prior|beginning|opening)\s+balance|balanc
 // A summary's figures that are no charge or credit of the paper: what a plan may pay, what is
 // pending or was billed to it, a unit's price, the last payment, the least to pay.
 const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent|filed|submitted|transferred)\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins|plan|payer|primary|secondary)|(?:claim\s+|bill\s+)(?:re)?(?:billed|sent|filed|submitted|transmitted)\s+to|(?:re)?(?:filed|submitted|transmitted|rebilled)\s+to|insurance\s+billed|claim\s+(?:sent|filed|submitted)|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
+
+const REFUND_WORDS = /\brefund(?:s|ed)?\b/i;
 
 // A row that tells the patient's share of a charge above it ("Applied to deductible", "Coinsurance",
 // "Transferred to patient responsibility") moves no money: its figure is no charge or credit.
@@ -132,9 +136,26 @@ function inSentence(row) {
     && words.filter((word) => /^[a-z][a-z'’,.;:]*$/.test(word.text)).length >= 2;
 }
 
+// The credit boxes a column of each role fills.
+const COLUMN_CREDITS = {
+  insPaid: ['insPaid'], adjustment: ['adjustment'], patientPaid: ['patientPaid'], insCredit: ['insPaid', 'adjustment'],
+  credit: ['insPaid', 'adjustment', 'patientPaid'], payment: ['insPaid', 'patientPaid'],
+};
+
+// A column headed as money ("Activity", "Item") that holds words and never an amount, beside
+// no description column, is the rows' description.
+function textColumnsAsDescription(table, roles) {
+  if (roles.includes('desc')) return roles;
+  return roles.map((role, c) => (role === 'charge' && table.rows.length
+    && !table.rows.some((row) => row.words[c].some((word) => word.amount))
+    && table.rows.some((row) => /\p{L}{3}/u.test(row.cells[c])) ? 'desc' : role));
+}
+
 // The lines of one table, and the totals its sum rows print (by role).
 function statementTableLines(table, group) {
-  const roles = rolesOf(table, STATEMENT_ROLES);
+  const roles = textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES));
+  // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
+  const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];
   const sums = [];
   if (isSummaryGrid(table, roles)) return { lines, sums: [{ row: table.rows[0], roles, text: 'totals' }] };
@@ -167,7 +188,8 @@ function statementTableLines(table, group) {
     }
     if (!amounts && printed) {
       // An amount only under a column of no box (a balance): a credit by its words, a sum, or a row not read.
-      const kind = creditKind(text);
+      const worded = creditKind(text);
+      const kind = worded && !creditColumns.has(CREDIT_BOX[worded]) ? worded : '';
       if (CARRY_OVER.test(text) || TOTAL_WORDS.test(text) || (!kind && /\bbalance\b/i.test(text))) {
         sums.push({ row, roles, text });
       } else if (kind) {
@@ -194,6 +216,11 @@ function statementTableLines(table, group) {
     const carried = coded ? false : date ? CARRIED_FIRST.test(descriptionOf(row, roles) || collapse(withoutDates(text))) : CARRY_OVER.test(text);
     if (carried || (!date && !coded && (TOTAL_WORDS.test(text) || /\bbalance\b/i.test(text) || NOT_A_LINE.test(text)))) {
       sums.push({ row, roles, text });
+      continue;
+    }
+    // Money given back (a credit balance refunded) is no charge and no credit of the bill's.
+    if (!coded && REFUND_WORDS.test(descriptionOf(row, roles) || text)) {
+      lines.push(unreadLine(text));
       continue;
     }
     // A dated note of the account's own ("Claim sent to Gulf Coast Health - pending 1,662.00") bills nothing.

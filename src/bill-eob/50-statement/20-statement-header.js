@@ -7,7 +7,7 @@ const STATEMENT_LABELS = {
   guarantor: [String.raw`guarantor(?:\s+name)?`, String.raw`responsible\s+party`, String.raw`account\s+holder`],
   account: [String.raw`(?:patient\s+|guarantor\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id))?`],
   statementDate: [String.raw`(?:statement|bill|billing|invoice)\s+date`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed'],
-  dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`],
+  dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
   doctor: [String.raw`(?:treating|rendering|attending|servicing|ordering|referring)\s+(?:doctor|provider|physician|dentist|therapist|clinician)`,
     'therapist', 'anesthesiologist', 'surgeon', 'radiologist', 'physician', 'doctor', 'dentist'],
   insurance: [String.raw`(?:primary\s+|secondary\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|carrier|plan|name))?`,
@@ -24,7 +24,7 @@ const STATEMENT_LABELS = {
   totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor)\s+(?:payments?|paid|pmts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`, String.raw`total\s+payments?`],
   balanceDue: [String.raw`(?:total\s+)?(?:balance|amount)\s+due(?:\s+(?:now|today|from\s+you))?`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
-    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|new|your|current|account|statement|total)\s+balance(?:\s+due)?`, String.raw`amount\s+owed`,
+    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|new|your|current|account|statement|total|remaining|outstanding|unpaid)\s+balance(?:\s+due)?`, String.raw`amount\s+owed`,
     String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
 };
 
