@@ -1,7 +1,7 @@
 // A reference laboratory's bill of one test on A4: the account summary box
 // comes first, at the top right, with the credits in parentheses and "$0.00"
 // due in large type; the one test line follows under it, the lab's own test
-// number in brackets inside the description, an accession number and the
+// number in a column before the description, an accession number and the
 // collection date, the CPT code, and Billed, Paid by Insurer, Contractual
 // Discount and Patient Balance columns. The ordering physician did not bill.
 import { date, money, esc } from '../../format.mjs';
@@ -49,9 +49,9 @@ function layout(c, font) {
 <table class="ids"><tr><td>Patient</td><td>${esc(h.patient)}</td><td>Lab Account</td><td>${esc(h.account)}</td></tr>
 <tr><td>Billed To</td><td>${esc(h.insurance)}</td><td>Date Issued</td><td>${date(h.statementDate, 'month')}</td></tr>
 <tr><td>Ordered By</td><td>Dr. Hollis Vandermeer (did not bill)</td><td>Accession</td><td>${esc(ACCESSION)}</td></tr></table>
-<table class="items"><tr><th>Collected</th><th>Test [Lab No.]</th><th>CPT</th><th class="amt">Units</th><th class="amt">Billed</th><th class="amt">Paid by Insurer</th>
+<table class="items"><tr><th>Collected</th><th>Lab Test No.</th><th>Test Description</th><th>CPT</th><th class="amt">Units</th><th class="amt">Billed</th><th class="amt">Paid by Insurer</th>
 <th class="amt">Contractual Discount</th><th class="amt">Patient Balance</th></tr>
-<tr><td>${date(item.date, 'month')}</td><td>${esc(item.desc)} [${TEST_NO}]</td><td>${esc(item.code)}</td><td class="amt">${item.qty}</td><td class="amt">${m(item.charge)}</td>
+<tr><td>${date(item.date, 'month')}</td><td>${esc(TEST_NO)}</td><td>${esc(item.desc)}</td><td>${esc(item.code)}</td><td class="amt">${item.qty}</td><td class="amt">${m(item.charge)}</td>
 <td class="amt">${paren(item.insPaid)}</td><td class="amt">${paren(item.adjustment)}</td><td class="amt">${m(0)}</td></tr></table>
 <p class="fine">Your insurer's payment and our contracted discount cover this test in full. If your insurer later reprocesses the claim, we will send a new statement.</p>`;
   return page({
@@ -69,7 +69,7 @@ function layout(c, font) {
 export default {
   name: 'pathology-lab-summary-box-first-zero-w',
   font: 'P052',
-  features: 'A4 laboratory bill of one test: a boxed account summary first, top right, credits in parentheses with $, "You Owe" $0.00 in large type; a label grid with the insurer, an ordering physician who did not bill and an accession number; one line with the lab\'s test number in brackets inside the description, CPT, units, Billed, Paid by Insurer, Contractual Discount and Patient Balance columns; "Month D, YYYY" dates',
+  features: 'A4 laboratory bill of one test: a boxed account summary first, top right, credits in parentheses with $, "You Owe" $0.00 in large type; a label grid with the insurer, an ordering physician who did not bill and an accession number; one line with the lab\'s test number in a column before the description, CPT, units, Billed, Paid by Insurer, Contractual Discount and Patient Balance columns; "Month D, YYYY" dates',
   content,
   layout,
 };

@@ -40,7 +40,7 @@ function layout(c, font) {
     ['Ordering clinician', h.requestedBy, h.requestedBy],
     ['Rendering facility', h.practice, h.practice],
     ['Facility NPI / Tax ID', `${h.npi} / ${h.tin}`, `${h.npi} / ${h.tin}`],
-    ['Supervising physician', h.doctor, h.doctor],
+    ['Rendering physician', h.doctor, h.doctor],
   ];
   const body = `<div class="lh"><div class="plan">${esc(h.plan)}</div><div class="dept">Care Management · 40 Market Square · Harrisburg, PA 17101 · 1-866-555-0190</div></div>
 <div class="meta"><div>${d(h.letterDate)}</div><div>Page 1 of 1</div></div>
@@ -69,7 +69,7 @@ of payment: your benefits, deductible and coinsurance apply on the day of each s
 export default {
   name: 'prior-auth-requested-authorized-columns-w',
   font: 'Nimbus Sans',
-  features: 'A4 prior-authorization approval as a three-column table (Item, Requested, Authorized) where the authorized sessions and end date differ from the requested; short labels (Status, Ref. no., Qty, Start, End, Ordering clinician, Rendering facility, Facility NPI / Tax ID, Supervising physician); NPI and tax ID in one cell; the member on a line above; "D Month YYYY" dates',
+  features: 'A4 prior-authorization approval as a three-column table (Item, Requested, Authorized) where the authorized sessions and end date differ from the requested; short labels (Status, Ref. no., Qty, Start, End, Ordering clinician, Rendering facility, Facility NPI / Tax ID, Rendering physician); NPI and tax ID in one cell; the member on a line above; "D Month YYYY" dates',
   content,
   layout,
 };
