@@ -1,4 +1,4 @@
-// A multispecialty physician group's statement with its remit stub across
+// A physician group of several kinds of care's statement with its remit stub across
 // the top (a lockbox remit-to address, the amount due, an "amount enclosed"
 // blank and card boxes), a dashed tear line, then the group's own address at
 // the left and the patient in a shaded box at the right. The activity table
@@ -26,7 +26,7 @@ const items = raw.map(({ dx, ...item }) => item);
 const content = {
   kind: 'statement',
   header: {
-    practice: 'Bayview Multispecialty Physicians',
+    practice: 'Bayview Physician Group',
     practiceAddress: ['2250 Harborview Parkway, Suite 300', 'Tampa, FL 33607'],
     practicePhone: '813-555-0172',
     patient: 'Rosalind T. Kowalczyk',
@@ -82,7 +82,7 @@ ${c.lines.map(row).join('\n')}
 }
 
 export default {
-  name: 'multispecialty-stub-dx-column-credit-rows-w',
+  name: 'group-practice-stub-dx-column-credit-rows-w',
   font: 'URW Gothic',
   features: 'physician-group statement: remit stub across the top with a lockbox remit-to address, amount enclosed and card boxes, a dashed tear line; the group\'s address left, the patient in a shaded box right; Description before CPT, a Mod column, a Diagnosis column of ICD codes, a Rendering Provider column, Charges and Credits; payments and write-offs as rows under their visits; totals as a row of headings over amounts; MM/DD/YY',
   content,
