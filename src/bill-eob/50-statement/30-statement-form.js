@@ -80,7 +80,7 @@ function looseRows(layout) {
   const flush = () => {
     if (!pending) return;
     const row = looseRowOf(pending.words, pending.state);
-    if (row) rows.push({ ...row, account: pending.state.account });
+    if (row) rows.push({ ...row, account: pending.state.account, printed: joinWords(pending.words) });
     pending = null;
   };
   for (const line of layout.lines) {
@@ -227,6 +227,14 @@ function statementForm(layout) {
       if (row.account && !accounts.includes(row.account)) accounts.push(row.account);
       lines.push({ ...row, account: row.account });
     }
+  } else {
+    // Dated rows outside every table that a charge or credit could be (a word before their amount) are shown, not read.
+    const described = (printed) => {
+      const words = printed.split(' ');
+      const first = words.findIndex(isAmountWord);
+      return words.slice(1, first < 0 ? words.length : first).some((word) => /^\p{L}{3,}[\p{L}.,'’]*$/u.test(word));
+    };
+    for (const row of looseRows(layout)) if (described(row.printed)) lines.push(unreadLine(row.printed));
   }
   totalsFromSums(sums, header);
   insurersPayments(lines, header.insurance);

@@ -100,8 +100,12 @@ function eobTableLines(tables, claim, within = null) {
     for (const row of table.rows) {
       const text = collapse(row.cells.join(' '));
       const amounts = rowHasAmountIn(row, roles, EOB_MONEY);
-      if (!amounts) continue;
       const dated = Boolean(rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
+      if (!amounts) {
+        // A service's row whose figures stand under no column of money is shown, not dropped.
+        if (dated && row.words.flat().some((word) => word.amount)) lines.push(unreadLine(text));
+        continue;
+      }
       if (CLAIM_TOTAL_ROW.test(row.line.text) && !dated) {
         totalled = true;
         // "Total billed  5,390.00": a total that names its figure gives it to that box alone, wherever it stands.

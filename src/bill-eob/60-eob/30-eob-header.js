@@ -54,7 +54,7 @@ KIND_READERS.address = (text) => {
 // A plan's name: the known name of a government program or a plan among the
 // letterhead's lines.
 function planName(layout) {
-  const head = letterhead(layout, (text) => /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|dental|vision|life|blue|cross|shield|insurer|assurance)\b/i.test(text), planValue);
+  const head = letterhead(layout, (text) => /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|medi-cal|dental|vision|life|blue|cross|shield|insurer|assurance|assistance|coverage|fund|trust|tricare|chip|hmo|ppo|medical)\b/i.test(text), planValue);
   return head ? head.text : '';
 }
 

@@ -180,6 +180,12 @@ function claimForm(layout, own, claim, lines, remarks) {
 // one number, a subtotal row giving its totals.
 function summaryClaims(layout, own) {
   const forms = [];
+  // Who and whose care, printed once above a table of every claim, is each claim's.
+  let shared = null;
+  const sharedIdentity = () => {
+    shared = shared || withoutEmpty(claimIdentity(layout, layout.lines.filter((line) => !line.table)).identity);
+    return shared;
+  };
   for (const table of layout.tables) {
     const roles = rolesOf(table, EOB_ROLES);
     if (!roles.includes('claim') || !roles.some((role) => EOB_MONEY.includes(role))) continue;
@@ -201,7 +207,7 @@ function summaryClaims(layout, own) {
         continue;
       }
       if (!current || current.claim !== claim) {
-        const header = { ...own, claim };
+        const header = { ...own, ...sharedIdentity(), claim };
         const patient = personValue(cellsOfRole(row, roles, 'patient'));
         const practice = organisationValue(cellsOfRole(row, roles, 'practice'));
         const processed = datesIn(cellsOfRole(row, roles, 'processed'))[0];
