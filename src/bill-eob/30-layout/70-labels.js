@@ -82,14 +82,28 @@ const LABEL_WORDS = new Set(['location', 'status', 'dentist', 'treating', 'rende
 
 // A value ends where the next label of its cell begins: "Harborline Health
 // Service location:" holds the value "Harborline Health".
-function beforeNextLabel(text) {
+function beforeNextLabel(text, isLabel) {
   const colon = /:(?:\s|$)/.exec(text);
-  if (!colon) return text.trim();
+  if (!colon) return isLabel ? beforeLabelWords(text, isLabel) : text.trim();
   const words = text.slice(0, colon.index).split(/\s+/).filter(Boolean);
   for (let start = Math.max(1, words.length - 3); start < words.length; start += 1) {
     const label = words.slice(start);
     if (/^[A-Z]/.test(label[0]) && label.every((word) => LABEL_WORDS.has(headingForm(word)) || isHeadingWord(word))) {
       return words.slice(0, start).join(' ');
+    }
+  }
+  return text.trim();
+}
+
+// A value set in one cell with the next label and its value, without a colon
+// ("Ignatius Okafor Insurance on File Prairie Sky Health Plan"): it ends where
+// a label of two words or more begins that has a value after it.
+function beforeLabelWords(text, isLabel) {
+  const words = text.trim().split(/\s+/);
+  for (let start = 1; start + 2 < words.length; start += 1) {
+    if (!/^[A-Z]/.test(words[start])) continue;
+    for (let end = Math.min(words.length - 1, start + 4); end >= start + 2; end -= 1) {
+      if (isLabel(words.slice(start, end).join(' ')) && !/:$/.test(words[end - 1])) return words.slice(0, start).join(' ');
     }
   }
   return text.trim();
@@ -149,7 +163,7 @@ function labelledValues(layout, source, options = {}) {
       const cell = line.cells[c];
       const cellEnd = cell.words[cell.words.length - 1];
       const rest = beforeNextLabel(line.text.slice(end, cellEnd.at + cellEnd.text.length).replace(LEADING_MARKS, '')
-        .split(/\s+[·•|]\s+/)[0]);
+        .split(/\s+[·•|]\s+/)[0], options.isLabel);
       const labelWords = wordsBetween(line, match.index, end);
       const following = line.cells.slice(c + 1).map((other) => other.text);
       if (rest) {
@@ -157,7 +171,11 @@ function labelledValues(layout, source, options = {}) {
         continue;
       }
       const next = line.cells[c + 1];
-      if (next && !(options.isLabel && options.isLabel(next.text))) {
+      // The next cell a value followed by the next label ("Cressida Vandermeer Bill Date:").
+      const beforeLabel = next && options.isLabel && options.isLabel(next.text) ? beforeNextLabel(next.text) : '';
+      if (beforeLabel && beforeLabel !== next.text.trim() && !options.isLabel(beforeLabel)) {
+        found.push({ value: beforeLabel.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: [beforeLabel] });
+      } else if (next && !(options.isLabel && options.isLabel(next.text))) {
         const more = wrappedInCell(layout.lines, line, cell, next, options.paragraph ? PARAGRAPH_LINES : 2);
         const value = [next.text, ...more].join(' ').replace(LEADING_MARKS, '');
         found.push({ value, line, cell: next, after: true, pieces: following });

@@ -145,3 +145,30 @@ function letterheadPhone(layout) {
   }
   return '';
 }
+
+// The person a paper is mailed to: a name set over its street and city (the
+// window of an envelope), on the first page, under no label of its own
+// ("Make checks payable to:", "Remit to:"). '' when there is none.
+function addressee(layout) {
+  const lines = layout.lines.filter((line) => line.page === 0 && !line.table);
+  for (let i = 0; i + 1 < lines.length; i += 1) {
+    const line = lines[i];
+    const above = lines[i - 1];
+    for (const cell of line.cells) {
+      const name = personValue(cell.text);
+      if (!name || (above && line.top - above.bottom < line.height && above.cells.some((other) => /:\s*$/.test(other.text) && overlapOf(other, cell) > 0))) continue;
+      const street = [];
+      let last = line;
+      for (let k = i + 1; k < lines.length && street.length < 3; k += 1) {
+        const next = lines[k];
+        if (next.top - last.bottom > 1.2 * next.height) break;
+        const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
+        if (!under) continue;
+        street.push(under.text);
+        last = next;
+      }
+      if (street.length && ADDRESS_START.test(street[0]) && street.some((text) => CITY_LINE.test(text))) return name;
+    }
+  }
+  return '';
+}

@@ -76,6 +76,11 @@ function statementHeader(layout) {
     const named = STATEMENT_FOR.exec(layout.lines.map((line) => collapse(line.text)).join(' '));
     if (named && personValue(named[1])) header.patient = personValue(named[1]);
   }
+  // A statement mailed to its patient names them in the envelope's window.
+  if (!header.patient && !header.guarantor && groupPatients.size <= 1) {
+    const mailedTo = addressee(layout);
+    if (mailedTo) header.patient = mailedTo;
+  }
   if (!header.guarantor) {
     const number = readLabel(layout, STATEMENT_LABELS.guarantor, 'id', { isLabel });
     if (/^\d+$/.test(number)) header.guarantor = `#${number}`;
