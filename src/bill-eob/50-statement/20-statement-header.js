@@ -11,7 +11,7 @@ const STATEMENT_LABELS = {
   doctor: [String.raw`(?:treating|rendering|attending|servicing|ordering|referring)\s+(?:doctor|provider|physician|dentist|therapist|clinician)`,
     'therapist', 'anesthesiologist', 'surgeon', 'radiologist', 'physician', 'doctor', 'dentist'],
   insurance: [String.raw`(?:primary\s+|secondary\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|carrier|plan|name))?`,
-    String.raw`health\s+plan`, 'insurer', 'payer', String.raw`plan\s+name`],
+    String.raw`health\s+plan`, 'insurer', String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
   npi: [String.raw`(?:group\s+|billing\s+|provider\s+|facility\s+|practice\s+)?npi(?:\s+(?:number|no\.?|#))?`],
   tin: [String.raw`(?:federal\s+)?tax\s*id(?:\s+(?:number|no\.?|#))?`, 'tin', 'ein'],
   visitFrom: [String.raw`admi(?:ssion|t|tted)\s+date`, String.raw`date\s+of\s+admission`, String.raw`admitted(?:\s+on)?`,

@@ -4,8 +4,8 @@
 
 const KIND_SIGNS = {
   eob: [
-    [3, /\bexplanation\s+of\s+(?:benefits|payment)\b|\beob\b|\bsummary\s+notice\b|\bclaims?\s+(?:summary|detail)\s+statement\b|\bbenefits?\s+statement\b|\bremittance\s+advice\b/i],
-    [2, /\bthis\s+is\s+not\s+a\s+bill\b/i],
+    [3, /\bexplanation\s+of\s+(?:your\s+)?(?:(?:medical|dental|vision|health|hospital|drug|pharmacy)\s+)?(?:benefits|payment)\b|\beob\b|\bsummary\s+notice\b|\bclaims?\s+(?:summary|detail)\s+statement\b|\bbenefits?\s+statement\b|\bremittance\s+advice\b|\bnotice\s+of\s+(?:benefits|(?:claims?\s+)?payment)\b/i],
+    [2, /\b(?:this|it)\s+(?:\w+\s+){0,2}is\s+not\s+a\s+bill\b/i],
     [1, /\b(?:member|subscriber)\s+id\b/i],
     [1, /\b(?:claim|icn)\s*(?:number|no\.?|#|id)\b/i],
     [1, /\b(?:date\s+)?processed\b/i],
