@@ -22,7 +22,10 @@ const ownRow = (line) => line.hasDate || CODE_RX.test(withoutAmounts(line.text))
 // A summary's own label standing alone before its figure, under a table of
 // services: "New Charges  385.00", "Insurance Payments  168.42".
 const SUM_LABEL = /^(?:(?:total|new|current|gross)\s+)?(?:charges|payments|credits|adjustments|write-?offs|(?:insurance|ins\.?|plan|patient|pt\.?|your|guarantor)\s+(?:payments|adjustments|credits|paid)|payments\s+(?:received|applied))\s*:?$/i;
-const isSumLabelRow = (line) => line.amountWords.length > 0 && !line.hasDate && SUM_LABEL.test(collapse(withoutAmounts(line.text)));
+// A currency's code printed beside its figures ("USD 468.00") is no word of the label.
+const CURRENCY_CODE = /(?:^|\s)(?:USD|US\$|CAD|EUR|GBP)(?=\s|$)/gi;
+const isSumLabelRow = (line) => line.amountWords.length > 0 && !line.hasDate
+  && SUM_LABEL.test(collapse(withoutAmounts(line.text).replace(CURRENCY_CODE, ' ')));
 
 const isSumRow = (line) => line.amountWords.length > 0 && (TOTAL_WORDS.test(line.cells[0].text)
   || ((TOTAL_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) && !ownRow(line)) || isSumLabelRow(line));

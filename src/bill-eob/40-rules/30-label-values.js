@@ -80,7 +80,7 @@ function readLabel(layout, spellings, kind, options = {}) {
 }
 
 // Telephone numbers as printed: (509) 555-0177, 307-555-0108, 1-888-555-0164.
-const PHONE = /(?:\b1-)?(?:\(\d{3}\)\s?|\b\d{3}[-.\s])\d{3}[-.]\d{4}\b/;
+const PHONE = /(?:\b1-)?(?:\(\d{3}\)\s?|\b\d{3}[-.\s])\d{3}[-.]\d{4}\b|\+1[\s.-]?\d{3}[\s.-]\d{3}[\s.-]\d{4}\b/;
 const ADDRESS_START = /^(?:\d+\s+\S|p\.?\s?o\.?\s+box\b|suite\b|ste\.?\s)/i;
 const CITY_LINE = /\b[A-Z]{2}\s+\d{5}(?:-\d{4})?\b/;
 const isAddressPart = (text) => ADDRESS_START.test(text) || CITY_LINE.test(text);
