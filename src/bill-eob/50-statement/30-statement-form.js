@@ -238,6 +238,18 @@ function statementForm(layout) {
   }
   totalsFromSums(sums, header);
   insurersPayments(lines, header.insurance);
+  const blocks = lines.length ? [] : serviceBlocks(layout);
+  if (blocks.length > 1) {
+    lines.push(...blocks.map(blockLine));
+    // A total is read from the lines outside the blocks: a block's own figure is none.
+    const used = new Set(blocks.flatMap((block) => block.lines));
+    const outside = labelLines(layout).filter((line) => !used.has(line));
+    for (const total of Object.values(TOTAL_BOX)) {
+      const value = readLabel(layout, STATEMENT_LABELS[total], 'money', { lines: outside, isLabel: (text) => STATEMENT_LABEL_CELL.test(text.trim()) });
+      if (value === null) delete header[total];
+      else header[total] = Math.abs(value);
+    }
+  }
   if (!lines.length) {
     // One service set out as labelled lines (a bill written as a letter).
     const labelled = labelledServiceLine(layout, header);

@@ -1,0 +1,88 @@
+// Services printed as blocks of labelled values, one block a service, set
+// one under another or side by side ("Date of Service  Mar 11, 2025" over
+// "Procedure  95004 …", "Charge  $520.00", "Paid by plan  $254.72"): each
+// block a line, each figure in the box its own label names. A figure whose
+// label names no box (what the patient owes) fills none.
+
+const BLOCK_LABELS = [
+  ['date', /^(?:(?:date|dates)\s+of\s+service|service\s+dates?|dos|visit\s+date|date)\b/i],
+  ['desc', /^(?:procedure|service|description|treatment|item)(?:\s+(?:description|provided|performed|code))?\b/i],
+  ['qty', /^(?:quantity|qty|units?|visits|days)\b/i],
+  ['charge', /^(?:charges?|amount\s+(?:charged|billed)|billed(?:\s+amount)?|fee)\b/i],
+  ['insPaid', /^(?:(?:paid\s+by\s+(?:your\s+)?(?:plan|insurance))|(?:insurance|ins\.?|plan)\s+(?:paid|payments?))\b/i],
+  ['adjustment', /^(?:(?:plan|network|insurance|contractual)\s+)?(?:discounts?|adjustments?|write-?offs?)\b/i],
+  ['patientPaid', /^(?:(?:paid\s+by\s+you)|(?:you|patient|your)\s+(?:paid|payments?))\b/i],
+  ['owe', /^(?:you\s+owe|your\s+(?:share|responsibility|balance)|patient\s+(?:responsibility|balance|owes))\b/i],
+];
+
+// The labelled pairs of the paper's lines outside its tables: {role, value, left, valueLeft, line}.
+function labelledPairs(layout) {
+  const pairs = [];
+  for (const line of layout.lines) {
+    if (line.table) continue;
+    line.cells.forEach((cell, c) => {
+      const text = cell.text.trim();
+      for (const [role, pattern] of BLOCK_LABELS) {
+        const found = pattern.exec(text);
+        if (!found) continue;
+        const rest = text.slice(found[0].length).replace(/^[\s:#]+/, '');
+        const next = line.cells[c + 1];
+        const own = rest !== '';
+        if (!own && !next) return;
+        // A value is never another label.
+        if (!own && BLOCK_LABELS.some(([, other]) => other.test(next.text.trim()))) return;
+        pairs.push({ role, value: own ? rest : next.text, left: cell.left, valueLeft: own ? cell.left : next.left, line });
+        return;
+      }
+      // A value wrapped to the next line, set under the value of the pair before it in this column.
+      const last = [...pairs].reverse().find((pair) => pair.line.page === line.page && Math.abs(pair.valueLeft - cell.left) < 0.5 * line.height);
+      if (last && last.line !== line && last.role === 'desc' && last.valueLeft !== last.left && line.top - last.line.bottom < line.height && line.index - last.line.index <= 2) {
+        last.value = `${last.value} ${text}`;
+      }
+    });
+  }
+  return pairs;
+}
+
+// The blocks: in each column of labels, a block starts at its date.
+function serviceBlocks(layout) {
+  const pairs = labelledPairs(layout);
+  const columns = [];
+  for (const pair of pairs) {
+    let column = columns.find((other) => other.page === pair.line.page && Math.abs(other.left - pair.left) < pair.line.height);
+    if (!column) {
+      column = { page: pair.line.page, left: pair.left, blocks: [] };
+      columns.push(column);
+    }
+    const block = column.blocks[column.blocks.length - 1];
+    const apart = block && pair.line.top - block.bottom > 3 * pair.line.height;
+    if (pair.role === 'date' || !block || apart || block.roles[pair.role] !== undefined) {
+      if (pair.role !== 'date') continue;
+      column.blocks.push({ roles: { date: pair.value }, lines: [pair.line], bottom: pair.line.bottom, top: pair.line.top });
+      continue;
+    }
+    block.roles[pair.role] = pair.value;
+    block.lines.push(pair.line);
+    block.bottom = pair.line.bottom;
+  }
+  return columns.flatMap((column) => column.blocks)
+    .filter((block) => amountsIn(block.roles.charge || '').length === 1 && dateIn(block.roles.date))
+    .sort((a, b) => a.lines[0].page - b.lines[0].page || a.top - b.top);
+}
+
+// A block's line; its figures each the one amount its value is.
+function blockLine(block) {
+  const fields = { date: dateIn(block.roles.date) };
+  let desc = collapse(block.roles.desc || '');
+  const lead = leadingCode(desc);
+  if (lead) ({ code: fields.code, modifiers: fields.modifiers, desc } = lead);
+  if (desc) fields.desc = desc;
+  const qty = collapse(block.roles.qty || '');
+  if (/^\d+(?:\.\d+)?$/.test(qty)) fields.qty = qty;
+  for (const box of ['charge', 'insPaid', 'adjustment', 'patientPaid']) {
+    const value = amountOf(collapse(block.roles[box] || '').replace(/^(?:USD|US\$)\s*/i, ''));
+    if (value !== null && (box === 'charge' || value)) fields[box] = Math.abs(value);
+  }
+  for (const [id, value] of Object.entries(fields)) if (value === '' || value === undefined) delete fields[id];
+  return { fields };
+}
