@@ -35,13 +35,32 @@ function blockBesideAt(lines, i) {
       return parts && parts.left.length && parts.right.length && isHeadingLine(makeLine(parts.left, other.page))
         && holdsValues(makeLine(parts.right, other.page));
     });
-    if (!holds) continue;
+    // Or the block's own title stands on the heading's line, its labelled figures on the lines under
+    // it, which may start left of the title: the block starts right past the table's last heading.
+    if (!holds) {
+      const near = line.cells[k - 1].right + 0.3 * line.height;
+      if (titledBlock(lines, i, near)) return near;
+      continue;
+    }
     // The block's labels stand left of its values: the cut goes left over columns of labels only.
     let cut = g;
     while (cut > 0 && headed(gaps[cut - 1].k) && labelsBetween(lines, i, gaps[cut - 1].x, gaps[cut].x)) cut -= 1;
     return gaps[cut].x;
   }
   return null;
+}
+
+// A title past x on the heading line at i ("ACCOUNT SUMMARY"), over a label and its figure past x.
+function titledBlock(lines, i, x) {
+  const line = lines[i];
+  const parts = partedAt(line, x);
+  if (!parts || !parts.right.length) return false;
+  const title = makeLine(parts.right, line.page);
+  const { heading, other } = headingCounts(title);
+  if (other <= heading || holdsValues(title)) return false;
+  const next = lines[i + 1];
+  const under = next && next.page === line.page ? partedAt(next, x) : null;
+  return Boolean(under && under.right.length && under.right.some((word) => word.amount) && under.right.some((word) => /\p{L}{3}/u.test(word.text)));
 }
 
 // Whether the lines under the heading at i hold only labels (words without figures)

@@ -74,9 +74,19 @@ function readLabel(layout, spellings, kind, options = {}) {
     // "Balance Forward: 85.00", "Insurance Paid (Estimated): 612.40": the label goes on past the spelling, and is another.
     if (kind === 'money' && MORE_LABEL.test(item.value)) continue;
     const read = KIND_READERS[kind] ? KIND_READERS[kind](item.value) : (VALUE_OF[kind] || VALUE_OF.text)(item.value);
-    if (read !== '' && read !== null) return read;
+    if (read !== '' && read !== null) return kind === 'plan' ? `${read}${planWrapped(layout, item)}` : read;
   }
   return kind === 'money' ? null : '';
+}
+
+// The end of a plan's name wrapped in its box to the line under it ("Piedmont Valley" over "Health Plan").
+const PLAN_TAIL = /^(?:(?:health|dental|medical)\s+)?(?:plan|insurance|company|co\.?|inc\.?|assurance|mutual|cooperative|alliance|network|hmo|ppo|benefits?)(?:\s+(?:plan|inc\.?|co\.?))?$/i;
+function planWrapped(layout, item) {
+  const cell = item.cell;
+  const next = layout.lines[item.line.index + 1];
+  if (!cell || !next || next.page !== item.line.page || next.top - item.line.top > WRAPPED_PITCH * item.line.height) return '';
+  const tail = next.cells.find((other) => other.left > cell.left - 0.5 * next.height && other.left < cell.right && PLAN_TAIL.test(collapse(other.text)));
+  return tail && !PLAN_TAIL.test(item.value.trim().split(/\s+/).pop()) ? ` ${collapse(tail.text)}` : '';
 }
 
 // Telephone numbers as printed: (509) 555-0177, 307-555-0108, 1-888-555-0164.

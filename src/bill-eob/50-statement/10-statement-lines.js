@@ -87,6 +87,7 @@ function lineFromRow(row, roles, group) {
   if (!code) {
     const rev = cellsOfRole(row, roles, 'rev');
     if (/^\d{3,4}$/.test(rev)) code = rev;
+    else if (group.rev) code = group.rev;
   }
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;
@@ -208,6 +209,9 @@ function statementTableLines(table, group) {
       if (groupDate) group.date = groupDate;
       const doctor = groupDoctor(text);
       if (doctor) group.doctor = doctor;
+      // A group of a revenue code ("0250 PHARMACY"): its lines without a code of their own take it.
+      const rev = /^(\d{3,4})\s+\p{L}/u.exec(text);
+      group.rev = rev ? rev[1] : '';
       continue;
     }
     // A row of a procedure never carries a balance over, and a dated row does only when its
