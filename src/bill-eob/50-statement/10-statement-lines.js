@@ -153,8 +153,12 @@ function textColumnsAsDescription(table, roles) {
 }
 
 // The lines of one table, and the totals its sum rows print (by role).
+// A column headed as money that holds no amount on any row ("Rental Mo." printing "3 of 13") holds no money.
+const withoutEmptyMoney = (table, roles) => roles.map((role, c) => (STATEMENT_MONEY.includes(role) && table.rows.length
+  && !table.rows.some((row) => row.words[c].some((word) => word.amount)) ? '' : role));
+
 function statementTableLines(table, group) {
-  const roles = textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES));
+  const roles = withoutEmptyMoney(table, textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES)));
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
   const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];

@@ -5,7 +5,7 @@
 const STATEMENT_LABELS = {
   patient: [String.raw`patient(?:'s)?\s+name`, 'patient', 'patient\\s+information'],
   guarantor: [String.raw`guarantor(?:\s+name)?`, String.raw`responsible\s+party`, String.raw`account\s+holder`],
-  account: [String.raw`(?:patient\s+|guarantor\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`],
+  account: [String.raw`(?:patient\s+|guarantor\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`],
   statementDate: [String.raw`(?:statement|bill|billing|invoice)\s+date`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed'],
   dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
   doctor: [String.raw`(?:treating|rendering|attending|servicing|ordering|referring|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|radiologist|pathologist|surgeon|anesthesiologist)`,
@@ -95,6 +95,11 @@ function statementHeader(layout) {
     // Without a letterhead, the practice the bill is paid to.
     const payee = readLabel(layout, PAYABLE_TO, 'organisation', { isLabel, anywhere: true });
     if (payee) header.practice = payee;
+  }
+  // A bill dated under a bare "Date:" of its own.
+  if (!header.statementDate) {
+    const dated = readLabel(layout, [String.raw`date(?=\s*:)`], 'date', { isLabel, lines: labelLines(layout).filter((line) => line.page === 0 && !line.table) });
+    if (dated) header.statementDate = dated;
   }
   // A bill written as a letter is dated as a letter is.
   if (!header.statementDate && layout.lines.some((line) => /^dear\b/i.test(line.text))) {
