@@ -46,11 +46,11 @@ const STATEMENT_ROLES = [
   ['rev', /\brev(?:enue)?\b/],
   ['code', /\bcodes?\b|\bcpt|hcpcs|\bproc(?:edure)?\b|\btrans(?:action)?\b|\btxn\b/],
   ['modifiers', /\bmod(?:ifiers?|s)?\b/],
-  ['qty', /\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits?\b/],
+  ['qty', /\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits\b/],
   // One signed column of every charge and credit ("Activity") reads as charges, its credits by their sign.
   ['charge', /charges?|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b/],
-  ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist/],
-  ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b/],
+  ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist|\bseen\s+by\b|\bseen\s+with\b/],
+  ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b|^visit$|\bvisit\s+(?:type|reason)\b/],
 ];
 const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
 const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+balance\b|\bbalance\s+(?:forward|brought)\b|\bbrought\s+forward\b/i;
@@ -157,8 +157,15 @@ function textColumnsAsDescription(table, roles) {
 const withoutEmptyMoney = (table, roles) => roles.map((role, c) => (STATEMENT_MONEY.includes(role) && table.rows.length
   && !table.rows.some((row) => row.words[c].some((word) => word.amount)) ? '' : role));
 
+// Without a column of charges, what was billed to the plan ("Billed to Insurance") is the charge.
+function billedAsCharge(table, roles) {
+  if (roles.includes('charge')) return roles;
+  const c = table.columns.findIndex((column, k) => roles[k] === 'ignore' && /^(?:amount\s+)?billed\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins\.?|plan|payer)$/i.test(collapse(column.heading)));
+  return c < 0 ? roles : roles.map((role, k) => (k === c ? 'charge' : role));
+}
+
 function statementTableLines(table, group) {
-  const roles = withoutEmptyMoney(table, textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES)));
+  const roles = billedAsCharge(table, withoutEmptyMoney(table, textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES))));
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
   const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];
