@@ -12,8 +12,12 @@ const PATIENT_WORDS = /\b(?:patient|you|your|visa|mastercard|amex|discover|card|
 const INSTRUMENT_WORDS = /\b(?:card|check|cash)\b/gi;
 
 // 'insurance', 'patient', 'adjustment' or '' for a charge.
+// A fee or a charge for paying late is billed, whatever payment it names ("Late payment fee").
+const FEE_WORDS = /\b(?:fee|fees|finance\s+charge|interest|penalty|surcharge)\b/i;
+
 function creditKind(description) {
   if (ADJUSTMENT_WORDS.test(description)) return 'adjustment';
+  if (FEE_WORDS.test(description) && !/\b(?:refund|reversal|reversed|returned\s+to\s+you)\b/i.test(description)) return '';
   if (!PAYMENT_WORDS.test(description) && !/\bcopay\b/i.test(description)) return '';
   const person = PATIENT_WORDS.test(description.replace(INSTRUMENT_WORDS, ' ')) || (PATIENT_WORDS.test(description) && !PLAN_WORDS.test(description));
   if (person && !/\b(?:ins(?:urance)?|plan)\s+(?:payment|pmt|paid)\b/i.test(description)) return 'patient';
