@@ -19,10 +19,13 @@ function nameValue(text) {
   return name;
 }
 
+// Words of a paper's titles and headings, never of a person's name ("PATIENT ACCOUNT LEDGER").
+const TITLE_NOT_NAME = /\b(?:statement|ledger|account|invoice|summary|history|activity|explanation|notice|detail|itemi[sz]ed|balance|information|details)\b/i;
+
 // A person's name, never an organisation's: two words at least.
 function personValue(text) {
   const name = nameValue(text);
-  return name && !providers().readsAsOrganisation(name) && /\S[\s,]+\S/.test(name) ? name : '';
+  return name && !providers().readsAsOrganisation(name) && !TITLE_NOT_NAME.test(name) && /\S[\s,]+\S/.test(name) ? name : '';
 }
 
 function organisationValue(text) {
@@ -101,6 +104,14 @@ function fromStreet(text) {
   return street > 0 ? parts.slice(street).join(', ') : text;
 }
 
+// An address line without the telephone number or tax number printed after it.
+function beforeContacts(text) {
+  const phone = PHONE.exec(text);
+  const label = /\s(?:tel\.?|phone|fax|tax\s*id|tin|npi|ein)\b/i.exec(text);
+  const cut = Math.min(phone ? phone.index : text.length, label ? label.index : text.length);
+  return cut > 0 ? text.slice(0, cut).replace(/[\s,;·|]+$/, '') : text;
+}
+
 // Titles a letterhead prints beside the name, never the name itself.
 const TITLE_WORDS = /\b(?:statement|bill|invoice|explanation|summary|notice|detail|itemi[sz]ed|receipt|page|please|detach|portion|remit|this\s+is\s+not)\b/i;
 
@@ -134,7 +145,7 @@ function letterheadAddress(layout, head) {
     if (line.page !== head.line.page || line.top - above.bottom > 1.2 * line.height) break;
     const cell = line.cells.find((candidate) => overlapOf(candidate, head.cell) > 0);
     if (!cell) continue;
-    const pieces = cell.text.split(/\s+[·|•]\s+/).map(collapse).filter(isAddressPart).map(fromStreet);
+    const pieces = cell.text.split(/\s+[·|•]\s+/).map(collapse).filter(isAddressPart).map(fromStreet).map(beforeContacts);
     if (!pieces.length) {
       if (parts.length) break;
       above = line;
