@@ -10,7 +10,7 @@ const LETTER_LABELS = {
   letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date)`],
   authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|referral|request|reference|case|tracking)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
-  String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`],
+  String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:)`],
   service: [String.raw`(?:authorized|approved|requested|denied)\s+(?:service|item|procedure)s?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
     String.raw`(?:item|procedure|treatment)(?:\s+requested)?`, String.raw`level\s+of\s+care`, String.raw`type\s+of\s+(?:service|care|admission|stay)`],
   units: [String.raw`(?:visits|units|days|services|sessions|treatments|number)\s+(?:approved|authorized|allowed)`, String.raw`number\s+of\s+(?:authorized\s+|approved\s+)?(?:services|visits|units|days|sessions)`,
@@ -117,6 +117,32 @@ function paragraphUnder(layout, source) {
   return found.length ? collapse(found[0].value) : '';
 }
 
+// A letter's service printed as a row under a heading of columns ("Code  Description  Visits
+// From  Through"): each cell under its heading, {service, units, from, to}.
+const LETTER_COLUMNS = [
+  ['units', /^(?:visits|units|days|sessions|treatments|quantity|qty|number)(?:\s+(?:approved|authorized|allowed))?$|^(?:approved|authorized)\s+(?:visits|units|days|sessions|quantity)$/i],
+  ['from', /^(?:from|start(?:\s+date)?|begin(?:s|ning)?|effective(?:\s+date)?|valid\s+from|from\s+date)$/i],
+  ['to', /^(?:to|through|thru|until|end(?:\s+date)?|expires|valid\s+(?:through|thru|to|until)|to\s+date|through\s+date)$/i],
+  ['service', /^(?:description|service(?:s)?(?:\s+description)?|item|procedure(?:\s+description)?|treatment)$/i],
+];
+
+function letterServiceRow(layout) {
+  const lines = layout.lines;
+  for (let i = 0; i + 1 < lines.length; i += 1) {
+    const heading = lines[i];
+    const row = lines[i + 1];
+    if (!isHeadingLine(heading) || row.page !== heading.page || row.top - heading.bottom > 2.5 * heading.height) continue;
+    const found = {};
+    for (const cell of heading.cells) {
+      const role = LETTER_COLUMNS.find(([, pattern]) => pattern.test(collapse(cell.text)));
+      const under = row.cells.filter((other) => overlapOf(other, cell) > 0);
+      if (role && under.length === 1 && found[role[0]] === undefined) found[role[0]] = collapse(under[0].text);
+    }
+    if (Object.keys(found).length >= 2) return found;
+  }
+  return {};
+}
+
 // stated: only what the paper states under a label (a paper that is no plan
 // letter, read as one): no decision, dates, service or names from its sentences.
 function letterForm(layout, { stated = false } = {}) {
@@ -142,14 +168,16 @@ function letterForm(layout, { stated = false } = {}) {
       && SERVICE_INTRO.test(`${i ? layout.lines[i - 1].text.split(/[.?!]\s/).pop() : ''} ${line.text}`));
     if (intro) service = paragraphBelow(layout, intro);
   }
+  const tabled = stated ? {} : letterServiceRow(layout);
+  if (!service && tabled.service) service = tabled.service;
   put('service', cleanService(service) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
     || cleanService((FOR_SERVICE.exec(flat) || [])[1] || ''));
   const units = read('units', 'text');
-  put('units', (/\d{1,4}/.exec(units) || [])[0] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
+  put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^\d{1,4}$/.exec(tabled.units || '') || [])[0] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
   if (decision !== 'Denied' && !(stated && decision !== 'Approved')) {
     const range = VALID_RANGE.exec(flat);
-    put('from', read('from', 'date') || (range ? dateOf(range[1]) : ''));
-    put('to', read('to', 'date') || (range ? dateOf(range[2]) : ''));
+    put('from', read('from', 'date') || dateOf(tabled.from || '') || (range ? dateOf(range[1]) : ''));
+    put('to', read('to', 'date') || dateOf(tabled.to || '') || (range ? dateOf(range[2]) : ''));
   }
   const requester = REQUESTER_IN_SENTENCE.map((pattern) => pattern.exec(flat)).find(Boolean);
   // "Requested By: Dr. Fenwick Adeyemi, Merrimack Valley Imaging": the doctor and the practice apart.
