@@ -11,7 +11,7 @@ const LETTER_LABELS = {
   authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|referral|request|reference|case|tracking)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:)`],
-  service: [String.raw`(?:authorized|approved|requested|denied)\s+(?:service|item|procedure)s?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
+  service: [String.raw`(?:authorized|approved|requested|denied)\s+(?:service|item|procedure)s?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied|under\s+review))?`,
     String.raw`(?:item|procedure|treatment)(?:\s+requested)?`, String.raw`level\s+of\s+care`, String.raw`type\s+of\s+(?:service|care|admission|stay)`],
   units: [String.raw`(?:visits|units|days|services|sessions|treatments|number)\s+(?:approved|authorized|allowed)`, String.raw`number\s+of\s+(?:authorized\s+|approved\s+)?(?:services|visits|units|days|sessions)`,
     String.raw`(?:approved|authorized)\s+(?:visits|units|days|sessions|quantity)`, 'quantity'],
@@ -23,7 +23,7 @@ const LETTER_LABELS = {
     'facility', String.raw`provider(?:\s+name)?`, String.raw`place\s+of\s+service`],
   doctor: [String.raw`(?:treating|servicing|attending|rendering|performing)\s+(?:doctor|physician|therapist|surgeon|specialist|clinician)`,
     String.raw`(?:doctor|physician|therapist|surgeon)(?:\s+name)?`],
-  npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`],
+  npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+|requesting\s+|supplier\s+|facility\s+|vendor\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`],
   tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin'],
   reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t]*`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
@@ -63,13 +63,16 @@ function letterDateOf(layout) {
   const dear = layout.lines.findIndex((line) => /^(?:dear|to whom)\b/i.test(line.text));
   const head = layout.lines.slice(0, dear < 0 ? 15 : dear);
   head.forEach((line, i) => {
-    line.afterOtherDate = i > 0 && OTHER_DATE_LABEL.test(collapse(head[i - 1].text));
+    line.afterOtherDate = i > 0 && head[i - 1].cells.length === 1 && OTHER_DATE_LABEL.test(collapse(head[i - 1].text));
   });
-  for (const line of head) {
+  for (const [i, line] of head.entries()) {
     // A date under its own label (a birth date on a form) is not the letter's.
     if (line.afterOtherDate) continue;
     for (const cell of line.cells) {
       if (OTHER_DATE_LABEL.test(cell.text)) break;
+      // In a grid of labels over values, the label over this cell says whose date it is.
+      const over = i > 0 && head[i - 1].cells.length > 1 ? head[i - 1].cells.find((other) => overlapOf(other, cell) > 0) : null;
+      if (over && OTHER_DATE_LABEL.test(collapse(over.text))) continue;
       const bare = cell.text.replace(/^(?:date|dated|issued)[:\s]+/i, '');
       const day = dateOf(bare);
       if (day) return day;

@@ -22,6 +22,9 @@ const KIND_SIGNS = {
     [3, /\bnotice\s+of\s+(?:claim\s+)?(?:denial|approval|action|adverse|authorization)\b|\bclaim\s+denial\b|\bwe\s+(?:have\s+)?denied\s+(?:this|your|the)\s+(?:claim|request)\b|\b(?:prior\s+)?authorization\s+(?:approval|denial|decision)\b|\badverse\s+benefit\s+determination\b/i],
     [3, /\b(?:prior\s+authorization|pre-?certification|authorization|service|referral)\s+(?:request|number)\b[\s\S]{0,400}?\b(?:approved|denied|denial|pending|decision)\b|\b(?:has|have|we[’']ve)\s+(?:been\s+)?(?:approved|denied|not\s+approved)\b|\b(?:request|service|item|claim)\s+(?:has\s+been|is|was)\s+(?:approved|denied|not\s+approved)\b|\bcannot\s+approve\b/i],
     [3, /\b(?:prior\s+)?authorization\s*(?:number|no\.?|#)\s*:?\s*[A-Z0-9]/i],
+    // A plan asking for what it needs to decide a request.
+    [3, /\brequest\s+for\s+(?:additional|more)\s+information\b|\b(?:services?|requests?|items?)\s+under\s+review\b|\b(?:finish|complete)\s+(?:our|the)\s+review\b/i],
+    [2, /\brequesting\s+(?:provider|physician|doctor|practitioner)\b/i],
     [2, /\bdear\b/i],
     [1, /\bsincerely\b/i],
     [1, /\bappeal\b/i],
