@@ -63,15 +63,21 @@ function letterDateOf(layout) {
   const dear = layout.lines.findIndex((line) => /^(?:dear|to whom)\b/i.test(line.text));
   const head = layout.lines.slice(0, dear < 0 ? 15 : dear);
   head.forEach((line, i) => {
-    line.afterOtherDate = i > 0 && head[i - 1].cells.length === 1 && OTHER_DATE_LABEL.test(collapse(head[i - 1].text));
+    line.afterOtherDate = i > 0 && OTHER_DATE_LABEL.test(collapse(head[i - 1].text));
   });
   for (const [i, line] of head.entries()) {
+    const above = i > 0 ? head[i - 1] : null;
+    // In a grid of labels over values, the label over a date says whose date it is.
+    const labelOver = (cell) => (above && above.cells.length > 1 ? above.cells.find((other) => overlapOf(other, cell) > 0) : null);
+    const ownDateOver = line.cells.some((cell) => {
+      const over = labelOver(cell);
+      return over && /\bdate\b/i.test(over.text) && !OTHER_DATE_LABEL.test(collapse(over.text));
+    });
     // A date under its own label (a birth date on a form) is not the letter's.
-    if (line.afterOtherDate) continue;
+    if (line.afterOtherDate && !ownDateOver) continue;
     for (const cell of line.cells) {
       if (OTHER_DATE_LABEL.test(cell.text)) break;
-      // In a grid of labels over values, the label over this cell says whose date it is.
-      const over = i > 0 && head[i - 1].cells.length > 1 ? head[i - 1].cells.find((other) => overlapOf(other, cell) > 0) : null;
+      const over = labelOver(cell);
       if (over && OTHER_DATE_LABEL.test(collapse(over.text))) continue;
       const bare = cell.text.replace(/^(?:date|dated|issued)[:\s]+/i, '');
       const day = dateOf(bare);
