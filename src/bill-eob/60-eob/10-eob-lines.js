@@ -9,7 +9,7 @@ const EOB_ROLES = [
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
   // What is left open, a year's running figures, a check's whole amount, a stub's box: no line's share.
-  ['ignore', /\b(?:outstanding|remaining|unpaid|open|net|enclosed|collected|ytd|year-to-date|accumulat\w*|met)\b|\bcheck\s+(?:amount|amt|total)\b/],
+  ['ignore', /^(?!.*\b(?:responsib\w*|owes?|you\s+may)\b).*\b(?:outstanding|remaining|unpaid|open|net|enclosed|collected|ytd|year-to-date|accumulat\w*|met)\b|\bcheck\s+(?:amount|amt|total)\b/],
   ['ignore', /\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:amount|amt|portion)\b|\bcredits?\b/],
   // What another insurer or the patient already paid is no payment of this plan's.
   ['ignore', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\bcob\b|coordination|\b(?:patient|member|pt|you)\.?\s+(?:already\s+)?paid\b|\bpaid\s+by\s+(?:you|patient|member)\b/],

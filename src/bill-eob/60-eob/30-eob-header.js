@@ -7,7 +7,7 @@ const EOB_LABELS = {
   member: [String.raw`(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
     String.raw`(?:prepared|statement)\s+for`],
   memberId: [String.raw`(?:member|subscriber|insured|enrollee|beneficiary|recipient|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
-    String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s+number`],
+    String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s*(?:number|no\.?|#)`],
   group: [String.raw`group(?:\s*(?:number|no\.?|#|id))?`],
   processedDate: [String.raw`(?:date\s+)?processed(?:\s+(?:date|on))?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
     String.raw`finali[sz]ed(?:\s+on)?`, String.raw`(?:claim\s+)?(?:date\s+)?adjudicated(?:\s+(?:date|on))?`, String.raw`adjudication\s+date`],
@@ -54,7 +54,7 @@ KIND_READERS.address = (text) => {
 // A plan's name: the known name of a government program or a plan among the
 // letterhead's lines.
 function planName(layout) {
-  const head = letterhead(layout, (text) => /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|medi-cal|dental|vision|life|blue|cross|shield|insurer|assurance|assistance|coverage|fund|trust|tricare|chip|hmo|ppo|medical)\b/i.test(text), planValue);
+  const head = letterhead(layout, (text) => /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|medi-cal|dental|vision|life|blue|cross|shield|insurer|assurance|assistance|coverage|fund|trust|tricare|chip|hmo|ppo|medical|advantage)\b/i.test(text), planValue);
   return head ? head.text : '';
 }
 

@@ -114,14 +114,17 @@ function claimIdentity(layout, lines) {
   if (!identity.practice) {
     // The provider named on the claim number's own line: "Bayfront Clinical Laboratory — Claim # 31-25-4410-0093".
     const claimLine = lines.find((line) => claimNumberOf(line));
-    const before = claimLine && /^(.+?)\s+[—–-]\s+(?:claim|icn)\b/i.exec(collapse(claimLine.text));
-    if (before && organisationValue(before[1]) && providers().readsAsOrganisation(before[1])) identity.practice = organisationValue(before[1]);
+    const before = claimLine && /^(.+?)\s+[—–·|•-]\s+(?:claim|icn)\b/i.exec(collapse(claimLine.text));
+    // Its name before its address ("Hollis Family Medicine, 14 Elm St, Keene, NH 03431 · Claim 26079-114402").
+    const name = before ? before[1].split(/,\s*(?=\d)/)[0] : '';
+    if (name && organisationValue(name) && providers().readsAsOrganisation(name)) identity.practice = organisationValue(name);
   }
   if (!identity.practice && lines !== layout.lines) {
     // A claim block headed by its provider's name (a notice grouped by provider).
     for (const line of lines) {
       if (line.table || claimNumberOf(line)) break;
-      const name = organisationValue(line.cells[0].text);
+      // Its name before its address and claim number ("Hollis Family Medicine, 14 Elm St · Claim 26079-114402").
+      const name = organisationValue(line.cells[0].text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
       if (name && providers().readsAsOrganisation(name)) {
         identity.practice = name;
         break;
