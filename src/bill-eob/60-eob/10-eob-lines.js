@@ -42,6 +42,7 @@ const CLAIM_TOTAL_BOX = { billed: 'totalBilled', allowed: 'totalAllowed', paid: 
 
 // A code printed in a description's parentheses: "Echocardiogram (93306)".
 const CODE_IN_PARENS = new RegExp(String.raw`\(\s*(${CODE_SRC})\s*\)`);
+const LABELLED_CODE = new RegExp(String.raw`\b(?:procedure|proc\.?|cpt|hcpcs|code)\s*(?:code\s*)?[:#]?\s*(${CODE_SRC})`, 'i');
 // Remark codes as printed: CO45, PR1, N781, MA01, or bare numbers in a column of them.
 const REMARK_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3})$/;
 
@@ -63,6 +64,9 @@ function eobLineOf(row, roles, claim) {
   if (!code && !codeCell && /^\d{3,4}$/.test(rev)) code = rev;
   const lead = !code && leadingCode(desc);
   if (lead) ({ code, modifiers, desc } = lead);
+  // A code printed with its label in the description's cell, in smaller type under it ("Procedure 99223").
+  const labelled = !code && LABELLED_CODE.exec(cellsOfRole(row, roles, 'desc'));
+  if (labelled) ({ code, modifiers } = codeAndModifiers(labelled[1]));
   if (code) fields.code = code;
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;

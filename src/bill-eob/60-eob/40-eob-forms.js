@@ -35,6 +35,8 @@ function eobOwn(layout) {
     appealAddress: readEobLabel(layout, 'appealAddress', null, 'address'),
   };
   if (!own.member && own.memberId) own.member = nameBeforeMemberId(layout);
+  // An EOB mailed to its member names them in the envelope's window.
+  if (!own.member) own.member = addressee(layout);
   const texts = layout.lines.map((line) => collapse(line.text));
   if (!own.appealBy) {
     const found = APPEAL_SENTENCE.exec(texts.join(' '));
