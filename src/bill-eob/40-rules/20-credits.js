@@ -13,7 +13,7 @@ const INSTRUMENT_WORDS = /\b(?:card|check|cash)\b/gi;
 
 // 'insurance', 'patient', 'adjustment' or '' for a charge.
 // A fee or a charge for paying late is billed, whatever payment it names ("Late payment fee").
-const FEE_WORDS = /\b(?:fee|fees|finance\s+charge|interest|penalty|surcharge)\b/i;
+const FEE_WORDS = /\b(?:fee|fees|finance\s+charges?|penalty|surcharge)\b/i;
 
 function creditKind(description) {
   if (ADJUSTMENT_WORDS.test(description)) return 'adjustment';

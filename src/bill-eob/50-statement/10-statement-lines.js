@@ -157,9 +157,10 @@ function textColumnsAsDescription(table, roles) {
 const withoutEmptyMoney = (table, roles) => roles.map((role, c) => (STATEMENT_MONEY.includes(role) && table.rows.length
   && !table.rows.some((row) => row.words[c].some((word) => word.amount)) ? '' : role));
 
-// Without a column of charges, what was billed to the plan ("Billed to Insurance") is the charge.
+// Without a column of charges, what was billed to the plan ("Billed to Insurance") is the charge of
+// a table that credits it in columns of their own.
 function billedAsCharge(table, roles) {
-  if (roles.includes('charge')) return roles;
+  if (roles.includes('charge') || !roles.some((role) => ['insPaid', 'adjustment', 'patientPaid'].includes(role))) return roles;
   const c = table.columns.findIndex((column, k) => roles[k] === 'ignore' && /^(?:amount\s+)?billed\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins\.?|plan|payer)$/i.test(collapse(column.heading)));
   return c < 0 ? roles : roles.map((role, k) => (k === c ? 'charge' : role));
 }

@@ -146,9 +146,6 @@ function totalsFromSums(sums, header) {
     const value = amountOfRole(grand.row, grand.roles, role);
     if (value !== null && header[box] === undefined) header[box] = Math.abs(value);
   }
-  // With no amount due under a label of its own, the closing total's balance is what is due.
-  const balance = grand.roles.filter((role) => role === 'balance').length === 1 ? amountOfRole(grand.row, grand.roles, 'balance') : null;
-  if (balance !== null && header.balanceDue === undefined) header.balanceDue = balance;
 }
 
 // A bill's one service printed as labelled values, with no table: its date,
