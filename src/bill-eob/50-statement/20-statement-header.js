@@ -11,7 +11,7 @@ const STATEMENT_LABELS = {
   doctor: [String.raw`(?:treating|rendering|attending|servicing|ordering|referring|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|radiologist|pathologist|surgeon|anesthesiologist)`,
     'therapist', 'clinician', 'counselor', 'anesthesiologist', 'surgeon', 'radiologist', 'physician', 'doctor', 'dentist'],
   insurance: [String.raw`(?:primary\s+|secondary\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|carrier|plan|name))?`,
-    String.raw`health\s+plan`, 'insurer', String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
+    String.raw`(?:health|dental|medical|vision)\s+(?:plan|insurance)`, 'insurer', String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
   npi: [String.raw`(?:group\s+|billing\s+|provider\s+|facility\s+|practice\s+)?npi(?:\s+(?:number|no\.?|#))?`],
   tin: [String.raw`(?:federal\s+)?tax\s*id(?:\s+(?:number|no\.?|#))?`, 'tin', 'ein'],
   visitFrom: [String.raw`admi(?:ssion|t|tted)\s+date`, String.raw`date\s+of\s+admission`, String.raw`admitted(?:\s+on)?`,
@@ -91,6 +91,10 @@ function statementHeader(layout) {
     header.practice = head.text;
     const address = letterheadAddress(layout, head);
     if (address) header.practiceAddress = address;
+    // The one doctor a small office prints under its name ("Anjali Deshmukh, DDS").
+    const under = layout.lines.slice(head.line.index + 1, head.line.index + 3)
+      .flatMap((line) => line.cells.filter((cell) => overlapOf(cell, head.cell) > 0)).map((cell) => doctorValue(cell.text)).find(Boolean);
+    if (!header.doctor && under) header.doctor = under;
   } else {
     // Without a letterhead, the practice the bill is paid to.
     const payee = readLabel(layout, PAYABLE_TO, 'organisation', { isLabel, anywhere: true });
