@@ -11,8 +11,8 @@ const KIND_SIGNS = {
     [1, /\b(?:date\s+)?processed\b/i],
   ],
   statement: [
-    [3, /\b(?:statement(?:\s+of\s+account)?|itemi[sz]ed\s+(?:bill|statement)|patient\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement)\b/i],
-    [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+online\b/i],
+    [3, /\b(?:statement(?:\s+of\s+account)?|itemi[sz]ed\s+(?:bill|statement)|(?:patient|summary|hospital|medical|final|your)\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement|account\s+(?:ledger|activity|history))\b/i],
+    [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+online\b|\bpay\s+this\s+amount\b|\bamount\s+owed\b|\bplease\s+remit\b/i],
     [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s*(?:number|no\.?|#)\b/i],
     // A bill written as a letter says so, and has its slip returned with the payment.
     [2, /\bthis\s+(?:letter\s+)?is\s+(?:the|your)\s+bill\b|\b(?:our\s+)?billing\s+(?:office|department|questions)\b/i],
@@ -22,6 +22,7 @@ const KIND_SIGNS = {
     [3, /\bnotice\s+of\s+(?:claim\s+)?(?:denial|approval|action|adverse|authorization)\b|\bclaim\s+denial\b|\bwe\s+(?:have\s+)?denied\s+(?:this|your|the)\s+(?:claim|request)\b|\b(?:prior\s+)?authorization\s+(?:approval|denial|decision)\b|\badverse\s+benefit\s+determination\b/i],
     [3, /\b(?:prior\s+authorization|pre-?certification|authorization|service|referral)\s+(?:request|number)\b[\s\S]{0,400}?\b(?:approved|denied|denial|pending|decision)\b|\b(?:has|have|we[’']ve)\s+(?:been\s+)?(?:approved|denied|not\s+approved)\b|\b(?:request|service|item|claim)\s+(?:has\s+been|is|was)\s+(?:approved|denied|not\s+approved)\b|\bcannot\s+approve\b/i],
     [3, /\b(?:prior\s+)?authorization\s*(?:number|no\.?|#)\s*:?\s*[A-Z0-9]/i],
+    [3, /\b(?:coverage|benefit|authorization|review)\s+(?:decision|determination)\s*:/i],
     // A plan asking for what it needs to decide a request.
     [3, /\brequest\s+for\s+(?:additional|more)\s+information\b|\b(?:services?|requests?|items?)\s+under\s+review\b|\b(?:finish|complete)\s+(?:our|the)\s+review\b/i],
     [2, /\brequesting\s+(?:provider|physician|doctor|practitioner)\b/i],
