@@ -197,8 +197,15 @@ function summaryClaims(layout, own) {
     let current = null;
     let since = new Set();
     for (const row of table.rows) {
-      if (!rowHasAmountIn(row, roles, EOB_MONEY)) continue;
-      const claim = cellsOfRole(row, roles, 'claim');
+      if (!rowHasAmountIn(row, roles, EOB_MONEY)) {
+        // A claim's row whose figures stand under no column of money is shown, not dropped.
+        if (current && rowDate(row, roles) && row.words.flat().some((word) => word.amount)) current.lines.push(unreadLine(collapse(row.cells.join(' '))));
+        continue;
+      }
+      let claim = cellsOfRole(row, roles, 'claim');
+      // A service's row under its claim's first, the number printed once.
+      const service = !CLAIM_TOTAL_ROW.test(collapse(row.cells.join(' '))) && (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
+      if (!claim && current && service) claim = current.claim;
       if (!/\d{4}/.test(claim)) {
         // A claim's subtotal row, after its own rows only: its totals (a total of several claims is none).
         const ownRows = since.size === 1 && since.has(current && current.claim);
