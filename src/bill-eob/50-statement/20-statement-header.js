@@ -43,6 +43,7 @@ const STATEMENT_LABEL_CELL = new RegExp(`^(?:${Object.values(STATEMENT_LABELS).f
 KIND_READERS.npi = (text) => (/\b\d{10}\b/.exec(text) || [''])[0];
 KIND_READERS.tin = (text) => (/\b\d{2}-?\d{7}\b/.exec(text) || [''])[0];
 
+const PAY_BY_SENTENCE = new RegExp(String.raw`\bpay\b[^.:;]{0,40}?\b(?:by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})|\b(?:is|are|payment)\s+due\s+(?:by|on)\s+(${PRINTED_DATE_SRC})`, 'i');
 const PAYABLE_TO = [String.raw`(?:make\s+)?(?:checks?\s+)?payable\s+to`];
 
 const STATEMENT_FOR = /\b(?:services|statement|charges|bill)\s+for\s+([A-Z][A-Za-z'.-]+(?:,?\s+[A-Z][A-Za-z'.-]*){1,3})\s*\(/;
@@ -99,6 +100,11 @@ function statementHeader(layout) {
     // Without a letterhead, the practice the bill is paid to.
     const payee = readLabel(layout, PAYABLE_TO, 'organisation', { isLabel, anywhere: true });
     if (payee) header.practice = payee;
+  }
+  // "Please pay the Total Due by 10-31-2025": the due date told in a sentence.
+  if (!header.dueDate) {
+    const told = PAY_BY_SENTENCE.exec(layout.lines.map((line) => collapse(line.text)).join(' '));
+    if (told && dateIn(told[1] || told[2])) header.dueDate = dateIn(told[1] || told[2]);
   }
   // A bill dated under a bare "Date:" of its own.
   if (!header.statementDate) {
