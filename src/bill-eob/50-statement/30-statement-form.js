@@ -164,6 +164,11 @@ function labelledServiceLine(layout, header) {
   const money = (id) => readLabel(layout, SERVICE_LABELS[id], 'money', { isLabel });
   const charge = money('charge');
   if (charge === null) return null;
+  // Several charges under their labels, not set out as blocks of a service each: which goes with
+  // which is not known, so each is shown as not read.
+  const charges = labelledValues(layout, labelSource(SERVICE_LABELS.charge), { lines: labelLines(layout), isLabel })
+    .filter((item) => VALUE_OF.money(item.value) !== '');
+  if (new Set(charges.map((item) => VALUE_OF.money(item.value))).size > 1) return { several: charges.map((item) => unreadLine(item.line.text)) };
   const fields = { charge: Math.abs(charge) };
   const date = readLabel(layout, STATEMENT_LABELS.visitFrom, 'date', { isLabel }) || header.visitFrom;
   if (date) fields.date = date;
@@ -253,7 +258,9 @@ function statementForm(layout) {
   if (!lines.length) {
     // One service set out as labelled lines (a bill written as a letter).
     const labelled = labelledServiceLine(layout, header);
-    if (labelled) {
+    if (labelled && labelled.several) {
+      lines.push(...labelled.several);
+    } else if (labelled) {
       lines.push(labelled);
       // The amounts the line took from their labels are its own, not the bill's totals.
       for (const [box, total] of Object.entries(TOTAL_BOX)) if (header[total] === labelled.fields[box]) delete header[total];
