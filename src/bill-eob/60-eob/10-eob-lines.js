@@ -110,6 +110,11 @@ function eobTableLines(tables, claim, within = null) {
         if (dated && row.words.flat().some((word) => word.amount)) lines.push(unreadLine(text));
         continue;
       }
+      // Fine print set in the table ("Your share of $666.00 includes …") fills no box; shown as not read.
+      if (!dated && inSentence(row)) {
+        lines.push(unreadLine(text));
+        continue;
+      }
       if (CLAIM_TOTAL_ROW.test(row.line.text) && !dated) {
         totalled = true;
         // "Total billed  5,390.00": a total that names its figure gives it to that box alone, wherever it stands.
