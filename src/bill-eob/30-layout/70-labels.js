@@ -109,6 +109,15 @@ function beforeLabelWords(text, isLabel) {
   return text.trim();
 }
 
+// A label of two words or more set in one cell after another label and its value, without a
+// colon ("Patient Name Ignatius Okafor Insurance on File Prairie Sky Health Plan").
+function labelInCell(text, at, label, isLabel) {
+  if (!isLabel || !/^[A-Z]/.test(label) || label.trim().split(/\s+/).length < 2 || !isLabel(label)) return false;
+  const before = text.slice(text.lastIndexOf('\t', at - 1) + 1, at).trim().split(/\s+/);
+  if (before.length < 3) return false;
+  return [1, 2, 3, 4].some((n) => n < before.length && isLabel(before.slice(0, n).join(' ')));
+}
+
 // Labels wrapped in their cell ("Approved" over "Through") with the value
 // beside their first line: the two lines read as one label.
 function wrappedLabels(lines, whole) {
@@ -155,7 +164,7 @@ function labelledValues(layout, source, options = {}) {
       }
       // A label begins its cell, or follows a separator inside it ("Total charges: 361.00 · Balance due: 25.00").
       if (!label || (!options.anywhere && match.index > 0 && line.text[match.index - 1] !== '\t'
-        && !/[·•|]\s$/.test(line.text.slice(0, match.index)))) continue;
+        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !labelInCell(line.text, match.index, label, options.isLabel))) continue;
       // Anywhere in its line, a label still begins a word ("re:" is not the end of "Enclosure:").
       if (match.index > 0 && /[A-Za-z0-9]/.test(line.text[match.index - 1]) && /^[A-Za-z0-9]/.test(label)) continue;
       const end = match.index + label.length;
