@@ -134,6 +134,23 @@ function letterhead(layout, isName = (text) => providers().readsAsOrganisation(t
   return best;
 }
 
+// A name no person has: an ampersand in it, or more words than a person's name has.
+const notPersonName = (text) => !/\b(?:Dr|MD|DO|DDS|NP|PA)\b/.test(text) && (/&/.test(text) || text.split(/\s+/).length >= 4);
+
+// A bill's letterhead: the name that reads as an organisation's, or the name printed far larger
+// than any such at the paper's very top ("Lakeshore Ear Nose & Throat"), which is no person's.
+function billLetterhead(layout) {
+  const best = letterhead(layout);
+  const bodyHeight = Math.min(...layout.lines.slice(0, 20).map((line) => line.height));
+  const title = layout.lines.slice(0, 2).filter((line) => line.page === 0 && !line.table)
+    .flatMap((line) => line.cells.map((cell, c) => ({ text: collapse(cell.text.split(/\s+[·|•]\s+|:\s/)[0]).replace(/[:,]$/, ''), line, cell, c,
+      height: Math.max(...cell.words.map((word) => word.height)) })))
+    .filter((item) => item.text && !TITLE_WORDS.test(item.text) && !/\d{3}/.test(item.text) && nameValue(item.text) && notPersonName(item.text)
+      && item.height >= 1.4 * bodyHeight)
+    .sort((a, b) => b.height - a.height)[0];
+  return title && (!best || title.height >= 1.3 * best.height) ? title : best;
+}
+
 // The address printed under (or beside) the letterhead's name, its lines
 // joined by ", ".
 function letterheadAddress(layout, head) {

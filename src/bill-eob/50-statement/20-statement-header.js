@@ -87,7 +87,7 @@ function statementHeader(layout) {
     const number = readLabel(layout, STATEMENT_LABELS.guarantor, 'id', { isLabel });
     if (/^\d+$/.test(number)) header.guarantor = `#${number}`;
   }
-  const head = letterhead(layout);
+  const head = billLetterhead(layout);
   if (head) {
     header.practice = head.text;
     const address = letterheadAddress(layout, head);
