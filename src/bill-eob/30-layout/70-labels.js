@@ -179,7 +179,13 @@ function labelledValues(layout, source, options = {}) {
         found.push({ value: rest, line, cell, after: true, pieces: [rest, ...following] });
         continue;
       }
-      const next = line.cells[c + 1];
+      const labelHeight = Math.max(...wordsBetween(line, match.index, end).map((word) => word.height), 0);
+      // A small label far from a cell of larger type beside it heads the value under it; the cell
+      // beside is another column's text ("SERVICE REQUESTED" in a sidebar beside a letter's paragraph).
+      const apart = (other) => other && labelHeight && labelHeight < 0.85 * Math.max(...other.words.map((word) => word.height))
+        && other.left - cell.right > 2 * labelHeight && /^[^a-z]+$/.test(label)
+        && cellsUnder(layout.lines, line, { left: cell.left, right: cell.right }, options).length > 0;
+      const next = apart(line.cells[c + 1]) ? undefined : line.cells[c + 1];
       // The next cell a value followed by the next label ("Cressida Vandermeer Bill Date:").
       const beforeLabel = next && options.isLabel && options.isLabel(next.text) ? beforeNextLabel(next.text) : '';
       if (beforeLabel && beforeLabel !== next.text.trim() && !options.isLabel(beforeLabel)) {
