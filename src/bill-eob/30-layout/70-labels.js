@@ -40,8 +40,9 @@ function cellsUnder(lines, line, span, options = {}) {
     const limit = found.length ? PARAGRAPH_PITCH * next.height - next.height : UNDER_GAP * Math.max(next.height, above.height);
     if (next.top - bottomOf(above) > limit) break;
     const cells = next.cells.filter((cell) => overlapOf(cell, span) > 0);
+    // A line of another column set between a paragraph's lines (a sidebar's label) is stepped over.
     if (!cells.length) {
-      if (found.length) break;
+      if (found.length && !options.paragraph) break;
       continue;
     }
     const cell = cells.reduce((best, candidate) => (overlapOf(candidate, span) > overlapOf(best, span) ? candidate : best));
