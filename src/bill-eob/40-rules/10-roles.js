@@ -19,7 +19,7 @@ const SMALLER_TYPE = 0.92;
 function descriptionOf(row, roles) {
   const height = row.line.height;
   const words = row.words.filter((_, c) => roles[c] === 'desc').flatMap((cell) => cell
-    .filter((word) => word.line === row.line || !word.line || word.line.height >= SMALLER_TYPE * height));
+    .filter((word) => word.line === row.line || !word.line || Math.min(word.line.height, word.height) >= SMALLER_TYPE * height));
   return collapse(cellText(words));
 }
 
