@@ -7,7 +7,7 @@ const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)\s+(?:a\s+)?(?:payment|c
 const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,80}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
   + String.raw`|\b(?:until|by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})\s+to\s+(?:file\s+|request\s+|ask\s+for\s+)?(?:an?\s+)?appeal`, 'i');
 const APPEAL_TO = /\bappeal\b[^.]*?\bto:?\s*$/i;
-const REMARKS_HEADING = /^(?:remarks?|reason|adjustment|explanation|message)(?:\s+codes?)?(?:\s+explained)?\s*:?$/i;
+const REMARKS_HEADING = /^(?:(?:remarks?|reason|adjustment|explanation|message)(?:\s+codes?)?(?:\s+(?:explained|legend|key))?|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes)\s*:?$/i;
 const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
 
 // A member's name printed before the member's number without a label of its
@@ -62,6 +62,11 @@ function remarkExplanations(layout) {
     }
     if (!under) continue;
     const first = line.cells[0].words[0].text;
+    // An explanation wrapped to the next line goes on there ("…you may be billed" / "for it.").
+    if (parts.length && /^[a-z]/.test(text) && !/[.!?]$/.test(parts[parts.length - 1])) {
+      parts[parts.length - 1] += ` ${text}`;
+      continue;
+    }
     if (!REMARK_LINE.test(first) || line.cells.length > 3) {
       if (parts.length) break;
       continue;
@@ -116,7 +121,7 @@ function claimIdentity(layout, lines) {
   if (!identity.practice) {
     // The provider named on the claim number's own line: "Bayfront Clinical Laboratory — Claim # 31-25-4410-0093".
     const claimLine = lines.find((line) => claimNumberOf(line));
-    const before = claimLine && /^(.+?)\s+[—–·|•-]\s+(?:claim|icn)\b/i.exec(collapse(claimLine.text));
+    const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*)(?:claim|icn)\b/i.exec(claimLine.text.trim());
     // Its name before its address ("Hollis Family Medicine, 14 Elm St, Keene, NH 03431 · Claim 26079-114402").
     const name = before ? before[1].split(/,\s*(?=\d)/)[0] : '';
     if (name && organisationValue(name) && providers().readsAsOrganisation(name)) identity.practice = organisationValue(name);
