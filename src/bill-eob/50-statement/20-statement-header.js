@@ -69,6 +69,12 @@ function statementHeader(layout) {
     const credit = readLabel(layout, CREDIT_BALANCE, 'money', { isLabel });
     if (credit) header.balanceDue = -Math.abs(credit);
   }
+  // With no amount due printed as such, the patient's responsibility the account's summary prints.
+  if (header.balanceDue === undefined || header.balanceDue === null) {
+    const owed = readLabel(layout, [String.raw`(?:total\s+)?(?:patient|your)\s+responsibility`], 'money', { isLabel });
+    if (owed !== null) header.balanceDue = owed;
+    else delete header.balanceDue;
+  }
   // A guarantor's statement of several patients, each heading the rows of their own, names no one patient.
   const groupPatients = new Set(labelledValues(layout, labelSource(STATEMENT_LABELS.patient), { lines: labelLines(layout).filter((line) => line.group), isLabel })
     .map((item) => personValue(item.value)).filter(Boolean).map((name) => name.toLowerCase()));
