@@ -153,13 +153,13 @@ function claimIdentity(layout, lines) {
 const LABELLED_LINE = {
   billed: [String.raw`(?:amount\s+|total\s+)?billed(?:\s+amount)?`, String.raw`(?:total\s+|submitted\s+)?charges?`, String.raw`amount\s+charged`],
   discount: [String.raw`(?:plan|network)\s+(?:discount|savings)`, 'discount', String.raw`amount\s+not\s+allowed`],
-  allowed: [String.raw`allowed(?:\s+amount)?`, String.raw`(?:amount|approved)\s+(?:allowed|amount)`, String.raw`plan\s+allowance`],
+  allowed: [String.raw`(?:plan\s+)?allowed(?:\s+amount)?`, String.raw`(?:amount|approved)\s+(?:allowed|amount)`, String.raw`plan\s+allowance`],
   paid: [String.raw`(?:plan|insurance|benefit|amount)\s+paid`, String.raw`paid\s+by\s+(?:plan|insurance)`, String.raw`plan\s+payment`, String.raw`we\s+paid`],
   deductible: ['deductible'],
   copay: [String.raw`co-?pay(?:ment)?`],
   coinsurance: [String.raw`co-?insurance`],
   notCovered: [String.raw`not\s+covered`, String.raw`non-?covered`],
-  owe: [String.raw`(?:amount\s+|what\s+)?you\s+(?:may\s+)?owe`, String.raw`your\s+(?:total\s+)?(?:responsibility|share|cost)`,
+  owe: [String.raw`(?:amount\s+|what\s+)?you\s+(?:may\s+)?owe`, String.raw`(?:the\s+)?provider\s+may\s+bill\s+you`, String.raw`your\s+(?:total\s+)?(?:responsibility|share|cost)`,
     String.raw`(?:patient|member)\s+(?:responsibility|owes|share)`, String.raw`you\s+may\s+be\s+billed`],
 };
 
@@ -261,10 +261,31 @@ function mergedClaims(forms) {
   return merged;
 }
 
+// A claim of a claims table whose totals are set out apart, under its number ("Claim C25035-00412"
+// over "Billed 379.00", "Plan paid 108.22"): each total from its label.
+const TOTAL_OF_LINE = { billed: 'totalBilled', allowed: 'totalAllowed', paid: 'totalPaid', owe: 'totalOwe' };
+function claimTotalsApart(layout, form) {
+  const head = layout.lines.find((line) => !line.table && claimNumberOf(line) === form.claim);
+  if (!head) return;
+  // The lines set under the number, wherever the page's lines list them (a block beside a table).
+  const under = layout.lines.filter((line) => !line.table && line.page === head.page && line.top > head.top
+    && line.top - head.top < 10 * head.height && overlapOf(line, head) > 0).sort((a, b) => a.top - b.top);
+  const block = [];
+  for (const line of under) {
+    if (claimNumberOf(line) || !line.amountWords.length || block.length >= 8) break;
+    block.push(line);
+  }
+  for (const [box, total] of Object.entries(TOTAL_OF_LINE)) {
+    const value = readLabel(layout, LABELLED_LINE[box], 'money', { lines: block, isLabel: isEobLabel });
+    if (value !== null && form.header[total] === undefined) form.header[total] = Math.abs(value);
+  }
+}
+
 function eobForms(layout) {
   const own = eobOwn(layout);
   const remarks = remarkExplanations(layout);
   let forms = summaryClaims(layout, own);
+  for (const form of forms) claimTotalsApart(layout, form);
   if (!forms.length) {
     const { blocks } = claimBlocks(layout);
     const single = blocks.length === 1;
