@@ -20,10 +20,11 @@ const services = [
   ['0942', '', 'PATIENT EDUCATION', 1, 70.00], ['0270', '', 'MED-SURG SUPPLIES GENERAL', 1, 31.90], ['0250', '', 'PHARMACY GENERAL', 1, 9.60],
   ['0305', '85027', 'CBC AUTOMATED', 1, 64.50], ['0324', '71045', 'XRAY CHEST SINGLE VIEW', 1, 236.00], ['0301', '84100', 'PHOSPHORUS', 1, 41.00],
 ];
-const days = ['2025-09-21', '2025-09-22', '2025-09-23', '2025-09-24'];
+const days = ['2025-09-21', '2025-09-22', '2025-09-23', '2025-09-24', '2025-09-25'];
+const stay = [...services, ...services.slice(18)];
 const items = [
-  ...services.map(([rev, hcpcs, desc, qty, price], i) => ({ date: days[Math.floor(i * 4 / services.length)], rev, code: hcpcs || rev, desc, qty, charge: cents(qty * price) })),
-  { date: '2025-10-17', desc: 'BLUE MERIDIAN PPO PAYMENT', insPaid: 12107.66 },
+  ...stay.map(([rev, hcpcs, desc, qty, price], i) => ({ date: days[Math.floor(i * 5 / stay.length)], rev, code: hcpcs || rev, desc, qty, charge: cents(qty * price) })),
+  { date: '2025-10-17', desc: 'BLUE MERIDIAN PPO PAYMENT', insPaid: 14618.31 },
   { date: '2025-10-17', desc: 'BLUE MERIDIAN CONTRACT ADJ', adjLabel: 'BLUE MERIDIAN CONTRACT ADJ', adjustment: 11652.48 },
   { date: '2025-10-29', desc: 'FINANCIAL ASSISTANCE DISCOUNT', adjLabel: 'FINANCIAL ASSISTANCE DISCOUNT', adjustment: 500.00 },
   { date: '2025-11-03', desc: 'PATIENT PAYMENT ONLINE', patientPaid: 250.00 },
@@ -41,7 +42,7 @@ const content = {
     dueDate: '2025-12-05',
     insurance: 'Blue Meridian PPO',
     visitFrom: days[0],
-    visitTo: days[3],
+    visitTo: days[4],
     ...statementTotals(items),
   },
   lines: items,
