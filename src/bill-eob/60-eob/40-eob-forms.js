@@ -185,6 +185,40 @@ function claimForm(layout, own, claim, lines, remarks) {
   return { claim, header, lines: formLines };
 }
 
+// A table grouped by provider, each provider's cell spanning its rows and
+// printing its claim number under its name and town ("Redstone Family Medicine"
+// over "Huntsville, AL" over "Claim FH25-2204-01183"): each row's claim and
+// practice, or null when not every group prints its number.
+const CLAIM_IN_CELL = new RegExp(`(?:^|\\s)${CLAIM_LABEL}\\s*([A-Za-z0-9][A-Za-z0-9-]*\\d[A-Za-z0-9-]*)`, 'i');
+function providerColumnClaims(table, roles) {
+  const c = roles.indexOf('practice');
+  if (c < 0 || roles.includes('claim')) return null;
+  const groups = [];
+  const byRow = new Map();
+  for (const row of table.rows) {
+    const byLine = new Map();
+    for (const word of row.words[c]) byLine.set(word.line, [...(byLine.get(word.line) || []), word]);
+    const texts = [...byLine.values()].map((words) => cellText(words));
+    const claimAt = texts.findIndex((text) => CLAIM_IN_CELL.test(text));
+    const nameLines = [];
+    for (const text of claimAt < 0 ? texts : texts.slice(0, claimAt)) {
+      if (isAddressPart(text) || /,\s*[A-Z]{2}\b/.test(text)) break;
+      nameLines.push(text);
+    }
+    const practice = nameLines.length ? organisationValue(collapse(nameLines.join(' '))) : '';
+    if (practice && providers().readsAsOrganisation(practice)) groups.push({ practice, claim: '' });
+    const group = groups[groups.length - 1];
+    if (!group) continue;
+    if (claimAt >= 0) {
+      const claim = CLAIM_IN_CELL.exec(texts[claimAt])[1];
+      if (group.claim && group.claim !== claim) return null;
+      group.claim = claim;
+    }
+    if (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code) byRow.set(row, group);
+  }
+  return groups.length && groups.every((group) => group.claim) ? byRow : null;
+}
+
 // Claims printed as rows of one table with a column of claim numbers: a row
 // of its own for each claim (a claims summary), or its service lines under
 // one number, a subtotal row giving its totals.
@@ -198,7 +232,8 @@ function summaryClaims(layout, own) {
   };
   for (const table of layout.tables) {
     const roles = rolesOf(table, EOB_ROLES);
-    if (!roles.includes('claim') || !roles.some((role) => EOB_MONEY.includes(role))) continue;
+    const grouped = providerColumnClaims(table, roles);
+    if ((!roles.includes('claim') && !grouped) || !roles.some((role) => EOB_MONEY.includes(role))) continue;
     let current = null;
     let since = new Set();
     for (const row of table.rows) {
@@ -207,7 +242,7 @@ function summaryClaims(layout, own) {
         if (current && rowDate(row, roles) && row.words.flat().some((word) => word.amount)) current.lines.push(unreadLine(collapse(row.cells.join(' '))));
         continue;
       }
-      let claim = cellsOfRole(row, roles, 'claim');
+      let claim = grouped ? (grouped.get(row) || {}).claim || '' : cellsOfRole(row, roles, 'claim');
       // A service's row under its claim's first, the number printed once.
       const service = !CLAIM_TOTAL_ROW.test(collapse(row.cells.join(' '))) && (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
       if (!claim && current && service) claim = current.claim;
@@ -226,7 +261,7 @@ function summaryClaims(layout, own) {
       if (!current || current.claim !== claim) {
         const header = { ...own, ...sharedIdentity(), claim };
         const patient = personValue(cellsOfRole(row, roles, 'patient'));
-        const practice = organisationValue(cellsOfRole(row, roles, 'practice'));
+        const practice = grouped ? grouped.get(row).practice : organisationValue(cellsOfRole(row, roles, 'practice'));
         const processed = datesIn(cellsOfRole(row, roles, 'processed'))[0];
         if (patient) header.patient = patient;
         if (practice) header.practice = practice;

@@ -55,8 +55,15 @@ function kindScores(layout) {
     const rows = table.rows.filter((row) => row.line.amountWords.length).length;
     if (!rows) continue;
     const eobOnly = new Set(eobRoles.filter((role) => EOB_ONLY_ROLES.includes(role))).size;
-    if (eobOnly >= 2) scores.eob += 4;
-    else if (billRoles.includes('charge') && (billRoles.some((role) => BILL_ROLES.includes(role)) || rows >= 2)) scores.statement += 4;
+    // A lab's or a practice's bill may print a plan's columns beside its own credits ("Billed  Plan Payment
+    // Network Discount  You Owe"): without what the plan allowed, such a table counts for both kinds, and the
+    // paper's words decide.
+    const billed = billRoles.includes('charge') && billRoles.some((role) => BILL_ROLES.includes(role) && role !== 'balance')
+      && !eobRoles.includes('allowed');
+    if (eobOnly >= 2) {
+      scores.eob += 4;
+      if (billed) scores.statement += 4;
+    } else if (billRoles.includes('charge') && (billRoles.some((role) => BILL_ROLES.includes(role)) || rows >= 2)) scores.statement += 4;
     else if (billRoles.includes('charge')) scores.statement += 2;
     scores.letter -= 4;
   }
