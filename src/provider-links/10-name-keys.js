@@ -1,9 +1,10 @@
 // Practices own doctors, and ID numbers never become names: the identity
 // functions every reader and saver uses to tell who gave the care (OVL_PROVIDERS).
 
-// "Whole word" here: no letter, digit or underscore just before or after.
-const wordStart = '(?<![A-Za-z0-9_])';
-const wordEnd = '(?![A-Za-z0-9_])';
+// "Whole word" here: no letter (accented ones too: the "or" of "Villaseñor" is no word), digit or
+// underscore just before or after.
+const wordStart = '(?<![A-Za-z0-9_\u00C0-\u024F])';
+const wordEnd = '(?![A-Za-z0-9_\u00C0-\u024F])';
 const whole = (pattern) => `${wordStart}(?:${pattern})${wordEnd}`;
 
 // Any value as text; papers and stored records may hold numbers or nothing.

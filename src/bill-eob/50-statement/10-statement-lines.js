@@ -78,6 +78,15 @@ function groupDoctor(text) {
 // One printed row that the reader could not place: shown, unread, with its text.
 const unreadLine = (text) => ({ fields: {}, unplaced: [{ heard: collapse(text), why: 'This row could not be read into boxes.' }] });
 
+// The words of a code's cell after its code and modifiers, when they read as a description.
+function afterCode(text) {
+  const words = collapse(text).split(' ');
+  let i = CODE_WITH_MODIFIERS.test(words[0]) ? 1 : 0;
+  while (i && i < words.length && /^[A-Z0-9]{2}$/.test(words[i]) && /[A-Z]|^\d{2}$/.test(words[i])) i += 1;
+  const rest = words.slice(i).join(' ');
+  return rest.split(' ').filter((word) => /\p{L}{2}/u.test(word)).length >= 2 ? rest : '';
+}
+
 function lineFromRow(row, roles, group) {
   const text = collapse(row.cells.join(' '));
   const date = rowDate(row, roles) || group.date;
@@ -92,6 +101,8 @@ function lineFromRow(row, roles, group) {
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;
   let desc = descriptionOf(row, roles);
+  // A code column whose heading runs on over the description ("ASA/CPT Mod Procedure") holds it after the code.
+  if (!desc && codeText) desc = afterCode(codeText);
   // Without a description column, the text of the cells of no role; a figure in them is none of it.
   if (!desc) desc = collapse(row.cells.filter((cell, c) => !roles[c] && /\p{L}{2}/u.test(withoutAmounts(cell))).join(' '));
   const lead = !code && leadingCode(desc);

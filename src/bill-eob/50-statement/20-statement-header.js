@@ -53,7 +53,9 @@ function statementHeader(layout) {
   const isLabel = (text) => STATEMENT_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
   for (const [id, spellings] of Object.entries(STATEMENT_LABELS)) {
     const anywhere = id === 'npi' || id === 'tin';
-    const value = readLabel(layout, spellings, STATEMENT_KINDS[id], { isLabel, anywhere });
+    // A surgeon named on another's bill (an anesthesiologist's) is no doctor of it: the bill's own comes first.
+    const own = id === 'doctor' ? readLabel(layout, spellings.filter((spelling) => spelling !== 'surgeon'), 'person', { isLabel }) : '';
+    const value = own || readLabel(layout, spellings, STATEMENT_KINDS[id], { isLabel, anywhere });
     if (value !== '' && value !== null) header[id] = STATEMENT_KINDS[id] === 'money' ? Math.abs(value) : value;
   }
   // The one date of service the bill prints for itself; an account's own is none.
