@@ -127,11 +127,12 @@ function opensGroup(lines, i, values, height, above) {
 }
 
 // The body's lines from the first row down.
-function tableBody(lines, first, heading) {
+// top: where the rows begin, under the heading or under a block set between them.
+function tableBody(lines, first, heading, top = heading.bottom) {
   const body = [];
   const height = lines[first].height;
   const values = [];
-  let bottom = heading.bottom;
+  let bottom = top;
   let closed = false;
   for (let i = first; i < lines.length; i += 1) {
     const line = lines[i];

@@ -103,18 +103,34 @@ function alignedUnder(heading, body) {
   return all > 0 && fits >= 0.8 * all;
 }
 
+// A heading printed at the page's top over a block of the paper's own labels and addresses, its rows
+// set below the block (a heading repeated on every page): the first of two rows that follow one
+// another, each of a date and two amounts or more standing under cells of the heading, or -1.
+const BLOCK_LINES = 16;
+function rowsBelowBlock(lines, heading, to) {
+  const under = (line) => line.page === heading.page && line.hasDate && line.amountWords.length >= 2 && !isSumRow(line)
+    && line.amountWords.every((word) => heading.cells.some((cell) => overlapOf(word, cell) > 0))
+    && new Set(line.amountWords.map((word) => heading.cells.find((cell) => overlapOf(word, cell) > 0))).size === line.amountWords.length;
+  for (let i = to + 1; i < lines.length && i <= to + BLOCK_LINES; i += 1) {
+    if (lines[i].page !== heading.page || lines[i].table || isHeadingLine(lines[i])) return -1;
+    if (under(lines[i])) return i + 1 < lines.length && under(lines[i + 1]) ? i : -1;
+  }
+  return -1;
+}
+
 function findTables(lines, positioned = true) {
   const tables = [];
   for (let i = 0; i < lines.length; i += 1) {
     if (lines[i].table || !isHeadingLine(lines[i])) continue;
     const band = headingBand(lines, i);
     const headingLines = lines.slice(band.from, band.to + 1).filter((line) => !besideOf(line, lines[i]));
-    const first = firstRowUnder(lines, band.to);
+    const under = firstRowUnder(lines, band.to);
+    const first = positioned && under < 0 ? rowsBelowBlock(lines, lines[i], band.to) : under;
     if (first < 0 || headingLines.some((line) => line.table)) continue;
     // A title set as one phrase ("Your Payment Plan") heads no columns.
     if (positioned && headingLines.every((line) => line.cells.length < 2)) continue;
     const last = headingLines[headingLines.length - 1];
-    const body = tableBody(lines, first, last);
+    const body = tableBody(lines, first, last, first > band.to + 1 && under < 0 ? lines[first].top : last.bottom);
     if (!body.some((line) => line.amountWords.length)) continue;
     // Pasted text set in columns of blanks stands under its heading; text that is not goes by its cells' order.
     const aligned = positioned || headingLines.length > 1 || alignedUnder(headingLines[0], body);

@@ -8,7 +8,16 @@ function roleOf(heading, roles) {
   return found ? found[0] : '';
 }
 
-const rolesOf = (table, roles) => table.columns.map((column) => roleOf(column.heading, roles));
+// A column headed as text ("Service") that prints only dates, beside no column of dates, is the
+// rows' dates ("Posted  Service  Description" over "Sep 9, 2025  Sep 3, 2025  Pharmacy").
+function datesColumn(table, roles) {
+  if (roles.includes('date') || !table.rows.length) return roles;
+  const c = roles.findIndex((role, k) => role === 'desc' && roles.indexOf('desc', k + 1) > k
+    && table.rows.every((row) => !row.cells[k].trim() || dateOf(row.cells[k])) && table.rows.some((row) => dateOf(row.cells[k])));
+  return c < 0 ? roles : roles.map((role, k) => (k === c ? 'date' : role));
+}
+
+const rolesOf = (table, roles) => datesColumn(table, table.columns.map((column) => roleOf(column.heading, roles)));
 
 // The text of the row's cells that hold a role, joined.
 const cellsOfRole = (row, roles, role) => row.cells.filter((_, c) => roles[c] === role).join(' ').trim();
