@@ -108,14 +108,22 @@ function bodyColumns(body, height) {
 // ("Anesthesia" over "Mateo" and "Villanueva,", every row's name parted at the
 // same place) are one column of text.
 const SPANNED = 0.3;
+// Two columns that print one date on each line between them ("March" | "4, 2025"): a date set wide.
+function splitDate(a, b) {
+  const lines = [...new Set([...a.body, ...b.body].map((word) => word.line))];
+  const text = (column, line) => column.body.filter((word) => word.line === line).map((word) => word.text).join(' ');
+  return lines.length > 0 && lines.every((line) => line && text(a, line) && text(b, line) && !dateOf(text(a, line))
+    && dateOf(`${text(a, line)} ${text(b, line)}`));
+}
+
 function spannedJoined(columns, headingWords) {
   const textOnly = (column) => column.body.length && !column.body.some((word) => word.amount || word.date || isValueWord(word.text));
   const joined = [];
   for (const column of columns) {
     const last = joined[joined.length - 1];
     const share = (word, of) => overlapOf(word, of) / Math.max(1, of.right - of.left);
-    if (last && textOnly(last) && textOnly(column)
-      && headingWords.some((word) => share(word, last) >= SPANNED && share(word, column) >= SPANNED)) {
+    if ((last && textOnly(last) && textOnly(column)
+      && headingWords.some((word) => share(word, last) >= SPANNED && share(word, column) >= SPANNED)) || (last && splitDate(last, column))) {
       Object.assign(last, joinColumns(last, column));
     } else {
       joined.push(column);

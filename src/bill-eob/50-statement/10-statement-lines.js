@@ -176,8 +176,18 @@ function billedAsCharge(table, roles) {
   return c < 0 ? roles : roles.map((role, k) => (k === c ? 'charge' : role));
 }
 
+// A column headed only by whose it is ("Patient" beside "Insurance" and "Adjust") that prints every
+// amount as a credit (CR, a minus, parentheses) holds that one's payments.
+function payerCreditColumns(table, roles) {
+  return roles.map((role, c) => {
+    if (role || !/^(?:patient|pt\.?|guarantor|you|self)$/i.test(collapse(table.columns[c].heading))) return role;
+    const amounts = table.rows.filter((row) => !isSumRow(row.line)).flatMap((row) => row.words[c].filter((word) => word.amount));
+    return amounts.length && amounts.every((word) => amountOf(word.text) < 0) ? 'patientPaid' : role;
+  });
+}
+
 function statementTableLines(table, group) {
-  const roles = billedAsCharge(table, withoutEmptyMoney(table, textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES))));
+  const roles = payerCreditColumns(table, billedAsCharge(table, withoutEmptyMoney(table, textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES)))));
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
   const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];

@@ -6,7 +6,9 @@ const STATEMENT_LABELS = {
   patient: [String.raw`patient(?:'s)?\s+name`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`],
   guarantor: [String.raw`guarantor(?:\s+name)?`, String.raw`responsible\s+party`, String.raw`account\s+holder`],
   account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`],
-  statementDate: [String.raw`(?:statement|bill|billing|invoice|run|print(?:ed)?|report)\s+date`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed'],
+  statementDate: [String.raw`(?:statement|bill|billing|invoice|run|print(?:ed)?|report)\s+date`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
+    // "Statement April 15, 2025": the word alone, a date right after it.
+    String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`],
   dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
   doctor: [String.raw`(?:treating|rendering|attending|servicing|ordering|referring|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|radiologist|pathologist|surgeon|anesthesiologist)`,
     'therapist', 'clinician', 'counselor', 'anesthesiologist', 'surgeon', 'radiologist', 'physician', 'doctor', 'dentist'],
