@@ -122,7 +122,11 @@ function spannedJoined(columns, headingWords) {
   for (const column of columns) {
     const last = joined[joined.length - 1];
     const share = (word, of) => overlapOf(word, of) / Math.max(1, of.right - of.left);
-    if ((last && textOnly(last) && textOnly(column)
+    // A credit's mark set apart from its amount ("738.24   CR") is the amount's.
+    if (last && column.body.length && column.body.every((word) => /^(?:CR|DR)$/.test(word.text))
+      && column.body.every((word) => last.body.some((other) => other.line === word.line && other.amount))) {
+      Object.assign(last, joinColumns(last, column));
+    } else if ((last && textOnly(last) && textOnly(column)
       && headingWords.some((word) => share(word, last) >= SPANNED && share(word, column) >= SPANNED)) || (last && splitDate(last, column))) {
       Object.assign(last, joinColumns(last, column));
     } else {

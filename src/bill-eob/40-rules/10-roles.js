@@ -2,7 +2,8 @@
 // names its roles in order, the first that fits a heading wins.
 
 function roleOf(heading, roles) {
-  const text = collapse(heading.toLowerCase().replace(/-\s+/g, '-'));
+  // "Base + Time = Units": the column holds what the sum comes to.
+  const text = collapse(heading.toLowerCase().replace(/-\s+/g, '-').replace(/^.*=\s*(?=\S)/, ''));
   if (!text) return '';
   const found = roles.find(([, pattern]) => pattern.test(text));
   return found ? found[0] : '';

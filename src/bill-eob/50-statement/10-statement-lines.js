@@ -45,7 +45,8 @@ const STATEMENT_ROLES = [
   ['desc', /descr/],
   ['rev', /\brev(?:enue)?\b/],
   ['code', /\bcodes?\b|\bcpt|hcpcs|\bproc(?:edure)?\b|\btrans(?:action)?\b|\btxn\b/],
-  ['modifiers', /\bmod(?:ifiers?|s)?\b/],
+  // An anesthesia patient's physical status (P1-P6) is a modifier of its own column.
+  ['modifiers', /\bmod(?:ifiers?|s)?\b|^ps$|physical\s+status/],
   ['qty', /\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits\b/],
   // One signed column of every charge and credit ("Activity") reads as charges, its credits by their sign.
   ['charge', /charges?|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b/],
@@ -108,7 +109,9 @@ function lineFromRow(row, roles, group) {
   const lead = !code && leadingCode(desc);
   if (lead) ({ code, modifiers, desc } = lead);
   const qtyText = cellsOfRole(row, roles, 'qty');
-  const qty = /^-?\d+(?:\.\d+)?$/.test(qtyText) ? qtyText : '';
+  // Units printed as their sum ("6 + 8 = 14") are the total.
+  const qtyTotal = (/^\d+(?:\s*\+\s*\d+)+\s*=\s*(\d+)$/.exec(qtyText) || [])[1];
+  const qty = /^-?\d+(?:\.\d+)?$/.test(qtyText) ? qtyText : qtyTotal || '';
   const doctor = cellsOfRole(row, roles, 'doctor') || group.doctor;
   const line = { date, code, modifiers, desc, qty, doctor };
   const charge = amountOfRole(row, roles, 'charge');
