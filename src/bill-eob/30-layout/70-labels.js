@@ -52,6 +52,19 @@ function cellsUnder(lines, line, span, options = {}) {
     above = next;
     if (!options.paragraph) break;
   }
+  // A value wrapped in its cell of a grid ("Lakeshore Respiratory" over "Supply"): the cells set
+  // right under it, at its left, on lines close under it.
+  if (!options.paragraph && found.length) {
+    const first = found[0].cell;
+    for (let i = found[0].line.index + 1; i < lines.length && found.length < 3; i += 1) {
+      const next = lines[i];
+      if (next.page !== line.page || next.top - above.top > WRAPPED_PITCH * above.height) break;
+      const cell = next.cells.find((other) => Math.abs(other.left - first.left) < 0.5 * next.height);
+      if (!cell || (options.isLabel && options.isLabel(cell.text)) || next.cells.some((other) => other !== cell && overlapOf(other, first) > 0)) break;
+      found.push({ line: next, cell });
+      above = next;
+    }
+  }
   return found;
 }
 
@@ -204,6 +217,8 @@ function labelledValues(layout, source, options = {}) {
       if (under.length) {
         const pieces = under.map((item) => item.cell.text);
         found.push({ value: pieces.join(' '), line: under[0].line, cell: under[0].cell, under: true, pieces });
+        // The first line alone, for a value whose kind its next line is not (a name over its street).
+        if (under.length > 1 && !options.paragraph) found.push({ value: pieces[0], line: under[0].line, cell: under[0].cell, under: true, pieces: [pieces[0]] });
       } else if (c === line.cells.length - 1 && !next) {
         // A label at the end of its line, its value wrapped to the start of the next ("Network status:" / "In network").
         const after = layout.lines[line.index + 1];
