@@ -86,6 +86,24 @@ function wrappedInCell(lines, line, label, cell, most = 2) {
   return more;
 }
 
+// A value after its label in one cell, wrapped to the lines under the label ("Service requested: MRI
+// of the lumbar" over "spine without contrast"): the cells set at the cell's left, within its width,
+// close under it, that hold no label of their own.
+function wrappedAfterLabel(lines, line, cell, options) {
+  const more = [];
+  let above = line;
+  for (let i = line.index + 1; i < lines.length && more.length < 2; i += 1) {
+    const next = lines[i];
+    if (next.page !== line.page || next.top - above.top > WRAPPED_PITCH * above.height || next.table) break;
+    const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
+    if (!under || under.right > cell.right + 2 * next.height || /^[^:]{1,40}:(?:\s|$)/.test(under.text)
+      || (options.isLabel && options.isLabel(under.text)) || /\d/.test(under.text)) break;
+    more.push(under.text);
+    above = next;
+  }
+  return more;
+}
+
 // Marks between a label and its value; a minus before a figure is the value's sign.
 const LEADING_MARKS = /^(?:[\s:#.–—|]|-(?![\d$]))+/;
 // Words labels are made of ("Service location:", "Treating Dentist:").
@@ -190,6 +208,8 @@ function labelledValues(layout, source, options = {}) {
       const labelWords = wordsBetween(line, match.index, end);
       const following = line.cells.slice(c + 1).map((other) => other.text);
       if (rest) {
+        const more = wrappedAfterLabel(layout.lines, line, cell, options);
+        if (more.length) found.push({ value: [rest, ...more].join(' '), line, cell, after: true, pieces: [rest, ...following] });
         found.push({ value: rest, line, cell, after: true, pieces: [rest, ...following] });
         continue;
       }
