@@ -170,7 +170,8 @@ function letterForm(layout, { stated = false } = {}) {
   put('decision', decision);
   const dated = letterDateOf(layout);
   put('letterDate', dated);
-  put('authNo', read('authNo', 'authNo', { anywhere: true }) || (/\bauthorization\s+number\s+is\s+([A-Za-z0-9][A-Za-z0-9-]{3,})/i.exec(flat) || [])[1]);
+  // A claim's denial goes by the claim's number.
+  put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#)`], 'memberId', { isLabel: isLetterLabel }) || (/\bauthorization\s+number\s+is\s+([A-Za-z0-9][A-Za-z0-9-]{3,})/i.exec(flat) || [])[1]);
   let service = read('service', 'text', { paragraph: true });
   if (!service && !stated) {
     // The sentence that brings the service in may begin on the line above.
@@ -202,7 +203,10 @@ function letterForm(layout, { stated = false } = {}) {
   put('tin', read('tin', 'tin', { anywhere: true }));
   put('reason', paragraphUnder(layout, labelSource(LETTER_LABELS.reason)));
   const noPay = NO_PAY.exec(flat);
-  put('noPay', noPay ? noPay[0] : '');
+  // The whole sentence: "Because the lab is in our network, you do not have to pay …".
+  const sentenceStart = noPay ? Math.max(0, ...[...flat.slice(0, noPay.index).matchAll(/[.!?:]\s+(?=[A-Z])/g)].map((end) => end.index + end[0].length)) : 0;
+  const opening = noPay ? flat.slice(sentenceStart, noPay.index) : '';
+  put('noPay', noPay ? (/^[A-Z][^.!?:]{0,120},\s*$/.test(opening) ? opening : '') + noPay[0] : '');
   const appealSentence = APPEAL_SENTENCE.exec(flat);
   let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '');
   const within = APPEAL_WITHIN.exec(flat);
