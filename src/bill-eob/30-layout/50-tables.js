@@ -21,6 +21,8 @@ const STACKED_HEADING = /^(.*\p{L}.*?)\s*\/\s*(.*\p{L}.*)$/u;
 const CLINICIAN_HEADING = /\b(?:provider|doctor|physician|clinician|rendering|staff|anesthetist|surgeon)\b/i;
 const CLINICIAN_NAME = /^[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){1,3},\s*(?:MD|DO|CRNA|NP|PA|PA-C|DC|DPM|PT|DPT|RN|AA|CAA|DDS|DMD|OD)$/;
 
+const NETWORK_STATUS = /(?:^|\s)(?:in|out\s+of|out-of)[\s-]*network$/i;
+
 function stackedApart(spans, rows) {
   const parted = spans.map((span, c) => {
     const found = STACKED_HEADING.exec(span.heading);
@@ -38,15 +40,28 @@ function stackedApart(spans, rows) {
     if (names && words.length && words.every((word) => word.line === words[0].line) && CLINICIAN_NAME.test(joinWords(words))) return [[], words];
     const slash = words.findIndex((word) => word.text === '/');
     if (slash > 0) return [words.slice(0, slash), words.slice(slash + 1)];
+    // A network's status wrapped over lines ("Out of" over "network") is the second value whole.
+    const status = NETWORK_STATUS.exec(joinWords(words));
+    if (status) {
+      const count = status[0].trim().split(/\s+/).length;
+      return [words.slice(0, -count), words.slice(-count)];
+    }
     // The first value may wrap over lines; the second is the last line.
     const cellLines = [...new Set(words.map((word) => word.line))];
     const second = cellLines.length > 2 ? cellLines[cellLines.length - 1] : cellLines[1];
-    return [words.filter((word) => word.line !== second), words.filter((word) => second && word.line === second)];
+    // The second value's own label printed over it ("Claim" over "25036A00412") is no part of the first.
+    const label = (word) => word.line !== second && secondName && headingForm(word.text) === secondName;
+    return [words.filter((word) => word.line !== second && !label(word)), words.filter((word) => second && word.line === second)];
   };
+  let secondName = '';
   return {
     columns,
     rows: rows.map((row) => {
-      const words = row.words.flatMap((cell, c) => (parted[c] ? split(cell, CLINICIAN_HEADING.test(parted[c][1])) : [cell]));
+      const words = row.words.flatMap((cell, c) => {
+        if (!parted[c]) return [cell];
+        secondName = headingForm(parted[c][1]);
+        return split(cell, CLINICIAN_HEADING.test(parted[c][1]));
+      });
       return { ...row, words, cells: words.map(cellText) };
     }),
   };

@@ -265,6 +265,10 @@ function summaryClaims(layout, own) {
         const processed = datesIn(cellsOfRole(row, roles, 'processed'))[0];
         if (patient) header.patient = patient;
         if (practice) header.practice = practice;
+        const payee = nameValue(cellsOfRole(row, roles, 'payee'));
+        if (payee) header.payee = payee;
+        const network = KIND_READERS.network(cellsOfRole(row, roles, 'network'));
+        if (network) header.network = network;
         if (processed) header.processedDate = processed;
         current = { claim, header, lines: [] };
         forms.push(current);
