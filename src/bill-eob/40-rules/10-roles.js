@@ -65,9 +65,10 @@ function codeAndModifiers(text) {
 const modifiersOf = (text) => (text.match(/\b[A-Z0-9]{2}\b/g) || []).join(', ');
 
 // Dates the row prints in its date cells, else anywhere in it.
+// Without a column of dates, a cell that is a date alone ("09-JUN-25" under "Mod" on a payment's row).
 function rowDate(row, roles) {
   const own = cellsOfRole(row, roles, 'date');
-  return datesIn(own)[0] || '';
+  return datesIn(own)[0] || (roles.includes('date') ? '' : row.cells.map((cell) => dateOf(cell)).find(Boolean) || '');
 }
 
 // A grid of labels over one row of amounts (a summary box: "Charges  Adjustments

@@ -100,7 +100,7 @@ function lineFromRow(row, roles, group) {
     else if (group.rev) code = group.rev;
   }
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
-  if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;
+  if (modifierCell && !looksLikeDate(modifierCell)) modifiers = modifiersOf(modifierCell) || modifiers;
   let desc = descriptionOf(row, roles);
   // A code column whose heading runs on over the description ("ASA/CPT Mod Procedure") holds it after the code.
   if (!desc && codeText) desc = afterCode(codeText);
@@ -168,8 +168,15 @@ function textColumnsAsDescription(table, roles) {
 
 // The lines of one table, and the totals its sum rows print (by role).
 // A column headed as money that holds no amount on any row ("Rental Mo." printing "3 of 13") holds no money.
-const withoutEmptyMoney = (table, roles) => roles.map((role, c) => (STATEMENT_MONEY.includes(role) && table.rows.length
-  && !table.rows.some((row) => row.words[c].some((word) => word.amount)) ? '' : role));
+// One of whole numbers only beside base and time units ("Base  Time  Total") holds the units billed.
+function withoutEmptyMoney(table, roles) {
+  const unitsBeside = !roles.includes('qty') && table.columns.some((column) => /\b(?:base|time)\b/i.test(column.heading));
+  return roles.map((role, c) => {
+    if (!STATEMENT_MONEY.includes(role) || !table.rows.length || table.rows.some((row) => row.words[c].some((word) => word.amount))) return role;
+    const cells = table.rows.filter((row) => row.line.amountWords.length && !isSumRow(row.line)).map((row) => row.cells[c].trim()).filter(Boolean);
+    return unitsBeside && cells.length && cells.every((cell) => /^\d{1,3}$/.test(cell)) ? 'qty' : '';
+  });
+}
 
 // Without a column of charges, what was billed to the plan ("Billed to Insurance") is the charge of
 // a table that credits it in columns of their own.
