@@ -112,6 +112,14 @@ function claimIdentity(layout, lines) {
       identity.doctor = doctorValue(pieces[0]);
     }
   }
+  // A doctor printed with their practice after them ("Dentist: Dr. Owen Baptiste, Canyon Ridge Family Dentistry").
+  if (!identity.doctor) {
+    const both = providers().splitPractice(read('doctor', 'text'));
+    if (both.doctor && both.practice && personValue(both.doctor) && organisationValue(both.practice)) {
+      identity.doctor = personValue(both.doctor);
+      if (!identity.practice) identity.practice = organisationValue(both.practice);
+    }
+  }
   // A doctor's name printed beside the practice's is taken apart.
   const named = providers().splitPractice(identity.practice);
   if (named.doctor) {
