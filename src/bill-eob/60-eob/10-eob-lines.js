@@ -5,7 +5,7 @@
 const EOB_ROLES = [
   // A tooth's column holds no money; a code's column printing the tooth beside the code is the code's.
   ['ignore', /^(?!.*\b(?:proc(?:edure)?|codes?|cpt|cdt)\b).*\b(?:tooth|surfaces?)\b/],
-  ['ignore', /%|\bapproved\?|\bpos\b|place of service|\bstatus\b|\bunits?\b|\bqty\b/],
+  ['ignore', /%|\bapproved\?|\bpos\b|place of service|\bstatus\b|\bunits?\b|\bqty\b|\bdays\b/],
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
   // What is left open, a year's running figures, a check's whole amount, a stub's box: no line's share.
