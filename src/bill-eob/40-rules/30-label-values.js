@@ -177,11 +177,18 @@ function letterheadAddress(layout, head) {
 }
 
 // The first telephone number of the letterhead's lines (a fax number is none).
+// A number printed as the value of an account's or another id's label is none ("Account  900-448-2761").
+const ID_LABEL_BEFORE = /\b(?:account|acct|invoice|claim|member|policy|group|id|number|no\.?|#|mrn|guarantor)\s*[:#]?\s*$/i;
 function letterheadPhone(layout) {
   for (const line of layout.lines.filter((candidate) => candidate.page === 0).slice(0, 12)) {
     if (line.table) continue;
-    const found = PHONE.exec(line.text);
-    if (found && !/\bfax\b[^\d]*$/i.test(line.text.slice(0, found.index))) return found[0];
+    for (const [c, cell] of line.cells.entries()) {
+      const found = PHONE.exec(cell.text);
+      if (!found || /\bfax\b[^\d]*$/i.test(cell.text.slice(0, found.index))) continue;
+      const before = !found.index && c ? line.cells[c - 1].text : '';
+      if (ID_LABEL_BEFORE.test(cell.text.slice(0, found.index)) || ID_LABEL_BEFORE.test(before) || /\bfax\b[^\d]*$/i.test(before)) continue;
+      return found[0];
+    }
   }
   return '';
 }

@@ -9,7 +9,7 @@ const STATEMENT_LABELS = {
   statementDate: [String.raw`(?:statement|bill|billing|invoice|run|print(?:ed)?|report)\s+date`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
     // "Statement April 15, 2025": the word alone, a date right after it.
     String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`],
-  dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
+  dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`(?:balance|amount|total)\s+due\s+(?:by|on)(?=\s+${PRINTED_DATE_SRC})`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
   doctor: [String.raw`(?:treating|rendering|attending|servicing|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|radiologist|pathologist|surgeon|anesthesiologist)`,
     'therapist', 'clinician', 'counselor', 'anesthesiologist', 'surgeon', 'radiologist', 'physician', 'doctor', 'dentist',
     // "Provider: HALVORSEN, ERIK MD": a person's name only (a practice's is none).
@@ -22,16 +22,21 @@ const STATEMENT_LABELS = {
     String.raw`(?:date|dates)\s+of\s+service`, String.raw`service\s+dates?`, String.raw`visit\s+date`],
   visitTo: [String.raw`discharge\s+date`, String.raw`date\s+of\s+discharge`, String.raw`discharged(?:\s+on)?`],
   totalCharges: [String.raw`total\s+charges?`, String.raw`total\s+billed`, String.raw`(?:new|gross)\s+charges`, 'charges'],
-  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
+  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?)`,
+    // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
+    String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
     String.raw`(?:total\s+)?paid\s+by\s+(?:your\s+)?(?:insurance|plan)`],
   totalAdjustments: [String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?adjustments?`, String.raw`(?:total\s+)?write-?offs?`,
     String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+)?discounts?`],
   totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor)\s+(?:payments?|paid|pmts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`],
-  balanceDue: [String.raw`(?:total\s+)?(?:balance|amount)\s+due(?:\s+(?:now|today|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)))?`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
+  balanceDue: [String.raw`(?:total\s+)?(?:balance|amount)\s+due(?:\s+(?:now|today|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+${PRINTED_DATE_SRC}\s*:))?`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
     String.raw`pay\s+this\s+amount`, String.raw`(?:patient|new|your|current|account|statement|total|remaining|outstanding|unpaid)\s+balance(?:\s+due)?`, String.raw`amount\s+owed`,
     String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
 };
+
+// The label of a stay printed as a range of dates.
+const STAY_RANGE = [String.raw`(?:service\s+|stay\s+)?(?:from\s*[-–/]\s*(?:through|thru|to)|dates?\s+(?:from\s*[-–/]\s*(?:through|thru|to)))`];
 
 const CREDIT_BALANCE = [String.raw`(?:account\s+|your\s+)?credit\s+balance(?:\s+on\s+(?:your\s+)?account)?`];
 
@@ -67,6 +72,12 @@ function statementHeader(layout) {
     .filter((item) => !ACCOUNT_HEADING.test(item.line.text)).map((item) => dateIn(item.value)).filter(Boolean));
   if (served.size === 1) header.visitFrom = [...served][0];
   else delete header.visitFrom;
+  // "From - Through  2025-03-11 - 2025-03-13": the stay's first and last days.
+  if (!header.visitFrom && !header.visitTo) {
+    const range = labelledValues(layout, labelSource(STAY_RANGE), { lines: labelLines(layout), isLabel })
+      .map((item) => printedDates(item.value).map((found) => found.date)).find((dates) => dates.length === 2 && dates.every(Boolean) && dates[0] <= dates[1]);
+    if (range) [header.visitFrom, header.visitTo] = range;
+  }
   if (header.balanceDue !== undefined) {
     // The amount due keeps its sign: a credit balance is owed to the patient.
     header.balanceDue = readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { isLabel });
