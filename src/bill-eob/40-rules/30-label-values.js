@@ -119,12 +119,33 @@ const TITLE_WORDS = /\b(?:statement|bill|invoice|explanation|summary|notice|deta
 
 // The name a paper is printed under: among the first lines of its first
 // page, the tallest cell that reads as an organisation's name.
+// The cell of the line under a letterhead's cell that goes on with its name, wrapped in the same type
+// ("Olympic Harbor Outreach" over "Laboratory"), or null.
+function nameGoesOn(layout, line, cell) {
+  const next = layout.lines[line.index + 1];
+  if (!next || next.page !== line.page || next.table || next.top - line.top > WRAPPED_PITCH * line.height) return null;
+  const height = Math.max(...cell.words.map((word) => word.height));
+  const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * height);
+  if (!under || /\d/.test(under.text) || TITLE_WORDS.test(under.text) || /:/.test(under.text)) return null;
+  return Math.abs(Math.max(...under.words.map((word) => word.height)) - height) <= 0.05 * height ? under : null;
+}
+
 function letterhead(layout, isName = (text) => providers().readsAsOrganisation(text), valueOf = nameValue) {
   let best = null;
   const top = layout.lines.filter((line) => line.page === 0).slice(0, 14);
+  const goesOn = new Set();
   for (const line of top) {
     if (line.table) continue;
     line.cells.forEach((cell, c) => {
+      if (goesOn.has(cell)) return;
+      const more = nameGoesOn(layout, line, cell);
+      const wrapped = more ? `${cell.text} ${more.text}` : '';
+      if (more && !TITLE_WORDS.test(cell.text) && isName(collapse(wrapped)) && valueOf(collapse(wrapped))) {
+        goesOn.add(more);
+        const height = Math.max(...cell.words.map((word) => word.height));
+        if (!best || height > best.height + 1) best = { text: collapse(wrapped), line, cell, c, height };
+        return;
+      }
       const text = collapse(cell.text.split(/\s+[·|•]\s+|:\s/)[0]).replace(/[:,]$/, '');
       if (!text || TITLE_WORDS.test(text) || /\d{3}/.test(text) || !isName(text) || !valueOf(text)) return;
       const height = Math.max(...cell.words.map((word) => word.height));

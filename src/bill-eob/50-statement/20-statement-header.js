@@ -3,7 +3,7 @@
 // and its printed totals.
 
 const STATEMENT_LABELS = {
-  patient: [String.raw`patient(?:'s)?\s+name`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`],
+  patient: [String.raw`patient\s*\/\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`patient(?:'s)?\s+name`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`],
   guarantor: [String.raw`guarantor(?:\s+name)?`, String.raw`responsible\s+party`, String.raw`account\s+holder`],
   account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`],
   statementDate: [String.raw`(?:statement|bill|billing|invoice|run|print(?:ed)?|report)\s+date`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
