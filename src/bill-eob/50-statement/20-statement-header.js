@@ -19,7 +19,9 @@ const STATEMENT_LABELS = {
   npi: [String.raw`(?:group\s+|billing\s+|provider\s+|facility\s+|practice\s+)?npi(?:\s+(?:number|no\.?|#))?`],
   tin: [String.raw`(?:federal\s+)?tax\s*id(?:\s+(?:number|no\.?|#))?`, 'tin', 'ein'],
   visitFrom: [String.raw`admi(?:ssion|t|tted)\s+date`, String.raw`date\s+of\s+admission`, String.raw`admitted(?:\s+on)?`,
-    String.raw`(?:date|dates)\s+of\s+service`, String.raw`service\s+dates?`, String.raw`visit\s+date`],
+    String.raw`(?:date|dates)\s+of\s+service`, String.raw`service\s+dates?`, String.raw`visit\s+date`,
+    // A lab's day of service is the day its sample was taken.
+    String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`date\s+collected`],
   visitTo: [String.raw`discharge\s+date`, String.raw`date\s+of\s+discharge`, String.raw`discharged(?:\s+on)?`],
   totalCharges: [String.raw`total\s+charges?`, String.raw`total\s+billed`, String.raw`(?:new|gross)\s+charges`, 'charges'],
   totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?)`,
@@ -105,6 +107,11 @@ function statementHeader(layout) {
   if (!header.patient && !header.guarantor && groupPatients.size <= 1) {
     const mailedTo = addressee(layout);
     if (mailedTo) header.patient = mailedTo;
+  }
+  // Without an account number, a bill goes by its invoice's number.
+  if (!header.account) {
+    const invoice = readLabel(layout, [String.raw`invoice\s*(?:number|no\.?|#)`], 'id', { isLabel });
+    if (invoice) header.account = invoice;
   }
   if (!header.guarantor) {
     const number = readLabel(layout, STATEMENT_LABELS.guarantor, 'id', { isLabel });
