@@ -76,6 +76,8 @@ function remarkExplanations(layout) {
   return parts.join(' ');
 }
 
+const PAYEE_LABELS = [String.raw`payment\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`];
+
 // A doctor's name: a person with a title or a credential.
 function doctorValue(text) {
   const name = personValue(text);
@@ -150,6 +152,20 @@ function claimIdentity(layout, lines) {
   if (paid) {
     const payee = organisationValue(paid[1].trim());
     if (payee && providers().readsAsOrganisation(payee)) identity.payee = payee;
+  }
+  // "Payment to: Maple Terrace Dental Arts": who the plan paid, under its label.
+  if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: isEobLabel });
+  // A doctor's box (their name over their practice's and its address) names the practice too.
+  if (!identity.practice && identity.doctor) {
+    for (const item of labelledValues(layout, labelSource(EOB_LABELS.doctor), { lines: inBlock, isLabel: isEobLabel, paragraph: true })) {
+      const pieces = item.pieces || [];
+      const at = pieces.findIndex((piece) => personValue(piece) === identity.doctor);
+      const practice = at >= 0 && pieces[at + 1] ? organisationValue(pieces[at + 1]) : '';
+      if (practice && providers().readsAsOrganisation(practice)) {
+        identity.practice = practice;
+        break;
+      }
+    }
   }
   const serviceDate = readLabel(layout, STATEMENT_LABELS.visitFrom, 'date', { lines: inBlock, isLabel: isEobLabel });
   const processed = read('processedDate', 'date');
@@ -277,6 +293,8 @@ function summaryClaims(layout, own) {
         if (payee) header.payee = payee;
         const network = KIND_READERS.network(cellsOfRole(row, roles, 'network'));
         if (network) header.network = network;
+        const check = cellsOfRole(row, roles, 'checkNo');
+        if (/\d{4}/.test(check) && /^[A-Za-z0-9 #-]+$/.test(check)) header.checkNo = check;
         if (processed) header.processedDate = processed;
         current = { claim, header, lines: [] };
         forms.push(current);
