@@ -120,15 +120,16 @@ function alignedUnder(heading, body) {
 
 // A heading printed at the page's top over a block of the paper's own labels and addresses, its rows
 // set below the block (a heading repeated on every page): the first of two rows that follow one
-// another, each of a date and two amounts or more standing under cells of the heading, or -1.
+// another, each of two amounts or more standing under cells of the heading, or -1.
 const BLOCK_LINES = 16;
 function rowsBelowBlock(lines, heading, to) {
-  const under = (line) => line.page === heading.page && line.hasDate && line.amountWords.length >= 2 && !isSumRow(line)
+  // A row's date may wrap in its cell ("Sep 9," over "2025"): its amounts under the heading tell it.
+  const under = (line) => line.page === heading.page && line.amountWords.length >= 2 && !isSumRow(line) && !isLabelledLine(line)
     && line.amountWords.every((word) => heading.cells.some((cell) => overlapOf(word, cell) > 0))
     && new Set(line.amountWords.map((word) => heading.cells.find((cell) => overlapOf(word, cell) > 0))).size === line.amountWords.length;
   for (let i = to + 1; i < lines.length && i <= to + BLOCK_LINES; i += 1) {
     if (lines[i].page !== heading.page || lines[i].table || isHeadingLine(lines[i])) return -1;
-    if (under(lines[i])) return i + 1 < lines.length && under(lines[i + 1]) ? i : -1;
+    if (under(lines[i])) return lines.slice(i + 1, i + 3).some(under) ? i : -1;
   }
   return -1;
 }

@@ -246,8 +246,12 @@ function providerColumnClaims(table, roles) {
 // Claims printed as rows of one table with a column of claim numbers: a row
 // of its own for each claim (a claims summary), or its service lines under
 // one number, a subtotal row giving its totals.
+// A total of every claim: "Grand totals", "Totals for all claims", "Total this quarter".
+const SEVERAL_CLAIMS_TOTAL = /\bgrand\b|\ball\s+claims\b|\bthis\s+(?:period|quarter|month|year|notice|statement)\b/i;
+
 function summaryClaims(layout, own) {
   const forms = [];
+  const unplacedRows = [];
   // Who and whose care, printed once above a table of every claim, is each claim's.
   let shared = null;
   const sharedIdentity = () => {
@@ -271,10 +275,17 @@ function summaryClaims(layout, own) {
       const service = !CLAIM_TOTAL_ROW.test(collapse(row.cells.join(' '))) && (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
       if (!claim && current && service) claim = current.claim;
       if (!/\d{4}/.test(claim)) {
+        const text = collapse(row.cells.join(' '));
+        // A row of a service whose claim number could not be read is shown, not dropped.
+        if (!CLAIM_TOTAL_ROW.test(text)) {
+          if (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code) unplacedRows.push(unreadLine(text));
+          since.add('');
+          continue;
+        }
         // A claim's subtotal row, after its own rows only: its totals (a total of several claims is none).
-        const ownRows = since.size === 1 && since.has(current && current.claim);
+        const ownRows = since.size === 1 && since.has(current && current.claim) && !SEVERAL_CLAIMS_TOTAL.test(text);
         since = new Set();
-        if (current && ownRows && CLAIM_TOTAL_ROW.test(collapse(row.cells.join(' ')))) {
+        if (current && ownRows) {
           for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
             const value = amountOfRole(row, roles, role);
             if (value !== null && current.header[box] === undefined) current.header[box] = Math.abs(value);
@@ -303,6 +314,8 @@ function summaryClaims(layout, own) {
       current.lines.push({ fields: eobLineOf(row, roles, {}) });
     }
   }
+  // Rows whose claim could not be read make a form of their own, shown as not read.
+  if (forms.length && unplacedRows.length) forms.unshift({ claim: '', header: { ...own }, lines: unplacedRows });
   return forms;
 }
 
@@ -356,6 +369,13 @@ function eobForms(layout) {
     const single = blocks.length === 1;
     forms = blocks.map((block) => claimForm(layout, own, block.claim, single ? layout.lines : block.lines, remarks));
     forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
+  }
+  // Rows of services that no table took (a heading not told apart) are shown as not read, never dropped.
+  if (!forms.some((form) => form.lines.length)) {
+    const rows = layout.lines.filter((line) => !line.table && line.amountWords.length >= 2 && (line.hasDate || CODE_RX.test(withoutAmounts(line.text)))
+      && !isSumRow(line) && !inSentence({ line, words: [line.words] })).map((line) => unreadLine(line.text));
+    if (rows.length && forms.length) forms[0].lines.push(...rows);
+    else if (rows.length) forms.push({ claim: '', header: { ...own }, lines: rows });
   }
   for (const form of forms) {
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(value)) delete form.header[id];
