@@ -323,3 +323,28 @@ test('a rental bill: the month\'s rental is the charge, the price to buy the ite
   const read = form.lines.map(({ fields }) => [fields.code && fields.code.value, fields.charge && fields.charge.value, fields.insPaid && fields.insPaid.value]);
   assert.deepEqual(read, [['E0601', '98.00', '78.40'], ['E0601', '98.00', undefined]]);
 });
+
+test('a bill\'s own figures check its rows: a row that does not add up to its balance, and charges that do not make the printed total, are shown unread', () => {
+  const statement = (body) => {
+    reader.pagesNow = [rows(body)];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.lines.map(({ fields, unplaced }) => [fields.desc && fields.desc.value, fields.charge && fields.charge.value, unplaced.length > 0]);
+  };
+  const heading = line(100, ['Date', 10, 40], ['Description', 100, 90], ['Charges', 330, 60], ['Balance', 450, 60]);
+  const row = (top, date, desc, amount, balance) => line(top, [date, 10, 75], ...desc.split(' ').map((word, i) => [word, 100 + 60 * i, 55]),
+    [amount, 335, 55], ...(balance ? [[balance, 450, 60]] : []));
+  // A plan's remittance printed unsigned in the one column of amounts: the running balance falls by it.
+  assert.deepEqual(statement([heading,
+    row(125, '03/02/2025', 'Office visit', '300.00', '300.00'),
+    row(150, '03/02/2025', 'Lipid panel', '180.00', '480.00'),
+    row(175, '03/20/2025', 'EFT Granite remit', '150.00', '330.00'),
+    row(200, '03/25/2025', 'Flu shot', '40.00', '370.00'),
+  ]), [['Office visit', '300.00', false], ['Lipid panel', '180.00', false], ['EFT Granite remit', undefined, true], ['Flu shot', '40.00', false]]);
+  // Without a balance, the printed total of charges tells that one of the figures is none.
+  assert.deepEqual(statement([heading,
+    row(125, '03/02/2025', 'Office visit', '300.00'),
+    row(150, '03/02/2025', 'Lipid panel', '180.00'),
+    row(175, '03/20/2025', 'EFT Granite remit', '150.00'),
+    line(230, ['Total', 100, 40], ['Charges:', 145, 60], ['480.00', 335, 55]),
+  ]), [['Office visit', undefined, true], ['Lipid panel', undefined, true], ['EFT Granite remit', undefined, true]]);
+});

@@ -196,6 +196,48 @@ function payerCreditColumns(table, roles) {
   });
 }
 
+// The figures a row prints under its balance columns (a running balance, what is left of its charge).
+// A credit's mark set apart from its figure ("1.00  CR") is read with it.
+const balancesOf = (row, roles) => roles.flatMap((role, c) => (role === 'balance' ? amountsIn(row.cells[c]).map((found) => found.value) : []));
+
+const MONEY_BOXES = ['charge', 'insPaid', 'adjustment', 'patientPaid'];
+const UNBALANCED = 'The amounts of this row do not add up with the paper\'s own figures, so they were not placed.';
+
+// A line's money taken out and its printed row shown as not read instead.
+function moneyUnplaced(line, text, boxes = MONEY_BOXES) {
+  for (const box of boxes) delete line.fields[box];
+  if (!line.fields.adjustment) delete line.fields.adjLabel;
+  if (!line.unplaced) line.unplaced = [{ heard: text, why: UNBALANCED }];
+}
+const cents = (value) => Math.round(value * 100);
+
+// A balance column tells what each row's money comes to: what is left of its charge (before or
+// after the patient's own payment), or the running balance after it. Where most rows add up so,
+// a row that does not has its figures in the wrong boxes: its money is not placed but shown as
+// not read with its printed text.
+function unbalancedUnplaced(ledger) {
+  let previous = null;
+  const checked = [];
+  for (const entry of ledger) {
+    if (entry.line && entry.balances.length) {
+      const f = entry.line.fields;
+      const left = cents(f.charge || 0) - cents(f.insPaid || 0) - cents(f.adjustment || 0) - cents(f.patientPaid || 0);
+      const forms = [left, left + cents(f.patientPaid || 0)];
+      if (previous !== null) forms.push(previous + left);
+      const fits = entry.balances.some((value) => forms.includes(cents(value)));
+      // A running balance carried from before the table's first row cannot be checked there.
+      if (fits || previous !== null) checked.push({ entry, fits });
+    }
+    if (entry.balances.length) previous = cents(entry.balances[entry.balances.length - 1]);
+  }
+  const fitting = checked.filter((item) => item.fits).length;
+  if (fitting < 2 || fitting * 2 < checked.length) return;
+  for (const { entry, fits } of checked) {
+    if (fits) continue;
+    moneyUnplaced(entry.line, entry.text);
+  }
+}
+
 function statementTableLines(table, group) {
   const roles = payerCreditColumns(table, billedAsCharge(table, withoutEmptyMoney(table, textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES)))));
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
@@ -204,8 +246,12 @@ function statementTableLines(table, group) {
   const sums = [];
   if (isSummaryGrid(table, roles)) return { lines, sums: [{ row: table.rows[0], roles, text: 'totals' }] };
   let closed = false;
+  // Each row's balance figures in order, with the line it gave: a row's money is checked against them.
+  const ledger = [];
   for (const row of table.rows) {
     const text = collapse(row.cells.join(' '));
+    const entry = { balances: balancesOf(row, roles), text };
+    ledger.push(entry);
     const amounts = rowHasAmountIn(row, roles, STATEMENT_MONEY);
     const date = rowDate(row, roles);
     const coded = codeAndModifiers(cellsOfRole(row, roles, 'code')).code || /^\d{3,4}$/.test(cellsOfRole(row, roles, 'rev'));
@@ -240,7 +286,7 @@ function statementTableLines(table, group) {
         const desc = collapse(withoutDates(withoutAmounts(text)));
         const fields = { date: date || datesIn(text)[0] || group.date, desc, [CREDIT_BOX[kind]]: Math.abs(amountOf(printed.text)) };
         if (kind === 'adjustment') fields.adjLabel = desc;
-        lines.push({ fields });
+        lines.push({ fields, printed: text });
       } else {
         lines.push(unreadLine(text));
       }
@@ -284,8 +330,13 @@ function statementTableLines(table, group) {
     if (sameCase && !fields.date && above.date) fields.date = above.date;
     // So is its description when it prints only its own code, modifier and clinician.
     if (sameCase && !fields.desc && fields.code === above.code) fields.desc = above.desc;
-    if (!fields || (!fields.date && !fields.code && !fields.desc)) lines.push(unreadLine(read.text));
-    else lines.push({ fields });
+    if (!fields || (!fields.date && !fields.code && !fields.desc)) {
+      lines.push(unreadLine(read.text));
+    } else {
+      lines.push({ fields, printed: text });
+      entry.line = lines[lines.length - 1];
+    }
   }
+  unbalancedUnplaced(ledger);
   return { lines, sums };
 }

@@ -210,6 +210,21 @@ function insurersPayments(lines, insurance) {
   }
 }
 
+// A printed total that the lines placed under its box do not add up to is a sign that their
+// figures stand in the wrong boxes: those figures are not placed, their rows shown as not read.
+// Lines that add up to less, beside rows already shown as not read, may only lack those rows.
+function totalsDisagreeing(lines, header) {
+  const unread = lines.some((line) => !line.fields || (line.unplaced && line.unplaced.length));
+  for (const [box, total] of Object.entries(TOTAL_BOX)) {
+    const printed = header[total];
+    const holding = lines.filter((line) => line.fields && line.fields[box] !== undefined && line.printed);
+    if (printed === undefined || printed === null || !holding.length) continue;
+    const sum = holding.reduce((all, line) => all + cents(line.fields[box]), 0);
+    if (sum === cents(printed) || (sum < cents(printed) && unread)) continue;
+    for (const line of holding) moneyUnplaced(line, line.printed, [box]);
+  }
+}
+
 function statementForm(layout) {
   const header = statementHeader(layout);
   const lines = [];
@@ -243,6 +258,7 @@ function statementForm(layout) {
   }
   totalsFromSums(sums, header);
   insurersPayments(lines, header.insurance);
+  totalsDisagreeing(lines, header);
   const blocks = lines.length ? [] : serviceBlocks(layout);
   if (blocks.length > 1) {
     lines.push(...blocks.map(blockLine));
