@@ -40,7 +40,7 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`(?:you|patient|member|pt)(?: may)? (?:owes?|pays|paid|pmts?|payments?|resp|responsibility|share|balance)`,
   String.raw`your (?:share|cost|responsibility|balance|payments?)`,
   String.raw`(?:insurance |ins\.? )?(?:adj|adjustments?|adjust)`, String.raw`write-?offs?`, 'contractual',
-  String.raw`(?:running )?balance`, 'bal', 'amount due', 'due', '%',
+  String.raw`(?:running |ending |account |acct\.? )?(?:balance|bal)`, String.raw`(?:running|cumulative|account|acct\.?) total`, 'cumulative', 'amount due', 'due', '%',
   String.raw`(?:adj(?:ustment)? |claim )?(?:remark|reason|rsn)(?: codes?)?s?`, String.raw`(?:see )?notes?(?: below)?`, 'rmk',
   'tooth', String.raw`surfaces?`, 'area', 'provider', 'doctor', 'physician', String.raw`rendering(?: provider)?`,
   String.raw`claim(?: number| no\.?| #| id)?`, 'patient', 'status', 'pos', 'place of service', 'ndc',
