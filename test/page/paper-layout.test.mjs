@@ -209,6 +209,10 @@ test('a bill\'s column heading names its box: credits joined in one heading, and
     ['Amount Enclosed', 'ignore'], ['Check Amount', 'ignore'], ['31-60 Days', 'ignore'], ['Over 90 Days', 'ignore'], ['Current', 'ignore'],
     ['Remark Codes', 'ignore'], ['Current Charges', 'charge'], ['Copay Received', 'patientPaid'], ['Member Paid', 'patientPaid'],
     ['Primary Carrier Paid', 'insPaid'], ['Medicare Paid', 'insPaid'], ['Service From', 'date'], ['Exam', 'desc'], ['Activity', 'charge'], ['Pay This Amount', 'balance'], ['Show Amount Paid Here', 'ignore'], ['Minimum Payment', 'ignore'],
+    // What is left after each row, however headed, is no charge; each kind of credit by its family of words.
+    ['Running Total', 'balance'], ['Acct Total', 'balance'], ['Cumulative', 'balance'], ['Ending Bal', 'balance'],
+    ['Ins Rec\'d', 'insPaid'], ['Third Party Paid', 'insPaid'], ['Plan Reimb', 'insPaid'], ['W/O', 'adjustment'], ['Charity', 'adjustment'],
+    ['Disc', 'adjustment'], ['Remittance', 'payment'], ['EFT', 'payment'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, STATEMENT_ROLES)'), role, heading);
@@ -277,6 +281,8 @@ test('a credit row\'s words tell whose payment it is: a plan paying by check is 
     ['Payment from Blue Mesa Health - check 4471', 'insurance'], ['Insurance payment by card', 'insurance'], ['Aetna EFT payment', 'insurance'],
     ['Patient payment - check 1187', 'patient'], ['Pt Pmt - Check 2208', 'patient'], ['Check payment', 'patient'], ['Payment - Visa', 'patient'],
     ['Copay - thank you', 'patient'], ['Contractual adjustment', 'adjustment'], ['Office visit', ''],
+    ['EFT Granite Peak Health', 'insurance'], ['Remit - Canyon Mutual', 'insurance'], ['Charity care', 'adjustment'],
+    ['Sequestration', 'adjustment'], ['Financial assistance', 'adjustment'], ['MRI lumbar w/o contrast', ''], ['Lumbar disc injection', ''],
   ]) {
     reader.wordsNow = words;
     assert.equal(reader.run('creditKind(wordsNow)'), kind, words);
@@ -337,14 +343,14 @@ test('a bill\'s own figures check its rows: a row that does not add up to its ba
   assert.deepEqual(statement([heading,
     row(125, '03/02/2025', 'Office visit', '300.00', '300.00'),
     row(150, '03/02/2025', 'Lipid panel', '180.00', '480.00'),
-    row(175, '03/20/2025', 'EFT Granite remit', '150.00', '330.00'),
+    row(175, '03/20/2025', 'Granite Peak batch', '150.00', '330.00'),
     row(200, '03/25/2025', 'Flu shot', '40.00', '370.00'),
-  ]), [['Office visit', '300.00', false], ['Lipid panel', '180.00', false], ['EFT Granite remit', undefined, true], ['Flu shot', '40.00', false]]);
+  ]), [['Office visit', '300.00', false], ['Lipid panel', '180.00', false], ['Granite Peak batch', undefined, true], ['Flu shot', '40.00', false]]);
   // Without a balance, the printed total of charges tells that one of the figures is none.
   assert.deepEqual(statement([heading,
     row(125, '03/02/2025', 'Office visit', '300.00'),
     row(150, '03/02/2025', 'Lipid panel', '180.00'),
-    row(175, '03/20/2025', 'EFT Granite remit', '150.00'),
+    row(175, '03/20/2025', 'Granite Peak batch', '150.00'),
     line(230, ['Total', 100, 40], ['Charges:', 145, 60], ['480.00', 335, 55]),
-  ]), [['Office visit', undefined, true], ['Lipid panel', undefined, true], ['EFT Granite remit', undefined, true]]);
+  ]), [['Office visit', undefined, true], ['Lipid panel', undefined, true], ['Granite Peak batch', undefined, true]]);
 });
