@@ -354,3 +354,14 @@ test('a bill\'s own figures check its rows: a row that does not add up to its ba
     line(230, ['Total', 100, 40], ['Charges:', 145, 60], ['480.00', 335, 55]),
   ]), [['Office visit', undefined, true], ['Lipid panel', undefined, true], ['Granite Peak batch', undefined, true]]);
 });
+
+test('a credit\'s words over a figure under a column known to hold something else (what the plan allows) place no credit', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Date', 10, 40], ['Description', 100, 90], ['Charges', 330, 60], ['Allowed', 420, 60], ['Balance', 520, 60]),
+    line(125, ['03/02/2025', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['300.00', 335, 55], ['210.00', 425, 55], ['300.00', 525, 55]),
+    line(150, ['03/20/2025', 10, 75], ['Insurance', 100, 65], ['payment', 170, 55], ['210.00', 425, 55]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields, unplaced }) => [fields.charge && fields.charge.value, fields.insPaid && fields.insPaid.value, unplaced.length > 0]),
+    [['300.00', undefined, false], [undefined, undefined, true]]);
+});
