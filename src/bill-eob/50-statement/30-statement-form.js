@@ -219,8 +219,12 @@ function totalsDisagreeing(lines, header) {
     const printed = header[total];
     const holding = lines.filter((line) => line.fields && line.fields[box] !== undefined && line.printed);
     if (printed === undefined || printed === null || !holding.length) continue;
-    const sum = holding.reduce((all, line) => all + cents(line.fields[box]), 0);
-    if (sum === cents(printed) || (sum < cents(printed) && unread)) continue;
+    const sumOf = (some) => some.reduce((all, line) => all + cents(line.fields[box]), 0);
+    const sum = sumOf(holding);
+    // A statement of several accounts may print the total of one of them.
+    const accounts = distinct(holding.map((line) => line.account || ''));
+    const oneAccount = accounts.length > 1 && accounts.some((account) => sumOf(holding.filter((line) => (line.account || '') === account)) === cents(printed));
+    if (sum === cents(printed) || oneAccount || (sum < cents(printed) && unread)) continue;
     for (const line of holding) moneyUnplaced(line, line.printed, [box]);
   }
 }
