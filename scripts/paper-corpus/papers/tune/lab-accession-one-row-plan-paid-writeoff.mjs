@@ -4,7 +4,7 @@
 // $0.00" in words beside "THIS IS NOT A BILL"; "March 4, 2025" dates.
 import { date, money, esc } from '../../format.mjs';
 import { cents } from '../../amounts.mjs';
-import { page } from '../../html.mjs';
+import { page, lines } from '../../html.mjs';
 
 const item = { date: '2025-02-11', code: '88305', desc: 'Tissue exam by pathologist, level IV', qty: 1, charge: 187.00, insPaid: 71.46, adjustment: 115.54 };
 
@@ -28,7 +28,7 @@ const content = {
 function layout(c, font) {
   const h = c.header;
   const m = (value) => money(value, { dollar: true, comma: true });
-  const body = `<div class="band"><div><div class="name">${esc(h.practice)}</div><div>${esc(h.practiceAddress.join(' / '))}</div><div>Client Services ${esc(h.practicePhone)} &middot; NPI ${esc(h.npi)}</div></div>
+  const body = `<div class="band"><div><div class="name">${esc(h.practice)}</div>${lines(h.practiceAddress)}<div>Client Services ${esc(h.practicePhone)} &middot; NPI ${esc(h.npi)}</div></div>
 <div class="nb">THIS IS NOT A BILL<br><span>Amount Due: ${m(h.balanceDue)}</span></div></div>
 <h1>Patient Invoice Summary</h1>
 <table class="facts"><tr><th>Invoice Date</th><th>Patient</th><th>Patient Acct</th><th>Accession No.</th></tr>
@@ -40,7 +40,7 @@ function layout(c, font) {
 <p>${esc(h.insurance)} processed this claim on March 14, 2025 and paid ${m(item.insPaid)}. Under our contract with your plan the remaining ${m(item.adjustment)} has been written off. You owe nothing for this test. Please keep this notice with your records.</p>`;
   return page({
     title: 'Patient Invoice', font, size: '9.5pt', margin: '0.75in 0.9in', body, css: `
-  .band { display: flex; justify-content: space-between; border-bottom: 3px solid #000; padding-bottom: 6pt; } .name { font-size: 15pt; font-variant: small-caps; }
+  .band { display: flex; justify-content: space-between; border-bottom: 3px solid #000; padding-bottom: 6pt; } .name { font-size: 15pt; letter-spacing: 0.5pt; }
   .nb { text-align: right; font-weight: bold; font-size: 11pt; } .nb span { font-size: 10pt; font-weight: normal; }
   h1 { font-size: 12pt; margin: 14pt 0 6pt; } .facts { width: 100%; } .facts th { font-size: 7.5pt; color: #333; padding: 6pt 6pt 0 0; } .facts td { padding: 1pt 6pt 2pt 0; }
   .items { width: 100%; margin: 16pt 0; } .items th { border-top: 1px solid #000; border-bottom: 1px solid #000; padding: 3pt; } .items td { padding: 4pt 3pt; }`,
