@@ -64,7 +64,7 @@ function layout(c, font) {
   }
   rows.push(`<tr class="grp"><td colspan="8">PATIENT ACTIVITY</td></tr>`);
   rows.push(`<tr><td>${date(payment.date, 'dmony')}</td><td></td><td>${esc(payment.desc)}</td><td></td><td></td><td></td><td></td><td class="amt">-${m(payment.patientPaid)}</td></tr>`);
-  const body = `<div class="head"><div class="name">${esc(h.practice)}</div><div>${esc(h.practiceAddress.join(' · '))} · Billing Office ${esc(h.practicePhone)}</div></div>
+  const body = `<div class="head"><div class="name">${esc(h.practice)}</div><div>${esc(h.practiceAddress.join(', '))} · Billing Office ${esc(h.practicePhone)}</div></div>
 <h1>Itemised Hospital Bill</h1>
 <table class="grid"><tr><td><span>Patient</span>${esc(h.patient)}</td><td><span>Hospital Account</span>${esc(h.account)}</td><td><span>Bill Date</span>${date(h.statementDate, 'dmonth')}</td></tr>
 <tr><td><span>Admission</span>${date(h.visitFrom, 'dmonth')}</td><td><span>Discharge</span>${date(h.visitTo, 'dmonth')}</td><td><span>Payer</span>${esc(h.insurance)}</td></tr></table>

@@ -32,7 +32,7 @@ const items = [
 const content = {
   kind: 'statement',
   header: {
-    practice: 'Kittitas County Memorial Hospital',
+    practice: 'KITTITAS COUNTY MEMORIAL HOSPITAL',
     practiceAddress: ['901 E Mountain View Ave', 'Ellensburg, WA 98926'],
     practicePhone: '509-555-0127',
     patient: 'Marisol Tenbroeck',
@@ -57,7 +57,7 @@ function layout(c, font) {
   const row = (item, i) => `<tr><td>${date(item.charge ? addDays(h.visitTo, 1) : item.date, 'short')}</td><td>${item.charge ? date(item.date, 'short') : ''}</td><td>${txn(i)}</td>`
     + `<td>${esc(item.rev || '')}</td><td>${esc(item.charge && item.code !== item.rev ? item.code : '')}</td><td>${esc(item.desc)}</td>`
     + `<td class="amt">${item.qty ?? ''}</td><td class="amt">${amt(item)}</td><td class="amt">${m(bal[i])}</td></tr>`;
-  const body = `<div class="top"><div><div class="name">${esc(h.practice.toUpperCase())}</div><div>${esc(h.practiceAddress.join(', '))}</div>
+  const body = `<div class="top"><div><div class="name">${esc(h.practice)}</div><div>${esc(h.practiceAddress.join(', '))}</div>
 <div>Patient Financial Services ${esc(h.practicePhone)}</div><h1>DETAIL BILL</h1>
 <table class="ids"><tr><td>Pt Name</td><td>${esc(h.patient)}</td></tr><tr><td>Guar</td><td>${esc(h.guarantor)}</td></tr><tr><td>Acct No</td><td>${esc(h.account)}</td></tr>
 <tr><td>Adm Dt</td><td>${date(h.visitFrom, 'short')}</td></tr><tr><td>Dsch Dt</td><td>${date(h.visitTo, 'short')}</td></tr><tr><td>Prim Ins</td><td>${esc(h.insurance)}</td></tr></table></div>
