@@ -13,8 +13,8 @@ const WRAP_GAP = 1.6;
 const BIGGER_TITLE = 1.45;
 
 const TOTAL_WORDS = /\b(?:totals?|subtotal|sub-total|balance\s+(?:forward|due)|amount\s+due)\b/i;
-// A total that goes on with more groups of rows: a visit's, a page's.
-const OPEN_TOTAL = /\b(?:visit|subtotal|sub-total|page|date|day)\b/i;
+// A total that goes on with more groups of rows: a visit's, a page's, a balance carried in.
+const OPEN_TOTAL = /\b(?:visit|subtotal|sub-total|page|date|day|forward|brought|previous|prior|opening|beginning)\b/i;
 
 // A row that adds up or carries over: a total, a balance, without a date or a code of its own.
 // A service's own row ("Anesthesia, total knee arthroplasty", dated and coded) is none, unless its first cell says so.

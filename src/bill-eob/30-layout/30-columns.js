@@ -57,8 +57,9 @@ function coveredStretches(words, height) {
     const stretches = [];
     for (const word of kind.sort((a, b) => a.left - b.left)) {
       const last = stretches[stretches.length - 1];
-      if (last && word.left - last.right < COLUMN_GAP * height) last.right = Math.max(last.right, word.right);
-      else stretches.push({ left: word.left, right: word.right, body: [], heading: [] });
+      if (last && (word.left - last.right < COLUMN_GAP * height || last.dates.has(word.dateFound))) last.right = Math.max(last.right, word.right);
+      else stretches.push({ left: word.left, right: word.right, body: [], heading: [], dates: new Set() });
+      if (word.dateFound) stretches[stretches.length - 1].dates.add(word.dateFound);
     }
     return stretches;
   };

@@ -38,8 +38,12 @@ function descriptionOf(row, roles) {
 function amountOfRole(row, roles, role) {
   const c = roles.indexOf(role);
   if (c < 0) return null;
-  const found = row.words[c].find((word) => word.amount);
-  return found ? amountOf(found.text) : null;
+  const cell = row.words[c];
+  const at = cell.findIndex((word) => word.amount);
+  if (at < 0) return null;
+  // A credit's mark set apart from its figure in the cell ("7,361.25  CR") is the figure's.
+  const mark = cell[at + 1] && cell[at + 1].line === cell[at].line && /^(?:CR|Cr|CREDIT|Credit)$/.test(cell[at + 1].text) ? ' CR' : '';
+  return amountOf(`${cell[at].text}${mark}`);
 }
 
 // Roles that hold money, and whether the row prints any amount under one.
