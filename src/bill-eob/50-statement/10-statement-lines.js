@@ -110,6 +110,9 @@ function lineFromRow(row, roles, group) {
   const lead = !code && leadingCode(desc);
   if (lead) ({ code, modifiers, desc } = lead);
   const qtyText = cellsOfRole(row, roles, 'qty');
+  // Words run on from the description into the quantity's column ("PRAIRIE STATES BCBS  CONTRACTUAL") are the description's.
+  const qtyAt = roles.indexOf('qty');
+  if (qtyAt > 0 && roles[qtyAt - 1] === 'desc' && /^\p{L}[\p{L}\s.'’/-]*$/u.test(qtyText) && !/\d/.test(qtyText)) desc = collapse(`${desc} ${qtyText}`);
   // Units printed as their sum ("6 + 8 = 14") are the total.
   const qtyTotal = (/^\d+(?:\s*\+\s*\d+)+\s*=\s*(\d+)$/.exec(qtyText) || [])[1];
   const qty = /^-?\d+(?:\.\d+)?$/.test(qtyText) ? qtyText : qtyTotal || '';

@@ -5,7 +5,9 @@
 const STATEMENT_LABELS = {
   patient: [String.raw`patient\s*\/\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`patient(?:'s)?\s+name`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`],
   guarantor: [String.raw`guarantor(?:\s+name)?`, String.raw`responsible\s+party`, String.raw`account\s+holder`],
-  account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`],
+  account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+|hospital\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
+    // A hospital's account goes by the patient's, the visit's or the encounter's number.
+    String.raw`(?:patient|visit|encounter|billing)\s*(?:number|no\.?|#)`],
   statementDate: [String.raw`(?:statement|bill|billing|invoice|run|print(?:ed)?|report)\s+date`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
     // "Statement April 15, 2025": the word alone, a date right after it.
     String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`],
@@ -18,11 +20,11 @@ const STATEMENT_LABELS = {
     String.raw`(?:health|dental|medical|vision)\s+(?:plan|insurance)`, 'insurer', String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
   npi: [String.raw`(?:group\s+|billing\s+|provider\s+|facility\s+|practice\s+)?npi(?:\s+(?:number|no\.?|#))?`],
   tin: [String.raw`(?:federal\s+)?tax\s*id(?:\s+(?:number|no\.?|#))?`, 'tin', 'ein'],
-  visitFrom: [String.raw`admi(?:ssion|t|tted)\s+date`, String.raw`date\s+of\s+admission`, String.raw`admitted(?:\s+on)?`,
+  visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+date`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t)(?:\s+on)?`,
     String.raw`(?:date|dates)\s+of\s+service`, String.raw`service\s+dates?`, String.raw`visit\s+date`,
     // A lab's day of service is the day its sample was taken.
     String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`date\s+collected`],
-  visitTo: [String.raw`discharge\s+date`, String.raw`date\s+of\s+discharge`, String.raw`discharged(?:\s+on)?`],
+  visitTo: [String.raw`(?:discharge|disch\.?|dsch)\s+date`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
   totalCharges: [String.raw`total\s+charges?`, String.raw`total\s+billed`, String.raw`(?:new|gross)\s+charges`, 'charges'],
   totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?)`,
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
