@@ -25,7 +25,11 @@ function blockBesideAt(lines, i) {
     const gap = line.cells[k].left - line.cells[k - 1].right;
     if (gap >= BESIDE_GAP * line.height) gaps.push({ k, x: (line.cells[k - 1].right + line.cells[k].left) / 2 });
   }
-  const headed = (k) => isHeadingLine(makeLine(line.cells.slice(0, k).flatMap((cell) => cell.words), line.page));
+  // The cells of a heading head columns: where a third of them hold no heading word ("Pt Name  Marisol
+  // Tenbroeck  Pt Receipts"), they are labels with their values.
+  const unheaded = (cells) => cells.filter((cell) => !cell.words.some((word) => isHeadingWord(word.text) || isFiller(word.text))).length;
+  const headed = (k) => isHeadingLine(makeLine(line.cells.slice(0, k).flatMap((cell) => cell.words), line.page))
+    && unheaded(line.cells.slice(0, k)) * 3 < k;
   // The block stands at the right: the gap nearest it first.
   for (let g = gaps.length - 1; g >= 0; g -= 1) {
     const { k, x } = gaps[g];
@@ -97,7 +101,12 @@ function sidesApart(lines) {
     }
     out.splice(out.length - (i - from));
     let to = i;
-    while (to + 1 < lines.length && lines[to + 1].page === lines[i].page && partedAt(lines[to + 1], x)) to += 1;
+    // Another table's heading, under rows or figures, starts what the block does not stand beside.
+    let valuesSeen = false;
+    while (to + 1 < lines.length && lines[to + 1].page === lines[i].page && partedAt(lines[to + 1], x) && !(valuesSeen && isHeadingLine(lines[to + 1]))) {
+      to += 1;
+      valuesSeen = valuesSeen || isRowAnchor(lines[to]);
+    }
     const beside = [];
     for (const line of lines.slice(from, to + 1)) {
       const { left, right } = partedAt(line, x);

@@ -70,9 +70,11 @@ const modifiersOf = (text) => (text.match(/\b[A-Z0-9]{2}\b/g) || []).join(', ');
 
 // Dates the row prints in its date cells, else anywhere in it.
 // Without a column of dates, a cell that is a date alone ("09-JUN-25" under "Mod" on a payment's row).
+// A row that prints no day of service is dated by the day it was posted, where a column prints that.
 function rowDate(row, roles) {
   const own = cellsOfRole(row, roles, 'date');
-  return datesIn(own)[0] || (roles.includes('date') ? '' : row.cells.map((cell) => dateOf(cell)).find(Boolean) || '');
+  const posted = datesIn(cellsOfRole(row, roles, 'posted'))[0];
+  return datesIn(own)[0] || (roles.includes('date') ? posted || '' : row.cells.map((cell) => dateOf(cell)).find(Boolean) || '');
 }
 
 // A grid of labels over one row of amounts (a summary box: "Charges  Adjustments
