@@ -18,7 +18,8 @@ const STATEMENT_ROLES = [
   // What an item would cost to buy outright is no amount billed for renting it.
   ['ignore', /\b(?:purchase|retail|list)\s+(?:price|amount|cost)\b|\bmsrp\b/],
   ['ignore', /\bper\s+unit\b|\/\s*unit\b|\bconv(?:ersion)?\b|\bfactor\b|^cf$/],
-  ['ignore', /^(?:posted|post(?:ing)?\s+date|date\s+posted|entry\s+date)$/],
+  // The day a row was entered in the ledger dates only a row that prints no day of service.
+  ['posted', /^(?:posted|post(?:ing|ed)?\s+(?:date|dt)|(?:date|dt)\s+posted|entry\s+(?:date|dt))$/],
   ['ignore', /\bremarks?\b|\b(?:reasons?|rsn|carc|rarc|denial)\s+codes?\b/],
   // Shares of the charge are no charge or credit: the plan's or the patient's portion, the deductible,
   // copay and coinsurance it falls under, what is not covered, what was billed to the plan.
@@ -31,7 +32,7 @@ const STATEMENT_ROLES = [
   ['balance', /\b(?:outstanding|remaining|unpaid|owed|open|net)\b|\bpay\s+(?:this|now)\b|\bplease\s+pay\b|\bamount\s+to\s+pay\b|\bportion\b|\b(?:patient|pt|your?|member|guarantor|self)\.?\s+(?:amount|amt|share|pays?)\b|\bmay bill you\b|\bmay be billed\b/],
   // What a plan allows is no charge of the bill's.
   ['ignore', /\b(?:allowed|allowable|approved|eligible|contracted|negotiated)\b/],
-  ['date', /\bdates?\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
+  ['date', /\bdates?\b|\bdt\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
   // Payments and adjustments in one column: the row's words tell which, the plan's by default when the heading names it.
   ['insCredit', new RegExp(`\\b(?:ins(?:urance)?|plan)\\.?\\s*${PAID_OR_ADJUSTED}`)],
   ['credit', new RegExp(PAID_OR_ADJUSTED)],
@@ -94,7 +95,8 @@ function lineFromRow(row, roles, group) {
   const date = rowDate(row, roles) || group.date;
   const codeText = cellsOfRole(row, roles, 'code');
   let { code, modifiers } = codeAndModifiers(codeText);
-  if (!code && codeText && /^[A-Z0-9-]{2,12}$/.test(codeText)) code = codeText;
+  // A payment's code ("PMT", "ADJ") stands for its code; a ledger's transaction number (six digits or more) does not.
+  if (!code && codeText && /^[A-Z0-9-]{2,12}$/.test(codeText) && !/^\d{6,}$/.test(codeText)) code = codeText;
   if (!code) {
     const rev = cellsOfRole(row, roles, 'rev');
     if (/^\d{3,4}$/.test(rev)) code = rev;
