@@ -21,7 +21,7 @@ const HEADING_WORDS = new Set([
   'icn', 'dcn', 'cost', 'costs', 'unit', 'value', 'rendered', 'performed', 'dt', 'ln', 'seq', 'tot', 'sub', 'subtotal',
   'conversion', 'conv', 'factor', 'estimate', 'pending', 'expected', 'anticipated', 'asa', 'anes', 'per',
   'rental', 'rent', 'purchase', 'period', 'monthly', 'month', 'miles', 'mileage',
-  'cumulative', 'acct', 'ending', 'portion', 'w/o', 'disc', 'recd', "rec'd", 'received', 'reimb', 'reimbursement', 'remit', 'eft',
+  'cumulative', 'acct', 'ending', 'portion', 'min', 'mins', 'bu', 'tu', 'surgical', 'anesthesia', 'modifier(s)', 'w/o', 'disc', 'recd', "rec'd", 'received', 'reimb', 'reimbursement', 'remit', 'eft',
 ]);
 // Words that join heading words and count for neither side.
 const HEADING_FILLERS = new Set(['of', 'the', 'by', 'and', '&', '/', '-', '—', '–', 'for', 'to', 'in', '%', '#', '(s)', 'or', '$', '($)',

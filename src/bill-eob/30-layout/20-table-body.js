@@ -10,6 +10,8 @@ const FIRST_ROW_GAP = 3.2;
 // A row lies no further below the one before it; a wrapped cell closer.
 const ROW_GAP = 2.6;
 const WRAP_GAP = 1.6;
+// A note under a row is set in type smaller than this (of the row's).
+const NOTE_TYPE = 0.92;
 const BIGGER_TITLE = 1.45;
 
 const TOTAL_WORDS = /\b(?:totals?|subtotal|sub-total|balance\s+(?:forward|due)|amount\s+due)\b/i;
@@ -151,7 +153,9 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       closed = false;
       continue;
     }
-    if (isProse(line) || isLabelledLine(line) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
+    // A labelled note in smaller type set close under a row ("CRNA: J. Whitlow") is the row's, not the table's end.
+    const note = body.length && !line.amountWords.length && line.height < NOTE_TYPE * height && line.top - bottom <= WRAP_GAP * height;
+    if (isProse(line) || (isLabelledLine(line) && !note) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
     const anchor = isRowAnchor(line);
     if (line.top - bottom > (anchor ? ROW_GAP : WRAP_GAP) * Math.max(line.height, height)) break;
     if (!anchor && body.length && line.words.some((word) => overValues(word, values))) break;

@@ -105,7 +105,8 @@ function wrappedAfterLabel(lines, line, cell, options) {
 }
 
 // Marks between a label and its value; a minus before a figure is the value's sign.
-const LEADING_MARKS = /^(?:[\s:#.–—|]|-(?![\d$]))+/;
+// Leaders drawn to a value ("PLEASE PAY THIS AMOUNT >>> 366.22", "Total ....... 45.00") lead to it.
+const LEADING_MARKS = /^(?:[\s:#.–—|>»→=*]|-(?![\d$]))+/;
 // Words labels are made of ("Service location:", "Treating Dentist:").
 const LABEL_WORDS = new Set(['location', 'status', 'dentist', 'treating', 'rendering', 'referring', 'ordering', 'attending',
   'servicing', 'billing', 'member', 'subscriber', 'group', 'policy', 'id', 'name', 'phone', 'fax', 'address', 'office',

@@ -111,7 +111,7 @@ function fromStreet(text) {
 // An address line without the telephone number or tax number printed after it.
 function beforeContacts(text) {
   const phone = PHONE.exec(text);
-  const label = /\s(?:tel\.?|phone|fax|tax\s*id|tin|npi|ein)\b/i.exec(text);
+  const label = /\s(?:tel\.?|ph\.?|phone|fax|tax\s*id|tin|npi|ein)\b/i.exec(text);
   const cut = Math.min(phone ? phone.index : text.length, label ? label.index : text.length);
   return cut > 0 ? text.slice(0, cut).replace(/[\s,;·|]+$/, '') : text;
 }
