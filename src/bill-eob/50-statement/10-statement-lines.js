@@ -10,7 +10,9 @@ const CREDIT_WORD = String.raw`(?:payments?|pmts?|pymts?|paymts?|paid|pd|receipt
 const PAID_OR_ADJUSTED = String.raw`(?:${CREDIT_WORD}\s*(?:\/|and|&|\+)\s*(?:adj\w*|credits?|payments?|pmts?)|adj\w*\s*(?:\/|and|&|\+)\s*${CREDIT_WORD})`;
 
 const STATEMENT_ROLES = [
-  ['ignore', /%|\bbase\b|\btime\b|\bminutes\b|\btooth\b|\bsurfaces?\b|\bpos\b|place of service|\bndc\b|\bstatus\b/],
+  // Units that add up to an anesthesia's total (base, time, physical status, modifying units) are no quantity billed.
+  ['ignore', /\b(?:ps|p\.s\.|physical\s+status|mod(?:ifying)?|risk|qual\w*|add'?l|additional|extra)\s+units?\b/],
+  ['ignore', /%|\bbase\b|\btime\b|\bminutes\b|\bmins?\b|\bbu\b|\btu\b|\btooth\b|\bsurfaces?\b|\bpos\b|place of service|\bndc\b|\bstatus\b/],
   // What a plan is expected to pay is no payment; a price for one unit is no line's amount.
   ['ignore', /\b(?:est(?:imated?|imates?)?|expected|anticipated|pending|projected)\b/],
   // A price for one unit is no line's amount: the extended amount beside it is.
@@ -90,7 +92,7 @@ function afterCode(text) {
   return rest.split(' ').filter((word) => /\p{L}{2}/u.test(word)).length >= 2 ? rest : '';
 }
 
-function lineFromRow(row, roles, group) {
+function lineFromRow(row, roles, group, headings = []) {
   const text = collapse(row.cells.join(' '));
   const date = rowDate(row, roles) || group.date;
   const codeText = cellsOfRole(row, roles, 'code');
@@ -111,9 +113,12 @@ function lineFromRow(row, roles, group) {
   if (!desc) desc = collapse(row.cells.filter((cell, c) => !roles[c] && /\p{L}{2}/u.test(withoutAmounts(cell))).join(' '));
   const lead = !code && leadingCode(desc);
   if (lead) ({ code, modifiers, desc } = lead);
-  const qtyText = cellsOfRole(row, roles, 'qty');
+  // Of several columns of units, the total's.
+  const qtyColumns = roles.map((role, c) => (role === 'qty' ? c : -1)).filter((c) => c >= 0);
+  const qtyColumn = qtyColumns.find((c) => /\btot(?:al|\.)?\b/i.test(headings[c] || '')) ?? qtyColumns[0];
+  const qtyText = qtyColumn === undefined ? '' : collapse(row.cells[qtyColumn]);
   // Words run on from the description into the quantity's column ("PRAIRIE STATES BCBS  CONTRACTUAL") are the description's.
-  const qtyAt = roles.indexOf('qty');
+  const qtyAt = qtyColumn ?? -1;
   if (qtyAt > 0 && roles[qtyAt - 1] === 'desc' && /^\p{L}[\p{L}\s.'’/-]*$/u.test(qtyText) && !/\d/.test(qtyText)) desc = collapse(`${desc} ${qtyText}`);
   // Units printed as their sum ("6 + 8 = 14") are the total.
   const qtyTotal = (/^\d+(?:\s*\+\s*\d+)+\s*=\s*(\d+)$/.exec(qtyText) || [])[1];
@@ -165,11 +170,15 @@ const COLUMN_CREDITS = {
 
 // A column headed as money ("Activity", "Item") that holds words and never an amount, beside
 // no description column, is the rows' description.
+// So is a column headed as a code ("Surgical Procedure") that prints words and never a code.
 function textColumnsAsDescription(table, roles) {
   if (roles.includes('desc')) return roles;
-  return roles.map((role, c) => (role === 'charge' && table.rows.length
-    && !table.rows.some((row) => row.words[c].some((word) => word.amount))
-    && table.rows.some((row) => /\p{L}{3}/u.test(row.cells[c])) ? 'desc' : role));
+  const words = (c) => table.rows.some((row) => /\p{L}{3}/u.test(row.cells[c]));
+  return roles.map((role, c) => {
+    if (role === 'charge' && table.rows.length && !table.rows.some((row) => row.words[c].some((word) => word.amount)) && words(c)) return 'desc';
+    const codes = table.rows.some((row) => row.words[c].some((word) => CODE_WITH_MODIFIERS.test(word.text.replace(/[()]/g, ''))));
+    return role === 'code' && roles.indexOf('code') !== c && !codes && words(c) ? 'desc' : role;
+  });
 }
 
 // The lines of one table, and the totals its sum rows print (by role).
@@ -329,7 +338,7 @@ function statementTableLines(table, group) {
       lines.push(unreadLine(text));
       continue;
     }
-    const read = lineFromRow(row, roles, group);
+    const read = lineFromRow(row, roles, group, table.columns.map((column) => column.heading));
     const fields = read.fields;
     // A charge of a procedure printed under another without a date of its own (a case's second
     // clinician) is of that one's day: the date is printed once.

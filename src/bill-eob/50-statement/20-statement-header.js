@@ -3,18 +3,20 @@
 // and its printed totals.
 
 const STATEMENT_LABELS = {
-  patient: [String.raw`patient\s*\/\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`],
-  guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`],
+  patient: [String.raw`patient\s*\/\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`],
+  guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?!\s*\/\s*patient)(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`],
   account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+|hospital\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
     // A hospital's account goes by the patient's, the visit's or the encounter's number.
     String.raw`(?:patient|visit|encounter|billing)\s*(?:number|no\.?|#)`],
-  statementDate: [String.raw`(?:statement|bill|billing|invoice|run|print(?:ed)?|report)\s+(?:date|dt)`,
+  statementDate: [String.raw`(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report)\s+(?:date|dt)`,
     // "ACCOUNT SUMMARY AS OF 8/12/25": the day the account is stated for.
     String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
     // "Statement April 15, 2025": the word alone, a date right after it.
     String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`],
   dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`(?:balance|amount|total)\s+due\s+(?:by|on)(?=\s+${PRINTED_DATE_SRC})`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
   doctor: [String.raw`(?:treating|rendering|attending|servicing|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|radiologist|pathologist|surgeon|anesthesiologist)`,
+    // The anesthesiologist who directs a care team's CRNAs.
+    String.raw`medical(?:ly)?\s+direct(?:ion|ed|or|ing)(?:\s+(?:by|physician))?`,
     'therapist', 'clinician', 'counselor', 'anesthesiologist', 'surgeon', 'radiologist', 'physician', 'doctor', 'dentist',
     // "Provider: HALVORSEN, ERIK MD": a person's name only (a practice's is none).
     String.raw`provider(?:\s+name)?(?=\s*:?\s*(?:Dr\.?\s)?[A-Z][A-Za-z'-]+,?\s+[A-Z][A-Za-z'.-]*(?:\s+[A-Z][A-Za-z'.-]*)?,?\s+(?:MD|DO|NP|PA|PA-C|CRNA|DDS|DMD|DC|DPM)\b)`],
