@@ -57,8 +57,10 @@ function headingCounts(line) {
 
 // A line of values or of a sentence is never a heading: amounts, dates, a
 // long number, a label with its value after a colon.
+// A cell that is a number alone ("Total Minutes  97") is a value too.
 function holdsValues(line) {
-  return line.amountWords.length > 0 || line.hasDate || /\d{3}/.test(line.text) || /:\s*\S/.test(line.text);
+  return line.amountWords.length > 0 || line.hasDate || /\d{3}/.test(line.text) || /:\s*\S/.test(line.text)
+    || line.cells.some((cell) => /^\d+(?:\.\d+)?$/.test(cell.text.trim()));
 }
 
 // A line that heads columns: three heading words or more, few others.
