@@ -13,7 +13,7 @@ const STATEMENT_LABELS = {
     String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
     // "Statement April 15, 2025": the word alone, a date right after it.
     String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`],
-  dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`(?:balance|amount|total)\s+due\s+(?:by|on)(?=\s+${PRINTED_DATE_SRC})`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
+  dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`(?:balance|amount|total)\s+due\s+(?:by|on)(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
   doctor: [String.raw`(?:treating|rendering|attending|servicing|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|radiologist|pathologist|surgeon|anesthesiologist)`,
     // The anesthesiologist who directs a care team's CRNAs.
     String.raw`medical(?:ly)?\s+direct(?:ion|ed|or|ing)(?:\s+(?:by|physician))?`,
@@ -29,7 +29,7 @@ const STATEMENT_LABELS = {
     // A lab's day of service is the day its sample was taken.
     String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`date\s+collected`],
   visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
-  totalCharges: [String.raw`total\s+charges?`, String.raw`total\s+billed`, String.raw`(?:new|gross)\s+charges`, 'charges'],
+  totalCharges: [String.raw`total\s+charges?`, String.raw`total\s+billed`, String.raw`(?:new|gross)\s+charges`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
   totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?)`,
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
@@ -38,7 +38,8 @@ const STATEMENT_LABELS = {
     String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+)?discounts?`],
   totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`],
-  balanceDue: [String.raw`(?:total\s+)?(?:balance|amount)\s+due(?:\s+(?:now|today|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+${PRINTED_DATE_SRC}\s*:))?`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
+  // "Amount you owe, due Sep 12, 2025  $308.24": the date is part of the label.
+  balanceDue: [String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+due(?:\s+(?:now|today|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
     String.raw`pay\s+this\s+amount`, String.raw`(?:patient|pt\.?|new|your|current|account|acct\.?|statement|total|remaining|outstanding|unpaid|ending)\s+(?:balance|bal\.?)(?:\s+due)?`, String.raw`amount\s+owed`,
     String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
 };

@@ -263,7 +263,9 @@ function statementForm(layout) {
   totalsFromSums(sums, header);
   insurersPayments(lines, header.insurance);
   totalsDisagreeing(lines, header);
-  const blocks = lines.length ? [] : serviceBlocks(layout);
+  // Services set out as blocks of labels, their credits in a table of the account's activity.
+  const charged = lines.some((line) => line.fields && line.fields.charge !== undefined);
+  const blocks = charged ? [] : serviceBlocks(layout);
   if (blocks.length > 1) {
     lines.push(...blocks.map(blockLine));
     // A total is read from the lines outside the blocks: a block's own figure is none.
