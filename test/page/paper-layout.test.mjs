@@ -365,3 +365,18 @@ test('a credit\'s words over a figure under a column known to hold something els
   assert.deepEqual(form.lines.map(({ fields, unplaced }) => [fields.charge && fields.charge.value, fields.insPaid && fields.insPaid.value, unplaced.length > 0]),
     [['300.00', undefined, false], [undefined, undefined, true]]);
 });
+
+test('columns of figures set so close that they run together part by their heading\'s phrases; figures run together under one heading are not placed', () => {
+  const statement = (heading) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Code', 100, 40], ...heading),
+      line(125, ['03/02/2025', 10, 75], ['99213', 100, 45], ['312.00', 300, 50], ['201.40', 352, 50], ['110.60', 404, 50]),
+      line(150, ['03/02/2025', 10, 75], ['87624', 100, 45], ['118.00', 300, 50]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.lines.map(({ fields, unplaced }) => [fields.code.value, ...['charge', 'insPaid', 'adjustment'].map((box) => fields[box] && fields[box].value), unplaced.length > 0]);
+  };
+  assert.deepEqual(statement([['Fee', 320, 30], ['Ins', 362, 20], ['Pd', 384, 18], ['Adj', 425, 25]]),
+    [['99213', '312.00', '201.40', '110.60', false], ['87624', '118.00', undefined, undefined, false]]);
+  assert.deepEqual(statement([['Amount', 380, 60]]), [['99213', undefined, undefined, undefined, true], ['87624', '118.00', undefined, undefined, false]]);
+});

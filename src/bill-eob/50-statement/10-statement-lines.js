@@ -352,6 +352,9 @@ function statementTableLines(table, group) {
     } else {
       lines.push({ fields, printed: text });
       entry.line = lines[lines.length - 1];
+      // Two figures on one line of a column of money: columns set close have run together, and
+      // which figure is whose is not known.
+      if (roles.some((role, c) => STATEMENT_MONEY.includes(role) && row.words[c].filter((word) => word.amount && word.line === row.line).length > 1)) moneyUnplaced(entry.line, text);
     }
   }
   unbalancedUnplaced(ledger);
