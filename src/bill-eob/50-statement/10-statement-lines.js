@@ -80,6 +80,9 @@ function groupDoctor(text) {
   return found ? found[0] : '';
 }
 
+// A group of a revenue code: "0250 PHARMACY", "REV 0111 MED/SURG".
+const GROUP_REV = /^(?:rev(?:enue)?\.?(?:\s*(?:code|cd)\.?)?\s*[:#]?\s*)?(\d{3,4})\s*[-–—:]?\s+\p{L}/iu;
+
 // One printed row that the reader could not place: shown, unread, with its text.
 const unreadLine = (text) => ({ fields: {}, unplaced: [{ heard: collapse(text), why: 'This row could not be read into boxes.' }] });
 
@@ -316,7 +319,7 @@ function statementTableLines(table, group) {
       const doctor = groupDoctor(text);
       if (doctor) group.doctor = doctor;
       // A group of a revenue code ("0250 PHARMACY"): its lines without a code of their own take it.
-      const rev = /^(\d{3,4})\s+\p{L}/u.exec(text);
+      const rev = GROUP_REV.exec(text);
       group.rev = rev ? rev[1] : '';
       continue;
     }

@@ -13,7 +13,7 @@ const STATEMENT_LABELS = {
     String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
     // "Statement April 15, 2025": the word alone, a date right after it.
     String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`],
-  dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`(?:balance|amount|total)\s+due\s+(?:by|on)(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
+  dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`(?:balance|amount|total)\s+(?:due|payable)\s+(?:by|on)(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
   doctor: [String.raw`(?:treating|rendering|attending|servicing|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|radiologist|pathologist|surgeon|anesthesiologist)`,
     // The anesthesiologist who directs a care team's CRNAs.
     String.raw`medical(?:ly)?\s+direct(?:ion|ed|or|ing)(?:\s+(?:by|physician))?`,
@@ -24,7 +24,7 @@ const STATEMENT_LABELS = {
     String.raw`(?:health|dental|medical|vision)\s+(?:plan|insurance)`, 'insurer', String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
   npi: [String.raw`(?:group\s+|billing\s+|provider\s+|facility\s+|practice\s+)?npi(?:\s+(?:number|no\.?|#))?`],
   tin: [String.raw`(?:federal\s+)?tax\s*id(?:\s+(?:number|no\.?|#))?`, 'tin', 'ein'],
-  visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t)(?:\s+on)?`,
+  visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t|ssion)(?:\s+on)?`,
     String.raw`(?:date|dates)\s+of\s+service`, String.raw`service\s+dates?`, String.raw`visit\s+date`,
     // A lab's day of service is the day its sample was taken.
     String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`date\s+collected`],
@@ -39,7 +39,7 @@ const STATEMENT_LABELS = {
   totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`],
   // "Amount you owe, due Sep 12, 2025  $308.24": the date is part of the label.
-  balanceDue: [String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+due(?:\s+(?:now|today|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
+  balanceDue: [String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+due(?:\s+(?:now|today|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
     String.raw`pay\s+this\s+amount`, String.raw`(?:patient|pt\.?|new|your|current|account|acct\.?|statement|total|remaining|outstanding|unpaid|ending)\s+(?:balance|bal\.?)(?:\s+due)?`, String.raw`amount\s+owed`,
     String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
 };

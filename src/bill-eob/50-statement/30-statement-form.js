@@ -237,6 +237,12 @@ function statementForm(layout) {
   const accounts = [];
   let after = 0;
   for (const table of layout.tables) {
+    // A group's heading printed at the foot of a page, its rows on the next ("REV 0272 STERILE SUPPLY").
+    const before = layout.lines[(table.headingLines[0] || table.lines[0]).index - 1];
+    if (before && before.page < table.page && !before.table && !before.amountWords.length) {
+      const rev = GROUP_REV.exec(collapse(before.text));
+      if (rev) group.rev = rev[1];
+    }
     const read = statementTableLines(table, group);
     if (!read.lines.length && !read.sums.length) continue;
     const account = accountAbove(layout, table, after);
