@@ -202,8 +202,11 @@ function letterheadAddress(layout, head) {
 // The first telephone number of the letterhead's lines (a fax number is none).
 // A number printed as the value of an account's or another id's label is none ("Account  900-448-2761").
 const ID_LABEL_BEFORE = /\b(?:account|acct|invoice|claim|member|policy|group|id|number|no\.?|#|mrn|guarantor)\s*[:#]?\s*$/i;
-function letterheadPhone(layout) {
-  for (const line of layout.lines.filter((candidate) => candidate.page === 0).slice(0, 12)) {
+// head: the letterhead read, whose own lines are looked at too (one set under a remit stub).
+function letterheadPhone(layout, head = null) {
+  const top = layout.lines.filter((candidate) => candidate.page === 0).slice(0, 12);
+  const own = head ? layout.lines.slice(head.line.index, head.line.index + 5).filter((line) => line.page === head.line.page && !top.includes(line)) : [];
+  for (const line of [...top, ...own]) {
     if (line.table) continue;
     for (const [c, cell] of line.cells.entries()) {
       const found = PHONE.exec(cell.text);
