@@ -21,7 +21,7 @@ const STATEMENT_ROLES = [
   ['ignore', /\b(?:purchase|retail|list)\s+(?:price|amount|cost)\b|\bmsrp\b/],
   ['ignore', /\bper\s+unit\b|\/\s*unit\b|\bconv(?:ersion)?\b|\bfactor\b|^cf$/],
   // The day a row was entered in the ledger dates only a row that prints no day of service.
-  ['posted', /^(?:posted|post(?:ing|ed)?\s+(?:date|dt)|(?:date|dt)\s+posted|entry\s+(?:date|dt))$/],
+  ['posted', /^(?:posted|post(?:ing|ed)?\s+(?:date|dt)|(?:date|dt)\s+posted|entry\s+(?:date|dt))$|(?:^|\s)(?:trans(?:action)?|txn)\.?\s+(?:date|dt)$/],
   ['ignore', /\bremarks?\b|\b(?:reasons?|rsn|carc|rarc|denial)\s+codes?\b/],
   // Shares of the charge are no charge or credit: the plan's or the patient's portion, the deductible,
   // copay and coinsurance it falls under, what is not covered, what was billed to the plan.
@@ -114,7 +114,8 @@ function lineFromRow(row, roles, group, headings = []) {
   if (!desc && codeText) desc = afterCode(codeText);
   // Without a description column, the text of the cells of no role; a figure in them is none of it.
   if (!desc) desc = collapse(row.cells.filter((cell, c) => !roles[c] && /\p{L}{2}/u.test(withoutAmounts(cell))).join(' '));
-  const lead = !code && leadingCode(desc);
+  // A number after a payment's words is its check's or reference's ("chk 88104"), no code.
+  const lead = !code && !creditKind(desc) && leadingCode(desc);
   if (lead) ({ code, modifiers, desc } = lead);
   // Of several columns of units, the total's.
   const qtyColumns = roles.map((role, c) => (role === 'qty' ? c : -1)).filter((c) => c >= 0);
