@@ -74,9 +74,13 @@ const SHARE_ROW = /^(?:applied\s+to\s+(?:the\s+|your\s+)?deductible|deductible(?
 const SHARE_WORDS = /\b(?:applied\s+to\s+(?:the\s+|your\s+)?deductible|transfer(?:red|s)?\s+to\s+(?:patient|pt|self|guarantor|private\s+pay)|(?:patient|pt|member)\.?\s+resp(?:onsibility)?|denied)\b/i;
 const isShareRow = (text) => SHARE_ROW.test(text) || (SHARE_WORDS.test(text) && !PAYMENT_WORDS.test(text) && !ADJUSTMENT_WORDS.test(text));
 
+// The letters after a clinician's name: doctors, nurse practitioners and midwives, therapists.
+const CLINICIAN_CREDENTIALS = ['MD', 'DO', 'NP', 'FNP', 'APRN', 'CNM', 'CRNA', 'PA', 'PA-C', 'DC', 'DPM', 'PT', 'DPT', 'OT', 'OTR', 'SLP',
+  'DDS', 'DMD', 'OD', 'PhD', 'PsyD', 'LCSW', 'LPC', 'AuD', 'RD', 'CNS', 'DNP'].join('|');
+
 // A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
 function groupDoctor(text) {
-  const found = /\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3},\s*(?:MD|DO|NP|PA|PA-C|DC|DPM|PT|DPT))/.exec(text);
+  const found = new RegExp(String.raw`\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3},\s*(?:${CLINICIAN_CREDENTIALS}))(?![\w-])`).exec(text);
   return found ? found[0] : '';
 }
 

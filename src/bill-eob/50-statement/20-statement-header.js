@@ -29,7 +29,7 @@ const STATEMENT_LABELS = {
     // A lab's day of service is the day its sample was taken.
     String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`date\s+collected`],
   visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
-  totalCharges: [String.raw`total\s+charges?`, String.raw`total\s+billed`, String.raw`(?:new|gross)\s+charges`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
+  totalCharges: [String.raw`total\s+charges?`, String.raw`total\s+billed`, String.raw`(?:new|gross|current)\s+(?:charges|fees)(?:\s+this\s+(?:period|statement|month))?`, String.raw`(?:charges|fees)\s+this\s+(?:period|statement|month)`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
   totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?)`,
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
@@ -127,7 +127,12 @@ function statementHeader(layout) {
   const head = billLetterhead(layout);
   if (head) {
     header.practice = head.text;
-    const address = letterheadAddress(layout, head);
+    // The name printed again over its address (a stub's name, then the letterhead's): the address under either.
+    const again = layout.lines.filter((line) => line.page === head.line.page && line !== head.line).flatMap((line) => line.cells.map((cell, c) => ({ line, cell, c })))
+      .filter((item) => collapse(item.cell.text) === head.text)
+      // A remit-to address is none of the practice's.
+      .filter((item) => !/\b(?:remit|payable|send\s+(?:your\s+)?payments?|mail\s+(?:your\s+)?payments?)\b/i.test(layout.lines[item.line.index - 1] ? layout.lines[item.line.index - 1].text : ''));
+    const address = [head, ...again].map((item) => letterheadAddress(layout, item)).find(Boolean);
     if (address) header.practiceAddress = address;
     // The one doctor a small office prints under its name ("Anjali Deshmukh, DDS").
     const under = layout.lines.slice(head.line.index + 1, head.line.index + 3)
@@ -137,6 +142,12 @@ function statementHeader(layout) {
     // Without a letterhead, the practice the bill is paid to.
     const payee = readLabel(layout, PAYABLE_TO, 'organisation', { isLabel, anywhere: true });
     if (payee) header.practice = payee;
+  }
+  // A cell of its own under the amount due: "by 15-Apr-25".
+  if (!header.dueDate) {
+    const by = layout.lines.flatMap((line) => line.cells).map((cell) => /^(?:(?:payment\s+)?due\s+|pay\s+)?(?:by|before|on\s+or\s+before)\s+(.+)$/i.exec(collapse(cell.text)))
+      .find((found) => found && dateOf(found[1]));
+    if (by) header.dueDate = dateOf(by[1]);
   }
   // "Please pay the Total Due by 10-31-2025": the due date told in a sentence.
   if (!header.dueDate) {
