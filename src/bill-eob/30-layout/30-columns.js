@@ -183,6 +183,8 @@ function headingCellmate(word, placed, phrase) {
   // A word of a heading wrapped over lines stands over or under the rest of its heading.
   const stacked = [...placed.keys()].filter((other) => other.level !== word.level && overlapOf(word, other) > 0);
   const under = stacked.find((other) => overlapOf(word, other) >= 0.5 * Math.min(word.right - word.left, other.right - other.left));
+  // A number's mark ("Test #", "Item No.") ends the heading at its left.
+  if (/^(?:#|no\.?|nbr\.?|num\.?)$/i.test(word.text) && left) return under || left;
   return under || right || left || stacked[0];
 }
 

@@ -187,7 +187,9 @@ function letterheadAddress(layout, head) {
     if (line.page !== head.line.page || line.top - above.bottom > 1.2 * line.height) break;
     const cell = line.cells.find((candidate) => overlapOf(candidate, head.cell) > 0);
     if (!cell) continue;
-    const pieces = cell.text.split(/\s+[·|•]\s+/).map(collapse).filter(isAddressPart).map(fromStreet).map(beforeContacts);
+    // "PO Box 77120 - Milwaukee, WI 53207": a dash between an address's parts parts them as a comma does.
+    const pieces = cell.text.split(/\s+[·|•]\s+/).flatMap((piece) => (ADDRESS_START.test(piece) ? piece.split(/\s+[-–—]\s+(?=\D)/) : [piece]))
+      .map(collapse).filter(isAddressPart).map(fromStreet).map(beforeContacts);
     if (!pieces.length) {
       if (parts.length) break;
       above = line;
