@@ -22,6 +22,8 @@ const STATEMENT_ROLES = [
   ['ignore', /\bper\s+unit\b|\/\s*unit\b|\bconv(?:ersion)?\b|\bfactor\b|^cf$/],
   // The day a row was entered in the ledger dates only a row that prints no day of service.
   ['posted', /^(?:posted|post(?:ing|ed)?\s+(?:date|dt)|(?:date|dt)\s+posted|entry\s+(?:date|dt))$|(?:^|\s)(?:trans(?:action)?|txn)\.?\s+(?:date|dt)$/],
+  // A test's, item's or order's own number is neither its code nor its description.
+  ['ignore', /^(?:test|item|order|accession|specimen|ref(?:erence)?|line|seq|lab)\s*(?:#|no\.?|num(?:ber)?|id)$/],
   ['ignore', /\bremarks?\b|\b(?:reasons?|rsn|carc|rarc|denial)\s+codes?\b/],
   // Shares of the charge are no charge or credit: the plan's or the patient's portion, the deductible,
   // copay and coinsurance it falls under, what is not covered, what was billed to the plan.

@@ -35,7 +35,7 @@ const STATEMENT_LABELS = {
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
     String.raw`(?:total\s+)?paid\s+by\s+(?:your\s+)?(?:insurance|plan)`],
   totalAdjustments: [String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?(?:adjustments?|allowances?)`, String.raw`(?:total\s+)?write-?offs?`,
-    String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+)?discounts?`],
+    String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+|contract(?:ual)?\s+)?discounts?`],
   totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`],
   // "Amount you owe, due Sep 12, 2025  $308.24": the date is part of the label.
@@ -142,6 +142,11 @@ function statementHeader(layout) {
     // Without a letterhead, the practice the bill is paid to.
     const payee = readLabel(layout, PAYABLE_TO, 'organisation', { isLabel, anywhere: true });
     if (payee) header.practice = payee;
+  }
+  // "Billed To  Peachtree Health Alliance": the plan a bill was sent to, when it reads as one.
+  if (!header.insurance) {
+    const billedTo = readLabel(layout, [String.raw`(?:insurance\s+)?billed\s+to`], 'plan', { isLabel });
+    if (billedTo && (PLAN_WORDS.test(billedTo) || providers().readsAsOrganisation(billedTo))) header.insurance = billedTo;
   }
   // A cell of its own under the amount due: "by 15-Apr-25".
   if (!header.dueDate) {

@@ -266,6 +266,10 @@ function statementForm(layout) {
     };
     for (const row of looseRows(layout)) if (described(row.printed)) lines.push(unreadLine(row.printed));
   }
+  // A bill of one day of service ("Date Collected") dates the lines that print no date of their own.
+  if (header.visitFrom && !header.visitTo) {
+    for (const line of lines) if (line.fields && !line.fields.date && (line.fields.code || line.fields.charge !== undefined)) line.fields.date = header.visitFrom;
+  }
   totalsFromSums(sums, header);
   insurersPayments(lines, header.insurance);
   totalsDisagreeing(lines, header);
