@@ -304,9 +304,10 @@ function statementTableLines(table, group) {
     if (!amounts && printed) {
       // An amount only under a column of no box (a balance): a credit by its words, a sum, or a row not read.
       const worded = creditKind(text);
-      // A figure under a column known to hold something else (an estimate, what a plan allows) is no credit.
+      // Only a figure under the balance is a credit by its words: one under a column known to hold
+      // something else (an estimate, what a plan allows) or under no heading of money is none.
       const under = roles[row.words.findIndex((cell) => cell.includes(printed))];
-      const kind = worded && under !== 'ignore' && !creditColumns.has(CREDIT_BOX[worded]) ? worded : '';
+      const kind = worded && under === 'balance' && !creditColumns.has(CREDIT_BOX[worded]) ? worded : '';
       if (CARRY_OVER.test(text) || TOTAL_WORDS.test(text) || (!kind && /\bbalance\b/i.test(text))) {
         sums.push({ row, roles, text });
       } else if (kind) {
