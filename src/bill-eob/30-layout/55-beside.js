@@ -36,8 +36,9 @@ function blockBesideAt(lines, i) {
     if (!headed(k)) continue;
     const holds = band.some((other) => {
       const parts = partedAt(other, x);
+      // A block holds labels of its own: a figure alone past the gap is the value of the label before it.
       return parts && parts.left.length && parts.right.length && isHeadingLine(makeLine(parts.left, other.page))
-        && holdsValues(makeLine(parts.right, other.page));
+        && holdsValues(makeLine(parts.right, other.page)) && parts.right.some((word) => /\p{L}{3}/u.test(word.text));
     });
     // Or the block's own title stands on the heading's line, its labelled figures on the lines under
     // it, which may start left of the title: the block starts right past the table's last heading.
@@ -62,9 +63,11 @@ function titledBlock(lines, i, x) {
   const title = makeLine(parts.right, line.page);
   const { heading, other } = headingCounts(title);
   if (other <= heading || holdsValues(title)) return false;
-  const next = lines[i + 1];
-  const under = next && next.page === line.page ? partedAt(next, x) : null;
-  return Boolean(under && under.right.length && under.right.some((word) => word.amount) && under.right.some((word) => /\p{L}{3}/u.test(word.text)));
+  // The heading's own second line ("#" under "Test") may stand between the title and its first figure.
+  return [lines[i + 1], lines[i + 2]].some((next) => {
+    const under = next && next.page === line.page ? partedAt(next, x) : null;
+    return Boolean(under && under.right.length && under.right.some((word) => word.amount) && under.right.some((word) => /\p{L}{3}/u.test(word.text)));
+  });
 }
 
 // Whether the lines under the heading at i hold only labels (words without figures)
