@@ -26,8 +26,8 @@ function labelledPairs(layout) {
       const text = cell.text.trim();
       for (const [role, pattern] of BLOCK_LABELS) {
         const found = pattern.exec(text);
-        // A label's word going on into a sentence ("procedure, upper abdomen") is a value wrapped.
-        if (!found || /^[,;]/.test(text.slice(found[0].length))) continue;
+        // A label's word going on into a sentence ("procedure, upper abdomen") or in lower case is a value wrapped.
+        if (!found || /^[,;]/.test(text.slice(found[0].length)) || !/^[A-Z]/.test(text)) continue;
         const rest = text.slice(found[0].length).replace(/^[\s:#]+/, '');
         const next = line.cells[c + 1];
         const own = rest !== '';
@@ -39,8 +39,10 @@ function labelledPairs(layout) {
       }
       // A value wrapped to the next line, set under the value of the pair before it in this column.
       const last = [...pairs].reverse().find((pair) => pair.line.page === line.page && Math.abs(pair.valueLeft - cell.left) < 0.5 * line.height);
-      if (last && last.line !== line && last.role === 'desc' && last.valueLeft !== last.left && line.top - last.line.bottom < line.height && line.index - last.line.index <= 2) {
+      const lastLine = last && (last.wrapped || last.line);
+      if (last && last.line !== line && last.role === 'desc' && last.valueLeft !== last.left && line.top - lastLine.bottom < line.height && line.index - lastLine.index <= 2) {
         last.value = `${last.value} ${text}`;
+        last.wrapped = line;
       }
     });
   }
