@@ -170,6 +170,21 @@ function wrappedLabels(lines, whole) {
   return found;
 }
 
+// A value printed beside a label at the end of its line but set a little higher or lower, so that it
+// fell on the line above or below (type of another size on one baseline): the cell to its right
+// whose middle stands within the label's height.
+function besideOnLineNear(lines, line, cell) {
+  const middle = (item) => item.top + item.height / 2;
+  for (const other of [lines[line.index - 1], lines[line.index + 1]]) {
+    if (!other || other.page !== line.page || other.table) continue;
+    const found = other.cells.find((candidate) => candidate.left > cell.right && candidate.left - cell.right < 12 * line.height
+      && Math.abs(middle(candidate.words[0]) - middle(cell.words[0])) < 0.5 * line.height
+      && !line.cells.some((mine) => overlapOf(mine, candidate) > 0));
+    if (found) return found;
+  }
+  return undefined;
+}
+
 /**
  * Every value printed with a label, in reading order: [{ value, line, cell,
  * under }]. pattern: the label (case-insensitive source); options.isLabel:
@@ -220,7 +235,7 @@ function labelledValues(layout, source, options = {}) {
       const apart = (other) => other && labelHeight && labelHeight < 0.85 * Math.max(...other.words.map((word) => word.height))
         && other.left - cell.right > 2 * labelHeight && /^[^a-z]+$/.test(label)
         && cellsUnder(layout.lines, line, { left: cell.left, right: cell.right }, options).length > 0;
-      const next = apart(line.cells[c + 1]) ? undefined : line.cells[c + 1];
+      const next = apart(line.cells[c + 1]) ? undefined : line.cells[c + 1] || besideOnLineNear(layout.lines, line, cell);
       // The next cell a value followed by the next label ("Cressida Vandermeer Bill Date:").
       const beforeLabel = next && options.isLabel && options.isLabel(next.text) ? beforeNextLabel(next.text) : '';
       if (beforeLabel && beforeLabel !== next.text.trim() && !options.isLabel(beforeLabel)) {
