@@ -380,3 +380,51 @@ test('columns of figures set so close that they run together part by their headi
     [['99213', '312.00', '201.40', '110.60', false], ['87624', '118.00', undefined, undefined, false]]);
   assert.deepEqual(statement([['Amount', 380, 60]]), [['99213', undefined, undefined, undefined, true], ['87624', '118.00', undefined, undefined, false]]);
 });
+
+test('a bill\'s header labels in the abbreviations and phrasings billing systems print', () => {
+  const header = (text) => {
+    reader.textNow = text;
+    const { forms: [form] } = plain(reader.run('readPaperOf({ text: textNow }, { as: "statement" })'));
+    return Object.fromEntries(Object.entries(form.header).map(([id, heard]) => [id, heard.value]));
+  };
+  const read = header([
+    'KITTITAS COUNTY MEMORIAL HOSPITAL',
+    'Pt Name      Marisol Tenbroeck',
+    'Guar         Hollis Tenbroeck',
+    'Acct No      000419827',
+    'Adm Dt       6/2/25',
+    'Dsch Dt      6/4/25',
+    'Prim Ins     Cascade Mutual HMO',
+    'Medical Direction: Rupert Adeyemi-Clarke, MD',
+    '',
+    'Gross Charges        16,521.65',
+    'Ins Receipts         -9,824.66',
+    'Allowances           -5,984.64',
+    'Pt Receipts            -300.00',
+    'Balance Payable by 8 December 2025      $412.35',
+  ].join('\n'));
+  assert.deepEqual([read.patient, read.guarantor, read.account, read.visitFrom, read.visitTo, read.insurance, read.doctor],
+    ['Marisol Tenbroeck', 'Hollis Tenbroeck', '000419827', '2025-06-02', '2025-06-04', 'Cascade Mutual HMO', 'Rupert Adeyemi-Clarke, MD']);
+  assert.deepEqual([read.totalCharges, read.totalInsPaid, read.totalAdjustments, read.totalPatientPaid, read.balanceDue, read.dueDate],
+    ['16521.65', '9824.66', '5984.64', '300.00', '412.35', '2025-12-08']);
+  const owed = header('Granite State Anesthesia\nGuarantor/Patient   Solveig Brandtner\nAmount you owe, due Sep 12, 2025    $308.24\n');
+  assert.deepEqual([owed.patient, owed.guarantor, owed.balanceDue, owed.dueDate], ['Solveig Brandtner', undefined, '308.24', '2025-09-12']);
+});
+
+test('a hospital ledger: a balance carried in opens the table, a credit\'s date and CR set as words apart, a small note under a row, a revenue group', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Rev', 10, 30], ['Cd', 45, 20], ['CPT', 110, 30], ['Description', 170, 90], ['Qty', 330, 30], ['Amount', 420, 60], ['Balance', 520, 60]),
+    line(125, ['BALANCE', 170, 65], ['FORWARD', 240, 70], ['0.00', 545, 35]),
+    line(155, ['REV', 10, 30], ['0300', 45, 35], ['LABORATORY', 110, 90]),
+    line(175, ['80053', 110, 45], ['CHEMISTRY', 180, 80], ['PANEL', 265, 50], ['1', 345, 10], ['196.00', 430, 50], ['196.00', 530, 50]),
+    { top: 193, height: 14, words: [['Ordered', 170, 50], ['by:', 223, 20], ['J.', 246, 12], ['Moss', 260, 30]] },
+    line(215, ['SPECIMEN', 170, 70], ['HANDLING', 245, 70], ['1', 345, 10], ['20.00', 435, 45], ['216.00', 530, 50]),
+    line(240, ['Apr', 10, 28], ['18,', 42, 22], ['2025', 68, 35], ['BCBS', 170, 40], ['PAYMENT', 215, 65], ['150.00', 430, 50], ['CR', 483, 18], ['66.00', 535, 45]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => Object.fromEntries(Object.entries(fields).map(([id, heard]) => [id, heard.value]))), [
+    { code: '80053', desc: 'CHEMISTRY PANEL', qty: '1', charge: '196.00' },
+    { code: '0300', desc: 'SPECIMEN HANDLING', qty: '1', charge: '20.00' },
+    { date: '2025-04-18', desc: 'BCBS PAYMENT', insPaid: '150.00' },
+  ]);
+});

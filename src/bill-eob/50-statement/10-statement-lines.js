@@ -111,7 +111,6 @@ function lineFromRow(row, roles, group, headings = []) {
   if (!code) {
     const rev = cellsOfRole(row, roles, 'rev');
     if (/^\d{3,4}$/.test(rev)) code = rev;
-    else if (group.rev) code = group.rev;
   }
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell && !looksLikeDate(modifierCell)) modifiers = modifiersOf(modifierCell) || modifiers;
@@ -159,6 +158,8 @@ function lineFromRow(row, roles, group, headings = []) {
   if (payment) line[CREDIT_BOX[kind || payer || 'patient']] = Math.abs(payment);
   const planCredit = amountOfRole(row, roles, 'insCredit');
   if (planCredit) line[CREDIT_BOX[kind || 'insurance']] = Math.abs(planCredit);
+  // A charge without a code of its own is of its revenue group's code; a credit is of none.
+  if (!line.code && group.rev && line.charge !== undefined) line.code = group.rev;
   if (line.adjustment !== undefined && line.charge === undefined) line.adjLabel = desc;
   const placed = ['charge', 'insPaid', 'adjustment', 'patientPaid'].some((box) => line[box] !== undefined);
   return { fields: placed ? line : null, text };
