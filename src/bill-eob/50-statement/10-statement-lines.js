@@ -115,11 +115,18 @@ function lineFromRow(row, roles, group, headings = []) {
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell && !looksLikeDate(modifierCell)) modifiers = modifiersOf(modifierCell) || modifiers;
   let desc = descriptionOf(row, roles);
+  // A description running on into columns of no heading at its right ("Insurance payment - Cornerstone  Rural Health Plan").
+  for (let c = roles.lastIndexOf('desc') + 1; c > 0 && c < roles.length && !roles[c] && !collapse(headings[c] || ''); c += 1) {
+    if (!/\p{L}{2}/u.test(row.cells[c]) || row.words[c].some((word) => word.amount || word.date)) break;
+    desc = collapse(`${desc} ${row.cells[c]}`);
+  }
   // A code column whose heading runs on over the description ("ASA/CPT Mod Procedure") holds it after the code.
   if (!desc && codeText) desc = afterCode(codeText);
   // Without a description column, the text of the cells of no role; a figure in them is none of it.
   if (!desc) desc = collapse(row.cells.filter((cell, c) => !roles[c] && /\p{L}{2}/u.test(withoutAmounts(cell))).join(' '));
   // A number after a payment's words is its check's or reference's ("chk 88104"), no code.
+  // Figures alone are no description.
+  if (!/\p{L}/u.test(desc)) desc = '';
   const lead = !code && !creditKind(desc) && leadingCode(desc);
   if (lead) ({ code, modifiers, desc } = lead);
   // Of several columns of units, the total's.
