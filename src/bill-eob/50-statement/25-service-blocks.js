@@ -30,7 +30,9 @@ function labelledPairs(layout) {
         if (!found || /^[,;]/.test(text.slice(found[0].length)) || !/^[A-Z]/.test(text)) continue;
         const rest = text.slice(found[0].length).replace(/^[\s:#]+/, '');
         const next = line.cells[c + 1];
-        const own = rest !== '';
+        // A label wrapped in its cell ("Date of" over "Service") has its value in the next cell: words
+        // after it without a figure are the label's own.
+        const own = rest !== '' && (/\d/.test(rest) || ['desc', 'modifiers'].includes(role));
         if (!own && !next) return;
         // A value is never another label.
         if (!own && BLOCK_LABELS.some(([, other]) => other.test(next.text.trim()))) return;

@@ -286,6 +286,10 @@ function statementForm(layout) {
       if (value === null) delete header[total];
       else header[total] = Math.abs(value);
     }
+    // So is the amount due: what a block's patient owes is that service's share alone.
+    const due = readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { lines: outside, isLabel: (text) => STATEMENT_LABEL_CELL.test(text.trim()) });
+    if (due === null) delete header.balanceDue;
+    else header.balanceDue = due;
   }
   if (!lines.length) {
     // One service set out as labelled lines (a bill written as a letter).
