@@ -213,6 +213,9 @@ test('a bill\'s column heading names its box: credits joined in one heading, and
     ['Running Total', 'balance'], ['Acct Total', 'balance'], ['Cumulative', 'balance'], ['Ending Bal', 'balance'],
     ['Ins Rec\'d', 'insPaid'], ['Third Party Paid', 'insPaid'], ['Plan Reimb', 'insPaid'], ['W/O', 'adjustment'], ['Charity', 'adjustment'],
     ['Disc', 'adjustment'], ['Remittance', 'payment'], ['EFT', 'payment'],
+    // A ledger's posting day dates only rows without a day of service; units that add up to the total fill no quantity.
+    ['Post Dt', 'posted'], ['Posted', 'posted'], ['Txn Date', 'posted'], ['Svc Dt', 'date'], ['PS Units', 'ignore'], ['BU', 'ignore'],
+    ['TU', 'ignore'], ['Min', 'ignore'], ['Tot Units', 'qty'], ['Test #', 'ignore'], ['Accession No', 'ignore'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, STATEMENT_ROLES)'), role, heading);
@@ -426,5 +429,29 @@ test('a hospital ledger: a balance carried in opens the table, a credit\'s date 
     { code: '80053', desc: 'CHEMISTRY PANEL', qty: '1', charge: '196.00' },
     { code: '0300', desc: 'SPECIMEN HANDLING', qty: '1', charge: '20.00' },
     { date: '2025-04-18', desc: 'BCBS PAYMENT', insPaid: '150.00' },
+  ]);
+});
+
+test('services set out as blocks of labels side by side, their credits in a table of the account\'s activity', () => {
+  const block = (left, top, [date, code, desc, units, charge]) => [
+    line(top, ['Date', left, 35], ['of', left + 40, 15], ['Surgery', left + 60, 55], [date, left + 170, 80]),
+    line(top + 22, ['Surgeon', left, 55], ['Dr.', left + 170, 20], ['Ada', left + 195, 30], ['Moss', left + 230, 35]),
+    line(top + 44, ['Procedure', left, 70], ...desc.split(' ').map((word, i) => [word, left + 170 + 50 * i, 45])),
+    line(top + 66, ['ASA', left, 30], ['Code', left + 35, 35], [code, left + 170, 45]),
+    line(top + 88, ['Modifiers', left, 65], ['AA', left + 170, 20], ['P2', left + 195, 20]),
+    line(top + 110, ['Total', left, 40], ['Units', left + 45, 40], [units, left + 170, 30]),
+    line(top + 132, ['Charge', left, 50], [charge, left + 170, 60]),
+  ];
+  const sideBySide = (top, a, b) => block(10, top, a).map((row, i) => ({ top: row.top, words: [...row.words, ...block(420, top, b)[i].words] }));
+  reader.pagesNow = [rows([
+    ...sideBySide(100, ['Jun 9, 2025', '00790', 'Upper abdomen', '13.5', '$918.00'], ['Jun 12, 2025', '00810', 'Lower intestine', '7.5', '$510.00']),
+    line(300, ['Posted', 10, 50], ['Activity', 150, 60], ['Amount', 500, 60]),
+    line(325, ['Jul 22, 2025', 10, 80], ['Pinnacle', 150, 60], ['Mutual', 215, 50], ['payment', 270, 60], ['($603.84)', 495, 70]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => Object.fromEntries(Object.entries(fields).map(([id, heard]) => [id, heard.value]))), [
+    { date: '2025-07-22', desc: 'Pinnacle Mutual payment', insPaid: '603.84' },
+    { date: '2025-06-09', code: '00790', modifiers: 'AA, P2', desc: 'Upper abdomen', qty: '13.5', charge: '918.00' },
+    { date: '2025-06-12', code: '00810', modifiers: 'AA, P2', desc: 'Lower intestine', qty: '7.5', charge: '510.00' },
   ]);
 });
