@@ -160,6 +160,15 @@ function wrappedLabels(lines, whole) {
     if (!below || below.page !== line.page || below.top - line.top > WRAPPED_PITCH * line.height) return;
     line.cells.forEach((cell, c) => {
       const value = line.cells[c + 1];
+      // A grid's label wrapped over two lines ("Account" over "No.", set centred) over its value.
+      const third = lines[i + 2];
+      const rest2 = below.cells.find((other) => overlapOf(other, cell) > 0);
+      if (rest2 && third && third.page === line.page && third.top - below.top <= WRAPPED_PITCH * below.height * 1.5
+        && !/\d/.test(rest2.text) && whole.test(`${cell.text} ${rest2.text}`.replace(/[:#]\s*$/, '').trim())) {
+        const span = { left: Math.min(cell.left, rest2.left), right: Math.max(cell.right, rest2.right) };
+        const under = third.cells.filter((other) => overlapOf(other, span) > 0);
+        if (under.length === 1) found.push({ value: under[0].text.replace(LEADING_MARKS, ''), line: third, cell: under[0], under: true, pieces: [under[0].text] });
+      }
       if (!value || whole.test(cell.text.replace(/[:#]\s*$/, '').trim())) return;
       const rest = below.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height && other.right < value.left);
       if (rest && whole.test(`${cell.text} ${rest.text}`.replace(/[:#]\s*$/, '').trim())) {

@@ -54,7 +54,8 @@ const CODE_WITH_MODIFIERS = new RegExp(String.raw`^(\d{5}|[A-V]\d{4}|D\d{4})(?:-
 
 // Modifiers printed after the code with a blank ("20610 RT") count as well.
 function codeAndModifiers(text) {
-  const words = text.replace(/[()]/g, ' ').split(/[\s,]+/).filter(Boolean);
+  // A code wrapped in its cell after a hyphen ("00142-QZ-" over "P1") is one code.
+  const words = text.replace(/[()]/g, ' ').replace(/(\b(?:\d{5}|[A-V]\d{4}|D\d{4})(?:-[A-Z0-9]{2})*-)\s+(?=[A-Z0-9]{2}\b)/g, '$1').split(/[\s,]+/).filter(Boolean);
   for (let i = 0; i < words.length; i += 1) {
     const found = CODE_WITH_MODIFIERS.exec(words[i]);
     if (!found) continue;
