@@ -327,6 +327,23 @@ test('an EOB table: each amount under its column, the Total row gives the claim\
   ]);
 });
 
+test('an EOB\'s figures that do not hold together fill no money box: a share above the billed amount, a column its total disagrees with', () => {
+  const eob = (...rows) => first(text('Explanation of Benefits', 'Claim Number: 2025-0113-48213',
+    'Service Date   Procedure   Amount Billed   Allowed   Plan Paid   You Owe', ...rows));
+  // The plan allowing more than was billed: the row's money is shown as not read, its date and code kept.
+  const share = eob('01/06/2025   99213   20.00   120.00   100.00   20.00', '01/06/2025   36415   25.00   15.00   15.00   0.00');
+  assert.deepEqual(share.lines, [{ date: '2025-01-06', code: '99213' },
+    { date: '2025-01-06', code: '36415', billed: '25.00', allowed: '15.00', paid: '15.00', owe: '0.00' }]);
+  assert.deepEqual(share.unread, ['01/06/2025 99213 20.00 120.00 100.00 20.00']);
+  // Lines paid 100.00 and 15.00 under a printed total of 151.00: the paid column is unsure, the others stand.
+  const column = eob('01/06/2025   99213   200.00   120.00   100.00   20.00', '01/06/2025   36415   25.00   15.00   15.00   0.00',
+    'Total   225.00   135.00   151.00   20.00');
+  assert.deepEqual(column.lines, [{ date: '2025-01-06', code: '99213', billed: '200.00', allowed: '120.00', owe: '20.00' },
+    { date: '2025-01-06', code: '36415', billed: '25.00', allowed: '15.00', owe: '0.00' }]);
+  assert.equal(column.unread.length, 2);
+  assert.deepEqual([column.header.totalBilled, column.header.totalPaid], ['225.00', undefined]);
+});
+
 test('an EOB\'s heading over a row of single-spaced words: each amount to its column in order', () => {
   const [claim] = read(text('Explanation of Benefits', 'Claim Number: 77120-A', 'Date Code Billed Allowed Plan Paid You Owe',
     '01/02/2025 99213 $200.00 $120.00 $96.00 $24.00')).forms;

@@ -85,6 +85,48 @@ function eobLineOf(row, roles, claim) {
   return fields;
 }
 
+// A plan's share of a service is never more than what was billed for it, nor what the plan paid more
+// than it allowed: figures that break this stand under columns read wrongly, and fill no box.
+function eobMoneyHolds(fields) {
+  const cents = (value) => Math.round(value * 100);
+  const shares = EOB_MONEY.filter((role) => role !== 'billed' && fields[role] !== undefined);
+  if (fields.billed !== undefined && shares.some((role) => cents(fields[role]) > cents(fields.billed))) return false;
+  return fields.paid === undefined || fields.allowed === undefined || cents(fields.paid) <= cents(fields.allowed);
+}
+
+// The printed text of each line read, for showing it as not read when its figures turn out unsure.
+const PRINTED_ROW = new WeakMap();
+
+// The line's boxes but those of the given roles, its printed text shown as not read.
+function withoutMoney(line, roles) {
+  const fields = Object.fromEntries(Object.entries(line.fields).filter(([id]) => !roles.includes(id)));
+  const unplaced = line.unplaced && line.unplaced.length ? line.unplaced : unreadLine(PRINTED_ROW.get(line) || '').unplaced;
+  return { fields, unplaced };
+}
+
+// The line as read, or, when its figures do not hold together, its other boxes with its printed text shown as not read.
+function eobLineChecked(fields, text) {
+  const line = { fields };
+  PRINTED_ROW.set(line, text);
+  return eobMoneyHolds(fields) ? line : withoutMoney(line, EOB_MONEY);
+}
+
+// A claim's printed total that its lines do not add up to is a sign that a column was read as another's:
+// that column's figures fill no box, its lines shown as not read. A line not read may hold what is missing.
+function checkedAgainstTotals(form) {
+  const cents = (value) => Math.round(value * 100);
+  const unread = form.lines.some((line) => line.unplaced && line.unplaced.length);
+  for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
+    if (form.header[box] === undefined || !form.lines.some((line) => line.fields[role] !== undefined)) continue;
+    const sum = form.lines.reduce((all, line) => all + cents(line.fields[role] || 0), 0);
+    const total = cents(form.header[box]);
+    if (sum === total || (sum < total && unread)) continue;
+    form.lines = form.lines.map((line) => (line.fields[role] === undefined ? line : withoutMoney(line, [role])));
+    delete form.header[box];
+  }
+  return form;
+}
+
 const CLAIM_TOTAL_ROW = /\b(?:sub-?)?totals?\b/i;
 
 // The lines and printed totals of a claim's tables.
@@ -153,7 +195,7 @@ function eobTableLines(tables, claim, within = null) {
       }
       const fields = eobLineOf(row, roles, claim);
       if (!fields.date && !fields.code && !fields.desc) lines.push(unreadLine(text));
-      else lines.push({ fields });
+      else lines.push(eobLineChecked(fields, text));
     }
   }
   return { lines, totals };

@@ -311,7 +311,7 @@ function summaryClaims(layout, own) {
         forms.push(current);
       }
       since.add(claim);
-      current.lines.push({ fields: eobLineOf(row, roles, {}) });
+      current.lines.push(eobLineChecked(eobLineOf(row, roles, {}), collapse(row.cells.join(' '))));
     }
   }
   // Rows whose claim could not be read make a form of their own, shown as not read.
@@ -379,6 +379,7 @@ function eobForms(layout) {
   }
   for (const form of forms) {
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(value)) delete form.header[id];
+    checkedAgainstTotals(form);
   }
   if (forms.length > 1) {
     forms.forEach((form, i) => {
