@@ -223,6 +223,11 @@ test('an EOB\'s column heading names its box; another payer\'s payment, a remain
     ['Tooth', 'ignore'], ['Other Insurance Paid', 'ignore'], ['Patient Paid', 'ignore'], ['COB Amount', 'ignore'],
     ['Outstanding Amount', 'ignore'], ['Deductible Met', 'ignore'], ['Insurance Amount', 'ignore'], ['Check Amount', 'ignore'],
     ['Adj Reason Code', 'reasonCodes'], ['Amount Due From Insurance', 'billed'],
+    // Families of names billing systems give a figure: never the billed amount because the heading says "amount" or "charge".
+    ['Repriced Amount', 'allowed'], ['Usual & Customary', 'allowed'], ['Reasonable Charge', 'allowed'], ['Amount Denied', 'notCovered'],
+    ['Non-Allowed', 'notCovered'], ['Amount Reimbursed', 'paid'], ['Net Paid', 'paid'], ['Amount You Pay', 'owe'], ['Patient Liability', 'owe'],
+    ['Co-insurance Amt', 'coinsurance'], ['Primary Paid', 'ignore'], ['Benefit Level', 'ignore'], ['Service Covered?', 'ignore'],
+    ['In Network?', 'network'], ['Network Status', 'network'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);

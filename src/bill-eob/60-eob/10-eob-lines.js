@@ -5,14 +5,14 @@
 const EOB_ROLES = [
   // A tooth's column holds no money; a code's column printing the tooth beside the code is the code's.
   ['ignore', /^(?!.*\b(?:proc(?:edure)?|codes?|cpt|cdt)\b).*\b(?:tooth|surfaces?)\b/],
-  ['ignore', /%|\bapproved\?|\bpos\b|place of service|\bstatus\b|\bunits?\b|\bqty\b|\bdays\b/],
+  ['ignore', /%|(?<!network)\?|\bpos\b|place of service|(?<!network\s)\bstatus\b|\bunits?\b|\bqty\b|\bdays\b|\blevel\b|\bpct\b|\bpercent\b/],
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
   // What is left open, a year's running figures, a check's whole amount, a stub's box: no line's share.
-  ['ignore', /^(?!.*\b(?:responsib\w*|owes?|you\s+may)\b).*\b(?:outstanding|remaining|unpaid|open|net|enclosed|collected|ytd|year-to-date|accumulat\w*|met)\b|\bcheck\s+(?:amount|amt|total)\b/],
-  ['ignore', /\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:amount|amt|portion)\b|\bcredits?\b/],
+  ['ignore', /^(?!.*\b(?:responsib\w*|owes?|you\s+may)\b).*\b(?:outstanding|remaining|unpaid|open|net(?!\s+(?:paid|payment|pmt|benefit))|enclosed|collected|ytd|year-to-date|accumulat\w*|met)\b|\bcheck\s+(?:amount|amt|total)\b/],
+  ['ignore', /(?<!co-?)\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:amount|amt|portion)\b|\bcredits?\b/],
   // What another insurer or the patient already paid is no payment of this plan's.
-  ['ignore', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\bcob\b|coordination|\b(?:patient|member|pt|you)\.?\s+(?:already\s+)?paid\b|\bpaid\s+by\s+(?:you|patient|member)\b/],
+  ['ignore', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\b(?:other|primary|prior|secondary)\s+(?:paid|pays|payment|pmt|pd)\b|\bcob\b|coordination|\b(?:patient|member|pt|you)\.?\s+(?:already\s+)?paid\b|\bpaid\s+by\s+(?:you|patient|member)\b/],
   ['rev', /\brev(?:enue)?\b/],
   ['claim', /\b(?:claim|icn|dcn)\b(?!.*\b(?:paid|pays|payment|amount|total|status)\b)/],
   ['processed', /\bprocessed\b|\bprocess date\b|\bpaid date\b/],
@@ -23,17 +23,21 @@ const EOB_ROLES = [
   ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$/],
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],
   ['checkNo', /^(?:check|cheque|eft)(?:\s*(?:\/|or)\s*(?:check|cheque|eft))?(?:\s*(?:number|no\.?|#))?$/],
-  ['owe', /\bowe[sd]?\b|^you\s+pay$|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
-  ['notCovered', /not covered|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
-  ['discount', /discount|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
+  ['owe', /\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|patient|member)\b|(?:patient|member|your?)\.?\s+(?:cost\s+share|liability)|^cost\s+share$|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
+  ['notCovered', /not covered|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
+  ['discount', /discount|\bdisc\b|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
   ['deductible', /deduct|\bded\b/],
   ['copay', /co-?pay/],
   ['coinsurance', /co-?ins/],
   // What the fee passes the plan's maximum by is taken off, as a discount.
   ['discount', /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*|fee schedule)\b/],
+  // What the plan agreed to pay for the service, under its many names, before a heading's "charge" or "amount".
+  ['allowed', /\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\bnetwork\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount)\b/],
+  // What the plan paid, under its other names, before a heading's "amount".
+  ['paid', /\bpayable\b|\breimburs\w*|\bplan'?s?\s+(?:share|liability|portion)\b|\bnet\s+(?:paid|payment|pmt|benefit)\b/],
   ['allowed', /allow|approved|eligible|covered amount|plan allowance|maximum|\bmax\b|\bplan\s+fee\b|fee\s+schedule/],
   ['paid', /\bpaid\b|\bpays\b|payment|\bpd\b|\bpmts?\b|\bpymts?\b|benefit/],
-  ['billed', /billed|charge|submitted|\bfees?\b|amount/],
+  ['billed', /billed|charge|\bchgs?\b|submitted|\bfees?\b|amount/],
   ['reasonCodes', /remark|reason|\bnotes?\b|\bcodes\b|\brmk\b|\brsn\b|\bcarc\b|\brarc\b|\bmsg\b|\bmessage/],
   ['discount', /\badj(?:ust\w*)?\b/],
   ['desc', /descr|services? provided|services? rendered/],
