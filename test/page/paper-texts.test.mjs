@@ -409,6 +409,23 @@ test('a plan letter: its decision, number, service, dates, who asked and who giv
   });
 });
 
+test('a plan letter\'s labels as other plans word them: a title is no decision, a label\'s next word no value, a period under one label', () => {
+  const letter = (...pairs) => first(text('Summit Valley Health Plan', 'June 2, 2025', 'Coverage Decision', ...pairs.map((pair) => pair.join('   ')),
+    'Dear Cleo Quill,', 'Sincerely,'), 'letter').header;
+  assert.deepEqual(letter(['Certification Number', 'CN-448812'], ['Service Description', 'MRI lumbar spine'], ['Number of Visits Approved', '12'],
+    ['Authorization Period', '06/01/2025 - 08/31/2025'], ['Ordering Physician', 'Dr. Ana Ruiz'], ['Vendor Name', 'Mobility Plus Supply'],
+    ['Determination', 'Certified as requested']), {
+    plan: 'Summit Valley Health Plan', decision: 'Approved', letterDate: '2025-06-02', authNo: 'CN-448812', service: 'MRI lumbar spine', units: '12',
+    from: '2025-06-01', to: '2025-08-31', requestedBy: 'Dr. Ana Ruiz', practice: 'Mobility Plus Supply',
+  });
+  for (const [printed, decision] of [['Not certified', 'Denied'], ['Adverse', 'Denied'], ['Pended', 'Other letter'], ['Partially approved', 'Approved']]) {
+    assert.equal(letter(['Review Outcome', printed]).decision, decision, printed);
+  }
+  // The dates of a denied service are no valid dates.
+  const denied = letter(['Status', 'Denied'], ['Dates of Service', '06/01/2025 - 06/05/2025']);
+  assert.deepEqual([denied.decision, denied.from, denied.to], ['Denied', undefined, undefined]);
+});
+
 test('a form read as a letter takes no birth date or date of service for the letter\'s date', () => {
   const got = first(text('Summit Crest Health Plan', 'Member name', 'Evelyn Marchetti', 'Date of birth', '02/14/1941',
     'Date of service: 03/02/2025', 'Dear Evelyn,', 'We have approved your request for physical therapy.'));
