@@ -5,6 +5,8 @@
 const KIND_SIGNS = {
   eob: [
     [3, /\bexplanation\s+of\s+(?:your\s+)?(?:(?:medical|dental|vision|health|hospital|drug|pharmacy)\s+)?(?:benefits|payment)\b|\beob\b|\bsummary\s+notice\b|\bclaims?\s+(?:summary|detail)\s+statement\b|\bbenefits?\s+statement\b|\bremittance\s+advice\b|\bnotice\s+of\s+(?:benefits|(?:claims?\s+)?payment)\b/i],
+    // What plans call a notice of claims processed, in their other words.
+    [2, /\b(?:claims?|benefits?)\s+(?:summary|activity\s+(?:statement|summary)|payment\s+summary)\b|\bsummary\s+of\s+(?:your\s+)?(?:claims|benefits\s+paid)\b|\bstatement\s+of\s+(?:benefits|claims)\b|\bexplanation\s+of\s+(?:review|coverage\s+and\s+payment)\b|\b(?:dental|medical|health\s+care)\s+claims?\s+(?:statement|notice|summary)\b/i],
     [2, /\b(?:this|it)\s+(?:\w+\s+){0,2}is\s+not\s+a\s+bill\b/i],
     [1, /\b(?:member|subscriber)\s+id\b/i],
     [1, /\b(?:claim|icn)\s*(?:number|no\.?|#|id)\b/i],
@@ -22,6 +24,8 @@ const KIND_SIGNS = {
     [3, /\bnotice\s+of\s+(?:claim\s+)?(?:denial|approval|action|adverse|authorization)\b|\bclaim\s+denial\b|\bwe\s+(?:have\s+)?denied\s+(?:this|your|the)\s+(?:claim|request)\b|\b(?:prior\s+)?authorization\s+(?:approval|denial|decision)\b|\badverse\s+benefit\s+determination\b/i],
     [3, /\b(?:prior\s+authorization|pre-?certification|authorization|service|referral)\s+(?:request|number)\b[\s\S]{0,400}?\b(?:approved|denied|denial|pending|decision)\b|\b(?:has|have|we[’']ve)\s+(?:been\s+)?(?:approved|denied|not\s+approved)\b|\b(?:request|service|item|claim)\s+(?:has\s+been|is|was)\s+(?:approved|denied|not\s+approved)\b|\bcannot\s+approve\b/i],
     [3, /\b(?:prior\s+)?authorization\s*(?:number|no\.?|#)\s*:?\s*[A-Z0-9]/i],
+    // A decision's notice as plans title it: "Approval Notice", "Denial of Payment", "Precertification Determination".
+    [3, /\b(?:approval|authorization|denial|certification|adverse\s+determination)\s+(?:notice|letter)\b|\bdenial\s+of\s+(?:claim|payment|coverage)\b|\bnotice\s+of\s+(?:medicare\s+)?non-?coverage\b|\b(?:pre-?certification|precert|pre-?authorization|prior\s+approval|utilization\s+(?:review|management))\s+(?:approval|denial|decision|determination|notice|letter)\b/i],
     [3, /\b(?:coverage|benefit|authorization|review)\s+(?:decision|determination)\s*:/i],
     // A plan asking for what it needs to decide a request.
     [3, /\brequest\s+for\s+(?:additional|more)\s+information\b|\b(?:services?|requests?|items?)\s+under\s+review\b|\b(?:finish|complete)\s+(?:our|the)\s+review\b/i],
