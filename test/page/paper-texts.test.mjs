@@ -383,6 +383,15 @@ test('an EOB without a table: one line of its labelled amounts; a practice print
   assert.deepEqual(claim.lines, [{ date: '2025-01-28', billed: '475.00', allowed: '300.00', paid: '240.00', owe: '60.00' }]);
 });
 
+test('a program\'s notice of one claim in its own words: each amount from its label, and a label is no plan\'s name', () => {
+  const [claim] = read(text('Medicaid Explanation of Benefits', 'This is not a bill', 'Beneficiary: Cleo Quill   Medicaid ID: MD-55120-88',
+    'Claim Number: 2025-0611-88412', 'Services for: Dana Quill', 'Provider: Northgate Orthopedics', 'Date of Service: 06/02/2025',
+    'Amount the provider billed: $240.00', 'Medicaid-approved amount: $118.40', 'Medicaid paid: $118.40', 'Maximum you may be billed: $0.00')).forms;
+  assert.deepEqual(claim.header, { member: 'Cleo Quill', memberId: 'MD-55120-88', claim: '2025-0611-88412', patient: 'Dana Quill',
+    practice: 'Northgate Orthopedics' });
+  assert.deepEqual(claim.lines, [{ date: '2025-06-02', billed: '240.00', allowed: '118.40', paid: '118.40', owe: '0.00' }]);
+});
+
 test('a pasted EOB page, one cell a line, is read as printed', () => {
   const [claim] = read(text('Explanation of Benefits', 'Claim Number:', '2026-M-99887', 'Paid To:', 'Desert Clinic', 'Date of Service', 'Code',
     'Amount Billed', 'Allowed', 'Plan Paid', 'You Owe', '01/02/2025', '99213', '$200.00', '$120.00', '$96.00', '$24.00',

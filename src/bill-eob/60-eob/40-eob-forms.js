@@ -175,17 +175,26 @@ function claimIdentity(layout, lines) {
 
 // A line made of a claim's labelled amounts, for a claim printed without a table.
 const LABELLED_LINE = {
-  billed: [String.raw`(?:amount\s+|total\s+)?billed(?:\s+amount)?`, String.raw`(?:total\s+|submitted\s+)?charges?`, String.raw`amount\s+charged`],
-  discount: [String.raw`(?:plan|network)\s+(?:discount|savings)`, 'discount', String.raw`amount\s+not\s+allowed`],
-  allowed: [String.raw`(?:plan\s+)?allowed(?:\s+amount)?`, String.raw`(?:amount|approved)\s+(?:allowed|amount)`, String.raw`plan\s+allowance`],
-  paid: [String.raw`(?:plan|insurance|benefit|amount)\s+paid`, String.raw`paid\s+by\s+(?:plan|insurance)`, String.raw`plan\s+payment`, String.raw`we\s+paid`],
-  deductible: ['deductible'],
+  billed: [String.raw`(?:amount\s+|total\s+)?billed(?:\s+(?:amount|charges?))?`, String.raw`(?:total\s+|submitted\s+|billed\s+)?charges?`, String.raw`amount\s+(?:charged|submitted)`,
+    String.raw`(?:your\s+)?provider\s+(?:billed|charged?)`, String.raw`amount\s+(?:the\s+|your\s+)?provider\s+(?:billed|charged)`, 'submitted'],
+  discount: [String.raw`(?:plan|network|provider)\s+(?:discount|savings|reduction)`, 'discount', String.raw`amount\s+not\s+allowed`, 'savings', String.raw`amount\s+saved`,
+    String.raw`contractual\s+adjustment`],
+  allowed: [String.raw`(?:plan\s+)?allowed(?:\s+amount)?`, String.raw`(?:amount|approved)\s+(?:allowed|amount)`, String.raw`plan\s+allowance`,
+    String.raw`(?:medicare|medicaid|plan|program|state)[-\s]+approved(?:\s+amount)?`, String.raw`amount\s+approved`, 'allowable', String.raw`eligible\s+(?:amount|expense)`,
+    String.raw`(?:negotiated|repriced|contracted)\s+(?:rate|amount)`],
+  paid: [String.raw`(?:plan|insurance|benefit|amount|medicare|medicaid|program)\s+paid(?:\s+(?:provider|to\s+provider))?`, String.raw`paid\s+by\s+(?:plan|insurance)`, String.raw`plan\s+payment`,
+    String.raw`we\s+paid`, String.raw`amount\s+we\s+paid`, String.raw`benefit\s+amount`, String.raw`total\s+benefit`, String.raw`reimburs(?:ed|ement)(?:\s+amount)?`],
+  deductible: [String.raw`(?:applied\s+to\s+)?deductible`],
   copay: [String.raw`co-?pay(?:ment)?`],
   coinsurance: [String.raw`co-?insurance`],
-  notCovered: [String.raw`not\s+covered`, String.raw`non-?covered`],
-  owe: [String.raw`(?:amount\s+|what\s+)?you\s+(?:may\s+)?owe`, String.raw`(?:the\s+)?provider\s+may\s+bill\s+you`, String.raw`your\s+(?:total\s+)?(?:responsibility|share|cost)`,
-    String.raw`(?:patient|member)\s+(?:responsibility|owes|share)`, String.raw`you\s+may\s+be\s+billed`],
+  notCovered: [String.raw`(?:amount\s+)?not\s+covered`, String.raw`non-?covered(?:\s+amount)?`, String.raw`(?:amount\s+denied|denied\s+amount)`, String.raw`ineligible(?:\s+amount)?`],
+  owe: [String.raw`(?:amount\s+|what\s+)?you\s+(?:may\s+)?(?:owe|pay)`, String.raw`(?:amount\s+)?(?:the\s+|your\s+)?provider\s+may\s+bill\s+you`, String.raw`your\s+(?:total\s+)?(?:responsibility|share|cost|portion|liability|cost\s+share)`,
+    String.raw`(?:patient|member)\s+(?:responsibility|owes|share|liability|pays|portion|cost\s+share)`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+billed`],
 };
+
+// A text that is one of the labels of a claim's amounts ("Medicaid-approved amount").
+const AMOUNT_LABEL = new RegExp(`^(?:${Object.values(LABELLED_LINE).flat().join('|')})\\s*[:#]?$`, 'i');
+const isAmountLabel = (text) => AMOUNT_LABEL.test(collapse(text));
 
 function labelledLine(layout, lines, serviceDate) {
   const inBlock = labelLines(layout).filter((line) => lines.includes(line) && !line.table);
