@@ -15,8 +15,8 @@ const content = {
   kind: 'eob',
   header: { plan: 'BlueHeron Community Health Plan', member: 'Rosalind Achterberg', memberId: 'BHC-62-004417', group: 'ST-11590', processedDate: '2025-08-14' },
   claims: [
-    claim('BH250804-1172', 'Rosalind Achterberg', 'Maple Hollow Eye Care', 'EFT 00883154', 'Provider', '2025-07-28', 228.00, 79.80, 98.20, 50.00),
-    claim('BH250806-0945', 'Pieter Achterberg', 'Orchard Street Urology', 'CHK 4471906', 'Subscriber', '2025-07-31', 1480.00, 611.36, 694.91, 173.73),
+    claim('BH250804-1172', 'Rosalind Achterberg', 'Maple Hollow Eye Care', 'EFT 00883154', 'Maple Hollow Eye Care', '2025-07-28', 228.00, 79.80, 98.20, 50.00),
+    claim('BH250806-0945', 'Pieter Achterberg', 'Orchard Street Urology', 'CHK 4471906', 'Rosalind Achterberg', '2025-07-31', 1480.00, 611.36, 694.91, 173.73),
   ],
 };
 
@@ -47,7 +47,7 @@ ${rowOf('You pay', (item) => `<b>${m(first(item).owe)}</b>`, 'amt')}
   .lh { text-align: center; border-bottom: 1px solid #2e7d32; padding-bottom: 4pt; } .plan { font-size: 16pt; font-weight: bold; color: #2e7d32; }
   .t { font-size: 13pt; font-weight: bold; margin: 12pt 0 4pt; } .pairs { margin-bottom: 10pt; font-size: 8.5pt; } .pairs span { white-space: nowrap; }
   .grid { width: 85%; } .grid th { text-align: left; padding: 3pt 8pt; background: #f1f8e9; } .grid td { padding: 3pt 8pt; border-bottom: 0.5px solid #999; }
-  .grid tr:first-child th { background: #2e7d32; color: #fff; } .fine { font-size: 8pt; }`,
+  .grid tr:first-child th { background: #2e7d32; color: #fff; text-align: right; } .fine { font-size: 8pt; }`,
   });
 }
 
