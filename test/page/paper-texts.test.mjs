@@ -350,6 +350,17 @@ test('an EOB\'s figures that do not hold together fill no money box: a share abo
   assert.deepEqual([column.header.totalBilled, column.header.totalPaid], ['225.00', undefined]);
 });
 
+test('a dental EOB\'s remark letters: a code in the Remark column and in the legend under its heading; a notes column\'s letter is no code', () => {
+  const eob = (heading, mark) => first(text('Statement of Dental Benefits · processed 21 October 2025', 'Claim Reference D-2510-441076',
+    `Code   Service   Submitted Charge   Allowed   Plan Payment   Patient Portion   ${heading}`,
+    `D3330   Endodontic therapy, molar   $1,185.00   $742.00   $371.00   $371.00   ${mark}`, '', 'Remarks', 'B: Major services are paid at 50% of the PPO fee.'));
+  const remark = eob('Remark', 'B');
+  assert.equal(remark.header.remarks, 'B: Major services are paid at 50% of the PPO fee.');
+  assert.deepEqual(remark.lines, [{ code: 'D3330', desc: 'Endodontic therapy, molar', reasonCodes: 'B', billed: '1185.00', allowed: '742.00', paid: '371.00',
+    owe: '371.00' }]);
+  assert.equal(eob('See Notes', 'B').lines[0].reasonCodes, undefined);
+});
+
 test('an EOB\'s heading over a row of single-spaced words: each amount to its column in order', () => {
   const [claim] = read(text('Explanation of Benefits', 'Claim Number: 77120-A', 'Date Code Billed Allowed Plan Paid You Owe',
     '01/02/2025 99213 $200.00 $120.00 $96.00 $24.00')).forms;

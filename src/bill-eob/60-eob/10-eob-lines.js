@@ -32,13 +32,15 @@ const EOB_ROLES = [
   // What the fee passes the plan's maximum by is taken off, as a discount.
   ['discount', /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*|fee schedule)\b/],
   // What the plan agreed to pay for the service, under its many names, before a heading's "charge" or "amount".
-  ['allowed', /\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\bnetwork\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount)\b/],
+  ['allowed', /\b(?:ppo|network|in-network|contract(?:ed)?|negotiated|scheduled?|maximum|max|plan|participating|par|allowable|approved|ucr|reasonable)\s+fees?\b|\bfee\s+(?:schedule|allowance|maximum|max|allowed)\b|\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\bnetwork\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount)\b/],
   // What the plan paid, under its other names, before a heading's "amount".
   ['paid', /\bpayable\b|\breimburs\w*|\bplan'?s?\s+(?:share|liability|portion)\b|\bnet\s+(?:paid|payment|pmt|benefit)\b/],
   ['allowed', /allow|approved|eligible|covered amount|plan allowance|maximum|\bmax\b|\bplan\s+fee\b|fee\s+schedule/],
   ['paid', /\bpaid\b|\bpays\b|payment|\bpd\b|\bpmts?\b|\bpymts?\b|benefit/],
   ['billed', /billed|charge|\bchgs?\b|submitted|\bfees?\b|amount/],
-  ['reasonCodes', /remark|reason|\bnotes?\b|\bcodes\b|\brmk\b|\brsn\b|\bcarc\b|\brarc\b|\bmsg\b|\bmessage/],
+  ['reasonCodes', /remark|reason|\bcodes\b|\brmk\b|\brsn\b|\bcarc\b|\brarc\b|\bexplanation\b|\bexpl\b/],
+  // A column pointing to notes ("See Notes", "Msg") holds codes with digits; its letters alone are notes' marks.
+  ['noteCodes', /\bnotes?\b|\bmsg\b|\bmessage/],
   ['discount', /\badj(?:ust\w*)?\b/],
   ['desc', /descr|services? provided|services? rendered/],
   ['code', /\bcodes?\b|\bcpt\b|hcpcs|\bproc(?:edure)?\b/],
@@ -52,7 +54,9 @@ const CLAIM_TOTAL_BOX = { billed: 'totalBilled', allowed: 'totalAllowed', paid: 
 const CODE_IN_PARENS = new RegExp(String.raw`\(\s*(${CODE_SRC})\s*\)`);
 const LABELLED_CODE = new RegExp(String.raw`\b(?:procedure|proc\.?|cpt|hcpcs|code)\s*(?:code\s*)?[:#]?\s*(${CODE_SRC})`, 'i');
 // Remark codes as printed: CO45, PR1, N781, MA01, or bare numbers in a column of them.
-const REMARK_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3})$/;
+// In a column of them, letters alone are codes too ("B", "F", "AB").
+const REMARK_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3}|[A-Z]{1,3})$/;
+const NOTE_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3})$/;
 
 function eobLineOf(row, roles, claim) {
   const fields = {};
@@ -80,7 +84,8 @@ function eobLineOf(row, roles, claim) {
   if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;
   if (modifiers) fields.modifiers = modifiers;
   if (desc) fields.desc = desc;
-  const reasons = cellsOfRole(row, roles, 'reasonCodes').split(/[\s,;]+/).filter((word) => REMARK_WORD.test(word));
+  const reasons = [...cellsOfRole(row, roles, 'reasonCodes').split(/[\s,;]+/).filter((word) => REMARK_WORD.test(word)),
+    ...cellsOfRole(row, roles, 'noteCodes').split(/[\s,;]+/).filter((word) => NOTE_WORD.test(word))];
   if (reasons.length) fields.reasonCodes = reasons.join(', ');
   for (const role of EOB_MONEY) {
     const value = amountOfRole(row, roles, role);

@@ -9,6 +9,7 @@ const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,80}?\b(?:by|until
 const APPEAL_TO = /\bappeal\b[^.]*?\bto:?\s*$/i;
 const REMARKS_HEADING = /^(?:(?:remarks?|reason|adjustment|explanation|message)(?:\s+codes?)?(?:\s+(?:explained|legend|key))?|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes)\s*:?$/i;
 const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
+const REMARK_LETTERS = /^[A-Z]{1,3}[:=)–-]?$/;
 
 // A member's name printed before the member's number without a label of its
 // own: "Winifred O. Mbeki · Beneficiary number 2KL9-RT4-QM81".
@@ -67,7 +68,9 @@ function remarkExplanations(layout) {
       parts[parts.length - 1] += ` ${text}`;
       continue;
     }
-    if (!REMARK_LINE.test(first) || line.cells.length > 3) {
+    // A code of letters alone ("B: Major services …") is set apart by its mark or its own cell, unlike a sentence's first word.
+    const letters = REMARK_LETTERS.test(first) && (/[:=)–-]$/.test(first) || collapse(line.cells[0].text) === first);
+    if ((!REMARK_LINE.test(first) && !letters) || line.cells.length > 3) {
       if (parts.length) break;
       continue;
     }
