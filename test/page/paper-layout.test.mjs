@@ -228,6 +228,7 @@ test('an EOB\'s column heading names its box; another payer\'s payment, a remain
     ['Non-Allowed', 'notCovered'], ['Amount Reimbursed', 'paid'], ['Net Paid', 'paid'], ['Amount You Pay', 'owe'], ['Patient Liability', 'owe'],
     ['Co-insurance Amt', 'coinsurance'], ['Primary Paid', 'ignore'], ['Benefit Level', 'ignore'], ['Service Covered?', 'ignore'],
     ['In Network?', 'network'], ['Network Status', 'network'], ['PPO Fee', 'allowed'], ['Scheduled Fee', 'allowed'], ['Submitted Fee', 'billed'],
+    ['Ref #', 'claim'], ['TCN', 'claim'], ['Claim Number', 'claim'], ['Claim Status', 'ignore'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);

@@ -14,7 +14,8 @@ const EOB_ROLES = [
   // What another insurer or the patient already paid is no payment of this plan's.
   ['ignore', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\b(?:other|primary|prior|secondary)\s+(?:paid|pays|payment|pmt|pd)\b|\bcob\b|coordination|\b(?:patient|member|pt|you)\.?\s+(?:already\s+)?paid\b|\bpaid\s+by\s+(?:you|patient|member)\b/],
   ['rev', /\brev(?:enue)?\b/],
-  ['claim', /\b(?:claim|icn|dcn)\b(?!.*\b(?:paid|pays|payment|amount|total|status)\b)/],
+  // The claim's number under any of its names: claim, ICN/DCN/TCN, a reference or document number.
+  ['claim', /^(?!.*\b(?:line|paid|pays|payment|amount|total|status|date|code|type)\b).*\b(?:claim|icn|dcn|tcn|ccn|ref(?:erence)?|document|doc|transaction\s+control)\b/],
   ['processed', /\bprocessed\b|\bprocess date\b|\bpaid date\b/],
   ['date', /\bdates?\b|\bdos\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
   ['patient', /^(?:patient|member|patient name)$/],
