@@ -24,7 +24,7 @@ const EOB_ROLES = [
   ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$/],
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],
   ['checkNo', /^(?:check|cheque|eft)(?:\s*(?:\/|or)\s*(?:check|cheque|eft))?(?:\s*(?:number|no\.?|#))?$/],
-  ['owe', /\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|patient|member)\b|(?:patient|member|your?)\.?\s+(?:cost\s+share|liability)|^cost\s+share$|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
+  ['owe', /\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|patient|member)\b|(?:patient|member|recipient|beneficiary|enrollee|insured|client|your?)\.?\s+(?:cost\s+share|liability)|^(?:cost\s+share|liability)$|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
   ['notCovered', /not covered|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
   ['discount', /discount|\bdisc\b|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
   ['deductible', /deduct|\bded\b/],
@@ -114,11 +114,22 @@ function withoutMoney(line, roles) {
   return { fields, unplaced };
 }
 
+// Whether each of the row's amounts stands alone under a heading that names what it is: two amounts in one
+// column's cell, or an amount under a heading of no known meaning ("Plan" parted from "Paid"), show that the
+// row's figures and the headings may not line up.
+function rowLinesUp(row, table) {
+  const roles = rolesOf(table, EOB_ROLES);
+  return row.words.every((cell, c) => {
+    const amounts = cell.filter((word) => word.amount).length;
+    return !amounts || (amounts === 1 && collapse(table.columns[c].heading || '') && roles[c] !== '');
+  });
+}
+
 // The line as read, or, when its figures do not hold together, its other boxes with its printed text shown as not read.
-function eobLineChecked(fields, text) {
+function eobLineChecked(fields, text, row = null, table = null) {
   const line = { fields };
   PRINTED_ROW.set(line, text);
-  return eobMoneyHolds(fields) ? line : withoutMoney(line, EOB_MONEY);
+  return eobMoneyHolds(fields) && (!row || rowLinesUp(row, table)) ? line : withoutMoney(line, EOB_MONEY);
 }
 
 // A claim's printed total that its lines do not add up to is a sign that a column was read as another's:
@@ -205,7 +216,7 @@ function eobTableLines(tables, claim, within = null) {
       }
       const fields = eobLineOf(row, roles, claim);
       if (!fields.date && !fields.code && !fields.desc) lines.push(unreadLine(text));
-      else lines.push(eobLineChecked(fields, text));
+      else lines.push(eobLineChecked(fields, text, row, table));
     }
   }
   return { lines, totals };

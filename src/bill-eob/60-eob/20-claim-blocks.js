@@ -4,7 +4,7 @@
 // the EOB before its first claim are the EOB's own.
 
 // "Claim Number", "Claim #", "ICN", and the label a poor copy garbles ("Ciaim Number").
-const CLAIM_LABEL = String.raw`(?:claim|[ch][l1i]?[ae][il1]?m|icn|internal\s+control)(?:\s+(?:number|no\.?|#|id|reference))?\s*[:#]?`;
+const CLAIM_LABEL = String.raw`(?:claim|[ch][l1i]?[ae][il1]?m|icn|dcn|tcn|ccn|(?:internal|transaction|document)\s+control)(?:\s+(?:number|no\.?|#|id|reference))?\s*[:#]?`;
 const CLAIM_VALUE = /^[A-Za-z0-9][A-Za-z0-9-]*(?:\s\d[\d-]*)*/;
 
 // The claim number a line prints with its label, or ''.
@@ -26,7 +26,8 @@ function preambleTop(lines, start, limit) {
   for (let i = start - 1; i >= limit; i -= 1) {
     const line = lines[i];
     const below = lines[i + 1];
-    if (line.table || isProse(line) || line.page !== below.page) break;
+    // A group's own heading in a table (its provider over its claim number) is the claim's too.
+    if ((line.table && !line.group) || isProse(line) || line.page !== below.page) break;
     if (below.top - line.bottom > 1.6 * Math.max(line.height, below.height)) break;
     if (line.amountWords.length || /\bthis is not a bill\b/i.test(line.text)) break;
     top = i;
@@ -46,7 +47,7 @@ function claimBlocks(layout) {
   });
   if (!starts.length) return { head: lines, blocks: [{ claim: '', lines }] };
   const tops = starts.map((start, k) => {
-    const previousEnd = k ? Math.max(starts[k - 1].at + 1, ...lines.slice(starts[k - 1].at, start.at).filter((line) => line.table).map((line) => line.index + 1)) : 0;
+    const previousEnd = k ? Math.max(starts[k - 1].at + 1, ...lines.slice(starts[k - 1].at, start.at).filter((line) => line.table && !line.group).map((line) => line.index + 1)) : 0;
     return preambleTop(lines, start.at, previousEnd);
   });
   const head = lines.slice(0, starts[0].at);

@@ -171,10 +171,21 @@ function claimIdentity(layout, lines) {
     }
   }
   const serviceDate = readLabel(layout, STATEMENT_LABELS.visitFrom, 'date', { lines: inBlock, isLabel: isEobLabel });
-  const processed = read('processedDate', 'date');
+  // "Received Jun 12, 2025 Processed Jun 19, 2025 In network": a claim's facts run together in one cell, each word before its value.
+  const own = inBlock.filter((line) => !line.table).map((line) => line.text);
+  const runTogether = own.map((text) => PROCESSED_IN_RUN.exec(text)).find(Boolean);
+  const processed = read('processedDate', 'date') || (runTogether ? dateOf(runTogether[1]) : '');
   if (processed) identity.processedDate = processed;
+  if (!identity.network) {
+    const status = own.map((text) => NETWORK_ALONE.exec(text)).find(Boolean);
+    if (status) identity.network = KIND_READERS.network(status[0]);
+  }
   return { identity, serviceDate };
 }
+
+const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudicated|finali[sz]ed)(?:\s+(?:on|date))?\s*:?\s+(${PRINTED_DATE_SRC})`, 'i');
+// The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
+const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)(?:in|out[\s-]+of)[\s-]+network(?:\s+provider)?\s*(?=$|\t|\s[·•|]\s)/i;
 
 // A line made of a claim's labelled amounts, for a claim printed without a table.
 const LABELLED_LINE = {
@@ -323,7 +334,7 @@ function summaryClaims(layout, own) {
         forms.push(current);
       }
       since.add(claim);
-      current.lines.push(eobLineChecked(eobLineOf(row, roles, {}), collapse(row.cells.join(' '))));
+      current.lines.push(eobLineChecked(eobLineOf(row, roles, {}), collapse(row.cells.join(' ')), row, table));
     }
   }
   // Rows whose claim could not be read make a form of their own, shown as not read.
@@ -371,10 +382,36 @@ function claimTotalsApart(layout, form) {
   }
 }
 
+// Claims listed in a summary table, one row each, and set out again below it each with its own
+// table of services: each claim's lines from its own table, the summary row giving its totals
+// and what its own block does not print. null when not every claim is set out so.
+const SUMMARY_TOTAL_OF = { billed: 'totalBilled', allowed: 'totalAllowed', paid: 'totalPaid', owe: 'totalOwe' };
+function detailedClaims(layout, own, remarks, summary) {
+  if (!summary.length || summary.some((form) => !form.claim || form.lines.length !== 1)) return null;
+  const { blocks } = claimBlocks(layout);
+  const key = (claim) => claim.replace(/[^A-Za-z0-9]/g, '').toUpperCase();
+  const detailed = [];
+  for (const row of summary) {
+    const block = blocks.find((candidate) => candidate.claim && key(candidate.claim) === key(row.claim));
+    if (!block) return null;
+    const form = claimForm(layout, own, block.claim, block.lines, remarks);
+    // Its own rows, even those whose figures could not be placed: the summary's row is no service of it.
+    if (!form.lines.length) return null;
+    for (const [id, value] of Object.entries(row.header)) if (emptyValue(form.header[id])) form.header[id] = value;
+    const [line] = row.lines;
+    for (const [role, box] of Object.entries(SUMMARY_TOTAL_OF)) {
+      if (line.fields[role] !== undefined && form.header[box] === undefined) form.header[box] = line.fields[role];
+    }
+    detailed.push(form);
+  }
+  return detailed;
+}
+
 function eobForms(layout) {
   const own = eobOwn(layout);
   const remarks = remarkExplanations(layout);
   let forms = summaryClaims(layout, own);
+  forms = detailedClaims(layout, own, remarks, forms) || forms;
   for (const form of forms) claimTotalsApart(layout, form);
   if (!forms.length) {
     const { blocks } = claimBlocks(layout);
