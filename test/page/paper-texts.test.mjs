@@ -348,6 +348,10 @@ test('an EOB\'s figures that do not hold together fill no money box: a share abo
     { date: '2025-01-06', code: '36415', billed: '25.00', allowed: '15.00', owe: '0.00' }]);
   assert.equal(column.unread.length, 2);
   assert.deepEqual([column.header.totalBilled, column.header.totalPaid], ['225.00', undefined]);
+  // "Plan Paid" parted into two headings leaves a figure under one of no known meaning: the row's money is shown as not read.
+  const run = first(text('Explanation of Benefits', 'Claim Number: 2025-0113-48213',
+    'Service Date   Proc   Charged   Allowed   Deductible   Plan Paid   Your Cost', '06/03/2025   99204   $340.00   $188.40   $50.00   $138.40   $50.00'));
+  assert.deepEqual([run.lines, run.unread], [[{ date: '2025-06-03', code: '99204' }], ['06/03/2025 99204 $340.00 $188.40 $50.00 $138.40 $50.00']]);
 });
 
 test('a dental EOB\'s remark letters: a code in the Remark column and in the legend under its heading; a notes column\'s letter is no code', () => {
@@ -359,6 +363,24 @@ test('a dental EOB\'s remark letters: a code in the Remark column and in the leg
   assert.deepEqual(remark.lines, [{ code: 'D3330', desc: 'Endodontic therapy, molar', reasonCodes: 'B', billed: '1185.00', allowed: '742.00', paid: '371.00',
     owe: '371.00' }]);
   assert.equal(eob('See Notes', 'B').lines[0].reasonCodes, undefined);
+});
+
+test('claims listed in a summary and set out again below it: each claim\'s lines from its own table, its totals from its summary row', () => {
+  const cols = (...cells) => cells.map((cell) => cell.padEnd(26)).join('');
+  const detail = (claim, patient, processed, ...rows) => ['', `Claim ${claim} · ${patient} · Harborline Orthopedics`,
+    `Received 06/12/2025 Processed ${processed} In network`, cols('Service Date', 'Proc', 'Charged', 'Allowed', 'Plan Paid', 'Your Cost'), ...rows];
+  const got = read(text('Cascadia Keystone Health   Explanation of Benefits', 'Member: Thaddeus Okonjo   Member ID: CKH-552018',
+    cols('Claim ID', 'Patient', 'Date of Service', 'Charged', 'Plan Paid', 'Your Cost'),
+    cols('C25-0611-4409', 'Thaddeus Okonjo', '06/03/2025', '$505.00', '$138.40', '$111.20'),
+    cols('C25-0614-0372', 'Amara Okonjo', '06/10/2025', '$68.00', '$41.15', '$0.00'),
+    ...detail('C25-0611-4409', 'Thaddeus Okonjo', '06/19/2025', cols('06/03/2025', '99204', '$340.00', '$188.40', '$138.40', '$50.00'),
+      cols('06/03/2025', '73562', '$165.00', '$61.20', '$0.00', '$61.20')),
+    ...detail('C25-0614-0372', 'Amara Okonjo', '06/24/2025', cols('06/10/2025', '90700', '$68.00', '$41.15', '$41.15', '$0.00'))));
+  assert.deepEqual(got.forms.map((form) => [form.header.claim, form.header.patient, form.header.processedDate, form.header.network,
+    form.header.totalBilled, form.header.totalPaid, form.lines.map((line) => `${line.code} ${line.billed} ${line.paid} ${line.owe}`)]), [
+    ['C25-0611-4409', 'Thaddeus Okonjo', '2025-06-19', 'In network', '505.00', '138.40', ['99204 340.00 138.40 50.00', '73562 165.00 0.00 61.20']],
+    ['C25-0614-0372', 'Amara Okonjo', '2025-06-24', 'In network', '68.00', '41.15', ['90700 68.00 41.15 0.00']],
+  ]);
 });
 
 test('an EOB\'s heading over a row of single-spaced words: each amount to its column in order', () => {
