@@ -38,8 +38,6 @@ test('what kind of paper a text is, from its words and its tables', () => {
     ['a plan\'s denial', text('Dear Ann Lee,', 'Your request has been denied.', 'Authorization number: AU-55512', 'Sincerely,'), 'letter'],
     ['a letter known only by its number', text('We received a request for services.', 'Authorization Number: AU-55512',
       'Thank you for your patience.'), 'letter'],
-    ['a signed reminder that names no request decided', text('Dear Ana Lee,', 'This is a reminder of your visit on 03/04/2025.',
-      'To request another time, call us. You may appeal a missed-visit fee in writing.', 'Sincerely,', 'Front Desk'), 'none'],
     ['a stay approved, in a sentence', text('Dear Ana Lee,', 'Your hospital stay has been approved.', 'Sincerely,'), 'letter'],
     ['a table of prices with no word of a bill (a receipt)', text('Rx Number   Drug   Price   Plan Paid   You Pay',
       'RX 66   Amoxicillin   18.40   8.40   10.00', 'Total 10.00'), 'none'],

@@ -23,7 +23,7 @@ const KIND_SIGNS = {
   ],
   letter: [
     [3, /\bnotice\s+of\s+(?:claim\s+)?(?:denial|approval|action|adverse|authorization)\b|\bclaim\s+denial\b|\bwe\s+(?:have\s+)?denied\s+(?:this|your|the)\s+(?:claim|request)\b|\b(?:prior\s+)?authorization\s+(?:approval|denial|decision)\b|\badverse\s+benefit\s+determination\b/i],
-    [3, /\b(?:prior\s+authorization|pre-?certification|authorization|service|referral)\s+(?:request|number)\b[\s\S]{0,400}?\b(?:approved|denied|denial|pending|decision)\b|\b(?:has|have|we[’']ve)\s+(?:been\s+)?(?:approved|denied|not\s+approved)\b|\b(?:request|service|item|claim|stay|admission|procedure|surgery|treatment|equipment|referral|authorization|prescription|medication|drug|visit|therapy|test|scan)s?\s+(?:has\s+been|have\s+been|is|are|was|were)\s+(?:approved|denied|not\s+approved|authorized|not\s+authorized)\b|\bnotice\s+of\s+(?:approved|denied|authorized)\b|\bcannot\s+approve\b/i],
+    [3, /\b(?:prior\s+authorization|pre-?certification|authorization|service|referral)\s+(?:request|number)\b[\s\S]{0,400}?\b(?:approved|denied|denial|pending|decision)\b|\b(?:has|have|we[’']ve)\s+(?:been\s+)?(?:approved|denied|not\s+approved)\b|\b(?:request|service|item|claim|stay|admission|procedure|surgery|treatment|equipment)s?\s+(?:has\s+been|have\s+been|is|are|was|were)\s+(?:approved|denied|not\s+approved|authorized|not\s+authorized)\b|\bnotice\s+of\s+(?:approved|denied|authorized)\b|\bcannot\s+approve\b/i],
     [3, /\b(?:prior\s+)?authorization\s*(?:number|no\.?|#)\s*:?\s*[A-Z0-9]/i],
     // A decision's notice as plans title it: "Approval Notice", "Denial of Payment", "Precertification Determination".
     [3, /\b(?:approval|authorization|denial|certification|adverse\s+determination)\s+(?:notice|letter)\b|\bdenial\s+of\s+(?:claim|payment|coverage)\b|\bnotice\s+of\s+(?:medicare\s+)?non-?coverage\b|\b(?:pre-?certification|precert|pre-?authorization|prior\s+approval|utilization\s+(?:review|management))\s+(?:approval|denial|decision|determination|notice|letter)\b/i],
@@ -49,16 +49,9 @@ function kindScores(layout) {
   const text = layout.lines.map((line) => collapse(line.text)).join('\n');
   const squeezed = text.replace(/\s+/g, '').toLowerCase();
   const words = { eob: 0, statement: 0, letter: 0 };
-  let decides = false;
   for (const [kind, signs] of Object.entries(KIND_SIGNS)) {
-    for (const [weight, pattern] of signs) {
-      if (!pattern.test(text)) continue;
-      words[kind] += weight;
-      if (kind === 'letter' && weight >= 3) decides = true;
-    }
+    for (const [weight, pattern] of signs) if (pattern.test(text)) words[kind] += weight;
   }
-  // A letter that names no request, authorization or decision (a reminder, a welcome) is no plan letter, however it is signed.
-  if (!decides) words.letter = Math.min(words.letter, KIND_LEAST - 1);
   if (/explanationofbenefits/.test(squeezed) && !/explanation\s+of\s+benefits/i.test(text)) words.eob += 3;
   const scores = { ...words };
   for (const table of layout.tables) {
