@@ -191,7 +191,7 @@ const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)(?:in|out[\s-]+of)[\s-]+networ
 const LABELLED_LINE = {
   billed: [String.raw`(?:amount\s+|total\s+)?billed(?:\s+(?:amount|charges?))?`, String.raw`(?:total\s+|submitted\s+|billed\s+)?charges?`, String.raw`amount\s+(?:charged|submitted)`,
     String.raw`(?:your\s+)?provider\s+(?:billed|charged?)`, String.raw`amount\s+(?:the\s+|your\s+)?provider\s+(?:billed|charged)`, 'submitted'],
-  discount: [String.raw`(?:plan|network|provider)\s+(?:discount|savings|reduction)`, 'discount', String.raw`amount\s+not\s+allowed`, 'savings', String.raw`amount\s+saved`,
+  discount: [String.raw`(?:plan|network|provider|member|your|total)\s+(?:discount|savings|reduction)`, 'discount', String.raw`amount\s+not\s+allowed`, 'savings', String.raw`amount\s+saved`,
     String.raw`contractual\s+adjustment`],
   allowed: [String.raw`(?:plan\s+)?allowed(?:\s+amount)?`, String.raw`(?:amount|approved)\s+(?:allowed|amount)`, String.raw`plan\s+allowance`,
     String.raw`(?:medicare|medicaid|plan|program|state)[-\s]+approved(?:\s+amount)?`, String.raw`amount\s+approved`, 'allowable', String.raw`eligible\s+(?:amount|expense)`,
@@ -410,7 +410,7 @@ function detailedClaims(layout, own, remarks, summary) {
 function eobForms(layout) {
   const own = eobOwn(layout);
   const remarks = remarkExplanations(layout);
-  let forms = summaryClaims(layout, own);
+  let forms = claimColumns(layout, own) || summaryClaims(layout, own);
   forms = detailedClaims(layout, own, remarks, forms) || forms;
   for (const form of forms) claimTotalsApart(layout, form);
   if (!forms.length) {
