@@ -485,6 +485,12 @@ test('a plan letter\'s labels as other plans word them: a title is no decision, 
   // The dates of a denied service are no valid dates.
   const denied = letter(['Status', 'Denied'], ['Dates of Service', '06/01/2025 - 06/05/2025']);
   assert.deepEqual([denied.decision, denied.from, denied.to], ['Denied', undefined, undefined]);
+  // A setting is no practice, a doctor under a provider's label is the doctor, a review's deadline is the appeal's.
+  const where = letter(['Place of Service', 'Outpatient'], ['Billing Provider', 'Riverside Sleep Diagnostics'],
+    ['Rendering Provider', 'Anneliese Ostrowski, MD'], ['Last day to request a review', '03/15/2026']);
+  assert.deepEqual([where.practice, where.doctor, where.appealBy], ['Riverside Sleep Diagnostics', 'Anneliese Ostrowski, MD', '2026-03-15']);
+  const behalf = first(text('Reviewing on behalf of Harborview Select Health Plan', '05-12-2025', 'Dear Soren,', 'Determination: Certified'), 'letter');
+  assert.equal(behalf.header.plan, 'Harborview Select Health Plan');
 });
 
 test('a form read as a letter takes no birth date or date of service for the letter\'s date', () => {

@@ -57,10 +57,13 @@ KIND_READERS.address = (text) => {
 // A label's words ("Medicaid ID", "Plan group number") name no plan.
 const PLAN_LABEL_END = /\b(?:id|number|no\.?|#|group|date|type|name|status)$/i;
 
+// "Reviewing on behalf of Harborview Select Health Plan": the plan is the one the letterhead acts for.
+const ACTING_FOR = /^.*?\bon\s+behalf\s+of\s+(?:the\s+)?/i;
+
 function planName(layout) {
   const head = letterhead(layout, (text) => /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|medi-cal|dental|vision|life|blue|cross|shield|insurer|assurance|assistance|coverage|fund|trust|tricare|chip|hmo|ppo|medical|advantage)\b/i.test(text),
-    (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) ? '' : planValue(text)));
-  return head ? head.text : '';
+    (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) ? '' : planValue(text.replace(ACTING_FOR, ''))));
+  return head ? head.text.replace(ACTING_FOR, '') : '';
 }
 
 function readEobLabel(layout, id, lines, kind) {

@@ -26,7 +26,7 @@ const LETTER_LABELS = {
     String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`],
   requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office)(?:\s+name)?`, String.raw`requested\s+by`,
     String.raw`request(?:ed)?\s+from`, String.raw`submitted\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
-  practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
+  practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
     String.raw`(?:service|care|treatment)\s+location`, String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`],
   doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|clinician|practitioner|provider\s+name)`,
@@ -38,11 +38,22 @@ const LETTER_LABELS = {
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
     String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?|by\s+date)`, String.raw`(?:deadline|last\s+day|date)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+|submit(?:ting)?\s+an\s+)?appeal`,
-    String.raw`appeal\s+(?:request\s+)?(?:must\s+be\s+)?(?:received|filed|submitted)\s+(?:by|no\s+later\s+than)`, String.raw`(?:file|request|submit)\s+(?:an\s+|your\s+)?appeal\s+by`],
+    String.raw`appeal\s+(?:request\s+)?(?:must\s+be\s+)?(?:received|filed|submitted)\s+(?:by|no\s+later\s+than)`, String.raw`(?:file|request|submit)\s+(?:an\s+|your\s+)?appeal\s+by`,
+    // A plan that calls its appeal a review or a reconsideration.
+    String.raw`(?:last\s+day|deadline|date)\s+(?:to|for)\s+(?:request(?:ing)?|ask(?:ing)?\s+for|fil(?:e|ing))\s+(?:a\s+|an\s+)?(?:review|appeal|reconsideration|redetermination)`,
+    String.raw`(?:review|reconsideration|redetermination)\s+(?:deadline|due\s+date|request\s+deadline)`],
 };
 
 const LETTER_LABEL_CELL = new RegExp(`^(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+request\\s+received)?)\\s*[:#]?$`, 'i');
 KIND_READERS.authNo = (text) => KIND_READERS.memberId(text);
+// Where care is given, as a letter names it: an organisation, never a setting ("Outpatient") nor a doctor
+// ("Rendering Provider: Anneliese Ostrowski, MD").
+const CARE_SETTING = /^(?:(?:in|out)[\s-]?patient|office|home|telehealth|virtual|ambulatory|emergency(?:\s+room)?|er|hospital|clinic|facility|inpatient\s+\w+|outpatient\s+\w+|\d{2})$/i;
+KIND_READERS.carePlace = (text) => {
+  const name = organisationValue(text);
+  return name && !CARE_SETTING.test(name) && !doctorValue(name) ? name : '';
+};
+KIND_READERS.careDoctor = (text) => doctorValue(text);
 const isLetterLabel = (text) => LETTER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
 
 const DENIED_WORDS = /\b(?:denied|denial|deny|not\s+(?:approved|authorized|certified|covered)|non-?certified|adverse|unfavou?rable|declined|rejected|cannot\s+approve|unable\s+to\s+approve)\b/i;
@@ -141,6 +152,7 @@ function paragraphUnder(layout, source) {
 // A letter's service printed as a row under a heading of columns ("Code  Description  Visits
 // From  Through"): each cell under its heading, {service, units, from, to}.
 const LETTER_COLUMNS = [
+  ['authNo', /^(?:claim|authorization|auth|reference|ref|request|case|certification)\s*(?:no\.?|number|#|id)$/i],
   ['units', /^(?:visits|units|days|sessions|treatments|quantity|qty|number)(?:\s+(?:approved|authorized|allowed))?$|^(?:approved|authorized)\s+(?:visits|units|days|sessions|quantity)$/i],
   ['from', /^(?:from|start(?:\s+date)?|begin(?:s|ning)?|effective(?:\s+date)?|valid\s+from|from\s+date)$/i],
   ['to', /^(?:to|through|thru|until|end(?:\s+date)?|expires|valid\s+(?:through|thru|to|until)|to\s+date|through\s+date)$/i],
@@ -182,7 +194,9 @@ function letterForm(layout, { stated = false } = {}) {
   const dated = letterDateOf(layout);
   put('letterDate', dated);
   // A claim's denial goes by the claim's number.
-  put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#)`], 'memberId', { isLabel: isLetterLabel }) || (/\bauthorization\s+number\s+is\s+([A-Za-z0-9][A-Za-z0-9-]{3,})/i.exec(flat) || [])[1]);
+  const tabled = stated ? {} : letterServiceRow(layout);
+  put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#)`], 'memberId', { isLabel: isLetterLabel })
+    || KIND_READERS.authNo(tabled.authNo || '') || (/\bauthorization\s+number\s+is\s+([A-Za-z0-9][A-Za-z0-9-]{3,})/i.exec(flat) || [])[1]);
   let service = read('service', 'text', { paragraph: true });
   if (!service && !stated) {
     // The sentence that brings the service in may begin on the line above.
@@ -190,7 +204,6 @@ function letterForm(layout, { stated = false } = {}) {
       && SERVICE_INTRO.test(`${i ? layout.lines[i - 1].text.split(/[.?!]\s/).pop() : ''} ${line.text}`));
     if (intro) service = paragraphBelow(layout, intro);
   }
-  const tabled = stated ? {} : letterServiceRow(layout);
   if (!service && tabled.service) service = tabled.service;
   put('service', cleanService(service) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
     || cleanService((FOR_SERVICE.exec(flat) || [])[1] || ''));
@@ -209,10 +222,11 @@ function letterForm(layout, { stated = false } = {}) {
   const asked = providers().splitPractice(read('requestedBy', 'text'));
   const askedBy = asked.doctor ? personValue(asked.doctor) : '';
   put('requestedBy', askedBy || read('requestedBy', 'name') || (requester ? requester[1] : ''));
-  const servicing = read('practice', 'organisation') || (askedBy ? organisationValue(asked.practice) : '');
+  const servicing = read('practice', 'carePlace') || (askedBy ? organisationValue(asked.practice) : '');
   const at = SERVICE_AT.exec(flat);
   put('practice', servicing || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
-  put('doctor', read('doctor', 'person'));
+  // A provider's label that names a doctor gives the doctor.
+  put('doctor', read('doctor', 'person') || read('practice', 'careDoctor'));
   put('npi', read('npi', 'npi', { anywhere: true }));
   put('tin', read('tin', 'tin', { anywhere: true }));
   put('reason', paragraphUnder(layout, labelSource(LETTER_LABELS.reason)));

@@ -22,7 +22,7 @@ const KIND_SIGNS = {
     [1, /\breturn\s+(?:this\s+(?:part|portion|stub|slip)|it)\s+with\s+your\s+payment\b|\bamount\s+enclosed\b/i],
   ],
   letter: [
-    [3, /\bnotice\s+of\s+(?:claim\s+)?(?:denial|approval|action|adverse|authorization)\b|\bclaim\s+denial\b|\bwe\s+(?:have\s+)?denied\s+(?:this|your|the)\s+(?:claim|request)\b|\b(?:prior\s+)?authorization\s+(?:approval|denial|decision)\b|\badverse\s+benefit\s+determination\b/i],
+    [3, /\bnotice\s+of\s+(?:claim\s+)?(?:denial|approval|action|adverse|authorization|(?:non-?)?certification|determination|coverage\s+decision)\b|\bclaim\s+denial\b|\bwe\s+(?:have\s+)?denied\s+(?:this|your|the)\s+(?:claim|request)\b|\b(?:prior\s+)?authorization\s+(?:approval|denial|decision)\b|\badverse\s+benefit\s+determination\b/i],
     [3, /\b(?:prior\s+authorization|pre-?certification|authorization|service|referral)\s+(?:request|number)\b[\s\S]{0,400}?\b(?:approved|denied|denial|pending|decision)\b|\b(?:has|have|we[’']ve)\s+(?:been\s+)?(?:approved|denied|not\s+approved)\b|\b(?:request|service|item|claim|stay|admission|procedure|surgery|treatment|equipment)s?\s+(?:has\s+been|have\s+been|is|are|was|were)\s+(?:approved|denied|not\s+approved|authorized|not\s+authorized)\b|\bnotice\s+of\s+(?:approved|denied|authorized)\b|\bcannot\s+approve\b/i],
     [3, /\b(?:prior\s+)?authorization\s*(?:number|no\.?|#)\s*:?\s*[A-Z0-9]/i],
     // A decision's notice as plans title it: "Approval Notice", "Denial of Payment", "Precertification Determination".
@@ -30,6 +30,9 @@ const KIND_SIGNS = {
     [3, /\b(?:coverage|benefit|authorization|review)\s+(?:decision|determination)\s*:/i],
     // A plan asking for what it needs to decide a request.
     [3, /\brequest\s+for\s+(?:additional|more)\s+information\b|\b(?:services?|requests?|items?)\s+under\s+review\b|\b(?:finish|complete)\s+(?:our|the)\s+review\b/i],
+    // A decision under its label: "Determination  Certified", "Status: Not approved".
+    [3, /\b(?:determination|decision|outcome|review\s+result)\s*:?\s+(?:approved|certified|authorized|denied|partially\s+approved|non-?certified|not\s+(?:approved|certified|authorized|covered))\b/i],
+    [2, /\b(?:denial|denied)\s+reason\b|\breason\s+for\s+(?:the\s+|this\s+)?denial\b/i],
     [2, /\brequesting\s+(?:provider|physician|doctor|practitioner)\b/i],
     [2, /\bdear\b/i],
     [1, /\bsincerely\b/i],
@@ -70,7 +73,8 @@ function kindScores(layout) {
       if (billed) scores.statement += 4;
     } else if (billRoles.includes('charge') && (billRoles.some((role) => BILL_ROLES.includes(role)) || rows >= 2)) scores.statement += 4;
     else if (billRoles.includes('charge')) scores.statement += 2;
-    scores.letter -= 4;
+    // A letter may set out the one claim or service it decides as a row under headings.
+    scores.letter -= rows >= 2 ? 4 : 2;
   }
   for (const kind of ['eob', 'statement']) if (!words[kind]) scores[kind] = 0;
   return scores;
