@@ -396,6 +396,17 @@ test('claims set side by side, one column each: each column a claim, each label 
   ]);
 });
 
+test('a claim\'s sums printed beside its number under their labels are its totals', () => {
+  const block = (claim, charged, approved, paid, billed, row) => [`Stonebridge Pulmonary Clinic   Claim number: ${claim}`, `Total charged: ${charged}`,
+    `Approved amount: ${approved}`, `Program paid provider: ${paid}`, `Maximum you may be billed: ${billed}`, '',
+    'Date   Service   Code   Charged   Approved   Paid   You May Be Billed', row, ''];
+  const got = read(text('Federal Senior Health Benefits Program', 'Quarterly Summary Notice', 'THIS IS NOT A BILL.',
+    ...block('11-25201-448-061', '$375.00', '$152.80', '$122.24', '$30.56', '07/14/2025   Office visit   99214   $375.00   $152.80   $122.24   $30.56'),
+    ...block('11-25213-902-377', '$860.00', '$131.44', '$105.15', '$26.29', '07/29/2025   CT chest   71250   $860.00   $131.44   $105.15   $26.29')));
+  assert.deepEqual(got.forms.map(({ header }) => [header.claim, header.totalBilled, header.totalAllowed, header.totalPaid, header.totalOwe]), [
+    ['11-25201-448-061', '375.00', '152.80', '122.24', '30.56'], ['11-25213-902-377', '860.00', '131.44', '105.15', '26.29']]);
+});
+
 test('an EOB\'s heading over a row of single-spaced words: each amount to its column in order', () => {
   const [claim] = read(text('Explanation of Benefits', 'Claim Number: 77120-A', 'Date Code Billed Allowed Plan Paid You Owe',
     '01/02/2025 99213 $200.00 $120.00 $96.00 $24.00')).forms;

@@ -189,7 +189,7 @@ const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)(?:in|out[\s-]+of)[\s-]+networ
 
 // A line made of a claim's labelled amounts, for a claim printed without a table.
 const LABELLED_LINE = {
-  billed: [String.raw`(?:amount\s+|total\s+)?billed(?:\s+(?:amount|charges?))?`, String.raw`(?:total\s+|submitted\s+|billed\s+)?charges?`, String.raw`amount\s+(?:charged|submitted)`,
+  billed: [String.raw`(?:amount\s+|total\s+)?billed(?:\s+(?:amount|charges?))?`, String.raw`(?:total\s+|submitted\s+|billed\s+)?charges?`, String.raw`(?:total\s+)?amount\s+(?:charged|submitted)`, String.raw`total\s+(?:charged|submitted)`,
     String.raw`(?:your\s+)?provider\s+(?:billed|charged?)`, String.raw`amount\s+(?:the\s+|your\s+)?provider\s+(?:billed|charged)`, 'submitted'],
   discount: [String.raw`(?:plan|network|provider|member|your|total)\s+(?:discount|savings|reduction)`, 'discount', String.raw`amount\s+not\s+allowed`, 'savings', String.raw`amount\s+saved`,
     String.raw`contractual\s+adjustment`],
@@ -227,7 +227,14 @@ function claimForm(layout, own, claim, lines, remarks) {
   const tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
   const read = eobTableLines(tables, { serviceDate }, lines === layout.lines ? null : new Set(lines));
   const formLines = read.lines.length ? read.lines : [labelledLine(layout, lines, serviceDate)].filter(Boolean);
-  const header = { ...own, claim, ...withoutEmpty(identity), ...read.totals };
+  // A claim of its own block whose sums are printed beside its number, each under its label ("Total charged  $375.00"),
+  // above or below its table: its totals.
+  const apart = read.lines.length && lines !== layout.lines ? labelledLine(layout, lines, '') : null;
+  const totals = { ...read.totals };
+  for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
+    if (apart && apart.fields[role] !== undefined && totals[box] === undefined) totals[box] = apart.fields[role];
+  }
+  const header = { ...own, claim, ...withoutEmpty(identity), ...totals };
   if (remarks) header.remarks = remarks;
   return { claim, header, lines: formLines };
 }
