@@ -361,6 +361,12 @@ test('a dental EOB\'s remark letters: a code in the Remark column and in the leg
   assert.deepEqual(remark.lines, [{ code: 'D3330', desc: 'Endodontic therapy, molar', reasonCodes: 'B', billed: '1185.00', allowed: '742.00', paid: '371.00',
     owe: '371.00' }]);
   assert.equal(eob('See Notes', 'B').lines[0].reasonCodes, undefined);
+  // The dental code set's column (CDT) beside one headed "Procedure" that holds the service's words.
+  const cols = (...cells) => cells.map((cell) => cell.padEnd(28)).join('');
+  const cdt = first(text('Dental Explanation of Benefits', 'Claim # 2509100387155', 'Date Processed: 4/1/25',
+    cols('Svc Date', 'CDT', 'Procedure', 'Billed Amt', 'Allowed Amt', 'Benefit Paid', 'Member Owes'),
+    cols('3/4/25', 'D0120', 'Periodic oral evaluation', '68.00', '41.00', '41.00', '0.00')));
+  assert.deepEqual(cdt.lines, [{ date: '2025-03-04', code: 'D0120', desc: 'Periodic oral evaluation', billed: '68.00', allowed: '41.00', paid: '41.00', owe: '0.00' }]);
 });
 
 test('claims listed in a summary and set out again below it: each claim\'s lines from its own table, its totals from its summary row', () => {

@@ -44,7 +44,7 @@ const EOB_ROLES = [
   ['noteCodes', /\bnotes?\b|\bmsg\b|\bmessage/],
   ['discount', /\badj(?:ust\w*)?\b/],
   ['desc', /descr|services? provided|services? rendered/],
-  ['code', /\bcodes?\b|\bcpt\b|hcpcs|\bproc(?:edure)?\b/],
+  ['code', /\bcodes?\b|\bcpt\b|\bcdt\b|\bada\b|hcpcs|\bproc(?:edure)?\b/],
   ['modifiers', /\bmod(?:ifiers?|s)?\b/],
   ['desc', /service|item|test|name|detail/],
 ];
@@ -80,6 +80,16 @@ function eobLineOf(row, roles, claim) {
   // A code printed with its label in the description's cell, in smaller type under it ("Procedure 99223").
   const labelled = !code && LABELLED_CODE.exec(cellsOfRole(row, roles, 'desc'));
   if (labelled) ({ code, modifiers } = codeAndModifiers(labelled[1]));
+  // A column headed "Procedure" beside the code's own holds the service's words.
+  if (code && !desc) {
+    const rest = collapse(codeCell.replace(/[()]/g, ' ').split(/\s+/).filter((word) => word !== code && !(modifiers || '').split(', ').includes(word)).join(' '));
+    if (/\p{L}{3}/u.test(rest)) desc = rest;
+  }
+  // A code set in another cell of the row, as a narrow column's words run together ("3/18/25 D2331 8").
+  if (!code) {
+    const loose = row.cells.filter((_, c) => ['date', '', 'ignore'].includes(roles[c])).join(' ').split(/\s+/).map((word) => CODE_WITH_MODIFIERS.exec(word)).find(Boolean);
+    if (loose) ({ code, modifiers } = codeAndModifiers(loose[0]));
+  }
   if (code) fields.code = code;
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;
