@@ -427,11 +427,17 @@ function eobForms(layout) {
     forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
   }
   // Rows of services that no table took (a heading not told apart) are shown as not read, never dropped.
+  // Each goes to the claim whose block it stands in.
   if (!forms.some((form) => form.lines.length)) {
     const rows = layout.lines.filter((line) => !line.table && line.amountWords.length >= 2 && (line.hasDate || CODE_RX.test(withoutAmounts(line.text)))
-      && !isSumRow(line) && !inSentence({ line, words: [line.words] })).map((line) => unreadLine(line.text));
-    if (rows.length && forms.length) forms[0].lines.push(...rows);
-    else if (rows.length) forms.push({ claim: '', header: { ...own }, lines: rows });
+      && !isSumRow(line) && !inSentence({ line, words: [line.words] }));
+    const { blocks } = rows.length && forms.length > 1 ? claimBlocks(layout) : { blocks: [] };
+    for (const line of rows) {
+      const block = blocks.find((candidate) => candidate.claim && candidate.lines.includes(line));
+      const form = (block && forms.find((candidate) => candidate.claim === block.claim)) || forms[0];
+      if (form) form.lines.push(unreadLine(line.text));
+    }
+    if (rows.length && !forms.length) forms.push({ claim: '', header: { ...own }, lines: rows.map((line) => unreadLine(line.text)) });
   }
   for (const form of forms) {
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(value)) delete form.header[id];

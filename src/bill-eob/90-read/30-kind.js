@@ -9,7 +9,7 @@ const KIND_SIGNS = {
     [2, /\b(?:claims?|benefits?)\s+(?:summary|activity\s+(?:statement|summary)|payment\s+summary)\b|\bsummary\s+of\s+(?:your\s+)?(?:claims|benefits\s+paid)\b|\bexplanation\s+of\s+(?:review|coverage\s+and\s+payment)\b|\b(?:dental|medical|health\s+care)\s+claims?\s+(?:statement|notice|summary)\b/i],
     [2, /\b(?:this|it)\s+(?:\w+\s+){0,2}is\s+not\s+a\s+bill\b/i],
     [1, /\b(?:member|subscriber)\s+id\b/i],
-    [1, /\b(?:claim|icn)\s*(?:number|no\.?|#|id)\b/i],
+    [1, /\b(?:claim|icn|tcn|dcn|ccn)\s*(?:number|no\.?|#|id\b|:)/i],
     [1, /\b(?:date\s+)?processed\b/i],
   ],
   statement: [
