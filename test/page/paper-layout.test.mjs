@@ -250,6 +250,19 @@ test('a block set beside a table is read apart from it: the heading ends at the 
   assert.deepEqual(texts.slice(-4), ['Claim C-1001', 'Billed 379.00', 'Plan paid 108.22', 'You owe 79.37']);
 });
 
+test('headings run together in wide type still head the rows set below a block under them', () => {
+  const row = (top, date, desc, ...amounts) => line(top, [date, 10, 75], [desc, 100, 90], ...amounts.map((amount, k) => [amount, 255 + 75 * k, 40]));
+  const tables = tablesOf([
+    line(100, ['Svc', 10, 25], ['From', 38, 35], ['Description', 100, 80], ['Billed', 250, 40], ['Amt', 292, 25], ['Allowed', 320, 50],
+      ['Amt', 372, 25], ['Paid', 400, 30]),
+    line(125, ['Billing', 10, 45], ['Provider:', 58, 60], ['Crossroads', 122, 70], ['Rehabilitation', 196, 90]),
+    line(150, ['TCN:', 10, 35], ['2025187004412903', 48, 120]),
+    row(175, '06/30/2025', 'Evaluation', '165.00', '71.24', '71.24'),
+    row(200, '07/02/2025', 'Exercises', '96.00', '24.87', '24.87'),
+  ]);
+  assert.deepEqual(tables.map((table) => table.slice(1)), [['06/30/2025 | Evaluation | 165.00 | 71.24 | 71.24', '07/02/2025 | Exercises | 96.00 | 24.87 | 24.87']]);
+});
+
 test('a summary\'s labels listed under a bill\'s rows, each with its figure, are its totals, never lines', () => {
   reader.pagesNow = [rows([
     line(60, ['Statement', 10, 90], ['Date:', 110, 40], ['10/09/2025', 160, 80]),
