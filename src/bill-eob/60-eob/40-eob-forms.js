@@ -427,10 +427,13 @@ function eobForms(layout) {
     forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
   }
   // Rows of services that no table took (a heading not told apart) are shown as not read, never dropped.
-  // Each goes to the claim whose block it stands in.
-  if (!forms.some((form) => form.lines.length)) {
+  // Each goes to the claim whose block it stands in. Beside rows a table took, only rows set as a service's
+  // (a date and a code), not a label's values.
+  {
+    const some = forms.some((form) => form.lines.length);
     const rows = layout.lines.filter((line) => !line.table && line.amountWords.length >= 2 && (line.hasDate || CODE_RX.test(withoutAmounts(line.text)))
-      && !isSumRow(line) && !inSentence({ line, words: [line.words] }));
+      && !isSumRow(line) && !inSentence({ line, words: [line.words] })
+      && (!some || (line.hasDate && CODE_RX.test(withoutAmounts(line.text)) && !isLabelledLine(line) && !isLabelValueRun(line) && !/:/.test(line.text))));
     const { blocks } = rows.length && forms.length > 1 ? claimBlocks(layout) : { blocks: [] };
     for (const line of rows) {
       const block = blocks.find((candidate) => candidate.claim && candidate.lines.includes(line));
