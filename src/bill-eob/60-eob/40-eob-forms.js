@@ -294,13 +294,24 @@ function summaryClaims(layout, own) {
     if ((!roles.includes('claim') && !grouped) || !roles.some((role) => EOB_MONEY.includes(role))) continue;
     let current = null;
     let since = new Set();
+    // A row of no figures right under a claim's row goes on with its cells, wrapped in narrow type ("6625-118-" over "004471").
+    // A number goes on only past its hyphen; a name only on a row of no claim number of its own.
+    const cellOf = (row, role) => {
+      const next = table.rows[table.rows.indexOf(row) + 1];
+      const own = cellsOfRole(row, roles, role);
+      const more = next && !next.group && !rowHasAmountIn(next, roles, EOB_MONEY) ? cellsOfRole(next, roles, role) : '';
+      if (!more || !own) return role === 'claim' ? own.replace(/-\s+(?=\w)/g, '-') : own;
+      if (/-$/.test(own)) return `${own}${more}`.replace(/-\s+(?=\w)/g, '-');
+      const continued = /-$/.test(cellsOfRole(row, roles, 'claim')) || !/\d{4}/.test(cellsOfRole(next, roles, 'claim'));
+      return role === 'claim' || !continued ? own : `${own} ${more}`;
+    };
     for (const row of table.rows) {
       if (!rowHasAmountIn(row, roles, EOB_MONEY)) {
         // A claim's row whose figures stand under no column of money is shown, not dropped.
         if (current && rowDate(row, roles) && row.words.flat().some((word) => word.amount)) current.lines.push(unreadLine(collapse(row.cells.join(' '))));
         continue;
       }
-      let claim = grouped ? (grouped.get(row) || {}).claim || '' : cellsOfRole(row, roles, 'claim');
+      let claim = grouped ? (grouped.get(row) || {}).claim || '' : cellOf(row, 'claim');
       // A service's row under its claim's first, the number printed once.
       const service = !CLAIM_TOTAL_ROW.test(collapse(row.cells.join(' '))) && (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
       if (!claim && current && service) claim = current.claim;
@@ -325,8 +336,8 @@ function summaryClaims(layout, own) {
       }
       if (!current || current.claim !== claim) {
         const header = { ...own, ...sharedIdentity(), claim };
-        const patient = personValue(cellsOfRole(row, roles, 'patient'));
-        const practice = grouped ? grouped.get(row).practice : organisationValue(cellsOfRole(row, roles, 'practice'));
+        const patient = personValue(cellOf(row, 'patient'));
+        const practice = grouped ? grouped.get(row).practice : organisationValue(cellOf(row, 'practice'));
         const processed = datesIn(cellsOfRole(row, roles, 'processed'))[0];
         if (patient) header.patient = patient;
         if (practice) header.practice = practice;
