@@ -35,6 +35,17 @@ function preambleTop(lines, start, limit) {
   return top;
 }
 
+// A claim number wrapped at its hyphen in narrow type ("Claim 6625-118-" over "004471"): the rest is the word
+// set under its end on the next line.
+function claimWrapped(lines, i, claim) {
+  const line = lines[i];
+  const next = lines[i + 1];
+  const end = line.words.find((word) => word.text.endsWith(claim.split(' ').pop()));
+  if (!/-$/.test(claim) || !end || !next || next.page !== line.page || next.top - line.top > WRAPPED_PITCH * line.height) return claim;
+  const rest = next.words.find((word) => word.left < end.right && word.right > end.left - line.height && /^[A-Za-z0-9][A-Za-z0-9-]*$/.test(word.text) && /\d/.test(word.text));
+  return rest ? `${claim}${rest.text}` : claim;
+}
+
 // {head: the lines before the first claim, blocks: [{claim, lines}]}.
 function claimBlocks(layout) {
   const lines = layout.lines;
@@ -43,7 +54,7 @@ function claimBlocks(layout) {
     // A claim opens outside a table, on a heading, or on a row of a table that opens a group of its rows.
     if (line.table && !line.table.headingLines.includes(line) && !line.group) return;
     const claim = claimNumberOf(line);
-    if (claim) starts.push({ at: i, claim });
+    if (claim) starts.push({ at: i, claim: claimWrapped(lines, i, claim) });
   });
   if (!starts.length) return { head: lines, blocks: [{ claim: '', lines }] };
   const tops = starts.map((start, k) => {
