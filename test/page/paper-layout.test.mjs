@@ -230,6 +230,12 @@ test('an EOB\'s column heading names its box; another payer\'s payment, a remain
     ['Tooth', 'ignore'], ['Other Insurance Paid', 'ignore'], ['Patient Paid', 'ignore'], ['COB Amount', 'ignore'],
     ['Outstanding Amount', 'ignore'], ['Deductible Met', 'ignore'], ['Insurance Amount', 'ignore'], ['Check Amount', 'ignore'],
     ['Adj Reason Code', 'reasonCodes'], ['Amount Due From Insurance', 'billed'],
+    // Families of names billing systems give a figure: never the billed amount because the heading says "amount" or "charge".
+    ['Repriced Amount', 'allowed'], ['Usual & Customary', 'allowed'], ['Reasonable Charge', 'allowed'], ['Amount Denied', 'notCovered'],
+    ['Non-Allowed', 'notCovered'], ['Amount Reimbursed', 'paid'], ['Net Paid', 'paid'], ['Amount You Pay', 'owe'], ['Patient Liability', 'owe'],
+    ['Co-insurance Amt', 'coinsurance'], ['Primary Paid', 'ignore'], ['Benefit Level', 'ignore'], ['Service Covered?', 'ignore'],
+    ['In Network?', 'network'], ['Network Status', 'network'], ['PPO Fee', 'allowed'], ['Scheduled Fee', 'allowed'], ['Submitted Fee', 'billed'],
+    ['Ref #', 'claim'], ['TCN', 'claim'], ['Claim Number', 'claim'], ['Claim Status', 'ignore'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);
@@ -249,6 +255,19 @@ test('a block set beside a table is read apart from it: the heading ends at the 
     '02/04/25 | 99203 | Office visit | 265.00 | 108.22', '02/04/25 | 93000 | ECG | 114.00 | 0.00']);
   const texts = plain(layoutOf(layout).lines.map((each) => each.text.replace(/\t/g, ' ')));
   assert.deepEqual(texts.slice(-4), ['Claim C-1001', 'Billed 379.00', 'Plan paid 108.22', 'You owe 79.37']);
+});
+
+test('headings run together in wide type still head the rows set below a block under them', () => {
+  const row = (top, date, desc, ...amounts) => line(top, [date, 10, 75], [desc, 100, 90], ...amounts.map((amount, k) => [amount, 255 + 75 * k, 40]));
+  const tables = tablesOf([
+    line(100, ['Svc', 10, 25], ['From', 38, 35], ['Description', 100, 80], ['Billed', 250, 40], ['Amt', 292, 25], ['Allowed', 320, 50],
+      ['Amt', 372, 25], ['Paid', 400, 30]),
+    line(125, ['Billing', 10, 45], ['Provider:', 58, 60], ['Crossroads', 122, 70], ['Rehabilitation', 196, 90]),
+    line(150, ['TCN:', 10, 35], ['2025187004412903', 48, 120]),
+    row(175, '06/30/2025', 'Evaluation', '165.00', '71.24', '71.24'),
+    row(200, '07/02/2025', 'Exercises', '96.00', '24.87', '24.87'),
+  ]);
+  assert.deepEqual(tables.map((table) => table.slice(1)), [['06/30/2025 | Evaluation | 165.00 | 71.24 | 71.24', '07/02/2025 | Exercises | 96.00 | 24.87 | 24.87']]);
 });
 
 test('a summary\'s labels listed under a bill\'s rows, each with its figure, are its totals, never lines', () => {

@@ -153,6 +153,18 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       closed = false;
       continue;
     }
+    // A group's heading of two lines after a closing total ("Billing Provider: …" over "TCN: …"), over rows in the same columns.
+    const next = lines[i + 1];
+    if (closed && next && !isRowAnchor(line) && !isRowAnchor(next) && nextTo(line, next) && line.top - bottom <= ROW_GAP * Math.max(line.height, height)
+      && !isProse(next) && next.words.length <= GROUP_WORDS && opensGroup(lines, i + 1, values, height, body[body.length - 1])) {
+      line.group = true;
+      next.group = true;
+      body.push(line, next);
+      bottom = Math.max(bottom, next.bottom);
+      closed = false;
+      i += 1;
+      continue;
+    }
     // A labelled note in smaller type set close under a row ("CRNA: J. Whitlow") is the row's, not the table's end.
     const note = body.length && !line.amountWords.length && line.height < NOTE_TYPE * height && line.top - bottom <= WRAP_GAP * height;
     if (isProse(line) || (isLabelledLine(line) && !note) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;

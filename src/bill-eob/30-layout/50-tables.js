@@ -150,9 +150,14 @@ function alignedUnder(heading, body) {
 const BLOCK_LINES = 16;
 function rowsBelowBlock(lines, heading, to) {
   // A row's date may wrap in its cell ("Sep 9," over "2025"): its amounts under the heading tell it.
-  const under = (line) => line.page === heading.page && line.amountWords.length >= 2 && !isSumRow(line) && !isLabelledLine(line)
-    && line.amountWords.every((word) => heading.cells.some((cell) => overlapOf(word, cell) > 0))
-    && new Set(line.amountWords.map((word) => heading.cells.find((cell) => overlapOf(word, cell) > 0))).size === line.amountWords.length;
+  // Headings set close in wide type run together in one cell ("Billed Amt Allowed Amt Paid"): such a cell
+  // stands over as many amounts as it has heading words.
+  const room = (cell) => Math.max(1, cell.words.filter((word) => isHeadingWord(word.text) && !isFiller(word.text)).length);
+  const under = (line) => {
+    if (line.page !== heading.page || line.amountWords.length < 2 || isSumRow(line) || isLabelledLine(line)) return false;
+    const cells = line.amountWords.map((word) => heading.cells.find((cell) => overlapOf(word, cell) > 0));
+    return cells.every(Boolean) && [...new Set(cells)].every((cell) => cells.filter((other) => other === cell).length <= room(cell));
+  };
   for (let i = to + 1; i < lines.length && i <= to + BLOCK_LINES; i += 1) {
     if (lines[i].page !== heading.page || lines[i].table || isHeadingLine(lines[i])) return -1;
     if (under(lines[i])) return lines.slice(i + 1, i + 3).some(under) ? i : -1;
