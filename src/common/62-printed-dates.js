@@ -58,7 +58,9 @@ function dateOfMatch(found) {
     : found[4] ? [found[6], found[4], found[5]]
       : found[7] ? [found[9], monthOfName(found[7]), found[8]]
         : [found[12], monthOfName(found[11]), found[10]];
-  return calendarDate(printedYear(year), month, day);
+  // No paper prints a day before 1800 or after 2199 ("02-OCT- 1170" is a date cut off before a number).
+  const full = printedYear(year);
+  return full >= 1800 && full < 2200 ? calendarDate(full, month, day) : '';
 }
 
 /**

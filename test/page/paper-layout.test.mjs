@@ -209,6 +209,13 @@ test('a bill\'s column heading names its box: credits joined in one heading, and
     ['Amount Enclosed', 'ignore'], ['Check Amount', 'ignore'], ['31-60 Days', 'ignore'], ['Over 90 Days', 'ignore'], ['Current', 'ignore'],
     ['Remark Codes', 'ignore'], ['Current Charges', 'charge'], ['Copay Received', 'patientPaid'], ['Member Paid', 'patientPaid'],
     ['Primary Carrier Paid', 'insPaid'], ['Medicare Paid', 'insPaid'], ['Service From', 'date'], ['Exam', 'desc'], ['Activity', 'charge'], ['Pay This Amount', 'balance'], ['Show Amount Paid Here', 'ignore'], ['Minimum Payment', 'ignore'],
+    // What is left after each row, however headed, is no charge; each kind of credit by its family of words.
+    ['Running Total', 'balance'], ['Acct Total', 'balance'], ['Cumulative', 'balance'], ['Ending Bal', 'balance'],
+    ['Ins Rec\'d', 'insPaid'], ['Third Party Paid', 'insPaid'], ['Plan Reimb', 'insPaid'], ['W/O', 'adjustment'], ['Charity', 'adjustment'],
+    ['Disc', 'adjustment'], ['Remittance', 'payment'], ['EFT', 'payment'],
+    // A ledger's posting day dates only rows without a day of service; units that add up to the total fill no quantity.
+    ['Post Dt', 'posted'], ['Posted', 'posted'], ['Txn Date', 'posted'], ['Svc Dt', 'date'], ['PS Units', 'ignore'], ['BU', 'ignore'],
+    ['TU', 'ignore'], ['Min', 'ignore'], ['Tot Units', 'qty'], ['Test #', 'ignore'], ['Accession No', 'ignore'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, STATEMENT_ROLES)'), role, heading);
@@ -223,6 +230,12 @@ test('an EOB\'s column heading names its box; another payer\'s payment, a remain
     ['Tooth', 'ignore'], ['Other Insurance Paid', 'ignore'], ['Patient Paid', 'ignore'], ['COB Amount', 'ignore'],
     ['Outstanding Amount', 'ignore'], ['Deductible Met', 'ignore'], ['Insurance Amount', 'ignore'], ['Check Amount', 'ignore'],
     ['Adj Reason Code', 'reasonCodes'], ['Amount Due From Insurance', 'billed'],
+    // Families of names billing systems give a figure: never the billed amount because the heading says "amount" or "charge".
+    ['Repriced Amount', 'allowed'], ['Usual & Customary', 'allowed'], ['Reasonable Charge', 'allowed'], ['Amount Denied', 'notCovered'],
+    ['Non-Allowed', 'notCovered'], ['Amount Reimbursed', 'paid'], ['Net Paid', 'paid'], ['Amount You Pay', 'owe'], ['Patient Liability', 'owe'],
+    ['Co-insurance Amt', 'coinsurance'], ['Primary Paid', 'ignore'], ['Benefit Level', 'ignore'], ['Service Covered?', 'ignore'],
+    ['In Network?', 'network'], ['Network Status', 'network'], ['PPO Fee', 'allowed'], ['Scheduled Fee', 'allowed'], ['Submitted Fee', 'billed'],
+    ['Ref #', 'claim'], ['TCN', 'claim'], ['Claim Number', 'claim'], ['Claim Status', 'ignore'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);
@@ -242,6 +255,19 @@ test('a block set beside a table is read apart from it: the heading ends at the 
     '02/04/25 | 99203 | Office visit | 265.00 | 108.22', '02/04/25 | 93000 | ECG | 114.00 | 0.00']);
   const texts = plain(layoutOf(layout).lines.map((each) => each.text.replace(/\t/g, ' ')));
   assert.deepEqual(texts.slice(-4), ['Claim C-1001', 'Billed 379.00', 'Plan paid 108.22', 'You owe 79.37']);
+});
+
+test('headings run together in wide type still head the rows set below a block under them', () => {
+  const row = (top, date, desc, ...amounts) => line(top, [date, 10, 75], [desc, 100, 90], ...amounts.map((amount, k) => [amount, 255 + 75 * k, 40]));
+  const tables = tablesOf([
+    line(100, ['Svc', 10, 25], ['From', 38, 35], ['Description', 100, 80], ['Billed', 250, 40], ['Amt', 292, 25], ['Allowed', 320, 50],
+      ['Amt', 372, 25], ['Paid', 400, 30]),
+    line(125, ['Billing', 10, 45], ['Provider:', 58, 60], ['Crossroads', 122, 70], ['Rehabilitation', 196, 90]),
+    line(150, ['TCN:', 10, 35], ['2025187004412903', 48, 120]),
+    row(175, '06/30/2025', 'Evaluation', '165.00', '71.24', '71.24'),
+    row(200, '07/02/2025', 'Exercises', '96.00', '24.87', '24.87'),
+  ]);
+  assert.deepEqual(tables.map((table) => table.slice(1)), [['06/30/2025 | Evaluation | 165.00 | 71.24 | 71.24', '07/02/2025 | Exercises | 96.00 | 24.87 | 24.87']]);
 });
 
 test('a summary\'s labels listed under a bill\'s rows, each with its figure, are its totals, never lines', () => {
@@ -277,6 +303,8 @@ test('a credit row\'s words tell whose payment it is: a plan paying by check is 
     ['Payment from Blue Mesa Health - check 4471', 'insurance'], ['Insurance payment by card', 'insurance'], ['Aetna EFT payment', 'insurance'],
     ['Patient payment - check 1187', 'patient'], ['Pt Pmt - Check 2208', 'patient'], ['Check payment', 'patient'], ['Payment - Visa', 'patient'],
     ['Copay - thank you', 'patient'], ['Contractual adjustment', 'adjustment'], ['Office visit', ''],
+    ['EFT Granite Peak Health', 'insurance'], ['Remit - Canyon Mutual', 'insurance'], ['Charity care', 'adjustment'],
+    ['Sequestration', 'adjustment'], ['Financial assistance', 'adjustment'], ['MRI lumbar w/o contrast', ''], ['Lumbar disc injection', ''],
   ]) {
     reader.wordsNow = words;
     assert.equal(reader.run('creditKind(wordsNow)'), kind, words);
@@ -322,4 +350,127 @@ test('a rental bill: the month\'s rental is the charge, the price to buy the ite
   const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
   const read = form.lines.map(({ fields }) => [fields.code && fields.code.value, fields.charge && fields.charge.value, fields.insPaid && fields.insPaid.value]);
   assert.deepEqual(read, [['E0601', '98.00', '78.40'], ['E0601', '98.00', undefined]]);
+});
+
+test('a bill\'s own figures check its rows: a row that does not add up to its balance, and charges that do not make the printed total, are shown unread', () => {
+  const statement = (body) => {
+    reader.pagesNow = [rows(body)];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.lines.map(({ fields, unplaced }) => [fields.desc && fields.desc.value, fields.charge && fields.charge.value, unplaced.length > 0]);
+  };
+  const heading = line(100, ['Date', 10, 40], ['Description', 100, 90], ['Charges', 330, 60], ['Balance', 450, 60]);
+  const row = (top, date, desc, amount, balance) => line(top, [date, 10, 75], ...desc.split(' ').map((word, i) => [word, 100 + 60 * i, 55]),
+    [amount, 335, 55], ...(balance ? [[balance, 450, 60]] : []));
+  // A plan's remittance printed unsigned in the one column of amounts: the running balance falls by it.
+  assert.deepEqual(statement([heading,
+    row(125, '03/02/2025', 'Office visit', '300.00', '300.00'),
+    row(150, '03/02/2025', 'Lipid panel', '180.00', '480.00'),
+    row(175, '03/20/2025', 'Granite Peak batch', '150.00', '330.00'),
+    row(200, '03/25/2025', 'Flu shot', '40.00', '370.00'),
+  ]), [['Office visit', '300.00', false], ['Lipid panel', '180.00', false], ['Granite Peak batch', undefined, true], ['Flu shot', '40.00', false]]);
+  // Without a balance, the printed total of charges tells that one of the figures is none.
+  assert.deepEqual(statement([heading,
+    row(125, '03/02/2025', 'Office visit', '300.00'),
+    row(150, '03/02/2025', 'Lipid panel', '180.00'),
+    row(175, '03/20/2025', 'Granite Peak batch', '150.00'),
+    line(230, ['Total', 100, 40], ['Charges:', 145, 60], ['480.00', 335, 55]),
+  ]), [['Office visit', undefined, true], ['Lipid panel', undefined, true], ['Granite Peak batch', undefined, true]]);
+});
+
+test('a credit\'s words over a figure under a column known to hold something else (what the plan allows) place no credit', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Date', 10, 40], ['Description', 100, 90], ['Charges', 330, 60], ['Allowed', 420, 60], ['Balance', 520, 60]),
+    line(125, ['03/02/2025', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['300.00', 335, 55], ['210.00', 425, 55], ['300.00', 525, 55]),
+    line(150, ['03/20/2025', 10, 75], ['Insurance', 100, 65], ['payment', 170, 55], ['210.00', 425, 55]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields, unplaced }) => [fields.charge && fields.charge.value, fields.insPaid && fields.insPaid.value, unplaced.length > 0]),
+    [['300.00', undefined, false], [undefined, undefined, true]]);
+});
+
+test('columns of figures set so close that they run together part by their heading\'s phrases; figures run together under one heading are not placed', () => {
+  const statement = (heading) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Code', 100, 40], ...heading),
+      line(125, ['03/02/2025', 10, 75], ['99213', 100, 45], ['312.00', 300, 50], ['201.40', 352, 50], ['110.60', 404, 50]),
+      line(150, ['03/02/2025', 10, 75], ['87624', 100, 45], ['118.00', 300, 50]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.lines.map(({ fields, unplaced }) => [fields.code.value, ...['charge', 'insPaid', 'adjustment'].map((box) => fields[box] && fields[box].value), unplaced.length > 0]);
+  };
+  assert.deepEqual(statement([['Fee', 320, 30], ['Ins', 362, 20], ['Pd', 384, 18], ['Adj', 425, 25]]),
+    [['99213', '312.00', '201.40', '110.60', false], ['87624', '118.00', undefined, undefined, false]]);
+  assert.deepEqual(statement([['Amount', 380, 60]]), [['99213', undefined, undefined, undefined, true], ['87624', '118.00', undefined, undefined, false]]);
+});
+
+test('a bill\'s header labels in the abbreviations and phrasings billing systems print', () => {
+  const header = (text) => {
+    reader.textNow = text;
+    const { forms: [form] } = plain(reader.run('readPaperOf({ text: textNow }, { as: "statement" })'));
+    return Object.fromEntries(Object.entries(form.header).map(([id, heard]) => [id, heard.value]));
+  };
+  const read = header([
+    'KITTITAS COUNTY MEMORIAL HOSPITAL',
+    'Pt Name      Marisol Tenbroeck',
+    'Guar         Hollis Tenbroeck',
+    'Acct No      000419827',
+    'Adm Dt       6/2/25',
+    'Dsch Dt      6/4/25',
+    'Prim Ins     Cascade Mutual HMO',
+    'Medical Direction: Rupert Adeyemi-Clarke, MD',
+    '',
+    'Gross Charges        16,521.65',
+    'Ins Receipts         -9,824.66',
+    'Allowances           -5,984.64',
+    'Pt Receipts            -300.00',
+    'Balance Payable by 8 December 2025      $412.35',
+  ].join('\n'));
+  assert.deepEqual([read.patient, read.guarantor, read.account, read.visitFrom, read.visitTo, read.insurance, read.doctor],
+    ['Marisol Tenbroeck', 'Hollis Tenbroeck', '000419827', '2025-06-02', '2025-06-04', 'Cascade Mutual HMO', 'Rupert Adeyemi-Clarke, MD']);
+  assert.deepEqual([read.totalCharges, read.totalInsPaid, read.totalAdjustments, read.totalPatientPaid, read.balanceDue, read.dueDate],
+    ['16521.65', '9824.66', '5984.64', '300.00', '412.35', '2025-12-08']);
+  const owed = header('Granite State Anesthesia\nGuarantor/Patient   Solveig Brandtner\nAmount you owe, due Sep 12, 2025    $308.24\n');
+  assert.deepEqual([owed.patient, owed.guarantor, owed.balanceDue, owed.dueDate], ['Solveig Brandtner', undefined, '308.24', '2025-09-12']);
+});
+
+test('a hospital ledger: a balance carried in opens the table, a credit\'s date and CR set as words apart, a small note under a row, a revenue group', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Rev', 10, 30], ['Cd', 45, 20], ['CPT', 110, 30], ['Description', 170, 90], ['Qty', 330, 30], ['Amount', 420, 60], ['Balance', 520, 60]),
+    line(125, ['BALANCE', 170, 65], ['FORWARD', 240, 70], ['0.00', 545, 35]),
+    line(155, ['REV', 10, 30], ['0300', 45, 35], ['LABORATORY', 110, 90]),
+    line(175, ['80053', 110, 45], ['CHEMISTRY', 180, 80], ['PANEL', 265, 50], ['1', 345, 10], ['196.00', 430, 50], ['196.00', 530, 50]),
+    { top: 193, height: 14, words: [['Ordered', 170, 50], ['by:', 223, 20], ['J.', 246, 12], ['Moss', 260, 30]] },
+    line(215, ['SPECIMEN', 170, 70], ['HANDLING', 245, 70], ['1', 345, 10], ['20.00', 435, 45], ['216.00', 530, 50]),
+    line(240, ['Apr', 10, 28], ['18,', 42, 22], ['2025', 68, 35], ['BCBS', 170, 40], ['PAYMENT', 215, 65], ['150.00', 430, 50], ['CR', 483, 18], ['66.00', 535, 45]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => Object.fromEntries(Object.entries(fields).map(([id, heard]) => [id, heard.value]))), [
+    { code: '80053', desc: 'CHEMISTRY PANEL', qty: '1', charge: '196.00' },
+    { code: '0300', desc: 'SPECIMEN HANDLING', qty: '1', charge: '20.00' },
+    { date: '2025-04-18', desc: 'BCBS PAYMENT', insPaid: '150.00' },
+  ]);
+});
+
+test('services set out as blocks of labels side by side, their credits in a table of the account\'s activity', () => {
+  const block = (left, top, [date, code, desc, units, charge]) => [
+    line(top, ['Date', left, 35], ['of', left + 40, 15], ['Surgery', left + 60, 55], [date, left + 170, 80]),
+    line(top + 22, ['Surgeon', left, 55], ['Dr.', left + 170, 20], ['Ada', left + 195, 30], ['Moss', left + 230, 35]),
+    line(top + 44, ['Procedure', left, 70], ...desc.split(' ').map((word, i) => [word, left + 170 + 50 * i, 45])),
+    line(top + 66, ['ASA', left, 30], ['Code', left + 35, 35], [code, left + 170, 45]),
+    line(top + 88, ['Modifiers', left, 65], ['AA', left + 170, 20], ['P2', left + 195, 20]),
+    line(top + 110, ['Total', left, 40], ['Units', left + 45, 40], [units, left + 170, 30]),
+    line(top + 132, ['Charge', left, 50], [charge, left + 170, 60]),
+  ];
+  const sideBySide = (top, a, b) => block(10, top, a).map((row, i) => ({ top: row.top, words: [...row.words, ...block(420, top, b)[i].words] }));
+  reader.pagesNow = [rows([
+    ...sideBySide(100, ['Jun 9, 2025', '00790', 'Upper abdomen', '13.5', '$918.00'], ['Jun 12, 2025', '00810', 'Lower intestine', '7.5', '$510.00']),
+    line(300, ['Posted', 10, 50], ['Activity', 150, 60], ['Amount', 500, 60]),
+    line(325, ['Jul 22, 2025', 10, 80], ['Pinnacle', 150, 60], ['Mutual', 215, 50], ['payment', 270, 60], ['($603.84)', 495, 70]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => Object.fromEntries(Object.entries(fields).map(([id, heard]) => [id, heard.value]))), [
+    { date: '2025-07-22', desc: 'Pinnacle Mutual payment', insPaid: '603.84' },
+    { date: '2025-06-09', code: '00790', modifiers: 'AA, P2', desc: 'Upper abdomen', qty: '13.5', charge: '918.00' },
+    { date: '2025-06-12', code: '00810', modifiers: 'AA, P2', desc: 'Lower intestine', qty: '7.5', charge: '510.00' },
+  ]);
 });

@@ -32,9 +32,13 @@ test('what kind of paper a text is, from its words and its tables', () => {
     ['a statement\'s words and a bill\'s table', text('Valley Clinic Statement', 'Amount Due: $40.00',
       'Date   Description   Charges   Payments   Balance', '03/01/2025   Office visit   120.00   80.00   40.00'), 'statement'],
     ['a statement\'s words alone', text('Statement', 'Statement Date: 03/01/2025', 'Amount Due: $40.00'), 'statement'],
+    ['a plan\'s claims summary in its own words', text('Summary of Your Claims', 'Claim   Date   Billed   Allowed   Plan Paid   You Owe',
+      'C25-118   01/02/2025   200.00   120.00   96.00   24.00'), 'eob'],
+    ['a decision titled as a notice', text('Precertification Approval Notice', 'Dear Ana Lee,', 'Thank you.'), 'letter'],
     ['a plan\'s denial', text('Dear Ann Lee,', 'Your request has been denied.', 'Authorization number: AU-55512', 'Sincerely,'), 'letter'],
     ['a letter known only by its number', text('We received a request for services.', 'Authorization Number: AU-55512',
       'Thank you for your patience.'), 'letter'],
+    ['a stay approved, in a sentence', text('Dear Ana Lee,', 'Your hospital stay has been approved.', 'Sincerely,'), 'letter'],
     ['a table of prices with no word of a bill (a receipt)', text('Rx Number   Drug   Price   Plan Paid   You Pay',
       'RX 66   Amoxicillin   18.40   8.40   10.00', 'Total 10.00'), 'none'],
     ['an application with Approved and Denied boxes', text('Application for Respite Care Services', 'Health plan   Member ID',
@@ -327,6 +331,88 @@ test('an EOB table: each amount under its column, the Total row gives the claim\
   ]);
 });
 
+test('an EOB\'s figures that do not hold together fill no money box: a share above the billed amount, a column its total disagrees with', () => {
+  const eob = (...rows) => first(text('Explanation of Benefits', 'Claim Number: 2025-0113-48213',
+    'Service Date   Procedure   Amount Billed   Allowed   Plan Paid   You Owe', ...rows));
+  // The plan allowing more than was billed: the row's money is shown as not read, its date and code kept.
+  const share = eob('01/06/2025   99213   20.00   120.00   100.00   20.00', '01/06/2025   36415   25.00   15.00   15.00   0.00');
+  assert.deepEqual(share.lines, [{ date: '2025-01-06', code: '99213' },
+    { date: '2025-01-06', code: '36415', billed: '25.00', allowed: '15.00', paid: '15.00', owe: '0.00' }]);
+  assert.deepEqual(share.unread, ['01/06/2025 99213 20.00 120.00 100.00 20.00']);
+  // Lines paid 100.00 and 15.00 under a printed total of 151.00: the paid column is unsure, the others stand.
+  const column = eob('01/06/2025   99213   200.00   120.00   100.00   20.00', '01/06/2025   36415   25.00   15.00   15.00   0.00',
+    'Total   225.00   135.00   151.00   20.00');
+  assert.deepEqual(column.lines, [{ date: '2025-01-06', code: '99213', billed: '200.00', allowed: '120.00', owe: '20.00' },
+    { date: '2025-01-06', code: '36415', billed: '25.00', allowed: '15.00', owe: '0.00' }]);
+  assert.equal(column.unread.length, 2);
+  assert.deepEqual([column.header.totalBilled, column.header.totalPaid], ['225.00', undefined]);
+  // "Plan Paid" parted into two headings leaves a figure under one of no known meaning: the row's money is shown as not read.
+  const run = first(text('Explanation of Benefits', 'Claim Number: 2025-0113-48213',
+    'Service Date   Proc   Charged   Allowed   Deductible   Plan Paid   Your Cost', '06/03/2025   99204   $340.00   $188.40   $50.00   $138.40   $50.00'));
+  assert.deepEqual([run.lines, run.unread], [[{ date: '2025-06-03', code: '99204' }], ['06/03/2025 99204 $340.00 $188.40 $50.00 $138.40 $50.00']]);
+});
+
+test('a dental EOB\'s remark letters: a code in the Remark column and in the legend under its heading; a notes column\'s letter is no code', () => {
+  const eob = (heading, mark) => first(text('Statement of Dental Benefits · processed 21 October 2025', 'Claim Reference D-2510-441076',
+    `Code   Service   Submitted Charge   Allowed   Plan Payment   Patient Portion   ${heading}`,
+    `D3330   Endodontic therapy, molar   $1,185.00   $742.00   $371.00   $371.00   ${mark}`, '', 'Remarks', 'B: Major services are paid at 50% of the PPO fee.'));
+  const remark = eob('Remark', 'B');
+  assert.equal(remark.header.remarks, 'B: Major services are paid at 50% of the PPO fee.');
+  assert.deepEqual(remark.lines, [{ code: 'D3330', desc: 'Endodontic therapy, molar', reasonCodes: 'B', billed: '1185.00', allowed: '742.00', paid: '371.00',
+    owe: '371.00' }]);
+  assert.equal(eob('See Notes', 'B').lines[0].reasonCodes, undefined);
+  // The dental code set's column (CDT) beside one headed "Procedure" that holds the service's words.
+  const cols = (...cells) => cells.map((cell) => cell.padEnd(28)).join('');
+  const cdt = first(text('Dental Explanation of Benefits', 'Claim # 2509100387155', 'Date Processed: 4/1/25',
+    cols('Svc Date', 'CDT', 'Procedure', 'Billed Amt', 'Allowed Amt', 'Benefit Paid', 'Member Owes'),
+    cols('3/4/25', 'D0120', 'Periodic oral evaluation', '68.00', '41.00', '41.00', '0.00')));
+  assert.deepEqual(cdt.lines, [{ date: '2025-03-04', code: 'D0120', desc: 'Periodic oral evaluation', billed: '68.00', allowed: '41.00', paid: '41.00', owe: '0.00' }]);
+});
+
+test('claims listed in a summary and set out again below it: each claim\'s lines from its own table, its totals from its summary row', () => {
+  const cols = (...cells) => cells.map((cell) => cell.padEnd(26)).join('');
+  const detail = (claim, patient, processed, ...rows) => ['', `Claim ${claim} · ${patient} · Harborline Orthopedics`,
+    `Received 06/12/2025 Processed ${processed} In network`, cols('Service Date', 'Proc', 'Charged', 'Allowed', 'Plan Paid', 'Your Cost'), ...rows];
+  const got = read(text('Cascadia Keystone Health   Explanation of Benefits', 'Member: Thaddeus Okonjo   Member ID: CKH-552018',
+    cols('Claim ID', 'Patient', 'Date of Service', 'Charged', 'Plan Paid', 'Your Cost'),
+    cols('C25-0611-4409', 'Thaddeus Okonjo', '06/03/2025', '$505.00', '$138.40', '$111.20'),
+    cols('C25-0614-0372', 'Amara Okonjo', '06/10/2025', '$68.00', '$41.15', '$0.00'),
+    ...detail('C25-0611-4409', 'Thaddeus Okonjo', '06/19/2025', cols('06/03/2025', '99204', '$340.00', '$188.40', '$138.40', '$50.00'),
+      cols('06/03/2025', '73562', '$165.00', '$61.20', '$0.00', '$61.20')),
+    ...detail('C25-0614-0372', 'Amara Okonjo', '06/24/2025', cols('06/10/2025', '90700', '$68.00', '$41.15', '$41.15', '$0.00'))));
+  assert.deepEqual(got.forms.map((form) => [form.header.claim, form.header.patient, form.header.processedDate, form.header.network,
+    form.header.totalBilled, form.header.totalPaid, form.lines.map((line) => `${line.code} ${line.billed} ${line.paid} ${line.owe}`)]), [
+    ['C25-0611-4409', 'Thaddeus Okonjo', '2025-06-19', 'In network', '505.00', '138.40', ['99204 340.00 138.40 50.00', '73562 165.00 0.00 61.20']],
+    ['C25-0614-0372', 'Amara Okonjo', '2025-06-24', 'In network', '68.00', '41.15', ['90700 68.00 41.15 0.00']],
+  ]);
+});
+
+test('claims set side by side, one column each: each column a claim, each label its box, a label of no known meaning none', () => {
+  const cols = (...cells) => cells.map((cell) => cell.padEnd(24)).join('');
+  const got = read(text('BlueHeron Community Health Plan', 'Explanation of Benefits', 'Subscriber: Rosalind Achterberg   ID #: BHC-62-004417',
+    cols('', 'Claim 1', 'Claim 2'), cols('Claim number', 'BH250804-1172', 'BH250806-0945'), cols('Patient', 'Rosalind Achterberg', 'Pieter Achterberg'),
+    cols('Provider', 'Maple Hollow Eye Care', 'Orchard Street Urology'), cols('Date of service', '07/28/2025', '07/31/2025'),
+    cols('Amount billed', '$228.00', '$1,480.00'), cols('Member savings', '$79.80', '$611.36'), cols('Plan paid', '$98.20', '$694.91'),
+    cols('Reserve', '$10.00', '$20.00'), cols('Paid to', 'Maple Hollow Eye Care', 'Rosalind Achterberg'), cols('You pay', '$50.00', '$173.73')));
+  assert.deepEqual(got.forms.map((form) => [form.header.claim, form.header.patient, form.header.practice, form.header.payee, form.lines]), [
+    ['BH250804-1172', 'Rosalind Achterberg', 'Maple Hollow Eye Care', 'Maple Hollow Eye Care',
+      [{ date: '2025-07-28', billed: '228.00', discount: '79.80', paid: '98.20', owe: '50.00' }]],
+    ['BH250806-0945', 'Pieter Achterberg', 'Orchard Street Urology', 'Rosalind Achterberg',
+      [{ date: '2025-07-31', billed: '1480.00', discount: '611.36', paid: '694.91', owe: '173.73' }]],
+  ]);
+});
+
+test('a claim\'s sums printed beside its number under their labels are its totals', () => {
+  const block = (claim, charged, approved, paid, billed, row) => [`Stonebridge Pulmonary Clinic   Claim number: ${claim}`, `Total charged: ${charged}`,
+    `Approved amount: ${approved}`, `Program paid provider: ${paid}`, `Maximum you may be billed: ${billed}`, '',
+    'Date   Service   Code   Charged   Approved   Paid   You May Be Billed', row, ''];
+  const got = read(text('Federal Senior Health Benefits Program', 'Quarterly Summary Notice', 'THIS IS NOT A BILL.',
+    ...block('11-25201-448-061', '$375.00', '$152.80', '$122.24', '$30.56', '07/14/2025   Office visit   99214   $375.00   $152.80   $122.24   $30.56'),
+    ...block('11-25213-902-377', '$860.00', '$131.44', '$105.15', '$26.29', '07/29/2025   CT chest   71250   $860.00   $131.44   $105.15   $26.29')));
+  assert.deepEqual(got.forms.map(({ header }) => [header.claim, header.totalBilled, header.totalAllowed, header.totalPaid, header.totalOwe]), [
+    ['11-25201-448-061', '375.00', '152.80', '122.24', '30.56'], ['11-25213-902-377', '860.00', '131.44', '105.15', '26.29']]);
+});
+
 test('an EOB\'s heading over a row of single-spaced words: each amount to its column in order', () => {
   const [claim] = read(text('Explanation of Benefits', 'Claim Number: 77120-A', 'Date Code Billed Allowed Plan Paid You Owe',
     '01/02/2025 99213 $200.00 $120.00 $96.00 $24.00')).forms;
@@ -363,6 +449,15 @@ test('an EOB without a table: one line of its labelled amounts; a practice print
   assert.deepEqual(claim.lines, [{ date: '2025-01-28', billed: '475.00', allowed: '300.00', paid: '240.00', owe: '60.00' }]);
 });
 
+test('a program\'s notice of one claim in its own words: each amount from its label, and a label is no plan\'s name', () => {
+  const [claim] = read(text('Medicaid Explanation of Benefits', 'This is not a bill', 'Beneficiary: Cleo Quill   Medicaid ID: MD-55120-88',
+    'Claim Number: 2025-0611-88412', 'Services for: Dana Quill', 'Provider: Northgate Orthopedics', 'Date of Service: 06/02/2025',
+    'Amount the provider billed: $240.00', 'Medicaid-approved amount: $118.40', 'Medicaid paid: $118.40', 'Maximum you may be billed: $0.00')).forms;
+  assert.deepEqual(claim.header, { member: 'Cleo Quill', memberId: 'MD-55120-88', claim: '2025-0611-88412', patient: 'Dana Quill',
+    practice: 'Northgate Orthopedics' });
+  assert.deepEqual(claim.lines, [{ date: '2025-06-02', billed: '240.00', allowed: '118.40', paid: '118.40', owe: '0.00' }]);
+});
+
 test('a pasted EOB page, one cell a line, is read as printed', () => {
   const [claim] = read(text('Explanation of Benefits', 'Claim Number:', '2026-M-99887', 'Paid To:', 'Desert Clinic', 'Date of Service', 'Code',
     'Amount Billed', 'Allowed', 'Plan Paid', 'You Owe', '01/02/2025', '99213', '$200.00', '$120.00', '$96.00', '$24.00',
@@ -390,6 +485,29 @@ test('a plan letter: its decision, number, service, dates, who asked and who giv
     requestedBy: 'Dr. Victor Almeida', practice: 'Granite Spine Institute', reason: 'Your records do not show six weeks of physical therapy.',
     noPay: 'You do not have to pay for this service.', appealBy: '2025-09-06',
   });
+});
+
+test('a plan letter\'s labels as other plans word them: a title is no decision, a label\'s next word no value, a period under one label', () => {
+  const letter = (...pairs) => first(text('Summit Valley Health Plan', 'June 2, 2025', 'Coverage Decision', ...pairs.map((pair) => pair.join('   ')),
+    'Dear Cleo Quill,', 'Sincerely,'), 'letter').header;
+  assert.deepEqual(letter(['Certification Number', 'CN-448812'], ['Service Description', 'MRI lumbar spine'], ['Number of Visits Approved', '12'],
+    ['Authorization Period', '06/01/2025 - 08/31/2025'], ['Ordering Physician', 'Dr. Ana Ruiz'], ['Vendor Name', 'Mobility Plus Supply'],
+    ['Determination', 'Certified as requested']), {
+    plan: 'Summit Valley Health Plan', decision: 'Approved', letterDate: '2025-06-02', authNo: 'CN-448812', service: 'MRI lumbar spine', units: '12',
+    from: '2025-06-01', to: '2025-08-31', requestedBy: 'Dr. Ana Ruiz', practice: 'Mobility Plus Supply',
+  });
+  for (const [printed, decision] of [['Not certified', 'Denied'], ['Adverse', 'Denied'], ['Pended', 'Other letter'], ['Partially approved', 'Approved']]) {
+    assert.equal(letter(['Review Outcome', printed]).decision, decision, printed);
+  }
+  // The dates of a denied service are no valid dates.
+  const denied = letter(['Status', 'Denied'], ['Dates of Service', '06/01/2025 - 06/05/2025']);
+  assert.deepEqual([denied.decision, denied.from, denied.to], ['Denied', undefined, undefined]);
+  // A setting is no practice, a doctor under a provider's label is the doctor, a review's deadline is the appeal's.
+  const where = letter(['Place of Service', 'Outpatient'], ['Billing Provider', 'Riverside Sleep Diagnostics'],
+    ['Rendering Provider', 'Anneliese Ostrowski, MD'], ['Last day to request a review', '03/15/2026']);
+  assert.deepEqual([where.practice, where.doctor, where.appealBy], ['Riverside Sleep Diagnostics', 'Anneliese Ostrowski, MD', '2026-03-15']);
+  const behalf = first(text('Reviewing on behalf of Harborview Select Health Plan', '05-12-2025', 'Dear Soren,', 'Determination: Certified'), 'letter');
+  assert.equal(behalf.header.plan, 'Harborview Select Health Plan');
 });
 
 test('a form read as a letter takes no birth date or date of service for the letter\'s date', () => {

@@ -111,6 +111,8 @@ function makeLine(lineWords, page) {
     for (const word of kept) {
       if (word.at < found.index || word.at >= found.end) continue;
       word.date = found.date || 'none';
+      // The words of one date ("Apr 18, 2025") stand together in one cell.
+      word.dateFound = found;
       if (birth) word.birth = true;
     }
   }

@@ -21,6 +21,7 @@ const HEADING_WORDS = new Set([
   'icn', 'dcn', 'cost', 'costs', 'unit', 'value', 'rendered', 'performed', 'dt', 'ln', 'seq', 'tot', 'sub', 'subtotal',
   'conversion', 'conv', 'factor', 'estimate', 'pending', 'expected', 'anticipated', 'asa', 'anes', 'per',
   'rental', 'rent', 'purchase', 'period', 'monthly', 'month', 'miles', 'mileage',
+  'current', 'over', 'aging', 'past', 'cumulative', 'acct', 'ending', 'portion', 'min', 'mins', 'bu', 'tu', 'surgical', 'anesthesia', 'modifier(s)', 'w/o', 'disc', 'recd', "rec'd", 'received', 'reimb', 'reimbursement', 'remit', 'eft',
 ]);
 // Words that join heading words and count for neither side.
 const HEADING_FILLERS = new Set(['of', 'the', 'by', 'and', '&', '/', '-', '—', '–', 'for', 'to', 'in', '%', '#', '(s)', 'or', '$', '($)',
@@ -34,6 +35,8 @@ function headingForm(text) {
 
 function isHeadingWord(text) {
   const form = headingForm(text);
+  // An aging bucket: "31-60", "90+".
+  if (/^\d{1,3}\s*[-–]\s*\d{1,3}$|^\d{2,3}\+$/.test(form)) return true;
   if (HEADING_WORDS.has(form) || HEADING_WORDS.has(form.replace(/s$/, ''))) return true;
   // "Program-Approved", "CPT/HCPCS", "Co-Pay": each part a heading word.
   const parts = form.split(/[-/]/).filter(Boolean);
@@ -56,8 +59,10 @@ function headingCounts(line) {
 
 // A line of values or of a sentence is never a heading: amounts, dates, a
 // long number, a label with its value after a colon.
+// A cell that is a number alone ("Total Minutes  97") is a value too.
 function holdsValues(line) {
-  return line.amountWords.length > 0 || line.hasDate || /\d{3}/.test(line.text) || /:\s*\S/.test(line.text);
+  return line.amountWords.length > 0 || line.hasDate || /\d{3}/.test(line.text) || /:\s*\S/.test(line.text)
+    || line.cells.some((cell) => /^\d+(?:\.\d+)?$/.test(cell.text.trim()));
 }
 
 // A line that heads columns: three heading words or more, few others.

@@ -10,18 +10,20 @@ const FIRST_ROW_GAP = 3.2;
 // A row lies no further below the one before it; a wrapped cell closer.
 const ROW_GAP = 2.6;
 const WRAP_GAP = 1.6;
+// A note under a row is set in type smaller than this (of the row's).
+const NOTE_TYPE = 0.92;
 const BIGGER_TITLE = 1.45;
 
 const TOTAL_WORDS = /\b(?:totals?|subtotal|sub-total|balance\s+(?:forward|due)|amount\s+due)\b/i;
-// A total that goes on with more groups of rows: a visit's, a page's.
-const OPEN_TOTAL = /\b(?:visit|subtotal|sub-total|page|date|day)\b/i;
+// A total that goes on with more groups of rows: a visit's, a page's, a balance carried in.
+const OPEN_TOTAL = /\b(?:visit|subtotal|sub-total|page|date|day|forward|brought|previous|prior|opening|beginning)\b/i;
 
 // A row that adds up or carries over: a total, a balance, without a date or a code of its own.
 // A service's own row ("Anesthesia, total knee arthroplasty", dated and coded) is none, unless its first cell says so.
 const ownRow = (line) => line.hasDate || CODE_RX.test(withoutAmounts(line.text));
 // A summary's own label standing alone before its figure, under a table of
 // services: "New Charges  385.00", "Insurance Payments  168.42".
-const SUM_LABEL = /^(?:(?:total|new|current|gross)\s+)?(?:charges|payments|credits|adjustments|write-?offs|(?:insurance|ins\.?|plan|patient|pt\.?|your|guarantor)\s+(?:payments|adjustments|credits|paid)|payments\s+(?:received|applied))\s*:?$/i;
+const SUM_LABEL = /^(?:(?:total|new|current|gross|anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?|service)\s+)?(?:(?:charges|fees)(?:\s+this\s+(?:period|statement|month))?|payments|credits|adjustments|write-?offs|(?:insurance|ins\.?|plan|patient|pt\.?|your|guarantor)\s+(?:payments|adjustments|credits|paid)|payments\s+(?:received|applied))\s*:?$/i;
 // A currency's code printed beside its figures ("USD 468.00") is no word of the label.
 const CURRENCY_CODE = /(?:^|\s)(?:USD|US\$|CAD|EUR|GBP)(?=\s|$)/gi;
 const isSumLabelRow = (line) => line.amountWords.length > 0 && !line.hasDate
@@ -151,7 +153,21 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       closed = false;
       continue;
     }
-    if (isProse(line) || isLabelledLine(line) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
+    // A group's heading of two lines after a closing total ("Billing Provider: …" over "TCN: …"), over rows in the same columns.
+    const next = lines[i + 1];
+    if (closed && next && !isRowAnchor(line) && !isRowAnchor(next) && nextTo(line, next) && line.top - bottom <= ROW_GAP * Math.max(line.height, height)
+      && !isProse(next) && next.words.length <= GROUP_WORDS && opensGroup(lines, i + 1, values, height, body[body.length - 1])) {
+      line.group = true;
+      next.group = true;
+      body.push(line, next);
+      bottom = Math.max(bottom, next.bottom);
+      closed = false;
+      i += 1;
+      continue;
+    }
+    // A labelled note in smaller type set close under a row ("CRNA: J. Whitlow") is the row's, not the table's end.
+    const note = body.length && !line.amountWords.length && line.height < NOTE_TYPE * height && line.top - bottom <= WRAP_GAP * height;
+    if (isProse(line) || (isLabelledLine(line) && !note) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
     const anchor = isRowAnchor(line);
     if (line.top - bottom > (anchor ? ROW_GAP : WRAP_GAP) * Math.max(line.height, height)) break;
     if (!anchor && body.length && line.words.some((word) => overValues(word, values))) break;

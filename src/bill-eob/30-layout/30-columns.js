@@ -36,11 +36,11 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`eligible(?: amount)?`, String.raw`covered(?: amount)?`,
   String.raw`(?:network |plan )?(?:discount|savings)`, 'not allowed', 'not covered', 'non-covered', 'noncovered', 'excluded',
   'deductible', 'deduct', 'ded', String.raw`co-?pay(?:ment)?s?`, String.raw`co-?ins(?:urance)?`,
-  String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pays|payments?|pmts?)(?: %| by (?:plan|insurance))?`,
+  String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pd|pays|payments?|pmts?)(?: %| by (?:plan|insurance))?`,
   String.raw`(?:you|patient|member|pt)(?: may)? (?:owes?|pays|paid|pmts?|payments?|resp|responsibility|share|balance)`,
   String.raw`your (?:share|cost|responsibility|balance|payments?)`,
   String.raw`(?:insurance |ins\.? )?(?:adj|adjustments?|adjust)`, String.raw`write-?offs?`, 'contractual',
-  String.raw`(?:running )?balance`, 'bal', 'amount due', 'due', '%',
+  String.raw`(?:running |ending |account |acct\.? )?(?:balance|bal)`, String.raw`(?:running|cumulative|account|acct\.?) total`, 'cumulative', 'amount due', 'due', '%',
   String.raw`(?:adj(?:ustment)? |claim )?(?:remark|reason|rsn)(?: codes?)?s?`, String.raw`(?:see )?notes?(?: below)?`, 'rmk',
   'tooth', String.raw`surfaces?`, 'area', 'provider', 'doctor', 'physician', String.raw`rendering(?: provider)?`,
   String.raw`claim(?: number| no\.?| #| id)?`, 'patient', 'status', 'pos', 'place of service', 'ndc',
@@ -57,8 +57,9 @@ function coveredStretches(words, height) {
     const stretches = [];
     for (const word of kind.sort((a, b) => a.left - b.left)) {
       const last = stretches[stretches.length - 1];
-      if (last && word.left - last.right < COLUMN_GAP * height) last.right = Math.max(last.right, word.right);
-      else stretches.push({ left: word.left, right: word.right, body: [], heading: [] });
+      if (last && (word.left - last.right < COLUMN_GAP * height || last.dates.has(word.dateFound))) last.right = Math.max(last.right, word.right);
+      else stretches.push({ left: word.left, right: word.right, body: [], heading: [], dates: new Set() });
+      if (word.dateFound) stretches[stretches.length - 1].dates.add(word.dateFound);
     }
     return stretches;
   };
@@ -182,6 +183,8 @@ function headingCellmate(word, placed, phrase) {
   // A word of a heading wrapped over lines stands over or under the rest of its heading.
   const stacked = [...placed.keys()].filter((other) => other.level !== word.level && overlapOf(word, other) > 0);
   const under = stacked.find((other) => overlapOf(word, other) >= 0.5 * Math.min(word.right - word.left, other.right - other.left));
+  // A number's mark ("Test #", "Item No.") ends the heading at its left.
+  if (/^(?:#|no\.?|nbr\.?|num\.?)$/i.test(word.text) && left) return under || left;
   return under || right || left || stacked[0];
 }
 

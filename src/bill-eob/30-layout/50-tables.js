@@ -3,11 +3,37 @@
 // that runs on over a page break without its heading goes on under the
 // columns it had.
 
+// Columns of figures set so close that their figures run together ("Ins Pd  Adj" over "201.40 110.60"):
+// a column that prints as many figures on a line as one line of its heading has known phrases is
+// parted into a column a phrase, each figure going to the one whose figures' right edge it stands nearest.
+function runTogetherApart(columns) {
+  return columns.flatMap((column) => {
+    const byLine = new Map();
+    for (const word of column.body) if (word.amount) byLine.set(word.line, [...(byLine.get(word.line) || []), word]);
+    const most = Math.max(0, ...[...byLine.values()].map((words) => words.length));
+    if (most < 2) return [column];
+    const levels = [...new Set(column.heading.map((word) => word.level))];
+    const phrasesOf = (level) => headingRuns(column.heading.filter((word) => word.level === level)).flatMap((run) => headingPhrases(run));
+    const level = levels.find((at) => phrasesOf(at).length === most && phrasesOf(at).every((phrase) => phrase.known));
+    if (level === undefined) return [column];
+    const full = [...byLine.values()].filter((words) => words.length === most).map((words) => [...words].sort((a, b) => a.left - b.left));
+    const edges = Array.from({ length: most }, (_, i) => full.reduce((sum, words) => sum + words[i].right, 0) / full.length);
+    const nearest = (word) => edges.reduce((best, edge, i) => (Math.abs(word.right - edge) < Math.abs(word.right - edges[best]) ? i : best), 0);
+    const parts = phrasesOf(level).map((phrase) => ({ body: [], heading: [...phrase] }));
+    for (const word of column.body) parts[nearest(word)].body.push(word);
+    for (const word of column.heading.filter((other) => other.level !== level)) parts[nearest(word)].heading.push(word);
+    return parts.map((part) => {
+      const all = [...part.body, ...part.heading];
+      return { ...part, left: Math.min(...all.map((word) => word.left)), right: Math.max(...all.map((word) => word.right)) };
+    });
+  });
+}
+
 // The table of a heading and its body.
 function tableOf(headingLines, body) {
   const height = (body.find(isRowAnchor) || body[0]).height;
   const headingWords = headingLines.flatMap((line, level) => line.words.map((word) => ({ ...word, level })));
-  const columns = headedColumns(spannedJoined(bodyColumns(body, height), headingWords), headingWords);
+  const columns = runTogetherApart(headedColumns(spannedJoined(bodyColumns(body, height), headingWords), headingWords));
   const spans = columns.map((column) => ({ heading: headingText(column.heading), left: column.left, right: column.right }));
   return { page: body[0].page, headingLines, lines: body, height, spans, ...stackedApart(spans, tableRows(body, columns, height)) };
 }
@@ -124,9 +150,14 @@ function alignedUnder(heading, body) {
 const BLOCK_LINES = 16;
 function rowsBelowBlock(lines, heading, to) {
   // A row's date may wrap in its cell ("Sep 9," over "2025"): its amounts under the heading tell it.
-  const under = (line) => line.page === heading.page && line.amountWords.length >= 2 && !isSumRow(line) && !isLabelledLine(line)
-    && line.amountWords.every((word) => heading.cells.some((cell) => overlapOf(word, cell) > 0))
-    && new Set(line.amountWords.map((word) => heading.cells.find((cell) => overlapOf(word, cell) > 0))).size === line.amountWords.length;
+  // Headings set close in wide type run together in one cell ("Billed Amt Allowed Amt Paid"): such a cell
+  // stands over as many amounts as it has heading words.
+  const room = (cell) => Math.max(1, cell.words.filter((word) => isHeadingWord(word.text) && !isFiller(word.text)).length);
+  const under = (line) => {
+    if (line.page !== heading.page || line.amountWords.length < 2 || isSumRow(line) || isLabelledLine(line)) return false;
+    const cells = line.amountWords.map((word) => heading.cells.find((cell) => overlapOf(word, cell) > 0));
+    return cells.every(Boolean) && [...new Set(cells)].every((cell) => cells.filter((other) => other === cell).length <= room(cell));
+  };
   for (let i = to + 1; i < lines.length && i <= to + BLOCK_LINES; i += 1) {
     if (lines[i].page !== heading.page || lines[i].table || isHeadingLine(lines[i])) return -1;
     if (under(lines[i])) return lines.slice(i + 1, i + 3).some(under) ? i : -1;

@@ -25,15 +25,20 @@ function blockBesideAt(lines, i) {
     const gap = line.cells[k].left - line.cells[k - 1].right;
     if (gap >= BESIDE_GAP * line.height) gaps.push({ k, x: (line.cells[k - 1].right + line.cells[k].left) / 2 });
   }
-  const headed = (k) => isHeadingLine(makeLine(line.cells.slice(0, k).flatMap((cell) => cell.words), line.page));
+  // The cells of a heading head columns: where a third of them hold no heading word ("Pt Name  Marisol
+  // Tenbroeck  Pt Receipts"), they are labels with their values.
+  const unheaded = (cells) => cells.filter((cell) => !cell.words.some((word) => isHeadingWord(word.text) || isFiller(word.text))).length;
+  const headed = (k) => isHeadingLine(makeLine(line.cells.slice(0, k).flatMap((cell) => cell.words), line.page))
+    && unheaded(line.cells.slice(0, k)) * 3 < k;
   // The block stands at the right: the gap nearest it first.
   for (let g = gaps.length - 1; g >= 0; g -= 1) {
     const { k, x } = gaps[g];
     if (!headed(k)) continue;
     const holds = band.some((other) => {
       const parts = partedAt(other, x);
+      // A block holds labels of its own: a figure alone past the gap is the value of the label before it.
       return parts && parts.left.length && parts.right.length && isHeadingLine(makeLine(parts.left, other.page))
-        && holdsValues(makeLine(parts.right, other.page));
+        && holdsValues(makeLine(parts.right, other.page)) && parts.right.some((word) => /\p{L}{3}/u.test(word.text));
     });
     // Or the block's own title stands on the heading's line, its labelled figures on the lines under
     // it, which may start left of the title: the block starts right past the table's last heading.
@@ -58,9 +63,11 @@ function titledBlock(lines, i, x) {
   const title = makeLine(parts.right, line.page);
   const { heading, other } = headingCounts(title);
   if (other <= heading || holdsValues(title)) return false;
-  const next = lines[i + 1];
-  const under = next && next.page === line.page ? partedAt(next, x) : null;
-  return Boolean(under && under.right.length && under.right.some((word) => word.amount) && under.right.some((word) => /\p{L}{3}/u.test(word.text)));
+  // The heading's own second line ("#" under "Test") may stand between the title and its first figure.
+  return [lines[i + 1], lines[i + 2]].some((next) => {
+    const under = next && next.page === line.page ? partedAt(next, x) : null;
+    return Boolean(under && under.right.length && under.right.some((word) => word.amount) && under.right.some((word) => /\p{L}{3}/u.test(word.text)));
+  });
 }
 
 // Whether the lines under the heading at i hold only labels (words without figures)
@@ -97,7 +104,12 @@ function sidesApart(lines) {
     }
     out.splice(out.length - (i - from));
     let to = i;
-    while (to + 1 < lines.length && lines[to + 1].page === lines[i].page && partedAt(lines[to + 1], x)) to += 1;
+    // Another table's heading, under rows or figures, starts what the block does not stand beside.
+    let valuesSeen = false;
+    while (to + 1 < lines.length && lines[to + 1].page === lines[i].page && partedAt(lines[to + 1], x) && !(valuesSeen && isHeadingLine(lines[to + 1]))) {
+      to += 1;
+      valuesSeen = valuesSeen || isRowAnchor(lines[to]);
+    }
     const beside = [];
     for (const line of lines.slice(from, to + 1)) {
       const { left, right } = partedAt(line, x);

@@ -105,7 +105,8 @@ function wrappedAfterLabel(lines, line, cell, options) {
 }
 
 // Marks between a label and its value; a minus before a figure is the value's sign.
-const LEADING_MARKS = /^(?:[\s:#.–—|]|-(?![\d$]))+/;
+// Leaders drawn to a value ("PLEASE PAY THIS AMOUNT >>> 366.22", "Total ....... 45.00") lead to it.
+const LEADING_MARKS = /^(?:[\s:#.–—|>»→=*]|-(?![\d$]))+/;
 // Words labels are made of ("Service location:", "Treating Dentist:").
 const LABEL_WORDS = new Set(['location', 'status', 'dentist', 'treating', 'rendering', 'referring', 'ordering', 'attending',
   'servicing', 'billing', 'member', 'subscriber', 'group', 'policy', 'id', 'name', 'phone', 'fax', 'address', 'office',
@@ -159,6 +160,15 @@ function wrappedLabels(lines, whole) {
     if (!below || below.page !== line.page || below.top - line.top > WRAPPED_PITCH * line.height) return;
     line.cells.forEach((cell, c) => {
       const value = line.cells[c + 1];
+      // A grid's label wrapped over two lines ("Account" over "No.", set centred) over its value.
+      const third = lines[i + 2];
+      const rest2 = below.cells.find((other) => overlapOf(other, cell) > 0);
+      if (rest2 && third && third.page === line.page && third.top - below.top <= WRAPPED_PITCH * below.height * 1.5
+        && !/\d/.test(rest2.text) && whole.test(`${cell.text} ${rest2.text}`.replace(/[:#]\s*$/, '').trim())) {
+        const span = { left: Math.min(cell.left, rest2.left), right: Math.max(cell.right, rest2.right) };
+        const under = third.cells.filter((other) => overlapOf(other, span) > 0);
+        if (under.length === 1) found.push({ value: under[0].text.replace(LEADING_MARKS, ''), line: third, cell: under[0], under: true, pieces: [under[0].text] });
+      }
       if (!value || whole.test(cell.text.replace(/[:#]\s*$/, '').trim())) return;
       const rest = below.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height && other.right < value.left);
       if (rest && whole.test(`${cell.text} ${rest.text}`.replace(/[:#]\s*$/, '').trim())) {
@@ -167,6 +177,21 @@ function wrappedLabels(lines, whole) {
     });
   });
   return found;
+}
+
+// A value printed beside a label at the end of its line but set a little higher or lower, so that it
+// fell on the line above or below (type of another size on one baseline): the cell to its right
+// whose middle stands within the label's height.
+function besideOnLineNear(lines, line, cell) {
+  const middle = (item) => item.top + item.height / 2;
+  for (const other of [lines[line.index - 1], lines[line.index + 1]]) {
+    if (!other || other.page !== line.page || other.table) continue;
+    const found = other.cells.find((candidate) => candidate.left > cell.right && candidate.left - cell.right < 12 * line.height
+      && Math.abs(middle(candidate.words[0]) - middle(cell.words[0])) < 0.5 * line.height
+      && !line.cells.some((mine) => overlapOf(mine, candidate) > 0));
+    if (found) return found;
+  }
+  return undefined;
 }
 
 /**
@@ -219,7 +244,7 @@ function labelledValues(layout, source, options = {}) {
       const apart = (other) => other && labelHeight && labelHeight < 0.85 * Math.max(...other.words.map((word) => word.height))
         && other.left - cell.right > 2 * labelHeight && /^[^a-z]+$/.test(label)
         && cellsUnder(layout.lines, line, { left: cell.left, right: cell.right }, options).length > 0;
-      const next = apart(line.cells[c + 1]) ? undefined : line.cells[c + 1];
+      const next = apart(line.cells[c + 1]) ? undefined : line.cells[c + 1] || besideOnLineNear(layout.lines, line, cell);
       // The next cell a value followed by the next label ("Cressida Vandermeer Bill Date:").
       const beforeLabel = next && options.isLabel && options.isLabel(next.text) ? beforeNextLabel(next.text) : '';
       if (beforeLabel && beforeLabel !== next.text.trim() && !options.isLabel(beforeLabel)) {

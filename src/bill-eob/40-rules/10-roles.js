@@ -38,8 +38,12 @@ function descriptionOf(row, roles) {
 function amountOfRole(row, roles, role) {
   const c = roles.indexOf(role);
   if (c < 0) return null;
-  const found = row.words[c].find((word) => word.amount);
-  return found ? amountOf(found.text) : null;
+  const cell = row.words[c];
+  const at = cell.findIndex((word) => word.amount);
+  if (at < 0) return null;
+  // A credit's mark set apart from its figure in the cell ("7,361.25  CR") is the figure's.
+  const mark = cell[at + 1] && cell[at + 1].line === cell[at].line && /^(?:CR|Cr|CREDIT|Credit)$/.test(cell[at + 1].text) ? ' CR' : '';
+  return amountOf(`${cell[at].text}${mark}`);
 }
 
 // Roles that hold money, and whether the row prints any amount under one.
@@ -50,7 +54,8 @@ const CODE_WITH_MODIFIERS = new RegExp(String.raw`^(\d{5}|[A-V]\d{4}|D\d{4})(?:-
 
 // Modifiers printed after the code with a blank ("20610 RT") count as well.
 function codeAndModifiers(text) {
-  const words = text.replace(/[()]/g, ' ').split(/[\s,]+/).filter(Boolean);
+  // A code wrapped in its cell after a hyphen ("00142-QZ-" over "P1") is one code.
+  const words = text.replace(/[()]/g, ' ').replace(/(\b(?:\d{5}|[A-V]\d{4}|D\d{4})(?:-[A-Z0-9]{2})*-)\s+(?=[A-Z0-9]{2}\b)/g, '$1').split(/[\s,]+/).filter(Boolean);
   for (let i = 0; i < words.length; i += 1) {
     const found = CODE_WITH_MODIFIERS.exec(words[i]);
     if (!found) continue;
@@ -66,9 +71,11 @@ const modifiersOf = (text) => (text.match(/\b[A-Z0-9]{2}\b/g) || []).join(', ');
 
 // Dates the row prints in its date cells, else anywhere in it.
 // Without a column of dates, a cell that is a date alone ("09-JUN-25" under "Mod" on a payment's row).
+// A row that prints no day of service is dated by the day it was posted, where a column prints that.
 function rowDate(row, roles) {
   const own = cellsOfRole(row, roles, 'date');
-  return datesIn(own)[0] || (roles.includes('date') ? '' : row.cells.map((cell) => dateOf(cell)).find(Boolean) || '');
+  const posted = datesIn(cellsOfRole(row, roles, 'posted'))[0];
+  return datesIn(own)[0] || (roles.includes('date') ? posted || '' : row.cells.map((cell) => dateOf(cell)).find(Boolean) || '');
 }
 
 // A grid of labels over one row of amounts (a summary box: "Charges  Adjustments

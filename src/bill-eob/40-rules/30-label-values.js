@@ -39,6 +39,8 @@ function planValue(text) {
     ':;,.-| ').trim();
   if (!name || /\d{3}/.test(name) || hasAmount(name) || !/\p{L}{3}/u.test(name) || !providers().readsAsName(name)) return '';
   if (/^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name)) return '';
+  // A summary's next label ("Receipts", "Allowances") is no plan's name.
+  if (/^(?:receipts?|allowances?|adjustments?|payments?|pmts?|credits?|charges?|balance|paid|remit\w*)\b/i.test(name)) return '';
   // A sum's label ("Total the plan approved") names no plan.
   if (/^(?:total|amount|your|you|this|what)\b/i.test(name)) return '';
   // A form's own headings ("Instructions for completing …") name no plan.
@@ -109,7 +111,7 @@ function fromStreet(text) {
 // An address line without the telephone number or tax number printed after it.
 function beforeContacts(text) {
   const phone = PHONE.exec(text);
-  const label = /\s(?:tel\.?|phone|fax|tax\s*id|tin|npi|ein)\b/i.exec(text);
+  const label = /\s(?:tel\.?|ph\.?|phone|fax|tax\s*id|tin|npi|ein)\b/i.exec(text);
   const cut = Math.min(phone ? phone.index : text.length, label ? label.index : text.length);
   return cut > 0 ? text.slice(0, cut).replace(/[\s,;·|]+$/, '') : text;
 }
@@ -185,7 +187,9 @@ function letterheadAddress(layout, head) {
     if (line.page !== head.line.page || line.top - above.bottom > 1.2 * line.height) break;
     const cell = line.cells.find((candidate) => overlapOf(candidate, head.cell) > 0);
     if (!cell) continue;
-    const pieces = cell.text.split(/\s+[·|•]\s+/).map(collapse).filter(isAddressPart).map(fromStreet).map(beforeContacts);
+    // "PO Box 77120 - Milwaukee, WI 53207": a dash between an address's parts parts them as a comma does.
+    const pieces = cell.text.split(/\s+[·|•]\s+/).flatMap((piece) => (ADDRESS_START.test(piece) ? piece.split(/\s+[-–—]\s+(?=\D)/) : [piece]))
+      .map(collapse).filter(isAddressPart).map(fromStreet).map(beforeContacts);
     if (!pieces.length) {
       if (parts.length) break;
       above = line;
@@ -200,8 +204,11 @@ function letterheadAddress(layout, head) {
 // The first telephone number of the letterhead's lines (a fax number is none).
 // A number printed as the value of an account's or another id's label is none ("Account  900-448-2761").
 const ID_LABEL_BEFORE = /\b(?:account|acct|invoice|claim|member|policy|group|id|number|no\.?|#|mrn|guarantor)\s*[:#]?\s*$/i;
-function letterheadPhone(layout) {
-  for (const line of layout.lines.filter((candidate) => candidate.page === 0).slice(0, 12)) {
+// head: the letterhead read, whose own lines are looked at too (one set under a remit stub).
+function letterheadPhone(layout, head = null) {
+  const top = layout.lines.filter((candidate) => candidate.page === 0).slice(0, 12);
+  const own = head ? layout.lines.slice(head.line.index, head.line.index + 5).filter((line) => line.page === head.line.page && !top.includes(line)) : [];
+  for (const line of [...top, ...own]) {
     if (line.table) continue;
     for (const [c, cell] of line.cells.entries()) {
       const found = PHONE.exec(cell.text);

@@ -10,7 +10,9 @@ const CREDIT_WORD = String.raw`(?:payments?|pmts?|pymts?|paymts?|paid|pd|receipt
 const PAID_OR_ADJUSTED = String.raw`(?:${CREDIT_WORD}\s*(?:\/|and|&|\+)\s*(?:adj\w*|credits?|payments?|pmts?)|adj\w*\s*(?:\/|and|&|\+)\s*${CREDIT_WORD})`;
 
 const STATEMENT_ROLES = [
-  ['ignore', /%|\bbase\b|\btime\b|\bminutes\b|\btooth\b|\bsurfaces?\b|\bpos\b|place of service|\bndc\b|\bstatus\b/],
+  // Units that add up to an anesthesia's total (base, time, physical status, modifying units) are no quantity billed.
+  ['ignore', /\b(?:ps|p\.s\.|physical\s+status|mod(?:ifying)?|risk|qual\w*|add'?l|additional|extra)\s+units?\b/],
+  ['ignore', /%|\bbase\b|\btime\b|\bminutes\b|\bmins?\b|\bbu\b|\btu\b|\btooth\b|\bsurfaces?\b|\bpos\b|place of service|\bndc\b|\bstatus\b/],
   // What a plan is expected to pay is no payment; a price for one unit is no line's amount.
   ['ignore', /\b(?:est(?:imated?|imates?)?|expected|anticipated|pending|projected)\b/],
   // A price for one unit is no line's amount: the extended amount beside it is.
@@ -18,7 +20,10 @@ const STATEMENT_ROLES = [
   // What an item would cost to buy outright is no amount billed for renting it.
   ['ignore', /\b(?:purchase|retail|list)\s+(?:price|amount|cost)\b|\bmsrp\b/],
   ['ignore', /\bper\s+unit\b|\/\s*unit\b|\bconv(?:ersion)?\b|\bfactor\b|^cf$/],
-  ['ignore', /^(?:posted|post(?:ing)?\s+date|date\s+posted|entry\s+date)$/],
+  // The day a row was entered in the ledger dates only a row that prints no day of service.
+  ['posted', /^(?:posted|post(?:ing|ed)?\s+(?:date|dt)|(?:date|dt)\s+posted|entry\s+(?:date|dt))$|(?:^|\s)(?:trans(?:action)?|txn)\.?\s+(?:date|dt)$/],
+  // A test's, item's or order's own number is neither its code nor its description.
+  ['ignore', /^(?:test|item|order|accession|specimen|ref(?:erence)?|line|seq|lab)\s*(?:#|no\.?|num(?:ber)?|id)$/],
   ['ignore', /\bremarks?\b|\b(?:reasons?|rsn|carc|rarc|denial)\s+codes?\b/],
   // Shares of the charge are no charge or credit: the plan's or the patient's portion, the deductible,
   // copay and coinsurance it falls under, what is not covered, what was billed to the plan.
@@ -31,16 +36,17 @@ const STATEMENT_ROLES = [
   ['balance', /\b(?:outstanding|remaining|unpaid|owed|open|net)\b|\bpay\s+(?:this|now)\b|\bplease\s+pay\b|\bamount\s+to\s+pay\b|\bportion\b|\b(?:patient|pt|your?|member|guarantor|self)\.?\s+(?:amount|amt|share|pays?)\b|\bmay bill you\b|\bmay be billed\b/],
   // What a plan allows is no charge of the bill's.
   ['ignore', /\b(?:allowed|allowable|approved|eligible|contracted|negotiated)\b/],
-  ['date', /\bdates?\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
+  ['date', /\bdates?\b|\bdt\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
   // Payments and adjustments in one column: the row's words tell which, the plan's by default when the heading names it.
   ['insCredit', new RegExp(`\\b(?:ins(?:urance)?|plan)\\.?\\s*${PAID_OR_ADJUSTED}`)],
   ['credit', new RegExp(PAID_OR_ADJUSTED)],
-  ['balance', /balance|\bbal\b|\bresp\b|responsib|\bowes?\b|amount due|\bdue\b|\bshare\b/],
+  // A running or account total is what is left after each row, never a charge.
+  ['balance', /balance|\bbal\b|\bresp\b|responsib|\bowes?\b|amount due|\bdue\b|\bshare\b|\brunning\b|\bcumulative\b|\bending\b|\b(?:account|acct)\.?\s+(?:total|amt|amount)\b/],
   ['ignore', /\bcob\b|coordination/],
   ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor|member)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|\bpaid\s+by\s+(?:you|patient|guarantor|member)\b|\bco-?pays?\s*(?:paid|pd|received|collected|pmts?|payments?)\b|paid by you|\byou paid\b/],
-  ['insPaid', /\b(?:ins(?:urance)?|plan|payer|primary|secondary|carrier|medicare|medicaid)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|paid by (?:plan|ins)|^insurance$/],
-  ['adjustment', /\badj|adjust|write.?off|discount|contractual|allowance/],
-  ['payment', /payments?|\bpaid\b|\bpmts?\b|\bpymts?\b|\breceipts?\b/],
+  ['insPaid', /\b(?:ins(?:urance)?|plan|payer|primary|secondary|carrier|medicare|medicaid|third[-\s]party)\.?\s*(?:paid|pd|pmts?|payments?|pymts?|rec(?:'|’)?d|received|remit\w*|reimb\w*)\b|paid by (?:plan|ins)|^insurance$/],
+  ['adjustment', /\badj|adjust|write.?off|\bw\/o\b|discount|\bdisc\b|contractual|allowance|\bcourtesy\b|\bcharity\b|\bhardship\b|sequest/],
+  ['payment', /payments?|\bpaid\b|\bpmts?\b|\bpymts?\b|\breceipts?\b|\bremit(?:tance)?s?\b|\breimb\w*|\beft\b|\brec(?:'|’)?d\b|\breceived\b/],
   ['credit', /credits?/],
   ['desc', /descr/],
   ['rev', /\brev(?:enue)?\b/],
@@ -70,11 +76,18 @@ const SHARE_ROW = /^(?:applied\s+to\s+(?:the\s+|your\s+)?deductible|deductible(?
 const SHARE_WORDS = /\b(?:applied\s+to\s+(?:the\s+|your\s+)?deductible|transfer(?:red|s)?\s+to\s+(?:patient|pt|self|guarantor|private\s+pay)|(?:patient|pt|member)\.?\s+resp(?:onsibility)?|denied)\b/i;
 const isShareRow = (text) => SHARE_ROW.test(text) || (SHARE_WORDS.test(text) && !PAYMENT_WORDS.test(text) && !ADJUSTMENT_WORDS.test(text));
 
+// The letters after a clinician's name: doctors, nurse practitioners and midwives, therapists.
+const CLINICIAN_CREDENTIALS = ['MD', 'DO', 'NP', 'FNP', 'APRN', 'CNM', 'CRNA', 'PA', 'PA-C', 'DC', 'DPM', 'PT', 'DPT', 'OT', 'OTR', 'SLP',
+  'DDS', 'DMD', 'OD', 'PhD', 'PsyD', 'LCSW', 'LPC', 'AuD', 'RD', 'CNS', 'DNP'].join('|');
+
 // A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
 function groupDoctor(text) {
-  const found = /\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3},\s*(?:MD|DO|NP|PA|PA-C|DC|DPM|PT|DPT))/.exec(text);
+  const found = new RegExp(String.raw`\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3},\s*(?:${CLINICIAN_CREDENTIALS}))(?![\w-])`).exec(text);
   return found ? found[0] : '';
 }
+
+// A group of a revenue code: "0250 PHARMACY", "REV 0111 MED/SURG".
+const GROUP_REV = /^(?:rev(?:enue)?\.?(?:\s*(?:code|cd)\.?)?\s*[:#]?\s*)?(\d{3,4})\s*[-–—:]?\s+\p{L}/iu;
 
 // One printed row that the reader could not place: shown, unread, with its text.
 const unreadLine = (text) => ({ fields: {}, unplaced: [{ heard: collapse(text), why: 'This row could not be read into boxes.' }] });
@@ -88,27 +101,41 @@ function afterCode(text) {
   return rest.split(' ').filter((word) => /\p{L}{2}/u.test(word)).length >= 2 ? rest : '';
 }
 
-function lineFromRow(row, roles, group) {
+function lineFromRow(row, roles, group, headings = []) {
   const text = collapse(row.cells.join(' '));
   const date = rowDate(row, roles) || group.date;
   const codeText = cellsOfRole(row, roles, 'code');
   let { code, modifiers } = codeAndModifiers(codeText);
-  if (!code && codeText && /^[A-Z0-9-]{2,12}$/.test(codeText)) code = codeText;
+  // A payment's code ("PMT", "ADJ") stands for its code; a ledger's transaction number (six digits or more) does not.
+  if (!code && codeText && /^[A-Z0-9-]{2,12}$/.test(codeText) && !/^\d{6,}$/.test(codeText)) code = codeText;
   if (!code) {
     const rev = cellsOfRole(row, roles, 'rev');
     if (/^\d{3,4}$/.test(rev)) code = rev;
-    else if (group.rev) code = group.rev;
   }
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell && !looksLikeDate(modifierCell)) modifiers = modifiersOf(modifierCell) || modifiers;
   let desc = descriptionOf(row, roles);
+  // A description running on into columns of no heading at its right ("Insurance payment - Cornerstone  Rural Health Plan").
+  for (let c = roles.lastIndexOf('desc') + 1; c > 0 && c < roles.length && !roles[c] && !collapse(headings[c] || ''); c += 1) {
+    if (!/\p{L}{2}/u.test(row.cells[c]) || row.words[c].some((word) => word.amount || word.date)) break;
+    desc = collapse(`${desc} ${row.cells[c]}`);
+  }
   // A code column whose heading runs on over the description ("ASA/CPT Mod Procedure") holds it after the code.
   if (!desc && codeText) desc = afterCode(codeText);
   // Without a description column, the text of the cells of no role; a figure in them is none of it.
   if (!desc) desc = collapse(row.cells.filter((cell, c) => !roles[c] && /\p{L}{2}/u.test(withoutAmounts(cell))).join(' '));
-  const lead = !code && leadingCode(desc);
+  // A number after a payment's words is its check's or reference's ("chk 88104"), no code.
+  // Figures alone are no description.
+  if (!/\p{L}/u.test(desc)) desc = '';
+  const lead = !code && !creditKind(desc) && leadingCode(desc);
   if (lead) ({ code, modifiers, desc } = lead);
-  const qtyText = cellsOfRole(row, roles, 'qty');
+  // Of several columns of units, the total's.
+  const qtyColumns = roles.map((role, c) => (role === 'qty' ? c : -1)).filter((c) => c >= 0);
+  const qtyColumn = qtyColumns.find((c) => /\btot(?:al|\.)?\b/i.test(headings[c] || '')) ?? qtyColumns[0];
+  const qtyText = qtyColumn === undefined ? '' : collapse(row.cells[qtyColumn]);
+  // Words run on from the description into the quantity's column ("PRAIRIE STATES BCBS  CONTRACTUAL") are the description's.
+  const qtyAt = qtyColumn ?? -1;
+  if (qtyAt > 0 && roles[qtyAt - 1] === 'desc' && /^\p{L}[\p{L}\s.'’/-]*$/u.test(qtyText) && !/\d/.test(qtyText)) desc = collapse(`${desc} ${qtyText}`);
   // Units printed as their sum ("6 + 8 = 14") are the total.
   const qtyTotal = (/^\d+(?:\s*\+\s*\d+)+\s*=\s*(\d+)$/.exec(qtyText) || [])[1];
   const qty = /^-?\d+(?:\.\d+)?$/.test(qtyText) ? qtyText : qtyTotal || '';
@@ -138,6 +165,8 @@ function lineFromRow(row, roles, group) {
   if (payment) line[CREDIT_BOX[kind || payer || 'patient']] = Math.abs(payment);
   const planCredit = amountOfRole(row, roles, 'insCredit');
   if (planCredit) line[CREDIT_BOX[kind || 'insurance']] = Math.abs(planCredit);
+  // A charge without a code of its own is of its revenue group's code; a credit is of none.
+  if (!line.code && group.rev && line.charge !== undefined) line.code = group.rev;
   if (line.adjustment !== undefined && line.charge === undefined) line.adjLabel = desc;
   const placed = ['charge', 'insPaid', 'adjustment', 'patientPaid'].some((box) => line[box] !== undefined);
   return { fields: placed ? line : null, text };
@@ -159,11 +188,15 @@ const COLUMN_CREDITS = {
 
 // A column headed as money ("Activity", "Item") that holds words and never an amount, beside
 // no description column, is the rows' description.
+// So is a column headed as a code ("Surgical Procedure") that prints words and never a code.
 function textColumnsAsDescription(table, roles) {
   if (roles.includes('desc')) return roles;
-  return roles.map((role, c) => (role === 'charge' && table.rows.length
-    && !table.rows.some((row) => row.words[c].some((word) => word.amount))
-    && table.rows.some((row) => /\p{L}{3}/u.test(row.cells[c])) ? 'desc' : role));
+  const words = (c) => table.rows.some((row) => /\p{L}{3}/u.test(row.cells[c]));
+  return roles.map((role, c) => {
+    if (role === 'charge' && table.rows.length && !table.rows.some((row) => row.words[c].some((word) => word.amount)) && words(c)) return 'desc';
+    const codes = table.rows.some((row) => row.words[c].some((word) => CODE_WITH_MODIFIERS.test(word.text.replace(/[()]/g, ''))));
+    return role === 'code' && roles.indexOf('code') !== c && !codes && words(c) ? 'desc' : role;
+  });
 }
 
 // The lines of one table, and the totals its sum rows print (by role).
@@ -196,6 +229,48 @@ function payerCreditColumns(table, roles) {
   });
 }
 
+// The figures a row prints under its balance columns (a running balance, what is left of its charge).
+// A credit's mark set apart from its figure ("1.00  CR") is read with it.
+const balancesOf = (row, roles) => roles.flatMap((role, c) => (role === 'balance' ? amountsIn(row.cells[c]).map((found) => found.value) : []));
+
+const MONEY_BOXES = ['charge', 'insPaid', 'adjustment', 'patientPaid'];
+const UNBALANCED = 'The amounts of this row do not add up with the paper\'s own figures, so they were not placed.';
+
+// A line's money taken out and its printed row shown as not read instead.
+function moneyUnplaced(line, text, boxes = MONEY_BOXES) {
+  for (const box of boxes) delete line.fields[box];
+  if (!line.fields.adjustment) delete line.fields.adjLabel;
+  if (!line.unplaced) line.unplaced = [{ heard: text, why: UNBALANCED }];
+}
+const cents = (value) => Math.round(value * 100);
+
+// A balance column tells what each row's money comes to: what is left of its charge (before or
+// after the patient's own payment), or the running balance after it. Where most rows add up so,
+// a row that does not has its figures in the wrong boxes: its money is not placed but shown as
+// not read with its printed text.
+function unbalancedUnplaced(ledger) {
+  let previous = null;
+  const checked = [];
+  for (const entry of ledger) {
+    if (entry.line && entry.balances.length) {
+      const f = entry.line.fields;
+      const left = cents(f.charge || 0) - cents(f.insPaid || 0) - cents(f.adjustment || 0) - cents(f.patientPaid || 0);
+      const forms = [left, left + cents(f.patientPaid || 0)];
+      if (previous !== null) forms.push(previous + left);
+      const fits = entry.balances.some((value) => forms.includes(cents(value)));
+      // A running balance carried from before the table's first row cannot be checked there.
+      if (fits || previous !== null) checked.push({ entry, fits });
+    }
+    if (entry.balances.length) previous = cents(entry.balances[entry.balances.length - 1]);
+  }
+  const fitting = checked.filter((item) => item.fits).length;
+  if (fitting < 2 || fitting * 2 < checked.length) return;
+  for (const { entry, fits } of checked) {
+    if (fits) continue;
+    moneyUnplaced(entry.line, entry.text);
+  }
+}
+
 function statementTableLines(table, group) {
   const roles = payerCreditColumns(table, billedAsCharge(table, withoutEmptyMoney(table, textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES)))));
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
@@ -204,8 +279,12 @@ function statementTableLines(table, group) {
   const sums = [];
   if (isSummaryGrid(table, roles)) return { lines, sums: [{ row: table.rows[0], roles, text: 'totals' }] };
   let closed = false;
+  // Each row's balance figures in order, with the line it gave: a row's money is checked against them.
+  const ledger = [];
   for (const row of table.rows) {
     const text = collapse(row.cells.join(' '));
+    const entry = { balances: balancesOf(row, roles), text };
+    ledger.push(entry);
     const amounts = rowHasAmountIn(row, roles, STATEMENT_MONEY);
     const date = rowDate(row, roles);
     const coded = codeAndModifiers(cellsOfRole(row, roles, 'code')).code || /^\d{3,4}$/.test(cellsOfRole(row, roles, 'rev'));
@@ -233,14 +312,17 @@ function statementTableLines(table, group) {
     if (!amounts && printed) {
       // An amount only under a column of no box (a balance): a credit by its words, a sum, or a row not read.
       const worded = creditKind(text);
-      const kind = worded && !creditColumns.has(CREDIT_BOX[worded]) ? worded : '';
+      // Only a figure under the balance is a credit by its words: one under a column known to hold
+      // something else (an estimate, what a plan allows) or under no heading of money is none.
+      const under = roles[row.words.findIndex((cell) => cell.includes(printed))];
+      const kind = worded && under === 'balance' && !creditColumns.has(CREDIT_BOX[worded]) ? worded : '';
       if (CARRY_OVER.test(text) || TOTAL_WORDS.test(text) || (!kind && /\bbalance\b/i.test(text))) {
         sums.push({ row, roles, text });
       } else if (kind) {
         const desc = collapse(withoutDates(withoutAmounts(text)));
         const fields = { date: date || datesIn(text)[0] || group.date, desc, [CREDIT_BOX[kind]]: Math.abs(amountOf(printed.text)) };
         if (kind === 'adjustment') fields.adjLabel = desc;
-        lines.push({ fields });
+        lines.push({ fields, printed: text });
       } else {
         lines.push(unreadLine(text));
       }
@@ -253,7 +335,7 @@ function statementTableLines(table, group) {
       const doctor = groupDoctor(text);
       if (doctor) group.doctor = doctor;
       // A group of a revenue code ("0250 PHARMACY"): its lines without a code of their own take it.
-      const rev = /^(\d{3,4})\s+\p{L}/u.exec(text);
+      const rev = GROUP_REV.exec(text);
       group.rev = rev ? rev[1] : '';
       continue;
     }
@@ -275,7 +357,7 @@ function statementTableLines(table, group) {
       lines.push(unreadLine(text));
       continue;
     }
-    const read = lineFromRow(row, roles, group);
+    const read = lineFromRow(row, roles, group, table.columns.map((column) => column.heading));
     const fields = read.fields;
     // A charge of a procedure printed under another without a date of its own (a case's second
     // clinician) is of that one's day: the date is printed once.
@@ -284,8 +366,16 @@ function statementTableLines(table, group) {
     if (sameCase && !fields.date && above.date) fields.date = above.date;
     // So is its description when it prints only its own code, modifier and clinician.
     if (sameCase && !fields.desc && fields.code === above.code) fields.desc = above.desc;
-    if (!fields || (!fields.date && !fields.code && !fields.desc)) lines.push(unreadLine(read.text));
-    else lines.push({ fields });
+    if (!fields || (!fields.date && !fields.code && !fields.desc)) {
+      lines.push(unreadLine(read.text));
+    } else {
+      lines.push({ fields, printed: text });
+      entry.line = lines[lines.length - 1];
+      // Two figures on one line of a column of money: columns set close have run together, and
+      // which figure is whose is not known.
+      if (roles.some((role, c) => STATEMENT_MONEY.includes(role) && row.words[c].filter((word) => word.amount && word.line === row.line).length > 1)) moneyUnplaced(entry.line, text);
+    }
   }
+  unbalancedUnplaced(ledger);
   return { lines, sums };
 }

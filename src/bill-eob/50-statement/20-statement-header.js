@@ -3,37 +3,44 @@
 // and its printed totals.
 
 const STATEMENT_LABELS = {
-  patient: [String.raw`patient\s*\/\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`patient(?:'s)?\s+name`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`],
-  guarantor: [String.raw`guarantor(?:\s+name)?`, String.raw`responsible\s+party`, String.raw`account\s+holder`],
-  account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`],
-  statementDate: [String.raw`(?:statement|bill|billing|invoice|run|print(?:ed)?|report)\s+date`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
+  patient: [String.raw`patient\s*\/\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`],
+  guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?!\s*\/\s*patient)(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`],
+  account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+|hospital\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
+    // A hospital's account goes by the patient's, the visit's or the encounter's number.
+    String.raw`(?:patient|visit|encounter|billing)\s*(?:number|no\.?|#)`],
+  statementDate: [String.raw`(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report)\s+(?:date|dt)`,
+    // "ACCOUNT SUMMARY AS OF 8/12/25": the day the account is stated for.
+    String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
     // "Statement April 15, 2025": the word alone, a date right after it.
     String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`],
-  dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`(?:balance|amount|total)\s+due\s+(?:by|on)(?=\s+${PRINTED_DATE_SRC})`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
+  dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`(?:balance|amount|total)\s+(?:due|payable)\s+(?:by|on)(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`due\s+(?:upon|on)\s+receipt(?:\s+(?:or\s+)?by)?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
   doctor: [String.raw`(?:treating|rendering|attending|servicing|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|radiologist|pathologist|surgeon|anesthesiologist)`,
+    // The anesthesiologist who directs a care team's CRNAs.
+    String.raw`medical(?:ly)?\s+direct(?:ion|ed|or|ing)(?:\s+(?:by|physician))?`,
     'therapist', 'clinician', 'counselor', 'anesthesiologist', 'surgeon', 'radiologist', 'physician', 'doctor', 'dentist',
     // "Provider: HALVORSEN, ERIK MD": a person's name only (a practice's is none).
     String.raw`provider(?:\s+name)?(?=\s*:?\s*(?:Dr\.?\s)?[A-Z][A-Za-z'-]+,?\s+[A-Z][A-Za-z'.-]*(?:\s+[A-Z][A-Za-z'.-]*)?,?\s+(?:MD|DO|NP|PA|PA-C|CRNA|DDS|DMD|DC|DPM)\b)`],
-  insurance: [String.raw`(?:primary\s+|secondary\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|carrier|plan|name))?`,
+  insurance: [String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|carrier|plan|name))?`,
     String.raw`(?:health|dental|medical|vision)\s+(?:plan|insurance)`, 'insurer', String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
   npi: [String.raw`(?:group\s+|billing\s+|provider\s+|facility\s+|practice\s+)?npi(?:\s+(?:number|no\.?|#))?`],
   tin: [String.raw`(?:federal\s+)?tax\s*id(?:\s+(?:number|no\.?|#))?`, 'tin', 'ein'],
-  visitFrom: [String.raw`admi(?:ssion|t|tted)\s+date`, String.raw`date\s+of\s+admission`, String.raw`admitted(?:\s+on)?`,
+  visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t|ssion)(?:\s+on)?`,
     String.raw`(?:date|dates)\s+of\s+service`, String.raw`service\s+dates?`, String.raw`visit\s+date`,
     // A lab's day of service is the day its sample was taken.
     String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`date\s+collected`],
-  visitTo: [String.raw`discharge\s+date`, String.raw`date\s+of\s+discharge`, String.raw`discharged(?:\s+on)?`],
-  totalCharges: [String.raw`total\s+charges?`, String.raw`total\s+billed`, String.raw`(?:new|gross)\s+charges`, 'charges'],
-  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?)`,
+  visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
+  totalCharges: [String.raw`total\s+charges?`, String.raw`total\s+billed`, String.raw`(?:new|gross|current)\s+(?:charges|fees)(?:\s+this\s+(?:period|statement|month))?`, String.raw`(?:charges|fees)\s+this\s+(?:period|statement|month)`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
+  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?)`,
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
     String.raw`(?:total\s+)?paid\s+by\s+(?:your\s+)?(?:insurance|plan)`],
-  totalAdjustments: [String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?adjustments?`, String.raw`(?:total\s+)?write-?offs?`,
-    String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+)?discounts?`],
-  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor)\s+(?:payments?|paid|pmts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
+  totalAdjustments: [String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?(?:adjustments?|allowances?)`, String.raw`(?:total\s+)?write-?offs?`,
+    String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+|contract(?:ual)?\s+)?discounts?`],
+  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`],
-  balanceDue: [String.raw`(?:total\s+)?(?:balance|amount)\s+due(?:\s+(?:now|today|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+${PRINTED_DATE_SRC}\s*:))?`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
-    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|new|your|current|account|statement|total|remaining|outstanding|unpaid)\s+balance(?:\s+due)?`, String.raw`amount\s+owed`,
+  // "Amount you owe, due Sep 12, 2025  $308.24": the date is part of the label.
+  balanceDue: [String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+due(?:\s+(?:now|today|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
+    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|pt\.?|new|your|current|account|acct\.?|statement|total|remaining|outstanding|unpaid|ending)\s+(?:balance|bal\.?)(?:\s+due)?`, String.raw`amount\s+owed`,
     String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
 };
 
@@ -120,7 +127,12 @@ function statementHeader(layout) {
   const head = billLetterhead(layout);
   if (head) {
     header.practice = head.text;
-    const address = letterheadAddress(layout, head);
+    // The name printed again over its address (a stub's name, then the letterhead's): the address under either.
+    const again = layout.lines.filter((line) => line.page === head.line.page && line !== head.line).flatMap((line) => line.cells.map((cell, c) => ({ line, cell, c })))
+      .filter((item) => collapse(item.cell.text) === head.text)
+      // A remit-to address is none of the practice's.
+      .filter((item) => !/\b(?:remit|payable|send\s+(?:your\s+)?payments?|mail\s+(?:your\s+)?payments?)\b/i.test(layout.lines[item.line.index - 1] ? layout.lines[item.line.index - 1].text : ''));
+    const address = [head, ...again].map((item) => letterheadAddress(layout, item)).find(Boolean);
     if (address) header.practiceAddress = address;
     // The one doctor a small office prints under its name ("Anjali Deshmukh, DDS").
     const under = layout.lines.slice(head.line.index + 1, head.line.index + 3)
@@ -130,6 +142,17 @@ function statementHeader(layout) {
     // Without a letterhead, the practice the bill is paid to.
     const payee = readLabel(layout, PAYABLE_TO, 'organisation', { isLabel, anywhere: true });
     if (payee) header.practice = payee;
+  }
+  // "Billed To  Peachtree Health Alliance": the plan a bill was sent to, when it reads as one.
+  if (!header.insurance) {
+    const billedTo = readLabel(layout, [String.raw`(?:insurance\s+)?billed\s+to`], 'plan', { isLabel });
+    if (billedTo && (PLAN_WORDS.test(billedTo) || providers().readsAsOrganisation(billedTo))) header.insurance = billedTo;
+  }
+  // A cell of its own under the amount due: "by 15-Apr-25".
+  if (!header.dueDate) {
+    const by = layout.lines.flatMap((line) => line.cells).map((cell) => /^(?:(?:payment\s+)?due\s+|pay\s+)?(?:by|before|on\s+or\s+before)\s+(.+)$/i.exec(collapse(cell.text)))
+      .find((found) => found && dateOf(found[1]));
+    if (by) header.dueDate = dateOf(by[1]);
   }
   // "Please pay the Total Due by 10-31-2025": the due date told in a sentence.
   if (!header.dueDate) {
@@ -146,7 +169,7 @@ function statementHeader(layout) {
     const dated = letterDateOf(layout);
     if (dated) header.statementDate = dated;
   }
-  const phone = letterheadPhone(layout);
+  const phone = letterheadPhone(layout, head);
   if (phone) header.practicePhone = phone;
   return header;
 }

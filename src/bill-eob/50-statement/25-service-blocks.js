@@ -5,9 +5,11 @@
 // label names no box (what the patient owes) fills none.
 
 const BLOCK_LABELS = [
-  ['date', /^(?:(?:date|dates)\s+of\s+service|service\s+dates?|dos|visit\s+date|date)\b/i],
+  ['date', /^(?:(?:date|dates)\s+of\s+(?:service|surgery|procedure)|(?:service|surgery|procedure|case|anesthesia)\s+dates?|dos|visit\s+date|date)\b/i],
+  ['code', /^(?:asa|cpt|hcpcs|anes(?:thesia)?|procedure|proc\.?|billing)\s+code\b|^cpt\b/i],
+  ['modifiers', /^mod(?:ifier)?s?\b/i],
   ['desc', /^(?:procedure|service|description|treatment|item)(?:\s+(?:description|provided|performed|code))?\b/i],
-  ['qty', /^(?:quantity|qty|units?|visits|days)\b/i],
+  ['qty', /^(?:(?:total|billed|anesthesia)\s+)?(?:quantity|qty|units?|visits|days)\b/i],
   ['charge', /^(?:charges?|amount\s+(?:charged|billed)|billed(?:\s+amount)?|fee)\b/i],
   ['insPaid', /^(?:(?:paid\s+by\s+(?:your\s+)?(?:plan|insurance))|(?:insurance|ins\.?|plan)\s+(?:paid|payments?))\b/i],
   ['adjustment', /^(?:(?:plan|network|insurance|contractual)\s+)?(?:discounts?|adjustments?|write-?offs?)\b/i],
@@ -24,10 +26,13 @@ function labelledPairs(layout) {
       const text = cell.text.trim();
       for (const [role, pattern] of BLOCK_LABELS) {
         const found = pattern.exec(text);
-        if (!found) continue;
+        // A label's word going on into a sentence ("procedure, upper abdomen") or in lower case is a value wrapped.
+        if (!found || /^[,;]/.test(text.slice(found[0].length)) || !/^[A-Z]/.test(text)) continue;
         const rest = text.slice(found[0].length).replace(/^[\s:#]+/, '');
         const next = line.cells[c + 1];
-        const own = rest !== '';
+        // A label wrapped in its cell ("Date of" over "Service") has its value in the next cell: words
+        // after it without a figure are the label's own.
+        const own = rest !== '' && (/\d/.test(rest) || ['desc', 'modifiers'].includes(role));
         if (!own && !next) return;
         // A value is never another label.
         if (!own && BLOCK_LABELS.some(([, other]) => other.test(next.text.trim()))) return;
@@ -36,8 +41,10 @@ function labelledPairs(layout) {
       }
       // A value wrapped to the next line, set under the value of the pair before it in this column.
       const last = [...pairs].reverse().find((pair) => pair.line.page === line.page && Math.abs(pair.valueLeft - cell.left) < 0.5 * line.height);
-      if (last && last.line !== line && last.role === 'desc' && last.valueLeft !== last.left && line.top - last.line.bottom < line.height && line.index - last.line.index <= 2) {
+      const lastLine = last && (last.wrapped || last.line);
+      if (last && last.line !== line && last.role === 'desc' && last.valueLeft !== last.left && line.top - lastLine.bottom < line.height && line.index - lastLine.index <= 2) {
         last.value = `${last.value} ${text}`;
+        last.wrapped = line;
       }
     });
   }
@@ -55,7 +62,10 @@ function serviceBlocks(layout) {
       columns.push(column);
     }
     const block = column.blocks[column.blocks.length - 1];
-    const apart = block && pair.line.top - block.bottom > 3 * pair.line.height;
+    // Labels of no box between the block's pairs ("Facility", "Surgeon") keep the block going.
+    const above = block && layout.lines.slice(block.lines[block.lines.length - 1].index, pair.line.index)
+      .filter((line) => line.page === pair.line.page && line.cells.some((cell) => Math.abs(cell.left - column.left) < pair.line.height));
+    const apart = block && pair.line.top - Math.max(block.bottom, ...above.map((line) => line.bottom)) > 3 * pair.line.height;
     if (pair.role === 'date' || !block || apart || block.roles[pair.role] !== undefined) {
       if (pair.role !== 'date') continue;
       column.blocks.push({ roles: { date: pair.value }, lines: [pair.line], bottom: pair.line.bottom, top: pair.line.top });
@@ -77,6 +87,10 @@ function blockLine(block) {
   const lead = leadingCode(desc);
   if (lead) ({ code: fields.code, modifiers: fields.modifiers, desc } = lead);
   if (desc) fields.desc = desc;
+  const coded = codeAndModifiers(collapse(block.roles.code || ''));
+  if (coded.code) fields.code = coded.code;
+  const modifiers = modifiersOf(collapse(block.roles.modifiers || '')) || coded.modifiers;
+  if (modifiers) fields.modifiers = modifiers;
   const qty = collapse(block.roles.qty || '');
   if (/^\d+(?:\.\d+)?$/.test(qty)) fields.qty = qty;
   for (const box of ['charge', 'insPaid', 'adjustment', 'patientPaid']) {

@@ -210,6 +210,25 @@ function insurersPayments(lines, insurance) {
   }
 }
 
+// A printed total that the lines placed under its box do not add up to is a sign that their
+// figures stand in the wrong boxes: those figures are not placed, their rows shown as not read.
+// Lines that add up to less, beside rows already shown as not read, may only lack those rows.
+function totalsDisagreeing(lines, header) {
+  const unread = lines.some((line) => !line.fields || (line.unplaced && line.unplaced.length));
+  for (const [box, total] of Object.entries(TOTAL_BOX)) {
+    const printed = header[total];
+    const holding = lines.filter((line) => line.fields && line.fields[box] !== undefined && line.printed);
+    if (printed === undefined || printed === null || !holding.length) continue;
+    const sumOf = (some) => some.reduce((all, line) => all + cents(line.fields[box]), 0);
+    const sum = sumOf(holding);
+    // A statement of several accounts may print the total of one of them.
+    const accounts = distinct(holding.map((line) => line.account || ''));
+    const oneAccount = accounts.length > 1 && accounts.some((account) => sumOf(holding.filter((line) => (line.account || '') === account)) === cents(printed));
+    if (sum === cents(printed) || oneAccount || (sum < cents(printed) && unread)) continue;
+    for (const line of holding) moneyUnplaced(line, line.printed, [box]);
+  }
+}
+
 function statementForm(layout) {
   const header = statementHeader(layout);
   const lines = [];
@@ -218,6 +237,12 @@ function statementForm(layout) {
   const accounts = [];
   let after = 0;
   for (const table of layout.tables) {
+    // A group's heading printed at the foot of a page, its rows on the next ("REV 0272 STERILE SUPPLY").
+    const before = layout.lines[(table.headingLines[0] || table.lines[0]).index - 1];
+    if (before && before.page < table.page && !before.table && !before.amountWords.length) {
+      const rev = GROUP_REV.exec(collapse(before.text));
+      if (rev) group.rev = rev[1];
+    }
     const read = statementTableLines(table, group);
     if (!read.lines.length && !read.sums.length) continue;
     const account = accountAbove(layout, table, after);
@@ -241,9 +266,16 @@ function statementForm(layout) {
     };
     for (const row of looseRows(layout)) if (described(row.printed)) lines.push(unreadLine(row.printed));
   }
+  // A bill of one day of service ("Date Collected") dates the lines that print no date of their own.
+  if (header.visitFrom && !header.visitTo) {
+    for (const line of lines) if (line.fields && !line.fields.date && (line.fields.code || line.fields.charge !== undefined)) line.fields.date = header.visitFrom;
+  }
   totalsFromSums(sums, header);
   insurersPayments(lines, header.insurance);
-  const blocks = lines.length ? [] : serviceBlocks(layout);
+  totalsDisagreeing(lines, header);
+  // Services set out as blocks of labels, their credits in a table of the account's activity.
+  const charged = lines.some((line) => line.fields && line.fields.charge !== undefined);
+  const blocks = charged ? [] : serviceBlocks(layout);
   if (blocks.length > 1) {
     lines.push(...blocks.map(blockLine));
     // A total is read from the lines outside the blocks: a block's own figure is none.
@@ -254,6 +286,10 @@ function statementForm(layout) {
       if (value === null) delete header[total];
       else header[total] = Math.abs(value);
     }
+    // So is the amount due: what a block's patient owes is that service's share alone.
+    const due = readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { lines: outside, isLabel: (text) => STATEMENT_LABEL_CELL.test(text.trim()) });
+    if (due === null) delete header.balanceDue;
+    else header.balanceDue = due;
   }
   if (!lines.length) {
     // One service set out as labelled lines (a bill written as a letter).

@@ -5,16 +5,17 @@
 const EOB_ROLES = [
   // A tooth's column holds no money; a code's column printing the tooth beside the code is the code's.
   ['ignore', /^(?!.*\b(?:proc(?:edure)?|codes?|cpt|cdt)\b).*\b(?:tooth|surfaces?)\b/],
-  ['ignore', /%|\bapproved\?|\bpos\b|place of service|\bstatus\b|\bunits?\b|\bqty\b|\bdays\b/],
+  ['ignore', /%|(?<!network)\?|\bpos\b|place of service|(?<!network\s)\bstatus\b|\bunits?\b|\bqty\b|\bdays\b|\blevel\b|\bpct\b|\bpercent\b/],
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
   // What is left open, a year's running figures, a check's whole amount, a stub's box: no line's share.
-  ['ignore', /^(?!.*\b(?:responsib\w*|owes?|you\s+may)\b).*\b(?:outstanding|remaining|unpaid|open|net|enclosed|collected|ytd|year-to-date|accumulat\w*|met)\b|\bcheck\s+(?:amount|amt|total)\b/],
-  ['ignore', /\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:amount|amt|portion)\b|\bcredits?\b/],
+  ['ignore', /^(?!.*\b(?:responsib\w*|owes?|you\s+may)\b).*\b(?:outstanding|remaining|unpaid|open|net(?!\s+(?:paid|payment|pmt|benefit))|enclosed|collected|ytd|year-to-date|accumulat\w*|met)\b|\bcheck\s+(?:amount|amt|total)\b/],
+  ['ignore', /(?<!co-?)\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:amount|amt|portion)\b|\bcredits?\b/],
   // What another insurer or the patient already paid is no payment of this plan's.
-  ['ignore', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\bcob\b|coordination|\b(?:patient|member|pt|you)\.?\s+(?:already\s+)?paid\b|\bpaid\s+by\s+(?:you|patient|member)\b/],
+  ['ignore', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\b(?:other|primary|prior|secondary)\s+(?:paid|pays|payment|pmt|pd)\b|\bcob\b|coordination|\b(?:patient|member|pt|you)\.?\s+(?:already\s+)?paid\b|\bpaid\s+by\s+(?:you|patient|member)\b/],
   ['rev', /\brev(?:enue)?\b/],
-  ['claim', /\b(?:claim|icn|dcn)\b(?!.*\b(?:paid|pays|payment|amount|total|status)\b)/],
+  // The claim's number under any of its names: claim, ICN/DCN/TCN, a reference or document number.
+  ['claim', /^(?!.*\b(?:line|paid|pays|payment|amount|total|status|date|code|type)\b).*\b(?:claim|icn|dcn|tcn|ccn|ref(?:erence)?|document|doc|transaction\s+control)\b/],
   ['processed', /\bprocessed\b|\bprocess date\b|\bpaid date\b/],
   ['date', /\bdates?\b|\bdos\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
   ['patient', /^(?:patient|member|patient name)$/],
@@ -23,21 +24,27 @@ const EOB_ROLES = [
   ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$/],
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],
   ['checkNo', /^(?:check|cheque|eft)(?:\s*(?:\/|or)\s*(?:check|cheque|eft))?(?:\s*(?:number|no\.?|#))?$/],
-  ['owe', /\bowe[sd]?\b|^you\s+pay$|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
-  ['notCovered', /not covered|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
-  ['discount', /discount|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
+  ['owe', /\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|patient|member)\b|(?:patient|member|recipient|beneficiary|enrollee|insured|client|your?)\.?\s+(?:cost\s+share|liability)|^(?:cost\s+share|liability)$|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
+  ['notCovered', /not covered|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
+  ['discount', /discount|\bdisc\b|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
   ['deductible', /deduct|\bded\b/],
   ['copay', /co-?pay/],
   ['coinsurance', /co-?ins/],
   // What the fee passes the plan's maximum by is taken off, as a discount.
   ['discount', /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*|fee schedule)\b/],
+  // What the plan agreed to pay for the service, under its many names, before a heading's "charge" or "amount".
+  ['allowed', /\b(?:ppo|network|in-network|contract(?:ed)?|negotiated|scheduled?|maximum|max|plan|participating|par|allowable|approved|ucr|reasonable)\s+fees?\b|\bfee\s+(?:schedule|allowance|maximum|max|allowed)\b|\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\bnetwork\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount)\b/],
+  // What the plan paid, under its other names, before a heading's "amount".
+  ['paid', /\bpayable\b|\breimburs\w*|\bplan'?s?\s+(?:share|liability|portion)\b|\bnet\s+(?:paid|payment|pmt|benefit)\b/],
   ['allowed', /allow|approved|eligible|covered amount|plan allowance|maximum|\bmax\b|\bplan\s+fee\b|fee\s+schedule/],
   ['paid', /\bpaid\b|\bpays\b|payment|\bpd\b|\bpmts?\b|\bpymts?\b|benefit/],
-  ['billed', /billed|charge|submitted|\bfees?\b|amount/],
-  ['reasonCodes', /remark|reason|\bnotes?\b|\bcodes\b|\brmk\b|\brsn\b|\bcarc\b|\brarc\b|\bmsg\b|\bmessage/],
+  ['billed', /billed|charge|\bchgs?\b|submitted|\bfees?\b|amount/],
+  ['reasonCodes', /remark|reason|\bcodes\b|\brmk\b|\brsn\b|\bcarc\b|\brarc\b|\bexplanation\b|\bexpl\b/],
+  // A column pointing to notes ("See Notes", "Msg") holds codes with digits; its letters alone are notes' marks.
+  ['noteCodes', /\bnotes?\b|\bmsg\b|\bmessage/],
   ['discount', /\badj(?:ust\w*)?\b/],
   ['desc', /descr|services? provided|services? rendered/],
-  ['code', /\bcodes?\b|\bcpt\b|hcpcs|\bproc(?:edure)?\b/],
+  ['code', /\bcodes?\b|\bcpt\b|\bcdt\b|\bada\b|hcpcs|\bproc(?:edure)?\b/],
   ['modifiers', /\bmod(?:ifiers?|s)?\b/],
   ['desc', /service|item|test|name|detail/],
 ];
@@ -48,7 +55,9 @@ const CLAIM_TOTAL_BOX = { billed: 'totalBilled', allowed: 'totalAllowed', paid: 
 const CODE_IN_PARENS = new RegExp(String.raw`\(\s*(${CODE_SRC})\s*\)`);
 const LABELLED_CODE = new RegExp(String.raw`\b(?:procedure|proc\.?|cpt|hcpcs|code)\s*(?:code\s*)?[:#]?\s*(${CODE_SRC})`, 'i');
 // Remark codes as printed: CO45, PR1, N781, MA01, or bare numbers in a column of them.
-const REMARK_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3})$/;
+// In a column of them, letters alone are codes too ("B", "F", "AB").
+const REMARK_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3}|[A-Z]{1,3})$/;
+const NOTE_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3})$/;
 
 function eobLineOf(row, roles, claim) {
   const fields = {};
@@ -71,18 +80,82 @@ function eobLineOf(row, roles, claim) {
   // A code printed with its label in the description's cell, in smaller type under it ("Procedure 99223").
   const labelled = !code && LABELLED_CODE.exec(cellsOfRole(row, roles, 'desc'));
   if (labelled) ({ code, modifiers } = codeAndModifiers(labelled[1]));
+  // A column headed "Procedure" beside the code's own holds the service's words.
+  if (code && !desc) {
+    const rest = collapse(codeCell.replace(/[()]/g, ' ').split(/\s+/).filter((word) => word !== code && !(modifiers || '').split(', ').includes(word)).join(' '));
+    if (/\p{L}{3}/u.test(rest)) desc = rest;
+  }
+  // A code set in another cell of the row, as a narrow column's words run together ("3/18/25 D2331 8").
+  if (!code) {
+    const loose = row.cells.filter((_, c) => ['date', '', 'ignore'].includes(roles[c])).join(' ').split(/\s+/).map((word) => CODE_WITH_MODIFIERS.exec(word)).find(Boolean);
+    if (loose) ({ code, modifiers } = codeAndModifiers(loose[0]));
+  }
   if (code) fields.code = code;
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;
   if (modifiers) fields.modifiers = modifiers;
   if (desc) fields.desc = desc;
-  const reasons = cellsOfRole(row, roles, 'reasonCodes').split(/[\s,;]+/).filter((word) => REMARK_WORD.test(word));
+  const reasons = [...cellsOfRole(row, roles, 'reasonCodes').split(/[\s,;]+/).filter((word) => REMARK_WORD.test(word)),
+    ...cellsOfRole(row, roles, 'noteCodes').split(/[\s,;]+/).filter((word) => NOTE_WORD.test(word))];
   if (reasons.length) fields.reasonCodes = reasons.join(', ');
   for (const role of EOB_MONEY) {
     const value = amountOfRole(row, roles, role);
     if (value !== null) fields[role] = Math.abs(value);
   }
   return fields;
+}
+
+// A plan's share of a service is never more than what was billed for it, nor what the plan paid more
+// than it allowed: figures that break this stand under columns read wrongly, and fill no box.
+function eobMoneyHolds(fields) {
+  const cents = (value) => Math.round(value * 100);
+  const shares = EOB_MONEY.filter((role) => role !== 'billed' && fields[role] !== undefined);
+  if (fields.billed !== undefined && shares.some((role) => cents(fields[role]) > cents(fields.billed))) return false;
+  return fields.paid === undefined || fields.allowed === undefined || cents(fields.paid) <= cents(fields.allowed);
+}
+
+// The printed text of each line read, for showing it as not read when its figures turn out unsure.
+const PRINTED_ROW = new WeakMap();
+
+// The line's boxes but those of the given roles, its printed text shown as not read.
+function withoutMoney(line, roles) {
+  const fields = Object.fromEntries(Object.entries(line.fields).filter(([id]) => !roles.includes(id)));
+  const unplaced = line.unplaced && line.unplaced.length ? line.unplaced : unreadLine(PRINTED_ROW.get(line) || '').unplaced;
+  return { fields, unplaced };
+}
+
+// Whether each of the row's amounts stands alone under a heading that names what it is: two amounts in one
+// column's cell, or an amount under a heading of no known meaning ("Plan" parted from "Paid"), show that the
+// row's figures and the headings may not line up.
+function rowLinesUp(row, table) {
+  const roles = rolesOf(table, EOB_ROLES);
+  return row.words.every((cell, c) => {
+    const amounts = cell.filter((word) => word.amount).length;
+    return !amounts || (amounts === 1 && collapse(table.columns[c].heading || '') && roles[c] !== '');
+  });
+}
+
+// The line as read, or, when its figures do not hold together, its other boxes with its printed text shown as not read.
+function eobLineChecked(fields, text, row = null, table = null) {
+  const line = { fields };
+  PRINTED_ROW.set(line, text);
+  return eobMoneyHolds(fields) && (!row || rowLinesUp(row, table)) ? line : withoutMoney(line, EOB_MONEY);
+}
+
+// A claim's printed total that its lines do not add up to is a sign that a column was read as another's:
+// that column's figures fill no box, its lines shown as not read. A line not read may hold what is missing.
+function checkedAgainstTotals(form) {
+  const cents = (value) => Math.round(value * 100);
+  const unread = form.lines.some((line) => line.unplaced && line.unplaced.length);
+  for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
+    if (form.header[box] === undefined || !form.lines.some((line) => line.fields[role] !== undefined)) continue;
+    const sum = form.lines.reduce((all, line) => all + cents(line.fields[role] || 0), 0);
+    const total = cents(form.header[box]);
+    if (sum === total || (sum < total && unread)) continue;
+    form.lines = form.lines.map((line) => (line.fields[role] === undefined ? line : withoutMoney(line, [role])));
+    delete form.header[box];
+  }
+  return form;
 }
 
 const CLAIM_TOTAL_ROW = /\b(?:sub-?)?totals?\b/i;
@@ -153,7 +226,7 @@ function eobTableLines(tables, claim, within = null) {
       }
       const fields = eobLineOf(row, roles, claim);
       if (!fields.date && !fields.code && !fields.desc) lines.push(unreadLine(text));
-      else lines.push({ fields });
+      else lines.push(eobLineChecked(fields, text, row, table));
     }
   }
   return { lines, totals };

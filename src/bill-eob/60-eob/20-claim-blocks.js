@@ -4,7 +4,7 @@
 // the EOB before its first claim are the EOB's own.
 
 // "Claim Number", "Claim #", "ICN", and the label a poor copy garbles ("Ciaim Number").
-const CLAIM_LABEL = String.raw`(?:claim|[ch][l1i]?[ae][il1]?m|icn|internal\s+control)(?:\s+(?:number|no\.?|#|id|reference))?\s*[:#]?`;
+const CLAIM_LABEL = String.raw`(?:claim|[ch][l1i]?[ae][il1]?m|icn|dcn|tcn|ccn|(?:internal|transaction|document)\s+control)(?:\s+(?:number|no\.?|#|id|reference))?\s*[:#]?`;
 const CLAIM_VALUE = /^[A-Za-z0-9][A-Za-z0-9-]*(?:\s\d[\d-]*)*/;
 
 // The claim number a line prints with its label, or ''.
@@ -26,12 +26,24 @@ function preambleTop(lines, start, limit) {
   for (let i = start - 1; i >= limit; i -= 1) {
     const line = lines[i];
     const below = lines[i + 1];
-    if (line.table || isProse(line) || line.page !== below.page) break;
+    // A group's own heading in a table (its provider over its claim number) is the claim's too.
+    if ((line.table && !line.group) || isProse(line) || line.page !== below.page) break;
     if (below.top - line.bottom > 1.6 * Math.max(line.height, below.height)) break;
     if (line.amountWords.length || /\bthis is not a bill\b/i.test(line.text)) break;
     top = i;
   }
   return top;
+}
+
+// A claim number wrapped at its hyphen in narrow type ("Claim 6625-118-" over "004471"): the rest is the word
+// set under its end on the next line.
+function claimWrapped(lines, i, claim) {
+  const line = lines[i];
+  const next = lines[i + 1];
+  const end = line.words.find((word) => word.text.endsWith(claim.split(' ').pop()));
+  if (!/-$/.test(claim) || !end || !next || next.page !== line.page || next.top - line.top > WRAPPED_PITCH * line.height) return claim;
+  const rest = next.words.find((word) => word.left < end.right && word.right > end.left - line.height && /^[A-Za-z0-9][A-Za-z0-9-]*$/.test(word.text) && /\d/.test(word.text));
+  return rest ? `${claim}${rest.text}` : claim;
 }
 
 // {head: the lines before the first claim, blocks: [{claim, lines}]}.
@@ -42,11 +54,11 @@ function claimBlocks(layout) {
     // A claim opens outside a table, on a heading, or on a row of a table that opens a group of its rows.
     if (line.table && !line.table.headingLines.includes(line) && !line.group) return;
     const claim = claimNumberOf(line);
-    if (claim) starts.push({ at: i, claim });
+    if (claim) starts.push({ at: i, claim: claimWrapped(lines, i, claim) });
   });
   if (!starts.length) return { head: lines, blocks: [{ claim: '', lines }] };
   const tops = starts.map((start, k) => {
-    const previousEnd = k ? Math.max(starts[k - 1].at + 1, ...lines.slice(starts[k - 1].at, start.at).filter((line) => line.table).map((line) => line.index + 1)) : 0;
+    const previousEnd = k ? Math.max(starts[k - 1].at + 1, ...lines.slice(starts[k - 1].at, start.at).filter((line) => line.table && !line.group).map((line) => line.index + 1)) : 0;
     return preambleTop(lines, start.at, previousEnd);
   });
   const head = lines.slice(0, starts[0].at);

@@ -4,24 +4,25 @@
 // printed label.
 
 const EOB_LABELS = {
-  member: [String.raw`(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
+  member: [String.raw`(?:primary\s+)?(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient|participant|cardholder|covered\s+person)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
     String.raw`(?:prepared|statement)\s+for`],
-  memberId: [String.raw`(?:member|subscriber|insured|enrollee|beneficiary|recipient|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
+  memberId: [String.raw`(?:member(?:ship)?|subscriber|insured|enrollee|beneficiary|recipient|participant|cardholder|policy(?:holder)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
     String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s*(?:number|no\.?|#)`],
-  group: [String.raw`group(?:\s*(?:number|no\.?|#|id))?`],
+  group: [String.raw`(?:group|scheme|employer\s+group)(?:\s*(?:number|no\.?|#|id))?`],
   processedDate: [String.raw`(?:date\s+)?processed(?:\s+(?:date|on))?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
     String.raw`finali[sz]ed(?:\s+on)?`, String.raw`(?:claim\s+)?(?:date\s+)?adjudicated(?:\s+(?:date|on))?`, String.raw`adjudication\s+date`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?)`, String.raw`deadline\s+(?:to|for)\s+(?:appeal|file\s+an\s+appeal)`],
   appealAddress: [String.raw`(?:send|mail)\s+(?:your\s+|written\s+)?appeals?\s+to`, String.raw`appeals?\s+address`, String.raw`appeal\s+mailing\s+address`],
-  patient: [String.raw`patient(?:'s)?(?:\s+name)?`],
+  patient: [String.raw`patient(?:'s)?(?:\s+name)?`, 'claimant', String.raw`(?:services?|care)\s+(?:for|provided\s+to|received\s+by)`],
   practice: [String.raw`(?:billing\s+|servicing\s+|service\s+|health\s*care\s+|medical\s+)?provider(?:\s+(?:name|of\s+service))?`, String.raw`paid\s+to`, 'payee', String.raw`pay\s+to`,
-    String.raw`facility(?:\s+name)?`, String.raw`(?:dental\s+|medical\s+|doctor's\s+)?office`, String.raw`(?:hospital|clinic|practice)(?:\s+name)?`],
-  doctor: [String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:treating|attending|performing)\s+(?:provider|physician|doctor|dentist)`,
+    String.raw`facility(?:\s+name)?`, String.raw`(?:dental\s+|medical\s+|doctor's\s+)?office`, String.raw`(?:hospital|clinic|practice|laboratory|lab|supplier)(?:\s+name)?`,
+    String.raw`(?:provider|practice)\s+group`],
+  doctor: [String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:treating|attending|performing|servicing)\s+(?:provider|physician|doctor|dentist|practitioner|clinician)`,
     String.raw`(?:doctor|physician|dentist|therapist|surgeon|clinician)(?:'s)?(?:\s+name)?`],
   npi: [String.raw`(?:provider|facility|rendering|billing)?\s*npi(?:\s*(?:number|no\.?|#))?`],
   tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin', 'ein'],
   network: [String.raw`network(?:\s+status)?`, String.raw`in\s+or\s+out\s+of\s+network`],
-  checkNo: [String.raw`(?:check|cheque|eft|payment)\s*(?:number|no\.?|#|trace(?:\s+number)?)`],
+  checkNo: [String.raw`(?:check|cheque|eft|ach|payment)\s*(?:number|no\.?|#|id|reference|trace(?:\s+(?:number|no\.?|#))?)`, String.raw`trace\s*(?:number|no\.?|#)`],
 };
 
 const EOB_LABEL_CELL = new RegExp(`^(?:${Object.values(EOB_LABELS).flat().join('|')}|claim(?:\\s+(?:number|no\\.?|#|id))?|date\\s+received|received)\\s*[:#]?$`, 'i');
@@ -53,9 +54,16 @@ KIND_READERS.address = (text) => {
 
 // A plan's name: the known name of a government program or a plan among the
 // letterhead's lines.
+// A label's words ("Medicaid ID", "Plan group number") name no plan.
+const PLAN_LABEL_END = /\b(?:id|number|no\.?|#|group|date|type|name|status)$/i;
+
+// "Reviewing on behalf of Harborview Select Health Plan": the plan is the one the letterhead acts for.
+const ACTING_FOR = /^.*?\bon\s+behalf\s+of\s+(?:the\s+)?/i;
+
 function planName(layout) {
-  const head = letterhead(layout, (text) => /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|medi-cal|dental|vision|life|blue|cross|shield|insurer|assurance|assistance|coverage|fund|trust|tricare|chip|hmo|ppo|medical|advantage)\b/i.test(text), planValue);
-  return head ? head.text : '';
+  const head = letterhead(layout, (text) => /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|medi-cal|dental|vision|life|blue|cross|shield|insurer|assurance|assistance|coverage|fund|trust|tricare|chip|hmo|ppo|medical|advantage)\b/i.test(text),
+    (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) ? '' : planValue(text.replace(ACTING_FOR, ''))));
+  return head ? head.text.replace(ACTING_FOR, '') : '';
 }
 
 function readEobLabel(layout, id, lines, kind) {

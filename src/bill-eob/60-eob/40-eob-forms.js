@@ -9,6 +9,7 @@ const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,80}?\b(?:by|until
 const APPEAL_TO = /\bappeal\b[^.]*?\bto:?\s*$/i;
 const REMARKS_HEADING = /^(?:(?:remarks?|reason|adjustment|explanation|message)(?:\s+codes?)?(?:\s+(?:explained|legend|key))?|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes)\s*:?$/i;
 const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
+const REMARK_LETTERS = /^[A-Z]{1,3}[:=)–-]?$/;
 
 // A member's name printed before the member's number without a label of its
 // own: "Winifred O. Mbeki · Beneficiary number 2KL9-RT4-QM81".
@@ -67,7 +68,9 @@ function remarkExplanations(layout) {
       parts[parts.length - 1] += ` ${text}`;
       continue;
     }
-    if (!REMARK_LINE.test(first) || line.cells.length > 3) {
+    // A code of letters alone ("B: Major services …") is set apart by its mark or its own cell, unlike a sentence's first word.
+    const letters = REMARK_LETTERS.test(first) && (/[:=)–-]$/.test(first) || collapse(line.cells[0].text) === first);
+    if ((!REMARK_LINE.test(first) && !letters) || line.cells.length > 3) {
       if (parts.length) break;
       continue;
     }
@@ -168,24 +171,44 @@ function claimIdentity(layout, lines) {
     }
   }
   const serviceDate = readLabel(layout, STATEMENT_LABELS.visitFrom, 'date', { lines: inBlock, isLabel: isEobLabel });
-  const processed = read('processedDate', 'date');
+  // "Received Jun 12, 2025 Processed Jun 19, 2025 In network": a claim's facts run together in one cell, each word before its value.
+  const own = inBlock.filter((line) => !line.table).map((line) => line.text);
+  const runTogether = own.map((text) => PROCESSED_IN_RUN.exec(text)).find(Boolean);
+  const processed = read('processedDate', 'date') || (runTogether ? dateOf(runTogether[1]) : '');
   if (processed) identity.processedDate = processed;
+  if (!identity.network) {
+    const status = own.map((text) => NETWORK_ALONE.exec(text)).find(Boolean);
+    if (status) identity.network = KIND_READERS.network(status[0]);
+  }
   return { identity, serviceDate };
 }
 
+const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudicated|finali[sz]ed)(?:\s+(?:on|date))?\s*:?\s+(${PRINTED_DATE_SRC})`, 'i');
+// The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
+const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)(?:in|out[\s-]+of)[\s-]+network(?:\s+provider)?\s*(?=$|\t|\s[·•|]\s)/i;
+
 // A line made of a claim's labelled amounts, for a claim printed without a table.
 const LABELLED_LINE = {
-  billed: [String.raw`(?:amount\s+|total\s+)?billed(?:\s+amount)?`, String.raw`(?:total\s+|submitted\s+)?charges?`, String.raw`amount\s+charged`],
-  discount: [String.raw`(?:plan|network)\s+(?:discount|savings)`, 'discount', String.raw`amount\s+not\s+allowed`],
-  allowed: [String.raw`(?:plan\s+)?allowed(?:\s+amount)?`, String.raw`(?:amount|approved)\s+(?:allowed|amount)`, String.raw`plan\s+allowance`],
-  paid: [String.raw`(?:plan|insurance|benefit|amount)\s+paid`, String.raw`paid\s+by\s+(?:plan|insurance)`, String.raw`plan\s+payment`, String.raw`we\s+paid`],
-  deductible: ['deductible'],
+  billed: [String.raw`(?:amount\s+|total\s+)?billed(?:\s+(?:amount|charges?))?`, String.raw`(?:total\s+|submitted\s+|billed\s+)?charges?`, String.raw`(?:total\s+)?amount\s+(?:charged|submitted)`, String.raw`total\s+(?:charged|submitted)`,
+    String.raw`(?:your\s+)?provider\s+(?:billed|charged?)`, String.raw`amount\s+(?:the\s+|your\s+)?provider\s+(?:billed|charged)`, 'submitted'],
+  discount: [String.raw`(?:plan|network|provider|member|your|total)\s+(?:discount|savings|reduction)`, 'discount', String.raw`amount\s+not\s+allowed`, 'savings', String.raw`amount\s+saved`,
+    String.raw`contractual\s+adjustment`],
+  allowed: [String.raw`(?:plan\s+)?allowed(?:\s+amount)?`, String.raw`(?:amount|approved)\s+(?:allowed|amount)`, String.raw`plan\s+allowance`,
+    String.raw`(?:medicare|medicaid|plan|program|state)[-\s]+approved(?:\s+amount)?`, String.raw`amount\s+approved`, 'allowable', String.raw`eligible\s+(?:amount|expense)`,
+    String.raw`(?:negotiated|repriced|contracted)\s+(?:rate|amount)`],
+  paid: [String.raw`(?:plan|insurance|benefit|amount|medicare|medicaid|program)\s+paid(?:\s+(?:provider|to\s+provider))?`, String.raw`paid\s+by\s+(?:plan|insurance)`, String.raw`plan\s+payment`,
+    String.raw`we\s+paid`, String.raw`amount\s+we\s+paid`, String.raw`benefit\s+amount`, String.raw`total\s+benefit`, String.raw`reimburs(?:ed|ement)(?:\s+amount)?`],
+  deductible: [String.raw`(?:applied\s+to\s+)?deductible`],
   copay: [String.raw`co-?pay(?:ment)?`],
   coinsurance: [String.raw`co-?insurance`],
-  notCovered: [String.raw`not\s+covered`, String.raw`non-?covered`],
-  owe: [String.raw`(?:amount\s+|what\s+)?you\s+(?:may\s+)?owe`, String.raw`(?:the\s+)?provider\s+may\s+bill\s+you`, String.raw`your\s+(?:total\s+)?(?:responsibility|share|cost)`,
-    String.raw`(?:patient|member)\s+(?:responsibility|owes|share)`, String.raw`you\s+may\s+be\s+billed`],
+  notCovered: [String.raw`(?:amount\s+)?not\s+covered`, String.raw`non-?covered(?:\s+amount)?`, String.raw`(?:amount\s+denied|denied\s+amount)`, String.raw`ineligible(?:\s+amount)?`],
+  owe: [String.raw`(?:amount\s+|what\s+)?you\s+(?:may\s+)?(?:owe|pay)`, String.raw`(?:amount\s+)?(?:the\s+|your\s+)?provider\s+may\s+bill\s+you`, String.raw`your\s+(?:total\s+)?(?:responsibility|share|cost|portion|liability|cost\s+share)`,
+    String.raw`(?:patient|member)\s+(?:responsibility|owes|share|liability|pays|portion|cost\s+share)`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+billed`],
 };
+
+// A text that is one of the labels of a claim's amounts ("Medicaid-approved amount").
+const AMOUNT_LABEL = new RegExp(`^(?:${Object.values(LABELLED_LINE).flat().join('|')})\\s*[:#]?$`, 'i');
+const isAmountLabel = (text) => AMOUNT_LABEL.test(collapse(text));
 
 function labelledLine(layout, lines, serviceDate) {
   const inBlock = labelLines(layout).filter((line) => lines.includes(line) && !line.table);
@@ -204,7 +227,14 @@ function claimForm(layout, own, claim, lines, remarks) {
   const tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
   const read = eobTableLines(tables, { serviceDate }, lines === layout.lines ? null : new Set(lines));
   const formLines = read.lines.length ? read.lines : [labelledLine(layout, lines, serviceDate)].filter(Boolean);
-  const header = { ...own, claim, ...withoutEmpty(identity), ...read.totals };
+  // A claim of its own block whose sums are printed beside its number, each under its label ("Total charged  $375.00"),
+  // above or below its table: its totals.
+  const apart = read.lines.length && lines !== layout.lines ? labelledLine(layout, lines, '') : null;
+  const totals = { ...read.totals };
+  for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
+    if (apart && apart.fields[role] !== undefined && totals[box] === undefined) totals[box] = apart.fields[role];
+  }
+  const header = { ...own, claim, ...withoutEmpty(identity), ...totals };
   if (remarks) header.remarks = remarks;
   return { claim, header, lines: formLines };
 }
@@ -264,13 +294,24 @@ function summaryClaims(layout, own) {
     if ((!roles.includes('claim') && !grouped) || !roles.some((role) => EOB_MONEY.includes(role))) continue;
     let current = null;
     let since = new Set();
+    // A row of no figures right under a claim's row goes on with its cells, wrapped in narrow type ("6625-118-" over "004471").
+    // A number goes on only past its hyphen; a name only on a row of no claim number of its own.
+    const cellOf = (row, role) => {
+      const next = table.rows[table.rows.indexOf(row) + 1];
+      const own = cellsOfRole(row, roles, role);
+      const more = next && !next.group && !rowHasAmountIn(next, roles, EOB_MONEY) ? cellsOfRole(next, roles, role) : '';
+      if (!more || !own) return role === 'claim' ? own.replace(/-\s+(?=\w)/g, '-') : own;
+      if (/-$/.test(own)) return `${own}${more}`.replace(/-\s+(?=\w)/g, '-');
+      const continued = /-$/.test(cellsOfRole(row, roles, 'claim')) || !/\d{4}/.test(cellsOfRole(next, roles, 'claim'));
+      return role === 'claim' || !continued ? own : `${own} ${more}`;
+    };
     for (const row of table.rows) {
       if (!rowHasAmountIn(row, roles, EOB_MONEY)) {
         // A claim's row whose figures stand under no column of money is shown, not dropped.
         if (current && rowDate(row, roles) && row.words.flat().some((word) => word.amount)) current.lines.push(unreadLine(collapse(row.cells.join(' '))));
         continue;
       }
-      let claim = grouped ? (grouped.get(row) || {}).claim || '' : cellsOfRole(row, roles, 'claim');
+      let claim = grouped ? (grouped.get(row) || {}).claim || '' : cellOf(row, 'claim');
       // A service's row under its claim's first, the number printed once.
       const service = !CLAIM_TOTAL_ROW.test(collapse(row.cells.join(' '))) && (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
       if (!claim && current && service) claim = current.claim;
@@ -295,8 +336,8 @@ function summaryClaims(layout, own) {
       }
       if (!current || current.claim !== claim) {
         const header = { ...own, ...sharedIdentity(), claim };
-        const patient = personValue(cellsOfRole(row, roles, 'patient'));
-        const practice = grouped ? grouped.get(row).practice : organisationValue(cellsOfRole(row, roles, 'practice'));
+        const patient = personValue(cellOf(row, 'patient'));
+        const practice = grouped ? grouped.get(row).practice : organisationValue(cellOf(row, 'practice'));
         const processed = datesIn(cellsOfRole(row, roles, 'processed'))[0];
         if (patient) header.patient = patient;
         if (practice) header.practice = practice;
@@ -311,7 +352,7 @@ function summaryClaims(layout, own) {
         forms.push(current);
       }
       since.add(claim);
-      current.lines.push({ fields: eobLineOf(row, roles, {}) });
+      current.lines.push(eobLineChecked(eobLineOf(row, roles, {}), collapse(row.cells.join(' ')), row, table));
     }
   }
   // Rows whose claim could not be read make a form of their own, shown as not read.
@@ -359,10 +400,36 @@ function claimTotalsApart(layout, form) {
   }
 }
 
+// Claims listed in a summary table, one row each, and set out again below it each with its own
+// table of services: each claim's lines from its own table, the summary row giving its totals
+// and what its own block does not print. null when not every claim is set out so.
+const SUMMARY_TOTAL_OF = { billed: 'totalBilled', allowed: 'totalAllowed', paid: 'totalPaid', owe: 'totalOwe' };
+function detailedClaims(layout, own, remarks, summary) {
+  if (!summary.length || summary.some((form) => !form.claim || form.lines.length !== 1)) return null;
+  const { blocks } = claimBlocks(layout);
+  const key = (claim) => claim.replace(/[^A-Za-z0-9]/g, '').toUpperCase();
+  const detailed = [];
+  for (const row of summary) {
+    const block = blocks.find((candidate) => candidate.claim && key(candidate.claim) === key(row.claim));
+    if (!block) return null;
+    const form = claimForm(layout, own, block.claim, block.lines, remarks);
+    // Its own rows, even those whose figures could not be placed: the summary's row is no service of it.
+    if (!form.lines.length) return null;
+    for (const [id, value] of Object.entries(row.header)) if (emptyValue(form.header[id])) form.header[id] = value;
+    const [line] = row.lines;
+    for (const [role, box] of Object.entries(SUMMARY_TOTAL_OF)) {
+      if (line.fields[role] !== undefined && form.header[box] === undefined) form.header[box] = line.fields[role];
+    }
+    detailed.push(form);
+  }
+  return detailed;
+}
+
 function eobForms(layout) {
   const own = eobOwn(layout);
   const remarks = remarkExplanations(layout);
-  let forms = summaryClaims(layout, own);
+  let forms = claimColumns(layout, own) || summaryClaims(layout, own);
+  forms = detailedClaims(layout, own, remarks, forms) || forms;
   for (const form of forms) claimTotalsApart(layout, form);
   if (!forms.length) {
     const { blocks } = claimBlocks(layout);
@@ -371,14 +438,24 @@ function eobForms(layout) {
     forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
   }
   // Rows of services that no table took (a heading not told apart) are shown as not read, never dropped.
-  if (!forms.some((form) => form.lines.length)) {
+  // Each goes to the claim whose block it stands in. Beside rows a table took, only rows set as a service's
+  // (a date and a code), not a label's values.
+  {
+    const some = forms.some((form) => form.lines.length);
     const rows = layout.lines.filter((line) => !line.table && line.amountWords.length >= 2 && (line.hasDate || CODE_RX.test(withoutAmounts(line.text)))
-      && !isSumRow(line) && !inSentence({ line, words: [line.words] })).map((line) => unreadLine(line.text));
-    if (rows.length && forms.length) forms[0].lines.push(...rows);
-    else if (rows.length) forms.push({ claim: '', header: { ...own }, lines: rows });
+      && !isSumRow(line) && !inSentence({ line, words: [line.words] })
+      && (!some || (line.hasDate && CODE_RX.test(withoutAmounts(line.text)) && !isLabelledLine(line) && !isLabelValueRun(line) && !/:/.test(line.text))));
+    const { blocks } = rows.length && forms.length > 1 ? claimBlocks(layout) : { blocks: [] };
+    for (const line of rows) {
+      const block = blocks.find((candidate) => candidate.claim && candidate.lines.includes(line));
+      const form = (block && forms.find((candidate) => candidate.claim === block.claim)) || forms[0];
+      if (form) form.lines.push(unreadLine(line.text));
+    }
+    if (rows.length && !forms.length) forms.push({ claim: '', header: { ...own }, lines: rows.map((line) => unreadLine(line.text)) });
   }
   for (const form of forms) {
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(value)) delete form.header[id];
+    checkedAgainstTotals(form);
   }
   if (forms.length > 1) {
     forms.forEach((form, i) => {

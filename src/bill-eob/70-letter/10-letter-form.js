@@ -6,46 +6,68 @@
 // sentences.
 
 const LETTER_LABELS = {
-  decision: [String.raw`(?:review\s+)?decision`, String.raw`(?:request\s+|authorization\s+|review\s+)?status`, 'determination', 'outcome'],
+  decision: [String.raw`(?:review\s+|coverage\s+|final\s+)?decision(?:\s+status)?`, String.raw`(?:request\s+|authorization\s+|review\s+|approval\s+|case\s+)?status`,
+    String.raw`(?:coverage\s+|benefit\s+)?determination`, String.raw`(?:review\s+)?(?:outcome|result)`],
   letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date)`],
-  authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|referral|request|reference|case|tracking)`
-    + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
+  authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
+    + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:)`],
-  service: [String.raw`(?:authorized|approved|requested|denied)\s+(?:service|item|procedure)s?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied|under\s+review))?`,
-    String.raw`(?:item|procedure|treatment)s?(?:\s+(?:requested|approved|authorized|denied))?`, String.raw`level\s+of\s+care`, String.raw`type\s+of\s+(?:service|care|admission|stay)`],
-  units: [String.raw`(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number)\s+(?:approved|authorized|allowed)`, String.raw`number\s+of\s+(?:authorized\s+|approved\s+)?(?:services|visits|units|days|sessions)`,
-    String.raw`(?:approved|authorized)\s+(?:visits|units|days|sessions|quantity)`, 'quantity'],
+  service: [String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?)`,
+    String.raw`description\s+of\s+(?:the\s+)?(?:service|procedure|item|treatment|request|care)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
+    String.raw`(?:authorized|approved|requested|denied|covered)\s+(?:service|item|procedure|treatment|care|equipment)s?(?:\(s\))?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied|under\s+review))?`,
+    String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, String.raw`level\s+of\s+care`, String.raw`type\s+of\s+(?:service|care|admission|stay)`],
+  units: [String.raw`(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number|quantity|qty)\s+(?:approved|authorized|allowed|certified)`,
+    String.raw`(?:total\s+)?number\s+of\s+(?:authorized\s+|approved\s+|certified\s+)?(?:services|visits|units|days|sessions|treatments)(?:\s+(?:approved|authorized|allowed|certified))?`,
+    String.raw`(?:approved|authorized|allowed|certified)\s+(?:visits|units|days|sessions|quantity|qty|services|treatments)`, 'quantity', 'qty'],
   from: [String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`approved\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
-  to: [String.raw`valid\s+(?:through|thru|to|until)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`approved\s+through`],
-  requestedBy: [String.raw`(?:requesting|referring|ordering)\s+(?:provider|practitioner|physician|doctor)(?:\s+name)?`, String.raw`requested\s+by`,
-    String.raw`request(?:ed)?\s+from`],
-  practice: [String.raw`(?:servicing|requested|rendering|performing|treating)\s+(?:provider|facility|practice)(?:\s+name)?`, 'supplier', 'vendor',
-    'facility', String.raw`provider(?:\s+name)?`, String.raw`place\s+of\s+service`],
-  doctor: [String.raw`(?:treating|servicing|attending|rendering|performing)\s+(?:doctor|physician|therapist|surgeon|specialist|clinician)`,
-    String.raw`(?:doctor|physician|therapist|surgeon)(?:\s+name)?`],
+  to: [String.raw`valid\s+(?:through|thru|to|until)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`approved\s+(?:through|thru|until)`],
+  // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
+  range: [String.raw`(?:valid|approved|authorized|effective|approval|authorization|certification|coverage|service)\s+(?:dates|period|date\s+range|dates?\s+of\s+service)`,
+    String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`],
+  requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office)(?:\s+name)?`, String.raw`requested\s+by`,
+    String.raw`request(?:ed)?\s+from`, String.raw`submitted\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
+  practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
+    String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
+    String.raw`(?:service|care|treatment)\s+location`, String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`],
+  doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|clinician|practitioner|provider\s+name)`,
+    String.raw`(?:doctor|physician|therapist|surgeon|specialist)(?:\s+name)?`],
   npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+|requesting\s+|supplier\s+|facility\s+|vendor\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`],
   tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin'],
   reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t]*`,
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
-    String.raw`(?:denial|decision)\s+reason`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
-  appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?)`, String.raw`(?:deadline|last\s+day)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+)?appeal`,
-    String.raw`appeal\s+(?:must\s+be\s+)?(?:received|filed)\s+by`],
+    String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
+  appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?|by\s+date)`, String.raw`(?:deadline|last\s+day|date)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+|submit(?:ting)?\s+an\s+)?appeal`,
+    String.raw`appeal\s+(?:request\s+)?(?:must\s+be\s+)?(?:received|filed|submitted)\s+(?:by|no\s+later\s+than)`, String.raw`(?:file|request|submit)\s+(?:an\s+|your\s+)?appeal\s+by`,
+    // A plan that calls its appeal a review or a reconsideration.
+    String.raw`(?:last\s+day|deadline|date)\s+(?:to|for)\s+(?:request(?:ing)?|ask(?:ing)?\s+for|fil(?:e|ing))\s+(?:a\s+|an\s+)?(?:review|appeal|reconsideration|redetermination)`,
+    String.raw`(?:review|reconsideration|redetermination)\s+(?:deadline|due\s+date|request\s+deadline)`],
 };
 
 const LETTER_LABEL_CELL = new RegExp(`^(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+request\\s+received)?)\\s*[:#]?$`, 'i');
 KIND_READERS.authNo = (text) => KIND_READERS.memberId(text);
+// Where care is given, as a letter names it: an organisation, never a setting ("Outpatient") nor a doctor
+// ("Rendering Provider: Anneliese Ostrowski, MD").
+const CARE_SETTING = /^(?:(?:in|out)[\s-]?patient|office|home|telehealth|virtual|ambulatory|emergency(?:\s+room)?|er|hospital|clinic|facility|inpatient\s+\w+|outpatient\s+\w+|\d{2})$/i;
+KIND_READERS.carePlace = (text) => {
+  const name = organisationValue(text);
+  return name && !CARE_SETTING.test(name) && !doctorValue(name) ? name : '';
+};
+KIND_READERS.careDoctor = (text) => doctorValue(text);
 const isLetterLabel = (text) => LETTER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
 
-const DENIED_WORDS = /\b(?:denied|denial|deny|not\s+approved|adverse|not\s+covered|cannot\s+approve|unable\s+to\s+approve)\b/i;
+const DENIED_WORDS = /\b(?:denied|denial|deny|not\s+(?:approved|authorized|certified|covered)|non-?certified|adverse|unfavou?rable|declined|rejected|cannot\s+approve|unable\s+to\s+approve)\b/i;
 const APPROVED_WORDS = /\b(?:approved|approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved)\b/i;
-const UNDECIDED_WORDS = /\b(?:pending|more\s+information|in\s+review|under\s+review|received\s+your\s+request|cannot\s+decide|not\s+yet)\b/i;
+const UNDECIDED_WORDS = /\b(?:pending|pended|more\s+information|in\s+review|under\s+review|received\s+your\s+request|cannot\s+decide|not\s+yet)\b/i;
+// A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending").
+const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable)|denied|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
+KIND_READERS.decision = (text) => (DECISION_VALUE.test(collapse(text)) ? collapse(text) : '');
 
 function letterDecision(layout, text, stated) {
-  const labelled = readLabel(layout, LETTER_LABELS.decision, 'text', { isLabel: isLetterLabel });
+  const labelled = readLabel(layout, LETTER_LABELS.decision, 'decision', { isLabel: isLetterLabel });
   if (labelled) {
     if (DENIED_WORDS.test(labelled)) return 'Denied';
-    if (/^(?:approved|authorized|partially approved)\b/i.test(labelled)) return 'Approved';
+    if (/^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable))\b/i.test(labelled)) return 'Approved';
     return 'Other letter';
   }
   if (stated || UNDECIDED_WORDS.test(text)) return 'Other letter';
@@ -130,6 +152,7 @@ function paragraphUnder(layout, source) {
 // A letter's service printed as a row under a heading of columns ("Code  Description  Visits
 // From  Through"): each cell under its heading, {service, units, from, to}.
 const LETTER_COLUMNS = [
+  ['authNo', /^(?:claim|authorization|auth|reference|ref|request|case|certification)\s*(?:no\.?|number|#|id)$/i],
   ['units', /^(?:visits|units|days|sessions|treatments|quantity|qty|number)(?:\s+(?:approved|authorized|allowed))?$|^(?:approved|authorized)\s+(?:visits|units|days|sessions|quantity)$/i],
   ['from', /^(?:from|start(?:\s+date)?|begin(?:s|ning)?|effective(?:\s+date)?|valid\s+from|from\s+date)$/i],
   ['to', /^(?:to|through|thru|until|end(?:\s+date)?|expires|valid\s+(?:through|thru|to|until)|to\s+date|through\s+date)$/i],
@@ -171,7 +194,9 @@ function letterForm(layout, { stated = false } = {}) {
   const dated = letterDateOf(layout);
   put('letterDate', dated);
   // A claim's denial goes by the claim's number.
-  put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#)`], 'memberId', { isLabel: isLetterLabel }) || (/\bauthorization\s+number\s+is\s+([A-Za-z0-9][A-Za-z0-9-]{3,})/i.exec(flat) || [])[1]);
+  const tabled = stated ? {} : letterServiceRow(layout);
+  put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#)`], 'memberId', { isLabel: isLetterLabel })
+    || KIND_READERS.authNo(tabled.authNo || '') || (/\bauthorization\s+number\s+is\s+([A-Za-z0-9][A-Za-z0-9-]{3,})/i.exec(flat) || [])[1]);
   let service = read('service', 'text', { paragraph: true });
   if (!service && !stated) {
     // The sentence that brings the service in may begin on the line above.
@@ -179,7 +204,6 @@ function letterForm(layout, { stated = false } = {}) {
       && SERVICE_INTRO.test(`${i ? layout.lines[i - 1].text.split(/[.?!]\s/).pop() : ''} ${line.text}`));
     if (intro) service = paragraphBelow(layout, intro);
   }
-  const tabled = stated ? {} : letterServiceRow(layout);
   if (!service && tabled.service) service = tabled.service;
   put('service', cleanService(service) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
     || cleanService((FOR_SERVICE.exec(flat) || [])[1] || ''));
@@ -187,18 +211,22 @@ function letterForm(layout, { stated = false } = {}) {
   put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^\d{1,4}$/.exec(tabled.units || '') || [])[0] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
   if (decision !== 'Denied' && !(stated && decision !== 'Approved')) {
     const range = VALID_RANGE.exec(flat);
-    put('from', read('from', 'date') || dateOf(tabled.from || '') || (range ? dateOf(range[1]) : ''));
-    put('to', read('to', 'date') || dateOf(tabled.to || '') || (range ? dateOf(range[2]) : ''));
+    // Both dates under one label ("Authorization period  06/01/2025 - 08/31/2025").
+    const both = datesIn(read('range', 'text'));
+    const [first, last] = both.length === 2 && both[0] <= both[1] ? both : ['', ''];
+    put('from', read('from', 'date') || first || dateOf(tabled.from || '') || (range ? dateOf(range[1]) : ''));
+    put('to', read('to', 'date') || last || dateOf(tabled.to || '') || (range ? dateOf(range[2]) : ''));
   }
   const requester = REQUESTER_IN_SENTENCE.map((pattern) => pattern.exec(flat)).find(Boolean);
   // "Requested By: Dr. Fenwick Adeyemi, Merrimack Valley Imaging": the doctor and the practice apart.
   const asked = providers().splitPractice(read('requestedBy', 'text'));
   const askedBy = asked.doctor ? personValue(asked.doctor) : '';
   put('requestedBy', askedBy || read('requestedBy', 'name') || (requester ? requester[1] : ''));
-  const servicing = read('practice', 'organisation') || (askedBy ? organisationValue(asked.practice) : '');
+  const servicing = read('practice', 'carePlace') || (askedBy ? organisationValue(asked.practice) : '');
   const at = SERVICE_AT.exec(flat);
   put('practice', servicing || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
-  put('doctor', read('doctor', 'person'));
+  // A provider's label that names a doctor gives the doctor.
+  put('doctor', read('doctor', 'person') || read('practice', 'careDoctor'));
   put('npi', read('npi', 'npi', { anywhere: true }));
   put('tin', read('tin', 'tin', { anywhere: true }));
   put('reason', paragraphUnder(layout, labelSource(LETTER_LABELS.reason)));

@@ -4,14 +4,17 @@
 
 const KIND_SIGNS = {
   eob: [
-    [3, /\bexplanation\s+of\s+(?:your\s+)?(?:(?:medical|dental|vision|health|hospital|drug|pharmacy)\s+)?(?:benefits|payment)\b|\beob\b|\bsummary\s+notice\b|\bclaims?\s+(?:summary|detail)\s+statement\b|\bbenefits?\s+statement\b|\bremittance\s+advice\b|\bnotice\s+of\s+(?:benefits|(?:claims?\s+)?payment)\b/i],
+    [3, /\bstatement\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims)\b|\bexplanation\s+of\s+(?:your\s+)?(?:(?:medical|dental|vision|health|hospital|drug|pharmacy)\s+)?(?:benefits|payment)\b|\beob\b|\bsummary\s+notice\b|\bclaims?\s+(?:summary|detail)\s+statement\b|\bbenefits?\s+statement\b|\bremittance\s+advice\b|\bnotice\s+of\s+(?:benefits|(?:claims?\s+)?payment)\b/i],
+    // What plans call a notice of claims processed, in their other words.
+    [2, /\b(?:claims?|benefits?)\s+(?:summary|activity\s+(?:statement|summary)|payment\s+summary)\b|\bsummary\s+of\s+(?:your\s+)?(?:claims|benefits\s+paid)\b|\bexplanation\s+of\s+(?:review|coverage\s+and\s+payment)\b|\b(?:dental|medical|health\s+care)\s+claims?\s+(?:statement|notice|summary)\b/i],
     [2, /\b(?:this|it)\s+(?:\w+\s+){0,2}is\s+not\s+a\s+bill\b/i],
     [1, /\b(?:member|subscriber)\s+id\b/i],
-    [1, /\b(?:claim|icn)\s*(?:number|no\.?|#|id)\b/i],
+    [1, /\b(?:claim|icn|tcn|dcn|ccn)\s*(?:number|no\.?|#|id\b|:)/i],
     [1, /\b(?:date\s+)?processed\b/i],
   ],
   statement: [
-    [3, /\b(?:statement(?:\s+of\s+account)?|itemi[sz]ed\s+(?:bill|statement)|(?:patient|summary|hospital|medical|final|your)\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement|account\s+(?:ledger|activity|history))\b/i],
+    // A plan's "Statement of Dental Benefits" or "Benefits Statement" is no bill's statement.
+    [3, /\b(?:(?<!\b(?:benefits?|claims?(?:\s+(?:summary|detail))?)\s)statement(?:\s+of\s+account)?(?!\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims))|itemi[sz]ed\s+(?:bill|statement)|(?:patient|summary|hospital|medical|final|your)\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement|account\s+(?:ledger|activity|history))\b/i],
     [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+online\b|\bpay\s+this\s+amount\b|\bamount\s+owed\b|\bplease\s+remit\b/i],
     [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s*(?:number|no\.?|#)\b/i],
     // A bill written as a letter says so, and has its slip returned with the payment.
@@ -19,12 +22,17 @@ const KIND_SIGNS = {
     [1, /\breturn\s+(?:this\s+(?:part|portion|stub|slip)|it)\s+with\s+your\s+payment\b|\bamount\s+enclosed\b/i],
   ],
   letter: [
-    [3, /\bnotice\s+of\s+(?:claim\s+)?(?:denial|approval|action|adverse|authorization)\b|\bclaim\s+denial\b|\bwe\s+(?:have\s+)?denied\s+(?:this|your|the)\s+(?:claim|request)\b|\b(?:prior\s+)?authorization\s+(?:approval|denial|decision)\b|\badverse\s+benefit\s+determination\b/i],
-    [3, /\b(?:prior\s+authorization|pre-?certification|authorization|service|referral)\s+(?:request|number)\b[\s\S]{0,400}?\b(?:approved|denied|denial|pending|decision)\b|\b(?:has|have|we[’']ve)\s+(?:been\s+)?(?:approved|denied|not\s+approved)\b|\b(?:request|service|item|claim)\s+(?:has\s+been|is|was)\s+(?:approved|denied|not\s+approved)\b|\bcannot\s+approve\b/i],
+    [3, /\bnotice\s+of\s+(?:claim\s+)?(?:denial|approval|action|adverse|authorization|(?:non-?)?certification|determination|coverage\s+decision)\b|\bclaim\s+denial\b|\bwe\s+(?:have\s+)?denied\s+(?:this|your|the)\s+(?:claim|request)\b|\b(?:prior\s+)?authorization\s+(?:approval|denial|decision)\b|\badverse\s+benefit\s+determination\b/i],
+    [3, /\b(?:prior\s+authorization|pre-?certification|authorization|service|referral)\s+(?:request|number)\b[\s\S]{0,400}?\b(?:approved|denied|denial|pending|decision)\b|\b(?:has|have|we[’']ve)\s+(?:been\s+)?(?:approved|denied|not\s+approved)\b|\b(?:request|service|item|claim|stay|admission|procedure|surgery|treatment|equipment)s?\s+(?:has\s+been|have\s+been|is|are|was|were)\s+(?:approved|denied|not\s+approved|authorized|not\s+authorized)\b|\bnotice\s+of\s+(?:approved|denied|authorized)\b|\bcannot\s+approve\b/i],
     [3, /\b(?:prior\s+)?authorization\s*(?:number|no\.?|#)\s*:?\s*[A-Z0-9]/i],
+    // A decision's notice as plans title it: "Approval Notice", "Denial of Payment", "Precertification Determination".
+    [3, /\b(?:approval|authorization|denial|certification|adverse\s+determination)\s+(?:notice|letter)\b|\bdenial\s+of\s+(?:claim|payment|coverage)\b|\bnotice\s+of\s+(?:medicare\s+)?non-?coverage\b|\b(?:pre-?certification|precert|pre-?authorization|prior\s+approval|utilization\s+(?:review|management))\s+(?:approval|denial|decision|determination|notice|letter)\b/i],
     [3, /\b(?:coverage|benefit|authorization|review)\s+(?:decision|determination)\s*:/i],
     // A plan asking for what it needs to decide a request.
     [3, /\brequest\s+for\s+(?:additional|more)\s+information\b|\b(?:services?|requests?|items?)\s+under\s+review\b|\b(?:finish|complete)\s+(?:our|the)\s+review\b/i],
+    // A decision under its label: "Determination  Certified", "Status: Not approved".
+    [3, /\b(?:determination|decision|outcome|review\s+result)\s*:?\s+(?:approved|certified|authorized|denied|partially\s+approved|non-?certified|not\s+(?:approved|certified|authorized|covered))\b/i],
+    [2, /\b(?:denial|denied)\s+reason\b|\breason\s+for\s+(?:the\s+|this\s+)?denial\b/i],
     [2, /\brequesting\s+(?:provider|physician|doctor|practitioner)\b/i],
     [2, /\bdear\b/i],
     [1, /\bsincerely\b/i],
@@ -65,7 +73,8 @@ function kindScores(layout) {
       if (billed) scores.statement += 4;
     } else if (billRoles.includes('charge') && (billRoles.some((role) => BILL_ROLES.includes(role)) || rows >= 2)) scores.statement += 4;
     else if (billRoles.includes('charge')) scores.statement += 2;
-    scores.letter -= 4;
+    // A letter may set out the one claim or service it decides as a row under headings.
+    scores.letter -= rows >= 2 ? 4 : 2;
   }
   for (const kind of ['eob', 'statement']) if (!words[kind]) scores[kind] = 0;
   return scores;
