@@ -77,6 +77,8 @@ function stackedApart(spans, rows) {
     const second = cellLines.length > 2 ? cellLines[cellLines.length - 1] : cellLines[1];
     // The second value's own label printed over it ("Claim" over "25036A00412") is no part of the first.
     const label = (word) => word.line !== second && secondName && headingForm(word.text) === secondName;
+    // A clinician's name is two words or more: one word alone on the last line ("Plan") ends the first value.
+    if (names && second !== undefined && words.filter((word) => word.line === second).length < 2) return [words, []];
     return [words.filter((word) => word.line !== second && !label(word)), words.filter((word) => second && word.line === second)];
   };
   let secondName = '';

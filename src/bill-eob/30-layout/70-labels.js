@@ -30,6 +30,24 @@ const SECTION_WORDS = 6;
 const startsSection = (above, line) => /[.?!:]$/.test(above.trim()) && line.cells.length === 1 && /^[A-Z]/.test(line.text)
   && !/[.,;:]$/.test(line.text.trim()) && line.text.trim().split(/\s+/).length <= SECTION_WORDS;
 
+// Values of labels set side by side run together in one cell in wide type ("From  Through" over
+// "06/05/2026 07/31/2026"): of a cell that stands under other labels of the label's line too, the
+// words that start under the span; the cell whole when it stands under the span alone or
+// holds no figures apart.
+function ownPart(labelLine, span, cell) {
+  const others = labelLine.cells.filter((other) => overlapOf(other, span) <= 0 && overlapOf(other, cell) > 0);
+  if (!others.length) return cell;
+  // A value starts under its label: each word goes to the last label that starts before it.
+  const starts = [span, ...others].sort((a, b) => a.left - b.left);
+  const owner = (word) => starts.reduce((found, item) => (item.left <= word.left + 0.5 * word.height ? item : found), starts[0]);
+  const words = cell.words.filter((word) => owner(word) === span);
+  // Only figures run together so (dates, numbers); a wide cell of words is one value.
+  const figure = (word) => /\d/.test(word.text);
+  if (words.length === cell.words.length || !cell.words.filter((word) => !words.includes(word)).some(figure)) return cell;
+  if (!words.some(figure)) return null;
+  return { words, left: words[0].left, right: Math.max(...words.map((word) => word.right)), text: joinWords(words) };
+}
+
 // The cells under a span, on the lines straight below it: [{line, cell}].
 function cellsUnder(lines, line, span, options = {}) {
   const found = [];
@@ -45,7 +63,8 @@ function cellsUnder(lines, line, span, options = {}) {
       if (found.length && !options.paragraph) break;
       continue;
     }
-    const cell = cells.reduce((best, candidate) => (overlapOf(candidate, span) > overlapOf(best, span) ? candidate : best));
+    const cell = ownPart(line, span, cells.reduce((best, candidate) => (overlapOf(candidate, span) > overlapOf(best, span) ? candidate : best)));
+    if (!cell) break;
     if (options.isLabel && options.isLabel(cell.text)) break;
     if (found.length && startsSection(found[found.length - 1].cell.text, next)) break;
     found.push({ line: next, cell });
@@ -172,6 +191,13 @@ function wrappedLabels(lines, whole) {
       if (!value || whole.test(cell.text.replace(/[:#]\s*$/, '').trim())) return;
       const rest = below.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height && other.right < value.left);
       if (rest && whole.test(`${cell.text} ${rest.text}`.replace(/[:#]\s*$/, '').trim())) {
+        // The value wrapped in its cell beside the label's second line ("Dr. Priyanka" over "Venkataraman"):
+        // the cell below at the value's left, short of the next cell.
+        const end = line.cells[c + 2] ? line.cells[c + 2].left : Infinity;
+        const wrapped = below.cells.find((other) => Math.abs(other.left - value.left) < 0.5 * line.height && other.right < end);
+        if (wrapped && !whole.test(wrapped.text.replace(/[:#]\s*$/, '').trim())) {
+          found.push({ value: `${value.text} ${wrapped.text}`.replace(LEADING_MARKS, ''), line, cell: value, after: true, pieces: [value.text, wrapped.text] });
+        }
         found.push({ value: value.text.replace(LEADING_MARKS, ''), line, cell: value, after: true, pieces: [value.text] });
       }
     });

@@ -169,7 +169,8 @@ function letterServiceRow(layout) {
     for (const cell of heading.cells) {
       const role = LETTER_COLUMNS.find(([, pattern]) => pattern.test(collapse(cell.text)));
       const under = row.cells.filter((other) => overlapOf(other, cell) > 0);
-      if (role && under.length === 1 && found[role[0]] === undefined) found[role[0]] = collapse(under[0].text);
+      const own = under.length === 1 ? ownPart(heading, cell, under[0]) : null;
+      if (role && own && found[role[0]] === undefined) found[role[0]] = collapse(own.text);
     }
     if (Object.keys(found).length >= 2) return found;
   }
