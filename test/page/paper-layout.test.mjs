@@ -142,6 +142,26 @@ test('a labelled credit keeps its minus; a label wrapped in its cell reads whole
   const value = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)})[0].value`);
   assert.equal(value('balance\\s+due'), '-236.60');
   assert.equal(value('approved\\s+through'), '11/12/2025');
+
+  // The value wrapped in its cell beside the label's second line reads whole; the next column's value is no part of it.
+  reader.layoutNow = layoutOf([
+    line(100, ['Attending', 20, 90], ['Dr.', 300, 30], ['Priyanka', 334, 80], ['Facility', 600, 70], ['Cedar', 800, 50], ['Bluff', 854, 50]),
+    line(124, ['Physician', 20, 90], ['Venkataraman', 300, 120], ['Hospital', 800, 70]),
+  ]);
+  assert.equal(value('attending\\s+physician'), 'Dr. Priyanka Venkataraman');
+});
+
+test('values run together under labels set side by side part by where each starts; a wide cell of words stays whole', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ['Visits', 20, 50], ['From', 200, 40], ['Through', 330, 70]),
+    line(124, ['8', 20, 10], ['06/05/2026', 236, 90], ['07/31/2026', 330, 90]),
+    line(180, ['Date', 20, 40], ['Collected', 64, 80], ['Client', 200, 50], ['Billed', 330, 50], ['To', 384, 20]),
+    line(204, ...'February 11, 2025 Gwinnett Dermatology Center Peachtree Health'.split(' ').map((word, i) => [word, 20 + 40 * i, 36])),
+  ]);
+  const under = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)}).filter((found) => found.under).map((found) => found.value)[0]`);
+  assert.equal(under('from'), '06/05/2026');
+  assert.equal(under('through'), '07/31/2026');
+  assert.equal(under('date\\s+collected'), 'February 11, 2025 Gwinnett Dermatology Center Peachtree Health');
 });
 
 test('pasted text: the rows\' cells go to the heading\'s phrases in order when they stand elsewhere', () => {
