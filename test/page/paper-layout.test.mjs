@@ -149,6 +149,16 @@ test('a labelled credit keeps its minus; a label wrapped in its cell reads whole
     line(124, ['Physician', 20, 90], ['Venkataraman', 300, 120], ['Hospital', 800, 70]),
   ]);
   assert.equal(value('attending\\s+physician'), 'Dr. Priyanka Venkataraman');
+
+  // A value wrapped back to its label's left reads whole; a label under the label is no part of it.
+  reader.layoutNow = layoutOf([
+    line(100, ['Office', 600, 45], ['Copperfield', 730, 100], ['Group', 20, 50], ['G-55013', 150, 70]),
+    line(124, ['Endodontics', 600, 100], ['Plan', 20, 40], ['ID', 64, 20], ['P-1', 150, 40]),
+  ]);
+  const values = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)}, { isLabel: (text) => /^(?:plan id|group|office)$/i.test(text) })
+    .map((found) => found.value)`);
+  assert.equal(values('office')[0], 'Copperfield Endodontics');
+  assert.equal(values('group')[0], 'G-55013');
 });
 
 test('values run together under labels set side by side part by where each starts; a wide cell of words stays whole', () => {

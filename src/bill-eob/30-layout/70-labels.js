@@ -105,6 +105,17 @@ function wrappedInCell(lines, line, label, cell, most = 2) {
   return more;
 }
 
+// A value beside its label wrapped back to the label's left ("Office  Copperfield" over "Endodontics"):
+// a cell of words alone under the label, on the next line, that is no label, with nothing under the value.
+function wrappedToLabel(lines, line, label, value, options) {
+  const next = lines[line.index + 1];
+  if (!options.isLabel || !next || next.page !== line.page || next.table || next.top - line.top > 1.5 * line.height) return '';
+  const under = next.cells.filter((other) => overlapOf(other, { left: label.left, right: value.right }) > 0);
+  if (under.length !== 1 || Math.abs(under[0].left - label.left) >= 0.5 * next.height || under[0].right >= value.left + 0.5 * next.height) return '';
+  const text = under[0].text.trim();
+  return /\d|:/.test(text) || options.isLabel(text) || !/^[A-Z]/.test(text) ? '' : text;
+}
+
 // A value after its label in one cell, wrapped to the lines under the label ("Service requested: MRI
 // of the lumbar" over "spine without contrast"): the cells set at the cell's left, within its width,
 // close under it, that hold no label of their own.
@@ -277,6 +288,8 @@ function labelledValues(layout, source, options = {}) {
         found.push({ value: beforeLabel.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: [beforeLabel] });
       } else if (next && !(options.isLabel && options.isLabel(next.text))) {
         const more = wrappedInCell(layout.lines, line, cell, next, options.paragraph ? PARAGRAPH_LINES : 2);
+        const back = more.length ? '' : wrappedToLabel(layout.lines, line, cell, next, options);
+        if (back) found.push({ value: `${next.text} ${back}`.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: following });
         const value = [next.text, ...more].join(' ').replace(LEADING_MARKS, '');
         found.push({ value, line, cell: next, after: true, pieces: following });
         // The first line alone, for a value whose kind its second line is not (a name over its street).
