@@ -504,3 +504,17 @@ test('services set out as blocks of labels side by side, their credits in a tabl
     { date: '2025-06-12', code: '00810', modifiers: 'AA, P2', desc: 'Lower intestine', qty: '7.5', charge: '510.00' },
   ]);
 });
+
+test('a sentence after a closing total is no row, even one that names a date and ends with an amount', () => {
+  const row = (top, date, desc, doctor, amount) => line(top, [date, 20, 100], ...desc.split(' ').map((word, i) => [word, 140 + 60 * i, 58]),
+    ...doctor.split(' ').map((word, i) => [word, 300 + 60 * i, 58]), [amount, 560, 60]);
+  const sentence = 'The visit on 2025-08-12 is waiting for your insurance to pay. Amount you owe now: $287.00'.split(' ');
+  assert.deepEqual(tablesOf([
+    line(100, ['Date', 20, 40], ['Service', 140, 70], ['Seen', 300, 45], ['By', 349, 20], ['Balance', 560, 60]),
+    row(130, '2025-05-06', 'Annual physical', 'Dr. Helena Marsh', '$0.00'),
+    row(160, '2025-08-12', 'Office visit', 'Walter Kim, MD', '$287.00'),
+    line(190, ['Totals', 20, 60], ['$287.00', 560, 60]),
+    line(220, ...sentence.map((word, i) => [word, 20 + 42 * i, 40])),
+  ]), [['Date | Service | Seen By | Balance', '2025-05-06 | Annual physical | Dr. Helena Marsh | $0.00',
+    '2025-08-12 | Office visit | Walter Kim, MD | $287.00', 'Totals |  |  | $287.00']]);
+});

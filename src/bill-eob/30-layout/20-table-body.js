@@ -43,6 +43,12 @@ function isProse(line) {
   return words.filter((word) => /^[a-z][a-z'’,.;:)-]*$/.test(word.text)).length * 2 >= words.length;
 }
 
+// Many words in one run, most of them lower case, whatever it starts or ends with.
+function isSentence(line) {
+  const words = line.words.filter((word) => !word.amount && !word.date);
+  return words.length >= 7 && words.filter((word) => /^[a-z][a-z'’,.;:)-]*$/.test(word.text)).length * 2 >= words.length;
+}
+
 // "Previous Balance: 45.00", "Notes: ...": a label and its value, after a table.
 const isLabelledLine = (line) => /^[A-Za-z][A-Za-z .'&/()-]{1,40}:(?:\s|$)/.test(line.text);
 
@@ -172,6 +178,8 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     if (line.top - bottom > (anchor ? ROW_GAP : WRAP_GAP) * Math.max(line.height, height)) break;
     if (!anchor && body.length && line.words.some((word) => overValues(word, values))) break;
     if (closed && !(anchor && (line.hasDate || CODE_RX.test(line.text)) && line.amountWords.length)) break;
+    // After a closing total, a sentence that names a date and an amount ("The visit on 2025-08-12 is waiting … now: $287.00") is no row.
+    if (closed && line.cells.length === 1 && isSentence(line)) break;
     body.push(line);
     bottom = Math.max(bottom, line.bottom);
     if (line.amountWords.length) values.push(...valueWords(line));
