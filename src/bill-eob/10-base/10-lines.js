@@ -19,6 +19,9 @@ function collapse(text) {
   return text.replace(/\s+/g, ' ').trim();
 }
 
+// An amount in whole cents, so that sums and comparisons are exact.
+const cents = (value) => Math.round(value * 100);
+
 // The distinct values in first-seen order.
 function distinct(values) {
   return [...new Set(values)];

@@ -35,13 +35,9 @@ const isSumRow = (line) => line.amountWords.length > 0 && (TOTAL_WORDS.test(line
 const isDashRule = (line) => line.words.every((word) => /^[-–—_=.·*✂]+$/.test(word.text) || word.text === '✂');
 
 // A sentence is no row: many words in one run, most of them lower case.
-function isProse(line) {
-  const words = line.words.filter((word) => !word.amount && !word.date);
-  if (words.length < 7 || line.cells.length > 2) return false;
-  // A row starts with its date or ends with its amount, even with a long description.
-  if (line.words[0].date || line.words[line.words.length - 1].amount) return false;
-  return words.filter((word) => /^[a-z][a-z'’,.;:)-]*$/.test(word.text)).length * 2 >= words.length;
-}
+// A row starts with its date or ends with its amount, even with a long description.
+const isProse = (line) => line.cells.length <= 2 && isSentence(line)
+  && !line.words[0].date && !line.words[line.words.length - 1].amount;
 
 // Many words in one run, most of them lower case, whatever it starts or ends with.
 function isSentence(line) {

@@ -242,7 +242,6 @@ function moneyUnplaced(line, text, boxes = MONEY_BOXES) {
   if (!line.fields.adjustment) delete line.fields.adjLabel;
   if (!line.unplaced) line.unplaced = [{ heard: text, why: UNBALANCED }];
 }
-const cents = (value) => Math.round(value * 100);
 
 // A balance column tells what each row's money comes to: what is left of its charge (before or
 // after the patient's own payment), or the running balance after it. Where most rows add up so,

@@ -108,7 +108,6 @@ function eobLineOf(row, roles, claim) {
 // A plan's share of a service is never more than what was billed for it, nor what the plan paid more
 // than it allowed: figures that break this stand under columns read wrongly, and fill no box.
 function eobMoneyHolds(fields) {
-  const cents = (value) => Math.round(value * 100);
   const shares = EOB_MONEY.filter((role) => role !== 'billed' && fields[role] !== undefined);
   if (fields.billed !== undefined && shares.some((role) => cents(fields[role]) > cents(fields.billed))) return false;
   return fields.paid === undefined || fields.allowed === undefined || cents(fields.paid) <= cents(fields.allowed);
@@ -145,7 +144,6 @@ function eobLineChecked(fields, text, row = null, table = null) {
 // A claim's printed total that its lines do not add up to is a sign that a column was read as another's:
 // that column's figures fill no box, its lines shown as not read. A line not read may hold what is missing.
 function checkedAgainstTotals(form) {
-  const cents = (value) => Math.round(value * 100);
   const unread = form.lines.some((line) => line.unplaced && line.unplaced.length);
   for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
     if (form.header[box] === undefined || !form.lines.some((line) => line.fields[role] !== undefined)) continue;
