@@ -10,6 +10,9 @@ const items = [
   { date: '2025-03-04', code: '80061', desc: 'Lipid panel (cholesterol, HDL, triglycerides)', qty: 1, charge: 96.00, insPaid: 38.42, adjustment: 57.58 },
 ];
 
+// The bill prints no total of patient payments.
+const printedTotals = ({ totalPatientPaid, ...totals }) => totals;
+
 const content = {
   kind: 'statement',
   header: {
@@ -21,7 +24,7 @@ const content = {
     statementDate: '2025-04-17',
     insurance: 'Empire Crest Health',
     visitFrom: '2025-03-04',
-    ...statementTotals(items),
+    ...printedTotals(statementTotals(items)),
   },
   lines: items,
 };
