@@ -59,7 +59,7 @@ function layout(c, font) {
 <table class="g"><tr><th>Service Date</th><th>Service Provided &amp; Billing Code</th><th class="amt">Amount<br>Charged</th><th class="c">Was It<br>Approved?</th>
 <th class="amt">Program-<br>Approved</th><th class="amt">Program<br>Paid Provider</th><th class="amt">You May<br>Be Billed</th><th class="c">See<br>Notes</th></tr>
 ${rows}
-<tr class="t"><td colspan="2">Total for this claim</td><td class="amt">${m(kh.totalBilled)}</td><td></td><td class="amt">${m(kh.totalAllowed)}</td><td class="amt">${m(kh.totalPaid)}</td><td class="amt">${m(kh.totalOwe)}</td><td></td></tr></table>
+<tr class="tot"><td colspan="2">Total for this claim</td><td class="amt">${m(kh.totalBilled)}</td><td></td><td class="amt">${m(kh.totalAllowed)}</td><td class="amt">${m(kh.totalPaid)}</td><td class="amt">${m(kh.totalOwe)}</td><td></td></tr></table>
 <div class="nt">${Object.entries(NOTES).filter(([code]) => kh.remarks.includes(`${code}:`)).map(([code, text]) => `<div>${code}: ${esc(text)}</div>`).join('')}</div>`;
   }).join('\n');
   const owed = cents(c.claims.reduce((total, k) => total + k.header.totalOwe, 0));
@@ -75,7 +75,7 @@ ${blocks}
   .who { border-left: 3px solid #333; padding-left: 8pt; } h2 { font-size: 11pt; margin: 10pt 0 4pt; }
   .bar { background: #d9d9d9; padding: 4pt 6pt; margin-top: 10pt; }
   .g { width: 100%; } .g th { border-bottom: 1px solid #000; padding: 3pt; vertical-align: bottom; font-size: 7.5pt; } .g td { padding: 3pt; } .c { text-align: center; }
-  .t td { border-top: 1px solid #000; font-weight: bold; } .nt { font-size: 7.5pt; margin: 4pt 0 0 12pt; } .fine { font-size: 7.5pt; margin-top: 12pt; }`,
+  .tot td { border-top: 1px solid #000; font-weight: bold; } .nt { font-size: 7.5pt; margin: 4pt 0 0 12pt; } .fine { font-size: 7.5pt; margin-top: 12pt; }`,
   });
 }
 
