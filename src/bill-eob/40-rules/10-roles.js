@@ -12,9 +12,11 @@ function roleOf(heading, roles) {
 // A column headed as text ("Service") that prints only dates, beside no column of dates, is the
 // rows' dates ("Posted  Service  Description" over "Sep 9, 2025  Sep 3, 2025  Pharmacy").
 function datesColumn(table, roles) {
-  if (roles.includes('date') || !table.rows.length) return roles;
+  // A sum row's label may run into the column ("Total  Charges").
+  const rows = table.rows.filter((row) => !isSumRow(row.line));
+  if (roles.includes('date') || !rows.length) return roles;
   const c = roles.findIndex((role, k) => role === 'desc' && roles.indexOf('desc', k + 1) > k
-    && table.rows.every((row) => !row.cells[k].trim() || dateOf(row.cells[k])) && table.rows.some((row) => dateOf(row.cells[k])));
+    && rows.every((row) => !row.cells[k].trim() || dateOf(row.cells[k])) && rows.some((row) => dateOf(row.cells[k])));
   return c < 0 ? roles : roles.map((role, k) => (k === c ? 'date' : role));
 }
 
