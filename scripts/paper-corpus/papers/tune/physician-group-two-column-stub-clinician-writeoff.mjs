@@ -31,7 +31,6 @@ const content = {
     practiceAddress: ['PO Box 61420', 'Norfolk, VA 23506'],
     practicePhone: '757-555-0126',
     patient: 'Rosalind Achterberg',
-    guarantor: 'Rosalind Achterberg',
     account: 'TMP-0088215',
     statementDate: '2026-02-17',
     dueDate: '2026-03-09',
@@ -49,7 +48,7 @@ function layout(c, font) {
     + `<td class="amt">${money(remaining(item))}</td></tr>`;
   const body = `<div class="stub"><div class="col"><div class="ret">${esc(h.practice)}<br>${esc(h.practiceAddress.join(', '))}</div>
 <div class="small">ADDRESS SERVICE REQUESTED</div>
-<div class="mail">${esc(h.guarantor.toUpperCase())}<br>5128 GLENROCK RD<br>NORFOLK VA 23502-4417</div></div>
+<div class="mail">ROSALIND ACHTERBERG<br>5128 GLENROCK RD<br>NORFOLK VA 23502-4417</div></div>
 <div class="col"><table class="remit"><tr><th>Statement Date</th><th>Account No.</th></tr><tr><td>${date(h.statementDate, 'mon')}</td><td>${esc(h.account)}</td></tr>
 <tr><th>Pay This Amount</th><th>Amount Enclosed</th></tr><tr><td class="big">${money(h.balanceDue, { dollar: true })}</td><td>$</td></tr></table>
 <div class="small">Make checks payable to ${esc(h.practice)}. Write your account number on your check.</div></div></div>
