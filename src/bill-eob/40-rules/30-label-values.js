@@ -40,6 +40,8 @@ function planValue(text) {
     ':;,.-| ').trim();
   if (!name || /\d{3}/.test(name) || hasAmount(name) || !/\p{L}{3}/u.test(name) || !providers().readsAsName(name)) return '';
   if (/^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name)) return '';
+  // Paying without a plan is no plan's name.
+  if (/^(?:self[-\s]?pay(?:ing)?|private\s+pay|cash(?:\s+pay)?|uninsured|no\s+(?:insurance|coverage))$/i.test(name)) return '';
   // A summary's next label ("Receipts", "Allowances") is no plan's name.
   if (/^(?:receipts?|allowances?|adjustments?|payments?|pmts?|credits?|charges?|balance|paid|remit\w*)\b/i.test(name)) return '';
   // A sum's label ("Total the plan approved") names no plan.
