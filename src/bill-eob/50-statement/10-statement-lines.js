@@ -50,6 +50,8 @@ const STATEMENT_ROLES = [
   ['credit', /credits?/],
   ['desc', /descr/],
   ['rev', /\brev(?:enue)?\b/],
+  // A transaction's amount is money, its code or number is not.
+  ['charge', /\b(?:trans(?:action)?|txn|tran|trx)\.?\s+(?:amount|amt)\b/],
   ['code', /\bcodes?\b|\bcpt|hcpcs|\bproc(?:edure)?\b|\btrans(?:action)?\b|\btxn\b/],
   // An anesthesia patient's physical status (P1-P6) is a modifier of its own column.
   ['modifiers', /\bmod(?:ifiers?|s)?\b|^ps$|physical\s+status/],

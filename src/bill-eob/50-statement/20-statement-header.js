@@ -8,7 +8,7 @@ const STATEMENT_LABELS = {
   account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+|hospital\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
     // A hospital's account goes by the patient's, the visit's or the encounter's number.
     String.raw`(?:patient|visit|encounter|billing)\s*(?:number|no\.?|#)`],
-  statementDate: [String.raw`(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report)\s+(?:date|dt)`,
+  statementDate: [String.raw`(?:(?:detail(?:ed)?|itemi[sz]ed|summary|patient|hospital|final|interim)\s+)?(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report)\s+(?:date|dt)`,
     // "ACCOUNT SUMMARY AS OF 8/12/25": the day the account is stated for.
     String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
     // "Statement April 15, 2025": the word alone, a date right after it.
@@ -21,7 +21,9 @@ const STATEMENT_LABELS = {
     // "Provider: HALVORSEN, ERIK MD": a person's name only (a practice's is none).
     String.raw`provider(?:\s+name)?(?=\s*:?\s*(?:Dr\.?\s)?[A-Z][A-Za-z'-]+,?\s+[A-Z][A-Za-z'.-]*(?:\s+[A-Z][A-Za-z'.-]*)?,?\s+(?:MD|DO|NP|PA|PA-C|CRNA|DDS|DMD|DC|DPM)\b)`],
   insurance: [String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|carrier|plan|name))?`,
-    String.raw`(?:health|dental|medical|vision)\s+(?:plan|insurance)`, 'insurer', String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
+    String.raw`(?:health|dental|medical|vision)\s+(?:plan|insurance)`, 'insurer',
+    // "Primary Coverage  Great Lakes Mutual": the plan the account is covered by.
+    String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+|insurance\s+|health\s+)?coverage(?:\s+(?:name|plan))?`, String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
   npi: [String.raw`(?:group\s+|billing\s+|provider\s+|facility\s+|practice\s+)?npi(?:\s+(?:number|no\.?|#))?`],
   tin: [String.raw`(?:federal\s+)?tax\s*id(?:\s+(?:number|no\.?|#))?`, 'tin', 'ein'],
   visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t|ssion)(?:\s+on)?`,
