@@ -6,7 +6,11 @@ function roleOf(heading, roles) {
   const text = collapse(heading.toLowerCase().replace(/-\s+/g, '-').replace(/^.*=\s*(?=\S)/, ''));
   if (!text) return '';
   const found = roles.find(([, pattern]) => pattern.test(text));
-  return found ? found[0] : '';
+  if (found) return found[0];
+  // A word hyphenated where its heading wrapped ("MODI-" over "FIERS") is one word.
+  const joined = text.replace(/(\p{L})-(\p{L})/gu, '$1$2');
+  const again = joined !== text && roles.find(([, pattern]) => pattern.test(joined));
+  return again ? again[0] : '';
 }
 
 // A column headed as text ("Service") that prints only dates, beside no column of dates, is the
