@@ -221,6 +221,14 @@ function billedAsCharge(table, roles) {
   return c < 0 ? roles : roles.map((role, k) => (k === c ? 'charge' : role));
 }
 
+// Without a column of charges, a row's net amount ("Net Amount", "Net Chg") is what it charges or
+// credits, not what is left of it.
+function netAsCharge(table, roles) {
+  if (roles.includes('charge')) return roles;
+  const c = table.columns.findIndex((column, k) => roles[k] === 'balance' && /^net\s+(?:amount|amt|charges?|chgs?|activity)$/i.test(collapse(column.heading)));
+  return c < 0 ? roles : roles.map((role, k) => (k === c ? 'charge' : role));
+}
+
 // A column headed only by whose it is ("Patient" beside "Insurance" and "Adjust") that prints every
 // amount as a credit (CR, a minus, parentheses) holds that one's payments.
 function payerCreditColumns(table, roles) {
@@ -273,7 +281,7 @@ function unbalancedUnplaced(ledger) {
 }
 
 function statementTableLines(table, group) {
-  const roles = payerCreditColumns(table, billedAsCharge(table, withoutEmptyMoney(table, textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES)))));
+  const roles = payerCreditColumns(table, netAsCharge(table, billedAsCharge(table, withoutEmptyMoney(table, textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES))))));
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
   const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];
