@@ -283,15 +283,17 @@ function placeHeadingWords(headingWords, columns) {
 
 // One known phrase over columns of text only ("Test Name" over words of a
 // description set apart) heads one column.
+// Columns that all print bare numbers ("5.5" under "Time", "12.5" under "Units") are figures, not text.
 function textPhrasesJoined(columns, headingWords, placed) {
   const valueFree = (column) => !column.body.some((word) => word.amount || word.date || isValueWord(word.text));
+  const figures = (column) => column.body.length && column.body.every((word) => /^-?\d+(?:\.\d+)?$/.test(word.text));
   const joinInto = new Map();
   for (const level of new Set(headingWords.map((word) => word.level))) {
     for (const run of headingRuns(headingWords.filter((word) => word.level === level))) {
       for (const phrase of headingPhrases(run)) {
         if (phrase.length < 2 || !phrase.known) continue;
         const at = [...new Set(phrase.map((word) => placed.get(word)).filter((i) => i !== undefined))].sort((a, b) => a - b);
-        if (at.length < 2 || !at.every((i) => valueFree(columns[i]))) continue;
+        if (at.length < 2 || !at.every((i) => valueFree(columns[i])) || at.every((i) => figures(columns[i]))) continue;
         for (const i of at.slice(1)) joinInto.set(i, at[0]);
       }
     }
