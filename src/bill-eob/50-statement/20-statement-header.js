@@ -68,14 +68,27 @@ const PAYABLE_TO = [String.raw`(?:make\s+)?(?:checks?\s+)?payable\s+to`];
 
 const STATEMENT_FOR = /\b(?:services|statement|charges|bill)\s+for\s+([A-Z][A-Za-z'.-]+(?:,?\s+[A-Z][A-Za-z'.-]*){1,3})\s*\(/;
 
+// A grid of the account's labels over one row of values, taken for a table because a label heads
+// money ("Patient Name  Account  Statement Date  Amount Owed"): its heading line is labels. It names
+// two of who and which account at least, and its row prints no procedure.
+const IDENTITY_LABELS = ['patient', 'guarantor', 'account', 'statementDate', 'dueDate', 'insurance'].map((id) => new RegExp(`^(?:${STATEMENT_LABELS[id].join('|')})\\s*[:#]?$`, 'i'));
+function gridLabelLines(layout) {
+  const grids = layout.tables.filter((table) => table.rows.length === 1 && table.headingLines.length === 1
+    && !table.rows[0].words.flat().some((word) => CODE_WITH_MODIFIERS.test(word.text))
+    && table.headingLines[0].cells.filter((cell) => IDENTITY_LABELS.some((label) => label.test(collapse(cell.text)))).length >= 2);
+  if (!grids.length) return labelLines(layout);
+  return [...labelLines(layout), ...grids.map((table) => table.headingLines[0])].sort((a, b) => a.index - b.index);
+}
+
 function statementHeader(layout) {
   const header = {};
   const isLabel = (text) => STATEMENT_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
+  const lines = gridLabelLines(layout);
   for (const [id, spellings] of Object.entries(STATEMENT_LABELS)) {
     const anywhere = id === 'npi' || id === 'tin';
     // A surgeon named on another's bill (an anesthesiologist's) is no doctor of it: the bill's own comes first.
-    const own = id === 'doctor' ? readLabel(layout, spellings.filter((spelling) => spelling !== 'surgeon'), 'person', { isLabel }) : '';
-    const value = own || readLabel(layout, spellings, STATEMENT_KINDS[id], { isLabel, anywhere });
+    const own = id === 'doctor' ? readLabel(layout, spellings.filter((spelling) => spelling !== 'surgeon'), 'person', { isLabel, lines }) : '';
+    const value = own || readLabel(layout, spellings, STATEMENT_KINDS[id], { isLabel, anywhere, lines });
     if (value !== '' && value !== null) header[id] = STATEMENT_KINDS[id] === 'money' ? Math.abs(value) : value;
   }
   // The one date of service the bill prints for itself; an account's own is none.
@@ -91,7 +104,7 @@ function statementHeader(layout) {
   }
   if (header.balanceDue !== undefined) {
     // The amount due keeps its sign: a credit balance is owed to the patient.
-    header.balanceDue = readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { isLabel });
+    header.balanceDue = readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { isLabel, lines });
   } else {
     // "Credit Balance 12.00" is owed to the patient, however it is printed.
     const credit = readLabel(layout, CREDIT_BALANCE, 'money', { isLabel });
