@@ -99,7 +99,7 @@ function bestColumn(item, columns) {
 // which may run across several columns, and a group row have no say.
 function bodyColumns(body, height) {
   const words = body.flatMap((line) => line.words);
-  const shaping = body.filter((line) => line.amountWords.length && !TOTAL_WORDS.test(line.text)).flatMap((line) => line.words);
+  const shaping = body.filter((line) => line.amountWords.length && !TOTAL_WORDS.test(line.text) && !isSumLabelRow(line)).flatMap((line) => line.words);
   const columns = coveredStretches(shaping.length ? shaping : words, height);
   for (const word of words) columns[bestColumn(word, columns)].body.push(word);
   return columns;
