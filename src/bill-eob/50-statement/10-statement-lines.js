@@ -298,6 +298,8 @@ function statementTableLines(table, group) {
     const date = rowDate(row, roles);
     const coded = codeAndModifiers(cellsOfRole(row, roles, 'code')).code || /^\d{3,4}$/.test(cellsOfRole(row, roles, 'rev'));
     const printed = row.words.flat().find((word) => word.amount);
+    // A blank to fill in ("Amount Paid $ ______") is a remit stub's, no row of the account's.
+    if (!coded && /_{3,}/.test(text)) continue;
     // Past the table's closing total, a row of neither date nor code is none of its lines (a grid set under it).
     if (closed && printed && !date && !coded) {
       lines.push(unreadLine(text));
