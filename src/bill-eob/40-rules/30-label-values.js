@@ -168,7 +168,8 @@ const notPersonName = (text) => !/\b(?:Dr|MD|DO|DDS|NP|PA)\b/.test(text) && (/&/
 function billLetterhead(layout) {
   const best = letterhead(layout);
   const bodyHeight = Math.min(...layout.lines.slice(0, 20).map((line) => line.height));
-  const title = layout.lines.slice(0, 2).filter((line) => line.page === 0 && !line.table)
+  // A remit stub printed first sets the letterhead further down.
+  const title = layout.lines.slice(0, 14).filter((line) => line.page === 0 && !line.table)
     .flatMap((line) => line.cells.map((cell, c) => ({ text: collapse(cell.text.split(/\s+[·|•]\s+|:\s/)[0]).replace(/[:,]$/, ''), line, cell, c,
       height: Math.max(...cell.words.map((word) => word.height)) })))
     .filter((item) => item.text && !TITLE_WORDS.test(item.text) && !/\d{3}/.test(item.text) && nameValue(item.text) && notPersonName(item.text)
