@@ -129,7 +129,8 @@ function looseRows(layout) {
 const TOTAL_BOX = { charge: 'totalCharges', insPaid: 'totalInsPaid', adjustment: 'totalAdjustments', patientPaid: 'totalPatientPaid' };
 
 function totalsFromSums(sums, header) {
-  const grand = sums.filter((sum) => /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text) && !NOT_A_LINE.test(sum.text)).pop();
+  // A summary grid (aging, amount due) set after the table is none of its totals rows.
+  const grand = sums.filter((sum) => sum.text !== 'totals' && /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text) && !NOT_A_LINE.test(sum.text)).pop();
   for (const sum of sums.filter((item) => item.text === 'totals')) {
     const box = { balance: 'balanceDue' };
     sum.roles.forEach((role, c) => {
