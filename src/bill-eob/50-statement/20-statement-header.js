@@ -3,8 +3,10 @@
 // and its printed totals.
 
 const STATEMENT_LABELS = {
-  patient: [String.raw`patient\s*\/\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`],
-  guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?!\s*\/\s*patient)(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`],
+  patient: [String.raw`patient\s*\/\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`],
+  guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?!\s*\/\s*patient)(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`,
+    // "BILL TO  Marisol Quintanilla": the person the bill is sent to (a plan billed is read apart).
+    String.raw`bill(?:ed)?\s+to(?!\s*\/\s*patient)`, String.raw`statement\s+(?:to|for)`],
   account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+|hospital\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
     // A hospital's account goes by the patient's, the visit's or the encounter's number.
     String.raw`(?:patient|visit|encounter|billing)\s*(?:number|no\.?|#)`],
@@ -29,7 +31,7 @@ const STATEMENT_LABELS = {
   visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t|ssion)(?:\s+on)?`,
     String.raw`(?:date|dates)\s+of\s+service`, String.raw`service\s+dates?`, String.raw`visit\s+date`,
     // A lab's day of service is the day its sample was taken.
-    String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`date\s+collected`],
+    String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`(?:date\s+)?(?:collected|drawn)(?:\s+(?:on|date))?`],
   visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
   totalCharges: [String.raw`total\s+charges?`, String.raw`total\s+billed`, String.raw`(?:new|gross|current|total)\s+(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?`, String.raw`(?:charges|fees)\s+this\s+(?:period|statement|month)`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
   totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
