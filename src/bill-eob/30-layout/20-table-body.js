@@ -23,7 +23,7 @@ const OPEN_TOTAL = /\b(?:visit|subtotal|sub-total|page|date|day|forward|brought|
 const ownRow = (line) => line.hasDate || CODE_RX.test(withoutAmounts(line.text));
 // A summary's own label standing alone before its figure, under a table of
 // services: "New Charges  385.00", "Insurance Payments  168.42".
-const SUM_LABEL = /^(?:(?:total|new|current|gross|anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?|service)\s+)?(?:(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?|payments|credits|adjustments|write-?offs|(?:insurance|ins\.?|plan|patient|pt\.?|your|guarantor|adjustment|contractual)\s+(?:payments|adjustments|credits|paid)|payments\s+(?:received|applied))\s*:?$/i;
+const SUM_LABEL = /^(?:(?:total|new|current|gross|anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?|service)\s+)?(?:(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?|payments|credits|adjustments|write-?offs|(?:insurance|ins\.?|plan|patient|pt\.?|your|guarantor|family|household|adjustment|contractual)\s+(?:payments|adjustments|credits|paid)|payments\s+(?:received|applied))\s*:?$/i;
 // A currency's code printed beside its figures ("USD 468.00") is no word of the label.
 const CURRENCY_CODE = /(?:^|\s)(?:USD|US\$|CAD|EUR|GBP)(?=\s|$)/gi;
 const isSumLabelRow = (line) => line.amountWords.length > 0 && !line.hasDate
