@@ -7,7 +7,7 @@ const STATEMENT_LABELS = {
   guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?!\s*\/\s*patient)(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`,
     // "BILL TO  Marisol Quintanilla": the person the bill is sent to (a plan billed is read apart).
     String.raw`bill(?:ed)?\s+to(?!\s*\/\s*patient)`, String.raw`statement\s+(?:to|for)`],
-  account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+|hospital\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
+  account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+|hospital\s+|family\s+|household\s+|billing\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
     // A hospital's account goes by the patient's, the visit's or the encounter's number.
     String.raw`(?:patient|visit|encounter|billing)\s*(?:number|no\.?|#)`],
   statementDate: [String.raw`(?:(?:detail(?:ed)?|itemi[sz]ed|summary|patient|hospital|final|interim)\s+)?(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report)\s+(?:date|dt)`,
@@ -40,7 +40,7 @@ const STATEMENT_LABELS = {
     String.raw`(?:total\s+)?paid\s+by\s+(?:your\s+)?(?:insurance|plan)`],
   totalAdjustments: [String.raw`(?:total\s+)?(?:adjustment|contractual|write-?off)\s+credits`, String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?(?:adjustments?|allowances?)`, String.raw`(?:total\s+)?write-?offs?`,
     String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+|contract(?:ual)?\s+)?discounts?`],
-  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
+  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor|family|household|personal)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`],
   // "Amount you owe, due Sep 12, 2025  $308.24": the date is part of the label.
   balanceDue: [String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+|currently\s+)?due(?:\s+(?:now|today|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
