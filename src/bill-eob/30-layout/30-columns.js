@@ -95,13 +95,29 @@ function bestColumn(item, columns) {
   return best;
 }
 
+// The column of each word of one line (a Map). A word over no column that goes on from the word
+// before it, a blank away, is of that word's cell (a name wrapped to "Oyelaran, MD", wider than
+// the names above it).
+function lineColumns(words, columns) {
+  const placed = new Map();
+  let before = null;
+  for (const word of [...words].sort((a, b) => a.left - b.left)) {
+    let at = bestColumn(word, columns);
+    if (overlapOf(word, columns[at]) <= 0 && before && !word.amount && !before.amount
+      && word.left - before.right < 0.6 * Math.max(word.height, before.height)) at = placed.get(before);
+    placed.set(word, at);
+    before = word;
+  }
+  return placed;
+}
+
 // The columns of a table's rows. Rows with amounts shape them; a total's label,
 // which may run across several columns, and a group row have no say.
 function bodyColumns(body, height) {
   const words = body.flatMap((line) => line.words);
   const shaping = body.filter((line) => line.amountWords.length && !TOTAL_WORDS.test(line.text) && !isSumLabelRow(line)).flatMap((line) => line.words);
   const columns = coveredStretches(shaping.length ? shaping : words, height);
-  for (const word of words) columns[bestColumn(word, columns)].body.push(word);
+  for (const line of body) lineColumns(line.words, columns).forEach((at, word) => columns[at].body.push(word));
   return columns;
 }
 

@@ -28,7 +28,8 @@ function rowWordsByColumn(lines, anchors, columns, height) {
   const cells = new Map(anchors.map((anchor) => [anchor, columns.map(() => [])]));
   const placed = lines.map((line) => {
     const byColumn = columns.map(() => []);
-    for (const word of line.words) byColumn[bestColumn(word, columns)].push(word);
+    const at = lineColumns(line.words, columns);
+    for (const word of line.words) byColumn[at.get(word)].push(word);
     return byColumn;
   });
   columns.forEach((column, c) => {
