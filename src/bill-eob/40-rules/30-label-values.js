@@ -25,7 +25,8 @@ const TITLE_NOT_NAME = /\b(?:statement|ledger|account|invoice|summary|history|ac
 // A person's name, never an organisation's: two words at least.
 // A street wrapped on after the name in its box ("Marguerite Oyelaran 61 Juniper Hollow Ln") is none of it.
 function personValue(text) {
-  const name = nameValue(String(text).split(/\s+(?=\d+\s+\p{Lu}\p{Ll})/u)[0]);
+  const head = String(text).split(/\s+(?=\d+\s+\p{Lu}\p{Ll})/u)[0];
+  const name = nameValue(/\d/.test(head) ? text : head);
   return name && !providers().readsAsOrganisation(name) && !TITLE_NOT_NAME.test(name) && /\S[\s,]+\S/.test(name) ? name : '';
 }
 
