@@ -246,6 +246,9 @@ test('a bill\'s column heading names its box: credits joined in one heading, and
     // A ledger's posting day dates only rows without a day of service; units that add up to the total fill no quantity.
     ['Post Dt', 'posted'], ['Posted', 'posted'], ['Txn Date', 'posted'], ['Svc Dt', 'date'], ['PS Units', 'ignore'], ['BU', 'ignore'],
     ['TU', 'ignore'], ['Min', 'ignore'], ['Tot Units', 'qty'], ['Test #', 'ignore'], ['Accession No', 'ignore'],
+    // A transaction's amount is money, its code is not; a heading word hyphenated where it wrapped; who gave the care.
+    ['Txn Amount', 'charge'], ['Transaction Amt', 'charge'], ['Trans Code', 'code'], ['MODI- FIERS', 'modifiers'],
+    ['Anesthetist', 'doctor'], ['CRNA', 'doctor'], ['Surgeon', 'doctor'], ['Performed By', 'doctor'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, STATEMENT_ROLES)'), role, heading);
@@ -407,6 +410,25 @@ test('a bill\'s own figures check its rows: a row that does not add up to its ba
   ]), [['Office visit', undefined, true], ['Lipid panel', undefined, true], ['Granite Peak batch', undefined, true]]);
 });
 
+test('a net amount column without a charge column holds the charges, its total no total of charges; a stub\'s blank to fill in is no row', () => {
+  reader.pagesNow = [rows([
+    line(60, ['Amount', 10, 60], ['Due', 75, 30], ['Due', 200, 30], ['Date', 235, 40]),
+    line(85, ['$310.00', 10, 60], ['03/04/2026', 200, 80]),
+    line(110, ['Remit', 10, 45], ['to:', 60, 25], ['Amount', 330, 60], ['Paid', 395, 35], ['$', 435, 10], ['________', 450, 80]),
+    line(160, ['Date', 10, 40], ['Description', 100, 90], ['Net', 330, 30], ['Amount', 365, 60]),
+    line(185, ['02/03/2026', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['410.00', 370, 55]),
+    line(210, ['02/20/2026', 10, 75], ['Plan', 100, 35], ['payment', 140, 60], ['(100.00)', 362, 63]),
+    line(235, ['Account', 10, 60], ['Totals', 75, 50], ['310.00', 370, 55]),
+    line(285, ['Current', 10, 60], ['Over', 120, 35], ['30', 160, 20], ['Days', 185, 35], ['Please', 300, 50], ['Pay', 355, 30]),
+    line(310, ['210.00', 10, 55], ['100.00', 120, 55], ['310.00', 300, 55]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.filter(({ fields }) => fields.desc).map(({ fields }) => [fields.desc.value, fields.charge && fields.charge.value, fields.insPaid && fields.insPaid.value]),
+    [['Office visit', '410.00', undefined], ['Plan payment', undefined, '100.00']]);
+  assert.ok(!form.lines.some(({ unplaced }) => unplaced.some((item) => item.heard.includes('___'))));
+  assert.equal(form.header.totalCharges, undefined);
+});
+
 test('a credit\'s words over a figure under a column known to hold something else (what the plan allows) place no credit', () => {
   reader.pagesNow = [rows([
     line(100, ['Date', 10, 40], ['Description', 100, 90], ['Charges', 330, 60], ['Allowed', 420, 60], ['Balance', 520, 60]),
@@ -461,6 +483,26 @@ test('a bill\'s header labels in the abbreviations and phrasings billing systems
     ['16521.65', '9824.66', '5984.64', '300.00', '412.35', '2025-12-08']);
   const owed = header('Granite State Anesthesia\nGuarantor/Patient   Solveig Brandtner\nAmount you owe, due Sep 12, 2025    $308.24\n');
   assert.deepEqual([owed.patient, owed.guarantor, owed.balanceDue, owed.dueDate], ['Solveig Brandtner', undefined, '308.24', '2025-09-12']);
+  const other = header([
+    'JUNIPER HOLLOW FAMILY MEDICINE',
+    'Detail Bill Date     2026-03-09',
+    'Bill To              Marisol Quintanilla',
+    'Family Account       G-0046612',
+    'Primary Coverage     Great Lakes Mutual',
+    'Collected            3 February 2026',
+    '',
+    'New Debits            1,157.00',
+    'Insurance Credits       421.18',
+    'Adjustment Credits      326.82',
+    'Family Payments          40.00',
+    'Balance Now Due        $369.00',
+  ].join('\n'));
+  assert.deepEqual([other.statementDate, other.guarantor, other.account, other.insurance, other.visitFrom],
+    ['2026-03-09', 'Marisol Quintanilla', 'G-0046612', 'Great Lakes Mutual', '2026-02-03']);
+  assert.deepEqual([other.totalCharges, other.totalInsPaid, other.totalAdjustments, other.totalPatientPaid, other.balanceDue],
+    ['1157.00', '421.18', '326.82', '40.00', '369.00']);
+  // Paying without a plan names none.
+  assert.equal(header('Urgent Care of the Pines\nCoverage   Self-pay\n').insurance, undefined);
 });
 
 test('a hospital ledger: a balance carried in opens the table, a credit\'s date and CR set as words apart, a small note under a row, a revenue group', () => {

@@ -388,5 +388,8 @@ function statementTableLines(table, group) {
     }
   }
   unbalancedUnplaced(ledger);
+  // A column of charges that prints credits as well (signed, in parentheses) sums to a net, not to the charges.
+  const signed = table.rows.some((row) => !isSumRow(row.line) && amountOfRole(row, roles, 'charge') < 0);
+  for (const sum of sums) sum.signed = signed;
   return { lines, sums };
 }

@@ -144,6 +144,7 @@ function totalsFromSums(sums, header) {
   const named = roleOf(collapse(withoutAmounts(grand.text).replace(/\b(?:sub-?)?totals?\b/gi, ' ')), STATEMENT_ROLES);
   if (named && named !== 'ignore' && named !== 'desc') return;
   for (const [role, box] of Object.entries(TOTAL_BOX)) {
+    if (role === 'charge' && grand.signed) continue;
     const value = amountOfRole(grand.row, grand.roles, role);
     if (value !== null && header[box] === undefined) header[box] = Math.abs(value);
   }
