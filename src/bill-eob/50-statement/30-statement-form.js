@@ -227,6 +227,13 @@ function totalsDisagreeing(lines, header) {
     const accounts = distinct(holding.map((line) => line.account || ''));
     const oneAccount = accounts.length > 1 && accounts.some((account) => sumOf(holding.filter((line) => (line.account || '') === account)) === cents(printed));
     if (sum === cents(printed) || oneAccount || (sum < cents(printed) && unread)) continue;
+    // One figure too many, and only one line holds just that much: that line's figure is the one
+    // in the wrong box (a remit stub's amount due read as a charge).
+    const extra = holding.filter((line) => cents(line.fields[box]) === sum - cents(printed));
+    if (extra.length === 1) {
+      moneyUnplaced(extra[0], extra[0].printed, [box]);
+      continue;
+    }
     for (const line of holding) moneyUnplaced(line, line.printed, [box]);
   }
 }
