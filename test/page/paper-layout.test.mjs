@@ -249,6 +249,7 @@ test('a bill\'s column heading names its box: credits joined in one heading, and
     // A transaction's amount is money, its code is not; a heading word hyphenated where it wrapped; who gave the care.
     ['Txn Amount', 'charge'], ['Transaction Amt', 'charge'], ['Trans Code', 'code'], ['MODI- FIERS', 'modifiers'],
     ['Anesthetist', 'doctor'], ['CRNA', 'doctor'], ['Surgeon', 'doctor'], ['Performed By', 'doctor'],
+    ['Insurance Credits', 'insCredit'], ['Patient Credits', 'patientPaid'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, STATEMENT_ROLES)'), role, heading);

@@ -39,6 +39,9 @@ const STATEMENT_ROLES = [
   ['date', /\bdates?\b|\bdt\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
   // Payments and adjustments in one column: the row's words tell which, the plan's by default when the heading names it.
   ['insCredit', new RegExp(`\\b(?:ins(?:urance)?|plan)\\.?\\s*${PAID_OR_ADJUSTED}`)],
+  // Credits named by whose they are: a plan's payments and adjustments, the patient's payments.
+  ['insCredit', /\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:credits?|cr)\b/],
+  ['patientPaid', /\b(?:patient|pt|guarantor|your?|member|personal)\.?\s+(?:credits?|cr)\b/],
   ['credit', new RegExp(PAID_OR_ADJUSTED)],
   // A running or account total is what is left after each row, never a charge.
   ['balance', /balance|\bbal\b|\bresp\b|responsib|\bowes?\b|amount due|\bdue\b|\bshare\b|\brunning\b|\bcumulative\b|\bending\b|\b(?:account|acct)\.?\s+(?:total|amt|amount)\b/],
@@ -197,7 +200,9 @@ function textColumnsAsDescription(table, roles) {
   return roles.map((role, c) => {
     if (role === 'charge' && table.rows.length && !table.rows.some((row) => row.words[c].some((word) => word.amount)) && words(c)) return 'desc';
     const codes = table.rows.some((row) => row.words[c].some((word) => CODE_WITH_MODIFIERS.test(word.text.replace(/[()]/g, ''))));
-    return role === 'code' && roles.indexOf('code') !== c && !codes && words(c) ? 'desc' : role;
+    // A transaction column of words ("Transaction": "Office visit, est pt") is the description.
+    const transaction = /^(?:trans(?:action)?|txn|tran)\.?$/i.test(collapse(table.columns[c].heading));
+    return role === 'code' && (roles.indexOf('code') !== c || transaction) && !codes && words(c) ? 'desc' : role;
   });
 }
 

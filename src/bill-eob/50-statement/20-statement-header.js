@@ -6,7 +6,7 @@ const STATEMENT_LABELS = {
   patient: [String.raw`patient\s*\/\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`],
   guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?!\s*\/\s*patient)(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`,
     // "BILL TO  Marisol Quintanilla": the person the bill is sent to (a plan billed is read apart).
-    String.raw`bill(?:ed)?\s+to(?!\s*\/\s*patient)`, String.raw`statement\s+(?:to|for)`],
+    String.raw`bill(?:ed)?\s+to(?!\s*\/\s*patient)`],
   account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+|hospital\s+|family\s+|household\s+|billing\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
     // A hospital's account goes by the patient's, the visit's or the encounter's number.
     String.raw`(?:patient|visit|encounter|billing)\s*(?:number|no\.?|#)`],
