@@ -564,3 +564,11 @@ test('a sentence after a closing total is no row, even one that names a date and
   ]), [['Date | Service | Seen By | Balance', '2025-05-06 | Annual physical | Dr. Helena Marsh | $0.00',
     '2025-08-12 | Office visit | Walter Kim, MD | $287.00', 'Totals |  |  | $287.00']]);
 });
+
+test('a remit stub dated above its amount due is no row of the bill: shown unread, its account number no code', () => {
+  reader.textNow = ['Tidewater Medical Partners', '02/17/2026  TMP-0088215', 'Pay This Amount   Amount Enclosed', '$321.00', '',
+    '12/08/2025 99214 Office visit 248.00', '01/06/2026 11721 Debridement of nails 165.00'].join('\n');
+  const { forms: [form] } = plain(reader.run('readPaperOf({ text: textNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields, unplaced }) => [fields.code && fields.code.value, fields.charge && fields.charge.value, unplaced.length]),
+    [[undefined, undefined, 1], ['99214', '248.00', 0], ['11721', '165.00', 0]]);
+});

@@ -42,6 +42,8 @@ function looseRowOf(printed, state) {
   return row;
 }
 
+const STUB_WORDS = /\b(?:pay\s+this\s+amount|amount\s+enclosed|enclosed\s+amount|please\s+pay|(?:amount|balance|total)\s+(?:now\s+)?due|due\s+date|pay\s+by|payable\s+to|remit\s+to|detach|return\s+(?:this|the)\s+(?:top\s+)?(?:portion|coupon|stub))\b/i;
+
 function looseRowRead(words, state) {
   const dateEnd = words.findIndex((word) => !word.date);
   const date = words[0].date === 'none' ? '' : words[0].date;
@@ -52,15 +54,17 @@ function looseRowRead(words, state) {
   if (!rest.length) return unreadLine(joinWords(words));
   const qtyWord = rest.length > 2 && /^-?\d+(?:\.\d+)?$/.test(rest[rest.length - 1].text) ? rest.pop() : null;
   const first = rest[0].text;
-  const coded = rest.length > 1 && /^[A-Z0-9][A-Z0-9-]{1,11}$/.test(first) && /\d|^[A-Z]{2,4}$/.test(first);
+  // An account's or a reference's number (six digits or more) is no code.
+  const coded = rest.length > 1 && /^[A-Z0-9][A-Z0-9-]{1,11}$/.test(first) && /\d|^[A-Z]{2,4}$/.test(first) && !/\d{6,}/.test(first);
   // Words set under the amount are the description going on ("(Zofran)").
   const desc = cellText([...(coded ? rest.slice(1) : rest), ...words.slice(amountAt + 1)]);
   const { code, modifiers } = coded ? codeAndModifiers(first) : { code: '', modifiers: '' };
   const fields = { date, code: coded ? (code || first) : '', modifiers, desc };
   if (qtyWord) fields.qty = qtyWord.text;
   const amount = amountOf(amounts[0].text);
-  // A dated note of the account's own ("Claim sent to your plan - pending 1,662.00") bills nothing.
-  if (!code && NOT_A_LINE.test(desc)) return unreadLine(joinWords(words));
+  // A dated note of the account's own ("Claim sent to your plan - pending 1,662.00") bills nothing,
+  // and neither does a remit stub's box ("Pay This Amount", "Amount Enclosed").
+  if (!code && (NOT_A_LINE.test(desc) || STUB_WORDS.test(desc))) return unreadLine(joinWords(words));
   const kind = creditKind(desc);
   if (state.credits || ((kind || amount < 0) && !code)) {
     const box = CREDIT_BOX[kind || creditKindOfSigned(desc)];
