@@ -247,7 +247,7 @@ test('a bill\'s column heading names its box: credits joined in one heading, and
     ['Post Dt', 'posted'], ['Posted', 'posted'], ['Txn Date', 'posted'], ['Svc Dt', 'date'], ['PS Units', 'ignore'], ['BU', 'ignore'],
     ['TU', 'ignore'], ['Min', 'ignore'], ['Tot Units', 'qty'], ['Test #', 'ignore'], ['Accession No', 'ignore'],
     // A transaction's amount is money, its code is not; a heading word hyphenated where it wrapped; who gave the care.
-    ['Txn Amount', 'charge'], ['Transaction Amt', 'charge'], ['Trans Code', 'code'], ['MODI- FIERS', 'modifiers'],
+    ['Txn Amount', 'charge'], ['Transaction Amt', 'charge'], ['Trans Code', 'code'], ['Txn', 'ignore'], ['Txn Type', 'ignore'], ['MODI- FIERS', 'modifiers'],
     ['Anesthetist', 'doctor'], ['CRNA', 'doctor'], ['Surgeon', 'doctor'], ['Performed By', 'doctor'],
     ['Insurance Credits', 'insCredit'], ['Patient Credits', 'patientPaid'],
   ]) {

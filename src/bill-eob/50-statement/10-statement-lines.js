@@ -53,8 +53,9 @@ const STATEMENT_ROLES = [
   ['credit', /credits?/],
   ['desc', /descr/],
   ['rev', /\brev(?:enue)?\b/],
-  // A transaction's amount is money, its code or number is not.
+  // A transaction's amount is money, its code or number is not; its type ("CHG", "PMT") is no procedure code.
   ['charge', /\b(?:trans(?:action)?|txn|tran|trx)\.?\s+(?:amount|amt)\b/],
+  ['ignore', /^(?:(?:trans(?:action)?|txn|tran|trx|entry|posting)\.?\s+)?type$|^(?:txn|tran|trx)\.?$/],
   ['code', /\bcodes?\b|\bcpt|hcpcs|\bproc(?:edure)?\b|\btrans(?:action)?\b|\btxn\b/],
   // An anesthesia patient's physical status (P1-P6) is a modifier of its own column.
   ['modifiers', /\bmod(?:ifiers?|s)?\b|^ps$|physical\s+status/],
