@@ -207,6 +207,19 @@ function textColumnsAsDescription(table, roles) {
   });
 }
 
+// A currency's mark set apart from its heading ("Charge  ($)") heads the amounts under it: the
+// heading word beside it, over no amount, names their role.
+function currencyMarkColumns(table, roles) {
+  const marked = roles.slice();
+  table.columns.forEach((column, c) => {
+    if (!c || marked[c] || !/^\(?\s*(?:\$|usd|us\$)\s*\)?$/i.test(collapse(column.heading))) return;
+    const amounts = (k) => table.rows.some((row) => row.words[k].some((word) => word.amount));
+    if (!STATEMENT_MONEY.includes(marked[c - 1]) || amounts(c - 1) || !amounts(c)) return;
+    [marked[c - 1], marked[c]] = ['', marked[c - 1]];
+  });
+  return marked;
+}
+
 // The lines of one table, and the totals its sum rows print (by role).
 // A column headed as money that holds no amount on any row ("Rental Mo." printing "3 of 13") holds no money.
 // One of whole numbers only beside base and time units ("Base  Time  Total") holds the units billed.
@@ -287,7 +300,7 @@ function unbalancedUnplaced(ledger) {
 }
 
 function statementTableLines(table, group) {
-  const roles = payerCreditColumns(table, netAsCharge(table, billedAsCharge(table, withoutEmptyMoney(table, textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES))))));
+  const roles = payerCreditColumns(table, netAsCharge(table, billedAsCharge(table, withoutEmptyMoney(table, textColumnsAsDescription(table, currencyMarkColumns(table, rolesOf(table, STATEMENT_ROLES)))))));
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
   const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];
