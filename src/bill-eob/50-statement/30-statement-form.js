@@ -54,8 +54,7 @@ function looseRowRead(words, state) {
   if (!rest.length) return unreadLine(joinWords(words));
   const qtyWord = rest.length > 2 && /^-?\d+(?:\.\d+)?$/.test(rest[rest.length - 1].text) ? rest.pop() : null;
   const first = rest[0].text;
-  // An account's or a reference's number (six digits or more) is no code.
-  const coded = rest.length > 1 && /^[A-Z0-9][A-Z0-9-]{1,11}$/.test(first) && /\d|^[A-Z]{2,4}$/.test(first) && !/\d{6,}/.test(first);
+  const coded = rest.length > 1 && /^[A-Z0-9][A-Z0-9-]{1,11}$/.test(first) && /\d|^[A-Z]{2,4}$/.test(first);
   // Words set under the amount are the description going on ("(Zofran)").
   const desc = cellText([...(coded ? rest.slice(1) : rest), ...words.slice(amountAt + 1)]);
   const { code, modifiers } = coded ? codeAndModifiers(first) : { code: '', modifiers: '' };
