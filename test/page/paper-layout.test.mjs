@@ -79,6 +79,9 @@ test('a table\'s wrapped cells stay in their column and row; a currency sign set
   // Accounting style: the sign at the left of the cell, the figure at its right.
   assert.deepEqual(tablesOf([heading, cells(124, ['01/06/2025', 20, 90], ['Visit', 120, 40], ['$', 330, 8], ['95.00', 350, 40], ['$', 450, 8],
     ['45.60', 470, 40], ['$', 540, 8], ['49.40', 570, 40])]), [['Date | Description | Charge | Paid | Balance', '01/06/2025 | Visit | $95.00 | $45.60 | $49.40']]);
+  // A currency's code a blank before its figure, standing out of the heading's span.
+  assert.deepEqual(tablesOf([heading, cells(124, ['01/06/2025', 20, 90], ['Visit', 120, 40], ['USD', 312, 30], ['95.00', 350, 40])]),
+    [['Date | Description | Charge | Paid | Balance', '01/06/2025 | Visit | $95.00 |  | ']]);
 });
 
 test('labelled values side by side, one over the other, or as a two-column table', () => {
@@ -565,7 +568,7 @@ test('a sentence after a closing total is no row, even one that names a date and
     '2025-08-12 | Office visit | Walter Kim, MD | $287.00', 'Totals |  |  | $287.00']]);
 });
 
-test('a remit stub dated above its amount due is no row of the bill: shown unread, its account number no code', () => {
+test('a remit stub dated above its amount due is no row of the bill: it is shown unread', () => {
   reader.textNow = ['Tidewater Medical Partners', '02/17/2026  TMP-0088215', 'Pay This Amount   Amount Enclosed', '$321.00', '',
     '12/08/2025 99214 Office visit 248.00', '01/06/2026 11721 Debridement of nails 165.00'].join('\n');
   const { forms: [form] } = plain(reader.run('readPaperOf({ text: textNow }, { as: "statement" })'));
