@@ -508,8 +508,10 @@ test('a bill\'s header labels in the abbreviations and phrasings billing systems
     ['2026-03-09', 'Marisol Quintanilla', 'G-0046612', 'Great Lakes Mutual', '2026-02-03']);
   assert.deepEqual([other.totalCharges, other.totalInsPaid, other.totalAdjustments, other.totalPatientPaid, other.balanceDue],
     ['1157.00', '421.18', '326.82', '40.00', '369.00']);
-  // Paying without a plan names none.
+  // Paying without a plan names none; a guarantor's account number is no guarantor; the kind of doctor alone before a colon.
   assert.equal(header('Urgent Care of the Pines\nCoverage   Self-pay\n').insurance, undefined);
+  const more = header('Urgent Care of the Pines\nGuarantor Acct #   TMP-0088215\nAttending: Samuel Okonkwo-Reyes, MD\n');
+  assert.deepEqual([more.guarantor, more.account, more.doctor], [undefined, 'TMP-0088215', 'Samuel Okonkwo-Reyes, MD']);
 });
 
 test('a hospital ledger: a balance carried in opens the table, a credit\'s date and CR set as words apart, a small note under a row, a revenue group', () => {

@@ -4,7 +4,8 @@
 
 const STATEMENT_LABELS = {
   patient: [String.raw`patient\s*\/\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`],
-  guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?!\s*\/\s*patient)(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`,
+  // A guarantor's account or number is no guarantor.
+  guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?!\s*\/\s*patient)(?!\s+(?:acct|account|no\b|number|num\b|#|id\b))(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`,
     // "BILL TO  Marisol Quintanilla": the person the bill is sent to (a plan billed is read apart).
     String.raw`bill(?:ed)?\s+to(?!\s*\/\s*patient)`],
   account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+|hospital\s+|family\s+|household\s+|billing\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
@@ -20,6 +21,8 @@ const STATEMENT_LABELS = {
     // The anesthesiologist who directs a care team's CRNAs.
     String.raw`medical(?:ly)?\s+direct(?:ion|ed|or|ing)(?:\s+(?:by|physician))?`,
     'therapist', 'clinician', 'counselor', 'anesthesiologist', 'surgeon', 'radiologist', 'physician', 'doctor', 'dentist',
+    // "Attending: Samuel Okonkwo-Reyes, MD": the kind of doctor alone before its colon.
+    String.raw`(?:attending|rendering|treating|servicing)(?=\s*:)`,
     // "Provider: HALVORSEN, ERIK MD": a person's name only (a practice's is none).
     String.raw`provider(?:\s+name)?(?=\s*:?\s*(?:Dr\.?\s)?[A-Z][A-Za-z'-]+,?\s+[A-Z][A-Za-z'.-]*(?:\s+[A-Z][A-Za-z'.-]*)?,?\s+(?:MD|DO|NP|PA|PA-C|CRNA|DDS|DMD|DC|DPM)\b)`],
   insurance: [String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|carrier|plan|name))?`,
