@@ -220,6 +220,10 @@ function currencyMarkColumns(table, roles) {
   return marked;
 }
 
+// What each column of a bill's table holds: its heading's role, then what its rows show of it.
+const statementRoles = (table) => payerCreditColumns(table, netAsCharge(table, billedAsCharge(table, withoutEmptyMoney(table,
+  textColumnsAsDescription(table, currencyMarkColumns(table, rolesOf(table, STATEMENT_ROLES)))))));
+
 // The lines of one table, and the totals its sum rows print (by role).
 // A column headed as money that holds no amount on any row ("Rental Mo." printing "3 of 13") holds no money.
 // One of whole numbers only beside base and time units ("Base  Time  Total") holds the units billed.
@@ -300,7 +304,7 @@ function unbalancedUnplaced(ledger) {
 }
 
 function statementTableLines(table, group) {
-  const roles = payerCreditColumns(table, netAsCharge(table, billedAsCharge(table, withoutEmptyMoney(table, textColumnsAsDescription(table, currencyMarkColumns(table, rolesOf(table, STATEMENT_ROLES)))))));
+  const roles = statementRoles(table);
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
   const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];
