@@ -43,7 +43,7 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`(?:running |ending |account |acct\.? )?(?:balance|bal)`, String.raw`(?:running|cumulative|account|acct\.?) total`, 'cumulative', 'amount due', 'due', '%',
   String.raw`(?:adj(?:ustment)? |claim )?(?:remark|reason|rsn)(?: codes?)?s?`, String.raw`(?:see )?notes?(?: below)?`, 'rmk',
   'tooth', String.raw`surfaces?`, 'area', 'provider', 'doctor', 'physician', String.raw`rendering(?: provider)?`,
-  String.raw`claim(?: number| no\.?| #| id)?`, 'patient', 'status', 'pos', 'place of service', 'ndc',
+  String.raw`claim(?: number| no\.?| #| id)?`, String.raw`patient(?: name)?`, 'status', 'pos', 'place of service', 'ndc',
 ].join('|')})$`);
 
 const knownHeading = (words) => KNOWN_HEADING.test(words.map((word) => headingForm(word.text) || word.text).join(' ').toLowerCase());
