@@ -404,7 +404,7 @@ test('a bill\'s own figures check its rows: a row that does not add up to its ba
     row(150, '03/02/2025', 'Lipid panel', '180.00', '480.00'),
     row(175, '03/20/2025', 'Granite Peak batch', '150.00', '330.00'),
     row(200, '03/25/2025', 'Flu shot', '40.00', '370.00'),
-  ]), [['Office visit', '300.00', false], ['Lipid panel', '180.00', false], ['Granite Peak batch', undefined, true], ['Flu shot', '40.00', false]]);
+  ]), [['Office visit', '300.00', false], ['Lipid panel', '180.00', false], [undefined, undefined, true], ['Flu shot', '40.00', false]]);
   // Without a balance, the printed total of charges tells that one of the figures is none: the one
   // that makes the sum too large by just its amount, else every one, as which is not known.
   const totalled = (total) => statement([heading,
@@ -413,8 +413,9 @@ test('a bill\'s own figures check its rows: a row that does not add up to its ba
     row(175, '03/20/2025', 'Granite Peak batch', '150.00'),
     line(230, ['Total', 100, 40], ['Charges:', 145, 60], [total, 335, 55]),
   ]);
-  assert.deepEqual(totalled('480.00'), [['Office visit', '300.00', false], ['Lipid panel', '180.00', false], ['Granite Peak batch', undefined, true]]);
-  assert.deepEqual(totalled('500.00'), [['Office visit', undefined, true], ['Lipid panel', undefined, true], ['Granite Peak batch', undefined, true]]);
+  // A row left with no money and no code of a procedure is shown whole as not read.
+  assert.deepEqual(totalled('480.00'), [['Office visit', '300.00', false], ['Lipid panel', '180.00', false], [undefined, undefined, true]]);
+  assert.deepEqual(totalled('500.00'), [[undefined, undefined, true], [undefined, undefined, true], [undefined, undefined, true]]);
 });
 
 test('a net amount column without a charge column holds the charges, its total no total of charges; a stub\'s blank to fill in is no row', () => {

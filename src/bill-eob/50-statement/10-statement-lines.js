@@ -51,6 +51,8 @@ const STATEMENT_ROLES = [
   ['adjustment', /\badj|adjust|write.?off|\bw\/o\b|discount|\bdisc\b|contractual|allowance|\bcourtesy\b|\bcharity\b|\bhardship\b|sequest/],
   ['payment', /payments?|\bpaid\b|\bpmts?\b|\bpymts?\b|\breceipts?\b|\bremit(?:tance)?s?\b|\breimb\w*|\beft\b|\brec(?:'|’)?d\b|\breceived\b/],
   ['credit', /credits?/],
+  // Whose care a row is (a family's statement) is no description of it.
+  ['ignore', /^(?:patient|pt|member|client|family\s+member)\.?(?:'s)?\s+name$/],
   ['desc', /descr/],
   ['rev', /\brev(?:enue)?\b/],
   // A transaction's amount is money, its code or number is not; its type ("CHG", "PMT") is no procedure code.
@@ -270,10 +272,13 @@ const MONEY_BOXES = ['charge', 'insPaid', 'adjustment', 'patientPaid'];
 const UNBALANCED = 'The amounts of this row do not add up with the paper\'s own figures, so they were not placed.';
 
 // A line's money taken out and its printed row shown as not read instead.
+// A row left with no money and no procedure's code is shown whole as not read: its date and words
+// alone say too little of what it was.
 function moneyUnplaced(line, text, boxes = MONEY_BOXES) {
   for (const box of boxes) delete line.fields[box];
   if (!line.fields.adjustment) delete line.fields.adjLabel;
   if (!line.unplaced) line.unplaced = [{ heard: text, why: UNBALANCED }];
+  if (!MONEY_BOXES.some((box) => line.fields[box] !== undefined) && !CODE_WITH_MODIFIERS.test(line.fields.code || '')) line.fields = {};
 }
 
 // A balance column tells what each row's money comes to: what is left of its charge (before or

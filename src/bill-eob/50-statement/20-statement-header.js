@@ -144,7 +144,7 @@ function statementHeader(layout) {
     if (invoice) header.account = invoice;
   }
   if (!header.guarantor) {
-    const number = readLabel(layout, STATEMENT_LABELS.guarantor, 'id', { isLabel });
+    const number = readLabel(layout, [String.raw`(?:guarantor|guar\.?|gtor)(?:\s*(?:number|no\.?|#|id|acct\.?|account))?`], 'id', { isLabel });
     if (/^\d+$/.test(number)) header.guarantor = `#${number}`;
   }
   const head = billLetterhead(layout);

@@ -322,7 +322,7 @@ function statementForm(layout) {
   }
   if (accounts.length > 1) {
     delete header.account;
-    for (const line of lines) if (line.fields && line.account) line.fields.account = line.account;
+    for (const line of lines) if (line.fields && line.account && Object.keys(line.fields).length) line.fields.account = line.account;
   }
   return { header, lines };
 }
