@@ -578,3 +578,14 @@ test('a remit stub dated above its amount due is no row of the bill: it is shown
   assert.deepEqual(form.lines.map(({ fields, unplaced }) => [fields.code && fields.code.value, fields.charge && fields.charge.value, unplaced.length]),
     [[undefined, undefined, 1], ['99214', '248.00', 0], ['11721', '165.00', 0]]);
 });
+
+test('a procedure code run together with the revenue code beside it is the line\'s code', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Rev', 10, 30], ['CPT', 60, 30], ['Description', 170, 90], ['Amount', 420, 60]),
+    line(125, ['0450', 10, 35], ['99284', 50, 45], ['ER', 170, 25], ['visit', 200, 40], ['1,640.00', 415, 65]),
+    line(150, ['Mar', 10, 28], ['18,', 42, 24], ['2025', 70, 36], ['Insurance', 170, 70], ['payment', 245, 60], ['900.00', 420, 60], ['CR', 484, 20]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => [fields.code && fields.code.value, fields.charge && fields.charge.value, fields.insPaid && fields.insPaid.value]),
+    [['99284', '1640.00', undefined], [undefined, undefined, '900.00']]);
+});

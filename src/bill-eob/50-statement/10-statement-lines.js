@@ -118,7 +118,10 @@ function lineFromRow(row, roles, group, headings = []) {
   if (!code && codeText && /^[A-Z0-9-]{2,12}$/.test(codeText) && !/^\d{6,}$/.test(codeText)) code = codeText;
   if (!code) {
     const rev = cellsOfRole(row, roles, 'rev');
+    // A procedure's code run together with the revenue code beside it ("0450 99284") is the code.
+    const runTogether = codeAndModifiers(rev.replace(/^\d{3,4}\s+/, ''));
     if (/^\d{3,4}$/.test(rev)) code = rev;
+    else if (/^\d{3,4}\s+\S/.test(rev) && runTogether.code) ({ code, modifiers } = runTogether);
   }
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell && !looksLikeDate(modifierCell)) modifiers = modifiersOf(modifierCell) || modifiers;
