@@ -206,9 +206,9 @@ function wrappedLabels(lines, whole) {
         // the cell below at the value's left, short of the next cell.
         const end = line.cells[c + 2] ? line.cells[c + 2].left : Infinity;
         const wrapped = below.cells.find((other) => Math.abs(other.left - value.left) < 0.5 * line.height && other.right < end);
-        // A label whole by itself on the line below, with its own value beside it ("Patient  Tobias
-        // Wrenfield" over "Account  6600419873" set close), is a label of its own.
-        if (wrapped && whole.test(rest.text.replace(/[:#]\s*$/, '').trim())) return;
+        // A label whole by itself on the line below, with its own value of another kind beside it
+        // ("Patient  Tobias Wrenfield" over "Account  6600419873" set close), is a label of its own.
+        if (wrapped && whole.test(rest.text.replace(/[:#]\s*$/, '').trim()) && /\d/.test(wrapped.text) !== /\d/.test(value.text)) return;
         if (wrapped && !whole.test(wrapped.text.replace(/[:#]\s*$/, '').trim())) {
           found.push({ value: `${value.text} ${wrapped.text}`.replace(LEADING_MARKS, ''), line, cell: value, after: true, pieces: [value.text, wrapped.text] });
         }
