@@ -12,12 +12,23 @@ const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
 const REMARK_LETTERS = /^[A-Z]{1,3}[:=)–-]?$/;
 
 // A member's name printed before the member's number without a label of its
-// own: "Winifred O. Mbeki · Beneficiary number 2KL9-RT4-QM81".
+// own: "Winifred O. Mbeki · Beneficiary number 2KL9-RT4-QM81", or alone on the
+// line right over it, set flush with the label's left or right edge.
 function nameBeforeMemberId(layout) {
   const label = new RegExp(`(?:^|\\t|[·•|]\\s*)${labelSource(EOB_LABELS.memberId)}`, 'i');
-  for (const line of labelLines(layout)) {
+  const lines = labelLines(layout);
+  for (const [i, line] of lines.entries()) {
     const found = label.exec(line.text);
-    if (!found || !found.index) continue;
+    if (!found) continue;
+    if (!found.index) {
+      const cell = line.cells[0];
+      const above = lines[i - 1];
+      const close = above && !above.table && above.page === line.page && line.top - above.bottom < line.height;
+      const over = close ? above.cells.find((other) => Math.min(Math.abs(other.left - cell.left), Math.abs(other.right - cell.right)) < line.height) : null;
+      const name = over && !/:/.test(over.text) ? personValue(over.text) : '';
+      if (name) return name;
+      continue;
+    }
     const before = line.text.slice(0, found.index).split(/\t|\s[·•|]\s?/).map(collapse).filter(Boolean).pop();
     const name = before ? personValue(before) : '';
     if (name) return name;
