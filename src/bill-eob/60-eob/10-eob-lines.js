@@ -85,9 +85,10 @@ function eobLineOf(row, roles, claim) {
     const rest = collapse(codeCell.replace(/[()]/g, ' ').split(/\s+/).filter((word) => word !== code && !(modifiers || '').split(', ').includes(word)).join(' '));
     if (/\p{L}{3}/u.test(rest)) desc = rest;
   }
-  // A code set in another cell of the row, as a narrow column's words run together ("3/18/25 D2331 8").
+  // A code set in another cell of the row, as a narrow column's words run together ("3/18/25 D2331 8",
+  // "20610 RT" under "Mod" when "Proc" ran into the date's heading).
   if (!code) {
-    const loose = row.cells.filter((_, c) => ['date', '', 'ignore'].includes(roles[c])).join(' ').split(/\s+/).map((word) => CODE_WITH_MODIFIERS.exec(word)).find(Boolean);
+    const loose = row.cells.filter((_, c) => ['date', '', 'ignore', 'modifiers'].includes(roles[c])).join(' ').split(/\s+/).map((word) => CODE_WITH_MODIFIERS.exec(word)).find(Boolean);
     if (loose) ({ code, modifiers } = codeAndModifiers(loose[0]));
   }
   if (code) fields.code = code;
