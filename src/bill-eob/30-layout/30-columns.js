@@ -46,7 +46,10 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`claim(?: number| no\.?| #| id)?`, 'patient', 'status', 'pos', 'place of service', 'ndc',
 ].join('|')})$`);
 
-const knownHeading = (words) => KNOWN_HEADING.test(words.map((word) => headingForm(word.text) || word.text).join(' ').toLowerCase());
+// Short forms billing systems print for the phrases' words: "Allowed Amt", "Total Chgs".
+const HEADING_SHORT = { amt: 'amount', amts: 'amount', chg: 'charge', chgs: 'charges' };
+const knownHeading = (words) => KNOWN_HEADING.test(words.map((word) => headingForm(word.text) || word.text).join(' ').toLowerCase()
+  .replace(/\b(?:amts?|chgs?)\b/g, (short) => HEADING_SHORT[short]));
 
 // The stretches the words cover, left to right: {left, right, body, heading}.
 // Values (amounts, dates, codes) and text make stretches of their own, so that
