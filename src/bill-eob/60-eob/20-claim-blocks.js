@@ -19,6 +19,22 @@ function claimNumberOf(line) {
   return '';
 }
 
+// The claim number printed under its label, in a grid of labels over values ("CLAIM NUMBER" over
+// "2515600087214"): the value's cell set under the label's cell on the next line, or ''.
+function claimUnderLabel(lines, i) {
+  const line = lines[i];
+  const next = lines[i + 1];
+  if (!next || next.page !== line.page || next.top - line.bottom > line.height) return '';
+  const label = new RegExp(`^${CLAIM_LABEL}$`, 'i');
+  for (const cell of line.cells) {
+    if (!label.test(collapse(cell.text))) continue;
+    const under = next.cells.find((other) => overlapOf(other, cell) > 0);
+    const value = under && CLAIM_VALUE.exec(under.text.trim());
+    if (value && value[0].trim() === under.text.trim() && value[0].replace(/\D/g, '').length >= 4) return value[0].trim();
+  }
+  return '';
+}
+
 // A line of the lines above a claim number that may still be its own: not a
 // table's, not a sentence, not far above the line under it.
 function preambleTop(lines, start, limit) {
@@ -58,6 +74,7 @@ function claimBlocks(layout) {
     if (line.table && !line.table.headingLines.includes(line) && !line.group) return;
     const claim = claimNumberOf(line);
     if (claim) starts.push({ at: i, claim: claimWrapped(lines, i, claim) });
+    else if (!line.table && claimUnderLabel(lines, i)) starts.push({ at: i, claim: claimUnderLabel(lines, i) });
   });
   if (!starts.length) return { head: lines, blocks: [{ claim: '', lines }] };
   const tops = starts.map((start, k) => {

@@ -17,12 +17,13 @@ const EOB_LABELS = {
   practice: [String.raw`(?:billing\s+|servicing\s+|service\s+|health\s*care\s+|medical\s+)?provider(?:\s+(?:name|of\s+service))?`, String.raw`paid\s+to`, 'payee', String.raw`pay\s+to`,
     String.raw`facility(?:\s+name)?`, String.raw`(?:dental\s+|medical\s+|doctor's\s+)?office`, String.raw`(?:hospital|clinic|practice|laboratory|lab|supplier)(?:\s+name)?`,
     String.raw`(?:provider|practice)\s+group`],
-  doctor: [String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:treating|attending|performing|servicing)\s+(?:provider|physician|doctor|dentist|practitioner|clinician)`,
+  doctor: [String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:rendered|performed|treated|seen)\s+by`, String.raw`(?:treating|attending|performing|servicing)\s+(?:provider|physician|doctor|dentist|practitioner|clinician)`,
     String.raw`(?:doctor|physician|dentist|therapist|surgeon|clinician)(?:'s)?(?:\s+name)?`],
   npi: [String.raw`(?:provider|facility|rendering|billing)?\s*npi(?:\s*(?:number|no\.?|#))?`],
   tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin', 'ein'],
   network: [String.raw`network(?:\s+status)?`, String.raw`in\s+or\s+out\s+of\s+network`],
-  checkNo: [String.raw`(?:check|cheque|eft|ach|payment)\s*(?:number|no\.?|#|id|reference|trace(?:\s+(?:number|no\.?|#))?)`, String.raw`trace\s*(?:number|no\.?|#)`],
+  // "Check / EFT No.", "EFT or check number": the two ways a payment is sent, either first.
+  checkNo: [String.raw`(?:check|cheque|eft|ach|payment)(?:\s*(?:\/|or)\s*(?:check|cheque|eft|ach))?\s*(?:number|no\.?|#|id|reference|trace(?:\s+(?:number|no\.?|#))?)`, String.raw`trace\s*(?:number|no\.?|#)`],
 };
 
 const EOB_LABEL_CELL = new RegExp(`^(?:${Object.values(EOB_LABELS).flat().join('|')}|claim(?:\\s+(?:number|no\\.?|#|id))?|date\\s+received|received)\\s*[:#]?$`, 'i');

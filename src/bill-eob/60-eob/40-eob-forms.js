@@ -90,6 +90,29 @@ function remarkExplanations(layout) {
   return parts.join(' ');
 }
 
+// Without a heading over them, the explanations of the codes a claim's lines print, each line
+// starting with its code ("PR1: Deductible amount. You owe this amount to the provider.").
+function codesExplained(lines, formLines) {
+  const codes = new Set(formLines.flatMap((line) => (line.fields.reasonCodes || '').split(', ')).filter(Boolean));
+  const parts = [];
+  let open = false;
+  for (const line of lines) {
+    if (line.table) continue;
+    const text = collapse(line.text.replace(/\t/g, ' '));
+    const found = /^([A-Z]{0,3}\d{0,4})\s*[:=–—-]\s+\S/.exec(text);
+    if (found && codes.has(found[1])) {
+      parts.push(text);
+      open = !/[.!?]$/.test(text);
+    } else if (open && /^[a-z]/.test(text)) {
+      parts[parts.length - 1] += ` ${text}`;
+      open = !/[.!?]$/.test(text);
+    } else {
+      open = false;
+    }
+  }
+  return parts.join(' ');
+}
+
 const PAYEE_LABELS = [String.raw`payment\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`];
 
 // A doctor's name: a person with a title or a credential.
@@ -246,7 +269,8 @@ function claimForm(layout, own, claim, lines, remarks) {
     if (apart && apart.fields[role] !== undefined && totals[box] === undefined) totals[box] = apart.fields[role];
   }
   const header = { ...own, claim, ...withoutEmpty(identity), ...totals };
-  if (remarks) header.remarks = remarks;
+  const explained = remarks || codesExplained(lines, formLines);
+  if (explained) header.remarks = explained;
   return { claim, header, lines: formLines };
 }
 
