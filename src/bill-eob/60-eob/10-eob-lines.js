@@ -24,8 +24,8 @@ const EOB_ROLES = [
   ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$/],
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],
   ['checkNo', /^(?:check|cheque|eft)(?:\s*(?:\/|or)\s*(?:check|cheque|eft))?(?:\s*(?:number|no\.?|#))?$/],
-  ['owe', /\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|patient|member)\b|(?:patient|member|recipient|beneficiary|enrollee|insured|client|your?)\.?\s+(?:cost\s+share|liability)|^(?:cost\s+share|liability)$|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
-  ['notCovered', /not covered|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
+  ['owe', /(?:patient|member|pt|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|patient|member)\b|(?:patient|member|recipient|beneficiary|enrollee|insured|client|your?)\.?\s+(?:cost\s+share|liability)|^(?:cost\s+share|liability)$|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
+  ['notCovered', /\bexcess\b|not covered|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
   ['discount', /discount|\bdisc\b|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
   ['deductible', /deduct|\bded\b/],
   ['copay', /co-?pay/],
@@ -92,6 +92,8 @@ function eobLineOf(row, roles, claim) {
     if (loose) ({ code, modifiers } = codeAndModifiers(loose[0]));
   }
   if (code) fields.code = code;
+  // A description set after its code with a dash ("D0140 – Limited oral evaluation") starts after it.
+  desc = desc.replace(/^[-–—:]\s+/, '');
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;
   if (modifiers) fields.modifiers = modifiers;

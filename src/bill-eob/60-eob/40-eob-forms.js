@@ -2,7 +2,8 @@
 // form, then the claim's identity, lines and printed totals.
 
 // "We sent a payment of $153.60 to Northgate Internal Medicine": who was paid.
-const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)\s+(?:a\s+)?(?:payment|check|cheque)?(?:\s+of\s+\$?[\d,]+\.\d{2})?\s+to\s+([^,.;\t]+)/i;
+// "Check 50092214 for $739.60 has been mailed to Anselm Dufresne": the payment named before its verb.
+const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)(?:\s+(?:a\s+)?(?:payment|check|cheque))?(?:\s+of\s+\$?[\d,]+\.\d{2})?\s+to +(?!(?:the|your?)\b)([^,.;\t]+?)(?=\s+(?:by|on|for|via|in|at)\b|[,.;\t]|$)/i;
 // "…appeal … by March 3, 2026", "…appeal must reach us no later than …", "You have until March 3, 2026 to appeal".
 const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,80}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
   + String.raw`|\b(?:until|by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})\s+to\s+(?:file\s+|request\s+|ask\s+for\s+)?(?:an?\s+)?appeal`, 'i');
@@ -99,7 +100,7 @@ function codesExplained(lines, formLines) {
   for (const line of lines) {
     if (line.table) continue;
     const text = collapse(line.text.replace(/\t/g, ' '));
-    const found = /^([A-Z]{0,3}\d{0,4})\s*[:=–—-]\s+\S/.exec(text);
+    const found = /^([A-Z]{0,3}\d{0,4})(?:\s*[:=–—-]\s+\S|\s+(?=[A-Z][a-z]))/.exec(text);
     if (found && codes.has(found[1])) {
       parts.push(text);
       open = !/[.!?]$/.test(text);
@@ -159,6 +160,12 @@ function claimIdentity(layout, lines) {
       if (!identity.practice) identity.practice = organisationValue(both.practice);
     }
   }
+  // A network status printed after the practice's name ("Harbor Point Endodontics (Out of Network)") is the claim's network.
+  const status = /\s*[([]\s*((?:in|out[\s-]+of)[\s-]+network)\s*[)\]]\s*$/i.exec(identity.practice);
+  if (status) {
+    identity.practice = identity.practice.slice(0, status.index).trim();
+    if (!identity.network) identity.network = KIND_READERS.network(status[1]);
+  }
   // A doctor's name printed beside the practice's is taken apart.
   const named = providers().splitPractice(identity.practice);
   if (named.doctor) {
@@ -185,10 +192,21 @@ function claimIdentity(layout, lines) {
       }
     }
   }
-  const paid = PAYMENT_SENT.exec(lines.map((line) => collapse(line.text)).join(' '));
+  // Cells kept apart: a label's run of cells ("Payment issued to | Check / EFT No.") is no sentence.
+  const blockText = lines.map((line) => line.text.replace(/ +/g, ' ').trim()).join(' ');
+  const paid = PAYMENT_SENT.exec(blockText);
   if (paid) {
     const payee = organisationValue(paid[1].trim());
+    // A person paid is the patient or the member, whom the paper names so elsewhere.
+    const person = personValue(paid[1].trim());
+    const named = person && [identity.patient, ...labelLines(layout).map((line) => line.text)].some((text) => text && providers().nameKey(text).includes(providers().nameKey(person)));
     if (payee && providers().readsAsOrganisation(payee)) identity.payee = payee;
+    else if (named) identity.payee = person;
+  }
+  // "Check 50092214 for $739.60 has been mailed to …": the check's number inside the sentence.
+  if (!identity.checkNo) {
+    const check = CHECK_IN_SENTENCE.exec(blockText);
+    if (check) identity.checkNo = check[1];
   }
   // "Payment to: Maple Terrace Dental Arts": who the plan paid, under its label.
   if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: isEobLabel });
@@ -221,6 +239,8 @@ const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudi
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
 const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)(?:in|out[\s-]+of)[\s-]+network(?:\s+provider)?\s*(?=$|\t|\s[·•|]\s)/i;
 
+const CHECK_IN_SENTENCE = /\b(?:check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\s+(?:for|in\s+the\s+amount\s+of)\s+\$?[\d,]+\.\d{2}/i;
+
 // A line made of a claim's labelled amounts, for a claim printed without a table.
 const LABELLED_LINE = {
   billed: [String.raw`(?:amount\s+|total\s+)?billed(?:\s+(?:amount|charges?))?`, String.raw`(?:total\s+|submitted\s+|billed\s+)?charges?`, String.raw`(?:total\s+)?amount\s+(?:charged|submitted)`, String.raw`total\s+(?:charged|submitted)`,
@@ -229,15 +249,15 @@ const LABELLED_LINE = {
     String.raw`contractual\s+adjustment`],
   allowed: [String.raw`(?:plan\s+)?allowed(?:\s+amount)?`, String.raw`(?:amount|approved)\s+(?:allowed|amount)`, String.raw`plan\s+allowance`,
     String.raw`(?:medicare|medicaid|plan|program|state)[-\s]+approved(?:\s+amount)?`, String.raw`amount\s+approved`, 'allowable', String.raw`eligible\s+(?:amount|expense)`,
-    String.raw`(?:negotiated|repriced|contracted)\s+(?:rate|amount)`],
+    String.raw`(?:negotiated|repriced|contracted)\s+(?:rate|amount)`, String.raw`usual\s*(?:&|and)\s*customary(?:\s+(?:fee|amount|charge))?`, String.raw`ucr(?:\s+(?:fee|amount))?`],
   paid: [String.raw`(?:plan|insurance|benefit|amount|medicare|medicaid|program)\s+paid(?:\s+(?:provider|to\s+provider))?`, String.raw`paid\s+by\s+(?:plan|insurance)`, String.raw`plan\s+payment`,
-    String.raw`we\s+paid`, String.raw`amount\s+we\s+paid`, String.raw`benefit\s+amount`, String.raw`total\s+benefit`, String.raw`reimburs(?:ed|ement)(?:\s+amount)?`],
+    String.raw`we\s+paid`, String.raw`amount\s+we\s+paid`, String.raw`benefit\s+amount`, String.raw`total\s+benefits?`, String.raw`benefits?\s+(?:payable|paid)`, String.raw`(?:amount|total)\s+payable`, String.raw`reimburs(?:ed|ement)(?:\s+amount)?`],
   deductible: [String.raw`(?:applied\s+to\s+)?deductible`],
   copay: [String.raw`co-?pay(?:ment)?`],
   coinsurance: [String.raw`co-?insurance`],
   notCovered: [String.raw`(?:amount\s+)?not\s+covered`, String.raw`non-?covered(?:\s+amount)?`, String.raw`(?:amount\s+denied|denied\s+amount)`, String.raw`ineligible(?:\s+amount)?`],
   owe: [String.raw`(?:amount\s+|what\s+)?you\s+(?:may\s+)?(?:owe|pay)`, String.raw`(?:amount\s+)?(?:the\s+|your\s+)?provider\s+may\s+bill\s+you`, String.raw`your\s+(?:total\s+)?(?:responsibility|share|cost|portion|liability|cost\s+share)`,
-    String.raw`(?:patient|member)\s+(?:responsibility|owes|share|liability|pays|portion|cost\s+share)`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+billed`],
+    String.raw`(?:patient|member)\s+(?:responsibility|owes|share|liability|pays|portion|cost\s+share|balance)`, String.raw`your\s+balance`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+billed`],
 };
 
 // A text that is one of the labels of a claim's amounts ("Medicaid-approved amount").
