@@ -283,10 +283,14 @@ function claimForm(layout, own, claim, lines, remarks) {
   const formLines = read.lines.length ? read.lines : [labelledLine(layout, lines, serviceDate)].filter(Boolean);
   // A claim of its own block whose sums are printed beside its number, each under its label ("Total charged  $375.00"),
   // above or below its table: its totals.
-  const apart = read.lines.length && lines !== layout.lines ? labelledLine(layout, lines, '') : null;
+  // A paper of one claim may print them too, apart from its table; there they count only where its lines add up to them.
+  const single = lines === layout.lines;
+  const apart = read.lines.length ? labelledLine(layout, lines, '') : null;
   const totals = { ...read.totals };
   for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
-    if (apart && apart.fields[role] !== undefined && totals[box] === undefined) totals[box] = apart.fields[role];
+    if (!apart || apart.fields[role] === undefined || totals[box] !== undefined) continue;
+    const sum = read.lines.reduce((all, line) => all + cents(line.fields[role] || 0), 0);
+    if (!single || sum === cents(apart.fields[role])) totals[box] = apart.fields[role];
   }
   const header = { ...own, claim, ...withoutEmpty(identity), ...totals };
   const explained = remarks || codesExplained(lines, formLines);
