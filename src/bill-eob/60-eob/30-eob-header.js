@@ -6,7 +6,7 @@
 const EOB_LABELS = {
   member: [String.raw`(?:primary\s+)?(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient|participant|cardholder|covered\s+person)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
     String.raw`(?:prepared|statement)\s+for`],
-  memberId: [String.raw`(?:member(?:ship)?|subscriber|insured|enrollee|beneficiary|recipient|participant|cardholder|policy(?:holder)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
+  memberId: [String.raw`(?:member(?:ship)?|subscriber|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
     String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s*(?:number|no\.?|#)`],
   group: [String.raw`(?:group|scheme|employer\s+group)(?:\s*(?:number|no\.?|#|id))?`],
   processedDate: [String.raw`(?:date\s+)?processed(?:\s+(?:date|on))?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,

@@ -123,7 +123,8 @@ function doctorValue(text) {
 }
 
 // A claim's identity from the lines of its block.
-function claimIdentity(layout, lines) {
+// head: the EOB's own lines, above its claims, where no block is headed by a provider's name.
+function claimIdentity(layout, lines, head = false) {
   const inBlock = labelLines(layout).filter((line) => lines.includes(line));
   const read = (id, kind) => readEobLabel(layout, id, inBlock, kind);
   const identity = {
@@ -180,7 +181,7 @@ function claimIdentity(layout, lines) {
     const name = before ? before[1].split(/,\s*(?=\d)/)[0] : '';
     if (name && organisationValue(name) && providers().readsAsOrganisation(name)) identity.practice = organisationValue(name);
   }
-  if (!identity.practice && lines !== layout.lines) {
+  if (!identity.practice && lines !== layout.lines && !head) {
     // A claim block headed by its provider's name (a notice grouped by provider).
     for (const line of lines) {
       if (line.table || claimNumberOf(line)) break;
@@ -344,7 +345,7 @@ function summaryClaims(layout, own) {
   // Who and whose care, printed once above a table of every claim, is each claim's.
   let shared = null;
   const sharedIdentity = () => {
-    shared = shared || withoutEmpty(claimIdentity(layout, layout.lines.filter((line) => !line.table)).identity);
+    shared = shared || withoutEmpty(claimIdentity(layout, layout.lines.filter((line) => !line.table), true).identity);
     return shared;
   };
   for (const table of layout.tables) {
@@ -364,7 +365,15 @@ function summaryClaims(layout, own) {
       const continued = /-$/.test(cellsOfRole(row, roles, 'claim')) || !/\d{4}/.test(cellsOfRole(next, roles, 'claim'));
       return role === 'claim' || !continued ? own : `${own} ${more}`;
     };
+    // A group row naming the provider of the claims under it ("Servicing Provider: … NPI No.: …").
+    let group = {};
     for (const row of table.rows) {
+      if (row.line.group) {
+        const practice = readEobLabel(layout, 'practice', [row.line], 'organisation');
+        const npi = readEobLabel(layout, 'npi', [row.line], 'npi');
+        group = withoutEmpty({ practice: practice && providers().readsAsOrganisation(practice) ? practice : '', npi });
+        continue;
+      }
       if (!rowHasAmountIn(row, roles, EOB_MONEY)) {
         // A claim's row whose figures stand under no column of money is shown, not dropped.
         if (current && rowDate(row, roles) && row.words.flat().some((word) => word.amount)) current.lines.push(unreadLine(collapse(row.cells.join(' '))));
@@ -394,7 +403,7 @@ function summaryClaims(layout, own) {
         continue;
       }
       if (!current || current.claim !== claim) {
-        const header = { ...own, ...sharedIdentity(), claim };
+        const header = { ...own, ...sharedIdentity(), ...group, claim };
         const patient = personValue(cellOf(row, 'patient'));
         const practice = grouped ? grouped.get(row).practice : organisationValue(cellOf(row, 'practice'));
         const processed = datesIn(cellsOfRole(row, roles, 'processed'))[0];
