@@ -181,6 +181,13 @@ function claimIdentity(layout, lines, head = false) {
     const name = before ? before[1].split(/,\s*(?=\d)/)[0] : '';
     if (name && organisationValue(name) && providers().readsAsOrganisation(name)) identity.practice = organisationValue(name);
   }
+  // A person named on the claim number's own line, with no label ("Priya Owusu-Lindqvist   Claim 6C0917-4402"): its patient.
+  if (!identity.patient && lines !== layout.lines) {
+    const claimLine = lines.find((line) => claimNumberOf(line));
+    const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*)(?:claim|icn)\b/i.exec(claimLine.text.trim());
+    const person = before && !/:/.test(before[1]) ? personValue(before[1]) : '';
+    if (person) identity.patient = person;
+  }
   if (!identity.practice && lines !== layout.lines && !head) {
     // A claim block headed by its provider's name (a notice grouped by provider).
     for (const line of lines) {
