@@ -411,8 +411,13 @@ function summaryClaims(layout, own) {
       }
       if (!current || current.claim !== claim) {
         const header = { ...own, ...sharedIdentity(), ...group, claim };
-        const patient = personValue(cellOf(row, 'patient'));
-        const practice = grouped ? grouped.get(row).practice : organisationValue(cellOf(row, 'practice'));
+        // Patient over provider in one cell ("Patient / Provider"): the row's own line names the patient, the lines under it the provider.
+        const c = roles.indexOf('patient');
+        const below = c < 0 ? [] : row.words[c].filter((word) => word.line && word.line !== row.line);
+        const provider = below.length && personValue(cellText(row.words[c].filter((word) => !below.includes(word)))) ? organisationValue(cellText(below)) : '';
+        const split = provider && providers().readsAsOrganisation(provider);
+        const patient = personValue(split ? cellText(row.words[c].filter((word) => !below.includes(word))) : cellOf(row, 'patient'));
+        const practice = grouped ? grouped.get(row).practice : organisationValue(cellOf(row, 'practice')) || (split ? provider : '');
         const processed = datesIn(cellsOfRole(row, roles, 'processed'))[0];
         if (patient) header.patient = patient;
         if (practice) header.practice = practice;
