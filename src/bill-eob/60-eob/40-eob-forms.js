@@ -184,7 +184,7 @@ function claimIdentity(layout, lines, head = false) {
   // A person named on the claim number's own line, with no label ("Priya Owusu-Lindqvist   Claim 6C0917-4402"): its patient.
   if (!identity.patient && lines !== layout.lines) {
     const claimLine = lines.find((line) => claimNumberOf(line));
-    const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*)(?:claim|icn)\b/i.exec(claimLine.text.trim());
+    const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*|\s+)(?:claim|icn)\b/i.exec(claimLine.text.trim());
     const person = before && !/:/.test(before[1]) ? personValue(before[1]) : '';
     if (person) identity.patient = person;
   }
