@@ -11,7 +11,8 @@ const RELATIONSHIP_AFTER = /\s*\((?:self|spouse|child|dependent|son|daughter|sub
 // A name as a label's value gives it: up to a "·" or a second label, without
 // trailing marks; '' when it reads as no name (a heading word, an address, a sentence).
 function nameValue(text) {
-  let name = collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(RELATIONSHIP_AFTER, '');
+  // A stop that a font's spacing set apart from its initial ("Ignatius P . Moreau") is the initial's.
+  let name = collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/(\b\p{Lu})\s+\.(?=\s|$)/gu, '$1.').replace(RELATIONSHIP_AFTER, '');
   name = trimEndOf(name, ':;,.-| ').trim();
   // "Provider subtotal": a sum row's word is no name.
   if (!name || /\d{3}/.test(name) || hasAmount(name) || /^(?:sub-?)?totals?\b/i.test(name)) return '';
