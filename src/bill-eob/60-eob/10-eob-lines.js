@@ -110,9 +110,14 @@ function eobLineOf(row, roles, claim) {
 
 // A plan's share of a service is never more than what was billed for it, nor what the plan paid more
 // than it allowed: figures that break this stand under columns read wrongly, and fill no box.
+// Nor do the plan's payment and the patient's share come to more than was billed, nor the patient's
+// shares of the allowed amount (deductible, copay, coinsurance) with the payment to more than was allowed.
 function eobMoneyHolds(fields) {
   const shares = EOB_MONEY.filter((role) => role !== 'billed' && fields[role] !== undefined);
+  const sum = (roles) => roles.reduce((all, role) => all + cents(fields[role] || 0), 0);
   if (fields.billed !== undefined && shares.some((role) => cents(fields[role]) > cents(fields.billed))) return false;
+  if (fields.billed !== undefined && sum(['paid', 'owe']) > cents(fields.billed)) return false;
+  if (fields.allowed !== undefined && sum(['paid', 'deductible', 'copay', 'coinsurance']) > cents(fields.allowed)) return false;
   return fields.paid === undefined || fields.allowed === undefined || cents(fields.paid) <= cents(fields.allowed);
 }
 
