@@ -4,7 +4,7 @@
 // the EOB before its first claim are the EOB's own.
 
 // "Claim Number", "Claim #", "ICN", and the label a poor copy garbles ("Ciaim Number").
-const CLAIM_LABEL = String.raw`(?:claim|[ch][l1i]?[ae][il1]?m|icn|dcn|tcn|ccn|(?:internal|transaction|document)\s+control)(?:\s+(?:control|tracking|ref\.?))?(?:\s+(?:number|no\.?|#|id|reference))?\s*[:#]?`;
+const CLAIM_LABEL = String.raw`(?:claim|[ch][l1i]?[ae][il1]?m|icn|dcn|tcn|ccn|(?:internal|transaction|document)\s+control)(?:\s+(?:control|tracking|ref(?:\.|\b)))?(?:\s+(?:number|no\.?|#|id|reference))?\s*[:#]?`;
 const CLAIM_VALUE = /^[A-Za-z0-9][A-Za-z0-9-]*(?:\s\d[\d-]*)*/;
 
 // The claim number a line prints with its label, or ''.
