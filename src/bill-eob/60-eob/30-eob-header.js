@@ -8,7 +8,8 @@ const EOB_LABELS = {
     String.raw`(?:prepared|statement)\s+for`],
   memberId: [String.raw`(?:member(?:ship)?|subscriber|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
     String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s*(?:number|no\.?|#)`],
-  group: [String.raw`(?:group|scheme|employer\s+group)(?:\s*(?:number|no\.?|#|id))?`],
+  // A union fund names the member's local where a plan names the group.
+  group: [String.raw`(?:group|scheme|employer\s+group|(?:union\s+)?local)(?:\s*(?:number|no\.?|#|id))?`],
   processedDate: [String.raw`(?:date\s+)?(?:statement\s+)?processed(?:\s+(?:date|on))?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
     String.raw`finali[sz]ed(?:\s+on)?`, String.raw`(?:claim\s+)?(?:date\s+)?adjudicated(?:\s+(?:date|on))?`, String.raw`adjudication\s+date`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?)`, String.raw`deadline\s+(?:to|for)\s+(?:appeal|file\s+an\s+appeal)`],
