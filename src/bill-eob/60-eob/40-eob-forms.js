@@ -526,9 +526,18 @@ function eobForms(layout) {
       && !isSumRow(line) && !inSentence({ line, words: [line.words] })
       && (!some || (line.hasDate && CODE_RX.test(withoutAmounts(line.text)) && !isLabelledLine(line) && !isLabelValueRun(line) && !/:/.test(line.text))));
     const { blocks } = rows.length && forms.length > 1 ? claimBlocks(layout) : { blocks: [] };
+    // A row printing a claim number in the same shape as the claims' read ("C25042-01187" beside "C25035-00412") is that claim's.
+    const shape = (text) => text.replace(/\d/g, '9').replace(/[A-Za-z]/g, 'A');
+    const shapes = new Set(forms.map((form) => form.claim).filter((claim) => /\d{4}/.test(claim)).map(shape));
     for (const line of rows) {
-      const block = blocks.find((candidate) => candidate.claim && candidate.lines.includes(line));
-      const form = (block && forms.find((candidate) => candidate.claim === block.claim)) || forms[0];
+      const number = shapes.size ? line.words.map((word) => word.text).find((text) => shapes.has(shape(text))) : '';
+      let form = number && forms.find((candidate) => candidate.claim === number);
+      if (number && !form) {
+        form = { claim: number, header: { ...own, claim: number }, lines: [] };
+        forms.push(form);
+      }
+      const block = !form && blocks.find((candidate) => candidate.claim && candidate.lines.includes(line));
+      form = form || (block && forms.find((candidate) => candidate.claim === block.claim)) || forms[0];
       if (form) form.lines.push(unreadLine(line.text));
     }
     if (rows.length && !forms.length) forms.push({ claim: '', header: { ...own }, lines: rows.map((line) => unreadLine(line.text)) });
