@@ -352,7 +352,7 @@ test('an EOB\'s figures that do not hold together fill no money box: a share abo
   assert.deepEqual([run.lines, run.unread], [[{ date: '2025-06-03', code: '99204' }], ['06/03/2025 99204 $340.00 $188.40 $50.00 $138.40 $50.00']]);
 });
 
-test('a dental EOB\'s remark letters: a code in the Remark column and in the legend under its heading; a notes column\'s letter is no code', () => {
+test('a dental EOB\'s remark letters: a code in the Remark column or a notes column, and in the legend under its heading', () => {
   const eob = (heading, mark) => first(text('Statement of Dental Benefits · processed 21 October 2025', 'Claim Reference D-2510-441076',
     `Code   Service   Submitted Charge   Allowed   Plan Payment   Patient Portion   ${heading}`,
     `D3330   Endodontic therapy, molar   $1,185.00   $742.00   $371.00   $371.00   ${mark}`, '', 'Remarks', 'B: Major services are paid at 50% of the PPO fee.'));
@@ -360,7 +360,7 @@ test('a dental EOB\'s remark letters: a code in the Remark column and in the leg
   assert.equal(remark.header.remarks, 'B: Major services are paid at 50% of the PPO fee.');
   assert.deepEqual(remark.lines, [{ code: 'D3330', desc: 'Endodontic therapy, molar', reasonCodes: 'B', billed: '1185.00', allowed: '742.00', paid: '371.00',
     owe: '371.00' }]);
-  assert.equal(eob('See Notes', 'B').lines[0].reasonCodes, undefined);
+  assert.equal(eob('See Notes', 'B').lines[0].reasonCodes, 'B');
   // The dental code set's column (CDT) beside one headed "Procedure" that holds the service's words.
   const cols = (...cells) => cells.map((cell) => cell.padEnd(28)).join('');
   const cdt = first(text('Dental Explanation of Benefits', 'Claim # 2509100387155', 'Date Processed: 4/1/25',

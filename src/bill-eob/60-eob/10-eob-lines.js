@@ -40,7 +40,7 @@ const EOB_ROLES = [
   ['paid', /\bpaid\b|\bpays\b|payment|\bpd\b|\bpmts?\b|\bpymts?\b|benefit/],
   ['billed', /billed|charge|\bchgs?\b|submitted|\bfees?\b|amount/],
   ['reasonCodes', /remark|reason|\bcodes\b|\brmk\b|\brsn\b|\bcarc\b|\brarc\b|\bexplanation\b|\bexpl\b/],
-  // A column pointing to notes ("See Notes", "Msg") holds codes with digits; its letters alone are notes' marks.
+  // A column pointing to notes ("See Notes", "Msg") holds codes with digits, or a single letter a note under the table explains.
   ['noteCodes', /\bnotes?\b|\bmsg\b|\bmessage/],
   ['discount', /\badj(?:ust\w*)?\b/],
   ['desc', /descr|services? provided|services? rendered/],
