@@ -588,3 +588,15 @@ test('the reader returns on a megabyte of one line and of short lines', async (t
   const reader = new URL('./bills.mjs', import.meta.url).href;
   await runStepsInWorker(t, HUGE_TEXTS_WORKER, { reader }, MEMBER_TIME_OUT);
 });
+
+test('an EOB column whose printed total its lines do not make places no money, even one that fills no total box', () => {
+  const cols = (...cells) => cells.map((cell) => cell.padEnd(14)).join('');
+  const eob = (deductibleTotal) => first(text('Explanation of Benefits', 'Claim # 25118-40071', 'Date Processed: 05/09/2025',
+    cols('Date', 'Code', 'Billed', 'Allowed', 'Deductible', 'Plan Paid', 'You Owe'),
+    cols('03/04/25', '99213', '150.00', '90.00', '20.00', '70.00', '20.00'),
+    cols('03/04/25', '80053', '50.00', '30.00', '30.00', '0.00', '30.00'),
+    cols('Total', '', '200.00', '120.00', deductibleTotal, '70.00', '50.00')));
+  assert.deepEqual(eob('50.00').lines.map((line) => line.deductible), ['20.00', '30.00']);
+  const off = eob('40.00');
+  assert.deepEqual(off.lines.map((line) => [line.deductible, line.paid]), [[undefined, '70.00'], [undefined, '0.00']]);
+});

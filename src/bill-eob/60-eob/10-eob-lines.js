@@ -151,15 +151,18 @@ function eobLineChecked(fields, text, row = null, table = null) {
 
 // A claim's printed total that its lines do not add up to is a sign that a column was read as another's:
 // that column's figures fill no box, its lines shown as not read. A line not read may hold what is missing.
-function checkedAgainstTotals(form) {
+// sums: the printed totals of the columns that fill no box of the form's.
+function checkedAgainstTotals(form, sums = {}) {
   const unread = form.lines.some((line) => line.unplaced && line.unplaced.length);
-  for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
-    if (form.header[box] === undefined || !form.lines.some((line) => line.fields[role] !== undefined)) continue;
+  const printed = [...Object.entries(CLAIM_TOTAL_BOX).map(([role, box]) => [role, box, form.header[box]]),
+    ...Object.entries(sums).map(([role, value]) => [role, '', value])];
+  for (const [role, box, value] of printed) {
+    if (value === undefined || !form.lines.some((line) => line.fields[role] !== undefined)) continue;
     const sum = form.lines.reduce((all, line) => all + cents(line.fields[role] || 0), 0);
-    const total = cents(form.header[box]);
+    const total = cents(value);
     if (sum === total || (sum < total && unread)) continue;
     form.lines = form.lines.map((line) => (line.fields[role] === undefined ? line : withoutMoney(line, [role])));
-    delete form.header[box];
+    if (box) delete form.header[box];
   }
   return form;
 }
@@ -170,6 +173,7 @@ const CLAIM_TOTAL_ROW = /\b(?:sub-?)?totals?\b/i;
 function eobTableLines(tables, claim, within = null) {
   const lines = [];
   const totals = {};
+  const sums = {};
   for (const whole of tables) {
     // A table that holds several claims gives each claim the rows of its own block.
     const table = within ? { ...whole, rows: whole.rows.filter((row) => within.has(row.line)) } : whole;
@@ -212,6 +216,11 @@ function eobTableLines(tables, claim, within = null) {
           const value = amountOfRole(row, roles, role);
           if (value !== null && totals[box] === undefined) totals[box] = Math.abs(value);
         }
+        // The other columns' totals, which fill no box, check their lines all the same.
+        for (const role of EOB_MONEY.filter((money) => !CLAIM_TOTAL_BOX[money])) {
+          const value = amountOfRole(row, roles, role);
+          if (value !== null && sums[role] === undefined) sums[role] = Math.abs(value);
+        }
         continue;
       }
       // Past the claim's totals, a row of neither date nor code is no service (a grid of the year's figures under it);
@@ -235,5 +244,5 @@ function eobTableLines(tables, claim, within = null) {
       else lines.push(eobLineChecked(fields, text, row, table));
     }
   }
-  return { lines, totals };
+  return { lines, totals, sums };
 }

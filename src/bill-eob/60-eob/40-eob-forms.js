@@ -284,6 +284,9 @@ function labelledLine(layout, lines, serviceDate) {
   return { fields };
 }
 
+// The printed totals of a claim's columns that fill no box (deductible, copay, …), by its form.
+const COLUMN_SUMS = new WeakMap();
+
 function claimForm(layout, own, claim, lines, remarks) {
   const { identity, serviceDate } = claimIdentity(layout, lines);
   const tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
@@ -303,7 +306,9 @@ function claimForm(layout, own, claim, lines, remarks) {
   const header = { ...own, claim, ...withoutEmpty(identity), ...totals };
   const explained = remarks || codesExplained(lines, formLines);
   if (explained) header.remarks = explained;
-  return { claim, header, lines: formLines };
+  const form = { claim, header, lines: formLines };
+  COLUMN_SUMS.set(form, read.sums);
+  return form;
 }
 
 // A table grouped by provider, each provider's cell spanning its rows and
@@ -544,7 +549,7 @@ function eobForms(layout) {
   }
   for (const form of forms) {
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(value)) delete form.header[id];
-    checkedAgainstTotals(form);
+    checkedAgainstTotals(form, COLUMN_SUMS.get(form));
   }
   if (forms.length > 1) {
     forms.forEach((form, i) => {
