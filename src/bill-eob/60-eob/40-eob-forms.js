@@ -276,7 +276,8 @@ function labelledLine(layout, lines, serviceDate) {
   const inBlock = labelLines(layout).filter((line) => lines.includes(line) && !line.table);
   const fields = {};
   for (const [box, spellings] of Object.entries(LABELLED_LINE)) {
-    const value = readLabel(layout, spellings, 'money', { lines: inBlock, isLabel: isEobLabel });
+    // "Total allowed 2,489.70": a sum's label names its figure the same.
+    const value = readLabel(layout, spellings.map((spelling) => String.raw`(?:total\s+)?(?:${spelling})`), 'money', { lines: inBlock, isLabel: isEobLabel });
     if (value !== null) fields[box] = Math.abs(value);
   }
   if (!Object.keys(fields).length) return null;
