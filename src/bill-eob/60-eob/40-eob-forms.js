@@ -21,15 +21,17 @@ function nameBeforeMemberId(layout) {
   for (const [i, line] of lines.entries()) {
     const found = label.exec(line.text);
     if (!found) continue;
-    if (!found.index) {
-      const cell = line.cells[0];
+    // The label starting a cell of its own: the name over that cell.
+    const starts = new RegExp(`^${labelSource(EOB_LABELS.memberId)}`, 'i');
+    const cell = line.cells.find((other) => starts.test(other.text.trim()));
+    if (cell) {
       const above = lines[i - 1];
       const close = above && !above.table && above.page === line.page && line.top - above.bottom < line.height;
       const over = close ? above.cells.find((other) => Math.min(Math.abs(other.left - cell.left), Math.abs(other.right - cell.right)) < line.height) : null;
       const name = over && !/:/.test(over.text) ? personValue(over.text) : '';
       if (name) return name;
-      continue;
     }
+    if (!found.index) continue;
     const before = line.text.slice(0, found.index).split(/\t|\s[·•|]\s?/).map(collapse).filter(Boolean).pop();
     const name = before ? personValue(before) : '';
     if (name) return name;
