@@ -7,14 +7,16 @@
 const CLAIM_LABEL = String.raw`(?:claim|[ch][l1i]?[ae][il1]?m|icn|dcn|tcn|ccn|(?:internal|transaction|document)\s+control)(?:\s+(?:control|tracking|ref(?:\.|\b)))?(?:\s+(?:number|no\.?|#|id|reference))?\s*[:#]?`;
 const CLAIM_VALUE = /^[A-Za-z0-9][A-Za-z0-9-]*(?:\s\d[\d-]*)*/;
 
-// The claim number a line prints with its label, or ''.
-function claimNumberOf(line) {
+// The claim number a line prints with its label, or ''. partial: a number cut at a hyphen
+// by the line's end ("Claim DX-"), to be joined to its rest, counts too.
+function claimNumberOf(line, partial = false) {
   const pattern = new RegExp(`(?:^|\\t|\\s[—–-]\\s|\\s)(${CLAIM_LABEL})\\s*`, 'gi');
   for (const match of line.text.matchAll(pattern)) {
     const rest = line.text.slice(match.index + match[0].length).split('\t')[0].trim();
     if (/^of\s+\d/i.test(rest) || /^\d+\s+of\s+\d/i.test(rest)) continue;
     const value = CLAIM_VALUE.exec(rest);
     if (value && /\d/.test(value[0]) && value[0].replace(/\D/g, '').length >= 4) return value[0].trim();
+    if (partial && value && /^[A-Za-z0-9-]+-$/.test(value[0].trim()) && !rest.slice(value[0].length).trim()) return value[0].trim();
   }
   return '';
 }
@@ -73,7 +75,10 @@ function claimBlocks(layout) {
     // A claim opens outside a table, on a heading, or on a row of a table that opens a group of its rows.
     if (line.table && !line.table.headingLines.includes(line) && !line.group) return;
     const claim = claimNumberOf(line);
+    const cut = claim ? '' : claimNumberOf(line, true);
+    const joined = cut ? claimWrapped(lines, i, cut) : '';
     if (claim) starts.push({ at: i, claim: claimWrapped(lines, i, claim) });
+    else if (joined !== cut && joined.replace(/\D/g, '').length >= 4) starts.push({ at: i, claim: joined });
     else if (!line.table && claimUnderLabel(lines, i)) starts.push({ at: i, claim: claimUnderLabel(lines, i) });
   });
   if (!starts.length) return { head: lines, blocks: [{ claim: '', lines }] };
