@@ -23,10 +23,13 @@ function nameValue(text) {
 // Words of a paper's titles and headings, never of a person's name ("PATIENT ACCOUNT LEDGER").
 const TITLE_NOT_NAME = /\b(?:statement|ledger|account|invoice|summary|history|activity|explanation|notice|detail|itemi[sz]ed|balance|information|details)\b/i;
 
-// A person's name, never an organisation's: two words at least.
+// A person's name, never an organisation's: two words at least, and not a table's heading
+// ("Billed Amt Allowed Amt Medicaid Paid"), most of whose words are heading words.
 function personValue(text) {
   const name = nameValue(text);
-  return name && !providers().readsAsOrganisation(name) && !TITLE_NOT_NAME.test(name) && /\S[\s,]+\S/.test(name) ? name : '';
+  const words = name.split(/[\s,]+/).filter(Boolean);
+  const heading = words.filter((word) => isHeadingWord(word)).length * 2 > words.length;
+  return name && !heading && !providers().readsAsOrganisation(name) && !TITLE_NOT_NAME.test(name) && /\S[\s,]+\S/.test(name) ? name : '';
 }
 
 function organisationValue(text) {
