@@ -140,6 +140,8 @@ function claimIdentity(layout, lines, head = false) {
   };
   // A practice printed with its doctor beside it ("Provider: Brookside Family Medicine   Dr. Wendell Ames"),
   // or over them (a provider's box: its name, its doctor, its address).
+  // A label's word after another label ("Facility Claim" in a title) names no practice.
+  if (identity.practice && isEobLabel(identity.practice)) identity.practice = '';
   // A doctor printed where the provider is named is the claim's doctor, not its practice.
   if (identity.practice && doctorValue(identity.practice)) {
     if (!identity.doctor) identity.doctor = doctorValue(identity.practice);
