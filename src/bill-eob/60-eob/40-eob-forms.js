@@ -396,7 +396,8 @@ function summaryClaims(layout, own) {
         if (current && rowDate(row, roles) && row.words.flat().some((word) => word.amount)) current.lines.push(unreadLine(collapse(row.cells.join(' '))));
         continue;
       }
-      let claim = grouped ? (grouped.get(row) || {}).claim || '' : cellOf(row, 'claim');
+      // Words of a name run into the claim's cell in narrow type ("Surgeons E25-2874410") are no part of the number.
+      let claim = grouped ? (grouped.get(row) || {}).claim || '' : cellOf(row, 'claim').replace(/^(?:[^\d\s]+\s+)+(?=\S*\d)/, '');
       // A service's row under its claim's first, the number printed once.
       const service = !CLAIM_TOTAL_ROW.test(collapse(row.cells.join(' '))) && (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
       if (!claim && current && service) claim = current.claim;
