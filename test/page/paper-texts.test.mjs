@@ -600,3 +600,14 @@ test('an EOB column whose printed total its lines do not make places no money, e
   const off = eob('40.00');
   assert.deepEqual(off.lines.map((line) => [line.deductible, line.paid]), [[undefined, '70.00'], [undefined, '0.00']]);
 });
+
+test('a claims summary whose total of every claim a column\'s rows do not make places none of that column\'s money', () => {
+  const cols = (...cells) => cells.map((cell) => cell.padEnd(18)).join('');
+  const summary = (paidTotal) => read(text('Explanation of Benefits', 'Member: Thaddeus Okonjo   Member ID: CKH-552018',
+    cols('Claim Number', 'Patient', 'Service Date', 'Billed', 'Plan Paid', 'You Owe'),
+    cols('C25-0611-4409', 'Thaddeus Okonjo', '06/03/2025', '$505.00', '$138.40', '$111.20'),
+    cols('C25-0614-0372', 'Amara Okonjo', '06/10/2025', '$68.00', '$41.15', '$0.00'),
+    cols('Grand totals', '', '', '$573.00', paidTotal, '$111.20')));
+  assert.deepEqual(summary('$179.55').forms.map((form) => form.lines[0].paid), ['138.40', '41.15']);
+  assert.deepEqual(summary('$279.55').forms.map((form) => [form.lines[0].paid, form.lines[0].billed]), [[undefined, '505.00'], [undefined, '68.00']]);
+});

@@ -371,6 +371,8 @@ function summaryClaims(layout, own) {
     if ((!roles.includes('claim') && !grouped) || !roles.some((role) => EOB_MONEY.includes(role))) continue;
     let current = null;
     let since = new Set();
+    const grandRows = [];
+    const tableLines = new Set();
     // A row of no figures right under a claim's row goes on with its cells, wrapped in narrow type ("6625-118-" over "004471").
     // A number goes on only past its hyphen; a name only on a row of no claim number of its own.
     const cellOf = (row, role) => {
@@ -411,6 +413,7 @@ function summaryClaims(layout, own) {
         }
         // A claim's subtotal row, after its own rows only: its totals (a total of several claims is none).
         const ownRows = since.size === 1 && since.has(current && current.claim) && !SEVERAL_CLAIMS_TOTAL.test(text);
+        if (!ownRows) grandRows.push(row);
         since = new Set();
         if (current && ownRows) {
           for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
@@ -443,7 +446,21 @@ function summaryClaims(layout, own) {
         forms.push(current);
       }
       since.add(claim);
-      current.lines.push(eobLineChecked(eobLineOf(row, roles, {}), collapse(row.cells.join(' ')), row, table));
+      const line = eobLineChecked(eobLineOf(row, roles, {}), collapse(row.cells.join(' ')), row, table);
+      tableLines.add(line);
+      current.lines.push(line);
+    }
+    // A total of every claim that the claims' rows do not add up to is a sign that a column was read as another's:
+    // that column's figures fill no box.
+    // A total row of one figure names it in its label ("Total charges $1,590.00"), wherever the figure stands: not so.
+    if (grandRows.length === 1 && grandRows[0].words.flat().filter((word) => word.amount).length >= 2 && !unplacedRows.length && ![...tableLines].some((line) => line.unplaced && line.unplaced.length)) {
+      for (const role of EOB_MONEY) {
+        const value = amountOfRole(grandRows[0], roles, role);
+        const placed = [...tableLines].filter((line) => line.fields[role] !== undefined);
+        if (value === null || !placed.length) continue;
+        if (placed.reduce((all, line) => all + cents(line.fields[role]), 0) === cents(Math.abs(value))) continue;
+        for (const form of forms) form.lines = form.lines.map((line) => (tableLines.has(line) && line.fields[role] !== undefined ? withoutMoney(line, [role]) : line));
+      }
     }
   }
   // Rows whose claim could not be read make a form of their own, shown as not read.
