@@ -195,7 +195,7 @@ function claimIdentity(layout, lines, head = false) {
   if (!identity.practice && lines !== layout.lines && !head) {
     // A claim block headed by its provider's name (a notice grouped by provider).
     for (const line of lines) {
-      if (line.table || claimNumberOf(line)) break;
+      if ((line.table && !line.group) || claimNumberOf(line)) break;
       // Its name before its address and claim number ("Hollis Family Medicine, 14 Elm St · Claim 26079-114402").
       const name = organisationValue(line.cells[0].text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
       if (name && providers().readsAsOrganisation(name)) {
