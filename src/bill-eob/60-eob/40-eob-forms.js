@@ -102,7 +102,7 @@ function codesExplained(lines, formLines) {
   for (const line of lines) {
     if (line.table) continue;
     const text = collapse(line.text.replace(/\t/g, ' '));
-    const found = /^([A-Z]{0,3}\d{0,4})(?:\s*[:=–—-]\s+\S|\s+(?=[A-Z][a-z]))/.exec(text);
+    const found = /^([A-Z]{0,3}\d{0,4}|[a-z])(?:\s*[:=–—-]\s+\S|\s+(?=[A-Z][a-z]))/.exec(text);
     if (found && codes.has(found[1])) {
       parts.push(text);
       open = !/[.!?]$/.test(text);
