@@ -273,6 +273,8 @@ test('an EOB\'s column heading names its box; another payer\'s payment, a remain
     ['Co-insurance Amt', 'coinsurance'], ['Primary Paid', 'ignore'], ['Benefit Level', 'ignore'], ['Service Covered?', 'ignore'],
     ['In Network?', 'network'], ['Network Status', 'network'], ['PPO Fee', 'allowed'], ['Scheduled Fee', 'allowed'], ['Submitted Fee', 'billed'],
     ['Ref #', 'claim'], ['TCN', 'claim'], ['Claim Number', 'claim'], ['Claim Status', 'ignore'],
+    ['Most You Can Be Billed', 'owe'], ['Patient Balance', 'owe'], ['Excess Charge', 'notCovered'], ['Amount Considered', 'allowed'],
+    ['Dt of Svc', 'date'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);
@@ -588,4 +590,32 @@ test('a procedure code run together with the revenue code beside it is the line\
   const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
   assert.deepEqual(form.lines.map(({ fields }) => [fields.code && fields.code.value, fields.charge && fields.charge.value, fields.insPaid && fields.insPaid.value]),
     [['99284', '1640.00', undefined], [undefined, undefined, '900.00']]);
+});
+
+test('an EOB line whose figures cannot all be so (paid and owed past billed, paid and the patient\'s shares past allowed) places no money', () => {
+  for (const [fields, holds] of [
+    [{ billed: 224, allowed: 131.06, copay: 35, paid: 96.06, owe: 35 }, true],
+    [{ billed: 88, allowed: 14.39, deductible: 14.39, paid: 0, owe: 14.39 }, true],
+    [{ billed: 224, paid: 196.06, owe: 35 }, false],
+    [{ billed: 310, allowed: 128.66, coinsurance: 25.73, paid: 128.66 }, false],
+    [{ billed: 310, allowed: 128.66, paid: 130 }, false],
+  ]) {
+    reader.fieldsNow = fields;
+    assert.equal(reader.run('eobMoneyHolds(fieldsNow)'), holds, JSON.stringify(fields));
+  }
+});
+
+test('an EOB\'s claims open at their numbers: under a label in a grid of labels over values, or wrapped back to the left edge', () => {
+  const block = (top, claimLines) => [
+    line(top, ['PATIENT', 20, 80], ['PROVIDER', 300, 90]),
+    line(top + 18, ['Eamon', 20, 60], ['Castellanos', 85, 100], ['Sandhill', 300, 80], ['Medicine', 385, 80]),
+    ...claimLines(top + 40),
+    line(top + 100, ['Date', 20, 40], ['Billed', 300, 60], ['Paid', 420, 40]),
+    line(top + 125, ['05/06/25', 20, 80], ['224.00', 300, 60], ['96.06', 420, 50]),
+  ];
+  const grid = (top) => [line(top, ['CLAIM', 20, 60], ['NUMBER', 85, 70]), line(top + 18, ['2515600087214', 20, 130])];
+  const wrapped = (top) => [line(top, ['Patient:', 20, 70], ['Theo', 95, 40], ['Marsh', 140, 50], ['Claim', 460, 50], ['DX-2025-', 515, 80]),
+    line(top + 21, ['119402', 20, 60])];
+  reader.layoutNow = layoutOf([...block(100, grid), ...block(300, wrapped)]);
+  assert.deepEqual(plain(reader.run('claimBlocks(layoutNow).blocks.map((block) => block.claim)')), ['2515600087214', 'DX-2025-119402']);
 });

@@ -30,15 +30,15 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`conv(?:ersion|\.)? ?factor`, 'cf',
   String.raw`(?:est(?:imated)?\.? |expected |anticipated |pending )(?:insurance|ins\.?|plan)(?: (?:payment|pmt|paid|pays))?`,
   String.raw`(?:insurance |ins\.? |plan )(?:estimate|est\.?|pending|expected)`, String.raw`(?:amount )?pending(?: (?:insurance|ins\.?))?`,
-  String.raw`(?:total |gross )?charges?`, 'charged', String.raw`(?:amount )?billed(?: amount)?`, String.raw`fees?`,
+  String.raw`(?:total |gross |provider |billed )?charges?`, 'charged', String.raw`(?:amount )?billed(?: amount)?`, String.raw`fees?`,
   String.raw`submitted(?: charges?)?`, String.raw`(?:provider )?charged`, String.raw`amount(?: charged)?`, 'price',
-  String.raw`(?:maximum )?allowed(?: amount)?`, 'allowable', String.raw`(?:plan |program |medicare )?-?approved(?: amount)?`,
+  String.raw`(?:maximum |amount |plan )?allowed(?: amount)?`, 'allowable', String.raw`(?:plan |program |medicare )?-?approved(?: amount)?`,
   String.raw`eligible(?: amount)?`, String.raw`covered(?: amount)?`,
   String.raw`(?:network |plan )?(?:discount|savings)`, 'not allowed', 'not covered', 'non-covered', 'noncovered', 'excluded',
   'deductible', 'deduct', 'ded', String.raw`co-?pay(?:ment)?s?`, String.raw`co-?ins(?:urance)?`,
   String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pd|pays|payments?|pmts?)(?: %| by (?:plan|insurance))?`,
   String.raw`(?:you|patient|member|pt)(?: may)? (?:owes?|pays|paid|pmts?|payments?|resp|responsibility|share|balance)`,
-  String.raw`your (?:share|cost|responsibility|balance|payments?)`,
+  String.raw`your (?:total )?(?:share|cost|responsibility|balance|payments?)`,
   String.raw`(?:insurance |ins\.? )?(?:adj|adjustments?|adjust)`, String.raw`write-?offs?`, 'contractual',
   String.raw`(?:running |ending |account |acct\.? )?(?:balance|bal)`, String.raw`(?:running|cumulative|account|acct\.?) total`, 'cumulative', 'amount due', 'due', '%',
   String.raw`(?:adj(?:ustment)? |claim )?(?:remark|reason|rsn)(?: codes?)?s?`, String.raw`(?:see )?notes?(?: below)?`, 'rmk',
@@ -46,7 +46,10 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`claim(?: number| no\.?| #| id)?`, String.raw`patient(?: name)?`, 'status', 'pos', 'place of service', 'ndc',
 ].join('|')})$`);
 
-const knownHeading = (words) => KNOWN_HEADING.test(words.map((word) => headingForm(word.text) || word.text).join(' ').toLowerCase());
+// Short forms billing systems print for the phrases' words: "Allowed Amt", "Total Chgs".
+const HEADING_SHORT = { amt: 'amount', amts: 'amount', chg: 'charge', chgs: 'charges' };
+const knownHeading = (words) => KNOWN_HEADING.test(words.map((word) => headingForm(word.text) || word.text).join(' ').toLowerCase()
+  .replace(/\b(?:amts?|chgs?)\b/g, (short) => HEADING_SHORT[short]));
 
 // The stretches the words cover, left to right: {left, right, body, heading}.
 // Values (amounts, dates, codes) and text make stretches of their own, so that

@@ -174,10 +174,12 @@ function beforeLabelWords(text, isLabel) {
 
 // A label of two words or more set in one cell after another label and its value, without a
 // colon ("Patient Name Ignatius Okafor Insurance on File Prairie Sky Health Plan").
+// A label of one word with its colon goes so too ("Claim 2025-061-04417 Patient: Desmond Achterberg").
 function labelInCell(text, at, label, isLabel) {
-  if (!isLabel || !/^[A-Z]/.test(label) || label.trim().split(/\s+/).length < 2 || !isLabel(label)) return false;
+  const colon = /^\s*:/.test(text.slice(at + label.length)) || /:$/.test(label);
+  if (!isLabel || !/^[A-Z]/.test(label) || (label.trim().split(/\s+/).length < 2 && !colon) || !isLabel(label)) return false;
   const before = text.slice(text.lastIndexOf('\t', at - 1) + 1, at).trim().split(/\s+/);
-  if (before.length < 3) return false;
+  if (before.length < (colon ? 2 : 3)) return false;
   return [1, 2, 3, 4].some((n) => n < before.length && isLabel(before.slice(0, n).join(' ')));
 }
 

@@ -11,7 +11,8 @@ const RELATIONSHIP_AFTER = /\s*\((?:self|spouse|child|dependent|son|daughter|sub
 // A name as a label's value gives it: up to a "·" or a second label, without
 // trailing marks; '' when it reads as no name (a heading word, an address, a sentence).
 function nameValue(text) {
-  let name = collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(RELATIONSHIP_AFTER, '');
+  // A stop that a font's spacing set apart from its initial ("Ignatius P . Moreau") is the initial's.
+  let name = collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/(\b\p{Lu})\s+\.(?=\s|$)/gu, '$1.').replace(RELATIONSHIP_AFTER, '');
   name = trimEndOf(name, ':;,.-| ').trim();
   // "Provider subtotal": a sum row's word is no name.
   if (!name || /\d{3}/.test(name) || hasAmount(name) || /^(?:sub-?)?totals?\b/i.test(name)) return '';
@@ -22,12 +23,15 @@ function nameValue(text) {
 // Words of a paper's titles and headings, never of a person's name ("PATIENT ACCOUNT LEDGER").
 const TITLE_NOT_NAME = /\b(?:statement|ledger|account|invoice|summary|history|activity|explanation|notice|detail|itemi[sz]ed|balance|information|details)\b/i;
 
-// A person's name, never an organisation's: two words at least.
+// A person's name, never an organisation's: two words at least, and not a table's heading
+// ("Billed Amt Allowed Amt Medicaid Paid"), most of whose words are heading words.
 // A street wrapped on after the name in its box ("Marguerite Oyelaran 61 Juniper Hollow Ln") is none of it.
 function personValue(text) {
   const head = String(text).split(/\s+(?=\d+\s+\p{Lu}\p{Ll})/u)[0];
   const name = nameValue(/\d/.test(head) ? text : head);
-  return name && !providers().readsAsOrganisation(name) && !TITLE_NOT_NAME.test(name) && /\S[\s,]+\S/.test(name) ? name : '';
+  const words = name.split(/[\s,]+/).filter(Boolean);
+  const heading = words.filter((word) => isHeadingWord(word)).length * 2 > words.length;
+  return name && !heading && !providers().readsAsOrganisation(name) && !TITLE_NOT_NAME.test(name) && /\S[\s,]+\S/.test(name) ? name : '';
 }
 
 function organisationValue(text) {
