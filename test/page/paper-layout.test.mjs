@@ -518,3 +518,17 @@ test('a sentence after a closing total is no row, even one that names a date and
   ]), [['Date | Service | Seen By | Balance', '2025-05-06 | Annual physical | Dr. Helena Marsh | $0.00',
     '2025-08-12 | Office visit | Walter Kim, MD | $287.00', 'Totals |  |  | $287.00']]);
 });
+
+test('the second line of a label wrapped after "of" or "for" is no label of its own; a label ending in "On" stays one', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ['Date', 670, 40], ['of', 714, 20], ['11-AUG-2025', 835, 120]),
+    line(130, ['service', 670, 70]),
+    line(160, ['Amount', 670, 70], ['billed', 744, 60], ['$1,840.00', 835, 90]),
+    line(187, ['Service', 670, 70], ['Genetic', 835, 70], ['carrier', 909, 60]),
+    line(240, ['Processed', 20, 90], ['On', 114, 24], ['March', 300, 50], ['5,', 354, 20], ['2026', 378, 40]),
+    line(265, ['Provider', 20, 70], ['Bayview', 300, 70], ['Emergency', 374, 90], ['Physicians', 468, 90]),
+  ]);
+  const values = (label) => plain(reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)}).map((found) => found.value)`));
+  assert.deepEqual(values('service'), ['Genetic carrier']);
+  assert.deepEqual(values('provider'), ['Bayview Emergency Physicians']);
+});

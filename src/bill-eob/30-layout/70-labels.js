@@ -231,6 +231,16 @@ function besideOnLineNear(lines, line, cell) {
   return undefined;
 }
 
+// The second line of a label wrapped in its cell ("Date of" over "service") is no label of its own: the
+// cell above at its left, close over it, ends in a word no label ends with.
+const LABEL_GOES_ON = /\s(?:of|for|and|or|the|per|with|OF|FOR|AND|OR|THE|PER|WITH)$/;
+function endsLabelAbove(lines, line, cell) {
+  const above = lines[line.index - 1];
+  if (!above || above.page !== line.page || line.top - above.top > 1.6 * Math.max(line.height, above.height)) return false;
+  const over = above.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height);
+  return Boolean(over && LABEL_GOES_ON.test(over.text.trim()));
+}
+
 /**
  * Every value printed with a label, in reading order: [{ value, line, cell,
  * under }]. pattern: the label (case-insensitive source); options.isLabel:
@@ -264,6 +274,7 @@ function labelledValues(layout, source, options = {}) {
       const end = match.index + label.length;
       const c = cellAt(line, Math.max(match.index, end - 1));
       const cell = line.cells[c];
+      if (cell.words[0].at === match.index && endsLabelAbove(layout.lines, line, cell)) continue;
       const cellEnd = cell.words[cell.words.length - 1];
       const rest = beforeNextLabel(line.text.slice(end, cellEnd.at + cellEnd.text.length).replace(LEADING_MARKS, '')
         .split(/\s+[·•|]\s+/)[0], options.isLabel);
