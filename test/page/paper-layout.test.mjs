@@ -532,3 +532,15 @@ test('the second line of a label wrapped after "of" or "for" is no label of its 
   assert.deepEqual(values('service'), ['Genetic carrier']);
   assert.deepEqual(values('provider'), ['Bayview Emergency Physicians']);
 });
+
+test('a letter\'s service row: a code run into its description and the description wrapped; who gives the care named in a sentence', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ...'We approved the service below. Brightwater Home Health Services will provide the visits.'.split(' ').map((word, i) => [word, 20 + 80 * i, 76])),
+    line(160, ['Code', 40, 60], ['Description', 130, 140], ['Visits', 525, 65], ['From', 615, 65], ['Through', 760, 105]),
+    line(196, ...['G0299', 'Skilled', 'nursing', 'visits', 'in', 'the'].map((word, i) => [word, i ? 60 + 70 * i : 40, 62]), ['8', 525, 14], ['06/05/2026', 615, 125], ['07/31/2026', 760, 125]),
+    line(222, ['home', 132, 60]),
+  ]);
+  const header = plain(reader.run('letterForm(layoutNow).header'));
+  assert.deepEqual([header.service, header.units, header.from, header.to, header.practice],
+    ['Skilled nursing visits in the home', '8', '2026-06-05', '2026-07-31', 'Brightwater Home Health Services']);
+});

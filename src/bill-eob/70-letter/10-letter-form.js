@@ -131,6 +131,12 @@ const REQUESTER_IN_SENTENCE = [
   new RegExp(String.raw`\b(${DOCTOR_NAME_SRC})(?:\s+(?:of|at|from)\s+(${ORG_NAME_SRC}))?,?\s+(?:asked|requested|sent|submitted|referred)\b`),
 ];
 const SERVICE_AT = /\bat\s+([A-Z][\w&'-]*(?:\s+[A-Z&][\w&'-]*){0,5})\s*,/;
+// Who gives the care, as a sentence names it: "Brightwater Home Health Services will provide the visits",
+// "the equipment will be supplied by Northgate Medical Supply".
+const GIVES_CARE = [
+  new RegExp(String.raw`(${ORG_NAME_SRC})\s+(?:will|is\s+to|is\s+going\s+to)\s+(?:provide|perform|furnish|supply|deliver|give|render|administer)\b`),
+  new RegExp(String.raw`\b(?:will\s+be|is|are|to\s+be)\s+(?:provided|performed|furnished|supplied|delivered|given|rendered|administered)\s+by\s+(${ORG_NAME_SRC})`),
+];
 const NO_PAY = /\b(?:you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay)[^.]*\./i;
 const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+)?(?:this|the)\s+(?:letter|notice)/i;
 
@@ -159,6 +165,32 @@ const LETTER_COLUMNS = [
   ['service', /^(?:description|service(?:s)?(?:\s+description)?|item|procedure(?:\s+description)?|treatment)$/i],
 ];
 
+// The words of a row's cell that start under a heading's cell: a code and its description set close
+// run together in one cell ("G0299 Skilled nursing visits" under "Code  Description").
+function wordsUnderHeading(heading, cell, under) {
+  const own = ownPart(heading, cell, under);
+  if (own) return own;
+  const starts = heading.cells.filter((other) => overlapOf(other, under) > 0).sort((a, b) => a.left - b.left);
+  const owner = (word) => starts.reduce((found, item) => (item.left <= word.left + 0.5 * word.height ? item : found), starts[0]);
+  const words = under.words.filter((word) => owner(word) === cell);
+  return words.length ? { words, left: words[0].left, right: Math.max(...words.map((word) => word.right)), text: joinWords(words) } : null;
+}
+
+// A description wrapped in its cell: the cells alone under it, at its left, on the lines close under the row.
+function wrappedUnder(lines, row, own) {
+  const more = [];
+  let above = row;
+  for (let i = row.index + 1; i < lines.length && more.length < 2; i += 1) {
+    const next = lines[i];
+    if (next.page !== row.page || next.top - above.top > WRAPPED_PITCH * above.height || next.cells.length !== 1) break;
+    const cell = next.cells[0];
+    if (Math.abs(cell.left - own.left) >= 0.5 * next.height || /\d/.test(cell.text)) break;
+    more.push(cell.text);
+    above = next;
+  }
+  return more;
+}
+
 function letterServiceRow(layout) {
   const lines = layout.lines;
   for (let i = 0; i + 1 < lines.length; i += 1) {
@@ -169,8 +201,9 @@ function letterServiceRow(layout) {
     for (const cell of heading.cells) {
       const role = LETTER_COLUMNS.find(([, pattern]) => pattern.test(collapse(cell.text)));
       const under = row.cells.filter((other) => overlapOf(other, cell) > 0);
-      const own = under.length === 1 ? ownPart(heading, cell, under[0]) : null;
-      if (role && own && found[role[0]] === undefined) found[role[0]] = collapse(own.text);
+      const own = under.length === 1 ? wordsUnderHeading(heading, cell, under[0]) : null;
+      if (!role || !own || found[role[0]] !== undefined) continue;
+      found[role[0]] = collapse([own.text, ...(role[0] === 'service' ? wrappedUnder(lines, row, own) : [])].join(' '));
     }
     if (Object.keys(found).length >= 2) return found;
   }
@@ -225,7 +258,8 @@ function letterForm(layout, { stated = false } = {}) {
   put('requestedBy', askedBy || read('requestedBy', 'name') || (requester ? requester[1] : ''));
   const servicing = read('practice', 'carePlace') || (askedBy ? organisationValue(asked.practice) : '');
   const at = SERVICE_AT.exec(flat);
-  put('practice', servicing || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
+  const gives = GIVES_CARE.map((pattern) => pattern.exec(flat)).find((found) => found && providers().readsAsOrganisation(found[1]) && !doctorValue(found[1]));
+  put('practice', servicing || (gives ? gives[1] : '') || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
   // A provider's label that names a doctor gives the doctor.
   put('doctor', read('doctor', 'person') || read('practice', 'careDoctor'));
   put('npi', read('npi', 'npi', { anywhere: true }));
