@@ -241,6 +241,9 @@ function endsLabelAbove(lines, line, cell) {
   return Boolean(over && LABEL_GOES_ON.test(over.text.trim()));
 }
 
+// A form's numbered box: its number before the label begins the cell ("5 Treating Dentist", "12a. Denial Code").
+const afterBoxNumber = (text, at) => /(?:^|\t)\d{1,2}[a-z]?\.?\s+$/.test(text.slice(0, at));
+
 /**
  * Every value printed with a label, in reading order: [{ value, line, cell,
  * under }]. pattern: the label (case-insensitive source); options.isLabel:
@@ -268,7 +271,8 @@ function labelledValues(layout, source, options = {}) {
       }
       // A label begins its cell, or follows a separator inside it ("Total charges: 361.00 · Balance due: 25.00").
       if (!label || (!options.anywhere && match.index > 0 && line.text[match.index - 1] !== '\t'
-        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !labelInCell(line.text, match.index, label, options.isLabel))) continue;
+        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !afterBoxNumber(line.text, match.index)
+        && !labelInCell(line.text, match.index, label, options.isLabel))) continue;
       // Anywhere in its line, a label still begins a word ("re:" is not the end of "Enclosure:").
       if (match.index > 0 && /[A-Za-z0-9]/.test(line.text[match.index - 1]) && /^[A-Za-z0-9]/.test(label)) continue;
       const end = match.index + label.length;
