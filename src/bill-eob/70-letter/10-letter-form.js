@@ -12,7 +12,7 @@ const LETTER_LABELS = {
   authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:)`],
-  service: [String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?)`,
+  service: [String.raw`(?:service|procedure|care|treatment|benefit)\s+(?:category|type|class|level)`, String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?)`,
     String.raw`description\s+of\s+(?:the\s+)?(?:service|procedure|item|treatment|request|care)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
     String.raw`(?:authorized|approved|requested|denied|covered)\s+(?:service|item|procedure|treatment|care|equipment)s?(?:\(s\))?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied|under\s+review))?`,
     String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, String.raw`level\s+of\s+care`, String.raw`type\s+of\s+(?:service|care|admission|stay)`],
@@ -28,9 +28,10 @@ const LETTER_LABELS = {
     String.raw`request(?:ed)?\s+from`, String.raw`submitted\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
-    String.raw`(?:service|care|treatment)\s+location`, String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`],
-  doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|clinician|practitioner|provider\s+name)`,
-    String.raw`(?:doctor|physician|therapist|surgeon|specialist)(?:\s+name)?`],
+    String.raw`(?:service|care|treatment)\s+location`, String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
+    String.raw`(?:dental|medical|doctor[’']?s|dentist[’']?s|provider[’']?s|treating)\s+office(?:\s+name)?`],
+  doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner|clinician|practitioner|provider\s+name)`,
+    String.raw`(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner)(?:\s+name)?`],
   npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+|requesting\s+|supplier\s+|facility\s+|vendor\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`],
   tin: [String.raw`(?:(?:servicing|rendering|billing|requesting)\s+)?(?:provider|facility|supplier|vendor|practice|agency|group|physician)?\s*(?:federal\s+)?(?:tax\s*(?:id|identification)|employer\s+id(?:entification)?)(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:provider\s+|facility\s+)?(?:tin|ein|fein)`],
@@ -42,10 +43,12 @@ const LETTER_LABELS = {
     String.raw`appeal\s+(?:request\s+)?(?:must\s+be\s+)?(?:received|filed|submitted)\s+(?:by|no\s+later\s+than)`, String.raw`(?:file|request|submit)\s+(?:an\s+|your\s+)?appeal\s+by`,
     // A plan that calls its appeal a review or a reconsideration.
     String.raw`(?:last\s+day|deadline|date)\s+(?:to|for)\s+(?:request(?:ing)?|ask(?:ing)?\s+for|fil(?:e|ing))\s+(?:a\s+|an\s+)?(?:review|appeal|reconsideration|redetermination)`,
-    String.raw`(?:review|reconsideration|redetermination)\s+(?:deadline|due\s+date|request\s+deadline)`],
+    String.raw`(?:review|reconsideration|redetermination)\s+(?:deadline|due\s+date|request\s+deadline)`,
+    // "Reconsideration Must Be Requested By", "Appeal must be filed before".
+    String.raw`(?:appeal|reconsideration|redetermination|review)s?\s+(?:request\s+)?must\s+be\s+(?:requested|received|filed|submitted|made|sent)\s+(?:by|before|no\s+later\s+than)`],
 };
 
-const LETTER_LABEL_CELL = new RegExp(`^(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+request\\s+received)?)\\s*[:#]?$`, 'i');
+const LETTER_LABEL_CELL = new RegExp(`^(?:\\d{1,2}[a-z]?\\.?\\s+)?(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+(?:request\\s+)?received)?)\\s*[:#]?$`, 'i');
 KIND_READERS.authNo = (text) => KIND_READERS.memberId(text);
 // Where care is given, as a letter names it: an organisation, never a setting ("Outpatient") nor a doctor
 // ("Rendering Provider: Anneliese Ostrowski, MD").
@@ -62,7 +65,13 @@ const APPROVED_WORDS = /\b(?:approved|approval|authorized|has\s+been\s+approved|
 const UNDECIDED_WORDS = /\b(?:pending|pended|more\s+information|in\s+review|under\s+review|received\s+your\s+request|cannot\s+decide|not\s+yet)\b/i;
 // A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending").
 const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable)|denied|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
-KIND_READERS.decision = (text) => (DECISION_VALUE.test(collapse(text)) ? collapse(text) : '');
+// A form's boxes to tick ("[ ] Approved  [ ] Approved in part  [X] Denied"): the ticked one.
+const TICKED = /(?:\[\s*[xX✓✔]\s*\]|[☒☑✓✔■])\s*([A-Za-z][A-Za-z -]*?)\s*(?=\[|[☐☒☑□■]|$)/;
+KIND_READERS.decision = (text) => {
+  const ticked = TICKED.exec(collapse(text));
+  const value = ticked ? ticked[1] : collapse(text);
+  return DECISION_VALUE.test(value) ? value : '';
+};
 
 function letterDecision(layout, text, stated) {
   const labelled = readLabel(layout, LETTER_LABELS.decision, 'decision', { isLabel: isLetterLabel });

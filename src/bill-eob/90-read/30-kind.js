@@ -33,6 +33,8 @@ const KIND_SIGNS = {
     // A decision under its label: "Determination  Certified", "Status: Not approved".
     [3, /\b(?:determination|decision|outcome|review\s+result)\s*:?\s+(?:approved|certified|authorized|denied|partially\s+approved|non-?certified|not\s+(?:approved|certified|authorized|covered))\b/i],
     [2, /\b(?:denial|denied)\s+reason\b|\breason\s+for\s+(?:the\s+|this\s+)?denial\b/i],
+    // A plan's title for its decision: "Authorization Determination Summary", "Claim Determination".
+    [2, /\b(?:claim|authorization|coverage|benefit|pre-?certification|precert|utilization\s+review|medical\s+necessity)\s+(?:determination|decision)s?\b/i],
     [2, /\brequesting\s+(?:provider|physician|doctor|practitioner)\b/i],
     [2, /\bdear\b/i],
     [1, /\bsincerely\b/i],
@@ -40,6 +42,7 @@ const KIND_SIGNS = {
     [1, /\brequest(?:ed)?\b/i],
   ],
 };
+const DECIDED = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|denied|granted)|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|pend(?:ing|ed))\b/i;
 // Columns only a plan's explanation prints, and those of a practice's bill.
 const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'owe', 'discount'];
 const BILL_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment', 'balance'];
@@ -56,6 +59,8 @@ function kindScores(layout) {
     for (const [weight, pattern] of signs) if (pattern.test(text)) words[kind] += weight;
   }
   if (/explanationofbenefits/.test(squeezed) && !/explanation\s+of\s+benefits/i.test(text)) words.eob += 3;
+  // A decision under its label in any arrangement ("OUTCOME" over "Approved", a ticked "[X] Denied").
+  if (DECIDED.test(readLabel(layout, LETTER_LABELS.decision, 'decision', { isLabel: isLetterLabel }))) words.letter += 3;
   const scores = { ...words };
   for (const table of layout.tables) {
     const eobRoles = rolesOf(table, EOB_ROLES);
