@@ -19,8 +19,10 @@ const LETTER_LABELS = {
   units: [String.raw`(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number|quantity|qty)\s+(?:approved|authorized|allowed|certified)`,
     String.raw`(?:total\s+)?number\s+of\s+(?:authorized\s+|approved\s+|certified\s+)?(?:services|visits|units|days|sessions|treatments)(?:\s+(?:approved|authorized|allowed|certified))?`,
     String.raw`(?:approved|authorized|allowed|certified)\s+(?:visits|units|days|sessions|quantity|qty|services|treatments)`, 'quantity', 'qty'],
-  from: [String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`approved\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
-  to: [String.raw`valid\s+(?:through|thru|to|until)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`approved\s+(?:through|thru|until)`],
+  from: [String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:begins|starts|start(?:\s+date)?|begin(?:ning)?(?:\s+date)?)`,
+    String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`, String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`approved\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
+  to: [String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:ends|end(?:\s+date)?|expires|expiration(?:\s+date)?|through)`,
+    String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`, String.raw`valid\s+(?:through|thru|to|until)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`approved\s+(?:through|thru|until)`],
   // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
   range: [String.raw`(?:valid|approved|authorized|effective|approval|authorization|certification|coverage|service)\s+(?:dates|period|date\s+range|dates?\s+of\s+service)`,
     String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`],
@@ -50,6 +52,7 @@ const LETTER_LABELS = {
 
 const LETTER_LABEL_CELL = new RegExp(`^(?:\\d{1,2}[a-z]?\\.?\\s+)?(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+(?:request\\s+)?received)?)\\s*[:#]?$`, 'i');
 KIND_READERS.authNo = (text) => KIND_READERS.memberId(text);
+const REVIEWS_FOR = /^.*?\b(?:(?:utilization|care|case|medical|benefits?|claims?|pharmacy)\s+(?:management|review|administration|administrator)|reviewing|reviewer|administered|administrator|review\s+agent|delegated\s+(?:reviewer|vendor))\s+(?:for|of)\s+(?:the\s+)?(?=\S)/i;
 // Where care is given, as a letter names it: an organisation, never a setting ("Outpatient") nor a doctor
 // ("Rendering Provider: Anneliese Ostrowski, MD").
 const CARE_SETTING = /^(?:(?:in|out)[\s-]?patient|office|home|telehealth|virtual|ambulatory|emergency(?:\s+room)?|er|hospital|clinic|facility|inpatient\s+\w+|outpatient\s+\w+|\d{2})$/i;
@@ -231,7 +234,8 @@ function letterForm(layout, { stated = false } = {}) {
   };
   const read = (id, kind, options = {}) => readLabel(layout, LETTER_LABELS[id], kind, { isLabel: isLetterLabel, ...options });
   // A paper that is no plan letter names a plan only at its very head.
-  const plan = planName(layout);
+  // "Utilization management for Keystone Ridge Health Plan": a reviewer's line names the plan it works for.
+  const plan = planName(layout).replace(REVIEWS_FOR, '');
   put('plan', !stated || (layout.lines[0] && collapse(layout.lines[0].text) === plan) ? plan : '');
   const decision = letterDecision(layout, flat, stated);
   put('decision', decision);
