@@ -544,3 +544,23 @@ test('a letter\'s service row: a code run into its description and the descripti
   assert.deepEqual([header.service, header.units, header.from, header.to, header.practice],
     ['Skilled nursing visits in the home', '8', '2026-06-05', '2026-07-31', 'Brightwater Home Health Services']);
 });
+
+test('a form of numbered boxes: each label read after its number, set in its cell or apart; a word starting a paragraph\'s line is no label', () => {
+  const isLabel = '(text) => /^(?:\\d{1,2}\\s+)?(?:procedure|date received|date of this notice)$/i.test(text.trim())';
+  const values = (label) => plain(reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)}, { isLabel: ${isLabel} }).map((found) => found.value)`));
+  for (const apart of [false, true]) {
+    // The number set close before its label, in the label's cell, or far apart in a cell of its own.
+    const box = (n, words, left) => [[n, left, 10], ...words.map(([text, at, width], i) => [text, i ? at : left + (apart ? 30 : 16), width])];
+    reader.layoutNow = layoutOf([
+      line(100, ...box('7', [['Procedure', 100, 80]], 89), ...box('8', [['Date', 650, 40], ['Received', 694, 80]], 628)),
+      line(120, ['D2740', 83, 60], ['Crown', 147, 60], ['08/04/25', 623, 90]),
+    ]);
+    assert.deepEqual(values('procedure')[0], 'D2740 Crown', `box numbers ${apart ? 'apart' : 'in the cell'}`);
+    assert.deepEqual(values('date\\s+received')[0], '08/04/25');
+  }
+  reader.layoutNow = layoutOf([
+    line(100, ...'saying that you agreed to pay if we did not. If Tri-County Ambulance'.split(' ').map((word, i) => [word, 20 + 70 * i, 66])),
+    line(124, ...'Service sends you a bill, call us.'.split(' ').map((word, i) => [word, 20 + 70 * i, 66])),
+  ]);
+  assert.deepEqual(values('service'), []);
+});
