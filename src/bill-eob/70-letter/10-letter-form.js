@@ -73,15 +73,35 @@ const UNDECIDED_WORDS = /\b(?:pending|pended|more\s+information|in\s+review|unde
 // A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending").
 const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable)|denied|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
 // A form's boxes to tick ("[ ] Approved  [ ] Approved in part  [X] Denied"): the ticked one.
-const TICKED = /(?:\[\s*[xX✓✔]\s*\]|[☒☑✓✔■])\s*([A-Za-z][A-Za-z -]*?)\s*(?=\[|[☐☒☑□■]|$)/;
+const TICKED = /(?:\[\s*[xX✓✔]\s*\]|[☒☑✓✔■])\s*([A-Za-z][^[☐☒☑□■]*?)\s*(?=\[|[☐☒☑□■]|$)/;
+const TICK_ALONE = /^(?:\[\s*[xX✓✔]\s*\]|[☒☑■])$/;
 KIND_READERS.decision = (text) => {
   const ticked = TICKED.exec(collapse(text));
   const value = ticked ? ticked[1] : collapse(text);
   return DECISION_VALUE.test(value) ? value : '';
 };
 
+// A decision ticked among its choices on a line of boxes, each box a cell of its own: "[ ] Approved  [X] Denied".
+function tickedDecision(layout) {
+  for (const line of layout.lines) {
+    if (!/\[\s*\]|[☐□]/.test(line.text)) continue;
+    const ticked = line.cells.map((cell) => (TICKED.test(collapse(cell.text)) ? KIND_READERS.decision(cell.text) : '')).find(Boolean);
+    if (ticked) return ticked;
+    // A ticked box alone in its cell, its word under it or wrapped back to where the choices start.
+    const box = line.cells.find((cell) => TICK_ALONE.test(collapse(cell.text)));
+    const next = layout.lines[line.index + 1];
+    const under = box && next && next.page === line.page && next.top - line.top <= 1.6 * line.height
+      ? next.cells.find((cell) => overlapOf(cell, box) > 0 || Math.abs(cell.left - box.left) < line.height || Math.abs(cell.left - line.cells[0].left) < line.height) : null;
+    if (under) return KIND_READERS.decision(under.text);
+  }
+  return '';
+}
+
+// A decision stated under its label, or ticked among its choices.
+const labelledDecision = (layout) => readLabel(layout, LETTER_LABELS.decision, 'decision', { isLabel: isLetterLabel }) || tickedDecision(layout);
+
 function letterDecision(layout, text, stated) {
-  const labelled = readLabel(layout, LETTER_LABELS.decision, 'decision', { isLabel: isLetterLabel });
+  const labelled = labelledDecision(layout);
   if (labelled) {
     if (DENIED_WORDS.test(labelled)) return 'Denied';
     if (/^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable))\b/i.test(labelled)) return 'Approved';

@@ -60,7 +60,7 @@ function kindScores(layout) {
   }
   if (/explanationofbenefits/.test(squeezed) && !/explanation\s+of\s+benefits/i.test(text)) words.eob += 3;
   // A decision under its label in any arrangement ("OUTCOME" over "Approved", a ticked "[X] Denied").
-  if (DECIDED.test(readLabel(layout, LETTER_LABELS.decision, 'decision', { isLabel: isLetterLabel }))) words.letter += 3;
+  if (DECIDED.test(labelledDecision(layout))) words.letter += 3;
   const scores = { ...words };
   for (const table of layout.tables) {
     const eobRoles = rolesOf(table, EOB_ROLES);
