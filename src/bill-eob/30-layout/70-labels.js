@@ -32,6 +32,12 @@ const startsSection = (above, line) => /[.?!:]$/.test(above.trim()) && line.cell
 
 // A form's box number alone in its cell ("7", "12a.").
 const BOX_NUMBER = /^\d{1,2}[a-z]?\.?$/;
+// A line of a form's numbered boxes: two of its cells or more start with a box number ("5 Treating Dentist  6 Dental Office").
+const numberedCells = (line) => line.cells.filter((cell) => /^\d{1,2}[a-z]?\.?(?:\s+[A-Za-z]|$)/.test(cell.text.trim())).length;
+const numberedBoxes = (line) => numberedCells(line) >= 2;
+// A numbered box alone on its line, among lines of numbered boxes ("13 Basis for Denial" under a grid of them).
+const amongNumberedBoxes = (lines, line) => numberedBoxes(line) || (numberedCells(line) > 0
+  && lines.slice(Math.max(0, line.index - 4), line.index + 5).some((other) => other.page === line.page && numberedBoxes(other)));
 
 // Values of labels set side by side run together in one cell in wide type ("From  Through" over
 // "06/05/2026 07/31/2026"): of a cell that stands under other labels of the label's line too, the
@@ -39,7 +45,8 @@ const BOX_NUMBER = /^\d{1,2}[a-z]?\.?$/;
 // holds no figures apart.
 function ownPart(labelLine, span, cell) {
   // A box's number set apart before its label heads nothing.
-  const others = labelLine.cells.filter((other) => overlapOf(other, span) <= 0 && overlapOf(other, cell) > 0 && !BOX_NUMBER.test(other.text.trim()));
+  const boxes = numberedBoxes(labelLine);
+  const others = labelLine.cells.filter((other) => overlapOf(other, span) <= 0 && overlapOf(other, cell) > 0 && !(boxes && BOX_NUMBER.test(other.text.trim())));
   if (!others.length) return cell;
   // A value starts under its label: each word goes to the last label that starts before it.
   const starts = [span, ...others].sort((a, b) => a.left - b.left);
@@ -242,7 +249,7 @@ function endsLabelAbove(lines, line, cell) {
   const above = lines[line.index - 1];
   if (!above || above.page !== line.page || line.top - above.top > 1.6 * Math.max(line.height, above.height)) return false;
   const over = above.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height);
-  return Boolean(over && LABEL_GOES_ON.test(over.text.trim()));
+  return Boolean(over && over.words.length <= 4 && LABEL_GOES_ON.test(over.text.trim()));
 }
 
 // A form's numbered box: its number before the label begins the cell ("5 Treating Dentist", "12a. Denial Code").
@@ -284,7 +291,7 @@ function labelledValues(layout, source, options = {}) {
       }
       // A label begins its cell, or follows a separator inside it ("Total charges: 361.00 · Balance due: 25.00").
       if (!label || (!options.anywhere && match.index > 0 && line.text[match.index - 1] !== '\t'
-        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !afterBoxNumber(line.text, match.index)
+        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !(afterBoxNumber(line.text, match.index) && amongNumberedBoxes(layout.lines, line))
         && !labelInCell(line.text, match.index, label, options.isLabel))) continue;
       // Anywhere in its line, a label still begins a word ("re:" is not the end of "Enclosure:").
       if (match.index > 0 && /[A-Za-z0-9]/.test(line.text[match.index - 1]) && /^[A-Za-z0-9]/.test(label)) continue;
@@ -310,7 +317,7 @@ function labelledValues(layout, source, options = {}) {
         && other.left - cell.right > 2 * labelHeight && /^[^a-z]+$/.test(label)
         && cellsUnder(layout.lines, line, { left: cell.left, right: cell.right }, options).length > 0;
       // The next box's number set apart before its label ("7  Procedure  8  Date Received") is no value.
-      const boxNumber = (other) => other && BOX_NUMBER.test(other.text.trim()) && options.isLabel
+      const boxNumber = (other) => other && BOX_NUMBER.test(other.text.trim()) && options.isLabel && numberedBoxes(line)
         && line.cells[c + 2] && options.isLabel(line.cells[c + 2].text);
       const next = apart(line.cells[c + 1]) || boxNumber(line.cells[c + 1]) ? undefined : line.cells[c + 1] || besideOnLineNear(layout.lines, line, cell);
       // The next cell a value followed by the next label ("Cressida Vandermeer Bill Date:").
