@@ -177,7 +177,7 @@ const GIVES_CARE = [
 // "We have decided not to pay for the non-emergency ambulance transport you received …".
 const NOT_PAID_SERVICE = /\b(?:not\s+(?:to\s+)?(?:pay|cover)|deny(?:ing)?\s+(?:payment|coverage)|denied\s+(?:payment|coverage))\s+for\s+(?:the\s+|your\s+|an?\s+)?([A-Za-z][\w ,/'-]{3,80}?)(?=\s+(?:you|that|which|on|from|at|provided|given|received|billed)\b|,|\.|\s*\()/i;
 // "the transport you received on 3 July 2025 from Tri-County Ambulance Service", "billed by Northgate Medical Supply".
-const CARE_FROM = new RegExp(String.raw`\b(?:(?:you\s+)?(?:received|got|had)\b[^.]{0,40}?\bfrom|(?:billed|provided|furnished|supplied|performed)\s+by)\s+(?:the\s+)?(${ORG_NAME_SRC})`);
+const CARE_FROM = new RegExp(String.raw`\b(?:you\s+(?:received|got|had)\b[^.]{0,40}?\bfrom|(?:billed|provided|furnished|supplied|performed)\s+by)\s+(?:the\s+)?(${ORG_NAME_SRC})`);
 // A number a sentence gives: "under claim number 2025-188-40217-00", "your authorization number is PA-7781".
 const NUMBER_IN_SENTENCE = /\b(?:claim|authorization|auth|reference|request|case|approval|tracking)\s+(?:number|no\.?|#)\s*(?:is\s+)?:?\s*([A-Za-z0-9]*\d[A-Za-z0-9]*(?:-[A-Za-z0-9]+)*)/i;
 // A deadline given in the paragraph that offers the appeal: "… ask us for a reconsideration. We must receive your written request by 30 September 2025."
@@ -305,7 +305,7 @@ function letterForm(layout, { stated = false } = {}) {
   const servicing = read('practice', 'carePlace') || (askedBy ? organisationValue(asked.practice) : '');
   const at = SERVICE_AT.exec(flat);
   const gives = [...GIVES_CARE, CARE_FROM].map((pattern) => pattern.exec(flat)).find((found) => found && providers().readsAsOrganisation(found[1]) && !doctorValue(found[1]));
-  put('practice', servicing || (gives ? gives[1] : '') || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
+  put('practice', servicing || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (gives ? gives[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
   // A provider's label that names a doctor gives the doctor.
   put('doctor', read('doctor', 'person') || read('practice', 'careDoctor'));
   put('npi', read('npi', 'npi', { anywhere: true }));
