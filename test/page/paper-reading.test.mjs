@@ -116,3 +116,35 @@ test('a typed PDF of few words is read, not taken for a scan; a PDF without a wo
   const scan = await read(await noText(), 'statement');
   assert.deepEqual(scan, { text: '', prefill: null });
 });
+
+test('plan letters\' labels in the other words plans use: authorization codes, "# of visits", auth start and end, referred by, a filing deadline', () => {
+  const approval = `Granite Peak Health Plan
+Prior Authorization Approval
+
+Authorization Code:      GP-88213
+Status:                  Approved
+Service Requested:       Outpatient physical therapy
+# of Visits Approved:    12
+Auth Start Date:         07/01/2025
+Auth End Date:           09/30/2025
+Referred By:             Dr. Helena Marsh
+Servicing Provider:      Summit Rehab Partners
+Facility Tax ID:         84-1234567
+`;
+  // No date of the approval's period is the letter's own date.
+  assert.deepEqual(values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(approval)}, 'letter')`)).header), {
+    plan: 'Granite Peak Health Plan', decision: 'Approved', authNo: 'GP-88213', service: 'Outpatient physical therapy', units: '12',
+    from: '2025-07-01', to: '2025-09-30', requestedBy: 'Dr. Helena Marsh', practice: 'Summit Rehab Partners', tin: '84-1234567',
+  });
+  const denial = `Granite Peak Health Plan
+Notice of Denial
+
+Dear Member,
+We have reviewed the request. Decision: Denied.
+Reason for Denial:  The records do not show that the service is medically necessary.
+Appeal Filing Deadline:  11/30/2025
+You do not owe the provider anything for this service.
+`;
+  const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(denial)}, 'letter')`)).header);
+  assert.deepEqual([header.decision, header.appealBy, header.noPay], ['Denied', '2025-11-30', 'You do not owe the provider anything for this service.']);
+});

@@ -12,7 +12,7 @@ const LETTER_LABELS = {
   authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
-  String.raw`(?:pa|par|tar|sar|prior\s+auth)\s*(?:number|no\.?|#|id)`,
+  String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
   String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:)`],
   service: [String.raw`(?:service|procedure|care|treatment|benefit)\s+(?:category|type|class|level)`, String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?)`,
     String.raw`description\s+of\s+(?:the\s+)?(?:service|procedure|item|treatment|request|care)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
@@ -20,16 +20,18 @@ const LETTER_LABELS = {
     String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, String.raw`level\s+of\s+care`, String.raw`type\s+of\s+(?:service|care|admission|stay)`],
   units: [String.raw`(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number|quantity|qty)\s+(?:approved|authorized|allowed|certified)`,
     String.raw`(?:total\s+)?number\s+of\s+(?:authorized\s+|approved\s+|certified\s+)?(?:services|visits|units|days|sessions|treatments)(?:\s+(?:approved|authorized|allowed|certified))?`,
-    String.raw`(?:approved|authorized|allowed|certified)\s+(?:visits|units|days|sessions|quantity|qty|services|treatments)`, 'quantity', 'qty'],
-  from: [String.raw`(?:first|start(?:ing)?|begin(?:ning)?)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:begins|starts|start(?:\s+date)?|begin(?:ning)?(?:\s+date)?)`,
+    String.raw`(?:approved|authorized|allowed|certified)\s+(?:visits|units|days|sessions|quantity|qty|services|treatments)`, 'quantity', 'qty',
+    String.raw`#\s*(?:of\s+)?(?:visits|units|days|sessions|treatments|services)(?:\s+(?:approved|authorized|allowed|certified))?`,
+    String.raw`(?:approved|authorized|certified)?\s*length\s+of\s+stay`],
+  from: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:start|begin|from|effective)(?:\s+date)?`, String.raw`(?:first|start(?:ing)?|begin(?:ning)?)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:begins|starts|start(?:\s+date)?|begin(?:ning)?(?:\s+date)?)`,
     String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`, String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`approved\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
-  to: [String.raw`(?:last|end(?:ing)?|final)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:ends|end(?:\s+date)?|expires|expiration(?:\s+date)?|through)`,
+  to: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:end|thru|through|to|expiration|expires|exp\.?)(?:\s+date)?`, String.raw`exp\.?\s+date`, String.raw`(?:last|end(?:ing)?|final)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:ends|end(?:\s+date)?|expires|expiration(?:\s+date)?|through)`,
     String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`, String.raw`valid\s+(?:through|thru|to|until)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`approved\s+(?:through|thru|until)`],
   // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
   range: [String.raw`(?:valid|approved|authorized|effective|approval|authorization|certification|coverage|service)\s+(?:dates|period|date\s+range|dates?\s+of\s+service)`,
     String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`],
   requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office)(?:\s+name)?`, String.raw`requested\s+by`,
-    String.raw`request(?:ed)?\s+from`, String.raw`submitted\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
+    String.raw`request(?:ed)?\s+from`, String.raw`(?:submitted|referred|ordered|prescribed)\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
     String.raw`(?:service|care|treatment)\s+location`, String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
@@ -45,7 +47,7 @@ const LETTER_LABELS = {
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
     String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
-  appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?|by\s+date)`, String.raw`(?:deadline|last\s+day|date)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+|submit(?:ting)?\s+an\s+)?appeal`,
+  appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?|by\s+date)`, String.raw`appeal\s+(?:filing|request|submission)\s+(?:deadline|due\s+date|date|limit)`, String.raw`(?:deadline|last\s+day|date)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+|submit(?:ting)?\s+an\s+)?appeal`,
     String.raw`appeal\s+(?:request\s+)?(?:must\s+be\s+)?(?:received|filed|submitted)\s+(?:by|no\s+later\s+than)`, String.raw`(?:file|request|submit)\s+(?:an\s+|your\s+)?appeal\s+by`,
     // A plan that calls its appeal a review or a reconsideration.
     String.raw`(?:last\s+day|deadline|date)\s+(?:to|for)\s+(?:request(?:ing)?|ask(?:ing)?\s+for|fil(?:e|ing))\s+(?:a\s+|an\s+)?(?:review|appeal|reconsideration|redetermination)`,
@@ -115,7 +117,7 @@ function letterDecision(layout, text, stated) {
 }
 
 // The letter's own date: labelled, else the first line at its head that is a date alone.
-const OTHER_DATE_LABEL = /\b(?:birth|dob|born|service|admi(?:ssion|tted)|discharge\w*|effective|expir\w*|received|due)\b[^0-9]{0,12}:?$/i;
+const OTHER_DATE_LABEL = /\b(?:birth|dob|born|service|admi(?:ssion|tted)|discharge\w*|effective|expir\w*|received|due|start|begin\w*|end|from|through|thru|until|valid|appeal|deadline)\b[^0-9]{0,12}:?$/i;
 
 function letterDateOf(layout) {
   const labelled = readLabel(layout, LETTER_LABELS.letterDate, 'date', { isLabel: isLetterLabel });
@@ -182,7 +184,7 @@ const CARE_FROM = new RegExp(String.raw`\b(?:you\s+(?:received|got|had)\b[^.]{0,
 const NUMBER_IN_SENTENCE = /\b(?:claim|authorization|auth|reference|request|case|approval|tracking)\s+(?:number|no\.?|#)\s*(?:is\s+)?:?\s*([A-Za-z0-9]*\d[A-Za-z0-9]*(?:-[A-Za-z0-9]+)*)/i;
 // A deadline given in the paragraph that offers the appeal: "… ask us for a reconsideration. We must receive your written request by 30 September 2025."
 const LETTER_APPEAL_BY = new RegExp(String.raw`\b(?:appeal|reconsideration|redetermination)\b[^]{0,160}?\b(?:request|appeal|it)\b[^.]{0,40}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`, 'i');
-const NO_PAY = /\b(?:you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay)[^.]*\./i;
+const NO_PAY = /\b(?:you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay|you\s+(?:do\s+not|don[’']t)\s+owe\b|you\s+are\s+not\s+(?:financially\s+)?(?:responsible|liable)\s+for\s+(?:the|this|these|any)\b)[^.]*\./i;
 const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+)?(?:this|the)\s+(?:letter|notice)/i;
 
 const cleanService = (text) => collapse(text).replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '').replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
