@@ -42,7 +42,7 @@ const KIND_SIGNS = {
     [1, /\brequest(?:ed)?\b/i],
   ],
 };
-const DECIDED = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|denied|granted)|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|pend(?:ing|ed))\b/i;
+const DECIDED = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|denied|granted)|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse)\b/i;
 // Columns only a plan's explanation prints, and those of a practice's bill.
 const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'owe', 'discount'];
 const BILL_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment', 'balance'];
