@@ -69,7 +69,7 @@ KIND_READERS.carePlace = (text) => {
 KIND_READERS.careDoctor = (text) => doctorValue(text);
 const isLetterLabel = (text) => LETTER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
 
-const DENIED_WORDS = /\b(?:denied|denial|deny|not\s+(?:approved|authorized|certified|covered)|non-?certified|adverse|unfavou?rable|declined|rejected|cannot\s+approve|unable\s+to\s+approve)\b/i;
+const DENIED_WORDS = /\b(?:denied|denial|deny|not\s+(?:approved|authorized|certified|covered)|non-?certified|adverse|unfavou?rable|declined|rejected|(?:cannot|can[’']t|unable\s+to|decided\s+not\s+to)\s+(?:approve|authorize|cover|pay\s+for))\b/i;
 const APPROVED_WORDS = /\b(?:approved|approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved)\b/i;
 const UNDECIDED_WORDS = /\b(?:pending|pended|more\s+information|in\s+review|under\s+review|received\s+your\s+request|cannot\s+decide|not\s+yet)\b/i;
 // A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending").
