@@ -148,3 +148,15 @@ You do not owe the provider anything for this service.
   const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(denial)}, 'letter')`)).header);
   assert.deepEqual([header.decision, header.appealBy, header.noPay], ['Denied', '2025-11-30', 'You do not owe the provider anything for this service.']);
 });
+
+test('a prose letter\'s decision: "for more information" or "we received your request" decides nothing; a plan that needs more to decide has not decided', () => {
+  const letter = (body) => `Granite Peak Health Plan\nPrior Authorization Department\n\nDear Ms. Rivera:\n\n${body}\n\nSincerely,\nUtilization Review\n`;
+  const cases = [
+    ['We received your request for an MRI of the knee. Your request has been approved. For more information, call us at 1-800-555-0100.', 'Approved'],
+    ['We received your doctor\'s request for physical therapy. We have denied this request because the records do not show it is needed. If you want more information, call us.', 'Denied'],
+    ['We received your request for a sleep study. We need more information from your doctor before we can decide. Please send the records by June 1, 2025.', 'Other letter'],
+  ];
+  for (const [body, decision] of cases) {
+    assert.equal(values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(letter(body))}, 'letter')`)).header).decision, decision, body);
+  }
+});
