@@ -543,6 +543,15 @@ test('a letter\'s service row: a code run into its description and the descripti
   const header = plain(reader.run('letterForm(layoutNow).header'));
   assert.deepEqual([header.service, header.units, header.from, header.to, header.practice],
     ['Skilled nursing visits in the home', '8', '2026-06-05', '2026-07-31', 'Brightwater Home Health Services']);
+
+  // In wider type the count runs into the description's cell; it is still the count's.
+  reader.layoutNow = layoutOf([
+    line(160, ['Code', 40, 60], ['Description', 130, 140], ['Visits', 525, 65], ['From', 615, 65], ['Through', 760, 105]),
+    line(196, ['G0299', 40, 62], ...['Skilled', 'nursing', 'visits', 'in', 'the', 'home'].map((word, i) => [word, 130 + 66 * i, 62]), ['8', 530, 14],
+      ['06/05/2026', 615, 125], ['07/31/2026', 760, 125]),
+  ]);
+  const wide = plain(reader.run('letterServiceRow(layoutNow)'));
+  assert.deepEqual([wide.service, wide.units, wide.from], ['Skilled nursing visits in the home', '8', '06/05/2026']);
 });
 
 test('a form of numbered boxes: each label read after its number, set in its cell or apart; a word starting a paragraph\'s line is no label', () => {

@@ -218,13 +218,15 @@ const LETTER_COLUMNS = [
 
 // The words of a row's cell that start under a heading's cell: a code and its description set close
 // run together in one cell ("G0299 Skilled nursing visits" under "Code  Description").
-function wordsUnderHeading(heading, cell, under) {
-  const own = ownPart(heading, cell, under);
-  if (own) return own;
+// A count or a date run into the description before it ("… in the home 8" under "Description  Visits") is
+// its own heading's: figures asks for figures alone.
+function wordsUnderHeading(heading, cell, under, figures) {
   const starts = heading.cells.filter((other) => overlapOf(other, under) > 0).sort((a, b) => a.left - b.left);
   const owner = (word) => starts.reduce((found, item) => (item.left <= word.left + 0.5 * word.height ? item : found), starts[0]);
   const words = under.words.filter((word) => owner(word) === cell);
-  return words.length ? { words, left: words[0].left, right: Math.max(...words.map((word) => word.right)), text: joinWords(words) } : null;
+  const part = words.length ? { words, left: words[0].left, right: Math.max(...words.map((word) => word.right)), text: joinWords(words) } : null;
+  if (figures) return part && words.every((word) => /\d/.test(word.text)) ? part : null;
+  return ownPart(heading, cell, under) || part;
 }
 
 // A description wrapped in its cell: the cells alone under it, at its left, on the lines close under the row.
@@ -252,7 +254,7 @@ function letterServiceRow(layout) {
     for (const cell of heading.cells) {
       const role = LETTER_COLUMNS.find(([, pattern]) => pattern.test(collapse(cell.text)));
       const under = row.cells.filter((other) => overlapOf(other, cell) > 0);
-      const own = under.length === 1 ? wordsUnderHeading(heading, cell, under[0]) : null;
+      const own = under.length === 1 && role ? wordsUnderHeading(heading, cell, under[0], role[0] !== 'service' && role[0] !== 'authNo') : null;
       if (!role || !own || found[role[0]] !== undefined) continue;
       found[role[0]] = collapse([own.text, ...(role[0] === 'service' ? wrappedUnder(lines, row, own) : [])].join(' '));
     }
