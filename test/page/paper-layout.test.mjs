@@ -552,6 +552,15 @@ test('a letter\'s service row: a code run into its description and the descripti
   ]);
   const wide = plain(reader.run('letterServiceRow(layoutNow)'));
   assert.deepEqual([wide.service, wide.units, wide.from], ['Skilled nursing visits in the home', '8', '06/05/2026']);
+
+  // A denied claim's row: its number and the provider who gave the care, each run into the next column's figure.
+  reader.layoutNow = layoutOf([
+    line(351, ['Claim', 105, 50], ['#', 160, 30], ['Date', 243, 40], ['of', 287, 20], ['Service', 311, 105], ['Provider', 523, 97],
+      ['Billed', 727, 60], ['Amount', 791, 90], ['Status', 906, 74]),
+    line(396, ['CH-558201-77', 69, 200], ['10/21/2025', 275, 88], ['Front', 433, 50], ['Range', 487, 60], ['Allergy', 551, 70], ['Clinic', 625, 60],
+      ['$1,245.00', 732, 100], ['Denied', 906, 76]),
+  ]);
+  assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { authNo: 'CH-558201-77', practice: 'Front Range Allergy Clinic' });
 });
 
 test('a form of numbered boxes: each label read after its number, set in its cell or apart; a word starting a paragraph\'s line is no label', () => {

@@ -214,6 +214,7 @@ const LETTER_COLUMNS = [
   ['from', /^(?:from|start(?:\s+date)?|begin(?:s|ning)?|effective(?:\s+date)?|valid\s+from|from\s+date)$/i],
   ['to', /^(?:to|through|thru|until|end(?:\s+date)?|expires|valid\s+(?:through|thru|to|until)|to\s+date|through\s+date)$/i],
   ['service', /^(?:description|service(?:s)?(?:\s+description)?|item|procedure(?:\s+description)?|treatment)$/i],
+  ['practice', /^(?:(?:servicing|rendering|billing|treating|performing)\s+)?(?:provider|facility|supplier|vendor|practice)(?:\s+name)?$/i],
 ];
 
 // The words of a row's cell that start under a heading's cell: a code and its description set close
@@ -254,7 +255,7 @@ function letterServiceRow(layout) {
     for (const cell of heading.cells) {
       const role = LETTER_COLUMNS.find(([, pattern]) => pattern.test(collapse(cell.text)));
       const under = row.cells.filter((other) => overlapOf(other, cell) > 0);
-      const own = under.length === 1 && role ? wordsUnderHeading(heading, cell, under[0], role[0] !== 'service' && role[0] !== 'authNo') : null;
+      const own = under.length === 1 && role ? wordsUnderHeading(heading, cell, under[0], ['units', 'from', 'to'].includes(role[0])) : null;
       if (!role || !own || found[role[0]] !== undefined) continue;
       found[role[0]] = collapse([own.text, ...(role[0] === 'service' ? wrappedUnder(lines, row, own) : [])].join(' '));
     }
@@ -313,7 +314,7 @@ function letterForm(layout, { stated = false } = {}) {
   const servicing = read('practice', 'carePlace') || (askedBy ? organisationValue(asked.practice) : '');
   const at = SERVICE_AT.exec(flat);
   const gives = [...GIVES_CARE, CARE_FROM].map((pattern) => pattern.exec(flat)).find((found) => found && providers().readsAsOrganisation(found[1]) && !doctorValue(found[1]));
-  put('practice', servicing || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (gives ? gives[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
+  put('practice', servicing || KIND_READERS.carePlace(tabled.practice || '') || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (gives ? gives[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
   // A provider's label that names a doctor gives the doctor.
   put('doctor', read('doctor', 'person') || read('practice', 'careDoctor'));
   put('npi', read('npi', 'npi', { anywhere: true }));
