@@ -62,6 +62,15 @@ Applicant name     Rosa Delgado
 Household income   $1,200.00
 For office use: Decision  [ ] Approved  [ ] Denied
 `, 'none', undefined],
+    // A letter's own words alone ("Dear", "request", "Sincerely") make no plan letter of a welcome letter.
+    [`Bayfront Health Plan
+Welcome to Bayfront Health Plan!
+
+Dear Member, your coverage is now active. Your request for a new ID card has been received.
+Member ID       BHP-22018-44
+Status          Active
+Sincerely, Member Services
+`, 'none', undefined],
   ];
   for (const [text, kind, decision] of cases) {
     const read = plain(B.readPaper({ text }));

@@ -36,12 +36,16 @@ const KIND_SIGNS = {
     // A plan's title for its decision: "Authorization Determination Summary", "Claim Determination".
     [2, /\b(?:claim|authorization|coverage|benefit|pre-?certification|precert|utilization\s+review|medical\s+necessity)\s+(?:determination|decision)s?\b/i],
     [2, /\brequesting\s+(?:provider|physician|doctor|practitioner)\b/i],
-    [2, /\bdear\b/i],
-    [1, /\bsincerely\b/i],
-    [1, /\bappeal\b/i],
-    [1, /\brequest(?:ed)?\b/i],
   ],
 };
+// Words every letter has: they count for a plan's letter only beside a word of one (a practice's
+// letter, a welcome letter or a reminder that says "Dear" and "request" is none).
+const LETTER_WORDS = [
+  [2, /\bdear\b/i],
+  [1, /\bsincerely\b/i],
+  [1, /\bappeal\b/i],
+  [1, /\brequest(?:ed)?\b/i],
+];
 const DECIDED = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|denied|granted)|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse)\b/i;
 // Columns only a plan's explanation prints, and those of a practice's bill.
 const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'owe', 'discount'];
@@ -61,6 +65,7 @@ function kindScores(layout) {
   if (/explanationofbenefits/.test(squeezed) && !/explanation\s+of\s+benefits/i.test(text)) words.eob += 3;
   // A decision under its label in any arrangement ("OUTCOME" over "Approved", a ticked "[X] Denied").
   if (DECIDED.test(labelledDecision(layout))) words.letter += 3;
+  if (words.letter > 0) for (const [weight, pattern] of LETTER_WORDS) if (pattern.test(text)) words.letter += weight;
   const scores = { ...words };
   for (const table of layout.tables) {
     const eobRoles = rolesOf(table, EOB_ROLES);
