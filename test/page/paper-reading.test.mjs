@@ -160,3 +160,19 @@ test('a prose letter\'s decision: "for more information" or "we received your re
     assert.equal(values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(letter(body))}, 'letter')`)).header).decision, decision, body);
   }
 });
+
+test('a prose approval that "authorized" a count of a service at a named center, signed by utilization management, is a plan letter', () => {
+  const text = `Silverpine Health Alliance
+Utilization Management Department
+
+RE: Authorization UM2603-1182
+
+Dear Ms. Korhonen:
+
+We are writing about the request Dr. Benedikt Aalto sent us for a sleep study at Rogue Valley Sleep Center. After review, we have authorized 1 sleep study (95810). The authorization is good from March 20, 2026 through April 19, 2026.
+`;
+  const read = plain(ctx.run(`OVL_BILLS.readPaper({ text: ${JSON.stringify(text)} })`));
+  assert.equal(read.kind, 'letter');
+  const header = values(read.forms[0].header);
+  assert.deepEqual([header.decision, header.units, header.practice, header.from, header.to], ['Approved', '1', 'Rogue Valley Sleep Center', '2026-03-20', '2026-04-19']);
+});

@@ -159,7 +159,8 @@ function letterDateOf(layout) {
 
 // "valid for 1 service from April 14, 2025 through May 14, 2025"
 const VALID_RANGE = new RegExp(String.raw`(?:valid|approved|authorized|good)\b[^.]{0,60}?\bfrom\s+(${PRINTED_DATE_SRC})\s*(?:to|through|thru|until|-|–)\s*(${PRINTED_DATE_SRC})`, 'i');
-const COUNT_IN_SENTENCE = /\b(?:valid|approved|authorized)\s+(?:for\s+|up\s+to\s+)?(\d{1,3})\s+(?:visits?|services?|units?|days?|sessions?|treatments?)\b/i;
+// "approved 8 visits", "authorized 1 sleep study", "valid for up to 12 physical therapy sessions".
+const COUNT_IN_SENTENCE = /\b(?:valid|approved|authorized|certified)\s+(?:for\s+)?(?:up\s+to\s+)?(\d{1,3})\s+(?:[a-z][\w-]*\s+){0,3}?(?:visits?|services?|units?|days?|sessions?|treatments?|stud(?:y|ies)|procedures?|tests?|months?|rentals?|injections?|scans?|surger(?:y|ies))\b/i;
 // "approved 8 visits of occupational therapy at …"
 const COUNTED_SERVICE = /\b(?:approved|authorized)\s+(?:up\s+to\s+)?\d{1,3}\s+(?:visits?|sessions?|units?|treatments?|days?)\s+(?:of|for)\s+([A-Za-z][\w ,/'-]{3,60}?)(?=\s+at\b|\s+with\b|\s+from\b|,|\.)/i;
 const FOR_SERVICE = /\b(?:request(?:ed)?|approved|approval|denied|coverage|authorization)\b(?:[^.]|(?<=\b(?:Dr|Mr|Mrs|Ms|St))\.){0,120}?\bfor\s+(?:an?\s+|the\s+|your\s+)?(?!(?:the\s+)?services?\s+(?:below|listed|above)|this\s+service|items?\s+(?:below|listed))([A-Za-z][\w ,/'-]{3,80}?)(?=\s*\(|,|\.|\s+which\b|\s+from\b|\s+at\b|\s+on\b|\s+that\b|\s+has\b|\s+is\b)/;
@@ -172,7 +173,7 @@ const REQUESTER_IN_SENTENCE = [
   new RegExp(String.raw`\b(?:request(?:ed)?|referral|sent)\s+(?:from|by)\s+(${DOCTOR_NAME_SRC})(?:\s+(?:of|at|from)\s+(${ORG_NAME_SRC}))?`),
   new RegExp(String.raw`\b(${DOCTOR_NAME_SRC})(?:\s+(?:of|at|from)\s+(${ORG_NAME_SRC}))?,?\s+(?:asked|requested|sent|submitted|referred)\b`),
 ];
-const SERVICE_AT = /\bat\s+([A-Z][\w&'-]*(?:\s+[A-Z&][\w&'-]*){0,5})\s*,/;
+const SERVICE_AT = /\bat\s+([A-Z][\w&'-]*(?:\s+[A-Z&][\w&'-]*){0,5})\s*(?:,|\.(?=\s|$)|\s+(?:on|for|from|in|by|between)\b)/;
 // Who gives the care, as a sentence names it: "Brightwater Home Health Services will provide the visits",
 // "the equipment will be supplied by Northgate Medical Supply".
 const GIVES_CARE = [
