@@ -344,7 +344,9 @@ function labelledValues(layout, source, options = {}) {
       } else if (c === line.cells.length - 1 && !next) {
         // A label at the end of its line, its value wrapped to the start of the next ("Network status:" / "In network").
         const after = layout.lines[line.index + 1];
-        if (after && after.page === line.page && after.top - line.bottom < UNDER_GAP * line.height && !after.table) {
+        // It starts where the label's line starts: a cell far to the left is another column's.
+        if (after && after.page === line.page && after.top - line.bottom < UNDER_GAP * line.height && !after.table
+          && Math.abs(after.cells[0].left - line.cells[0].left) < 2 * line.height) {
           found.push({ value: after.cells[0].text, line: after, cell: after.cells[0], wrapped: true, pieces: [after.cells[0].text] });
         }
       }
