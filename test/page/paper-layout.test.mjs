@@ -582,3 +582,13 @@ test('a form of numbered boxes: each label read after its number, set in its cel
   ]);
   assert.deepEqual(values('service'), []);
 });
+
+test('a letter\'s reason after its question on the same line reads with the line wrapped under it', () => {
+  const words = (top, text) => line(top, ...text.split(' ').map((word, i) => [word, 75 + 62 * i, 58]));
+  reader.layoutNow = layoutOf([
+    words(382, 'Why we denied your request: The records show you can use a wheelchair.'),
+    words(403, 'The plan covers a power wheelchair only when needed.'),
+  ]);
+  assert.equal(plain(reader.run('letterForm(layoutNow).header')).reason,
+    'The records show you can use a wheelchair. The plan covers a power wheelchair only when needed.');
+});

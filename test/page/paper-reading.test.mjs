@@ -176,3 +176,14 @@ We are writing about the request Dr. Benedikt Aalto sent us for a sleep study at
   const header = values(read.forms[0].header);
   assert.deepEqual([header.decision, header.units, header.practice, header.from, header.to], ['Approved', '1', 'Rogue Valley Sleep Center', '2026-03-20', '2026-04-19']);
 });
+
+test('a denial\'s grid: a supplier\'s name run into the next label and its value ends before it', () => {
+  const text = `Blue Heron Medicaid Plan
+NOTICE OF ADVERSE BENEFIT DETERMINATION
+
+Date of Notice   July 7, 2025                                      Case Number   BH-0707-29931
+Supplier         Cascade Mobility Equipment Determination Denied
+`;
+  const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'letter')`)).header);
+  assert.deepEqual([header.decision, header.authNo, header.practice], ['Denied', 'BH-0707-29931', 'Cascade Mobility Equipment']);
+});

@@ -43,7 +43,7 @@ const LETTER_LABELS = {
     String.raw`(?:(?:servicing|rendering|billing|performing|requested)\s+)?(?:provider|supplier|facility|vendor)\s+(?:id|identifier|number|no\.?|#)`],
   tin: [String.raw`(?:(?:servicing|rendering|billing|requesting)\s+)?(?:provider|facility|supplier|vendor|practice|agency|group|physician)?\s*(?:federal\s+)?(?:tax\s*(?:id|identification)|employer\s+id(?:entification)?)(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:provider\s+|facility\s+)?(?:tin|ein|fein)`],
-  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t]*`,
+  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
     String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
@@ -62,8 +62,21 @@ const REVIEWS_FOR = /^.*?\b(?:(?:utilization|care|case|medical|benefits?|claims?
 // Where care is given, as a letter names it: an organisation, never a setting ("Outpatient") nor a doctor
 // ("Rendering Provider: Anneliese Ostrowski, MD").
 const CARE_SETTING = /^(?:(?:in|out)[\s-]?patient|office|home|telehealth|virtual|ambulatory|emergency(?:\s+room)?|er|hospital|clinic|facility|inpatient\s+\w+|outpatient\s+\w+|\d{2})$/i;
+// A name set in one cell with the next label and its value ("Cascade Mobility Equipment Determination Denied") ends before the label.
+// The last such label counts: a name may hold a label's word ("Cascade Mobility Equipment"). A cell that
+// starts with a label and its value holds no name at all.
+function beforeLetterLabel(text) {
+  const found = new RegExp(String.raw`(?:^|\s)(?:${Object.values(LETTER_LABELS).flat().join('|')})(?![\w-])\s*[:#]?\s+\S`, 'gi');
+  let cut = -1;
+  for (let match = found.exec(text); match; match = found.exec(text)) {
+    const start = match.index + (match[0].match(/^\s*/)[0].length);
+    if (/[A-Z]/.test(text[start])) cut = match.index;
+    found.lastIndex = start + 1;
+  }
+  return cut < 0 ? text : text.slice(0, cut);
+}
 KIND_READERS.carePlace = (text) => {
-  const name = organisationValue(text);
+  const name = organisationValue(beforeLetterLabel(text));
   return name && !CARE_SETTING.test(name) && !doctorValue(name) ? name : '';
 };
 KIND_READERS.careDoctor = (text) => doctorValue(text);
