@@ -187,3 +187,17 @@ Supplier         Cascade Mobility Equipment Determination Denied
   const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'letter')`)).header);
   assert.deepEqual([header.decision, header.authNo, header.practice], ['Denied', 'BH-0707-29931', 'Cascade Mobility Equipment']);
 });
+
+test('a pharmacy manager\'s letter "on behalf of" a plan names that plan', () => {
+  const text = `Crescent Rx Benefit Services
+on behalf of Harbor Point Health Plan
+
+Coverage Determination Approval
+Date: 04/18/2026
+Drug Approved:     Dupilumab 300 mg/2 mL pen
+Reference #:       CRX-4471-0418
+Your request has been approved.
+`;
+  const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'letter')`)).header);
+  assert.deepEqual([header.plan, header.decision, header.authNo], ['Harbor Point Health Plan', 'Approved', 'CRX-4471-0418']);
+});

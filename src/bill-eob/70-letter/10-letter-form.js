@@ -290,7 +290,10 @@ function letterForm(layout, { stated = false } = {}) {
   const read = (id, kind, options = {}) => readLabel(layout, LETTER_LABELS[id], kind, { isLabel: isLetterLabel, ...options });
   // A paper that is no plan letter names a plan only at its very head.
   // "Utilization management for Keystone Ridge Health Plan": a reviewer's line names the plan it works for.
-  const plan = planName(layout).replace(REVIEWS_FOR, '');
+  // A line at the head "on behalf of Harbor Point Health Plan" under a reviewer's or pharmacy manager's name names the plan.
+  const behalf = layout.lines.slice(0, 8).flatMap((line) => line.cells).map((cell) => /^(?:.*?\b)?on\s+behalf\s+of\s+(?:the\s+)?(.+)$/i.exec(collapse(cell.text)))
+    .map((found) => (found ? planValue(found[1]) : '')).find(Boolean);
+  const plan = behalf || planName(layout).replace(REVIEWS_FOR, '');
   put('plan', !stated || (layout.lines[0] && collapse(layout.lines[0].text) === plan) ? plan : '');
   const decision = letterDecision(layout, flat, stated);
   put('decision', decision);
