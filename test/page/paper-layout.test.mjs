@@ -561,6 +561,14 @@ test('a letter\'s service row: a code run into its description and the descripti
       ['$1,245.00', 732, 100], ['Denied', 906, 76]),
   ]);
   assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { authNo: 'CH-558201-77', practice: 'Front Range Allergy Clinic' });
+
+  // A Service column alone names the service; the amounts beside it fill nothing of a letter.
+  reader.layoutNow = layoutOf([
+    line(300, ['Date', 60, 40], ['of', 104, 20], ['Service', 128, 70], ['Service', 260, 70], ['Amount', 560, 70], ['Billed', 634, 60],
+      ['Plan', 760, 40], ['Paid', 804, 40]),
+    line(330, ['11/18/2025', 60, 100], ...['Cosmetic', 'laser', 'treatment'].map((word, i) => [word, 260 + 90 * i, 84]), ['$950.00', 560, 80], ['$0.00', 760, 60]),
+  ]);
+  assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { service: 'Cosmetic laser treatment' });
 });
 
 test('a form of numbered boxes: each label read after its number, set in its cell or apart; a word starting a paragraph\'s line is no label', () => {

@@ -273,7 +273,7 @@ function letterServiceRow(layout) {
       if (!role || !own || found[role[0]] !== undefined) continue;
       found[role[0]] = collapse([own.text, ...(role[0] === 'service' ? wrappedUnder(lines, row, own) : [])].join(' '));
     }
-    if (Object.keys(found).length >= 2) return found;
+    if (Object.keys(found).length >= 2 || found.service) return found;
   }
   return {};
 }
