@@ -619,3 +619,85 @@ test('an EOB\'s claims open at their numbers: under a label in a grid of labels 
   reader.layoutNow = layoutOf([...block(100, grid), ...block(300, wrapped)]);
   assert.deepEqual(plain(reader.run('claimBlocks(layoutNow).blocks.map((block) => block.claim)')), ['2515600087214', 'DX-2025-119402']);
 });
+
+test('the second line of a label wrapped after "of" or "for" is no label of its own; a label ending in "On" stays one', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ['Date', 670, 40], ['of', 714, 20], ['11-AUG-2025', 835, 120]),
+    line(130, ['service', 670, 70]),
+    line(160, ['Amount', 670, 70], ['billed', 744, 60], ['$1,840.00', 835, 90]),
+    line(187, ['Service', 670, 70], ['Genetic', 835, 70], ['carrier', 909, 60]),
+    line(240, ['Processed', 20, 90], ['On', 114, 24], ['March', 300, 50], ['5,', 354, 20], ['2026', 378, 40]),
+    line(265, ['Provider', 20, 70], ['Bayview', 300, 70], ['Emergency', 374, 90], ['Physicians', 468, 90]),
+  ]);
+  const values = (label) => plain(reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)}).map((found) => found.value)`));
+  assert.deepEqual(values('service'), ['Genetic carrier']);
+  assert.deepEqual(values('provider'), ['Bayview Emergency Physicians']);
+});
+
+test('a letter\'s service row: a code run into its description and the description wrapped; who gives the care named in a sentence', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ...'We approved the service below. Brightwater Home Health Services will provide the visits.'.split(' ').map((word, i) => [word, 20 + 80 * i, 76])),
+    line(160, ['Code', 40, 60], ['Description', 130, 140], ['Visits', 525, 65], ['From', 615, 65], ['Through', 760, 105]),
+    line(196, ...['G0299', 'Skilled', 'nursing', 'visits', 'in', 'the'].map((word, i) => [word, i ? 60 + 70 * i : 40, 62]), ['8', 525, 14], ['06/05/2026', 615, 125], ['07/31/2026', 760, 125]),
+    line(222, ['home', 132, 60]),
+  ]);
+  const header = plain(reader.run('letterForm(layoutNow).header'));
+  assert.deepEqual([header.service, header.units, header.from, header.to, header.practice],
+    ['Skilled nursing visits in the home', '8', '2026-06-05', '2026-07-31', 'Brightwater Home Health Services']);
+
+  // In wider type the count runs into the description's cell; it is still the count's.
+  reader.layoutNow = layoutOf([
+    line(160, ['Code', 40, 60], ['Description', 130, 140], ['Visits', 525, 65], ['From', 615, 65], ['Through', 760, 105]),
+    line(196, ['G0299', 40, 62], ...['Skilled', 'nursing', 'visits', 'in', 'the', 'home'].map((word, i) => [word, 130 + 66 * i, 62]), ['8', 530, 14],
+      ['06/05/2026', 615, 125], ['07/31/2026', 760, 125]),
+  ]);
+  const wide = plain(reader.run('letterServiceRow(layoutNow)'));
+  assert.deepEqual([wide.service, wide.units, wide.from], ['Skilled nursing visits in the home', '8', '06/05/2026']);
+
+  // A denied claim's row: its number and the provider who gave the care, each run into the next column's figure.
+  reader.layoutNow = layoutOf([
+    line(351, ['Claim', 105, 50], ['#', 160, 30], ['Date', 243, 40], ['of', 287, 20], ['Service', 311, 105], ['Provider', 523, 97],
+      ['Billed', 727, 60], ['Amount', 791, 90], ['Status', 906, 74]),
+    line(396, ['CH-558201-77', 69, 200], ['10/21/2025', 275, 88], ['Front', 433, 50], ['Range', 487, 60], ['Allergy', 551, 70], ['Clinic', 625, 60],
+      ['$1,245.00', 732, 100], ['Denied', 906, 76]),
+  ]);
+  assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { authNo: 'CH-558201-77', practice: 'Front Range Allergy Clinic' });
+
+  // A Service column alone names the service; the amounts beside it fill nothing of a letter.
+  reader.layoutNow = layoutOf([
+    line(300, ['Date', 60, 40], ['of', 104, 20], ['Service', 128, 70], ['Service', 260, 70], ['Amount', 560, 70], ['Billed', 634, 60],
+      ['Plan', 760, 40], ['Paid', 804, 40]),
+    line(330, ['11/18/2025', 60, 100], ...['Cosmetic', 'laser', 'treatment'].map((word, i) => [word, 260 + 90 * i, 84]), ['$950.00', 560, 80], ['$0.00', 760, 60]),
+  ]);
+  assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { service: 'Cosmetic laser treatment' });
+});
+
+test('a form of numbered boxes: each label read after its number, set in its cell or apart; a word starting a paragraph\'s line is no label', () => {
+  const isLabel = '(text) => /^(?:\\d{1,2}\\s+)?(?:procedure|date received|date of this notice)$/i.test(text.trim())';
+  const values = (label) => plain(reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)}, { isLabel: ${isLabel} }).map((found) => found.value)`));
+  for (const apart of [false, true]) {
+    // The number set close before its label, in the label's cell, or far apart in a cell of its own.
+    const box = (n, words, left) => [[n, left, 10], ...words.map(([text, at, width], i) => [text, i ? at : left + (apart ? 30 : 16), width])];
+    reader.layoutNow = layoutOf([
+      line(100, ...box('7', [['Procedure', 100, 80]], 89), ...box('8', [['Date', 650, 40], ['Received', 694, 80]], 628)),
+      line(120, ['D2740', 83, 60], ['Crown', 147, 60], ['08/04/25', 623, 90]),
+    ]);
+    assert.deepEqual(values('procedure')[0], 'D2740 Crown', `box numbers ${apart ? 'apart' : 'in the cell'}`);
+    assert.deepEqual(values('date\\s+received')[0], '08/04/25');
+  }
+  reader.layoutNow = layoutOf([
+    line(100, ...'saying that you agreed to pay if we did not. If Tri-County Ambulance'.split(' ').map((word, i) => [word, 20 + 70 * i, 66])),
+    line(124, ...'Service sends you a bill, call us.'.split(' ').map((word, i) => [word, 20 + 70 * i, 66])),
+  ]);
+  assert.deepEqual(values('service'), []);
+});
+
+test('a letter\'s reason after its question on the same line reads with the line wrapped under it', () => {
+  const words = (top, text) => line(top, ...text.split(' ').map((word, i) => [word, 75 + 62 * i, 58]));
+  reader.layoutNow = layoutOf([
+    words(382, 'Why we denied your request: The records show you can use a wheelchair.'),
+    words(403, 'The plan covers a power wheelchair only when needed.'),
+  ]);
+  assert.equal(plain(reader.run('letterForm(layoutNow).header')).reason,
+    'The records show you can use a wheelchair. The plan covers a power wheelchair only when needed.');
+});
