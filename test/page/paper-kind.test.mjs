@@ -43,3 +43,38 @@ test('a paper without words is unread unless it is a filled form; pasted text is
   ];
   for (const [paper, kind] of cases) assert.equal(B.kindOf(paper), kind, JSON.stringify(paper));
 });
+
+test('a decision under its label or ticked in a box makes a plan letter; an application\'s empty decision boxes do not', () => {
+  const cases = [
+    [`Prairie Crossing Health Alliance          Authorization Determination Summary
+
+AUTHORIZATION ID     DECISION DATE     PATIENT              OUTCOME
+PCA-A-25148-0093     05/28/2025        Augustin Belvedere   Approved
+`, 'letter', 'Approved'],
+    [`Crestview Dental Benefits                      CLAIM DETERMINATION
+
+11 Determination                               12 Denial Code
+[ ] Approved  [ ] Approved in part  [X] Denied F07
+`, 'letter', 'Denied'],
+    [`Caregiver Support Application
+
+Applicant name     Rosa Delgado
+Household income   $1,200.00
+For office use: Decision  [ ] Approved  [ ] Denied
+`, 'none', undefined],
+    // A letter's own words alone ("Dear", "request", "Sincerely") make no plan letter of a welcome letter.
+    [`Bayfront Health Plan
+Welcome to Bayfront Health Plan!
+
+Dear Member, your coverage is now active. Your request for a new ID card has been received.
+Member ID       BHP-22018-44
+Status          Active
+Sincerely, Member Services
+`, 'none', undefined],
+  ];
+  for (const [text, kind, decision] of cases) {
+    const read = plain(B.readPaper({ text }));
+    assert.equal(read.kind, kind, text.split('\n')[0]);
+    assert.equal(read.forms[0]?.header.decision.value, decision);
+  }
+});

@@ -79,6 +79,9 @@ test('a table\'s wrapped cells stay in their column and row; a currency sign set
   // Accounting style: the sign at the left of the cell, the figure at its right.
   assert.deepEqual(tablesOf([heading, cells(124, ['01/06/2025', 20, 90], ['Visit', 120, 40], ['$', 330, 8], ['95.00', 350, 40], ['$', 450, 8],
     ['45.60', 470, 40], ['$', 540, 8], ['49.40', 570, 40])]), [['Date | Description | Charge | Paid | Balance', '01/06/2025 | Visit | $95.00 | $45.60 | $49.40']]);
+  // A currency's code a blank before its figure, standing out of the heading's span.
+  assert.deepEqual(tablesOf([heading, cells(124, ['01/06/2025', 20, 90], ['Visit', 120, 40], ['USD', 312, 30], ['95.00', 350, 40])]),
+    [['Date | Description | Charge | Paid | Balance', '01/06/2025 | Visit | $95.00 |  | ']]);
 });
 
 test('labelled values side by side, one over the other, or as a two-column table', () => {
@@ -246,6 +249,10 @@ test('a bill\'s column heading names its box: credits joined in one heading, and
     // A ledger's posting day dates only rows without a day of service; units that add up to the total fill no quantity.
     ['Post Dt', 'posted'], ['Posted', 'posted'], ['Txn Date', 'posted'], ['Svc Dt', 'date'], ['PS Units', 'ignore'], ['BU', 'ignore'],
     ['TU', 'ignore'], ['Min', 'ignore'], ['Tot Units', 'qty'], ['Test #', 'ignore'], ['Accession No', 'ignore'],
+    // A transaction's amount is money, its code is not; a heading word hyphenated where it wrapped; who gave the care.
+    ['Txn Amount', 'charge'], ['Transaction Amt', 'charge'], ['Trans Code', 'code'], ['Txn', 'ignore'], ['Txn Type', 'ignore'], ['MODI- FIERS', 'modifiers'],
+    ['Anesthetist', 'doctor'], ['CRNA', 'doctor'], ['Surgeon', 'doctor'], ['Performed By', 'doctor'],
+    ['Insurance Credits', 'insCredit'], ['Patient Credits', 'patientPaid'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, STATEMENT_ROLES)'), role, heading);
@@ -266,6 +273,8 @@ test('an EOB\'s column heading names its box; another payer\'s payment, a remain
     ['Co-insurance Amt', 'coinsurance'], ['Primary Paid', 'ignore'], ['Benefit Level', 'ignore'], ['Service Covered?', 'ignore'],
     ['In Network?', 'network'], ['Network Status', 'network'], ['PPO Fee', 'allowed'], ['Scheduled Fee', 'allowed'], ['Submitted Fee', 'billed'],
     ['Ref #', 'claim'], ['TCN', 'claim'], ['Claim Number', 'claim'], ['Claim Status', 'ignore'],
+    ['Most You Can Be Billed', 'owe'], ['Patient Balance', 'owe'], ['Excess Charge', 'notCovered'], ['Amount Considered', 'allowed'],
+    ['Dt of Svc', 'date'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);
@@ -397,14 +406,37 @@ test('a bill\'s own figures check its rows: a row that does not add up to its ba
     row(150, '03/02/2025', 'Lipid panel', '180.00', '480.00'),
     row(175, '03/20/2025', 'Granite Peak batch', '150.00', '330.00'),
     row(200, '03/25/2025', 'Flu shot', '40.00', '370.00'),
-  ]), [['Office visit', '300.00', false], ['Lipid panel', '180.00', false], ['Granite Peak batch', undefined, true], ['Flu shot', '40.00', false]]);
-  // Without a balance, the printed total of charges tells that one of the figures is none.
-  assert.deepEqual(statement([heading,
+  ]), [['Office visit', '300.00', false], ['Lipid panel', '180.00', false], [undefined, undefined, true], ['Flu shot', '40.00', false]]);
+  // Without a balance, the printed total of charges tells that one of the figures is none: the one
+  // that makes the sum too large by just its amount, else every one, as which is not known.
+  const totalled = (total) => statement([heading,
     row(125, '03/02/2025', 'Office visit', '300.00'),
     row(150, '03/02/2025', 'Lipid panel', '180.00'),
     row(175, '03/20/2025', 'Granite Peak batch', '150.00'),
-    line(230, ['Total', 100, 40], ['Charges:', 145, 60], ['480.00', 335, 55]),
-  ]), [['Office visit', undefined, true], ['Lipid panel', undefined, true], ['Granite Peak batch', undefined, true]]);
+    line(230, ['Total', 100, 40], ['Charges:', 145, 60], [total, 335, 55]),
+  ]);
+  // A row left with no money and no code of a procedure is shown whole as not read.
+  assert.deepEqual(totalled('480.00'), [['Office visit', '300.00', false], ['Lipid panel', '180.00', false], [undefined, undefined, true]]);
+  assert.deepEqual(totalled('500.00'), [[undefined, undefined, true], [undefined, undefined, true], [undefined, undefined, true]]);
+});
+
+test('a net amount column without a charge column holds the charges, its total no total of charges; a stub\'s blank to fill in is no row', () => {
+  reader.pagesNow = [rows([
+    line(60, ['Amount', 10, 60], ['Due', 75, 30], ['Due', 200, 30], ['Date', 235, 40]),
+    line(85, ['$310.00', 10, 60], ['03/04/2026', 200, 80]),
+    line(110, ['Remit', 10, 45], ['to:', 60, 25], ['Amount', 330, 60], ['Paid', 395, 35], ['$', 435, 10], ['________', 450, 80]),
+    line(160, ['Date', 10, 40], ['Description', 100, 90], ['Net', 330, 30], ['Amount', 365, 60]),
+    line(185, ['02/03/2026', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['410.00', 370, 55]),
+    line(210, ['02/20/2026', 10, 75], ['Plan', 100, 35], ['payment', 140, 60], ['(100.00)', 362, 63]),
+    line(235, ['Account', 10, 60], ['Totals', 75, 50], ['310.00', 370, 55]),
+    line(285, ['Current', 10, 60], ['Over', 120, 35], ['30', 160, 20], ['Days', 185, 35], ['Please', 300, 50], ['Pay', 355, 30]),
+    line(310, ['210.00', 10, 55], ['100.00', 120, 55], ['310.00', 300, 55]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.filter(({ fields }) => fields.desc).map(({ fields }) => [fields.desc.value, fields.charge && fields.charge.value, fields.insPaid && fields.insPaid.value]),
+    [['Office visit', '410.00', undefined], ['Plan payment', undefined, '100.00']]);
+  assert.ok(!form.lines.some(({ unplaced }) => unplaced.some((item) => item.heard.includes('___'))));
+  assert.equal(form.header.totalCharges, undefined);
 });
 
 test('a credit\'s words over a figure under a column known to hold something else (what the plan allows) place no credit', () => {
@@ -461,6 +493,28 @@ test('a bill\'s header labels in the abbreviations and phrasings billing systems
     ['16521.65', '9824.66', '5984.64', '300.00', '412.35', '2025-12-08']);
   const owed = header('Granite State Anesthesia\nGuarantor/Patient   Solveig Brandtner\nAmount you owe, due Sep 12, 2025    $308.24\n');
   assert.deepEqual([owed.patient, owed.guarantor, owed.balanceDue, owed.dueDate], ['Solveig Brandtner', undefined, '308.24', '2025-09-12']);
+  const other = header([
+    'JUNIPER HOLLOW FAMILY MEDICINE',
+    'Detail Bill Date     2026-03-09',
+    'Bill To              Marisol Quintanilla',
+    'Family Account       G-0046612',
+    'Primary Coverage     Great Lakes Mutual',
+    'Collected            3 February 2026',
+    '',
+    'New Debits            1,157.00',
+    'Insurance Credits       421.18',
+    'Adjustment Credits      326.82',
+    'Family Payments          40.00',
+    'Balance Now Due        $369.00',
+  ].join('\n'));
+  assert.deepEqual([other.statementDate, other.guarantor, other.account, other.insurance, other.visitFrom],
+    ['2026-03-09', 'Marisol Quintanilla', 'G-0046612', 'Great Lakes Mutual', '2026-02-03']);
+  assert.deepEqual([other.totalCharges, other.totalInsPaid, other.totalAdjustments, other.totalPatientPaid, other.balanceDue],
+    ['1157.00', '421.18', '326.82', '40.00', '369.00']);
+  // Paying without a plan names none; a guarantor's account number is no guarantor; the kind of doctor alone before a colon.
+  assert.equal(header('Urgent Care of the Pines\nCoverage   Self-pay\n').insurance, undefined);
+  const more = header('Urgent Care of the Pines\nGuarantor Acct #   TMP-0088215\nAttending: Samuel Okonkwo-Reyes, MD\n');
+  assert.deepEqual([more.guarantor, more.account, more.doctor], [undefined, 'TMP-0088215', 'Samuel Okonkwo-Reyes, MD']);
 });
 
 test('a hospital ledger: a balance carried in opens the table, a credit\'s date and CR set as words apart, a small note under a row, a revenue group', () => {
@@ -517,4 +571,133 @@ test('a sentence after a closing total is no row, even one that names a date and
     line(220, ...sentence.map((word, i) => [word, 20 + 42 * i, 40])),
   ]), [['Date | Service | Seen By | Balance', '2025-05-06 | Annual physical | Dr. Helena Marsh | $0.00',
     '2025-08-12 | Office visit | Walter Kim, MD | $287.00', 'Totals |  |  | $287.00']]);
+});
+
+test('a remit stub dated above its amount due is no row of the bill: it is shown unread', () => {
+  reader.textNow = ['Tidewater Medical Partners', '02/17/2026  TMP-0088215', 'Pay This Amount   Amount Enclosed', '$321.00', '',
+    '12/08/2025 99214 Office visit 248.00', '01/06/2026 11721 Debridement of nails 165.00'].join('\n');
+  const { forms: [form] } = plain(reader.run('readPaperOf({ text: textNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields, unplaced }) => [fields.code && fields.code.value, fields.charge && fields.charge.value, unplaced.length]),
+    [[undefined, undefined, 1], ['99214', '248.00', 0], ['11721', '165.00', 0]]);
+});
+
+test('a procedure code run together with the revenue code beside it is the line\'s code', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Rev', 10, 30], ['CPT', 60, 30], ['Description', 170, 90], ['Amount', 420, 60]),
+    line(125, ['0450', 10, 35], ['99284', 50, 45], ['ER', 170, 25], ['visit', 200, 40], ['1,640.00', 415, 65]),
+    line(150, ['Mar', 10, 28], ['18,', 42, 24], ['2025', 70, 36], ['Insurance', 170, 70], ['payment', 245, 60], ['900.00', 420, 60], ['CR', 484, 20]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => [fields.code && fields.code.value, fields.charge && fields.charge.value, fields.insPaid && fields.insPaid.value]),
+    [['99284', '1640.00', undefined], [undefined, undefined, '900.00']]);
+});
+
+test('an EOB line whose figures cannot all be so (paid and owed past billed, paid and the patient\'s shares past allowed) places no money', () => {
+  for (const [fields, holds] of [
+    [{ billed: 224, allowed: 131.06, copay: 35, paid: 96.06, owe: 35 }, true],
+    [{ billed: 88, allowed: 14.39, deductible: 14.39, paid: 0, owe: 14.39 }, true],
+    [{ billed: 224, paid: 196.06, owe: 35 }, false],
+    [{ billed: 310, allowed: 128.66, coinsurance: 25.73, paid: 128.66 }, false],
+    [{ billed: 310, allowed: 128.66, paid: 130 }, false],
+  ]) {
+    reader.fieldsNow = fields;
+    assert.equal(reader.run('eobMoneyHolds(fieldsNow)'), holds, JSON.stringify(fields));
+  }
+});
+
+test('an EOB\'s claims open at their numbers: under a label in a grid of labels over values, or wrapped back to the left edge', () => {
+  const block = (top, claimLines) => [
+    line(top, ['PATIENT', 20, 80], ['PROVIDER', 300, 90]),
+    line(top + 18, ['Eamon', 20, 60], ['Castellanos', 85, 100], ['Sandhill', 300, 80], ['Medicine', 385, 80]),
+    ...claimLines(top + 40),
+    line(top + 100, ['Date', 20, 40], ['Billed', 300, 60], ['Paid', 420, 40]),
+    line(top + 125, ['05/06/25', 20, 80], ['224.00', 300, 60], ['96.06', 420, 50]),
+  ];
+  const grid = (top) => [line(top, ['CLAIM', 20, 60], ['NUMBER', 85, 70]), line(top + 18, ['2515600087214', 20, 130])];
+  const wrapped = (top) => [line(top, ['Patient:', 20, 70], ['Theo', 95, 40], ['Marsh', 140, 50], ['Claim', 460, 50], ['DX-2025-', 515, 80]),
+    line(top + 21, ['119402', 20, 60])];
+  reader.layoutNow = layoutOf([...block(100, grid), ...block(300, wrapped)]);
+  assert.deepEqual(plain(reader.run('claimBlocks(layoutNow).blocks.map((block) => block.claim)')), ['2515600087214', 'DX-2025-119402']);
+});
+
+test('the second line of a label wrapped after "of" or "for" is no label of its own; a label ending in "On" stays one', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ['Date', 670, 40], ['of', 714, 20], ['11-AUG-2025', 835, 120]),
+    line(130, ['service', 670, 70]),
+    line(160, ['Amount', 670, 70], ['billed', 744, 60], ['$1,840.00', 835, 90]),
+    line(187, ['Service', 670, 70], ['Genetic', 835, 70], ['carrier', 909, 60]),
+    line(240, ['Processed', 20, 90], ['On', 114, 24], ['March', 300, 50], ['5,', 354, 20], ['2026', 378, 40]),
+    line(265, ['Provider', 20, 70], ['Bayview', 300, 70], ['Emergency', 374, 90], ['Physicians', 468, 90]),
+  ]);
+  const values = (label) => plain(reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)}).map((found) => found.value)`));
+  assert.deepEqual(values('service'), ['Genetic carrier']);
+  assert.deepEqual(values('provider'), ['Bayview Emergency Physicians']);
+});
+
+test('a letter\'s service row: a code run into its description and the description wrapped; who gives the care named in a sentence', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ...'We approved the service below. Brightwater Home Health Services will provide the visits.'.split(' ').map((word, i) => [word, 20 + 80 * i, 76])),
+    line(160, ['Code', 40, 60], ['Description', 130, 140], ['Visits', 525, 65], ['From', 615, 65], ['Through', 760, 105]),
+    line(196, ...['G0299', 'Skilled', 'nursing', 'visits', 'in', 'the'].map((word, i) => [word, i ? 60 + 70 * i : 40, 62]), ['8', 525, 14], ['06/05/2026', 615, 125], ['07/31/2026', 760, 125]),
+    line(222, ['home', 132, 60]),
+  ]);
+  const header = plain(reader.run('letterForm(layoutNow).header'));
+  assert.deepEqual([header.service, header.units, header.from, header.to, header.practice],
+    ['Skilled nursing visits in the home', '8', '2026-06-05', '2026-07-31', 'Brightwater Home Health Services']);
+
+  // In wider type the count runs into the description's cell; it is still the count's.
+  reader.layoutNow = layoutOf([
+    line(160, ['Code', 40, 60], ['Description', 130, 140], ['Visits', 525, 65], ['From', 615, 65], ['Through', 760, 105]),
+    line(196, ['G0299', 40, 62], ...['Skilled', 'nursing', 'visits', 'in', 'the', 'home'].map((word, i) => [word, 130 + 66 * i, 62]), ['8', 530, 14],
+      ['06/05/2026', 615, 125], ['07/31/2026', 760, 125]),
+  ]);
+  const wide = plain(reader.run('letterServiceRow(layoutNow)'));
+  assert.deepEqual([wide.service, wide.units, wide.from], ['Skilled nursing visits in the home', '8', '06/05/2026']);
+
+  // A denied claim's row: its number and the provider who gave the care, each run into the next column's figure.
+  reader.layoutNow = layoutOf([
+    line(351, ['Claim', 105, 50], ['#', 160, 30], ['Date', 243, 40], ['of', 287, 20], ['Service', 311, 105], ['Provider', 523, 97],
+      ['Billed', 727, 60], ['Amount', 791, 90], ['Status', 906, 74]),
+    line(396, ['CH-558201-77', 69, 200], ['10/21/2025', 275, 88], ['Front', 433, 50], ['Range', 487, 60], ['Allergy', 551, 70], ['Clinic', 625, 60],
+      ['$1,245.00', 732, 100], ['Denied', 906, 76]),
+  ]);
+  assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { authNo: 'CH-558201-77', practice: 'Front Range Allergy Clinic' });
+
+  // A Service column alone names the service; the amounts beside it fill nothing of a letter.
+  reader.layoutNow = layoutOf([
+    line(300, ['Date', 60, 40], ['of', 104, 20], ['Service', 128, 70], ['Service', 260, 70], ['Amount', 560, 70], ['Billed', 634, 60],
+      ['Plan', 760, 40], ['Paid', 804, 40]),
+    line(330, ['11/18/2025', 60, 100], ...['Cosmetic', 'laser', 'treatment'].map((word, i) => [word, 260 + 90 * i, 84]), ['$950.00', 560, 80], ['$0.00', 760, 60]),
+  ]);
+  assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { service: 'Cosmetic laser treatment' });
+});
+
+test('a form of numbered boxes: each label read after its number, set in its cell or apart; a word starting a paragraph\'s line is no label', () => {
+  const isLabel = '(text) => /^(?:\\d{1,2}\\s+)?(?:procedure|date received|date of this notice)$/i.test(text.trim())';
+  const values = (label) => plain(reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)}, { isLabel: ${isLabel} }).map((found) => found.value)`));
+  for (const apart of [false, true]) {
+    // The number set close before its label, in the label's cell, or far apart in a cell of its own.
+    const box = (n, words, left) => [[n, left, 10], ...words.map(([text, at, width], i) => [text, i ? at : left + (apart ? 30 : 16), width])];
+    reader.layoutNow = layoutOf([
+      line(100, ...box('7', [['Procedure', 100, 80]], 89), ...box('8', [['Date', 650, 40], ['Received', 694, 80]], 628)),
+      line(120, ['D2740', 83, 60], ['Crown', 147, 60], ['08/04/25', 623, 90]),
+    ]);
+    assert.deepEqual(values('procedure')[0], 'D2740 Crown', `box numbers ${apart ? 'apart' : 'in the cell'}`);
+    assert.deepEqual(values('date\\s+received')[0], '08/04/25');
+  }
+  reader.layoutNow = layoutOf([
+    line(100, ...'saying that you agreed to pay if we did not. If Tri-County Ambulance'.split(' ').map((word, i) => [word, 20 + 70 * i, 66])),
+    line(124, ...'Service sends you a bill, call us.'.split(' ').map((word, i) => [word, 20 + 70 * i, 66])),
+  ]);
+  assert.deepEqual(values('service'), []);
+});
+
+test('a letter\'s reason after its question on the same line reads with the line wrapped under it', () => {
+  const words = (top, text) => line(top, ...text.split(' ').map((word, i) => [word, 75 + 62 * i, 58]));
+  reader.layoutNow = layoutOf([
+    words(382, 'Why we denied your request: The records show you can use a wheelchair.'),
+    words(403, 'The plan covers a power wheelchair only when needed.'),
+  ]);
+  assert.equal(plain(reader.run('letterForm(layoutNow).header')).reason,
+    'The records show you can use a wheelchair. The plan covers a power wheelchair only when needed.');
 });

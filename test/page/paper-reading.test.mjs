@@ -116,3 +116,88 @@ test('a typed PDF of few words is read, not taken for a scan; a PDF without a wo
   const scan = await read(await noText(), 'statement');
   assert.deepEqual(scan, { text: '', prefill: null });
 });
+
+test('plan letters\' labels in the other words plans use: authorization codes, "# of visits", auth start and end, referred by, a filing deadline', () => {
+  const approval = `Granite Peak Health Plan
+Prior Authorization Approval
+
+Authorization Code:      GP-88213
+Status:                  Approved
+Service Requested:       Outpatient physical therapy
+# of Visits Approved:    12
+Auth Start Date:         07/01/2025
+Auth End Date:           09/30/2025
+Referred By:             Dr. Helena Marsh
+Servicing Provider:      Summit Rehab Partners
+Facility Tax ID:         84-1234567
+`;
+  // No date of the approval's period is the letter's own date.
+  assert.deepEqual(values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(approval)}, 'letter')`)).header), {
+    plan: 'Granite Peak Health Plan', decision: 'Approved', authNo: 'GP-88213', service: 'Outpatient physical therapy', units: '12',
+    from: '2025-07-01', to: '2025-09-30', requestedBy: 'Dr. Helena Marsh', practice: 'Summit Rehab Partners', tin: '84-1234567',
+  });
+  const denial = `Granite Peak Health Plan
+Notice of Denial
+
+Dear Member,
+We have reviewed the request. Decision: Denied.
+Reason for Denial:  The records do not show that the service is medically necessary.
+Appeal Filing Deadline:  11/30/2025
+You do not owe the provider anything for this service.
+`;
+  const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(denial)}, 'letter')`)).header);
+  assert.deepEqual([header.decision, header.appealBy, header.noPay], ['Denied', '2025-11-30', 'You do not owe the provider anything for this service.']);
+});
+
+test('a prose letter\'s decision: "for more information" or "we received your request" decides nothing; a plan that needs more to decide has not decided', () => {
+  const letter = (body) => `Granite Peak Health Plan\nPrior Authorization Department\n\nDear Ms. Rivera:\n\n${body}\n\nSincerely,\nUtilization Review\n`;
+  const cases = [
+    ['We received your request for an MRI of the knee. Your request has been approved. For more information, call us at 1-800-555-0100.', 'Approved'],
+    ['We received your doctor\'s request for physical therapy. We have denied this request because the records do not show it is needed. If you want more information, call us.', 'Denied'],
+    ['We received your request for a sleep study. We need more information from your doctor before we can decide. Please send the records by June 1, 2025.', 'Other letter'],
+  ];
+  for (const [body, decision] of cases) {
+    assert.equal(values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(letter(body))}, 'letter')`)).header).decision, decision, body);
+  }
+});
+
+test('a prose approval that "authorized" a count of a service at a named center, signed by utilization management, is a plan letter', () => {
+  const text = `Silverpine Health Alliance
+Utilization Management Department
+
+RE: Authorization UM2603-1182
+
+Dear Ms. Korhonen:
+
+We are writing about the request Dr. Benedikt Aalto sent us for a sleep study at Rogue Valley Sleep Center. After review, we have authorized 1 sleep study (95810). The authorization is good from March 20, 2026 through April 19, 2026.
+`;
+  const read = plain(ctx.run(`OVL_BILLS.readPaper({ text: ${JSON.stringify(text)} })`));
+  assert.equal(read.kind, 'letter');
+  const header = values(read.forms[0].header);
+  assert.deepEqual([header.decision, header.units, header.practice, header.from, header.to], ['Approved', '1', 'Rogue Valley Sleep Center', '2026-03-20', '2026-04-19']);
+});
+
+test('a denial\'s grid: a supplier\'s name run into the next label and its value ends before it', () => {
+  const text = `Blue Heron Medicaid Plan
+NOTICE OF ADVERSE BENEFIT DETERMINATION
+
+Date of Notice   July 7, 2025                                      Case Number   BH-0707-29931
+Supplier         Cascade Mobility Equipment Determination Denied
+`;
+  const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'letter')`)).header);
+  assert.deepEqual([header.decision, header.authNo, header.practice], ['Denied', 'BH-0707-29931', 'Cascade Mobility Equipment']);
+});
+
+test('a pharmacy manager\'s letter "on behalf of" a plan names that plan', () => {
+  const text = `Crescent Rx Benefit Services
+on behalf of Harbor Point Health Plan
+
+Coverage Determination Approval
+Date: 04/18/2026
+Drug Approved:     Dupilumab 300 mg/2 mL pen
+Reference #:       CRX-4471-0418
+Your request has been approved.
+`;
+  const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'letter')`)).header);
+  assert.deepEqual([header.plan, header.decision, header.authNo], ['Harbor Point Health Plan', 'Approved', 'CRX-4471-0418']);
+});

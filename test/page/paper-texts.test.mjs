@@ -352,7 +352,7 @@ test('an EOB\'s figures that do not hold together fill no money box: a share abo
   assert.deepEqual([run.lines, run.unread], [[{ date: '2025-06-03', code: '99204' }], ['06/03/2025 99204 $340.00 $188.40 $50.00 $138.40 $50.00']]);
 });
 
-test('a dental EOB\'s remark letters: a code in the Remark column and in the legend under its heading; a notes column\'s letter is no code', () => {
+test('a dental EOB\'s remark letters: a code in the Remark column or a notes column, and in the legend under its heading', () => {
   const eob = (heading, mark) => first(text('Statement of Dental Benefits · processed 21 October 2025', 'Claim Reference D-2510-441076',
     `Code   Service   Submitted Charge   Allowed   Plan Payment   Patient Portion   ${heading}`,
     `D3330   Endodontic therapy, molar   $1,185.00   $742.00   $371.00   $371.00   ${mark}`, '', 'Remarks', 'B: Major services are paid at 50% of the PPO fee.'));
@@ -360,7 +360,7 @@ test('a dental EOB\'s remark letters: a code in the Remark column and in the leg
   assert.equal(remark.header.remarks, 'B: Major services are paid at 50% of the PPO fee.');
   assert.deepEqual(remark.lines, [{ code: 'D3330', desc: 'Endodontic therapy, molar', reasonCodes: 'B', billed: '1185.00', allowed: '742.00', paid: '371.00',
     owe: '371.00' }]);
-  assert.equal(eob('See Notes', 'B').lines[0].reasonCodes, undefined);
+  assert.equal(eob('See Notes', 'B').lines[0].reasonCodes, 'B');
   // The dental code set's column (CDT) beside one headed "Procedure" that holds the service's words.
   const cols = (...cells) => cells.map((cell) => cell.padEnd(28)).join('');
   const cdt = first(text('Dental Explanation of Benefits', 'Claim # 2509100387155', 'Date Processed: 4/1/25',
@@ -587,4 +587,27 @@ const HUGE_TEXTS_WORKER = `
 test('the reader returns on a megabyte of one line and of short lines', async (t) => {
   const reader = new URL('./bills.mjs', import.meta.url).href;
   await runStepsInWorker(t, HUGE_TEXTS_WORKER, { reader }, MEMBER_TIME_OUT);
+});
+
+test('an EOB column whose printed total its lines do not make places no money, even one that fills no total box', () => {
+  const cols = (...cells) => cells.map((cell) => cell.padEnd(14)).join('');
+  const eob = (deductibleTotal) => first(text('Explanation of Benefits', 'Claim # 25118-40071', 'Date Processed: 05/09/2025',
+    cols('Date', 'Code', 'Billed', 'Allowed', 'Deductible', 'Plan Paid', 'You Owe'),
+    cols('03/04/25', '99213', '150.00', '90.00', '20.00', '70.00', '20.00'),
+    cols('03/04/25', '80053', '50.00', '30.00', '30.00', '0.00', '30.00'),
+    cols('Total', '', '200.00', '120.00', deductibleTotal, '70.00', '50.00')));
+  assert.deepEqual(eob('50.00').lines.map((line) => line.deductible), ['20.00', '30.00']);
+  const off = eob('40.00');
+  assert.deepEqual(off.lines.map((line) => [line.deductible, line.paid]), [[undefined, '70.00'], [undefined, '0.00']]);
+});
+
+test('a claims summary whose total of every claim a column\'s rows do not make places none of that column\'s money', () => {
+  const cols = (...cells) => cells.map((cell) => cell.padEnd(18)).join('');
+  const summary = (paidTotal) => read(text('Explanation of Benefits', 'Member: Thaddeus Okonjo   Member ID: CKH-552018',
+    cols('Claim Number', 'Patient', 'Service Date', 'Billed', 'Plan Paid', 'You Owe'),
+    cols('C25-0611-4409', 'Thaddeus Okonjo', '06/03/2025', '$505.00', '$138.40', '$111.20'),
+    cols('C25-0614-0372', 'Amara Okonjo', '06/10/2025', '$68.00', '$41.15', '$0.00'),
+    cols('Grand totals', '', '', '$573.00', paidTotal, '$111.20')));
+  assert.deepEqual(summary('$179.55').forms.map((form) => form.lines[0].paid), ['138.40', '41.15']);
+  assert.deepEqual(summary('$279.55').forms.map((form) => [form.lines[0].paid, form.lines[0].billed]), [[undefined, '505.00'], [undefined, '68.00']]);
 });

@@ -65,12 +65,15 @@ function lettersJoined(words) {
 }
 
 // A currency sign set apart from its figure ("$   120.00", accounting style) is
-// one amount with it, standing where both stand.
+// one amount with it, standing where both stand; so is a currency's code a blank
+// before its figure ("USD 58.00").
+const CURRENCY_WORD = /^(?:USD|CAD|EUR|GBP)$/;
 function signsJoined(words) {
   const joined = [];
   for (let i = 0; i < words.length; i += 1) {
     const next = words[i + 1];
-    if (/^(?:US)?\$$/.test(words[i].text) && next && isAmountWord(next.text) && !/^[-($]/.test(next.text)) {
+    const code = next && CURRENCY_WORD.test(words[i].text) && next.left - words[i].right < Math.max(words[i].height, next.height);
+    if ((/^(?:US)?\$$/.test(words[i].text) || code) && next && isAmountWord(next.text) && !/^[-($]/.test(next.text)) {
       joined.push({ ...next, text: `$${next.text}`, left: words[i].left });
       i += 1;
     } else {

@@ -23,7 +23,7 @@ const OPEN_TOTAL = /\b(?:visit|subtotal|sub-total|page|date|day|forward|brought|
 const ownRow = (line) => line.hasDate || CODE_RX.test(withoutAmounts(line.text));
 // A summary's own label standing alone before its figure, under a table of
 // services: "New Charges  385.00", "Insurance Payments  168.42".
-const SUM_LABEL = /^(?:(?:total|new|current|gross|anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?|service)\s+)?(?:(?:charges|fees)(?:\s+this\s+(?:period|statement|month))?|payments|credits|adjustments|write-?offs|(?:insurance|ins\.?|plan|patient|pt\.?|your|guarantor)\s+(?:payments|adjustments|credits|paid)|payments\s+(?:received|applied))\s*:?$/i;
+const SUM_LABEL = /^(?:(?:total|new|current|gross|anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?|service)\s+)?(?:(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?|payments|credits|adjustments|write-?offs|(?:insurance|ins\.?|plan|patient|pt\.?|your|guarantor|family|household|adjustment|contractual)\s+(?:payments|adjustments|credits|paid)|payments\s+(?:received|applied))\s*:?$/i;
 // A currency's code printed beside its figures ("USD 468.00") is no word of the label.
 const CURRENCY_CODE = /(?:^|\s)(?:USD|US\$|CAD|EUR|GBP)(?=\s|$)/gi;
 const isSumLabelRow = (line) => line.amountWords.length > 0 && !line.hasDate
@@ -113,7 +113,8 @@ const overValues = (word, values) => values.some((value) => overlapOf(word, valu
 const GROUP_WORDS = 16;
 const isValueLike = (word) => word.amount || word.date || isValueWord(word.text) || /^\d+$/.test(word.text);
 
-function opensGroup(lines, i, values, height, above) {
+// first: the line over it when the group's heading is of two lines (its words stand over the row too).
+function opensGroup(lines, i, values, height, above, first = null) {
   const line = lines[i];
   if (line.amountWords.length || line.words.length > GROUP_WORDS || isProse(line) || isHeadingLine(line) || isDashRule(line)) return false;
   let j = i + 1;
@@ -126,7 +127,8 @@ function opensGroup(lines, i, values, height, above) {
   // wrapped under its row lies nearer that row.
   const opens = !above || isSumRow(above) || next.top - line.top < 0.95 * (line.top - above.top);
   if (!opens) return false;
-  const under = next.cells.filter((cell) => line.words.some((word) => overlapOf(word, cell) > 0));
+  const words = first ? [...first.words, ...line.words] : line.words;
+  const under = next.cells.filter((cell) => words.some((word) => overlapOf(word, cell) > 0));
   return under.length >= 2 || under.some((cell) => cell.words.every(isValueLike));
 }
 
@@ -158,7 +160,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     // A group's heading of two lines after a closing total ("Billing Provider: …" over "TCN: …"), over rows in the same columns.
     const next = lines[i + 1];
     if (closed && next && !isRowAnchor(line) && !isRowAnchor(next) && nextTo(line, next) && line.top - bottom <= ROW_GAP * Math.max(line.height, height)
-      && !isProse(next) && next.words.length <= GROUP_WORDS && opensGroup(lines, i + 1, values, height, body[body.length - 1])) {
+      && !isProse(next) && next.words.length <= GROUP_WORDS && opensGroup(lines, i + 1, values, height, body[body.length - 1], line)) {
       line.group = true;
       next.group = true;
       body.push(line, next);

@@ -30,23 +30,26 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`conv(?:ersion|\.)? ?factor`, 'cf',
   String.raw`(?:est(?:imated)?\.? |expected |anticipated |pending )(?:insurance|ins\.?|plan)(?: (?:payment|pmt|paid|pays))?`,
   String.raw`(?:insurance |ins\.? |plan )(?:estimate|est\.?|pending|expected)`, String.raw`(?:amount )?pending(?: (?:insurance|ins\.?))?`,
-  String.raw`(?:total |gross )?charges?`, 'charged', String.raw`(?:amount )?billed(?: amount)?`, String.raw`fees?`,
+  String.raw`(?:total |gross |provider |billed )?charges?`, 'charged', String.raw`(?:amount )?billed(?: amount)?`, String.raw`fees?`,
   String.raw`submitted(?: charges?)?`, String.raw`(?:provider )?charged`, String.raw`amount(?: charged)?`, 'price',
-  String.raw`(?:maximum )?allowed(?: amount)?`, 'allowable', String.raw`(?:plan |program |medicare )?-?approved(?: amount)?`,
+  String.raw`(?:maximum |amount |plan )?allowed(?: amount)?`, 'allowable', String.raw`(?:plan |program |medicare )?-?approved(?: amount)?`,
   String.raw`eligible(?: amount)?`, String.raw`covered(?: amount)?`,
   String.raw`(?:network |plan )?(?:discount|savings)`, 'not allowed', 'not covered', 'non-covered', 'noncovered', 'excluded',
   'deductible', 'deduct', 'ded', String.raw`co-?pay(?:ment)?s?`, String.raw`co-?ins(?:urance)?`,
   String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pd|pays|payments?|pmts?)(?: %| by (?:plan|insurance))?`,
   String.raw`(?:you|patient|member|pt)(?: may)? (?:owes?|pays|paid|pmts?|payments?|resp|responsibility|share|balance)`,
-  String.raw`your (?:share|cost|responsibility|balance|payments?)`,
+  String.raw`your (?:total )?(?:share|cost|responsibility|balance|payments?)`,
   String.raw`(?:insurance |ins\.? )?(?:adj|adjustments?|adjust)`, String.raw`write-?offs?`, 'contractual',
   String.raw`(?:running |ending |account |acct\.? )?(?:balance|bal)`, String.raw`(?:running|cumulative|account|acct\.?) total`, 'cumulative', 'amount due', 'due', '%',
   String.raw`(?:adj(?:ustment)? |claim )?(?:remark|reason|rsn)(?: codes?)?s?`, String.raw`(?:see )?notes?(?: below)?`, 'rmk',
   'tooth', String.raw`surfaces?`, 'area', 'provider', 'doctor', 'physician', String.raw`rendering(?: provider)?`,
-  String.raw`claim(?: number| no\.?| #| id)?`, 'patient', 'status', 'pos', 'place of service', 'ndc',
+  String.raw`claim(?: number| no\.?| #| id)?`, String.raw`patient(?: name)?`, 'status', 'pos', 'place of service', 'ndc',
 ].join('|')})$`);
 
-const knownHeading = (words) => KNOWN_HEADING.test(words.map((word) => headingForm(word.text) || word.text).join(' ').toLowerCase());
+// Short forms billing systems print for the phrases' words: "Allowed Amt", "Total Chgs".
+const HEADING_SHORT = { amt: 'amount', amts: 'amount', chg: 'charge', chgs: 'charges' };
+const knownHeading = (words) => KNOWN_HEADING.test(words.map((word) => headingForm(word.text) || word.text).join(' ').toLowerCase()
+  .replace(/\b(?:amts?|chgs?)\b/g, (short) => HEADING_SHORT[short]));
 
 // The stretches the words cover, left to right: {left, right, body, heading}.
 // Values (amounts, dates, codes) and text make stretches of their own, so that
@@ -95,13 +98,29 @@ function bestColumn(item, columns) {
   return best;
 }
 
+// The column of each word of one line (a Map). A word over no column that goes on from the word
+// before it, a blank away, is of that word's cell (a name wrapped to "Oyelaran, MD", wider than
+// the names above it).
+function lineColumns(words, columns) {
+  const placed = new Map();
+  let before = null;
+  for (const word of [...words].sort((a, b) => a.left - b.left)) {
+    let at = bestColumn(word, columns);
+    if (overlapOf(word, columns[at]) <= 0 && before && !word.amount && !before.amount
+      && word.left - before.right < 0.6 * Math.max(word.height, before.height)) at = placed.get(before);
+    placed.set(word, at);
+    before = word;
+  }
+  return placed;
+}
+
 // The columns of a table's rows. Rows with amounts shape them; a total's label,
 // which may run across several columns, and a group row have no say.
 function bodyColumns(body, height) {
   const words = body.flatMap((line) => line.words);
-  const shaping = body.filter((line) => line.amountWords.length && !TOTAL_WORDS.test(line.text)).flatMap((line) => line.words);
+  const shaping = body.filter((line) => line.amountWords.length && !TOTAL_WORDS.test(line.text) && !isSumLabelRow(line)).flatMap((line) => line.words);
   const columns = coveredStretches(shaping.length ? shaping : words, height);
-  for (const word of words) columns[bestColumn(word, columns)].body.push(word);
+  for (const line of body) lineColumns(line.words, columns).forEach((at, word) => columns[at].body.push(word));
   return columns;
 }
 
@@ -283,15 +302,17 @@ function placeHeadingWords(headingWords, columns) {
 
 // One known phrase over columns of text only ("Test Name" over words of a
 // description set apart) heads one column.
+// Columns that all print bare numbers ("5.5" under "Time", "12.5" under "Units") are figures, not text.
 function textPhrasesJoined(columns, headingWords, placed) {
   const valueFree = (column) => !column.body.some((word) => word.amount || word.date || isValueWord(word.text));
+  const figures = (column) => column.body.length && column.body.every((word) => /^-?\d+(?:\.\d+)?$/.test(word.text));
   const joinInto = new Map();
   for (const level of new Set(headingWords.map((word) => word.level))) {
     for (const run of headingRuns(headingWords.filter((word) => word.level === level))) {
       for (const phrase of headingPhrases(run)) {
         if (phrase.length < 2 || !phrase.known) continue;
         const at = [...new Set(phrase.map((word) => placed.get(word)).filter((i) => i !== undefined))].sort((a, b) => a - b);
-        if (at.length < 2 || !at.every((i) => valueFree(columns[i]))) continue;
+        if (at.length < 2 || !at.every((i) => valueFree(columns[i])) || at.every((i) => figures(columns[i]))) continue;
         for (const i of at.slice(1)) joinInto.set(i, at[0]);
       }
     }

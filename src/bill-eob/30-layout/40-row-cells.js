@@ -17,6 +17,9 @@ function cellAnchors(cell, anchors, height) {
     return cell.map((line) => inside.filter((anchor) => anchor.top <= line.top + height / 2).pop() || inside[0]);
   }
   if (inside.length === 1) return cell.map(() => inside[0]);
+  // A note in smaller type between rows ("Claim 25036A00412" under a patient's name) is the row's above it.
+  const above = anchors.filter((anchor) => anchor.top < top).pop();
+  if (above && cell.every((line) => line.height < NOTE_TYPE * height)) return cell.map(() => above);
   const distance = (anchor) => Math.min(Math.abs(anchor.top - top), Math.abs(anchor.top - bottom));
   const nearest = anchors.reduce((best, anchor) => (distance(anchor) < distance(best) ? anchor : best));
   return cell.map(() => nearest);
@@ -28,7 +31,8 @@ function rowWordsByColumn(lines, anchors, columns, height) {
   const cells = new Map(anchors.map((anchor) => [anchor, columns.map(() => [])]));
   const placed = lines.map((line) => {
     const byColumn = columns.map(() => []);
-    for (const word of line.words) byColumn[bestColumn(word, columns)].push(word);
+    const at = lineColumns(line.words, columns);
+    for (const word of line.words) byColumn[at.get(word)].push(word);
     return byColumn;
   });
   columns.forEach((column, c) => {

@@ -30,12 +30,23 @@ const SECTION_WORDS = 6;
 const startsSection = (above, line) => /[.?!:]$/.test(above.trim()) && line.cells.length === 1 && /^[A-Z]/.test(line.text)
   && !/[.,;:]$/.test(line.text.trim()) && line.text.trim().split(/\s+/).length <= SECTION_WORDS;
 
+// A form's box number alone in its cell ("7", "12a.").
+const BOX_NUMBER = /^\d{1,2}[a-z]?\.?$/;
+// A line of a form's numbered boxes: two of its cells or more start with a box number ("5 Treating Dentist  6 Dental Office").
+const numberedCells = (line) => line.cells.filter((cell) => /^\d{1,2}[a-z]?\.?(?:\s+[A-Za-z]|$)/.test(cell.text.trim())).length;
+const numberedBoxes = (line) => numberedCells(line) >= 2;
+// A numbered box alone on its line, among lines of numbered boxes ("13 Basis for Denial" under a grid of them).
+const amongNumberedBoxes = (lines, line) => numberedBoxes(line) || (numberedCells(line) > 0
+  && lines.slice(Math.max(0, line.index - 4), line.index + 5).some((other) => other.page === line.page && numberedBoxes(other)));
+
 // Values of labels set side by side run together in one cell in wide type ("From  Through" over
 // "06/05/2026 07/31/2026"): of a cell that stands under other labels of the label's line too, the
 // words that start under the span; the cell whole when it stands under the span alone or
 // holds no figures apart.
 function ownPart(labelLine, span, cell) {
-  const others = labelLine.cells.filter((other) => overlapOf(other, span) <= 0 && overlapOf(other, cell) > 0);
+  // A box's number set apart before its label heads nothing.
+  const boxes = numberedBoxes(labelLine);
+  const others = labelLine.cells.filter((other) => overlapOf(other, span) <= 0 && overlapOf(other, cell) > 0 && !(boxes && BOX_NUMBER.test(other.text.trim())));
   if (!others.length) return cell;
   // A value starts under its label: each word goes to the last label that starts before it.
   const starts = [span, ...others].sort((a, b) => a.left - b.left);
@@ -174,10 +185,12 @@ function beforeLabelWords(text, isLabel) {
 
 // A label of two words or more set in one cell after another label and its value, without a
 // colon ("Patient Name Ignatius Okafor Insurance on File Prairie Sky Health Plan").
+// A label of one word with its colon goes so too ("Claim 2025-061-04417 Patient: Desmond Achterberg").
 function labelInCell(text, at, label, isLabel) {
-  if (!isLabel || !/^[A-Z]/.test(label) || label.trim().split(/\s+/).length < 2 || !isLabel(label)) return false;
+  const colon = /^\s*:/.test(text.slice(at + label.length)) || /:$/.test(label);
+  if (!isLabel || !/^[A-Z]/.test(label) || (label.trim().split(/\s+/).length < 2 && !colon) || !isLabel(label)) return false;
   const before = text.slice(text.lastIndexOf('\t', at - 1) + 1, at).trim().split(/\s+/);
-  if (before.length < 3) return false;
+  if (before.length < (colon ? 2 : 3)) return false;
   return [1, 2, 3, 4].some((n) => n < before.length && isLabel(before.slice(0, n).join(' ')));
 }
 
@@ -206,6 +219,9 @@ function wrappedLabels(lines, whole) {
         // the cell below at the value's left, short of the next cell.
         const end = line.cells[c + 2] ? line.cells[c + 2].left : Infinity;
         const wrapped = below.cells.find((other) => Math.abs(other.left - value.left) < 0.5 * line.height && other.right < end);
+        // A label whole by itself on the line below, with its own value of another kind beside it
+        // ("Patient  Tobias Wrenfield" over "Account  6600419873" set close), is a label of its own.
+        if (wrapped && whole.test(rest.text.replace(/[:#]\s*$/, '').trim()) && /\d/.test(wrapped.text) !== /\d/.test(value.text)) return;
         if (wrapped && !whole.test(wrapped.text.replace(/[:#]\s*$/, '').trim())) {
           found.push({ value: `${value.text} ${wrapped.text}`.replace(LEADING_MARKS, ''), line, cell: value, after: true, pieces: [value.text, wrapped.text] });
         }
@@ -229,6 +245,28 @@ function besideOnLineNear(lines, line, cell) {
     if (found) return found;
   }
   return undefined;
+}
+
+// The second line of a label wrapped in its cell ("Date of" over "service") is no label of its own: the
+// cell above at its left, close over it, ends in a word no label ends with.
+const LABEL_GOES_ON = /\s(?:of|for|and|or|the|per|with|OF|FOR|AND|OR|THE|PER|WITH)$/;
+function endsLabelAbove(lines, line, cell) {
+  const above = lines[line.index - 1];
+  if (!above || above.page !== line.page || line.top - above.top > 1.6 * Math.max(line.height, above.height)) return false;
+  const over = above.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height);
+  return Boolean(over && over.words.length <= 4 && LABEL_GOES_ON.test(over.text.trim()));
+}
+
+// A form's numbered box: its number before the label begins the cell ("5 Treating Dentist", "12a. Denial Code").
+const afterBoxNumber = (text, at) => /(?:^|\t)\d{1,2}[a-z]?\.?\s+$/.test(text.slice(0, at));
+
+// A word that starts a line of a paragraph is no label ("… If Tri-County Ambulance" over "Service sends
+// you a bill"): the line and the one above are each one cell of running words, the one above ends mid-sentence.
+function inRunningText(lines, line, label) {
+  const above = lines[line.index - 1];
+  if (/[:#]$/.test(label) || line.cells.length !== 1 || !above || above.page !== line.page || above.cells.length !== 1) return false;
+  return line.top - above.top <= 1.6 * Math.max(line.height, above.height) && Math.abs(above.cells[0].left - line.cells[0].left) < 0.5 * line.height
+    && above.words.length >= 8 && !/[.:;?!]$/.test(above.text.trim());
 }
 
 /**
@@ -258,12 +296,14 @@ function labelledValues(layout, source, options = {}) {
       }
       // A label begins its cell, or follows a separator inside it ("Total charges: 361.00 · Balance due: 25.00").
       if (!label || (!options.anywhere && match.index > 0 && line.text[match.index - 1] !== '\t'
-        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !labelInCell(line.text, match.index, label, options.isLabel))) continue;
+        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !(afterBoxNumber(line.text, match.index) && amongNumberedBoxes(layout.lines, line))
+        && !labelInCell(line.text, match.index, label, options.isLabel))) continue;
       // Anywhere in its line, a label still begins a word ("re:" is not the end of "Enclosure:").
       if (match.index > 0 && /[A-Za-z0-9]/.test(line.text[match.index - 1]) && /^[A-Za-z0-9]/.test(label)) continue;
       const end = match.index + label.length;
       const c = cellAt(line, Math.max(match.index, end - 1));
       const cell = line.cells[c];
+      if (cell.words[0].at === match.index && (endsLabelAbove(layout.lines, line, cell) || inRunningText(layout.lines, line, label))) continue;
       const cellEnd = cell.words[cell.words.length - 1];
       const rest = beforeNextLabel(line.text.slice(end, cellEnd.at + cellEnd.text.length).replace(LEADING_MARKS, '')
         .split(/\s+[·•|]\s+/)[0], options.isLabel);
@@ -281,7 +321,10 @@ function labelledValues(layout, source, options = {}) {
       const apart = (other) => other && labelHeight && labelHeight < 0.85 * Math.max(...other.words.map((word) => word.height))
         && other.left - cell.right > 2 * labelHeight && /^[^a-z]+$/.test(label)
         && cellsUnder(layout.lines, line, { left: cell.left, right: cell.right }, options).length > 0;
-      const next = apart(line.cells[c + 1]) ? undefined : line.cells[c + 1] || besideOnLineNear(layout.lines, line, cell);
+      // The next box's number set apart before its label ("7  Procedure  8  Date Received") is no value.
+      const boxNumber = (other) => other && BOX_NUMBER.test(other.text.trim()) && options.isLabel && numberedBoxes(line)
+        && line.cells[c + 2] && options.isLabel(line.cells[c + 2].text);
+      const next = apart(line.cells[c + 1]) || boxNumber(line.cells[c + 1]) ? undefined : line.cells[c + 1] || besideOnLineNear(layout.lines, line, cell);
       // The next cell a value followed by the next label ("Cressida Vandermeer Bill Date:").
       const beforeLabel = next && options.isLabel && options.isLabel(next.text) ? beforeNextLabel(next.text) : '';
       if (beforeLabel && beforeLabel !== next.text.trim() && !options.isLabel(beforeLabel)) {
@@ -306,7 +349,9 @@ function labelledValues(layout, source, options = {}) {
       } else if (c === line.cells.length - 1 && !next) {
         // A label at the end of its line, its value wrapped to the start of the next ("Network status:" / "In network").
         const after = layout.lines[line.index + 1];
-        if (after && after.page === line.page && after.top - line.bottom < UNDER_GAP * line.height && !after.table) {
+        // It starts where the label's line starts: a cell far to the left is another column's.
+        if (after && after.page === line.page && after.top - line.bottom < UNDER_GAP * line.height && !after.table
+          && Math.abs(after.cells[0].left - line.cells[0].left) < 2 * line.height) {
           found.push({ value: after.cells[0].text, line: after, cell: after.cells[0], wrapped: true, pieces: [after.cells[0].text] });
         }
       }

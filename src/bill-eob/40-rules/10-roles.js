@@ -6,15 +6,21 @@ function roleOf(heading, roles) {
   const text = collapse(heading.toLowerCase().replace(/-\s+/g, '-').replace(/^.*=\s*(?=\S)/, ''));
   if (!text) return '';
   const found = roles.find(([, pattern]) => pattern.test(text));
-  return found ? found[0] : '';
+  if (found) return found[0];
+  // A word hyphenated where its heading wrapped ("MODI-" over "FIERS") is one word.
+  const joined = text.replace(/(\p{L})-(\p{L})/gu, '$1$2');
+  const again = joined !== text && roles.find(([, pattern]) => pattern.test(joined));
+  return again ? again[0] : '';
 }
 
 // A column headed as text ("Service") that prints only dates, beside no column of dates, is the
 // rows' dates ("Posted  Service  Description" over "Sep 9, 2025  Sep 3, 2025  Pharmacy").
 function datesColumn(table, roles) {
-  if (roles.includes('date') || !table.rows.length) return roles;
+  // A sum row's label may run into the column ("Total  Charges").
+  const rows = table.rows.filter((row) => !isSumRow(row.line));
+  if (roles.includes('date') || !rows.length) return roles;
   const c = roles.findIndex((role, k) => role === 'desc' && roles.indexOf('desc', k + 1) > k
-    && table.rows.every((row) => !row.cells[k].trim() || dateOf(row.cells[k])) && table.rows.some((row) => dateOf(row.cells[k])));
+    && rows.every((row) => !row.cells[k].trim() || dateOf(row.cells[k])) && rows.some((row) => dateOf(row.cells[k])));
   return c < 0 ? roles : roles.map((role, k) => (k === c ? 'date' : role));
 }
 

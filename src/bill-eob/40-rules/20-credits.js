@@ -2,7 +2,7 @@
 // payment or an adjustment, told by its words; a charge otherwise.
 
 const ADJUSTMENT_WORDS = /\badj(?:ust\w*)?\b|\b(?:write-?offs?|write offs?|writeoffs?|contractual|discount|courtesy|allowance|disallow\w*|reduction|waive[dr]?|forgiven|charity|hardship|sequestration|financial\s+assistance|bad\s+debt)\b/i;
-const PAYMENT_WORDS = /\b(?:payments?|paid|pmts?|pymts?|remittance|remit|reimbursement|eft|era)\b|\b(?:thank you|copay received|patient pay)/i;
+const PAYMENT_WORDS = /\b(?:payments?|paid|pmts?|pymts?|remittance|remit|reimbursement|eft|era|deposits?|pre-?payments?|prepaid|pre-?pay)\b|\b(?:thank you|copay received|patient pay)/i;
 const PLAN_WORDS = new RegExp(String.raw`\b(?:${['insurance', 'ins', 'plan', 'medicare', 'medicaid', 'payer', 'primary',
   'secondary', 'eft', 'era', 'health', 'mutual', 'benefits?', 'cooperative', 'assurance', 'blue', 'cross', 'shield', 'aetna',
   'cigna', 'humana', 'uhc', 'united', 'molina', 'anthem', 'tricare', 'bcbs', 'hmo', 'ppo', 'epo', 'payor', 'carrier', 'alliance',

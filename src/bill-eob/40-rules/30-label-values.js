@@ -11,7 +11,8 @@ const RELATIONSHIP_AFTER = /\s*\((?:self|spouse|child|dependent|son|daughter|sub
 // A name as a label's value gives it: up to a "·" or a second label, without
 // trailing marks; '' when it reads as no name (a heading word, an address, a sentence).
 function nameValue(text) {
-  let name = collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(RELATIONSHIP_AFTER, '');
+  // A stop that a font's spacing set apart from its initial ("Ignatius P . Moreau") is the initial's.
+  let name = collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/(\b\p{Lu})\s+\.(?=\s|$)/gu, '$1.').replace(RELATIONSHIP_AFTER, '');
   name = trimEndOf(name, ':;,.-| ').trim();
   // "Provider subtotal": a sum row's word is no name.
   if (!name || /\d{3}/.test(name) || hasAmount(name) || /^(?:sub-?)?totals?\b/i.test(name)) return '';
@@ -22,10 +23,15 @@ function nameValue(text) {
 // Words of a paper's titles and headings, never of a person's name ("PATIENT ACCOUNT LEDGER").
 const TITLE_NOT_NAME = /\b(?:statement|ledger|account|invoice|summary|history|activity|explanation|notice|detail|itemi[sz]ed|balance|information|details)\b/i;
 
-// A person's name, never an organisation's: two words at least.
+// A person's name, never an organisation's: two words at least, and not a table's heading
+// ("Billed Amt Allowed Amt Medicaid Paid"), most of whose words are heading words.
+// A street wrapped on after the name in its box ("Marguerite Oyelaran 61 Juniper Hollow Ln") is none of it.
 function personValue(text) {
-  const name = nameValue(text);
-  return name && !providers().readsAsOrganisation(name) && !TITLE_NOT_NAME.test(name) && /\S[\s,]+\S/.test(name) ? name : '';
+  const head = String(text).split(/\s+(?=\d+\s+\p{Lu}\p{Ll})/u)[0];
+  const name = nameValue(/\d/.test(head) ? text : head);
+  const words = name.split(/[\s,]+/).filter(Boolean);
+  const heading = words.filter((word) => isHeadingWord(word)).length * 2 > words.length;
+  return name && !heading && !providers().readsAsOrganisation(name) && !TITLE_NOT_NAME.test(name) && /\S[\s,]+\S/.test(name) ? name : '';
 }
 
 function organisationValue(text) {
@@ -39,6 +45,8 @@ function planValue(text) {
     ':;,.-| ').trim();
   if (!name || /\d{3}/.test(name) || hasAmount(name) || !/\p{L}{3}/u.test(name) || !providers().readsAsName(name)) return '';
   if (/^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name)) return '';
+  // Paying without a plan is no plan's name.
+  if (/^(?:self[-\s]?pay(?:ing)?|private\s+pay|cash(?:\s+pay)?|uninsured|no\s+(?:insurance|coverage))$/i.test(name)) return '';
   // A summary's next label ("Receipts", "Allowances") is no plan's name.
   if (/^(?:receipts?|allowances?|adjustments?|payments?|pmts?|credits?|charges?|balance|paid|remit\w*)\b/i.test(name)) return '';
   // A sum's label ("Total the plan approved") names no plan.
@@ -165,7 +173,8 @@ const notPersonName = (text) => !/\b(?:Dr|MD|DO|DDS|NP|PA)\b/.test(text) && (/&/
 function billLetterhead(layout) {
   const best = letterhead(layout);
   const bodyHeight = Math.min(...layout.lines.slice(0, 20).map((line) => line.height));
-  const title = layout.lines.slice(0, 2).filter((line) => line.page === 0 && !line.table)
+  // A remit stub printed first sets the letterhead further down.
+  const title = layout.lines.slice(0, 14).filter((line) => line.page === 0 && !line.table)
     .flatMap((line) => line.cells.map((cell, c) => ({ text: collapse(cell.text.split(/\s+[·|•]\s+|:\s/)[0]).replace(/[:,]$/, ''), line, cell, c,
       height: Math.max(...cell.words.map((word) => word.height)) })))
     .filter((item) => item.text && !TITLE_WORDS.test(item.text) && !/\d{3}/.test(item.text) && nameValue(item.text) && notPersonName(item.text)

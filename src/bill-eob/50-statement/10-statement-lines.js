@@ -39,6 +39,9 @@ const STATEMENT_ROLES = [
   ['date', /\bdates?\b|\bdt\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
   // Payments and adjustments in one column: the row's words tell which, the plan's by default when the heading names it.
   ['insCredit', new RegExp(`\\b(?:ins(?:urance)?|plan)\\.?\\s*${PAID_OR_ADJUSTED}`)],
+  // Credits named by whose they are: a plan's payments and adjustments, the patient's payments.
+  ['insCredit', /\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:credits?|cr)\b/],
+  ['patientPaid', /\b(?:patient|pt|guarantor|your?|member|personal)\.?\s+(?:credits?|cr)\b/],
   ['credit', new RegExp(PAID_OR_ADJUSTED)],
   // A running or account total is what is left after each row, never a charge.
   ['balance', /balance|\bbal\b|\bresp\b|responsib|\bowes?\b|amount due|\bdue\b|\bshare\b|\brunning\b|\bcumulative\b|\bending\b|\b(?:account|acct)\.?\s+(?:total|amt|amount)\b/],
@@ -48,15 +51,20 @@ const STATEMENT_ROLES = [
   ['adjustment', /\badj|adjust|write.?off|\bw\/o\b|discount|\bdisc\b|contractual|allowance|\bcourtesy\b|\bcharity\b|\bhardship\b|sequest/],
   ['payment', /payments?|\bpaid\b|\bpmts?\b|\bpymts?\b|\breceipts?\b|\bremit(?:tance)?s?\b|\breimb\w*|\beft\b|\brec(?:'|’)?d\b|\breceived\b/],
   ['credit', /credits?/],
+  // Whose care a row is (a family's statement) is no description of it.
+  ['ignore', /^(?:patient|pt|member|client|family\s+member)\.?(?:'s)?\s+name$/],
   ['desc', /descr/],
   ['rev', /\brev(?:enue)?\b/],
+  // A transaction's amount is money, its code or number is not; its type ("CHG", "PMT") is no procedure code.
+  ['charge', /\b(?:trans(?:action)?|txn|tran|trx)\.?\s+(?:amount|amt)\b/],
+  ['ignore', /^(?:(?:trans(?:action)?|txn|tran|trx|entry|posting)\.?\s+)?type$|^(?:txn|tran|trx)\.?$/],
   ['code', /\bcodes?\b|\bcpt|hcpcs|\bproc(?:edure)?\b|\btrans(?:action)?\b|\btxn\b/],
   // An anesthesia patient's physical status (P1-P6) is a modifier of its own column.
   ['modifiers', /\bmod(?:ifiers?|s)?\b|^ps$|physical\s+status/],
   ['qty', /\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits\b/],
   // One signed column of every charge and credit ("Activity") reads as charges, its credits by their sign.
   ['charge', /charges?|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b/],
-  ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist|\bseen\s+by\b|\bseen\s+with\b/],
+  ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist|\bseen\s+by\b|\bseen\s+with\b|\banesthetists?\b|\banesthesiologists?\b|\bcrnas?\b|\bsurgeons?\b|\bdentists?\b|\bhygienists?\b|practitioner|\bperformed\s+by\b|\bservicing\b|\battending\b|\bprov\.?$/],
   ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b|^visit$|\bvisit\s+(?:type|reason)\b/],
 ];
 const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
@@ -110,7 +118,10 @@ function lineFromRow(row, roles, group, headings = []) {
   if (!code && codeText && /^[A-Z0-9-]{2,12}$/.test(codeText) && !/^\d{6,}$/.test(codeText)) code = codeText;
   if (!code) {
     const rev = cellsOfRole(row, roles, 'rev');
+    // A procedure's code run together with the revenue code beside it ("0450 99284") is the code.
+    const runTogether = codeAndModifiers(rev.replace(/^\d{3,4}\s+/, ''));
     if (/^\d{3,4}$/.test(rev)) code = rev;
+    else if (/^\d{3,4}\s+\S/.test(rev) && runTogether.code) ({ code, modifiers } = runTogether);
   }
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell && !looksLikeDate(modifierCell)) modifiers = modifiersOf(modifierCell) || modifiers;
@@ -195,9 +206,28 @@ function textColumnsAsDescription(table, roles) {
   return roles.map((role, c) => {
     if (role === 'charge' && table.rows.length && !table.rows.some((row) => row.words[c].some((word) => word.amount)) && words(c)) return 'desc';
     const codes = table.rows.some((row) => row.words[c].some((word) => CODE_WITH_MODIFIERS.test(word.text.replace(/[()]/g, ''))));
-    return role === 'code' && roles.indexOf('code') !== c && !codes && words(c) ? 'desc' : role;
+    // A transaction column of words ("Transaction": "Office visit, est pt") is the description.
+    const transaction = /^(?:trans(?:action)?|txn|tran)\.?$/i.test(collapse(table.columns[c].heading));
+    return role === 'code' && (roles.indexOf('code') !== c || transaction) && !codes && words(c) ? 'desc' : role;
   });
 }
+
+// A currency's mark set apart from its heading ("Charge  ($)") heads the amounts under it: the
+// heading word beside it, over no amount, names their role.
+function currencyMarkColumns(table, roles) {
+  const marked = roles.slice();
+  table.columns.forEach((column, c) => {
+    if (!c || marked[c] || !/^\(?\s*(?:\$|usd|us\$)\s*\)?$/i.test(collapse(column.heading))) return;
+    const amounts = (k) => table.rows.some((row) => row.words[k].some((word) => word.amount));
+    if (!STATEMENT_MONEY.includes(marked[c - 1]) || amounts(c - 1) || !amounts(c)) return;
+    [marked[c - 1], marked[c]] = ['', marked[c - 1]];
+  });
+  return marked;
+}
+
+// What each column of a bill's table holds: its heading's role, then what its rows show of it.
+const statementRoles = (table) => payerCreditColumns(table, netAsCharge(table, billedAsCharge(table, withoutEmptyMoney(table,
+  textColumnsAsDescription(table, currencyMarkColumns(table, rolesOf(table, STATEMENT_ROLES)))))));
 
 // The lines of one table, and the totals its sum rows print (by role).
 // A column headed as money that holds no amount on any row ("Rental Mo." printing "3 of 13") holds no money.
@@ -219,6 +249,14 @@ function billedAsCharge(table, roles) {
   return c < 0 ? roles : roles.map((role, k) => (k === c ? 'charge' : role));
 }
 
+// Without a column of charges, a row's net amount ("Net Amount", "Net Chg") is what it charges or
+// credits, not what is left of it.
+function netAsCharge(table, roles) {
+  if (roles.includes('charge')) return roles;
+  const c = table.columns.findIndex((column, k) => roles[k] === 'balance' && /^net\s+(?:amount|amt|charges?|chgs?|activity)$/i.test(collapse(column.heading)));
+  return c < 0 ? roles : roles.map((role, k) => (k === c ? 'charge' : role));
+}
+
 // A column headed only by whose it is ("Patient" beside "Insurance" and "Adjust") that prints every
 // amount as a credit (CR, a minus, parentheses) holds that one's payments.
 function payerCreditColumns(table, roles) {
@@ -237,10 +275,13 @@ const MONEY_BOXES = ['charge', 'insPaid', 'adjustment', 'patientPaid'];
 const UNBALANCED = 'The amounts of this row do not add up with the paper\'s own figures, so they were not placed.';
 
 // A line's money taken out and its printed row shown as not read instead.
+// A row left with no money and no procedure's code is shown whole as not read: its date and words
+// alone say too little of what it was.
 function moneyUnplaced(line, text, boxes = MONEY_BOXES) {
   for (const box of boxes) delete line.fields[box];
   if (!line.fields.adjustment) delete line.fields.adjLabel;
   if (!line.unplaced) line.unplaced = [{ heard: text, why: UNBALANCED }];
+  if (!MONEY_BOXES.some((box) => line.fields[box] !== undefined) && !CODE_WITH_MODIFIERS.test(line.fields.code || '')) line.fields = {};
 }
 
 // A balance column tells what each row's money comes to: what is left of its charge (before or
@@ -271,7 +312,7 @@ function unbalancedUnplaced(ledger) {
 }
 
 function statementTableLines(table, group) {
-  const roles = payerCreditColumns(table, billedAsCharge(table, withoutEmptyMoney(table, textColumnsAsDescription(table, rolesOf(table, STATEMENT_ROLES)))));
+  const roles = statementRoles(table);
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
   const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];
@@ -288,6 +329,8 @@ function statementTableLines(table, group) {
     const date = rowDate(row, roles);
     const coded = codeAndModifiers(cellsOfRole(row, roles, 'code')).code || /^\d{3,4}$/.test(cellsOfRole(row, roles, 'rev'));
     const printed = row.words.flat().find((word) => word.amount);
+    // A blank to fill in ("Amount Paid $ ______") is a remit stub's, no row of the account's.
+    if (!coded && /_{3,}/.test(text)) continue;
     // Past the table's closing total, a row of neither date nor code is none of its lines (a grid set under it).
     if (closed && printed && !date && !coded) {
       lines.push(unreadLine(text));
@@ -376,5 +419,8 @@ function statementTableLines(table, group) {
     }
   }
   unbalancedUnplaced(ledger);
+  // A column of charges that prints credits as well (signed, in parentheses) sums to a net, not to the charges.
+  const signed = table.rows.some((row) => !isSumRow(row.line) && amountOfRole(row, roles, 'charge') < 0);
+  for (const sum of sums) sum.signed = signed;
   return { lines, sums };
 }

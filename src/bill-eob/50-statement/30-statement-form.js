@@ -42,6 +42,8 @@ function looseRowOf(printed, state) {
   return row;
 }
 
+const STUB_WORDS = /\b(?:pay\s+this\s+amount|amount\s+enclosed|enclosed\s+amount|please\s+pay|(?:amount|balance|total)\s+(?:now\s+)?due|due\s+date|pay\s+by|payable\s+to|remit\s+to|detach|return\s+(?:this|the)\s+(?:top\s+)?(?:portion|coupon|stub))\b/i;
+
 function looseRowRead(words, state) {
   const dateEnd = words.findIndex((word) => !word.date);
   const date = words[0].date === 'none' ? '' : words[0].date;
@@ -59,8 +61,9 @@ function looseRowRead(words, state) {
   const fields = { date, code: coded ? (code || first) : '', modifiers, desc };
   if (qtyWord) fields.qty = qtyWord.text;
   const amount = amountOf(amounts[0].text);
-  // A dated note of the account's own ("Claim sent to your plan - pending 1,662.00") bills nothing.
-  if (!code && NOT_A_LINE.test(desc)) return unreadLine(joinWords(words));
+  // A dated note of the account's own ("Claim sent to your plan - pending 1,662.00") bills nothing,
+  // and neither does a remit stub's box ("Pay This Amount", "Amount Enclosed").
+  if (!code && (NOT_A_LINE.test(desc) || STUB_WORDS.test(desc))) return unreadLine(joinWords(words));
   const kind = creditKind(desc);
   if (state.credits || ((kind || amount < 0) && !code)) {
     const box = CREDIT_BOX[kind || creditKindOfSigned(desc)];
@@ -129,7 +132,8 @@ function looseRows(layout) {
 const TOTAL_BOX = { charge: 'totalCharges', insPaid: 'totalInsPaid', adjustment: 'totalAdjustments', patientPaid: 'totalPatientPaid' };
 
 function totalsFromSums(sums, header) {
-  const grand = sums.filter((sum) => /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text) && !NOT_A_LINE.test(sum.text)).pop();
+  // A summary grid (aging, amount due) set after the table is none of its totals rows.
+  const grand = sums.filter((sum) => sum.text !== 'totals' && /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text) && !NOT_A_LINE.test(sum.text)).pop();
   for (const sum of sums.filter((item) => item.text === 'totals')) {
     const box = { balance: 'balanceDue' };
     sum.roles.forEach((role, c) => {
@@ -143,6 +147,7 @@ function totalsFromSums(sums, header) {
   const named = roleOf(collapse(withoutAmounts(grand.text).replace(/\b(?:sub-?)?totals?\b/gi, ' ')), STATEMENT_ROLES);
   if (named && named !== 'ignore' && named !== 'desc') return;
   for (const [role, box] of Object.entries(TOTAL_BOX)) {
+    if (role === 'charge' && grand.signed) continue;
     const value = amountOfRole(grand.row, grand.roles, role);
     if (value !== null && header[box] === undefined) header[box] = Math.abs(value);
   }
@@ -225,6 +230,13 @@ function totalsDisagreeing(lines, header) {
     const accounts = distinct(holding.map((line) => line.account || ''));
     const oneAccount = accounts.length > 1 && accounts.some((account) => sumOf(holding.filter((line) => (line.account || '') === account)) === cents(printed));
     if (sum === cents(printed) || oneAccount || (sum < cents(printed) && unread)) continue;
+    // One figure too many, and only one line holds just that much: that line's figure is the one
+    // in the wrong box (a remit stub's amount due read as a charge).
+    const extra = holding.filter((line) => cents(line.fields[box]) === sum - cents(printed));
+    if (extra.length === 1) {
+      moneyUnplaced(extra[0], extra[0].printed, [box]);
+      continue;
+    }
     for (const line of holding) moneyUnplaced(line, line.printed, [box]);
   }
 }
@@ -310,7 +322,7 @@ function statementForm(layout) {
   }
   if (accounts.length > 1) {
     delete header.account;
-    for (const line of lines) if (line.fields && line.account) line.fields.account = line.account;
+    for (const line of lines) if (line.fields && line.account && Object.keys(line.fields).length) line.fields.account = line.account;
   }
   return { header, lines };
 }

@@ -17,15 +17,15 @@ const EOB_ROLES = [
   // The claim's number under any of its names: claim, ICN/DCN/TCN, a reference or document number.
   ['claim', /^(?!.*\b(?:line|paid|pays|payment|amount|total|status|date|code|type)\b).*\b(?:claim|icn|dcn|tcn|ccn|ref(?:erence)?|document|doc|transaction\s+control)\b/],
   ['processed', /\bprocessed\b|\bprocess date\b|\bpaid date\b/],
-  ['date', /\bdates?\b|\bdos\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
+  ['date', /\bdates?\b|\bdos\b|\bdt\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
   ['patient', /^(?:patient|member|patient name)$/],
   ['practice', /^(?:provider|provider name|doctor|physician|facility|payee)$/],
   // Who the plan paid (the provider, or the member when the provider is out of network), and the network.
   ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$/],
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],
   ['checkNo', /^(?:check|cheque|eft)(?:\s*(?:\/|or)\s*(?:check|cheque|eft))?(?:\s*(?:number|no\.?|#))?$/],
-  ['owe', /\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|patient|member)\b|(?:patient|member|recipient|beneficiary|enrollee|insured|client|your?)\.?\s+(?:cost\s+share|liability)|^(?:cost\s+share|liability)$|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|you may be billed|may bill you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
-  ['notCovered', /not covered|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
+  ['owe', /(?:patient|member|pt|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|patient|member)\b|(?:patient|member|recipient|beneficiary|enrollee|insured|client|your?)\.?\s+(?:cost\s+share|liability)|^(?:cost\s+share|liability)$|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|(?:you|patient|member)\s+(?:may|can|could)\s+be\s+billed|(?:may|can)\s+bill\s+you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
+  ['notCovered', /\bexcess\b|not covered|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
   ['discount', /discount|\bdisc\b|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
   ['deductible', /deduct|\bded\b/],
   ['copay', /co-?pay/],
@@ -33,14 +33,14 @@ const EOB_ROLES = [
   // What the fee passes the plan's maximum by is taken off, as a discount.
   ['discount', /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*|fee schedule)\b/],
   // What the plan agreed to pay for the service, under its many names, before a heading's "charge" or "amount".
-  ['allowed', /\b(?:ppo|network|in-network|contract(?:ed)?|negotiated|scheduled?|maximum|max|plan|participating|par|allowable|approved|ucr|reasonable)\s+fees?\b|\bfee\s+(?:schedule|allowance|maximum|max|allowed)\b|\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\bnetwork\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount)\b/],
+  ['allowed', /\b(?:ppo|network|in-network|contract(?:ed)?|negotiated|scheduled?|maximum|max|plan|participating|par|allowable|approved|ucr|reasonable)\s+fees?\b|\bfee\s+(?:schedule|allowance|maximum|max|allowed)\b|\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\bnetwork\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount)\b|\b(?:considered|recogni[sz]ed)\b/],
   // What the plan paid, under its other names, before a heading's "amount".
   ['paid', /\bpayable\b|\breimburs\w*|\bplan'?s?\s+(?:share|liability|portion)\b|\bnet\s+(?:paid|payment|pmt|benefit)\b/],
   ['allowed', /allow|approved|eligible|covered amount|plan allowance|maximum|\bmax\b|\bplan\s+fee\b|fee\s+schedule/],
   ['paid', /\bpaid\b|\bpays\b|payment|\bpd\b|\bpmts?\b|\bpymts?\b|benefit/],
   ['billed', /billed|charge|\bchgs?\b|submitted|\bfees?\b|amount/],
   ['reasonCodes', /remark|reason|\bcodes\b|\brmk\b|\brsn\b|\bcarc\b|\brarc\b|\bexplanation\b|\bexpl\b/],
-  // A column pointing to notes ("See Notes", "Msg") holds codes with digits; its letters alone are notes' marks.
+  // A column pointing to notes ("See Notes", "Msg") holds codes with digits, or a single letter a note under the table explains.
   ['noteCodes', /\bnotes?\b|\bmsg\b|\bmessage/],
   ['discount', /\badj(?:ust\w*)?\b/],
   ['desc', /descr|services? provided|services? rendered/],
@@ -57,7 +57,7 @@ const LABELLED_CODE = new RegExp(String.raw`\b(?:procedure|proc\.?|cpt|hcpcs|cod
 // Remark codes as printed: CO45, PR1, N781, MA01, or bare numbers in a column of them.
 // In a column of them, letters alone are codes too ("B", "F", "AB").
 const REMARK_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3}|[A-Z]{1,3})$/;
-const NOTE_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3})$/;
+const NOTE_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3}|[A-Za-z])$/;
 
 function eobLineOf(row, roles, claim) {
   const fields = {};
@@ -85,12 +85,15 @@ function eobLineOf(row, roles, claim) {
     const rest = collapse(codeCell.replace(/[()]/g, ' ').split(/\s+/).filter((word) => word !== code && !(modifiers || '').split(', ').includes(word)).join(' '));
     if (/\p{L}{3}/u.test(rest)) desc = rest;
   }
-  // A code set in another cell of the row, as a narrow column's words run together ("3/18/25 D2331 8").
+  // A code set in another cell of the row, as a narrow column's words run together ("3/18/25 D2331 8",
+  // "20610 RT" under "Mod" when "Proc" ran into the date's heading).
   if (!code) {
-    const loose = row.cells.filter((_, c) => ['date', '', 'ignore'].includes(roles[c])).join(' ').split(/\s+/).map((word) => CODE_WITH_MODIFIERS.exec(word)).find(Boolean);
+    const loose = row.cells.filter((_, c) => ['date', '', 'ignore', 'modifiers'].includes(roles[c])).join(' ').split(/\s+/).map((word) => CODE_WITH_MODIFIERS.exec(word)).find(Boolean);
     if (loose) ({ code, modifiers } = codeAndModifiers(loose[0]));
   }
   if (code) fields.code = code;
+  // A description set after its code with a dash ("D0140 – Limited oral evaluation") starts after it.
+  desc = desc.replace(/^[-–—:]\s+/, '');
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell) modifiers = modifiersOf(modifierCell) || modifiers;
   if (modifiers) fields.modifiers = modifiers;
@@ -107,9 +110,14 @@ function eobLineOf(row, roles, claim) {
 
 // A plan's share of a service is never more than what was billed for it, nor what the plan paid more
 // than it allowed: figures that break this stand under columns read wrongly, and fill no box.
+// Nor do the plan's payment and the patient's share come to more than was billed, nor the patient's
+// shares of the allowed amount (deductible, copay, coinsurance) with the payment to more than was allowed.
 function eobMoneyHolds(fields) {
   const shares = EOB_MONEY.filter((role) => role !== 'billed' && fields[role] !== undefined);
+  const sum = (roles) => roles.reduce((all, role) => all + cents(fields[role] || 0), 0);
   if (fields.billed !== undefined && shares.some((role) => cents(fields[role]) > cents(fields.billed))) return false;
+  if (fields.billed !== undefined && sum(['paid', 'owe']) > cents(fields.billed)) return false;
+  if (fields.allowed !== undefined && sum(['paid', 'deductible', 'copay', 'coinsurance']) > cents(fields.allowed)) return false;
   return fields.paid === undefined || fields.allowed === undefined || cents(fields.paid) <= cents(fields.allowed);
 }
 
@@ -143,15 +151,18 @@ function eobLineChecked(fields, text, row = null, table = null) {
 
 // A claim's printed total that its lines do not add up to is a sign that a column was read as another's:
 // that column's figures fill no box, its lines shown as not read. A line not read may hold what is missing.
-function checkedAgainstTotals(form) {
+// sums: the printed totals of the columns that fill no box of the form's.
+function checkedAgainstTotals(form, sums = {}) {
   const unread = form.lines.some((line) => line.unplaced && line.unplaced.length);
-  for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
-    if (form.header[box] === undefined || !form.lines.some((line) => line.fields[role] !== undefined)) continue;
+  const printed = [...Object.entries(CLAIM_TOTAL_BOX).map(([role, box]) => [role, box, form.header[box]]),
+    ...Object.entries(sums).map(([role, value]) => [role, '', value])];
+  for (const [role, box, value] of printed) {
+    if (value === undefined || !form.lines.some((line) => line.fields[role] !== undefined)) continue;
     const sum = form.lines.reduce((all, line) => all + cents(line.fields[role] || 0), 0);
-    const total = cents(form.header[box]);
+    const total = cents(value);
     if (sum === total || (sum < total && unread)) continue;
     form.lines = form.lines.map((line) => (line.fields[role] === undefined ? line : withoutMoney(line, [role])));
-    delete form.header[box];
+    if (box) delete form.header[box];
   }
   return form;
 }
@@ -162,6 +173,7 @@ const CLAIM_TOTAL_ROW = /\b(?:sub-?)?totals?\b/i;
 function eobTableLines(tables, claim, within = null) {
   const lines = [];
   const totals = {};
+  const sums = {};
   for (const whole of tables) {
     // A table that holds several claims gives each claim the rows of its own block.
     const table = within ? { ...whole, rows: whole.rows.filter((row) => within.has(row.line)) } : whole;
@@ -204,6 +216,11 @@ function eobTableLines(tables, claim, within = null) {
           const value = amountOfRole(row, roles, role);
           if (value !== null && totals[box] === undefined) totals[box] = Math.abs(value);
         }
+        // The other columns' totals, which fill no box, check their lines all the same.
+        for (const role of EOB_MONEY.filter((money) => !CLAIM_TOTAL_BOX[money])) {
+          const value = amountOfRole(row, roles, role);
+          if (value !== null && sums[role] === undefined) sums[role] = Math.abs(value);
+        }
         continue;
       }
       // Past the claim's totals, a row of neither date nor code is no service (a grid of the year's figures under it);
@@ -227,5 +244,5 @@ function eobTableLines(tables, claim, within = null) {
       else lines.push(eobLineChecked(fields, text, row, table));
     }
   }
-  return { lines, totals };
+  return { lines, totals, sums };
 }

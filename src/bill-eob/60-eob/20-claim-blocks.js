@@ -4,17 +4,35 @@
 // the EOB before its first claim are the EOB's own.
 
 // "Claim Number", "Claim #", "ICN", and the label a poor copy garbles ("Ciaim Number").
-const CLAIM_LABEL = String.raw`(?:claim|[ch][l1i]?[ae][il1]?m|icn|dcn|tcn|ccn|(?:internal|transaction|document)\s+control)(?:\s+(?:number|no\.?|#|id|reference))?\s*[:#]?`;
+const CLAIM_LABEL = String.raw`(?:claim|[ch][l1i]?[ae][il1]?m|icn|dcn|tcn|ccn|(?:internal|transaction|document)\s+control)(?:\s+(?:control|tracking|ref(?:\.|\b)))?(?:\s+(?:number|no\.?|#|id|reference))?\s*[:#]?`;
 const CLAIM_VALUE = /^[A-Za-z0-9][A-Za-z0-9-]*(?:\s\d[\d-]*)*/;
 
-// The claim number a line prints with its label, or ''.
-function claimNumberOf(line) {
+// The claim number a line prints with its label, or ''. partial: a number cut at a hyphen
+// by the line's end ("Claim DX-"), to be joined to its rest, counts too.
+function claimNumberOf(line, partial = false) {
   const pattern = new RegExp(`(?:^|\\t|\\s[—–-]\\s|\\s)(${CLAIM_LABEL})\\s*`, 'gi');
   for (const match of line.text.matchAll(pattern)) {
     const rest = line.text.slice(match.index + match[0].length).split('\t')[0].trim();
     if (/^of\s+\d/i.test(rest) || /^\d+\s+of\s+\d/i.test(rest)) continue;
     const value = CLAIM_VALUE.exec(rest);
     if (value && /\d/.test(value[0]) && value[0].replace(/\D/g, '').length >= 4) return value[0].trim();
+    if (partial && value && /^[A-Za-z0-9-]+-$/.test(value[0].trim()) && !rest.slice(value[0].length).trim()) return value[0].trim();
+  }
+  return '';
+}
+
+// The claim number printed under its label, in a grid of labels over values ("CLAIM NUMBER" over
+// "2515600087214"): the value's cell set under the label's cell on the next line, or ''.
+function claimUnderLabel(lines, i) {
+  const line = lines[i];
+  const next = lines[i + 1];
+  if (!next || next.page !== line.page || next.top - line.bottom > line.height) return '';
+  const label = new RegExp(`^${CLAIM_LABEL}$`, 'i');
+  for (const cell of line.cells) {
+    if (!label.test(collapse(cell.text))) continue;
+    const under = next.cells.find((other) => overlapOf(other, cell) > 0);
+    const value = under && CLAIM_VALUE.exec(under.text.trim());
+    if (value && value[0].trim() === under.text.trim() && value[0].replace(/\D/g, '').length >= 4) return value[0].trim();
   }
   return '';
 }
@@ -36,13 +54,16 @@ function preambleTop(lines, start, limit) {
 }
 
 // A claim number wrapped at its hyphen in narrow type ("Claim 6625-118-" over "004471"): the rest is the word
-// set under its end on the next line.
+// set under its end on the next line, or alone on it at the left edge.
 function claimWrapped(lines, i, claim) {
   const line = lines[i];
   const next = lines[i + 1];
   const end = line.words.find((word) => word.text.endsWith(claim.split(' ').pop()));
   if (!/-$/.test(claim) || !end || !next || next.page !== line.page || next.top - line.top > WRAPPED_PITCH * line.height) return claim;
-  const rest = next.words.find((word) => word.left < end.right && word.right > end.left - line.height && /^[A-Za-z0-9][A-Za-z0-9-]*$/.test(word.text) && /\d/.test(word.text));
+  const piece = (word) => /^[A-Za-z0-9][A-Za-z0-9-]*$/.test(word.text) && /\d/.test(word.text);
+  // Under its end, or alone on the next line, wrapped back to the line's left edge.
+  const alone = next.words.length === 1 && Math.abs(next.words[0].left - line.words[0].left) < line.height ? next.words[0] : null;
+  const rest = next.words.find((word) => word.left < end.right && word.right > end.left - line.height && piece(word)) || (alone && piece(alone) ? alone : null);
   return rest ? `${claim}${rest.text}` : claim;
 }
 
@@ -54,7 +75,11 @@ function claimBlocks(layout) {
     // A claim opens outside a table, on a heading, or on a row of a table that opens a group of its rows.
     if (line.table && !line.table.headingLines.includes(line) && !line.group) return;
     const claim = claimNumberOf(line);
+    const cut = claim ? '' : claimNumberOf(line, true);
+    const joined = cut ? claimWrapped(lines, i, cut) : '';
     if (claim) starts.push({ at: i, claim: claimWrapped(lines, i, claim) });
+    else if (joined !== cut && joined.replace(/\D/g, '').length >= 4) starts.push({ at: i, claim: joined });
+    else if (!line.table && claimUnderLabel(lines, i)) starts.push({ at: i, claim: claimUnderLabel(lines, i) });
   });
   if (!starts.length) return { head: lines, blocks: [{ claim: '', lines }] };
   const tops = starts.map((start, k) => {

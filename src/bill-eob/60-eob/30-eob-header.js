@@ -4,25 +4,27 @@
 // printed label.
 
 const EOB_LABELS = {
-  member: [String.raw`(?:primary\s+)?(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient|participant|cardholder|covered\s+person)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
+  member: [String.raw`(?:primary\s+|plan\s+)?(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient|participant|cardholder|covered\s+person|client)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
     String.raw`(?:prepared|statement)\s+for`],
-  memberId: [String.raw`(?:member(?:ship)?|subscriber|insured|enrollee|beneficiary|recipient|participant|cardholder|policy(?:holder)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
+  memberId: [String.raw`(?:member(?:ship)?|subscriber|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
     String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s*(?:number|no\.?|#)`],
-  group: [String.raw`(?:group|scheme|employer\s+group)(?:\s*(?:number|no\.?|#|id))?`],
-  processedDate: [String.raw`(?:date\s+)?processed(?:\s+(?:date|on))?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
+  // A union fund names the member's local where a plan names the group.
+  group: [String.raw`(?:(?:plan|employer|policy)\s+)?(?:group|scheme|(?:union\s+)?local)(?:\s*(?:number|no\.?|#|id))?`],
+  processedDate: [String.raw`(?:date\s+)?(?:statement\s+)?processed(?:\s+(?:date|on))?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
     String.raw`finali[sz]ed(?:\s+on)?`, String.raw`(?:claim\s+)?(?:date\s+)?adjudicated(?:\s+(?:date|on))?`, String.raw`adjudication\s+date`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?)`, String.raw`deadline\s+(?:to|for)\s+(?:appeal|file\s+an\s+appeal)`],
   appealAddress: [String.raw`(?:send|mail)\s+(?:your\s+|written\s+)?appeals?\s+to`, String.raw`appeals?\s+address`, String.raw`appeal\s+mailing\s+address`],
-  patient: [String.raw`patient(?:'s)?(?:\s+name)?`, 'claimant', String.raw`(?:services?|care)\s+(?:for|provided\s+to|received\s+by)`],
+  patient: [String.raw`patient(?:'s)?(?:\s+name)?`, 'claimant', String.raw`dependent(?:'s)?(?:\s+name)?`, String.raw`(?:person|member)\s+(?:treated|served)`, String.raw`(?:services?|care)\s+(?:for|provided\s+to|received\s+by)`],
   practice: [String.raw`(?:billing\s+|servicing\s+|service\s+|health\s*care\s+|medical\s+)?provider(?:\s+(?:name|of\s+service))?`, String.raw`paid\s+to`, 'payee', String.raw`pay\s+to`,
     String.raw`facility(?:\s+name)?`, String.raw`(?:dental\s+|medical\s+|doctor's\s+)?office`, String.raw`(?:hospital|clinic|practice|laboratory|lab|supplier)(?:\s+name)?`,
     String.raw`(?:provider|practice)\s+group`],
-  doctor: [String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:treating|attending|performing|servicing)\s+(?:provider|physician|doctor|dentist|practitioner|clinician)`,
+  doctor: [String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:rendered|performed|treated|seen)\s+by`, String.raw`(?:treating|attending|performing|servicing)\s+(?:provider|physician|doctor|dentist|practitioner|clinician)`,
     String.raw`(?:doctor|physician|dentist|therapist|surgeon|clinician)(?:'s)?(?:\s+name)?`],
   npi: [String.raw`(?:provider|facility|rendering|billing)?\s*npi(?:\s*(?:number|no\.?|#))?`],
   tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin', 'ein'],
   network: [String.raw`network(?:\s+status)?`, String.raw`in\s+or\s+out\s+of\s+network`],
-  checkNo: [String.raw`(?:check|cheque|eft|ach|payment)\s*(?:number|no\.?|#|id|reference|trace(?:\s+(?:number|no\.?|#))?)`, String.raw`trace\s*(?:number|no\.?|#)`],
+  // "Check / EFT No.", "EFT or check number": the two ways a payment is sent, either first.
+  checkNo: [String.raw`(?:check|cheque|eft|ach|payment)(?:\s*(?:\/|or)\s*(?:check|cheque|eft|ach))?\s*(?:number|no\.?|#|id|reference|trace(?:\s+(?:number|no\.?|#))?)`, String.raw`trace\s*(?:number|no\.?|#)`],
 };
 
 const EOB_LABEL_CELL = new RegExp(`^(?:${Object.values(EOB_LABELS).flat().join('|')}|claim(?:\\s+(?:number|no\\.?|#|id))?|date\\s+received|received)\\s*[:#]?$`, 'i');

@@ -2,7 +2,8 @@
 // form, then the claim's identity, lines and printed totals.
 
 // "We sent a payment of $153.60 to Northgate Internal Medicine": who was paid.
-const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)\s+(?:a\s+)?(?:payment|check|cheque)?(?:\s+of\s+\$?[\d,]+\.\d{2})?\s+to\s+([^,.;\t]+)/i;
+// "Check 50092214 for $739.60 has been mailed to Anselm Dufresne": the payment named before its verb.
+const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)(?:\s+(?:a\s+)?(?:payment|check|cheque))?(?:\s+of\s+\$?[\d,]+\.\d{2})?\s+to +(?!(?:the|your?)\b)([^,.;\t]+?)(?=\s+(?:by|on|for|via|in|at)\b|[,.;\t]|$)/i;
 // "…appeal … by March 3, 2026", "…appeal must reach us no later than …", "You have until March 3, 2026 to appeal".
 const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,80}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
   + String.raw`|\b(?:until|by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})\s+to\s+(?:file\s+|request\s+|ask\s+for\s+)?(?:an?\s+)?appeal`, 'i');
@@ -12,12 +13,25 @@ const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
 const REMARK_LETTERS = /^[A-Z]{1,3}[:=)–-]?$/;
 
 // A member's name printed before the member's number without a label of its
-// own: "Winifred O. Mbeki · Beneficiary number 2KL9-RT4-QM81".
+// own: "Winifred O. Mbeki · Beneficiary number 2KL9-RT4-QM81", or alone on the
+// line right over it, set flush with the label's left or right edge.
 function nameBeforeMemberId(layout) {
   const label = new RegExp(`(?:^|\\t|[·•|]\\s*)${labelSource(EOB_LABELS.memberId)}`, 'i');
-  for (const line of labelLines(layout)) {
+  const lines = labelLines(layout);
+  for (const [i, line] of lines.entries()) {
     const found = label.exec(line.text);
-    if (!found || !found.index) continue;
+    if (!found) continue;
+    // The label starting a cell of its own: the name over that cell.
+    const starts = new RegExp(`^${labelSource(EOB_LABELS.memberId)}`, 'i');
+    const cell = line.cells.find((other) => starts.test(other.text.trim()));
+    if (cell) {
+      const above = lines[i - 1];
+      const close = above && !above.table && above.page === line.page && line.top - above.bottom < line.height;
+      const over = close ? above.cells.find((other) => Math.min(Math.abs(other.left - cell.left), Math.abs(other.right - cell.right)) < line.height) : null;
+      const name = over && !/:/.test(over.text) ? personValue(over.text) : '';
+      if (name) return name;
+    }
+    if (!found.index) continue;
     const before = line.text.slice(0, found.index).split(/\t|\s[·•|]\s?/).map(collapse).filter(Boolean).pop();
     const name = before ? personValue(before) : '';
     if (name) return name;
@@ -79,6 +93,29 @@ function remarkExplanations(layout) {
   return parts.join(' ');
 }
 
+// Without a heading over them, the explanations of the codes a claim's lines print, each line
+// starting with its code ("PR1: Deductible amount. You owe this amount to the provider.").
+function codesExplained(lines, formLines) {
+  const codes = new Set(formLines.flatMap((line) => (line.fields.reasonCodes || '').split(', ')).filter(Boolean));
+  const parts = [];
+  let open = false;
+  for (const line of lines) {
+    if (line.table) continue;
+    const text = collapse(line.text.replace(/\t/g, ' '));
+    const found = /^([A-Z]{0,3}\d{0,4}|[a-z])(?:\s*[:=–—-]\s+\S|\s+(?=[A-Z][a-z]))/.exec(text);
+    if (found && codes.has(found[1])) {
+      parts.push(text);
+      open = !/[.!?]$/.test(text);
+    } else if (open && /^[a-z]/.test(text)) {
+      parts[parts.length - 1] += ` ${text}`;
+      open = !/[.!?]$/.test(text);
+    } else {
+      open = false;
+    }
+  }
+  return parts.join(' ');
+}
+
 const PAYEE_LABELS = [String.raw`payment\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`];
 
 // A doctor's name: a person with a title or a credential.
@@ -88,7 +125,8 @@ function doctorValue(text) {
 }
 
 // A claim's identity from the lines of its block.
-function claimIdentity(layout, lines) {
+// head: the EOB's own lines, above its claims, where no block is headed by a provider's name.
+function claimIdentity(layout, lines, head = false) {
   const inBlock = labelLines(layout).filter((line) => lines.includes(line));
   const read = (id, kind) => readEobLabel(layout, id, inBlock, kind);
   const identity = {
@@ -102,6 +140,8 @@ function claimIdentity(layout, lines) {
   };
   // A practice printed with its doctor beside it ("Provider: Brookside Family Medicine   Dr. Wendell Ames"),
   // or over them (a provider's box: its name, its doctor, its address).
+  // A label's word after another label ("Facility Claim" in a title) names no practice.
+  if (identity.practice && isEobLabel(identity.practice)) identity.practice = '';
   // A doctor printed where the provider is named is the claim's doctor, not its practice.
   if (identity.practice && doctorValue(identity.practice)) {
     if (!identity.doctor) identity.doctor = doctorValue(identity.practice);
@@ -125,6 +165,12 @@ function claimIdentity(layout, lines) {
       if (!identity.practice) identity.practice = organisationValue(both.practice);
     }
   }
+  // A network status printed after the practice's name ("Harbor Point Endodontics (Out of Network)") is the claim's network.
+  const status = /\s*[([]\s*((?:in|out[\s-]+of)[\s-]+network)\s*[)\]]\s*$/i.exec(identity.practice);
+  if (status) {
+    identity.practice = identity.practice.slice(0, status.index).trim();
+    if (!identity.network) identity.network = KIND_READERS.network(status[1]);
+  }
   // A doctor's name printed beside the practice's is taken apart.
   const named = providers().splitPractice(identity.practice);
   if (named.doctor) {
@@ -139,10 +185,17 @@ function claimIdentity(layout, lines) {
     const name = before ? before[1].split(/,\s*(?=\d)/)[0] : '';
     if (name && organisationValue(name) && providers().readsAsOrganisation(name)) identity.practice = organisationValue(name);
   }
-  if (!identity.practice && lines !== layout.lines) {
+  // A person named on the claim number's own line, with no label ("Priya Owusu-Lindqvist   Claim 6C0917-4402"): its patient.
+  if (!identity.patient && lines !== layout.lines) {
+    const claimLine = lines.find((line) => claimNumberOf(line));
+    const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*|\s+)(?:claim|icn)\b/i.exec(claimLine.text.trim());
+    const person = before && !/:/.test(before[1]) ? personValue(before[1]) : '';
+    if (person) identity.patient = person;
+  }
+  if (!identity.practice && lines !== layout.lines && !head) {
     // A claim block headed by its provider's name (a notice grouped by provider).
     for (const line of lines) {
-      if (line.table || claimNumberOf(line)) break;
+      if ((line.table && !line.group) || claimNumberOf(line)) break;
       // Its name before its address and claim number ("Hollis Family Medicine, 14 Elm St · Claim 26079-114402").
       const name = organisationValue(line.cells[0].text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
       if (name && providers().readsAsOrganisation(name)) {
@@ -151,10 +204,21 @@ function claimIdentity(layout, lines) {
       }
     }
   }
-  const paid = PAYMENT_SENT.exec(lines.map((line) => collapse(line.text)).join(' '));
+  // Cells kept apart: a label's run of cells ("Payment issued to | Check / EFT No.") is no sentence.
+  const blockText = lines.map((line) => line.text.replace(/ +/g, ' ').trim()).join(' ');
+  const paid = PAYMENT_SENT.exec(blockText);
   if (paid) {
     const payee = organisationValue(paid[1].trim());
+    // A person paid is the patient or the member, whom the paper names so elsewhere.
+    const person = personValue(paid[1].trim());
+    const named = person && [identity.patient, ...labelLines(layout).map((line) => line.text)].some((text) => text && providers().nameKey(text).includes(providers().nameKey(person)));
     if (payee && providers().readsAsOrganisation(payee)) identity.payee = payee;
+    else if (named) identity.payee = person;
+  }
+  // "Check 50092214 for $739.60 has been mailed to …": the check's number inside the sentence.
+  if (!identity.checkNo) {
+    const check = CHECK_IN_SENTENCE.exec(blockText);
+    if (check) identity.checkNo = check[1];
   }
   // "Payment to: Maple Terrace Dental Arts": who the plan paid, under its label.
   if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: isEobLabel });
@@ -187,6 +251,8 @@ const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudi
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
 const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)(?:in|out[\s-]+of)[\s-]+network(?:\s+provider)?\s*(?=$|\t|\s[·•|]\s)/i;
 
+const CHECK_IN_SENTENCE = /\b(?:check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\s+(?:for|in\s+the\s+amount\s+of)\s+\$?[\d,]+\.\d{2}/i;
+
 // A line made of a claim's labelled amounts, for a claim printed without a table.
 const LABELLED_LINE = {
   billed: [String.raw`(?:amount\s+|total\s+)?billed(?:\s+(?:amount|charges?))?`, String.raw`(?:total\s+|submitted\s+|billed\s+)?charges?`, String.raw`(?:total\s+)?amount\s+(?:charged|submitted)`, String.raw`total\s+(?:charged|submitted)`,
@@ -195,15 +261,15 @@ const LABELLED_LINE = {
     String.raw`contractual\s+adjustment`],
   allowed: [String.raw`(?:plan\s+)?allowed(?:\s+amount)?`, String.raw`(?:amount|approved)\s+(?:allowed|amount)`, String.raw`plan\s+allowance`,
     String.raw`(?:medicare|medicaid|plan|program|state)[-\s]+approved(?:\s+amount)?`, String.raw`amount\s+approved`, 'allowable', String.raw`eligible\s+(?:amount|expense)`,
-    String.raw`(?:negotiated|repriced|contracted)\s+(?:rate|amount)`],
+    String.raw`(?:negotiated|repriced|contracted)\s+(?:rate|amount)`, String.raw`usual\s*(?:&|and)\s*customary(?:\s+(?:fee|amount|charge))?`, String.raw`ucr(?:\s+(?:fee|amount))?`],
   paid: [String.raw`(?:plan|insurance|benefit|amount|medicare|medicaid|program)\s+paid(?:\s+(?:provider|to\s+provider))?`, String.raw`paid\s+by\s+(?:plan|insurance)`, String.raw`plan\s+payment`,
-    String.raw`we\s+paid`, String.raw`amount\s+we\s+paid`, String.raw`benefit\s+amount`, String.raw`total\s+benefit`, String.raw`reimburs(?:ed|ement)(?:\s+amount)?`],
+    String.raw`we\s+paid`, String.raw`amount\s+we\s+paid`, String.raw`benefit\s+amount`, String.raw`total\s+benefits?`, String.raw`benefits?\s+(?:payable|paid)`, String.raw`(?:amount|total)\s+payable`, String.raw`reimburs(?:ed|ement)(?:\s+amount)?`],
   deductible: [String.raw`(?:applied\s+to\s+)?deductible`],
   copay: [String.raw`co-?pay(?:ment)?`],
   coinsurance: [String.raw`co-?insurance`],
   notCovered: [String.raw`(?:amount\s+)?not\s+covered`, String.raw`non-?covered(?:\s+amount)?`, String.raw`(?:amount\s+denied|denied\s+amount)`, String.raw`ineligible(?:\s+amount)?`],
   owe: [String.raw`(?:amount\s+|what\s+)?you\s+(?:may\s+)?(?:owe|pay)`, String.raw`(?:amount\s+)?(?:the\s+|your\s+)?provider\s+may\s+bill\s+you`, String.raw`your\s+(?:total\s+)?(?:responsibility|share|cost|portion|liability|cost\s+share)`,
-    String.raw`(?:patient|member)\s+(?:responsibility|owes|share|liability|pays|portion|cost\s+share)`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+billed`],
+    String.raw`(?:patient|member)\s+(?:responsibility|owes|share|liability|pays|portion|cost\s+share|balance)`, String.raw`your\s+balance`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+billed`],
 };
 
 // A text that is one of the labels of a claim's amounts ("Medicaid-approved amount").
@@ -214,13 +280,17 @@ function labelledLine(layout, lines, serviceDate) {
   const inBlock = labelLines(layout).filter((line) => lines.includes(line) && !line.table);
   const fields = {};
   for (const [box, spellings] of Object.entries(LABELLED_LINE)) {
-    const value = readLabel(layout, spellings, 'money', { lines: inBlock, isLabel: isEobLabel });
+    // "Total allowed 2,489.70": a sum's label names its figure the same.
+    const value = readLabel(layout, spellings.map((spelling) => String.raw`(?:total\s+)?(?:${spelling})`), 'money', { lines: inBlock, isLabel: isEobLabel });
     if (value !== null) fields[box] = Math.abs(value);
   }
   if (!Object.keys(fields).length) return null;
   if (serviceDate) fields.date = serviceDate;
   return { fields };
 }
+
+// The printed totals of a claim's columns that fill no box (deductible, copay, …), by its form.
+const COLUMN_SUMS = new WeakMap();
 
 function claimForm(layout, own, claim, lines, remarks) {
   const { identity, serviceDate } = claimIdentity(layout, lines);
@@ -229,14 +299,21 @@ function claimForm(layout, own, claim, lines, remarks) {
   const formLines = read.lines.length ? read.lines : [labelledLine(layout, lines, serviceDate)].filter(Boolean);
   // A claim of its own block whose sums are printed beside its number, each under its label ("Total charged  $375.00"),
   // above or below its table: its totals.
-  const apart = read.lines.length && lines !== layout.lines ? labelledLine(layout, lines, '') : null;
+  // A paper of one claim may print them too, apart from its table; there they count only where its lines add up to them.
+  const single = lines === layout.lines;
+  const apart = read.lines.length ? labelledLine(layout, lines, '') : null;
   const totals = { ...read.totals };
   for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
-    if (apart && apart.fields[role] !== undefined && totals[box] === undefined) totals[box] = apart.fields[role];
+    if (!apart || apart.fields[role] === undefined || totals[box] !== undefined) continue;
+    const sum = read.lines.reduce((all, line) => all + cents(line.fields[role] || 0), 0);
+    if (!single || sum === cents(apart.fields[role])) totals[box] = apart.fields[role];
   }
   const header = { ...own, claim, ...withoutEmpty(identity), ...totals };
-  if (remarks) header.remarks = remarks;
-  return { claim, header, lines: formLines };
+  const explained = remarks || codesExplained(lines, formLines);
+  if (explained) header.remarks = explained;
+  const form = { claim, header, lines: formLines };
+  COLUMN_SUMS.set(form, read.sums);
+  return form;
 }
 
 // A table grouped by provider, each provider's cell spanning its rows and
@@ -285,7 +362,7 @@ function summaryClaims(layout, own) {
   // Who and whose care, printed once above a table of every claim, is each claim's.
   let shared = null;
   const sharedIdentity = () => {
-    shared = shared || withoutEmpty(claimIdentity(layout, layout.lines.filter((line) => !line.table)).identity);
+    shared = shared || withoutEmpty(claimIdentity(layout, layout.lines.filter((line) => !line.table), true).identity);
     return shared;
   };
   for (const table of layout.tables) {
@@ -294,6 +371,8 @@ function summaryClaims(layout, own) {
     if ((!roles.includes('claim') && !grouped) || !roles.some((role) => EOB_MONEY.includes(role))) continue;
     let current = null;
     let since = new Set();
+    const grandRows = [];
+    const tableLines = new Set();
     // A row of no figures right under a claim's row goes on with its cells, wrapped in narrow type ("6625-118-" over "004471").
     // A number goes on only past its hyphen; a name only on a row of no claim number of its own.
     const cellOf = (row, role) => {
@@ -305,13 +384,22 @@ function summaryClaims(layout, own) {
       const continued = /-$/.test(cellsOfRole(row, roles, 'claim')) || !/\d{4}/.test(cellsOfRole(next, roles, 'claim'));
       return role === 'claim' || !continued ? own : `${own} ${more}`;
     };
+    // A group row naming the provider of the claims under it ("Servicing Provider: … NPI No.: …").
+    let group = {};
     for (const row of table.rows) {
+      if (row.line.group) {
+        const practice = readEobLabel(layout, 'practice', [row.line], 'organisation');
+        const npi = readEobLabel(layout, 'npi', [row.line], 'npi');
+        group = withoutEmpty({ practice: practice && providers().readsAsOrganisation(practice) ? practice : '', npi });
+        continue;
+      }
       if (!rowHasAmountIn(row, roles, EOB_MONEY)) {
         // A claim's row whose figures stand under no column of money is shown, not dropped.
         if (current && rowDate(row, roles) && row.words.flat().some((word) => word.amount)) current.lines.push(unreadLine(collapse(row.cells.join(' '))));
         continue;
       }
-      let claim = grouped ? (grouped.get(row) || {}).claim || '' : cellOf(row, 'claim');
+      // Words of a name run into the claim's cell in narrow type ("Surgeons E25-2874410") are no part of the number.
+      let claim = grouped ? (grouped.get(row) || {}).claim || '' : cellOf(row, 'claim').replace(/^(?:[^\d\s]+\s+)+(?=\S*\d)/, '');
       // A service's row under its claim's first, the number printed once.
       const service = !CLAIM_TOTAL_ROW.test(collapse(row.cells.join(' '))) && (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
       if (!claim && current && service) claim = current.claim;
@@ -325,6 +413,7 @@ function summaryClaims(layout, own) {
         }
         // A claim's subtotal row, after its own rows only: its totals (a total of several claims is none).
         const ownRows = since.size === 1 && since.has(current && current.claim) && !SEVERAL_CLAIMS_TOTAL.test(text);
+        if (!ownRows) grandRows.push(row);
         since = new Set();
         if (current && ownRows) {
           for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
@@ -335,9 +424,14 @@ function summaryClaims(layout, own) {
         continue;
       }
       if (!current || current.claim !== claim) {
-        const header = { ...own, ...sharedIdentity(), claim };
-        const patient = personValue(cellOf(row, 'patient'));
-        const practice = grouped ? grouped.get(row).practice : organisationValue(cellOf(row, 'practice'));
+        const header = { ...own, ...sharedIdentity(), ...group, claim };
+        // Patient over provider in one cell ("Patient / Provider"): the row's own line names the patient, the lines under it the provider.
+        const c = roles.indexOf('patient');
+        const below = c < 0 ? [] : row.words[c].filter((word) => word.line && word.line !== row.line);
+        const provider = below.length && personValue(cellText(row.words[c].filter((word) => !below.includes(word)))) ? organisationValue(cellText(below)) : '';
+        const split = provider && providers().readsAsOrganisation(provider);
+        const patient = personValue(split ? cellText(row.words[c].filter((word) => !below.includes(word))) : cellOf(row, 'patient'));
+        const practice = grouped ? grouped.get(row).practice : organisationValue(cellOf(row, 'practice')) || (split ? provider : '');
         const processed = datesIn(cellsOfRole(row, roles, 'processed'))[0];
         if (patient) header.patient = patient;
         if (practice) header.practice = practice;
@@ -352,7 +446,21 @@ function summaryClaims(layout, own) {
         forms.push(current);
       }
       since.add(claim);
-      current.lines.push(eobLineChecked(eobLineOf(row, roles, {}), collapse(row.cells.join(' ')), row, table));
+      const line = eobLineChecked(eobLineOf(row, roles, {}), collapse(row.cells.join(' ')), row, table);
+      tableLines.add(line);
+      current.lines.push(line);
+    }
+    // A total of every claim that the claims' rows do not add up to is a sign that a column was read as another's:
+    // that column's figures fill no box.
+    // A total row of one figure names it in its label ("Total charges $1,590.00"), wherever the figure stands: not so.
+    if (grandRows.length === 1 && grandRows[0].words.flat().filter((word) => word.amount).length >= 2 && !unplacedRows.length && ![...tableLines].some((line) => line.unplaced && line.unplaced.length)) {
+      for (const role of EOB_MONEY) {
+        const value = amountOfRole(grandRows[0], roles, role);
+        const placed = [...tableLines].filter((line) => line.fields[role] !== undefined);
+        if (value === null || !placed.length) continue;
+        if (placed.reduce((all, line) => all + cents(line.fields[role]), 0) === cents(Math.abs(value))) continue;
+        for (const form of forms) form.lines = form.lines.map((line) => (tableLines.has(line) && line.fields[role] !== undefined ? withoutMoney(line, [role]) : line));
+      }
     }
   }
   // Rows whose claim could not be read make a form of their own, shown as not read.
@@ -446,16 +554,25 @@ function eobForms(layout) {
       && !isSumRow(line) && !inSentence({ line, words: [line.words] })
       && (!some || (line.hasDate && CODE_RX.test(withoutAmounts(line.text)) && !isLabelledLine(line) && !isLabelValueRun(line) && !/:/.test(line.text))));
     const { blocks } = rows.length && forms.length > 1 ? claimBlocks(layout) : { blocks: [] };
+    // A row printing a claim number in the same shape as the claims' read ("C25042-01187" beside "C25035-00412") is that claim's.
+    const shape = (text) => text.replace(/\d/g, '9').replace(/[A-Za-z]/g, 'A');
+    const shapes = new Set(forms.map((form) => form.claim).filter((claim) => /\d{4}/.test(claim)).map(shape));
     for (const line of rows) {
-      const block = blocks.find((candidate) => candidate.claim && candidate.lines.includes(line));
-      const form = (block && forms.find((candidate) => candidate.claim === block.claim)) || forms[0];
+      const number = shapes.size ? line.words.map((word) => word.text).find((text) => shapes.has(shape(text))) : '';
+      let form = number && forms.find((candidate) => candidate.claim === number);
+      if (number && !form) {
+        form = { claim: number, header: { ...own, claim: number }, lines: [] };
+        forms.push(form);
+      }
+      const block = !form && blocks.find((candidate) => candidate.claim && candidate.lines.includes(line));
+      form = form || (block && forms.find((candidate) => candidate.claim === block.claim)) || forms[0];
       if (form) form.lines.push(unreadLine(line.text));
     }
     if (rows.length && !forms.length) forms.push({ claim: '', header: { ...own }, lines: rows.map((line) => unreadLine(line.text)) });
   }
   for (const form of forms) {
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(value)) delete form.header[id];
-    checkedAgainstTotals(form);
+    checkedAgainstTotals(form, COLUMN_SUMS.get(form));
   }
   if (forms.length > 1) {
     forms.forEach((form, i) => {

@@ -11,66 +11,121 @@ const LETTER_LABELS = {
   letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date)`],
   authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
+  // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
+  String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
   String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:)`],
-  service: [String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?)`,
+  service: [String.raw`(?:service|procedure|care|treatment|benefit)\s+(?:category|type|class|level)`, String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?)`,
     String.raw`description\s+of\s+(?:the\s+)?(?:service|procedure|item|treatment|request|care)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
     String.raw`(?:authorized|approved|requested|denied|covered)\s+(?:service|item|procedure|treatment|care|equipment)s?(?:\(s\))?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied|under\s+review))?`,
     String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, String.raw`level\s+of\s+care`, String.raw`type\s+of\s+(?:service|care|admission|stay)`],
   units: [String.raw`(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number|quantity|qty)\s+(?:approved|authorized|allowed|certified)`,
     String.raw`(?:total\s+)?number\s+of\s+(?:authorized\s+|approved\s+|certified\s+)?(?:services|visits|units|days|sessions|treatments)(?:\s+(?:approved|authorized|allowed|certified))?`,
-    String.raw`(?:approved|authorized|allowed|certified)\s+(?:visits|units|days|sessions|quantity|qty|services|treatments)`, 'quantity', 'qty'],
-  from: [String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`approved\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
-  to: [String.raw`valid\s+(?:through|thru|to|until)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`approved\s+(?:through|thru|until)`],
+    String.raw`(?:approved|authorized|allowed|certified)\s+(?:visits|units|days|sessions|quantity|qty|services|treatments)`, 'quantity', 'qty',
+    String.raw`#\s*(?:of\s+)?(?:visits|units|days|sessions|treatments|services)(?:\s+(?:approved|authorized|allowed|certified))?`,
+    String.raw`(?:approved|authorized|certified)?\s*length\s+of\s+stay`],
+  from: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:start|begin|from|effective)(?:\s+date)?`, String.raw`(?:first|start(?:ing)?|begin(?:ning)?)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:begins|starts|start(?:\s+date)?|begin(?:ning)?(?:\s+date)?)`,
+    String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`, String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`approved\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
+  to: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:end|thru|through|to|expiration|expires|exp\.?)(?:\s+date)?`, String.raw`exp\.?\s+date`, String.raw`(?:last|end(?:ing)?|final)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:ends|end(?:\s+date)?|expires|expiration(?:\s+date)?|through)`,
+    String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`, String.raw`valid\s+(?:through|thru|to|until)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`approved\s+(?:through|thru|until)`],
   // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
   range: [String.raw`(?:valid|approved|authorized|effective|approval|authorization|certification|coverage|service)\s+(?:dates|period|date\s+range|dates?\s+of\s+service)`,
     String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`],
   requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office)(?:\s+name)?`, String.raw`requested\s+by`,
-    String.raw`request(?:ed)?\s+from`, String.raw`submitted\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
+    String.raw`request(?:ed)?\s+from`, String.raw`(?:submitted|referred|ordered|prescribed)\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
-    String.raw`(?:service|care|treatment)\s+location`, String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`],
-  doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|clinician|practitioner|provider\s+name)`,
-    String.raw`(?:doctor|physician|therapist|surgeon|specialist)(?:\s+name)?`],
-  npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+|requesting\s+|supplier\s+|facility\s+|vendor\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`],
-  tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin'],
-  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t]*`,
+    String.raw`(?:service|care|treatment)\s+location`, String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
+    String.raw`(?:dental|medical|doctor[’']?s|dentist[’']?s|provider[’']?s|treating)\s+office(?:\s+name)?`],
+  doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner|clinician|practitioner|provider\s+name)`,
+    String.raw`(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner)(?:\s+name)?`],
+  // A provider's number of ten digits is its NPI ("Billing Provider ID  1023986655"): the value is checked as one.
+  npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+|requesting\s+|supplier\s+|facility\s+|vendor\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`,
+    String.raw`(?:(?:servicing|rendering|billing|performing|requested)\s+)?(?:provider|supplier|facility|vendor)\s+(?:id|identifier|number|no\.?|#)`],
+  tin: [String.raw`(?:(?:servicing|rendering|billing|requesting)\s+)?(?:provider|facility|supplier|vendor|practice|agency|group|physician)?\s*(?:federal\s+)?(?:tax\s*(?:id|identification)|employer\s+id(?:entification)?)(?:\s*(?:number|no\.?|#))?`,
+    String.raw`(?:provider\s+|facility\s+)?(?:tin|ein|fein)`],
+  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
     String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
-  appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?|by\s+date)`, String.raw`(?:deadline|last\s+day|date)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+|submit(?:ting)?\s+an\s+)?appeal`,
+  appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?|by\s+date)`, String.raw`appeal\s+(?:filing|request|submission)\s+(?:deadline|due\s+date|date|limit)`, String.raw`(?:deadline|last\s+day|date)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+|submit(?:ting)?\s+an\s+)?appeal`,
     String.raw`appeal\s+(?:request\s+)?(?:must\s+be\s+)?(?:received|filed|submitted)\s+(?:by|no\s+later\s+than)`, String.raw`(?:file|request|submit)\s+(?:an\s+|your\s+)?appeal\s+by`,
     // A plan that calls its appeal a review or a reconsideration.
     String.raw`(?:last\s+day|deadline|date)\s+(?:to|for)\s+(?:request(?:ing)?|ask(?:ing)?\s+for|fil(?:e|ing))\s+(?:a\s+|an\s+)?(?:review|appeal|reconsideration|redetermination)`,
-    String.raw`(?:review|reconsideration|redetermination)\s+(?:deadline|due\s+date|request\s+deadline)`],
+    String.raw`(?:review|reconsideration|redetermination)\s+(?:deadline|due\s+date|request\s+deadline)`,
+    // "Reconsideration Must Be Requested By", "Appeal must be filed before".
+    String.raw`(?:appeal|reconsideration|redetermination|review)s?\s+(?:request\s+)?must\s+be\s+(?:requested|received|filed|submitted|made|sent)\s+(?:by|before|no\s+later\s+than)`],
 };
 
-const LETTER_LABEL_CELL = new RegExp(`^(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+request\\s+received)?)\\s*[:#]?$`, 'i');
+const LETTER_LABEL_CELL = new RegExp(`^(?:\\d{1,2}[a-z]?\\.?\\s+)?(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+(?:request\\s+)?received)?)\\s*[:#]?$`, 'i');
 KIND_READERS.authNo = (text) => KIND_READERS.memberId(text);
+const REVIEWS_FOR = /^.*?\b(?:(?:utilization|care|case|medical|benefits?|claims?|pharmacy)\s+(?:management|review|administration|administrator)|reviewing|reviewer|administered|administrator|review\s+agent|delegated\s+(?:reviewer|vendor))\s+(?:for|of)\s+(?:the\s+)?(?=\S)/i;
 // Where care is given, as a letter names it: an organisation, never a setting ("Outpatient") nor a doctor
 // ("Rendering Provider: Anneliese Ostrowski, MD").
 const CARE_SETTING = /^(?:(?:in|out)[\s-]?patient|office|home|telehealth|virtual|ambulatory|emergency(?:\s+room)?|er|hospital|clinic|facility|inpatient\s+\w+|outpatient\s+\w+|\d{2})$/i;
+// A name set in one cell with the next label and its value ("Cascade Mobility Equipment Determination Denied") ends before the label.
+// The last such label counts: a name may hold a label's word ("Cascade Mobility Equipment"). A cell that
+// starts with a label and its value holds no name at all.
+function beforeLetterLabel(text) {
+  const found = new RegExp(String.raw`(?:^|\s)(?:${Object.values(LETTER_LABELS).flat().join('|')})(?![\w-])\s*[:#]?\s+\S`, 'gi');
+  let cut = -1;
+  for (let match = found.exec(text); match; match = found.exec(text)) {
+    const start = match.index + (match[0].match(/^\s*/)[0].length);
+    if (/[A-Z]/.test(text[start])) cut = match.index;
+    found.lastIndex = start + 1;
+  }
+  return cut < 0 ? text : text.slice(0, cut);
+}
 KIND_READERS.carePlace = (text) => {
-  const name = organisationValue(text);
+  const name = organisationValue(beforeLetterLabel(text));
   return name && !CARE_SETTING.test(name) && !doctorValue(name) ? name : '';
 };
 KIND_READERS.careDoctor = (text) => doctorValue(text);
 const isLetterLabel = (text) => LETTER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
 
-const DENIED_WORDS = /\b(?:denied|denial|deny|not\s+(?:approved|authorized|certified|covered)|non-?certified|adverse|unfavou?rable|declined|rejected|cannot\s+approve|unable\s+to\s+approve)\b/i;
+const DENIED_WORDS = /\b(?:denied|denial|deny|not\s+(?:approved|authorized|certified|covered)|non-?certified|adverse|unfavou?rable|declined|rejected|(?:cannot|can[’']t|unable\s+to|decided\s+not\s+to)\s+(?:approve|authorize|cover|pay\s+for))\b/i;
 const APPROVED_WORDS = /\b(?:approved|approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved)\b/i;
-const UNDECIDED_WORDS = /\b(?:pending|pended|more\s+information|in\s+review|under\s+review|received\s+your\s+request|cannot\s+decide|not\s+yet)\b/i;
+// A letter that decides nothing yet says so; "for more information, call us" is no such word.
+const UNDECIDED_WORDS = /\b(?:pending|pended|in\s+review|under\s+review|cannot\s+(?:yet\s+)?(?:decide|make\s+a\s+decision)|not\s+yet\s+(?:decided|made|able|reviewed)|(?:need|needs|needed|require|requires|requested)\s+(?:more|additional)\s+information|(?:more|additional)\s+information\s+(?:is\s+)?(?:needed|required)|request\s+for\s+(?:more|additional)\s+information)\b/i;
+// A sentence that states the decision outweighs words of a decision still to come.
+const DECIDED_SENTENCE = /\b(?:we\s+(?:have\s+)?(?:approved|denied|authorized|certified)|(?:has|have)\s+been\s+(?:approved|denied|authorized|certified|not\s+approved)|(?:is|are|was|were)\s+(?:approved|denied|authorized|certified|not\s+approved|not\s+covered)|decided\s+not\s+to|(?:cannot|unable\s+to)\s+(?:approve|cover|pay))\b/i;
 // A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending").
 const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable)|denied|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
-KIND_READERS.decision = (text) => (DECISION_VALUE.test(collapse(text)) ? collapse(text) : '');
+// A form's boxes to tick ("[ ] Approved  [ ] Approved in part  [X] Denied"): the ticked one.
+const TICKED = /(?:\[\s*[xX✓✔]\s*\]|[☒☑✓✔■])\s*([A-Za-z][^[☐☒☑□■]*?)\s*(?=\[|[☐☒☑□■]|$)/;
+const TICK_ALONE = /^(?:\[\s*[xX✓✔]\s*\]|[☒☑■])$/;
+KIND_READERS.decision = (text) => {
+  const ticked = TICKED.exec(collapse(text));
+  const value = ticked ? ticked[1] : collapse(text);
+  return DECISION_VALUE.test(value) ? value : '';
+};
+
+// A decision ticked among its choices on a line of boxes, each box a cell of its own: "[ ] Approved  [X] Denied".
+function tickedDecision(layout) {
+  for (const line of layout.lines) {
+    if (!/\[\s*\]|[☐□]/.test(line.text)) continue;
+    const ticked = line.cells.map((cell) => (TICKED.test(collapse(cell.text)) ? KIND_READERS.decision(cell.text) : '')).find(Boolean);
+    if (ticked) return ticked;
+    // A ticked box alone in its cell, its word under it or wrapped back to where the choices start.
+    const box = line.cells.find((cell) => TICK_ALONE.test(collapse(cell.text)));
+    const next = layout.lines[line.index + 1];
+    const under = box && next && next.page === line.page && next.top - line.top <= 1.6 * line.height
+      ? next.cells.find((cell) => overlapOf(cell, box) > 0 || Math.abs(cell.left - box.left) < line.height || Math.abs(cell.left - line.cells[0].left) < line.height) : null;
+    if (under) return KIND_READERS.decision(under.text);
+  }
+  return '';
+}
+
+// A decision stated under its label, or ticked among its choices.
+const labelledDecision = (layout) => readLabel(layout, LETTER_LABELS.decision, 'decision', { isLabel: isLetterLabel }) || tickedDecision(layout);
 
 function letterDecision(layout, text, stated) {
-  const labelled = readLabel(layout, LETTER_LABELS.decision, 'decision', { isLabel: isLetterLabel });
+  const labelled = labelledDecision(layout);
   if (labelled) {
     if (DENIED_WORDS.test(labelled)) return 'Denied';
     if (/^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable))\b/i.test(labelled)) return 'Approved';
     return 'Other letter';
   }
-  if (stated || UNDECIDED_WORDS.test(text)) return 'Other letter';
+  if (stated || (UNDECIDED_WORDS.test(text) && !DECIDED_SENTENCE.test(text))) return 'Other letter';
   const denied = DENIED_WORDS.exec(text);
   const approved = APPROVED_WORDS.exec(text);
   if (denied && (!approved || denied.index < approved.index)) return 'Denied';
@@ -78,7 +133,7 @@ function letterDecision(layout, text, stated) {
 }
 
 // The letter's own date: labelled, else the first line at its head that is a date alone.
-const OTHER_DATE_LABEL = /\b(?:birth|dob|born|service|admi(?:ssion|tted)|discharge\w*|effective|expir\w*|received|due)\b[^0-9]{0,12}:?$/i;
+const OTHER_DATE_LABEL = /\b(?:birth|dob|born|service|admi(?:ssion|tted)|discharge\w*|effective|expir\w*|received|due|start|begin\w*|end|from|through|thru|until|valid|appeal|deadline)\b[^0-9]{0,12}:?$/i;
 
 function letterDateOf(layout) {
   const labelled = readLabel(layout, LETTER_LABELS.letterDate, 'date', { isLabel: isLetterLabel });
@@ -117,7 +172,8 @@ function letterDateOf(layout) {
 
 // "valid for 1 service from April 14, 2025 through May 14, 2025"
 const VALID_RANGE = new RegExp(String.raw`(?:valid|approved|authorized|good)\b[^.]{0,60}?\bfrom\s+(${PRINTED_DATE_SRC})\s*(?:to|through|thru|until|-|–)\s*(${PRINTED_DATE_SRC})`, 'i');
-const COUNT_IN_SENTENCE = /\b(?:valid|approved|authorized)\s+(?:for\s+|up\s+to\s+)?(\d{1,3})\s+(?:visits?|services?|units?|days?|sessions?|treatments?)\b/i;
+// "approved 8 visits", "authorized 1 sleep study", "valid for up to 12 physical therapy sessions".
+const COUNT_IN_SENTENCE = /\b(?:valid|approved|authorized|certified)\s+(?:for\s+)?(?:up\s+to\s+)?(\d{1,3})\s+(?:[a-z][\w-]*\s+){0,3}?(?:visits?|services?|units?|days?|sessions?|treatments?|stud(?:y|ies)|procedures?|tests?|months?|rentals?|injections?|scans?|surger(?:y|ies))\b/i;
 // "approved 8 visits of occupational therapy at …"
 const COUNTED_SERVICE = /\b(?:approved|authorized)\s+(?:up\s+to\s+)?\d{1,3}\s+(?:visits?|sessions?|units?|treatments?|days?)\s+(?:of|for)\s+([A-Za-z][\w ,/'-]{3,60}?)(?=\s+at\b|\s+with\b|\s+from\b|,|\.)/i;
 const FOR_SERVICE = /\b(?:request(?:ed)?|approved|approval|denied|coverage|authorization)\b(?:[^.]|(?<=\b(?:Dr|Mr|Mrs|Ms|St))\.){0,120}?\bfor\s+(?:an?\s+|the\s+|your\s+)?(?!(?:the\s+)?services?\s+(?:below|listed|above)|this\s+service|items?\s+(?:below|listed))([A-Za-z][\w ,/'-]{3,80}?)(?=\s*\(|,|\.|\s+which\b|\s+from\b|\s+at\b|\s+on\b|\s+that\b|\s+has\b|\s+is\b)/;
@@ -130,8 +186,23 @@ const REQUESTER_IN_SENTENCE = [
   new RegExp(String.raw`\b(?:request(?:ed)?|referral|sent)\s+(?:from|by)\s+(${DOCTOR_NAME_SRC})(?:\s+(?:of|at|from)\s+(${ORG_NAME_SRC}))?`),
   new RegExp(String.raw`\b(${DOCTOR_NAME_SRC})(?:\s+(?:of|at|from)\s+(${ORG_NAME_SRC}))?,?\s+(?:asked|requested|sent|submitted|referred)\b`),
 ];
-const SERVICE_AT = /\bat\s+([A-Z][\w&'-]*(?:\s+[A-Z&][\w&'-]*){0,5})\s*,/;
-const NO_PAY = /\b(?:you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay)[^.]*\./i;
+const SERVICE_AT = /\bat\s+([A-Z][\w&'-]*(?:\s+[A-Z&][\w&'-]*){0,5})\s*(?:,|\.(?=\s|$)|\s+(?:on|for|from|in|by|between)\b)/;
+// Who gives the care, as a sentence names it: "Brightwater Home Health Services will provide the visits",
+// "the equipment will be supplied by Northgate Medical Supply".
+const GIVES_CARE = [
+  new RegExp(String.raw`(${ORG_NAME_SRC})\s+(?:will|is\s+to|is\s+going\s+to)\s+(?:provide|perform|furnish|supply|deliver|give|render|administer)\b`),
+  new RegExp(String.raw`\b(?:will\s+be|is|are|to\s+be)\s+(?:provided|performed|furnished|supplied|delivered|given|rendered|administered)\s+by\s+(${ORG_NAME_SRC})`),
+];
+// "We have decided not to pay for the non-emergency ambulance transport you received …".
+const NOT_PAID_SERVICE = /\b(?:not\s+(?:to\s+)?(?:pay|cover)|deny(?:ing)?\s+(?:payment|coverage)|denied\s+(?:payment|coverage))\s+for\s+(?:the\s+|your\s+|an?\s+)?([A-Za-z][\w ,/'-]{3,80}?)(?=\s+(?:you|that|which|on|from|at|provided|given|received|billed)\b|,|\.|\s*\()/i;
+// "the transport you received on 3 July 2025 from Tri-County Ambulance Service", "billed by Northgate Medical Supply".
+const CARE_FROM = new RegExp(String.raw`\b(?:you\s+(?:received|got|had)\b[^.]{0,40}?\bfrom|(?:billed|provided|furnished|supplied|performed)\s+by)\s+(?:the\s+)?(${ORG_NAME_SRC})`);
+// A number a sentence gives: "under claim number 2025-188-40217-00", "your authorization number is PA-7781".
+const NUMBER_IN_SENTENCE = /\b(?:claim|authorization|auth|reference|request|case|approval|tracking)\s+(?:number|no\.?|#)\s*(?:is\s+)?:?\s*([A-Za-z0-9]*\d[A-Za-z0-9]*(?:-[A-Za-z0-9]+)*)/i;
+// A deadline given in the paragraph that offers the appeal: "… ask us for a reconsideration. We must receive your written request by 30 September 2025."
+// Only a date by which the request must be made: a date by which the plan answers it is none.
+const LETTER_APPEAL_BY = new RegExp(String.raw`\b(?:appeal|reconsideration|redetermination)\b[^]{0,160}?\b(?:must|should|need\s+to)\s+(?:be\s+)?(?:receive[sd]?|file[sd]?|submit(?:ted)?|sen[dt]|made|request(?:ed)?|mail(?:ed)?|postmarked)\b[^.]{0,40}?\b(?:by|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`, 'i');
+const NO_PAY = /\b(?:you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay|you\s+(?:do\s+not|don[’']t)\s+owe\b|you\s+are\s+not\s+(?:financially\s+)?(?:responsible|liable)\s+for\s+(?:the|this|these|any)\b)[^.]*\./i;
 const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+)?(?:this|the)\s+(?:letter|notice)/i;
 
 const cleanService = (text) => collapse(text).replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '').replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
@@ -157,7 +228,36 @@ const LETTER_COLUMNS = [
   ['from', /^(?:from|start(?:\s+date)?|begin(?:s|ning)?|effective(?:\s+date)?|valid\s+from|from\s+date)$/i],
   ['to', /^(?:to|through|thru|until|end(?:\s+date)?|expires|valid\s+(?:through|thru|to|until)|to\s+date|through\s+date)$/i],
   ['service', /^(?:description|service(?:s)?(?:\s+description)?|item|procedure(?:\s+description)?|treatment)$/i],
+  ['practice', /^(?:(?:servicing|rendering|billing|treating|performing)\s+)?(?:provider|facility|supplier|vendor|practice)(?:\s+name)?$/i],
 ];
+
+// The words of a row's cell that start under a heading's cell: a code and its description set close
+// run together in one cell ("G0299 Skilled nursing visits" under "Code  Description").
+// A count or a date run into the description before it ("… in the home 8" under "Description  Visits") is
+// its own heading's: figures asks for figures alone.
+function wordsUnderHeading(heading, cell, under, figures) {
+  const starts = heading.cells.filter((other) => overlapOf(other, under) > 0).sort((a, b) => a.left - b.left);
+  const owner = (word) => starts.reduce((found, item) => (item.left <= word.left + 0.5 * word.height ? item : found), starts[0]);
+  const words = under.words.filter((word) => owner(word) === cell);
+  const part = words.length ? { words, left: words[0].left, right: Math.max(...words.map((word) => word.right)), text: joinWords(words) } : null;
+  if (figures) return part && words.every((word) => /\d/.test(word.text)) ? part : null;
+  return ownPart(heading, cell, under) || part;
+}
+
+// A description wrapped in its cell: the cells alone under it, at its left, on the lines close under the row.
+function wrappedUnder(lines, row, own) {
+  const more = [];
+  let above = row;
+  for (let i = row.index + 1; i < lines.length && more.length < 2; i += 1) {
+    const next = lines[i];
+    if (next.page !== row.page || next.top - above.top > WRAPPED_PITCH * above.height || next.cells.length !== 1) break;
+    const cell = next.cells[0];
+    if (Math.abs(cell.left - own.left) >= 0.5 * next.height || /\d/.test(cell.text)) break;
+    more.push(cell.text);
+    above = next;
+  }
+  return more;
+}
 
 function letterServiceRow(layout) {
   const lines = layout.lines;
@@ -169,10 +269,11 @@ function letterServiceRow(layout) {
     for (const cell of heading.cells) {
       const role = LETTER_COLUMNS.find(([, pattern]) => pattern.test(collapse(cell.text)));
       const under = row.cells.filter((other) => overlapOf(other, cell) > 0);
-      const own = under.length === 1 ? ownPart(heading, cell, under[0]) : null;
-      if (role && own && found[role[0]] === undefined) found[role[0]] = collapse(own.text);
+      const own = under.length === 1 && role ? wordsUnderHeading(heading, cell, under[0], ['units', 'from', 'to'].includes(role[0])) : null;
+      if (!role || !own || found[role[0]] !== undefined) continue;
+      found[role[0]] = collapse([own.text, ...(role[0] === 'service' ? wrappedUnder(lines, row, own) : [])].join(' '));
     }
-    if (Object.keys(found).length >= 2) return found;
+    if (Object.keys(found).length >= 2 || found.service) return found;
   }
   return {};
 }
@@ -188,7 +289,11 @@ function letterForm(layout, { stated = false } = {}) {
   };
   const read = (id, kind, options = {}) => readLabel(layout, LETTER_LABELS[id], kind, { isLabel: isLetterLabel, ...options });
   // A paper that is no plan letter names a plan only at its very head.
-  const plan = planName(layout);
+  // "Utilization management for Keystone Ridge Health Plan": a reviewer's line names the plan it works for.
+  // A line at the head "on behalf of Harbor Point Health Plan" under a reviewer's or pharmacy manager's name names the plan.
+  const behalf = layout.lines.slice(0, 8).flatMap((line) => line.cells).map((cell) => /^(?:.*?\b)?on\s+behalf\s+of\s+(?:the\s+)?(.+)$/i.exec(collapse(cell.text)))
+    .map((found) => (found ? planValue(found[1]) : '')).find(Boolean);
+  const plan = behalf || planName(layout).replace(REVIEWS_FOR, '');
   put('plan', !stated || (layout.lines[0] && collapse(layout.lines[0].text) === plan) ? plan : '');
   const decision = letterDecision(layout, flat, stated);
   put('decision', decision);
@@ -197,7 +302,7 @@ function letterForm(layout, { stated = false } = {}) {
   // A claim's denial goes by the claim's number.
   const tabled = stated ? {} : letterServiceRow(layout);
   put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#)`], 'memberId', { isLabel: isLetterLabel })
-    || KIND_READERS.authNo(tabled.authNo || '') || (/\bauthorization\s+number\s+is\s+([A-Za-z0-9][A-Za-z0-9-]{3,})/i.exec(flat) || [])[1]);
+    || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1]);
   let service = read('service', 'text', { paragraph: true });
   if (!service && !stated) {
     // The sentence that brings the service in may begin on the line above.
@@ -207,7 +312,7 @@ function letterForm(layout, { stated = false } = {}) {
   }
   if (!service && tabled.service) service = tabled.service;
   put('service', cleanService(service) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
-    || cleanService((FOR_SERVICE.exec(flat) || [])[1] || ''));
+    || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || ''));
   const units = read('units', 'text');
   put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^\d{1,4}$/.exec(tabled.units || '') || [])[0] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
   if (decision !== 'Denied' && !(stated && decision !== 'Approved')) {
@@ -225,7 +330,8 @@ function letterForm(layout, { stated = false } = {}) {
   put('requestedBy', askedBy || read('requestedBy', 'name') || (requester ? requester[1] : ''));
   const servicing = read('practice', 'carePlace') || (askedBy ? organisationValue(asked.practice) : '');
   const at = SERVICE_AT.exec(flat);
-  put('practice', servicing || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
+  const gives = [...GIVES_CARE, CARE_FROM].map((pattern) => pattern.exec(flat)).find((found) => found && providers().readsAsOrganisation(found[1]) && !doctorValue(found[1]));
+  put('practice', servicing || KIND_READERS.carePlace(tabled.practice || '') || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (gives ? gives[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
   // A provider's label that names a doctor gives the doctor.
   put('doctor', read('doctor', 'person') || read('practice', 'careDoctor'));
   put('npi', read('npi', 'npi', { anywhere: true }));
@@ -237,7 +343,8 @@ function letterForm(layout, { stated = false } = {}) {
   const opening = noPay ? flat.slice(sentenceStart, noPay.index) : '';
   put('noPay', noPay ? (/^[A-Z][^.!?:]{0,120},\s*$/.test(opening) ? opening : '') + noPay[0] : '');
   const appealSentence = APPEAL_SENTENCE.exec(flat);
-  let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '');
+  const letterAppeal = LETTER_APPEAL_BY.exec(flat);
+  let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '') || (letterAppeal ? dateIn(letterAppeal[1]) : '');
   const within = APPEAL_WITHIN.exec(flat);
   if (!appealBy && within && dated) appealBy = addDays(dated, Number(within[1]));
   put('appealBy', appealBy);

@@ -23,7 +23,7 @@ const KIND_SIGNS = {
   ],
   letter: [
     [3, /\bnotice\s+of\s+(?:claim\s+)?(?:denial|approval|action|adverse|authorization|(?:non-?)?certification|determination|coverage\s+decision)\b|\bclaim\s+denial\b|\bwe\s+(?:have\s+)?denied\s+(?:this|your|the)\s+(?:claim|request)\b|\b(?:prior\s+)?authorization\s+(?:approval|denial|decision)\b|\badverse\s+benefit\s+determination\b/i],
-    [3, /\b(?:prior\s+authorization|pre-?certification|authorization|service|referral)\s+(?:request|number)\b[\s\S]{0,400}?\b(?:approved|denied|denial|pending|decision)\b|\b(?:has|have|we[’']ve)\s+(?:been\s+)?(?:approved|denied|not\s+approved)\b|\b(?:request|service|item|claim|stay|admission|procedure|surgery|treatment|equipment)s?\s+(?:has\s+been|have\s+been|is|are|was|were)\s+(?:approved|denied|not\s+approved|authorized|not\s+authorized)\b|\bnotice\s+of\s+(?:approved|denied|authorized)\b|\bcannot\s+approve\b/i],
+    [3, /\b(?:prior\s+authorization|pre-?certification|authorization|service|referral)\s+(?:request|number)\b[\s\S]{0,400}?\b(?:approved|denied|denial|pending|decision)\b|\b(?:has|have|we[’']ve)\s+(?:been\s+)?(?:approved|denied|authorized|certified|not\s+(?:approved|authorized|certified))\b|\b(?:request|service|item|claim|stay|admission|procedure|surgery|treatment|equipment)s?\s+(?:has\s+been|have\s+been|is|are|was|were)\s+(?:approved|denied|not\s+approved|authorized|not\s+authorized)\b|\bnotice\s+of\s+(?:approved|denied|authorized)\b|\bcannot\s+approve\b/i],
     [3, /\b(?:prior\s+)?authorization\s*(?:number|no\.?|#)\s*:?\s*[A-Z0-9]/i],
     // A decision's notice as plans title it: "Approval Notice", "Denial of Payment", "Precertification Determination".
     [3, /\b(?:approval|authorization|denial|certification|adverse\s+determination)\s+(?:notice|letter)\b|\bdenial\s+of\s+(?:claim|payment|coverage)\b|\bnotice\s+of\s+(?:medicare\s+)?non-?coverage\b|\b(?:pre-?certification|precert|pre-?authorization|prior\s+approval|utilization\s+(?:review|management))\s+(?:approval|denial|decision|determination|notice|letter)\b/i],
@@ -33,13 +33,22 @@ const KIND_SIGNS = {
     // A decision under its label: "Determination  Certified", "Status: Not approved".
     [3, /\b(?:determination|decision|outcome|review\s+result)\s*:?\s+(?:approved|certified|authorized|denied|partially\s+approved|non-?certified|not\s+(?:approved|certified|authorized|covered))\b/i],
     [2, /\b(?:denial|denied)\s+reason\b|\breason\s+for\s+(?:the\s+|this\s+)?denial\b/i],
+    // A plan's title for its decision: "Authorization Determination Summary", "Claim Determination".
+    [2, /\b(?:claim|authorization|coverage|benefit|pre-?certification|precert|utilization\s+review|medical\s+necessity)\s+(?:determination|decision)s?\b/i],
     [2, /\brequesting\s+(?:provider|physician|doctor|practitioner)\b/i],
-    [2, /\bdear\b/i],
-    [1, /\bsincerely\b/i],
-    [1, /\bappeal\b/i],
-    [1, /\brequest(?:ed)?\b/i],
+    // The plan's office that decides requests signs its letters.
+    [2, /\b(?:utilization|medical)\s+(?:management|review)\b|\bprior\s+(?:authorization|approval)\s+(?:department|unit|team)\b/i],
   ],
 };
+// Words every letter has: they count for a plan's letter only beside a word of one (a practice's
+// letter, a welcome letter or a reminder that says "Dear" and "request" is none).
+const LETTER_WORDS = [
+  [2, /\bdear\b/i],
+  [1, /\bsincerely\b/i],
+  [1, /\bappeal\b/i],
+  [1, /\brequest(?:ed)?\b/i],
+];
+const DECIDED = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|denied|granted)|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse)\b/i;
 // Columns only a plan's explanation prints, and those of a practice's bill.
 const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'owe', 'discount'];
 const BILL_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment', 'balance'];
@@ -56,6 +65,9 @@ function kindScores(layout) {
     for (const [weight, pattern] of signs) if (pattern.test(text)) words[kind] += weight;
   }
   if (/explanationofbenefits/.test(squeezed) && !/explanation\s+of\s+benefits/i.test(text)) words.eob += 3;
+  // A decision under its label in any arrangement ("OUTCOME" over "Approved", a ticked "[X] Denied").
+  if (DECIDED.test(labelledDecision(layout))) words.letter += 3;
+  if (words.letter > 0) for (const [weight, pattern] of LETTER_WORDS) if (pattern.test(text)) words.letter += weight;
   const scores = { ...words };
   for (const table of layout.tables) {
     const eobRoles = rolesOf(table, EOB_ROLES);
