@@ -72,8 +72,8 @@ const items = [...charges, ...credits];
 const content = {
   kind: 'statement',
   header: {
-    practice: 'Susquehanna Valley Medical Center',
-    practiceAddress: ['1100 Front Street', 'Harrisburg, PA 17102'],
+    practice: 'SUSQUEHANNA VALLEY MEDICAL CENTER',
+    practiceAddress: ['1100 FRONT STREET', 'HARRISBURG, PA 17102'],
     practicePhone: '(717) 555-0168',
     patient: 'PETROSKY, DANIEL R',
     guarantor: 'PETROSKY, DANIEL R',
@@ -90,7 +90,7 @@ const content = {
 function layout(c, font) {
   const h = c.header;
   const m = (value) => money(value);
-  const heading = (pageNo) => `<div class="top"><div><b>${esc(h.practice.toUpperCase())}</b><br>${esc(h.practiceAddress[0].toUpperCase())}<br>${esc(h.practiceAddress[1].toUpperCase())}<br>PATIENT FINANCIAL SERVICES ${esc(h.practicePhone)}</div>
+  const heading = (pageNo) => `<div class="top"><div><b>${esc(h.practice)}</b><br>${esc(h.practiceAddress[0])}<br>${esc(h.practiceAddress[1])}<br>PATIENT FINANCIAL SERVICES ${esc(h.practicePhone)}</div>
 <div class="r"><b>ITEMIZED STATEMENT</b><br>PAGE ${pageNo} OF 2<br>PRINTED ${date(h.statementDate, 'mdy')}</div></div>
 <table class="id"><tr><td>PATIENT NAME:</td><td>${esc(h.patient)}</td><td>ACCOUNT #:</td><td>${esc(h.account)}</td></tr>
 <tr><td>GUARANTOR:</td><td>${esc(h.guarantor)}</td><td>PATIENT TYPE:</td><td>INPATIENT</td></tr>

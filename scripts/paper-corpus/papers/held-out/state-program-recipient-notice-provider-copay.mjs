@@ -33,7 +33,7 @@ const AMOUNTS = ['billed', 'paid', 'copay'];
 const content = {
   kind: 'eob',
   header: {
-    plan: 'Shenandoah State Medical Assistance Program',
+    plan: 'SHENANDOAH STATE MEDICAL ASSISTANCE PROGRAM',
     member: 'DARLENE M HOLLOWAY',
     memberId: '04418830297',
   },
@@ -53,7 +53,7 @@ function layout(c, font) {
 ${items.map((item) => `<tr><td>${date(item.date, 'mdy')}</td><td>${esc(item.code)}</td><td>${esc(item.desc)}</td>${AMOUNTS.map((key) => `<td class="amt">${m(item[key])}</td>`).join('')}</tr>`).join('\n')}
 <tr class="tot"><td></td><td></td><td>PROVIDER TOTAL</td>${AMOUNTS.map((key) => `<td class="amt">${m(tot[key])}</td>`).join('')}</tr>`;
   });
-  const body = `<div class="c"><b>${esc(h.plan.toUpperCase())}</b><br>DEPARTMENT OF HEALTH AND HUMAN RESOURCES<br>BUREAU FOR MEDICAL SERVICES<br>
+  const body = `<div class="c"><b>${esc(h.plan)}</b><br>DEPARTMENT OF HEALTH AND HUMAN RESOURCES<br>BUREAU FOR MEDICAL SERVICES<br>
 <b>RECIPIENT EXPLANATION OF MEDICAL BENEFITS</b></div>
 <table class="addr"><tr><td>${esc(h.member)}<br>1907 PLEASANT VALLEY RD APT 4<br>KEARNEYSVILLE WV 25430</td>
 <td>NOTICE DATE: ${date('2025-07-15', 'mdy')}<br>RECIPIENT ID: ${esc(h.memberId)}<br>CASE NO: 7730-118-04<br>SERVICES PAID ${date('2025-05-01', 'mdy')} THRU ${date('2025-06-30', 'mdy')}</td></tr></table>
