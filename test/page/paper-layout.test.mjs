@@ -701,3 +701,25 @@ test('a letter\'s reason after its question on the same line reads with the line
   assert.equal(plain(reader.run('letterForm(layoutNow).header')).reason,
     'The records show you can use a wheelchair. The plan covers a power wheelchair only when needed.');
 });
+
+// The last guard: a service's row whose money no form shows is shown as not read in the claim it stands in;
+// a sentence's amounts, a total and a balance carried in are no such row.
+test('a service row no reader placed is shown as not read in its own claim, never dropped', () => {
+  reader.textNow = [
+    'Claim 2604-1001',
+    'Date        Service                 Billed    Paid',
+    '03/02/2025  99213 Office visit      165.00    91.27',
+    '03/02/2025  80061 Lipid panel        62.00    13.39',
+    'Total                               227.00   104.66',
+    'Claim 2604-1002',
+    '03/09/2025  93000 EKG                95.00    16.97',
+    '03/09/2025  71046 Chest x-ray       148.00    38.22',
+    'You have met $350.00 of your $1,500.00 deductible this year.',
+    '03/01/2025  Previous balance         40.00',
+  ].join('\n');
+  const shown = plain(reader.run(`withLeftoverRows(paperLayout({ text: textNow }), [
+    { header: { claim: '2604-1001', totalBilled: 227 }, lines: [{ fields: { code: '99213', billed: 165, paid: 91.27 } }] },
+    { header: { claim: '2604-1002' }, lines: [{ fields: { code: '93000', billed: 95, paid: 16.97 } }] },
+  ]).map((form) => form.lines.slice(1).map((line) => line.unplaced[0].heard))`));
+  assert.deepEqual(shown, [['03/02/2025 80061 Lipid panel 62.00 13.39'], ['03/09/2025 71046 Chest x-ray 148.00 38.22']]);
+});
