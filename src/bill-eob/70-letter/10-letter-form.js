@@ -6,10 +6,10 @@
 // sentences.
 
 const LETTER_LABELS = {
-  decision: [String.raw`(?:review\s+|coverage\s+|final\s+)?decision(?:\s+status)?`, String.raw`(?:request\s+|authorization\s+|review\s+|approval\s+|case\s+)?status`,
+  decision: [String.raw`(?:review\s+|coverage\s+|final\s+|appeal\s+|grievance\s+|reconsideration\s+)?decision(?:\s+status)?`, String.raw`(?:request\s+|authorization\s+|review\s+|approval\s+|case\s+)?status`,
     String.raw`(?:coverage\s+|benefit\s+)?determination`, String.raw`(?:review\s+)?(?:outcome|result)`],
   letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date)`],
-  authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
+  authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter|appeal|grievance)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
   String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
@@ -18,15 +18,15 @@ const LETTER_LABELS = {
     String.raw`description\s+of\s+(?:the\s+)?(?:service|procedure|item|treatment|request|care)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
     String.raw`(?:authorized|approved|requested|denied|covered)\s+(?:service|item|procedure|treatment|care|equipment)s?(?:\(s\))?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied|under\s+review))?`,
     String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, String.raw`level\s+of\s+care`, String.raw`type\s+of\s+(?:service|care|admission|stay)`],
-  units: [String.raw`(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number|quantity|qty)\s+(?:approved|authorized|allowed|certified)`,
+  units: [String.raw`(?:total\s+)?(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number|quantity|qty)\s+(?:approved|authorized|allowed|certified)`,
     String.raw`(?:total\s+)?number\s+of\s+(?:authorized\s+|approved\s+|certified\s+)?(?:services|visits|units|days|sessions|treatments)(?:\s+(?:approved|authorized|allowed|certified))?`,
     String.raw`(?:approved|authorized|allowed|certified)\s+(?:visits|units|days|sessions|quantity|qty|services|treatments)`, 'quantity', 'qty',
     String.raw`#\s*(?:of\s+)?(?:visits|units|days|sessions|treatments|services)(?:\s+(?:approved|authorized|allowed|certified))?`,
     String.raw`(?:approved|authorized|certified)?\s*length\s+of\s+stay`],
   from: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:start|begin|from|effective)(?:\s+date)?`, String.raw`(?:first|start(?:ing)?|begin(?:ning)?)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:begins|starts|start(?:\s+date)?|begin(?:ning)?(?:\s+date)?)`,
-    String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`, String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`approved\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
+    String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`, String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`(?:approved|certified|authorized)\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
   to: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:end|thru|through|to|expiration|expires|exp\.?)(?:\s+date)?`, String.raw`exp\.?\s+date`, String.raw`(?:last|end(?:ing)?|final)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:ends|end(?:\s+date)?|expires|expiration(?:\s+date)?|through)`,
-    String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`, String.raw`valid\s+(?:through|thru|to|until)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`approved\s+(?:through|thru|until)`],
+    String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`, String.raw`valid\s+(?:through|thru|to|until)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`(?:approved|certified|authorized)\s+(?:through|thru|until)`],
   // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
   range: [String.raw`(?:valid|approved|authorized|effective|approval|authorization|certification|coverage|service)\s+(?:dates|period|date\s+range|dates?\s+of\s+service)`,
     String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`],
@@ -89,7 +89,7 @@ const UNDECIDED_WORDS = /\b(?:pending|pended|in\s+review|under\s+review|cannot\s
 // A sentence that states the decision outweighs words of a decision still to come.
 const DECIDED_SENTENCE = /\b(?:we\s+(?:have\s+)?(?:approved|denied|authorized|certified)|(?:has|have)\s+been\s+(?:approved|denied|authorized|certified|not\s+approved)|(?:is|are|was|were)\s+(?:approved|denied|authorized|certified|not\s+approved|not\s+covered)|decided\s+not\s+to|(?:cannot|unable\s+to)\s+(?:approve|cover|pay))\b/i;
 // A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending").
-const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable)|denied|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
+const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed)|denied|(?:denial\s+)?upheld|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
 // A form's boxes to tick ("[ ] Approved  [ ] Approved in part  [X] Denied"): the ticked one.
 const TICKED = /(?:\[\s*[xX✓✔]\s*\]|[☒☑✓✔■])\s*([A-Za-z][^[☐☒☑□■]*?)\s*(?=\[|[☐☒☑□■]|$)/;
 const TICK_ALONE = /^(?:\[\s*[xX✓✔]\s*\]|[☒☑■])$/;
@@ -122,7 +122,9 @@ function letterDecision(layout, text, stated) {
   const labelled = labelledDecision(layout);
   if (labelled) {
     if (DENIED_WORDS.test(labelled)) return 'Denied';
-    if (/^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable))\b/i.test(labelled)) return 'Approved';
+    // An appeal's answer: a denial upheld stands; one overturned is approved.
+    if (/^(?:denial\s+)?upheld\b/i.test(labelled)) return 'Denied';
+    if (/^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed))\b/i.test(labelled)) return 'Approved';
     return 'Other letter';
   }
   if (stated || (UNDECIDED_WORDS.test(text) && !DECIDED_SENTENCE.test(text))) return 'Other letter';
@@ -182,9 +184,12 @@ const SERVICE_INTRO = /\b(?:services?|items?|treatment|procedure)\b[^:]*:$/i;
 // "the request from Dr. Olivia Brandt of Eastside Neurology Associates", "which Dr. Victor Almeida of Granite Spine Institute asked us to approve".
 const DOCTOR_NAME_SRC = String.raw`(?:Dr\.|Doctor)\s+[A-Z][\w'-]*(?:\s+[A-Z][\w'-]*){0,2}`;
 const ORG_NAME_SRC = String.raw`[A-Z][\w&'-]*(?:\s+(?:[A-Z&][\w&'-]*|of|and))*`;
+// Read on the letter's lines: a practice named last on its line ("requested by Dr. Ada Lin, Bayside Sleep Center")
+// ends there, not in the next line's first word.
+const ORG_ON_LINE_SRC = ORG_NAME_SRC.replace(/\\s\+/g, String.raw`[^\S\n]+`);
 const REQUESTER_IN_SENTENCE = [
-  new RegExp(String.raw`\b(?:request(?:ed)?|referral|sent)\s+(?:from|by)\s+(${DOCTOR_NAME_SRC})(?:\s+(?:of|at|from)\s+(${ORG_NAME_SRC}))?`),
-  new RegExp(String.raw`\b(${DOCTOR_NAME_SRC})(?:\s+(?:of|at|from)\s+(${ORG_NAME_SRC}))?,?\s+(?:asked|requested|sent|submitted|referred)\b`),
+  new RegExp(String.raw`\b(?:request(?:ed)?|referral|sent)\s+(?:from|by)\s+(${DOCTOR_NAME_SRC})(?:(?:\s+(?:of|at|from)|,)[^\S\n]+(${ORG_ON_LINE_SRC}))?`),
+  new RegExp(String.raw`\b(${DOCTOR_NAME_SRC})(?:\s+(?:of|at|from)\s+(${ORG_ON_LINE_SRC}))?,?\s+(?:asked|requested|sent|submitted|referred)\b`),
 ];
 const SERVICE_AT = /\bat\s+([A-Z][\w&'-]*(?:\s+[A-Z&][\w&'-]*){0,5})\s*(?:,|\.(?=\s|$)|\s+(?:on|for|from|in|by|between)\b)/;
 // Who gives the care, as a sentence names it: "Brightwater Home Health Services will provide the visits",
@@ -201,11 +206,12 @@ const CARE_FROM = new RegExp(String.raw`\b(?:you\s+(?:received|got|had)\b[^.]{0,
 const NUMBER_IN_SENTENCE = /\b(?:claim|authorization|auth|reference|request|case|approval|tracking)\s+(?:number|no\.?|#)\s*(?:is\s+)?:?\s*([A-Za-z0-9]*\d[A-Za-z0-9]*(?:-[A-Za-z0-9]+)*)/i;
 // A deadline given in the paragraph that offers the appeal: "… ask us for a reconsideration. We must receive your written request by 30 September 2025."
 // Only a date by which the request must be made: a date by which the plan answers it is none.
-const LETTER_APPEAL_BY = new RegExp(String.raw`\b(?:appeal|reconsideration|redetermination)\b[^]{0,160}?\b(?:must|should|need\s+to)\s+(?:be\s+)?(?:receive[sd]?|file[sd]?|submit(?:ted)?|sen[dt]|made|request(?:ed)?|mail(?:ed)?|postmarked)\b[^.]{0,40}?\b(?:by|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`, 'i');
+const LETTER_APPEAL_BY = new RegExp(String.raw`\b(?:appeal|reconsideration|redetermination|(?:external|independent)\s+review)\b[^]{0,160}?\b(?:must|should|need\s+to)\s+(?:be\s+)?(?:receive[sd]?|file[sd]?|submit(?:ted)?|sen[dt]|made|request(?:ed)?|mail(?:ed)?|postmarked)\b[^.]{0,40}?\b(?:by|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`, 'i');
 const NO_PAY = /\b(?:you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay|you\s+(?:do\s+not|don[’']t)\s+owe\b|you\s+are\s+not\s+(?:financially\s+)?(?:responsible|liable)\s+for\s+(?:the|this|these|any)\b)[^.]*\./i;
 const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+)?(?:this|the)\s+(?:letter|notice)/i;
 
-const cleanService = (text) => collapse(text).replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '').replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
+// The service's own words end where the sentence names who asked for it.
+const cleanService = (text) => collapse(text).replace(/\s+(?:requested|ordered|prescribed|referred|submitted)\s+by\s+.*$/i, '').replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '').replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
 
 // The lines under a line, as one paragraph, up to a gap.
 function paragraphBelow(layout, line) {
@@ -323,7 +329,7 @@ function letterForm(layout, { stated = false } = {}) {
     put('from', read('from', 'date') || first || dateOf(tabled.from || '') || (range ? dateOf(range[1]) : ''));
     put('to', read('to', 'date') || last || dateOf(tabled.to || '') || (range ? dateOf(range[2]) : ''));
   }
-  const requester = REQUESTER_IN_SENTENCE.map((pattern) => pattern.exec(flat)).find(Boolean);
+  const requester = stated ? null : REQUESTER_IN_SENTENCE.map((pattern) => pattern.exec(text.replace(/-\n/g, '-'))).find(Boolean);
   // "Requested By: Dr. Fenwick Adeyemi, Merrimack Valley Imaging": the doctor and the practice apart.
   const asked = providers().splitPractice(read('requestedBy', 'text'));
   const askedBy = asked.doctor ? personValue(asked.doctor) : '';
