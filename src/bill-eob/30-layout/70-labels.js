@@ -311,6 +311,8 @@ function labelledValues(layout, source, options = {}) {
       const cellEnd = cell.words[cell.words.length - 1];
       const rest = beforeNextLabel(line.text.slice(end, cellEnd.at + cellEnd.text.length).replace(LEADING_MARKS, '')
         .split(/\s+[·•|]\s+/)[0], options.isLabel);
+      // The label goes on past the spelling ("Drug and" over "strength"): no value of this one.
+      if (/^(?:and|or|&)(?:\s|$)/i.test(rest)) continue;
       const labelWords = wordsBetween(line, match.index, end);
       const following = line.cells.slice(c + 1).map((other) => other.text);
       if (rest) {
@@ -343,7 +345,9 @@ function labelledValues(layout, source, options = {}) {
         if (more.length && !options.paragraph) found.push({ value: next.text.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: following });
       }
       if (!labelWords.length) continue;
-      const span = { left: labelWords[0].left, right: Math.max(...labelWords.map((word) => word.right)) };
+      // A numbered box's value stands under the box, its number too ("14. VISITS AUTH." over "3").
+      const boxLeft = afterBoxNumber(line.text, match.index) && cell.words[0].at < match.index ? cell.left : labelWords[0].left;
+      const span = { left: boxLeft, right: Math.max(...labelWords.map((word) => word.right)) };
       const under = cellsUnder(layout.lines, line, span, options);
       if (under.length) {
         const pieces = under.map((item) => item.cell.text);
