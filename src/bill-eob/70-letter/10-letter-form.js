@@ -217,6 +217,46 @@ const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|
 // The service's own words end where the sentence names who asked for it.
 const cleanService = (text) => collapse(text).replace(/\s+(?:requested|ordered|prescribed|referred|submitted)\s+by\s+.*$/i, '').replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '').replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
 
+// Each cell's text with what wraps in it on the lines under it ("… must be received by July" over "26, 2026."
+// beside another column's cells): a sentence set in a table's cell, whole.
+function cellTexts(layout) {
+  const taken = new Set();
+  const texts = [];
+  for (const line of layout.lines) {
+    for (const cell of line.cells) {
+      if (taken.has(cell)) continue;
+      const parts = [cell.text];
+      for (let above = line, at = cell; ;) {
+        const next = layout.lines[above.index + 1];
+        if (!next || next.page !== above.page || next.top - above.top > WRAPPED_PITCH * above.height) break;
+        const under = next.cells.find((other) => Math.abs(other.left - at.left) < 0.5 * next.height);
+        if (!under) break;
+        taken.add(under);
+        parts.push(under.text);
+        above = next;
+        at = under;
+      }
+      if (parts.length > 1) texts.push(collapse(parts.join(' ')));
+    }
+  }
+  return texts;
+}
+
+// A plan's name in large type wrapped at its letterhead ("Tidewater Community Health" over "Plan", an address in
+// small type beside them): the word that ends it, set at its left in type as large, close under it.
+function planWrappedAtHead(layout, plan) {
+  const line = layout.lines.slice(0, 8).find((item) => item.cells.some((cell) => collapse(cell.text) === plan));
+  if (!line || PLAN_TAIL.test(plan.split(/\s+/).pop())) return '';
+  const cell = line.cells.find((item) => collapse(item.text) === plan);
+  const size = cell.words[0].height;
+  for (const next of layout.lines.slice(line.index + 1, line.index + 4)) {
+    if (next.page !== line.page || next.top - line.top > WRAPPED_PITCH * size) break;
+    const tail = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * size && Math.abs(other.words[0].height - size) < 0.15 * size);
+    if (tail) return PLAN_TAIL.test(collapse(tail.text)) ? ` ${collapse(tail.text)}` : '';
+  }
+  return '';
+}
+
 // The lines under a line, as one paragraph, up to a gap.
 function paragraphBelow(layout, line) {
   const span = { left: line.left, right: line.right };
@@ -303,7 +343,8 @@ function letterForm(layout, { stated = false } = {}) {
   // A line at the head "on behalf of Harbor Point Health Plan" under a reviewer's or pharmacy manager's name names the plan.
   const behalf = layout.lines.slice(0, 8).flatMap((line) => line.cells).map((cell) => /^(?:.*?\b)?on\s+behalf\s+of\s+(?:the\s+)?(.+)$/i.exec(collapse(cell.text)))
     .map((found) => (found ? planValue(found[1]) : '')).find(Boolean);
-  const plan = behalf || planName(layout).replace(REVIEWS_FOR, '');
+  const headPlan = planName(layout).replace(REVIEWS_FOR, '');
+  const plan = behalf || (headPlan && `${headPlan}${planWrappedAtHead(layout, headPlan)}`);
   put('plan', !stated || (layout.lines[0] && collapse(layout.lines[0].text) === plan) ? plan : '');
   const decision = letterDecision(layout, flat, stated);
   put('decision', decision);
@@ -354,7 +395,7 @@ function letterForm(layout, { stated = false } = {}) {
   const opening = noPay ? flat.slice(sentenceStart, noPay.index) : '';
   put('noPay', noPay ? (/^[A-Z][^.!?:]{0,120},\s*$/.test(opening) ? opening : '') + noPay[0] : '');
   const appealSentence = APPEAL_SENTENCE.exec(flat);
-  const letterAppeal = LETTER_APPEAL_BY.exec(flat);
+  const letterAppeal = LETTER_APPEAL_BY.exec(flat) || (stated ? null : cellTexts(layout).map((cell) => LETTER_APPEAL_BY.exec(cell)).find(Boolean));
   let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '') || (letterAppeal ? dateIn(letterAppeal[1]) : '');
   const within = APPEAL_WITHIN.exec(flat);
   if (!appealBy && within && dated) appealBy = addDays(dated, Number(within[1]));
