@@ -78,3 +78,46 @@ Sincerely, Member Services
     assert.equal(read.forms[0]?.header.decision.value, decision);
   }
 });
+
+test('an estimate or a premium invoice is no bill; a bill that mentions an estimate stays one; an appeal answered is a letter', () => {
+  const cases = [
+    [`RIVERBEND COMMUNITY HEALTH PLAN              PREMIUM INVOICE
+Invoice date: 11/10/2025        Account no.: 4400-218-7731
+Date        Description                          Amount
+11/10/25    December 2025 monthly premium        $1,486.00
+11/10/25    Advance premium tax credit (APTC)   -$1,074.63
+AMOUNT DUE BY 12/01/2025                         $411.37
+Make checks payable to Riverbend Community Health Plan
+`, 'none', undefined],
+    [`Good Faith Estimate for Health Care Items and Services
+Patient   Leticia Yazzie-Montoya
+Date    Code    Description               Estimated cost
+03/19   29881   Knee arthroscopy          $2,450.00
+03/19   01400   Anesthesia                  $610.00
+TOTAL ESTIMATED COST                        $3,060.00
+This is not a bill.
+`, 'none', undefined],
+    [`Mesa Verde Surgery Center                  STATEMENT
+Statement date: 04/02/2026      Account number: 55120
+Date       Code    Description               Charge
+03/19/26   29881   Knee arthroscopy          2,450.00
+AMOUNT DUE                                   2,450.00
+If this bill is $400 more than your Good Faith Estimate, you may dispute it.
+`, 'statement', undefined],
+    [`Tidewater Community Health Plan   Appeals and Grievances
+Appeal number   APL-2025-0093318
+Appeal Decision: Denial Upheld
+We have finished reviewing your appeal. Our earlier decision is upheld.
+`, 'letter', 'Denied'],
+    [`Tidewater Community Health Plan   Appeals and Grievances
+Appeal Decision: Overturned
+We have finished reviewing your appeal and will cover the service.
+`, 'letter', 'Approved'],
+  ];
+  for (const [text, kind, decision] of cases) {
+    const read = plain(B.readPaper({ text }));
+    assert.equal(read.kind, kind, text.split('\n')[0]);
+    assert.equal(read.forms[0]?.header.decision?.value, decision, text.split('\n')[0]);
+    if (kind === 'none') assert.deepEqual(read.forms, []);
+  }
+});

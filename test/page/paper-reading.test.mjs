@@ -201,3 +201,32 @@ Your request has been approved.
   const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'letter')`)).header);
   assert.deepEqual([header.plan, header.decision, header.authNo], ['Harbor Point Health Plan', 'Approved', 'CRX-4471-0418']);
 });
+
+test('plan letters\' facts led by dots to their values, and a referral\'s numbered boxes over theirs', () => {
+  const review = `PRAIRIE HILLS HEALTH PLAN
+NOTICE OF CONTINUED STAY REVIEW - APPROVAL
+REFERENCE NUMBER ............. IP25-1002-77406
+DETERMINATION ................ CERTIFIED
+LEVEL OF CARE ................ Acute inpatient medical, continued stay
+FACILITY ..................... St. Brendan Regional Medical Center
+ADMIT DATE ................... 10/02/25
+CERTIFIED THROUGH ............ 10/08/25
+TOTAL DAYS CERTIFIED ......... 7
+`;
+  const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(review)}, 'letter')`)).header);
+  assert.deepEqual([header.decision, header.authNo, header.service, header.practice, header.from, header.to, header.units],
+    ['Approved', 'IP25-1002-77406', 'Acute inpatient medical, continued stay', 'St. Brendan Regional Medical Center', '2025-10-02', '2025-10-08', '7']);
+  const referral = `SIERRA FOOTHILLS MEDICAL GROUP                               REFERRAL AUTHORIZATION
+1. AUTHORIZATION NO.       3. STATUS
+SFMG-R-2604-00817          [X] APPROVED  [ ] DENIED
+8. REFERRING PCP           9. PCP NPI
+Anjali Raghunathan, MD     1972604318
+10. REFERRED TO            11. PRACTICE                   12. SPECIALIST NPI
+Tobias Lindqvist, MD       Foothill Digestive Health      1588206471
+13. SPECIALTY / SERVICE                      14. VISITS AUTH.
+Gastroenterology consult and follow-up       3
+`;
+  const boxes = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(referral)}, 'letter')`)).header);
+  assert.deepEqual([boxes.service, boxes.units, boxes.requestedBy, boxes.doctor, boxes.practice, boxes.npi],
+    ['Gastroenterology consult and follow-up', '3', 'Anjali Raghunathan, MD', 'Tobias Lindqvist, MD', 'Foothill Digestive Health', '1588206471']);
+});

@@ -137,7 +137,8 @@ function wrappedAfterLabel(lines, line, cell, options) {
     const next = lines[i];
     if (next.page !== line.page || next.top - above.top > WRAPPED_PITCH * above.height || next.table) break;
     const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
-    if (!under || under.right > cell.right + 2 * next.height || /^[^:]{1,40}:(?:\s|$)/.test(under.text)
+    // A line of its own label, with a colon or dots leading to its value ("FACILITY ..... St. Brendan"), ends the value.
+    if (!under || under.right > cell.right + 2 * next.height || /^[^:]{1,40}:(?:\s|$)/.test(under.text) || LEADER_DOTS.test(under.text)
       || (options.isLabel && options.isLabel(under.text)) || /\d/.test(under.text)) break;
     more.push(under.text);
     above = next;
@@ -145,6 +146,8 @@ function wrappedAfterLabel(lines, line, cell, options) {
   return more;
 }
 
+// Dots led from a label to its value.
+const LEADER_DOTS = /\S\s*(?:\.\s?){4,}\s*\S/;
 // Marks between a label and its value; a minus before a figure is the value's sign.
 // Leaders drawn to a value ("PLEASE PAY THIS AMOUNT >>> 366.22", "Total ....... 45.00") lead to it.
 const LEADING_MARKS = /^(?:[\s:#.–—|>»→=*]|-(?![\d$]))+/;
@@ -264,7 +267,8 @@ const afterBoxNumber = (text, at) => /(?:^|\t)\d{1,2}[a-z]?\.?\s+$/.test(text.sl
 // you a bill"): the line and the one above are each one cell of running words, the one above ends mid-sentence.
 function inRunningText(lines, line, label) {
   const above = lines[line.index - 1];
-  if (/[:#]$/.test(label) || line.cells.length !== 1 || !above || above.page !== line.page || above.cells.length !== 1) return false;
+  if (/[:#]$/.test(label) || line.cells.length !== 1 || !above || above.page !== line.page || above.cells.length !== 1
+    || LEADER_DOTS.test(above.text)) return false;
   return line.top - above.top <= 1.6 * Math.max(line.height, above.height) && Math.abs(above.cells[0].left - line.cells[0].left) < 0.5 * line.height
     && above.words.length >= 8 && !/[.:;?!]$/.test(above.text.trim());
 }
@@ -307,6 +311,8 @@ function labelledValues(layout, source, options = {}) {
       const cellEnd = cell.words[cell.words.length - 1];
       const rest = beforeNextLabel(line.text.slice(end, cellEnd.at + cellEnd.text.length).replace(LEADING_MARKS, '')
         .split(/\s+[·•|]\s+/)[0], options.isLabel);
+      // The label goes on past the spelling ("Drug and" over "strength"): no value of this one.
+      if (/^(?:and|or|&)(?:\s|$)/i.test(rest)) continue;
       const labelWords = wordsBetween(line, match.index, end);
       const following = line.cells.slice(c + 1).map((other) => other.text);
       if (rest) {
@@ -339,7 +345,9 @@ function labelledValues(layout, source, options = {}) {
         if (more.length && !options.paragraph) found.push({ value: next.text.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: following });
       }
       if (!labelWords.length) continue;
-      const span = { left: labelWords[0].left, right: Math.max(...labelWords.map((word) => word.right)) };
+      // A numbered box's value stands under the box, its number too ("14. VISITS AUTH." over "3").
+      const boxLeft = afterBoxNumber(line.text, match.index) && cell.words[0].at < match.index ? cell.left : labelWords[0].left;
+      const span = { left: boxLeft, right: Math.max(...labelWords.map((word) => word.right)) };
       const under = cellsUnder(layout.lines, line, span, options);
       if (under.length) {
         const pieces = under.map((item) => item.cell.text);

@@ -28,6 +28,8 @@ const KIND_SIGNS = {
     // A decision's notice as plans title it: "Approval Notice", "Denial of Payment", "Precertification Determination".
     [3, /\b(?:approval|authorization|denial|certification|adverse\s+determination)\s+(?:notice|letter)\b|\bdenial\s+of\s+(?:claim|payment|coverage)\b|\bnotice\s+of\s+(?:medicare\s+)?non-?coverage\b|\b(?:pre-?certification|precert|pre-?authorization|prior\s+approval|utilization\s+(?:review|management))\s+(?:approval|denial|decision|determination|notice|letter)\b/i],
     [3, /\b(?:coverage|benefit|authorization|review)\s+(?:decision|determination)\s*:/i],
+    // A plan's answer to an appeal: "Appeal Decision", "our earlier decision is upheld", "the denial was overturned".
+    [3, /\b(?:appeal|grievance|reconsideration|redetermination)\s+(?:decision|determination)\b|\b(?:decision|denial)\s+(?:is|was|has\s+been)\s+(?:upheld|overturned|reversed)\b/i],
     // A plan asking for what it needs to decide a request.
     [3, /\brequest\s+for\s+(?:additional|more)\s+information\b|\b(?:services?|requests?|items?)\s+under\s+review\b|\b(?:finish|complete)\s+(?:our|the)\s+review\b/i],
     // A decision under its label: "Determination  Certified", "Status: Not approved".
@@ -48,11 +50,16 @@ const LETTER_WORDS = [
   [1, /\bappeal\b/i],
   [1, /\brequest(?:ed)?\b/i],
 ];
-const DECIDED = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|denied|granted)|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse)\b/i;
+const DECIDED = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|denied|granted|overturned|reversed)|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|(?:denial\s+)?upheld)\b/i;
 // Columns only a plan's explanation prints, and those of a practice's bill.
 const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'owe', 'discount'];
 const BILL_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment', 'balance'];
 const KIND_LEAST = 4;
+// A paper that calls itself, at its head, an estimate of costs or a plan's invoice for its premium bills no care
+// and explains no claim, whatever its table of amounts and its due date ("Good Faith Estimate", "Premium Invoice").
+// A bill that only mentions an estimate further down ("… more than your Good Faith Estimate") stays a bill.
+const NOT_BILLED = /\b(?:good\s+faith\s+estimate|(?:cost|price|treatment|surgery|surgical|procedure|service|pricing)\s+estimate|estimate\s+of\s+(?:your\s+)?(?:costs?|charges|out[\s-]of[\s-]pocket)|premium\s+(?:invoice|bill|billing\s+(?:statement|notice)|statement|notice|due\s+notice|payment\s+(?:coupon|notice))|(?:invoice|bill)\s+for\s+(?:your\s+)?(?:monthly\s+)?(?:health\s+(?:plan|insurance)\s+|insurance\s+|coverage\s+)?premiums?)\b/i;
+const HEAD_LINES = 3;
 
 // Each kind's score: what the paper says of itself (words), and its tables.
 // A bill or an EOB shows at least one of its words besides a table of its
@@ -88,7 +95,8 @@ function kindScores(layout) {
     // A letter may set out the one claim or service it decides as a row under headings.
     scores.letter -= rows >= 2 ? 4 : 2;
   }
-  for (const kind of ['eob', 'statement']) if (!words[kind]) scores[kind] = 0;
+  const head = layout.lines.filter((line) => line.page === layout.lines[0].page).slice(0, HEAD_LINES).map((line) => collapse(line.text)).join('\n');
+  for (const kind of ['eob', 'statement']) if (!words[kind] || NOT_BILLED.test(head)) scores[kind] = 0;
   return scores;
 }
 
