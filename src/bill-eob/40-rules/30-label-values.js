@@ -41,7 +41,9 @@ function organisationValue(text) {
 
 // A plan's name as a bill or letter prints it ("SAGEBRUSH MUTUAL INSURANCE").
 function planValue(text) {
-  const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, ''),
+  // The member's number printed after the plan's name ("Empire Meridian Health ID EMH448207731") is no part of it.
+  const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, '')
+    .replace(/\s+(?:(?:member|subscriber|policy|group)\s+)?(?:id|no\.?|number|#)\s*[:#]?\s*[A-Z0-9-]*\d[A-Z0-9-]*$/i, ''),
     ':;,.-| ').trim();
   if (!name || /\d{3}/.test(name) || hasAmount(name) || !/\p{L}{3}/u.test(name) || !providers().readsAsName(name)) return '';
   if (/^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name)) return '';

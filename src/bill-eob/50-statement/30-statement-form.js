@@ -204,12 +204,15 @@ function labelledServiceLine(layout, header) {
 const GENERIC_PLAN_WORD = /^(?:the|health|healthcare|dental|vision|plan|plans|insurance|mutual|benefits?|company|co|inc|of|and|for|care|medical|group|state|national|first|american|united|blue)$/i;
 function insurersPayments(lines, insurance) {
   const own = String(insurance || '').toLowerCase().split(/[^\p{L}]+/u).filter((word) => word.length >= 4 && !GENERIC_PLAN_WORD.test(word));
+  // Or by the short name it goes by, printed after it: "Lakeland Behavioral Health (LBH)".
+  const short = (/\(([A-Z]{2,6})\)\s*$/.exec(String(insurance || '')) || [])[1];
+  if (short) own.push(short.toLowerCase());
   if (!own.length) return;
   for (const line of lines) {
     const fields = line.fields;
     if (!fields || fields.patientPaid === undefined || fields.charge !== undefined || fields.insPaid !== undefined) continue;
     const words = String(fields.desc || '').toLowerCase().split(/[^\p{L}]+/u);
-    if (!words.includes(own[0])) continue;
+    if (!words.includes(own[0]) && !(short && words.includes(short.toLowerCase()))) continue;
     fields.insPaid = fields.patientPaid;
     delete fields.patientPaid;
   }
