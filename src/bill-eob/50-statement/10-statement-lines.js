@@ -112,6 +112,12 @@ function afterCode(text) {
 // A row described only by how it was paid ("Check", "Cash", "Visa") is the patient's payment.
 const PAID_BY_ONLY = /^(?:(?:personal\s+)?(?:check|cheque)|cash|(?:credit|debit)\s+card|card|visa|mastercard|amex|discover|money\s+order|hsa|fsa)(?:\s+(?:#|no\.?)?\s*\d+)?$/i;
 
+// A revenue code as its cell prints it: alone, or after the department's name run into it ("PHARM 0636").
+function revenueCode(text) {
+  const found = /^(?:[A-Z][A-Z/&-]*\s+){0,2}(\d{3,4})$/.exec(collapse(text));
+  return found ? found[1] : '';
+}
+
 function lineFromRow(row, roles, group, headings = []) {
   const text = collapse(row.cells.join(' '));
   const date = rowDate(row, roles) || group.date;
@@ -123,7 +129,7 @@ function lineFromRow(row, roles, group, headings = []) {
     const rev = cellsOfRole(row, roles, 'rev');
     // A procedure's code run together with the revenue code beside it ("0450 99284") is the code.
     const runTogether = codeAndModifiers(rev.replace(/^\d{3,4}\s+/, ''));
-    if (/^\d{3,4}$/.test(rev)) code = rev;
+    if (revenueCode(rev)) code = revenueCode(rev);
     else if (/^\d{3,4}\s+\S/.test(rev) && runTogether.code) ({ code, modifiers } = runTogether);
   }
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
@@ -335,7 +341,7 @@ function statementTableLines(table, group) {
     ledger.push(entry);
     const amounts = rowHasAmountIn(row, roles, STATEMENT_MONEY);
     const date = rowDate(row, roles);
-    const coded = codeAndModifiers(cellsOfRole(row, roles, 'code')).code || /^\d{3,4}$/.test(cellsOfRole(row, roles, 'rev'));
+    const coded = codeAndModifiers(cellsOfRole(row, roles, 'code')).code || Boolean(revenueCode(cellsOfRole(row, roles, 'rev')));
     const printed = row.words.flat().find((word) => word.amount);
     // A blank to fill in ("Amount Paid $ ______") is a remit stub's, no row of the account's.
     if (!coded && /_{3,}/.test(text)) continue;

@@ -83,8 +83,10 @@ const STATEMENT_FOR = /\b(?:services|statement|charges|bill)\s+for\s+([A-Z][A-Za
 // two of who and which account at least, and its row prints no procedure.
 const IDENTITY_LABELS = ['patient', 'guarantor', 'account', 'statementDate', 'dueDate', 'insurance'].map((id) => new RegExp(`^(?:${STATEMENT_LABELS[id].join('|')})\\s*[:#]?$`, 'i'));
 function gridLabelLines(layout) {
+  // Words wholly left of the labels (the letterhead's address beside the grid) are none of its values.
+  const underLabels = (table, row) => row.words.flat().filter((word) => word.right > table.headingLines[0].cells[0].left);
   const grids = layout.tables.filter((table) => table.rows.length === 1 && table.headingLines.length === 1
-    && !table.rows[0].words.flat().some((word) => CODE_WITH_MODIFIERS.test(word.text))
+    && !underLabels(table, table.rows[0]).some((word) => CODE_WITH_MODIFIERS.test(word.text))
     && table.headingLines[0].cells.filter((cell) => IDENTITY_LABELS.some((label) => label.test(collapse(cell.text)))).length >= 2);
   if (!grids.length) return labelLines(layout);
   return [...labelLines(layout), ...grids.map((table) => table.headingLines[0])].sort((a, b) => a.index - b.index);
