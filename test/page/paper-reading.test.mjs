@@ -230,3 +230,48 @@ Gastroenterology consult and follow-up       3
   assert.deepEqual([boxes.service, boxes.units, boxes.requestedBy, boxes.doctor, boxes.practice, boxes.npi],
     ['Gastroenterology consult and follow-up', '3', 'Anjali Raghunathan, MD', 'Tobias Lindqvist, MD', 'Foothill Digestive Health', '1588206471']);
 });
+
+test('a statement of visits, each with its own totals, and a receipt\'s table of what paid it', () => {
+  const statement = (text) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'statement')`));
+  const visits = statement(`Lakeside Health System
+Statement Date   Oct 3, 2025
+
+Hospital Account: HAR 5103382    Location: Emergency Dept
+Date       Code    Description              Qty     Charges
+08/09/25   99284   ED VISIT LEVEL 4           1    1,872.00
+08/09/25   12002   SIMPLE REPAIR              1      684.00
+Total charges                                      2,556.00
+Insurance payments                                -1,386.42
+
+Hospital Account: HAR 5103529    Location: Wound Care
+Date       Code    Description              Qty     Charges
+08/20/25   99213   CLINIC VISIT EST           1      265.00
+Total charges                                        265.00
+Insurance payments                                  -212.37
+
+Statement Totals
+Total Charges                                      2,821.00
+Total Insurance Payments                          -1,598.79
+`);
+  // The statement's totals are the ones the visits' add up to; each line keeps its visit's account and charge.
+  const header = values(visits.header);
+  assert.deepEqual([header.totalCharges, header.totalInsPaid, header.account], ['2821.00', '1598.79', undefined]);
+  assert.deepEqual(visits.lines.map((line) => [values(line.fields).account, values(line.fields).charge]),
+    [['HAR 5103382', '1872.00'], ['HAR 5103382', '684.00'], ['HAR 5103529', '265.00']]);
+  // A payment table's "Type" says what each row was: how it was paid is the patient's payment, never a charge.
+  const receipt = statement(`Harbor Physical Therapy
+CPT      Description                 Units     Fee
+97110    Therapeutic exercise            2   124.00
+97140    Manual therapy                  1    66.00
+Total Fees                                   190.00
+
+Date         Type                     Check No.    Amount
+2025-10-21   Prompt-pay discount 10%                19.00
+2025-10-21   Check                    3318        100.00
+2025-10-21   Cash                                  71.00
+`);
+  assert.deepEqual(receipt.lines.map((line) => values(line.fields)).map(({ desc, charge, adjustment, patientPaid }) => [desc, charge, adjustment, patientPaid]), [
+    ['Therapeutic exercise', '124.00', undefined, undefined], ['Manual therapy', '66.00', undefined, undefined],
+    ['Prompt-pay discount 10%', undefined, '19.00', undefined], ['Check', undefined, undefined, '100.00'], ['Cash', undefined, undefined, '71.00'],
+  ]);
+});

@@ -42,7 +42,7 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`(?:insurance |ins\.? )?(?:adj|adjustments?|adjust)`, String.raw`write-?offs?`, 'contractual',
   String.raw`(?:running |ending |account |acct\.? )?(?:balance|bal)`, String.raw`(?:running|cumulative|account|acct\.?) total`, 'cumulative', 'amount due', 'due', '%',
   String.raw`(?:adj(?:ustment)? |claim )?(?:remark|reason|rsn)(?: codes?)?s?`, String.raw`(?:see )?notes?(?: below)?`, 'rmk',
-  'tooth', String.raw`surfaces?`, 'area', 'provider', 'doctor', 'physician', String.raw`rendering(?: provider)?`,
+  'tooth', String.raw`surfaces?`, 'area', String.raw`(?:service |billing |treating )?provider`, 'doctor', 'physician', String.raw`rendering(?: provider)?`,
   String.raw`claim(?: number| no\.?| #| id)?`, String.raw`patient(?: name)?`, 'status', 'pos', 'place of service', 'ndc',
 ].join('|')})$`);
 

@@ -37,8 +37,11 @@ function blockBesideAt(lines, i) {
     const holds = band.some((other) => {
       const parts = partedAt(other, x);
       // A block holds labels of its own: a figure alone past the gap is the value of the label before it.
-      return parts && parts.left.length && parts.right.length && isHeadingLine(makeLine(parts.left, other.page))
-        && holdsValues(makeLine(parts.right, other.page)) && parts.right.some((word) => /\p{L}{3}/u.test(word.text));
+      if (!parts || !parts.left.length || !parts.right.length) return false;
+      const right = makeLine(parts.right, other.page);
+      // On the heading's own line, more headings past the gap ("91-120  OVER 120") go on heading columns.
+      if (other === line && parts.right.every((word) => isHeadingWord(word.text) || isFiller(word.text) || /^\d{1,3}\+?$/.test(word.text))) return false;
+      return isHeadingLine(makeLine(parts.left, other.page)) && holdsValues(right) && parts.right.some((word) => /\p{L}{3}/u.test(word.text));
     });
     // Or the block's own title stands on the heading's line, its labelled figures on the lines under
     // it, which may start left of the title: the block starts right past the table's last heading.

@@ -41,10 +41,14 @@ function organisationValue(text) {
 
 // A plan's name as a bill or letter prints it ("SAGEBRUSH MUTUAL INSURANCE").
 function planValue(text) {
-  const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, ''),
+  // The member's number printed after the plan's name ("Empire Meridian Health ID EMH448207731") is no part of it.
+  const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, '')
+    .replace(/\s+(?:(?:member|subscriber|policy|group)\s+)?(?:id|no\.?|number|#)\s*[:#]?\s*[A-Z0-9-]*\d[A-Z0-9-]*$/i, ''),
     ':;,.-| ').trim();
   if (!name || /\d{3}/.test(name) || hasAmount(name) || !/\p{L}{3}/u.test(name) || !providers().readsAsName(name)) return '';
   if (/^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name)) return '';
+  // A number's label beside it ("Policy No.") names no plan.
+  if (/\b(?:no\.?|number|#|id)$/i.test(name)) return '';
   // Paying without a plan is no plan's name.
   if (/^(?:self[-\s]?pay(?:ing)?|private\s+pay|cash(?:\s+pay)?|uninsured|no\s+(?:insurance|coverage))$/i.test(name)) return '';
   // A summary's next label ("Receipts", "Allowances") is no plan's name.
@@ -188,7 +192,8 @@ function billLetterhead(layout) {
 function letterheadAddress(layout, head) {
   if (!head) return '';
   const parts = [];
-  const rest = head.line.cells[head.c].text.split(/\s+[·|•]\s+|:\s/).slice(1).map(collapse);
+  // Parts of a letterhead set apart by a dot, a bar or a star ("Suite 300 * Pittsburgh, PA 15213 * 412-555-0175").
+  const rest = head.line.cells[head.c].text.split(/\s+[·|•*]\s+|:\s/).slice(1).map(collapse);
   parts.push(...rest.filter(isAddressPart));
   let above = head.line;
   for (let i = head.line.index + 1; i < layout.lines.length && parts.length < 3; i += 1) {
@@ -197,7 +202,7 @@ function letterheadAddress(layout, head) {
     const cell = line.cells.find((candidate) => overlapOf(candidate, head.cell) > 0);
     if (!cell) continue;
     // "PO Box 77120 - Milwaukee, WI 53207": a dash between an address's parts parts them as a comma does.
-    const pieces = cell.text.split(/\s+[·|•]\s+/).flatMap((piece) => (ADDRESS_START.test(piece) ? piece.split(/\s+[-–—]\s+(?=\D)/) : [piece]))
+    const pieces = cell.text.split(/\s+[·|•*]\s+/).flatMap((piece) => (ADDRESS_START.test(piece) ? piece.split(/\s+[-–—]\s+(?=\D)/) : [piece]))
       .map(collapse).filter(isAddressPart).map(fromStreet).map(beforeContacts);
     if (!pieces.length) {
       if (parts.length) break;

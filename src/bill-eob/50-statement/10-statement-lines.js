@@ -109,6 +109,15 @@ function afterCode(text) {
   return rest.split(' ').filter((word) => /\p{L}{2}/u.test(word)).length >= 2 ? rest : '';
 }
 
+// A row described only by how it was paid ("Check", "Cash", "Visa") is the patient's payment.
+const PAID_BY_ONLY = /^(?:(?:personal\s+)?(?:check|cheque)|cash|(?:credit|debit)\s+card|card|visa|mastercard|amex|discover|money\s+order|hsa|fsa)(?:\s+(?:#|no\.?)?\s*\d+)?$/i;
+
+// A revenue code as its cell prints it: alone, or after the department's name run into it ("PHARM 0636").
+function revenueCode(text) {
+  const found = /^(?:[A-Z][A-Z/&-]*\s+){0,2}(\d{3,4})$/.exec(collapse(text));
+  return found ? found[1] : '';
+}
+
 function lineFromRow(row, roles, group, headings = []) {
   const text = collapse(row.cells.join(' '));
   const date = rowDate(row, roles) || group.date;
@@ -120,7 +129,7 @@ function lineFromRow(row, roles, group, headings = []) {
     const rev = cellsOfRole(row, roles, 'rev');
     // A procedure's code run together with the revenue code beside it ("0450 99284") is the code.
     const runTogether = codeAndModifiers(rev.replace(/^\d{3,4}\s+/, ''));
-    if (/^\d{3,4}$/.test(rev)) code = rev;
+    if (revenueCode(rev)) code = revenueCode(rev);
     else if (/^\d{3,4}\s+\S/.test(rev) && runTogether.code) ({ code, modifiers } = runTogether);
   }
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
@@ -150,11 +159,13 @@ function lineFromRow(row, roles, group, headings = []) {
   // Units printed as their sum ("6 + 8 = 14") are the total.
   const qtyTotal = (/^\d+(?:\s*\+\s*\d+)+\s*=\s*(\d+)$/.exec(qtyText) || [])[1];
   const qty = /^-?\d+(?:\.\d+)?$/.test(qtyText) ? qtyText : qtyTotal || '';
-  const doctor = cellsOfRole(row, roles, 'doctor') || group.doctor;
+  // A provider column naming a practice or a department ("Cedar Ridge Surgery Center") names no doctor.
+  const named = cellsOfRole(row, roles, 'doctor');
+  const doctor = (named && !providers().readsAsOrganisation(named) ? named : '') || (named ? '' : group.doctor);
   const line = { date, code, modifiers, desc, qty, doctor };
   const charge = amountOfRole(row, roles, 'charge');
   const credit = amountOfRole(row, roles, 'credit');
-  const kind = creditKind(desc);
+  const kind = creditKind(desc) || (PAID_BY_ONLY.test(desc) && !code ? 'patient' : '');
   // A payment's own code ("PMT", "ADJ", "IP01", "1001") is no procedure.
   const procedure = Boolean(code) && CODE_WITH_MODIFIERS.test(code);
   if (charge !== null) {
@@ -203,13 +214,16 @@ const COLUMN_CREDITS = {
 function textColumnsAsDescription(table, roles) {
   if (roles.includes('desc')) return roles;
   const words = (c) => table.rows.some((row) => /\p{L}{3}/u.test(row.cells[c]));
-  return roles.map((role, c) => {
+  const read = roles.map((role, c) => {
     if (role === 'charge' && table.rows.length && !table.rows.some((row) => row.words[c].some((word) => word.amount)) && words(c)) return 'desc';
     const codes = table.rows.some((row) => row.words[c].some((word) => CODE_WITH_MODIFIERS.test(word.text.replace(/[()]/g, ''))));
     // A transaction column of words ("Transaction": "Office visit, est pt") is the description.
     const transaction = /^(?:trans(?:action)?|txn|tran)\.?$/i.test(collapse(table.columns[c].heading));
     return role === 'code' && (roles.indexOf('code') !== c || transaction) && !codes && words(c) ? 'desc' : role;
   });
+  // So is one of what each row was ("Type": "Check", "Prompt-pay discount") beside no other.
+  if (read.includes('desc')) return read;
+  return read.map((role, c) => (role === 'ignore' && /^(?:(?:trans(?:action)?|txn|payment|entry)\.?\s+)?type$/i.test(collapse(table.columns[c].heading)) && words(c) ? 'desc' : role));
 }
 
 // A currency's mark set apart from its heading ("Charge  ($)") heads the amounts under it: the
@@ -327,7 +341,7 @@ function statementTableLines(table, group) {
     ledger.push(entry);
     const amounts = rowHasAmountIn(row, roles, STATEMENT_MONEY);
     const date = rowDate(row, roles);
-    const coded = codeAndModifiers(cellsOfRole(row, roles, 'code')).code || /^\d{3,4}$/.test(cellsOfRole(row, roles, 'rev'));
+    const coded = codeAndModifiers(cellsOfRole(row, roles, 'code')).code || Boolean(revenueCode(cellsOfRole(row, roles, 'rev')));
     const printed = row.words.flat().find((word) => word.amount);
     // A blank to fill in ("Amount Paid $ ______") is a remit stub's, no row of the account's.
     if (!coded && /_{3,}/.test(text)) continue;

@@ -11,7 +11,7 @@ const STATEMENT_LABELS = {
   account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+|hospital\s+|family\s+|household\s+|billing\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
     // A hospital's account goes by the patient's, the visit's or the encounter's number.
     String.raw`(?:patient|visit|encounter|billing)\s*(?:number|no\.?|#)`],
-  statementDate: [String.raw`(?:(?:detail(?:ed)?|itemi[sz]ed|summary|patient|hospital|final|interim)\s+)?(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report)\s+(?:date|dt)`,
+  statementDate: [String.raw`(?:(?:detail(?:ed)?|itemi[sz]ed|summary|patient|hospital|final|interim)\s+)?(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report|notice)\s+(?:date|dt)`,
     // "ACCOUNT SUMMARY AS OF 8/12/25": the day the account is stated for.
     String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
     // "Statement April 15, 2025": the word alone, a date right after it.
@@ -24,7 +24,7 @@ const STATEMENT_LABELS = {
     // "Attending: Samuel Okonkwo-Reyes, MD": the kind of doctor alone before its colon.
     String.raw`(?:attending|rendering|treating|servicing)(?=\s*:)`,
     // "Provider: HALVORSEN, ERIK MD": a person's name only (a practice's is none).
-    String.raw`provider(?:\s+name)?(?=\s*:?\s*(?:Dr\.?\s)?[A-Z][A-Za-z'-]+,?\s+[A-Z][A-Za-z'.-]*(?:\s+[A-Z][A-Za-z'.-]*)?,?\s+(?:MD|DO|NP|PA|PA-C|CRNA|DDS|DMD|DC|DPM)\b)`],
+    String.raw`provider(?:\s+name)?(?=\s*:?\s*(?:Dr\.?\s)?[A-Z][A-Za-z'-]+,?\s+[A-Z][A-Za-z'.-]*(?:\s+[A-Z][A-Za-z'.-]*)?,?\s+(?:${CLINICIAN_CREDENTIALS})\b)`],
   insurance: [String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|carrier|plan|name))?`,
     String.raw`(?:health|dental|medical|vision)\s+(?:plan|insurance)`, 'insurer',
     // "Primary Coverage  Great Lakes Mutual": the plan the account is covered by.
@@ -41,16 +41,18 @@ const STATEMENT_LABELS = {
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
     String.raw`(?:total\s+)?paid\s+by\s+(?:your\s+)?(?:insurance|plan)`],
-  totalAdjustments: [String.raw`(?:total\s+)?(?:adjustment|contractual|write-?off)\s+credits`, String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?(?:adjustments?|allowances?)`, String.raw`(?:total\s+)?write-?offs?`,
+  totalAdjustments: [String.raw`(?:total\s+)?(?:adjustment|contractual|write-?off)\s+credits`, String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?(?:adjustments?|allowances?)`, String.raw`(?:total\s+)?(?:insurance\s+|ins\.?\s+|plan\s+|contractual\s+)?write-?offs?`,
     String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+|contract(?:ual)?\s+)?discounts?`],
-  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor|family|household|personal)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
-    String.raw`payments?\s+received`],
+  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor|client|family|household|personal)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
+    String.raw`payments?\s+received`,
+    // What was paid at the desk the day of the visit is the patient's.
+    String.raw`(?:amount\s+)?paid\s+today`, String.raw`today'?s\s+payments?`],
   // "Amount you owe, due Sep 12, 2025  $308.24": the date is part of the label.
   balanceDue: [
     // "AMOUNT DUE BY 20-MAR-2026" over its figure: the date is part of the label.
     String.raw`(?:total\s+)?(?:balance|amount|total)\s+(?:now\s+)?due\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC})(?=\s*(?:\t|$))`,
     String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+|currently\s+)?due(?:\s+(?:now|today|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
-    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|pt\.?|new|your|current|account|acct\.?|statement|total|remaining|outstanding|unpaid|ending)\s+(?:balance|bal\.?)(?:\s+due)?`, String.raw`amount\s+owed`,
+    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|pt\.?|new|your|current|account|acct\.?|statement|total|remaining|outstanding|unpaid|ending)\s+(?:balance|bal\.?)(?:\s+due)?`, String.raw`amount\s+owed`, String.raw`(?:patient|pt\.?|your|guarantor|member)\s+amount\s+(?:now\s+)?due`,
     String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
 };
 
@@ -81,11 +83,23 @@ const STATEMENT_FOR = /\b(?:services|statement|charges|bill)\s+for\s+([A-Z][A-Za
 // two of who and which account at least, and its row prints no procedure.
 const IDENTITY_LABELS = ['patient', 'guarantor', 'account', 'statementDate', 'dueDate', 'insurance'].map((id) => new RegExp(`^(?:${STATEMENT_LABELS[id].join('|')})\\s*[:#]?$`, 'i'));
 function gridLabelLines(layout) {
+  // Words wholly left of the labels (the letterhead's address beside the grid) are none of its values.
+  const underLabels = (table, row) => row.words.flat().filter((word) => word.right > table.headingLines[0].cells[0].left);
   const grids = layout.tables.filter((table) => table.rows.length === 1 && table.headingLines.length === 1
-    && !table.rows[0].words.flat().some((word) => CODE_WITH_MODIFIERS.test(word.text))
+    && !underLabels(table, table.rows[0]).some((word) => CODE_WITH_MODIFIERS.test(word.text))
     && table.headingLines[0].cells.filter((cell) => IDENTITY_LABELS.some((label) => label.test(collapse(cell.text)))).length >= 2);
   if (!grids.length) return labelLines(layout);
   return [...labelLines(layout), ...grids.map((table) => table.headingLines[0])].sort((a, b) => a.index - b.index);
+}
+
+// A doctor printed under a letterhead, before the rest of its line ("… , MD, FAAD * NPI 1639284051"):
+// letters of a fellowship after the degree are the name's too.
+const FELLOWSHIP = /(?:,\s*F[A-Z]{3,5})+$/;
+function letterheadDoctor(text) {
+  const first = collapse(text.split(/\s+[·|•*]\s+/)[0]);
+  const fellow = FELLOWSHIP.exec(first);
+  if (!fellow) return doctorValue(first);
+  return doctorValue(first.slice(0, fellow.index)) ? first : '';
 }
 
 function statementHeader(layout) {
@@ -159,7 +173,7 @@ function statementHeader(layout) {
     if (address) header.practiceAddress = address;
     // The one doctor a small office prints under its name ("Anjali Deshmukh, DDS").
     const under = layout.lines.slice(head.line.index + 1, head.line.index + 3)
-      .flatMap((line) => line.cells.filter((cell) => overlapOf(cell, head.cell) > 0)).map((cell) => doctorValue(cell.text)).find(Boolean);
+      .flatMap((line) => line.cells.filter((cell) => overlapOf(cell, head.cell) > 0)).map((cell) => letterheadDoctor(cell.text)).find(Boolean);
     if (!header.doctor && under) header.doctor = under;
   } else {
     // Without a letterhead, the practice the bill is paid to.
@@ -170,6 +184,17 @@ function statementHeader(layout) {
   if (!header.insurance) {
     const billedTo = readLabel(layout, [String.raw`(?:insurance\s+)?billed\s+to`], 'plan', { isLabel });
     if (billedTo && (PLAN_WORDS.test(billedTo) || providers().readsAsOrganisation(billedTo))) header.insurance = billedTo;
+  }
+  // "Insurance Payment - Delta River Health Alliance 03-DEC-2025  3,280.00-": the plan's own name and the
+  // day it paid go with the label.
+  if (header.totalInsPaid === undefined && header.insurance) {
+    const plan = header.insurance.toLowerCase();
+    const paid = labelledValues(layout, labelSource(STATEMENT_LABELS.totalInsPaid), { lines: labelLines(layout), isLabel })
+      .map((item) => ({ item, value: collapse(withoutDates(item.value)).replace(/^[-–—:]\s*/, '') }))
+      .filter(({ value }) => value.toLowerCase().startsWith(plan))
+      // Its amount in the same cell, or in the cell beside it.
+      .map(({ item, value }) => VALUE_OF.money(value.slice(plan.length).trim() || (item.pieces || [])[1] || '')).find((value) => value !== '');
+    if (paid !== undefined) header.totalInsPaid = Math.abs(paid);
   }
   // A cell of its own under the amount due: "by 15-Apr-25".
   if (!header.dueDate) {

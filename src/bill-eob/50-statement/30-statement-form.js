@@ -2,7 +2,7 @@
 // its tables (or, printed without a heading, from its dated rows), each
 // account's lines marked with their account when it holds several.
 
-const ACCOUNT_HEADING = new RegExp(String.raw`(?:\((?:acct|account)\.?\s*#?\s*([A-Za-z0-9-]{4,})\s*\))|(?:^|\t)(?:account|acct)\.?\s*(?:number|no\.?|#)?\s*[:#]?\s*\t?([A-Za-z0-9-]*\d[A-Za-z0-9-]{3,})`, 'i');
+const ACCOUNT_HEADING = new RegExp(String.raw`(?:\((?:acct|account)\.?\s*#?\s*([A-Za-z0-9-]{4,})\s*\))|(?:^|\t)(?:(?:hospital|visit|encounter)\s+)?(?:account|acct)\.?\s*(?:number|no\.?|#)?\s*[:#]?\s*\t?((?:[A-Z]{2,4}\s(?=\d))?[A-Za-z0-9-]*\d[A-Za-z0-9-]{3,})`, 'i');
 
 // The account a table's rows belong to: the account heading printed above it,
 // after the table before it.
@@ -204,12 +204,15 @@ function labelledServiceLine(layout, header) {
 const GENERIC_PLAN_WORD = /^(?:the|health|healthcare|dental|vision|plan|plans|insurance|mutual|benefits?|company|co|inc|of|and|for|care|medical|group|state|national|first|american|united|blue)$/i;
 function insurersPayments(lines, insurance) {
   const own = String(insurance || '').toLowerCase().split(/[^\p{L}]+/u).filter((word) => word.length >= 4 && !GENERIC_PLAN_WORD.test(word));
+  // Or by the short name it goes by, printed after it: "Lakeland Behavioral Health (LBH)".
+  const short = (/\(([A-Z]{2,6})\)\s*$/.exec(String(insurance || '')) || [])[1];
+  if (short) own.push(short.toLowerCase());
   if (!own.length) return;
   for (const line of lines) {
     const fields = line.fields;
     if (!fields || fields.patientPaid === undefined || fields.charge !== undefined || fields.insPaid !== undefined) continue;
     const words = String(fields.desc || '').toLowerCase().split(/[^\p{L}]+/u);
-    if (!words.includes(own[0])) continue;
+    if (!words.includes(own[0]) && !(short && words.includes(short.toLowerCase()))) continue;
     fields.insPaid = fields.patientPaid;
     delete fields.patientPaid;
   }
@@ -241,8 +244,27 @@ function totalsDisagreeing(lines, header) {
   }
 }
 
+// A total printed again for each visit or account ("Total charges" under every block) and once for
+// the whole statement: the statement's is the one the others add up to, wherever it stands.
+function wholeTotals(layout, header) {
+  const isLabel = (text) => STATEMENT_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
+  for (const box of Object.values(TOTAL_BOX)) {
+    const byLine = new Map();
+    for (const item of labelledValues(layout, labelSource(STATEMENT_LABELS[box]), { lines: labelLines(layout), isLabel })) {
+      const value = MORE_LABEL.test(item.value) ? '' : VALUE_OF.money(item.value);
+      if (value !== '' && !byLine.has(item.line)) byLine.set(item.line, cents(Math.abs(value)));
+    }
+    const values = [...byLine.values()];
+    if (values.length < 3) continue;
+    const all = values.reduce((sum, value) => sum + value, 0);
+    const whole = values.filter((value) => value * 2 === all);
+    if (whole.length === 1) header[box] = whole[0] / 100;
+  }
+}
+
 function statementForm(layout) {
   const header = statementHeader(layout);
+  wholeTotals(layout, header);
   const lines = [];
   const sums = [];
   const group = { date: '', doctor: '' };
