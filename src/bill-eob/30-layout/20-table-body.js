@@ -129,7 +129,10 @@ function opensGroup(lines, i, values, height, above, first = null) {
   if (!opens) return false;
   const words = first ? [...first.words, ...line.words] : line.words;
   const under = next.cells.filter((cell) => words.some((word) => overlapOf(word, cell) > 0));
-  return under.length >= 2 || under.some((cell) => cell.words.every(isValueLike));
+  if (under.length >= 2 || under.some((cell) => cell.words.every(isValueLike))) return true;
+  // A group's heading of two lines after a closing total, set flush with the rows' first cells (a provider's
+  // name over its address), however short: no cell wraps under a total.
+  return Boolean(first && above && isSumRow(above) && Math.abs(first.left - next.left) < height);
 }
 
 // The body's lines from the first row down.
@@ -171,7 +174,10 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     }
     // A labelled note in smaller type set close under a row ("CRNA: J. Whitlow") is the row's, not the table's end.
     const note = body.length && !line.amountWords.length && line.height < NOTE_TYPE * height && line.top - bottom <= WRAP_GAP * height;
-    if (isProse(line) || (isLabelledLine(line) && !note) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
+    // A total labelled with a colon ("Claim Totals:") whose figures stand in the rows' columns is the table's own.
+    const columnsTotal = isSumRow(line) && line.amountWords.length >= 2
+      && line.amountWords.every((word) => values.some((value) => value.amount && overlapOf(word, value) > 0));
+    if (isProse(line) || (isLabelledLine(line) && !note && !columnsTotal) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
     const anchor = isRowAnchor(line);
     if (line.top - bottom > (anchor ? ROW_GAP : WRAP_GAP) * Math.max(line.height, height)) break;
     if (!anchor && body.length && line.words.some((word) => overValues(word, values))) break;

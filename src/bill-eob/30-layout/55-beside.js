@@ -122,3 +122,72 @@ function sidesApart(lines) {
   }
   return out;
 }
+
+// A column set at the right of the page beside a table, over many of its lines (a year's figures or
+// a month's summary beside the services): a gutter no word crosses parts a run of lines, the part past
+// it printing labels with their figures and lines of its own where the table has none. Its lines are
+// read after the run's, as one reads a column beside another.
+const SIDE_LINES = 6;
+
+// The run of lines from i on the page that a gutter of half-width w at x parts, from the first with words past it:
+// the lines under the column's end go on with the lines beside it.
+function sideRun(lines, i, x, w) {
+  const clear = (line) => !line.words.some((word) => word.left < x + w && word.right > x - w);
+  let from = i;
+  let to = i;
+  while (from > 0 && lines[from - 1].page === lines[i].page && clear(lines[from - 1])) from -= 1;
+  while (to + 1 < lines.length && lines[to + 1].page === lines[i].page && clear(lines[to + 1])) to += 1;
+  const past = (line) => line.words.some((word) => word.left >= x);
+  while (from < to && !past(lines[from])) from += 1;
+  return { from, to };
+}
+
+// The gutter's place and its run when the column past it reads as a side column, else null.
+// The gutter farthest right is tried first: a table's own last column is no side column.
+function sideColumnAt(lines, i) {
+  const line = lines[i];
+  const pageRight = Math.max(...lines.filter((other) => other.page === line.page).map((other) => other.right));
+  for (const cell of line.cells.slice(1).reverse()) {
+    let x = cell.left - line.height / 4;
+    if (x < pageRight / 2) break;
+    let run = sideRun(lines, i, x, line.height / 4 - 0.5);
+    // The gutter is as wide as the run leaves it: its place the middle of the run's empty band.
+    const band = lines.slice(run.from, run.to + 1);
+    const leftEnd = Math.max(...band.flatMap((other) => other.words.filter((word) => word.right <= x).map((word) => word.right)), 0);
+    const rightStart = Math.min(...band.flatMap((other) => other.words.filter((word) => word.left >= x).map((word) => word.left)));
+    if (rightStart - leftEnd < line.height) continue;
+    x = (leftEnd + rightStart) / 2;
+    run = sideRun(lines, i, x, line.height / 4);
+    const parts = lines.slice(run.from, run.to + 1).map((other) => partedAt(other, x));
+    // Lines of its own between the table's: a block under the table (its totals) stands below them all.
+    const lastLeft = parts.map((part) => part.left.length > 0).lastIndexOf(true);
+    const between = parts.filter((part, k) => !part.left.length && k < lastLeft).length;
+    const wordy = (words) => words.some((word) => /\p{L}{3}/u.test(word.text));
+    const labelled = parts.filter((part) => part.right.some((word) => word.amount) && wordy(part.right)).length;
+    // Beside a table's rows, a table's own last columns print figures alone; a side column, its labels.
+    const rows = parts.filter((part) => part.left.some((word) => word.amount) && part.right.length);
+    const figuresOnly = rows.filter((part) => !wordy(part.right)).length;
+    const figuresLeft = parts.filter((part) => part.left.some((word) => word.amount)).length;
+    if (parts.length >= SIDE_LINES && between >= 3 && labelled >= 2 && figuresLeft >= 2 && figuresOnly * 3 <= rows.length) return { x, ...run };
+  }
+  return null;
+}
+function sideColumnsApart(lines) {
+  const out = [];
+  for (let i = 0; i < lines.length; i += 1) {
+    const side = lines[i].cells.length > 1 ? sideColumnAt(lines, i) : null;
+    if (!side || side.from < i) {
+      out.push(lines[i]);
+      continue;
+    }
+    const beside = [];
+    for (const line of lines.slice(side.from, side.to + 1)) {
+      const { left, right } = partedAt(line, side.x);
+      if (left.length) out.push(right.length ? makeLine(left, line.page) : line);
+      if (right.length) beside.push(left.length ? makeLine(right, line.page) : line);
+    }
+    out.push(...beside);
+    i = side.to;
+  }
+  return out;
+}

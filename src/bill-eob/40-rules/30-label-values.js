@@ -3,7 +3,8 @@
 // its address and telephone number).
 
 // A label's source: any of its spellings, a whole word, with the ":" or "#" after it.
-const labelSource = (spellings) => String.raw`(?:${spellings.join('|')})(?![\w-])\s*[:#]?`;
+// A possessive goes on to another label ("Provider's charges").
+const labelSource = (spellings) => String.raw`(?:${spellings.join('|')})(?![\w-]|['’]s\b)\s*[:#]?`;
 
 // "Abigail Torvalds (self)": who the person is to the member is no part of the name.
 const RELATIONSHIP_AFTER = /\s*\((?:self|spouse|child|dependent|son|daughter|subscriber|member|patient|wife|husband)\)\s*$/i;

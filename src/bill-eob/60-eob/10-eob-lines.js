@@ -52,12 +52,14 @@ const EOB_MONEY = ['billed', 'discount', 'allowed', 'notCovered', 'deductible', 
 const CLAIM_TOTAL_BOX = { billed: 'totalBilled', allowed: 'totalAllowed', paid: 'totalPaid', owe: 'totalOwe' };
 
 // A code printed in a description's parentheses: "Echocardiogram (93306)".
-const CODE_IN_PARENS = new RegExp(String.raw`\(\s*(${CODE_SRC})\s*\)`);
+// Its modifiers may follow it inside ("(99284 25)").
+const CODE_IN_PARENS = new RegExp(String.raw`\(\s*(${CODE_SRC}(?:\s+[A-Z0-9]{2})*)\s*\)`);
 const LABELLED_CODE = new RegExp(String.raw`\b(?:procedure|proc\.?|cpt|hcpcs|code)\s*(?:code\s*)?[:#]?\s*(${CODE_SRC})`, 'i');
 // Remark codes as printed: CO45, PR1, N781, MA01, or bare numbers in a column of them.
 // In a column of them, letters alone are codes too ("B", "F", "AB").
 const REMARK_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3}|[A-Z]{1,3})$/;
-const NOTE_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3}|[A-Za-z])$/;
+// Or two or three capitals ("DA", "NC"), never a yes or no.
+const NOTE_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3}|[A-Za-z]|(?!(?:YES|NO|NA|N\/A)$)[A-Z]{2,3})$/;
 
 function eobLineOf(row, roles, claim) {
   const fields = {};
@@ -67,7 +69,8 @@ function eobLineOf(row, roles, claim) {
   const codeCell = cellsOfRole(row, roles, 'code');
   let { code, modifiers } = codeAndModifiers(codeCell);
   if (!code && codeCell && /^[A-Z0-9]{4,7}$/.test(codeCell)) code = codeCell;
-  const inParens = CODE_IN_PARENS.exec(desc);
+  // Or set in smaller type under it ("Annual wellness visit" over "(G0439)").
+  const inParens = CODE_IN_PARENS.exec(desc) || CODE_IN_PARENS.exec(cellsOfRole(row, roles, 'desc'));
   if (inParens) {
     if (!code) ({ code, modifiers } = codeAndModifiers(inParens[1]));
     desc = collapse(desc.replace(inParens[0], ' '));
