@@ -296,6 +296,33 @@ test('a block set beside a table is read apart from it: the heading ends at the 
   assert.deepEqual(texts.slice(-4), ['Claim C-1001', 'Billed 379.00', 'Plan paid 108.22', 'You owe 79.37']);
 });
 
+test('a column at the page\'s right beside a table, with lines of its own between the rows, is read after the table', () => {
+  const row = (top, date, ...amounts) => [['Service', 80, 60], [date, 10, 60], ...amounts.map((amount, k) => [amount, 200 + 90 * k, 50])];
+  const side = (top, label, figure) => (figure ? [[label, 560, 80], [figure, 680, 50]] : [[label, 560, 80]]);
+  const layout = [
+    line(76, ['Your claims', 10, 90], ...side(76, 'Year to date')),
+    line(100, ['Date', 10, 30], ['Service', 80, 60], ['Billed', 200, 50], ['Paid', 290, 40], ['You', 380, 30], ['owe', 414, 30], ...side(100, 'Deductible', '$350.00')),
+    line(116, ...side(116, 'Met so far', '$200.00')),
+    line(130, ...row(130, '04/02/26', '$285.00', '$172.18', '$20.00')),
+    line(142, ...side(142, 'Out-of-pocket', '$419.45')),
+    line(160, ...row(160, '04/16/26', '$165.00', '$76.27', '$15.00'), ...side(160, 'Limit', '$5,000.00')),
+    line(172, ...side(172, 'Family total', '$700.00')),
+    line(190, ...row(190, '04/24/26', '$88.00', '$31.02', '$0.00')),
+  ];
+  assert.deepEqual(tablesOf(layout)[0], ['Date | Service | Billed | Paid | You owe', '04/02/26 | Service | $285.00 | $172.18 | $20.00',
+    '04/16/26 | Service | $165.00 | $76.27 | $15.00', '04/24/26 | Service | $88.00 | $31.02 | $0.00']);
+  const texts = plain(layoutOf(layout).lines.map((each) => each.text.replace(/\t/g, ' ')));
+  assert.deepEqual(texts.slice(-6), ['Year to date', 'Deductible $350.00', 'Met so far $200.00', 'Out-of-pocket $419.45', 'Limit $5,000.00',
+    'Family total $700.00']);
+  // The table's own last columns, with its totals listed under it, stay the table's.
+  const own = [
+    line(100, ['Date', 10, 30], ['Billed', 200, 50], ['Paid', 290, 40], ['Your', 560, 40], ['share', 604, 40]),
+    ...[130, 160, 190].map((top) => line(top, ['04/02/26', 10, 60], ['$85.00', 200, 50], ['$72.18', 290, 50], ['$12.82', 580, 50])),
+    ...[['Total billed', '$255.00'], ['Total paid', '$216.54'], ['Your share', '$38.46']].map(([label, figure], k) => line(220 + 22 * k, [label, 560, 80], [figure, 680, 50])),
+  ];
+  assert.equal(tablesOf(own)[0][0], 'Date | Billed | Paid | Your share');
+});
+
 test('headings run together in wide type still head the rows set below a block under them', () => {
   const row = (top, date, desc, ...amounts) => line(top, [date, 10, 75], [desc, 100, 90], ...amounts.map((amount, k) => [amount, 255 + 75 * k, 40]));
   const tables = tablesOf([

@@ -10,6 +10,7 @@ const FIRST_ROW_GAP = 3.2;
 // A row lies no further below the one before it; a wrapped cell closer.
 const ROW_GAP = 2.6;
 const WRAP_GAP = 1.6;
+const WIDE_ROW_GAP = 4;
 // A note under a row is set in type smaller than this (of the row's).
 const NOTE_TYPE = 0.92;
 const BIGGER_TITLE = 1.45;
@@ -179,8 +180,14 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       && line.amountWords.every((word) => values.some((value) => value.amount && overlapOf(word, value) > 0));
     if (isProse(line) || (isLabelledLine(line) && !note && !columnsTotal) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
     const anchor = isRowAnchor(line);
-    if (line.top - bottom > (anchor ? ROW_GAP : WRAP_GAP) * Math.max(line.height, height)) break;
+    // A dated row whose figures all stand in the rows' columns goes on with them over a wider gap
+    // (rows set far apart once a box beside them is read apart).
+    const inColumns = anchor && line.hasDate && line.amountWords.length >= 2 && !isSumRow(line)
+      && line.amountWords.every((word) => values.some((value) => value.amount && overlapOf(word, value) > 0));
+    if (line.top - bottom > (inColumns ? WIDE_ROW_GAP : anchor ? ROW_GAP : WRAP_GAP) * Math.max(line.height, height)) break;
     if (!anchor && body.length && line.words.some((word) => overValues(word, values))) break;
+    // A title in bigger type set out left of the table's columns ("SERVICE DETAILS") starts what follows, however close.
+    if (!anchor && body.length && line.height > 1.1 * height && line.left < heading.left - 0.25 * height) break;
     if (closed && !(anchor && (line.hasDate || CODE_RX.test(line.text)) && line.amountWords.length)) break;
     // After a closing total, a sentence that names a date and an amount ("The visit on 2025-08-12 is waiting … now: $287.00") is no row.
     if (closed && line.cells.length === 1 && isSentence(line)) break;

@@ -37,9 +37,15 @@ function cardPairs(lines, at, edges) {
       if (!words.length) return;
       const { cells } = makeLine(words, line.page);
       const pairs = cards[k];
-      // A label starts at the card's left edge; a line that starts further in goes on with the value over it.
+      // A label starts at the card's left edge; a line that starts further in goes on with the value over it,
+      // one at the edge with no value with the label over it ("Network" over "savings").
+      const last = pairs[pairs.length - 1];
       if (cells[0].left - edge > 2 * line.height) {
-        if (pairs.length) pairs[pairs.length - 1].value = collapse(`${pairs[pairs.length - 1].value} ${cells.map((cell) => cell.text).join(' ')}`);
+        if (last) last.value = collapse(`${last.value} ${cells.map((cell) => cell.text).join(' ')}`);
+        return;
+      }
+      if (last && cells.length === 1 && !words.some((word) => word.amount || word.date)) {
+        last.label = collapse(`${last.label} ${cells[0].text}`);
         return;
       }
       pairs.push({ label: collapse(cells[0].text), value: collapse(cells.slice(1).map((cell) => cell.text).join(' ')) });
