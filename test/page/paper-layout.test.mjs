@@ -264,20 +264,30 @@ test('an EOB\'s column heading names its box; another payer\'s payment, a remain
     ['Amount Billed', 'billed'], ['Plan Paid', 'paid'], ['Pmt Amount', 'paid'], ['Your Share', 'owe'], ['Patient Portion', 'owe'],
     ['Patient Payment', 'owe'], ['Amount Owed', 'owe'], ['Amount Not Approved', 'notCovered'], ['Amount Adjusted', 'discount'],
     ['Amount Saved', 'discount'], ['Amount Over Max', 'discount'], ['Max Plan Fee', 'allowed'], ['Procedure / Tooth', 'code'],
-    ['Tooth', 'ignore'], ['Other Insurance Paid', 'ignore'], ['Patient Paid', 'ignore'], ['COB Amount', 'ignore'],
+    ['Tooth', 'ignore'], ['Other Insurance Paid', 'otherPayer'], ['Patient Paid', 'ignore'], ['COB Amount', 'otherPayer'],
     ['Outstanding Amount', 'ignore'], ['Deductible Met', 'ignore'], ['Insurance Amount', 'ignore'], ['Check Amount', 'ignore'],
     ['Adj Reason Code', 'reasonCodes'], ['Amount Due From Insurance', 'billed'],
     // Families of names billing systems give a figure: never the billed amount because the heading says "amount" or "charge".
     ['Repriced Amount', 'allowed'], ['Usual & Customary', 'allowed'], ['Reasonable Charge', 'allowed'], ['Amount Denied', 'notCovered'],
     ['Non-Allowed', 'notCovered'], ['Amount Reimbursed', 'paid'], ['Net Paid', 'paid'], ['Amount You Pay', 'owe'], ['Patient Liability', 'owe'],
-    ['Co-insurance Amt', 'coinsurance'], ['Primary Paid', 'ignore'], ['Benefit Level', 'ignore'], ['Service Covered?', 'ignore'],
+    ['Co-insurance Amt', 'coinsurance'], ['Primary Paid', 'otherPayer'], ['Primary Approved', 'otherPayer'], ['Benefit Level', 'ignore'], ['Service Covered?', 'ignore'],
     ['In Network?', 'network'], ['Network Status', 'network'], ['PPO Fee', 'allowed'], ['Scheduled Fee', 'allowed'], ['Submitted Fee', 'billed'],
     ['Ref #', 'claim'], ['TCN', 'claim'], ['Claim Number', 'claim'], ['Claim Status', 'ignore'],
     ['Most You Can Be Billed', 'owe'], ['Patient Balance', 'owe'], ['Excess Charge', 'notCovered'], ['Amount Considered', 'allowed'],
-    ['Dt of Svc', 'date'],
+    ['Dt of Svc', 'date'], ['Member Paid Over Allowance', 'notCovered'], ['Member Total', 'owe'], ['Qualifying Payment Amount', 'ignore'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);
+  }
+});
+
+test('an EOB\'s column of what was not approved that is only billed less approved on every line fills no box', () => {
+  const heading = line(100, ['Date', 20, 40], ['Billed', 200, 50], ['Approved', 300, 70], ['Not', 400, 30], ['Approved', 435, 70], ['Paid', 540, 40]);
+  const row = (top, date, figures) => line(top, [date, 20, 80], ...figures.map((figure, i) => [figure, 200 + 120 * i - (i > 1 ? 20 * (i - 1) : 0), 60]));
+  for (const [notApproved, role] of [[['110.20', '40.00'], 'ignore'], [['0.00', '40.00'], 'notCovered']]) {
+    reader.layoutNow = layoutOf([heading, row(130, '02/03/26', ['275.00', '164.80', notApproved[0], '134.80']),
+      row(155, '02/10/26', ['40.00', '0.00', notApproved[1], '0.00'])]);
+    assert.deepEqual(plain(reader.run('eobRolesOf(layoutNow.tables[0])')), ['date', 'billed', 'allowed', role, 'paid'], notApproved.join());
   }
 });
 

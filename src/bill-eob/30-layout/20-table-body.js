@@ -161,9 +161,12 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       closed = false;
       continue;
     }
-    // A group's heading of two lines after a closing total ("Billing Provider: …" over "TCN: …"), over rows in the same columns.
+    // A group's heading of two lines at the table's top or after a closing total ("Billing Provider: …" over "TCN: …"),
+    // over rows in the same columns.
+    // Its second line may print a date after its label ("Claim 26-0042 · Processed 21-MAY-2026"), never a row's figures.
     const next = lines[i + 1];
-    if (closed && next && !isRowAnchor(line) && !isRowAnchor(next) && nextTo(line, next) && line.top - bottom <= ROW_GAP * Math.max(line.height, height)
+    const labelled = next && !next.amountWords.length && !next.words[0].date;
+    if ((closed || !body.length) && next && !isRowAnchor(line) && (!isRowAnchor(next) || labelled) && nextTo(line, next) && line.top - bottom <= ROW_GAP * Math.max(line.height, height)
       && !isProse(next) && next.words.length <= GROUP_WORDS && opensGroup(lines, i + 1, values, height, body[body.length - 1], line)) {
       line.group = true;
       next.group = true;

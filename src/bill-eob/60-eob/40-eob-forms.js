@@ -5,9 +5,11 @@
 // "Check 50092214 for $739.60 has been mailed to Anselm Dufresne": the payment named before its verb.
 const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)(?:\s+(?:a\s+)?(?:payment|check|cheque))?(?:\s+of\s+\$?[\d,]+\.\d{2})?\s+to +(?!(?:the|your?)\b)([^,.;\t]+?)(?=\s+(?:by|on|for|via|in|at)\b|[,.;\t]|$)/i;
 // "…appeal … by March 3, 2026", "…appeal must reach us no later than …", "You have until March 3, 2026 to appeal".
-const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,80}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
+const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,120}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
   + String.raw`|\b(?:until|by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})\s+to\s+(?:file\s+|request\s+|ask\s+for\s+)?(?:an?\s+)?appeal`, 'i');
 const APPEAL_TO = /\bappeal\b[^.]*?\bto:?\s*$/i;
+// "…appeal this decision: write to Plan Name, Attn: Appeals, PO Box 19088, Boise, ID 83726 by …": the address written to.
+const APPEAL_WRITE_TO = new RegExp(String.raw`\bappeal\b[^.]{0,60}?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|[.;]|$)`, 'i');
 const REMARKS_HEADING = /^(?:(?:remarks?|reason|adjustment|explanation|message)(?:\s+codes?)?(?:\s+(?:explained|legend|key))?|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes)\s*:?$/i;
 const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
 const REMARK_LETTERS = /^[A-Z]{1,3}[:=)–-]?$/;
@@ -64,6 +66,10 @@ function eobOwn(layout) {
   if (!own.appealAddress) {
     const at = texts.findIndex((text) => APPEAL_TO.test(text));
     if (at >= 0 && texts[at + 1]) own.appealAddress = KIND_READERS.address(texts[at + 1]);
+  }
+  if (!own.appealAddress) {
+    const found = APPEAL_WRITE_TO.exec(texts.join(' '));
+    if (found) own.appealAddress = KIND_READERS.address(found[1]);
   }
   return own;
 }
@@ -206,9 +212,14 @@ function claimIdentity(layout, lines, head = false) {
     for (const line of lines) {
       if ((line.table && !line.group) || claimNumberOf(line)) break;
       // Its name before its address and claim number ("Hollis Family Medicine, 14 Elm St · Claim 26079-114402").
-      const name = organisationValue(line.cells[0].text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
+      let name = organisationValue(line.cells[0].text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
+      // Its doctor in brackets after it ("Wyndham Internal Medicine (Dr. Celeste Aranda)").
+      const bracketed = /^(.+?)\s*\(([^()]+)\)$/.exec(name);
+      const doctor = bracketed ? doctorValue(bracketed[2]) : '';
+      if (doctor) name = organisationValue(bracketed[1]);
       if (name && providers().readsAsOrganisation(name)) {
         identity.practice = name;
+        if (doctor && !identity.doctor) identity.doctor = doctor;
         if (!identity.doctor) identity.doctor = dotted(line.cells[0].text).slice(1).map(doctorValue).find(Boolean) || '';
         break;
       }
@@ -379,7 +390,7 @@ function summaryClaims(layout, own) {
     return shared;
   };
   for (const table of layout.tables) {
-    const roles = rolesOf(table, EOB_ROLES);
+    const roles = eobRolesOf(table);
     const grouped = providerColumnClaims(table, roles);
     if ((!roles.includes('claim') && !grouped) || !roles.some((role) => EOB_MONEY.includes(role))) continue;
     let current = null;

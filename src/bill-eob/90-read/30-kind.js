@@ -50,7 +50,7 @@ const LETTER_WORDS = [
 ];
 const DECIDED = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|denied|granted)|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse)\b/i;
 // Columns only a plan's explanation prints, and those of a practice's bill.
-const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'owe', 'discount'];
+const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'owe', 'discount', 'otherPayer'];
 const BILL_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment', 'balance'];
 const KIND_LEAST = 4;
 
