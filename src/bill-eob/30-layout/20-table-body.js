@@ -14,6 +14,7 @@ const WIDE_ROW_GAP = 4;
 // A note under a row is set in type smaller than this (of the row's).
 const NOTE_TYPE = 0.92;
 const BIGGER_TITLE = 1.45;
+const TITLE_TYPE = 1.15;
 
 const TOTAL_WORDS = /\b(?:totals?|subtotal|sub-total|balance\s+(?:forward|due)|amount\s+due)\b/i;
 // A total that goes on with more groups of rows: a visit's, a page's, a balance carried in.
@@ -78,6 +79,8 @@ function headingBand(lines, i) {
   for (let k = i - 1; k >= 0; k -= 1) {
     if (besideOf(lines[k], lines[i])) continue;
     if (!nextTo(lines[k], lines[from]) || !isHeadingPart(lines[k])) break;
+    // A title of one phrase in bigger type over the heading ("Summary of Claims Processed") heads no column.
+    if (lines[k].cells.length === 1 && lines[k].height > TITLE_TYPE * lines[from].height) break;
     from = k;
   }
   for (let k = i + 1; k < lines.length; k += 1) {
