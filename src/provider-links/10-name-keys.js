@@ -39,7 +39,8 @@ const ORGANISATION_WORD = new RegExp(whole(['clinics?', 'cent(?:er|re)s?', 'hosp
   'audiology', 'wellness', 'gastroenterology', 'endocrinology', 'pulmonology', 'rheumatology', 'nephrology', 'podiatry',
   'psychiatry', 'counseling', 'anesthesiologists?', 'radiologists?', 'pathologists?', 'behavioral', 'obstetrics', 'gynecology', 'ob-?gyn', 'ent', 'sleep', 'dialysis', 'infusion',
   'oral', 'orthodontics', 'periodontics', 'endodontics', 'veterinary', 'urgent', 'system', 'network', 'foot', 'ankle', 'eye',
-  'vision', 'spine', 'hearing', 'allergy', 'asthma', 'vein', 'wound', 'fertility', 'midwifery', 'nursing'].join('|')), 'i');
+  'vision', 'spine', 'hearing', 'allergy', 'asthma', 'vein', 'wound', 'fertility', 'midwifery', 'nursing', 'heart', 'vascular',
+  'cardiovascular', 'cancer', 'kidney'].join('|')), 'i');
 
 function readsAsOrganisation(name) {
   return ORGANISATION_WORD.test(text(name));

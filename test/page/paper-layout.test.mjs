@@ -264,20 +264,30 @@ test('an EOB\'s column heading names its box; another payer\'s payment, a remain
     ['Amount Billed', 'billed'], ['Plan Paid', 'paid'], ['Pmt Amount', 'paid'], ['Your Share', 'owe'], ['Patient Portion', 'owe'],
     ['Patient Payment', 'owe'], ['Amount Owed', 'owe'], ['Amount Not Approved', 'notCovered'], ['Amount Adjusted', 'discount'],
     ['Amount Saved', 'discount'], ['Amount Over Max', 'discount'], ['Max Plan Fee', 'allowed'], ['Procedure / Tooth', 'code'],
-    ['Tooth', 'ignore'], ['Other Insurance Paid', 'ignore'], ['Patient Paid', 'ignore'], ['COB Amount', 'ignore'],
+    ['Tooth', 'ignore'], ['Other Insurance Paid', 'otherPayer'], ['Patient Paid', 'ignore'], ['COB Amount', 'otherPayer'],
     ['Outstanding Amount', 'ignore'], ['Deductible Met', 'ignore'], ['Insurance Amount', 'ignore'], ['Check Amount', 'ignore'],
     ['Adj Reason Code', 'reasonCodes'], ['Amount Due From Insurance', 'billed'],
     // Families of names billing systems give a figure: never the billed amount because the heading says "amount" or "charge".
     ['Repriced Amount', 'allowed'], ['Usual & Customary', 'allowed'], ['Reasonable Charge', 'allowed'], ['Amount Denied', 'notCovered'],
     ['Non-Allowed', 'notCovered'], ['Amount Reimbursed', 'paid'], ['Net Paid', 'paid'], ['Amount You Pay', 'owe'], ['Patient Liability', 'owe'],
-    ['Co-insurance Amt', 'coinsurance'], ['Primary Paid', 'ignore'], ['Benefit Level', 'ignore'], ['Service Covered?', 'ignore'],
+    ['Co-insurance Amt', 'coinsurance'], ['Primary Paid', 'otherPayer'], ['Primary Approved', 'otherPayer'], ['Benefit Level', 'ignore'], ['Service Covered?', 'ignore'],
     ['In Network?', 'network'], ['Network Status', 'network'], ['PPO Fee', 'allowed'], ['Scheduled Fee', 'allowed'], ['Submitted Fee', 'billed'],
     ['Ref #', 'claim'], ['TCN', 'claim'], ['Claim Number', 'claim'], ['Claim Status', 'ignore'],
     ['Most You Can Be Billed', 'owe'], ['Patient Balance', 'owe'], ['Excess Charge', 'notCovered'], ['Amount Considered', 'allowed'],
-    ['Dt of Svc', 'date'],
+    ['Dt of Svc', 'date'], ['Member Paid Over Allowance', 'notCovered'], ['Member Total', 'owe'], ['Qualifying Payment Amount', 'ignore'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);
+  }
+});
+
+test('an EOB\'s column of what was not approved that is only billed less approved on every line fills no box', () => {
+  const heading = line(100, ['Date', 20, 40], ['Billed', 200, 50], ['Approved', 300, 70], ['Not', 400, 30], ['Approved', 435, 70], ['Paid', 540, 40]);
+  const row = (top, date, figures) => line(top, [date, 20, 80], ...figures.map((figure, i) => [figure, 200 + 120 * i - (i > 1 ? 20 * (i - 1) : 0), 60]));
+  for (const [notApproved, role] of [[['110.20', '40.00'], 'ignore'], [['0.00', '40.00'], 'notCovered']]) {
+    reader.layoutNow = layoutOf([heading, row(130, '02/03/26', ['275.00', '164.80', notApproved[0], '134.80']),
+      row(155, '02/10/26', ['40.00', '0.00', notApproved[1], '0.00'])]);
+    assert.deepEqual(plain(reader.run('eobRolesOf(layoutNow.tables[0])')), ['date', 'billed', 'allowed', role, 'paid'], notApproved.join());
   }
 });
 
@@ -294,6 +304,33 @@ test('a block set beside a table is read apart from it: the heading ends at the 
     '02/04/25 | 99203 | Office visit | 265.00 | 108.22', '02/04/25 | 93000 | ECG | 114.00 | 0.00']);
   const texts = plain(layoutOf(layout).lines.map((each) => each.text.replace(/\t/g, ' ')));
   assert.deepEqual(texts.slice(-4), ['Claim C-1001', 'Billed 379.00', 'Plan paid 108.22', 'You owe 79.37']);
+});
+
+test('a column at the page\'s right beside a table, with lines of its own between the rows, is read after the table', () => {
+  const row = (top, date, ...amounts) => [['Service', 80, 60], [date, 10, 60], ...amounts.map((amount, k) => [amount, 200 + 90 * k, 50])];
+  const side = (top, label, figure) => (figure ? [[label, 560, 80], [figure, 680, 50]] : [[label, 560, 80]]);
+  const layout = [
+    line(76, ['Your claims', 10, 90], ...side(76, 'Year to date')),
+    line(100, ['Date', 10, 30], ['Service', 80, 60], ['Billed', 200, 50], ['Paid', 290, 40], ['You', 380, 30], ['owe', 414, 30], ...side(100, 'Deductible', '$350.00')),
+    line(116, ...side(116, 'Met so far', '$200.00')),
+    line(130, ...row(130, '04/02/26', '$285.00', '$172.18', '$20.00')),
+    line(142, ...side(142, 'Out-of-pocket', '$419.45')),
+    line(160, ...row(160, '04/16/26', '$165.00', '$76.27', '$15.00'), ...side(160, 'Limit', '$5,000.00')),
+    line(172, ...side(172, 'Family total', '$700.00')),
+    line(190, ...row(190, '04/24/26', '$88.00', '$31.02', '$0.00')),
+  ];
+  assert.deepEqual(tablesOf(layout)[0], ['Date | Service | Billed | Paid | You owe', '04/02/26 | Service | $285.00 | $172.18 | $20.00',
+    '04/16/26 | Service | $165.00 | $76.27 | $15.00', '04/24/26 | Service | $88.00 | $31.02 | $0.00']);
+  const texts = plain(layoutOf(layout).lines.map((each) => each.text.replace(/\t/g, ' ')));
+  assert.deepEqual(texts.slice(-6), ['Year to date', 'Deductible $350.00', 'Met so far $200.00', 'Out-of-pocket $419.45', 'Limit $5,000.00',
+    'Family total $700.00']);
+  // The table's own last columns, with its totals listed under it, stay the table's.
+  const own = [
+    line(100, ['Date', 10, 30], ['Billed', 200, 50], ['Paid', 290, 40], ['Your', 560, 40], ['share', 604, 40]),
+    ...[130, 160, 190].map((top) => line(top, ['04/02/26', 10, 60], ['$85.00', 200, 50], ['$72.18', 290, 50], ['$12.82', 580, 50])),
+    ...[['Total billed', '$255.00'], ['Total paid', '$216.54'], ['Your share', '$38.46']].map(([label, figure], k) => line(220 + 22 * k, [label, 560, 80], [figure, 680, 50])),
+  ];
+  assert.equal(tablesOf(own)[0][0], 'Date | Billed | Paid | Your share');
 });
 
 test('headings run together in wide type still head the rows set below a block under them', () => {

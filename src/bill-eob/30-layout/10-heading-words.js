@@ -34,7 +34,8 @@ function headingForm(text) {
 }
 
 function isHeadingWord(text) {
-  const form = headingForm(text);
+  // A possessive ("Plan's", "Provider's") heads as its word.
+  const form = headingForm(text).replace(/['’]s$/, '');
   // An aging bucket: "31-60", "90+".
   if (/^\d{1,3}\s*[-–]\s*\d{1,3}$|^\d{2,3}\+$/.test(form)) return true;
   if (HEADING_WORDS.has(form) || HEADING_WORDS.has(form.replace(/s$/, ''))) return true;

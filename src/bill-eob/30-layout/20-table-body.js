@@ -10,9 +10,11 @@ const FIRST_ROW_GAP = 3.2;
 // A row lies no further below the one before it; a wrapped cell closer.
 const ROW_GAP = 2.6;
 const WRAP_GAP = 1.6;
+const WIDE_ROW_GAP = 4;
 // A note under a row is set in type smaller than this (of the row's).
 const NOTE_TYPE = 0.92;
 const BIGGER_TITLE = 1.45;
+const TITLE_TYPE = 1.15;
 
 const TOTAL_WORDS = /\b(?:totals?|subtotal|sub-total|balance\s+(?:forward|due)|amount\s+due)\b/i;
 // A total that goes on with more groups of rows: a visit's, a page's, a balance carried in.
@@ -77,6 +79,8 @@ function headingBand(lines, i) {
   for (let k = i - 1; k >= 0; k -= 1) {
     if (besideOf(lines[k], lines[i])) continue;
     if (!nextTo(lines[k], lines[from]) || !isHeadingPart(lines[k])) break;
+    // A title of one phrase in bigger type over the heading ("Summary of Claims Processed") heads no column.
+    if (lines[k].cells.length === 1 && lines[k].height > TITLE_TYPE * lines[from].height) break;
     from = k;
   }
   for (let k = i + 1; k < lines.length; k += 1) {
@@ -129,7 +133,10 @@ function opensGroup(lines, i, values, height, above, first = null) {
   if (!opens) return false;
   const words = first ? [...first.words, ...line.words] : line.words;
   const under = next.cells.filter((cell) => words.some((word) => overlapOf(word, cell) > 0));
-  return under.length >= 2 || under.some((cell) => cell.words.every(isValueLike));
+  if (under.length >= 2 || under.some((cell) => cell.words.every(isValueLike))) return true;
+  // A group's heading of two lines after a closing total, set flush with the rows' first cells (a provider's
+  // name over its address), however short: no cell wraps under a total.
+  return Boolean(first && above && isSumRow(above) && Math.abs(first.left - next.left) < height);
 }
 
 // The body's lines from the first row down.
@@ -157,9 +164,12 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       closed = false;
       continue;
     }
-    // A group's heading of two lines after a closing total ("Billing Provider: …" over "TCN: …"), over rows in the same columns.
+    // A group's heading of two lines at the table's top or after a closing total ("Billing Provider: …" over "TCN: …"),
+    // over rows in the same columns.
+    // Its second line may print a date after its label ("Claim 26-0042 · Processed 21-MAY-2026"), never a row's figures.
     const next = lines[i + 1];
-    if (closed && next && !isRowAnchor(line) && !isRowAnchor(next) && nextTo(line, next) && line.top - bottom <= ROW_GAP * Math.max(line.height, height)
+    const labelled = next && !next.amountWords.length && !next.words[0].date;
+    if ((closed || !body.length) && next && !isRowAnchor(line) && (!isRowAnchor(next) || labelled) && nextTo(line, next) && line.top - bottom <= ROW_GAP * Math.max(line.height, height)
       && !isProse(next) && next.words.length <= GROUP_WORDS && opensGroup(lines, i + 1, values, height, body[body.length - 1], line)) {
       line.group = true;
       next.group = true;
@@ -171,10 +181,19 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     }
     // A labelled note in smaller type set close under a row ("CRNA: J. Whitlow") is the row's, not the table's end.
     const note = body.length && !line.amountWords.length && line.height < NOTE_TYPE * height && line.top - bottom <= WRAP_GAP * height;
-    if (isProse(line) || (isLabelledLine(line) && !note) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
+    // A total labelled with a colon ("Claim Totals:") whose figures stand in the rows' columns is the table's own.
+    const columnsTotal = isSumRow(line) && line.amountWords.length >= 2
+      && line.amountWords.every((word) => values.some((value) => value.amount && overlapOf(word, value) > 0));
+    if (isProse(line) || (isLabelledLine(line) && !note && !columnsTotal) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
     const anchor = isRowAnchor(line);
-    if (line.top - bottom > (anchor ? ROW_GAP : WRAP_GAP) * Math.max(line.height, height)) break;
+    // A dated row whose figures all stand in the rows' columns goes on with them over a wider gap
+    // (rows set far apart once a box beside them is read apart).
+    const inColumns = anchor && line.hasDate && line.amountWords.length >= 2 && !isSumRow(line)
+      && line.amountWords.every((word) => values.some((value) => value.amount && overlapOf(word, value) > 0));
+    if (line.top - bottom > (inColumns ? WIDE_ROW_GAP : anchor ? ROW_GAP : WRAP_GAP) * Math.max(line.height, height)) break;
     if (!anchor && body.length && line.words.some((word) => overValues(word, values))) break;
+    // A title in bigger type set out left of the table's columns ("SERVICE DETAILS") starts what follows, however close.
+    if (!anchor && body.length && line.height > 1.1 * height && line.left < heading.left - 0.25 * height) break;
     if (closed && !(anchor && (line.hasDate || CODE_RX.test(line.text)) && line.amountWords.length)) break;
     // After a closing total, a sentence that names a date and an amount ("The visit on 2025-08-12 is waiting … now: $287.00") is no row.
     if (closed && line.cells.length === 1 && isSentence(line)) break;

@@ -38,7 +38,7 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   'deductible', 'deduct', 'ded', String.raw`co-?pay(?:ment)?s?`, String.raw`co-?ins(?:urance)?`,
   String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pd|pays|payments?|pmts?)(?: %| by (?:plan|insurance))?`,
   String.raw`(?:you|patient|member|pt)(?: may)? (?:owes?|pays|paid|pmts?|payments?|resp|responsibility|share|balance)`,
-  String.raw`your (?:total )?(?:share|cost|responsibility|balance|payments?)`,
+  String.raw`your (?:total )?(?:share|cost|responsibility|balance|payments?)`, String.raw`(?:(?:your|patient|member|beneficiary) )?cost[- ]share`,
   String.raw`(?:insurance |ins\.? )?(?:adj|adjustments?|adjust)`, String.raw`write-?offs?`, 'contractual',
   String.raw`(?:running |ending |account |acct\.? )?(?:balance|bal)`, String.raw`(?:running|cumulative|account|acct\.?) total`, 'cumulative', 'amount due', 'due', '%',
   String.raw`(?:adj(?:ustment)? |claim )?(?:remark|reason|rsn)(?: codes?)?s?`, String.raw`(?:see )?notes?(?: below)?`, 'rmk',

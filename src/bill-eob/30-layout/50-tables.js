@@ -162,7 +162,8 @@ function rowsBelowBlock(lines, heading, to) {
   };
   for (let i = to + 1; i < lines.length && i <= to + BLOCK_LINES; i += 1) {
     if (lines[i].page !== heading.page || lines[i].table || isHeadingLine(lines[i])) return -1;
-    if (under(lines[i])) return lines.slice(i + 1, i + 3).some(under) ? i : -1;
+    // The next row may stand under a description wrapped over two lines and its code's.
+    if (under(lines[i])) return lines.slice(i + 1, i + 4).some(under) ? i : -1;
   }
   return -1;
 }

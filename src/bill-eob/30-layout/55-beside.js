@@ -125,3 +125,83 @@ function sidesApart(lines) {
   }
   return out;
 }
+
+// A column set at the right of the page beside a table, over many of its lines (a year's figures or
+// a month's summary beside the services): a gutter no word crosses parts a run of lines, the part past
+// it printing labels with their figures and lines of its own where the table has none. Its lines are
+// read after the run's, as one reads a column beside another.
+const SIDE_LINES = 6;
+
+// The run of lines from i on the page that a gutter of half-width w at x parts, from the first with words past it:
+// the lines under the column's end go on with the lines beside it.
+function sideRun(lines, i, x, w) {
+  const clear = (line) => !line.words.some((word) => word.left < x + w && word.right > x - w);
+  let from = i;
+  let to = i;
+  while (from > 0 && lines[from - 1].page === lines[i].page && clear(lines[from - 1])) from -= 1;
+  while (to + 1 < lines.length && lines[to + 1].page === lines[i].page && clear(lines[to + 1])) to += 1;
+  const past = (line) => line.words.some((word) => word.left >= x);
+  while (from < to && !past(lines[from])) from += 1;
+  return { from, to };
+}
+
+// The gutter's place and its run when the column past it reads as a side column, else null.
+// The column is the last on its lines: a table's own last columns, or a box of facts, are none.
+function sideColumnAt(lines, i) {
+  const line = lines[i];
+  const pageRight = Math.max(...lines.filter((other) => other.page === line.page).map((other) => other.right));
+  // Its words on the line that shows it are a title or a label, never a figure alone.
+  for (const cell of line.cells.slice(-1).filter((last) => /\p{L}{2}/u.test(last.text))) {
+    // A gutter is wider than the blank between two words of a line.
+    let x = cell.left - line.height / 2 - 0.5;
+    if (x < pageRight / 2) break;
+    let run = sideRun(lines, i, x, line.height / 2);
+    // The gutter is as wide as the run leaves it: its place the middle of the run's empty band.
+    const band = lines.slice(run.from, run.to + 1);
+    const leftEnd = Math.max(...band.flatMap((other) => other.words.filter((word) => word.right <= x).map((word) => word.right)), 0);
+    const rightStart = Math.min(...band.flatMap((other) => other.words.filter((word) => word.left >= x).map((word) => word.left)));
+    if (rightStart - leftEnd < line.height) continue;
+    // Set close to the table's last words: the column's own lines may start left of its labels (a sentence under them).
+    const height = band.map((other) => other.height).sort((a, b) => a - b)[Math.floor(band.length / 2)];
+    x = leftEnd + Math.min(height, (rightStart - leftEnd) / 2);
+    run = sideRun(lines, i, x, Math.min(height / 2, (rightStart - leftEnd) / 2 - 1));
+    const parts = lines.slice(run.from, run.to + 1).map((other) => partedAt(other, x));
+    // Lines of its own between the table's: a block under the table (its totals) stands below them all.
+    const lastLeft = parts.map((part) => part.left.length > 0).lastIndexOf(true);
+    const between = parts.filter((part, k) => !part.left.length && k < lastLeft).length;
+    const wordy = (words) => words.some((word) => /\p{L}{3}/u.test(word.text));
+    const labelled = parts.filter((part) => part.right.some((word) => word.amount) && wordy(part.right)).length;
+    // Beside a table's rows, a table's own last columns print figures first; a side column, its labels.
+    const rows = parts.filter((part) => part.left.some((word) => word.amount) && part.right.length);
+    const figuresOnly = rows.filter((part) => part.right[0].amount || !wordy(part.right)).length;
+    const figuresLeft = parts.filter((part) => part.left.some((word) => word.amount)).length;
+    // One of a row of columns alike (cards titled "Service 2 of 3" | "Service 3 of 3") is no side column.
+    const shape = (words) => joinWords(words).replace(/\d+/g, '#');
+    const alike = parts.some((part) => part.left.length && part.right.length && /\p{L}/u.test(shape(part.right))
+      && makeLine(part.left, line.page).cells.some((other) => shape(other.words) === shape(part.right)));
+    if (alike) continue;
+    if (parts.length >= SIDE_LINES && between >= 3 && labelled >= 2 && figuresLeft >= 2 && figuresOnly * 3 <= rows.length) return { x, ...run };
+  }
+  return null;
+}
+function sideColumnsApart(lines) {
+  const out = [];
+  for (let i = 0; i < lines.length; i += 1) {
+    const side = lines[i].cells.length > 1 ? sideColumnAt(lines, i) : null;
+    // The run may start above the line that shows the gutter, on lines still as they were.
+    if (!side || out.length < i - side.from || lines.slice(side.from, i).some((line, k) => out[out.length - (i - side.from) + k] !== line)) {
+      out.push(lines[i]);
+      continue;
+    }
+    out.splice(out.length - (i - side.from));
+    const beside = [];
+    for (const line of lines.slice(side.from, side.to + 1)) {
+      const { left, right } = partedAt(line, side.x);
+      if (left.length) out.push(right.length ? makeLine(left, line.page) : line);
+      if (right.length) beside.push(left.length ? makeLine(right, line.page) : line);
+    }
+    out.push(...beside);
+    i = side.to;
+  }
+  return out;
+}

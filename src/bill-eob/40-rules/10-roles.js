@@ -24,7 +24,14 @@ function datesColumn(table, roles) {
   return c < 0 ? roles : roles.map((role, k) => (k === c ? 'date' : role));
 }
 
-const rolesOf = (table, roles) => datesColumn(table, table.columns.map((column) => roleOf(column.heading, roles)));
+// A bare "Cost Share" beside columns of the deductible and the copay is the coinsurance part of the
+// patient's share, not all of it (the whole is printed apart, as the patient's liability).
+function costShareColumn(table, roles) {
+  const c = table.columns.findIndex((column, k) => roles[k] === 'owe' && /^cost[\s-]+share$/i.test(collapse(column.heading || '')));
+  if (c < 0 || !roles.includes('deductible') || !roles.includes('copay') || roles.includes('coinsurance')) return roles;
+  return roles.map((role, k) => (k === c ? 'coinsurance' : role));
+}
+const rolesOf = (table, roles) => costShareColumn(table, datesColumn(table, table.columns.map((column) => roleOf(column.heading, roles))));
 
 // The text of the row's cells that hold a role, joined.
 const cellsOfRole = (row, roles, role) => row.cells.filter((_, c) => roles[c] === role).join(' ').trim();

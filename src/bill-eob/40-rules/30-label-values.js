@@ -3,7 +3,8 @@
 // its address and telephone number).
 
 // A label's source: any of its spellings, a whole word, with the ":" or "#" after it.
-const labelSource = (spellings) => String.raw`(?:${spellings.join('|')})(?![\w-])\s*[:#]?`;
+// A possessive goes on to another label ("Provider's charges").
+const labelSource = (spellings) => String.raw`(?:${spellings.join('|')})(?![\w-]|['’]s\b)\s*[:#]?`;
 
 // "Abigail Torvalds (self)": who the person is to the member is no part of the name.
 const RELATIONSHIP_AFTER = /\s*\((?:self|spouse|child|dependent|son|daughter|subscriber|member|patient|wife|husband)\)\s*$/i;
@@ -135,12 +136,14 @@ const TITLE_WORDS = /\b(?:statement|bill|invoice|explanation|summary|notice|deta
 // page, the tallest cell that reads as an organisation's name.
 // The cell of the line under a letterhead's cell that goes on with its name, wrapped in the same type
 // ("Olympic Harbor Outreach" over "Laboratory"), or null.
+// An office of the organisation under its name ("Behavioral Health Claims", "Member Services") is no part of the name.
+const OFFICE_LINE = /\b(?:claims?|member\s+services?|customer\s+(?:service|care)|appeals?|billing)(?:\s+(?:center|centre|department|dept\.?|unit|office|division|processing))?$/i;
 function nameGoesOn(layout, line, cell) {
   const next = layout.lines[line.index + 1];
   if (!next || next.page !== line.page || next.table || next.top - line.top > WRAPPED_PITCH * line.height) return null;
   const height = Math.max(...cell.words.map((word) => word.height));
   const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * height);
-  if (!under || /\d/.test(under.text) || TITLE_WORDS.test(under.text) || /:/.test(under.text)) return null;
+  if (!under || /\d/.test(under.text) || TITLE_WORDS.test(under.text) || /:/.test(under.text) || OFFICE_LINE.test(collapse(under.text))) return null;
   return Math.abs(Math.max(...under.words.map((word) => word.height)) - height) <= 0.05 * height ? under : null;
 }
 

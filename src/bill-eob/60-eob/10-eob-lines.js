@@ -5,14 +5,20 @@
 const EOB_ROLES = [
   // A tooth's column holds no money; a code's column printing the tooth beside the code is the code's.
   ['ignore', /^(?!.*\b(?:proc(?:edure)?|codes?|cpt|cdt)\b).*\b(?:tooth|surfaces?)\b/],
+  // What the member pays beyond the plan's allowance is theirs, not what they already paid.
+  ['notCovered', /\b(?:patient|member|pt|you|your)\b.*\b(?:over|above|beyond|exceed\w*)\s+(?:the\s+)?(?:plan\s+)?(?:allow\w*|max(?:imum)?)\b/],
   ['ignore', /%|(?<!network)\?|\bpos\b|place of service|(?<!network\s)\bstatus\b|\bunits?\b|\bqty\b|\bdays\b|\blevel\b|\bpct\b|\bpercent\b/],
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
+  // A benchmark the plan's share was worked out from (a qualifying payment amount, a median rate) is no share.
+  ['ignore', /\bqualifying\s+payment\b|\bqpa\b|\bmedian\s+(?:in-network\s+|contracted\s+)?rate\b/],
   // What is left open, a year's running figures, a check's whole amount, a stub's box: no line's share.
   ['ignore', /^(?!.*\b(?:responsib\w*|owes?|you\s+may)\b).*\b(?:outstanding|remaining|unpaid|open|net(?!\s+(?:paid|payment|pmt|benefit))|enclosed|collected|ytd|year-to-date|accumulat\w*|met)\b|\bcheck\s+(?:amount|amt|total)\b/],
   ['ignore', /(?<!co-?)\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:amount|amt|portion)\b|\bcredits?\b/],
   // What another insurer or the patient already paid is no payment of this plan's.
-  ['ignore', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\b(?:other|primary|prior|secondary)\s+(?:paid|pays|payment|pmt|pd)\b|\bcob\b|coordination|\b(?:patient|member|pt|you)\.?\s+(?:already\s+)?paid\b|\bpaid\s+by\s+(?:you|patient|member)\b/],
+  // Another payer's figures, printed beside this plan's, are an EOB's own kind of column.
+  ['otherPayer', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\b(?:other|primary|prior|secondary)\s+(?:paid|pays|payment|pmt|pd|approved|allowed|allowance|allowable)\b|\bcob\b|coordination/],
+  ['ignore', /\b(?:patient|member|pt|you)\.?\s+(?:already\s+)?paid\b|\bpaid\s+by\s+(?:you|patient|member)\b/],
   ['rev', /\brev(?:enue)?\b/],
   // The claim's number under any of its names: claim, ICN/DCN/TCN, a reference or document number.
   ['claim', /^(?!.*\b(?:line|paid|pays|payment|amount|total|status|date|code|type)\b).*\b(?:claim|icn|dcn|tcn|ccn|ref(?:erence)?|document|doc|transaction\s+control)\b/],
@@ -24,7 +30,7 @@ const EOB_ROLES = [
   ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$/],
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],
   ['checkNo', /^(?:check|cheque|eft)(?:\s*(?:\/|or)\s*(?:check|cheque|eft))?(?:\s*(?:number|no\.?|#))?$/],
-  ['owe', /(?:patient|member|pt|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|patient|member)\b|(?:patient|member|recipient|beneficiary|enrollee|insured|client|your?)\.?\s+(?:cost\s+share|liability)|^(?:cost\s+share|liability)$|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|(?:you|patient|member)\s+(?:may|can|could)\s+be\s+billed|(?:may|can)\s+bill\s+you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
+  ['owe', /(?:patient|member|pt|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|patient|member)\b|(?:patient|member|recipient|beneficiary|enrollee|insured|client|your?)\.?\s+(?:cost\s+share|liability)|^(?:cost\s+share|liability)$|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|^(?:patient|member|your?)\s+total$|(?:you|patient|member)\s+(?:may|can|could)\s+be\s+billed|(?:may|can)\s+bill\s+you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
   ['notCovered', /\bexcess\b|not covered|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
   ['discount', /discount|\bdisc\b|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
   ['deductible', /deduct|\bded\b/],
@@ -48,16 +54,31 @@ const EOB_ROLES = [
   ['modifiers', /\bmod(?:ifiers?|s)?\b/],
   ['desc', /service|item|test|name|detail/],
 ];
+// A column of what the plan did not allow that is, on every line, the billed amount less the allowed one is
+// only their difference: it says not who bears it (a write-off or the member's), and fills no box.
+const NOT_ALLOWED_HEADING = /\bnot\s+(?:approved|allowed)\b|\bdisallowed\b|\bnon-?allowed\b/;
+function eobRolesOf(table) {
+  const roles = rolesOf(table, EOB_ROLES);
+  const c = roles.indexOf('notCovered');
+  if (c < 0 || !NOT_ALLOWED_HEADING.test(collapse(table.columns[c].heading || '').toLowerCase())) return roles;
+  const rows = table.rows.map((row) => ['billed', 'allowed', 'notCovered'].map((role) => amountOfRole(row, roles, role)))
+    .filter((figures) => figures.every((value) => value !== null)).map((figures) => figures.map((value) => cents(Math.abs(value))));
+  const difference = rows.length && rows.every(([billed, allowed, not]) => billed - allowed === not) && rows.some(([, allowed, not]) => allowed > 0 && not > 0);
+  return difference ? roles.map((role, k) => (k === c ? 'ignore' : role)) : roles;
+}
+
 const EOB_MONEY = ['billed', 'discount', 'allowed', 'notCovered', 'deductible', 'copay', 'coinsurance', 'paid', 'owe'];
 const CLAIM_TOTAL_BOX = { billed: 'totalBilled', allowed: 'totalAllowed', paid: 'totalPaid', owe: 'totalOwe' };
 
 // A code printed in a description's parentheses: "Echocardiogram (93306)".
-const CODE_IN_PARENS = new RegExp(String.raw`\(\s*(${CODE_SRC})\s*\)`);
+// Its modifiers may follow it inside ("(99284 25)").
+const CODE_IN_PARENS = new RegExp(String.raw`\(\s*(${CODE_SRC}(?:\s+[A-Z0-9]{2})*)\s*\)`);
 const LABELLED_CODE = new RegExp(String.raw`\b(?:procedure|proc\.?|cpt|hcpcs|code)\s*(?:code\s*)?[:#]?\s*(${CODE_SRC})`, 'i');
 // Remark codes as printed: CO45, PR1, N781, MA01, or bare numbers in a column of them.
 // In a column of them, letters alone are codes too ("B", "F", "AB").
 const REMARK_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3}|[A-Z]{1,3})$/;
-const NOTE_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3}|[A-Za-z])$/;
+// Or two or three capitals ("DA", "NC"), never a yes or no.
+const NOTE_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3}|[A-Za-z]|(?!(?:YES|NO|NA|N\/A)$)[A-Z]{2,3})$/;
 
 function eobLineOf(row, roles, claim) {
   const fields = {};
@@ -67,7 +88,8 @@ function eobLineOf(row, roles, claim) {
   const codeCell = cellsOfRole(row, roles, 'code');
   let { code, modifiers } = codeAndModifiers(codeCell);
   if (!code && codeCell && /^[A-Z0-9]{4,7}$/.test(codeCell)) code = codeCell;
-  const inParens = CODE_IN_PARENS.exec(desc);
+  // Or set in smaller type under it ("Annual wellness visit" over "(G0439)").
+  const inParens = CODE_IN_PARENS.exec(desc) || CODE_IN_PARENS.exec(cellsOfRole(row, roles, 'desc'));
   if (inParens) {
     if (!code) ({ code, modifiers } = codeAndModifiers(inParens[1]));
     desc = collapse(desc.replace(inParens[0], ' '));
@@ -135,7 +157,7 @@ function withoutMoney(line, roles) {
 // column's cell, or an amount under a heading of no known meaning ("Plan" parted from "Paid"), show that the
 // row's figures and the headings may not line up.
 function rowLinesUp(row, table) {
-  const roles = rolesOf(table, EOB_ROLES);
+  const roles = eobRolesOf(table);
   return row.words.every((cell, c) => {
     const amounts = cell.filter((word) => word.amount).length;
     return !amounts || (amounts === 1 && collapse(table.columns[c].heading || '') && roles[c] !== '');
@@ -177,7 +199,7 @@ function eobTableLines(tables, claim, within = null) {
   for (const whole of tables) {
     // A table that holds several claims gives each claim the rows of its own block.
     const table = within ? { ...whole, rows: whole.rows.filter((row) => within.has(row.line)) } : whole;
-    const roles = rolesOf(table, EOB_ROLES);
+    const roles = eobRolesOf(table);
     if (!roles.some((role) => EOB_MONEY.includes(role))) continue;
     if (isSummaryGrid(table, roles)) {
       // A box of the claim's amounts over their labels: its totals.

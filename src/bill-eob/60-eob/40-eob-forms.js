@@ -5,9 +5,11 @@
 // "Check 50092214 for $739.60 has been mailed to Anselm Dufresne": the payment named before its verb.
 const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)(?:\s+(?:a\s+)?(?:payment|check|cheque))?(?:\s+of\s+\$?[\d,]+\.\d{2})?\s+to +(?!(?:the|your?)\b)([^,.;\t]+?)(?=\s+(?:by|on|for|via|in|at)\b|[,.;\t]|$)/i;
 // "…appeal … by March 3, 2026", "…appeal must reach us no later than …", "You have until March 3, 2026 to appeal".
-const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,80}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
+const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,120}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
   + String.raw`|\b(?:until|by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})\s+to\s+(?:file\s+|request\s+|ask\s+for\s+)?(?:an?\s+)?appeal`, 'i');
 const APPEAL_TO = /\bappeal\b[^.]*?\bto:?\s*$/i;
+// "…appeal this decision: write to Plan Name, Attn: Appeals, PO Box 19088, Boise, ID 83726 by …": the address written to.
+const APPEAL_WRITE_TO = new RegExp(String.raw`\bappeal\b[^.]{0,60}?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|[.;]|$)`, 'i');
 const REMARKS_HEADING = /^(?:(?:remarks?|reason|adjustment|explanation|message)(?:\s+codes?)?(?:\s+(?:explained|legend|key))?|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes)\s*:?$/i;
 const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
 const REMARK_LETTERS = /^[A-Z]{1,3}[:=)–-]?$/;
@@ -50,6 +52,10 @@ function eobOwn(layout) {
     appealAddress: readEobLabel(layout, 'appealAddress', null, 'address'),
   };
   if (!own.member && own.memberId) own.member = nameBeforeMemberId(layout);
+  // Where the plan names the sponsor as its member, the beneficiary named beside is the one cared for.
+  if (own.member && readLabel(layout, [EOB_LABELS.member[0]], 'person', { isLabel: isEobLabel }) === own.member) {
+    own.patient = readLabel(layout, [String.raw`beneficiary(?:'s)?(?:\s+name)?`], 'person', { isLabel: isEobLabel });
+  }
   // An EOB mailed to its member names them in the envelope's window.
   if (!own.member) own.member = addressee(layout);
   const texts = layout.lines.map((line) => collapse(line.text));
@@ -60,6 +66,10 @@ function eobOwn(layout) {
   if (!own.appealAddress) {
     const at = texts.findIndex((text) => APPEAL_TO.test(text));
     if (at >= 0 && texts[at + 1]) own.appealAddress = KIND_READERS.address(texts[at + 1]);
+  }
+  if (!own.appealAddress) {
+    const found = APPEAL_WRITE_TO.exec(texts.join(' '));
+    if (found) own.appealAddress = KIND_READERS.address(found[1]);
   }
   return own;
 }
@@ -124,6 +134,9 @@ function doctorValue(text) {
   return name && (/^Dr\.?\s/i.test(name) || /,?\s+(?:MD|DO|DDS|DMD|DPM|DC|NP|PA(?:-C)?|PT|DPT|OD|PhD|RN|CRNA|LCSW)\.?$/i.test(name)) ? name : '';
 }
 
+// A text's parts set apart by a dot or a bar ("Brightwater Primary Care · Dr. Lorenzo Abatangelo").
+const dotted = (text) => String(text || '').split(/\s+[·|•]\s+/).map(collapse).filter(Boolean);
+
 // A claim's identity from the lines of its block.
 // head: the EOB's own lines, above its claims, where no block is headed by a provider's name.
 function claimIdentity(layout, lines, head = false) {
@@ -171,6 +184,8 @@ function claimIdentity(layout, lines, head = false) {
     identity.practice = identity.practice.slice(0, status.index).trim();
     if (!identity.network) identity.network = KIND_READERS.network(status[1]);
   }
+  // A doctor set after the practice's name with a dot between ("Lakeside Allergy Center · Dr. Henrietta Moffat").
+  if (identity.practice && !identity.doctor) identity.doctor = dotted(read('practice', 'text')).slice(1).map(doctorValue).find(Boolean) || '';
   // A doctor's name printed beside the practice's is taken apart.
   const named = providers().splitPractice(identity.practice);
   if (named.doctor) {
@@ -197,9 +212,15 @@ function claimIdentity(layout, lines, head = false) {
     for (const line of lines) {
       if ((line.table && !line.group) || claimNumberOf(line)) break;
       // Its name before its address and claim number ("Hollis Family Medicine, 14 Elm St · Claim 26079-114402").
-      const name = organisationValue(line.cells[0].text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
+      let name = organisationValue(line.cells[0].text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
+      // Its doctor in brackets after it ("Wyndham Internal Medicine (Dr. Celeste Aranda)").
+      const bracketed = /^(.+?)\s*\(([^()]+)\)$/.exec(name);
+      const doctor = bracketed ? doctorValue(bracketed[2]) : '';
+      if (doctor) name = organisationValue(bracketed[1]);
       if (name && providers().readsAsOrganisation(name)) {
         identity.practice = name;
+        if (doctor && !identity.doctor) identity.doctor = doctor;
+        if (!identity.doctor) identity.doctor = dotted(line.cells[0].text).slice(1).map(doctorValue).find(Boolean) || '';
         break;
       }
     }
@@ -269,7 +290,7 @@ const LABELLED_LINE = {
   coinsurance: [String.raw`co-?insurance`],
   notCovered: [String.raw`(?:amount\s+)?not\s+covered`, String.raw`non-?covered(?:\s+amount)?`, String.raw`(?:amount\s+denied|denied\s+amount)`, String.raw`ineligible(?:\s+amount)?`],
   owe: [String.raw`(?:amount\s+|what\s+)?you\s+(?:may\s+)?(?:owe|pay)`, String.raw`(?:amount\s+)?(?:the\s+|your\s+)?provider\s+may\s+bill\s+you`, String.raw`your\s+(?:total\s+)?(?:responsibility|share|cost|portion|liability|cost\s+share)`,
-    String.raw`(?:patient|member)\s+(?:responsibility|owes|share|liability|pays|portion|cost\s+share|balance)`, String.raw`your\s+balance`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+billed`],
+    String.raw`(?:patient|member|beneficiary|enrollee)\s+(?:responsibility|owes|share|liability|pays|portion|cost\s+share|balance)`, String.raw`your\s+balance`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+billed`],
 };
 
 // A text that is one of the labels of a claim's amounts ("Medicaid-approved amount").
@@ -296,7 +317,8 @@ function claimForm(layout, own, claim, lines, remarks) {
   const { identity, serviceDate } = claimIdentity(layout, lines);
   const tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
   const read = eobTableLines(tables, { serviceDate }, lines === layout.lines ? null : new Set(lines));
-  const formLines = read.lines.length ? read.lines : [labelledLine(layout, lines, serviceDate)].filter(Boolean);
+  const cards = read.lines.length ? [] : serviceCards(layout, lines);
+  const formLines = read.lines.length ? read.lines : cards.length ? cards : [labelledLine(layout, lines, serviceDate)].filter(Boolean);
   // A claim of its own block whose sums are printed beside its number, each under its label ("Total charged  $375.00"),
   // above or below its table: its totals.
   // A paper of one claim may print them too, apart from its table; there they count only where its lines add up to them.
@@ -306,7 +328,9 @@ function claimForm(layout, own, claim, lines, remarks) {
   for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
     if (!apart || apart.fields[role] === undefined || totals[box] !== undefined) continue;
     const sum = read.lines.reduce((all, line) => all + cents(line.fields[role] || 0), 0);
-    if (!single || sum === cents(apart.fields[role])) totals[box] = apart.fields[role];
+    // Where no line prints that figure (a patient's share printed only as the claim's), nothing checks it but its label.
+    const unchecked = !read.lines.some((line) => line.fields[role] !== undefined);
+    if (!single || sum === cents(apart.fields[role]) || unchecked) totals[box] = apart.fields[role];
   }
   const header = { ...own, claim, ...withoutEmpty(identity), ...totals };
   const explained = remarks || codesExplained(lines, formLines);
@@ -366,7 +390,7 @@ function summaryClaims(layout, own) {
     return shared;
   };
   for (const table of layout.tables) {
-    const roles = rolesOf(table, EOB_ROLES);
+    const roles = eobRolesOf(table);
     const grouped = providerColumnClaims(table, roles);
     if ((!roles.includes('claim') && !grouped) || !roles.some((role) => EOB_MONEY.includes(role))) continue;
     let current = null;
@@ -431,7 +455,16 @@ function summaryClaims(layout, own) {
         const provider = below.length && personValue(cellText(row.words[c].filter((word) => !below.includes(word)))) ? organisationValue(cellText(below)) : '';
         const split = provider && providers().readsAsOrganisation(provider);
         const patient = personValue(split ? cellText(row.words[c].filter((word) => !below.includes(word))) : cellOf(row, 'patient'));
-        const practice = grouped ? grouped.get(row).practice : organisationValue(cellOf(row, 'practice')) || (split ? provider : '');
+        // A provider's cell may print its number and network after its name ("Cobalt Imaging NPI 1730418862 · In network").
+        const providerCell = cellOf(row, 'practice');
+        const named = providerCell.split(/\s+[·|•]\s+|\s+(?=NPI\b)/)[0];
+        const practice = grouped ? grouped.get(row).practice : organisationValue(providerCell) || organisationValue(named) || (split ? provider : '');
+        if (named !== providerCell && practice) {
+          const npi = KIND_READERS.npi(providerCell.slice(named.length));
+          const status = KIND_READERS.network(providerCell.slice(named.length));
+          if (npi) header.npi = npi;
+          if (status) header.network = status;
+        }
         const processed = datesIn(cellsOfRole(row, roles, 'processed'))[0];
         if (patient) header.patient = patient;
         if (practice) header.practice = practice;
@@ -442,7 +475,7 @@ function summaryClaims(layout, own) {
         const check = cellsOfRole(row, roles, 'checkNo');
         if (/\d{4}/.test(check) && /^[A-Za-z0-9 #-]+$/.test(check)) header.checkNo = check;
         if (processed) header.processedDate = processed;
-        current = { claim, header, lines: [] };
+        current = { claim, header, lines: [], table };
         forms.push(current);
       }
       since.add(claim);
@@ -519,8 +552,12 @@ function detailedClaims(layout, own, remarks, summary) {
   const detailed = [];
   for (const row of summary) {
     const block = blocks.find((candidate) => candidate.claim && key(candidate.claim) === key(row.claim));
-    if (!block) return null;
-    const form = claimForm(layout, own, block.claim, block.lines, remarks);
+    // One claim summed up in its row over a table of services that prints no claim number: the services are its.
+    const alone = !block && summary.length === 1 && row.table ? layout.lines.filter((line) => line.table !== row.table) : null;
+    if (!block && !(alone && layout.tables.some((table) => table !== row.table && alone.includes(table.lines[0])))) return null;
+    const form = block ? claimForm(layout, own, block.claim, block.lines, remarks) : claimForm(layout, own, row.claim, alone, remarks);
+    // Who and whose care the summary's row prints is the claim's, whatever the lines round the services say.
+    if (!block) Object.assign(form.header, withoutEmpty(row.header));
     // Its own rows, even those whose figures could not be placed: the summary's row is no service of it.
     if (!form.lines.length) return null;
     for (const [id, value] of Object.entries(row.header)) if (emptyValue(form.header[id])) form.header[id] = value;

@@ -52,7 +52,7 @@ const LETTER_WORDS = [
 ];
 const DECIDED = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|denied|granted|overturned|reversed)|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|(?:denial\s+)?upheld)\b/i;
 // Columns only a plan's explanation prints, and those of a practice's bill.
-const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'owe', 'discount'];
+const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'owe', 'discount', 'otherPayer'];
 const BILL_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment', 'balance'];
 const KIND_LEAST = 4;
 // A paper that calls itself, at its head, an estimate of costs or a plan's invoice for its premium bills no care
