@@ -32,11 +32,8 @@ const LOWER_WORD = /^[a-z][a-z'’,.;:]*$/;
 const inSentenceCell = (line) => line.cells.some((cell) => cell.words.filter((word) => LOWER_WORD.test(word.text)).length >= 2
   && cell.words.some((word, i) => word.amount && cell.words[i + 1] && LOWER_WORD.test(cell.words[i + 1].text)));
 
-// A balance carried in from before bills nothing of its own.
-const CARRIED = /\b(?:previous|prior|last)\s+(?:statement\s+)?balance\b|\bbalance\s+(?:forward|brought|carried)\b/i;
-
 const serviceRow = (line) => line.amountWords.length > 0 && (line.hasDate || CODE_RX.test(withoutAmounts(line.text)))
-  && !isSumRow(line) && !inSentenceCell(line) && !(isSentence(line) && !line.words[0].date) && !CARRIED.test(line.text);
+  && !isSumRow(line) && !inSentenceCell(line) && !(isSentence(line) && !line.words[0].date) && !CARRY_OVER.test(line.text);
 
 // The rows of a form: the lines that print its claim number or an amount of its lines.
 function formRows(layout, form) {
