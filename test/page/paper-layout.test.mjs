@@ -760,3 +760,30 @@ test('a service row no reader placed is shown as not read in its own claim, neve
   ]).map((form) => form.lines.slice(1).map((line) => line.unplaced[0].heard))`));
   assert.deepEqual(shown, [['03/02/2025 80061 Lipid panel 62.00 13.39'], ['03/09/2025 71046 Chest x-ray 148.00 38.22']]);
 });
+
+// A claim's totals alone show no service, a line shows one row of a fee printed twice, and a row dated by its
+// claim is a service's too; a claim's summary row over its services and labels set side by side are not.
+test('a service row is shown by a line of its own, not by a total or a twin row\'s line', () => {
+  reader.textNow = [
+    'Claim 7101   03/02/2025 - 03/02/2025                 180.00   120.00',
+    'Date        Service                 Billed    Paid',
+    '03/02/2025  99213 Office visit       90.00    60.00',
+    '03/02/2025  99213 Office visit       90.00    60.00',
+    'Claim 7102',
+    '03/09/2025  93000 EKG                95.00    16.97',
+    'Claim 7103',
+    'Description                          Billed    Paid',
+    'Follow-up consultation              130.00    88.00',
+    'Monthly Installment $105.00     Next Payment Date May 15, 2025',
+  ].join('\n');
+  const shown = plain(reader.run(`withLeftoverRows(paperLayout({ text: textNow }), [
+    { header: { claim: '7101', totalBilled: 180, totalPaid: 120 }, lines: [{ fields: { code: '99213', date: '2025-03-02', billed: 90, paid: 60 } }] },
+    { header: { claim: '7102', totalBilled: 95, totalPaid: 16.97 }, lines: [] },
+    { header: { claim: '7103' }, lines: [{ fields: { paid: 105 } }] },
+  ]).map((form) => form.lines.filter((line) => line.unplaced).map((line) => line.unplaced[0].heard))`));
+  assert.deepEqual(shown, [
+    ['03/02/2025 99213 Office visit 90.00 60.00'],
+    ['03/09/2025 93000 EKG 95.00 16.97'],
+    ['Follow-up consultation 130.00 88.00'],
+  ]);
+});
