@@ -642,6 +642,20 @@ test('an EOB line whose figures cannot all be so (paid and owed past billed, pai
   }
 });
 
+test('a claim\'s totals that cannot all be so fill none of the boxes that disagree', () => {
+  for (const [header, kept] of [
+    [{ totalBilled: 227, totalAllowed: 129, totalPaid: 103.2, totalOwe: 25.8 }, ['totalBilled', 'totalAllowed', 'totalPaid', 'totalOwe']],
+    [{ totalBilled: 227, totalAllowed: 129, totalPaid: 1103.2, totalOwe: 25.8 }, []],
+    [{ totalBilled: 227, totalAllowed: 329, totalPaid: 103.2 }, ['totalPaid']],
+    [{ totalBilled: 100, totalPaid: 80, totalOwe: 40, claim: '55-1' }, ['claim']],
+    [{ totalAllowed: 90, totalPaid: 80, totalOwe: 340 }, ['totalAllowed', 'totalPaid', 'totalOwe']],
+  ]) {
+    reader.headerNow = { ...header };
+    reader.run('claimTotalsChecked(headerNow)');
+    assert.deepEqual(Object.keys(plain(reader.headerNow)), kept, JSON.stringify(header));
+  }
+});
+
 test('an EOB\'s claims open at their numbers: under a label in a grid of labels over values, or wrapped back to the left edge', () => {
   const block = (top, claimLines) => [
     line(top, ['PATIENT', 20, 80], ['PROVIDER', 300, 90]),
