@@ -92,7 +92,7 @@ function formOf(prefill) {
   };
 }
 
-const tally = () => ({ right: 0, wrong: 0, wrongMoney: 0, missed: 0, spurious: 0, spuriousMoney: 0, lines: 0, dropped: 0, unreadLines: 0, papers: 0, kindsRight: 0, notes: [] });
+const tally = () => ({ right: 0, wrong: 0, wrongMoney: 0, missed: 0, spurious: 0, spuriousMoney: 0, lines: 0, dropped: 0, unreadLines: 0, papers: 0, kindsRight: 0, notes: [], unplaced: [], strays: [] });
 
 // One group of boxes (a header, or a pair of lines) compared into a tally.
 function compareBoxes(kinds, truth, read, into, where) {
@@ -182,13 +182,32 @@ function compareForm(kindName, truth, read, into, where) {
     if (shownUnread(line, lineKinds, unreadTexts.filter(Boolean))) {
       into.unreadLines += 1;
     } else {
-      into.dropped += 1;
-      into.notes.push(`dropped  ${where} line ${t + 1}: ${JSON.stringify(line)}`);
+      into.unplaced.push({ line, lineKinds, note: `${where} line ${t + 1}` });
     }
   });
   readLines.forEach((line, r) => {
-    if (!pairedR.has(r)) compareBoxes(lineKinds, {}, line.boxes, into, `${where} read line ${r + 1}`);
+    if (pairedR.has(r)) return;
+    compareBoxes(lineKinds, {}, line.boxes, into, `${where} read line ${r + 1}`);
+    into.strays.push(line);
   });
+}
+
+// A truth line no line of its own form holds is dropped only when no form of
+// the paper shows it: a line read into another claim's form, or shown there as
+// not read, is misfiled (its boxes count missed and spurious), not dropped.
+function countDropped(into, reads) {
+  const unreadTexts = reads.flatMap((form) => [...form.unread, ...form.lines.filter((line) => !Object.keys(line.boxes).length).map((line) => line.unread)]).filter(Boolean);
+  const strays = new Set(into.strays);
+  for (const { line, lineKinds, note } of into.unplaced) {
+    const stray = [...strays].find((read) => lineScore(lineKinds)(line, read) > 0);
+    if (stray) strays.delete(stray);
+    else if (!shownUnread(line, lineKinds, unreadTexts)) {
+      into.dropped += 1;
+      into.notes.push(`dropped  ${note}: ${JSON.stringify(line)}`);
+    }
+  }
+  into.unplaced = [];
+  into.strays = [];
 }
 
 // A form's score against a claim: its right header and line boxes.
@@ -217,10 +236,11 @@ function comparePaper(truth, reading, into) {
     if (pairedR.has(r) || !TEMPLATES[readKind]) return;
     compareForm(readKind, { header: {}, lines: [] }, form, into, `read form ${r + 1}`);
   });
+  countDropped(into, reads);
 }
 
 function add(total, part) {
-  for (const key of Object.keys(total)) if (key !== 'notes') total[key] += part[key];
+  for (const key of Object.keys(total)) if (!['notes', 'unplaced', 'strays'].includes(key)) total[key] += part[key];
 }
 
 const percent = (count, all) => (all ? `${((100 * count) / all).toFixed(1)}%` : '—');

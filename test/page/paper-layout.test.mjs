@@ -642,6 +642,20 @@ test('an EOB line whose figures cannot all be so (paid and owed past billed, pai
   }
 });
 
+test('a claim\'s totals that cannot all be so fill none of the boxes that disagree', () => {
+  for (const [header, kept] of [
+    [{ totalBilled: 227, totalAllowed: 129, totalPaid: 103.2, totalOwe: 25.8 }, ['totalBilled', 'totalAllowed', 'totalPaid', 'totalOwe']],
+    [{ totalBilled: 227, totalAllowed: 129, totalPaid: 1103.2, totalOwe: 25.8 }, []],
+    [{ totalBilled: 227, totalAllowed: 329, totalPaid: 103.2 }, ['totalPaid']],
+    [{ totalBilled: 100, totalPaid: 80, totalOwe: 40, claim: '55-1' }, ['claim']],
+    [{ totalAllowed: 90, totalPaid: 80, totalOwe: 340 }, ['totalAllowed', 'totalPaid', 'totalOwe']],
+  ]) {
+    reader.headerNow = { ...header };
+    reader.run('claimTotalsChecked(headerNow)');
+    assert.deepEqual(Object.keys(plain(reader.headerNow)), kept, JSON.stringify(header));
+  }
+});
+
 test('an EOB\'s claims open at their numbers: under a label in a grid of labels over values, or wrapped back to the left edge', () => {
   const block = (top, claimLines) => [
     line(top, ['PATIENT', 20, 80], ['PROVIDER', 300, 90]),
@@ -759,4 +773,31 @@ test('a service row no reader placed is shown as not read in its own claim, neve
     { header: { claim: '2604-1002' }, lines: [{ fields: { code: '93000', billed: 95, paid: 16.97 } }] },
   ]).map((form) => form.lines.slice(1).map((line) => line.unplaced[0].heard))`));
   assert.deepEqual(shown, [['03/02/2025 80061 Lipid panel 62.00 13.39'], ['03/09/2025 71046 Chest x-ray 148.00 38.22']]);
+});
+
+// A claim's totals alone show no service, a line shows one row of a fee printed twice, and a row dated by its
+// claim is a service's too; a claim's summary row over its services and labels set side by side are not.
+test('a service row is shown by a line of its own, not by a total or a twin row\'s line', () => {
+  reader.textNow = [
+    'Claim 7101   03/02/2025 - 03/02/2025                 180.00   120.00',
+    'Date        Service                 Billed    Paid',
+    '03/02/2025  99213 Office visit       90.00    60.00',
+    '03/02/2025  99213 Office visit       90.00    60.00',
+    'Claim 7102',
+    '03/09/2025  93000 EKG                95.00    16.97',
+    'Claim 7103',
+    'Description                          Billed    Paid',
+    'Follow-up consultation              130.00    88.00',
+    'Monthly Installment $105.00     Next Payment Date May 15, 2025',
+  ].join('\n');
+  const shown = plain(reader.run(`withLeftoverRows(paperLayout({ text: textNow }), [
+    { header: { claim: '7101', totalBilled: 180, totalPaid: 120 }, lines: [{ fields: { code: '99213', date: '2025-03-02', billed: 90, paid: 60 } }] },
+    { header: { claim: '7102', totalBilled: 95, totalPaid: 16.97 }, lines: [] },
+    { header: { claim: '7103' }, lines: [{ fields: { paid: 105 } }] },
+  ]).map((form) => form.lines.filter((line) => line.unplaced).map((line) => line.unplaced[0].heard))`));
+  assert.deepEqual(shown, [
+    ['03/02/2025 99213 Office visit 90.00 60.00'],
+    ['03/09/2025 93000 EKG 95.00 16.97'],
+    ['Follow-up consultation 130.00 88.00'],
+  ]);
 });

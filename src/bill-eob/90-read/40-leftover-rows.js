@@ -32,8 +32,23 @@ const LOWER_WORD = /^[a-z][a-z'’,.;:]*$/;
 const inSentenceCell = (line) => line.cells.some((cell) => cell.words.filter((word) => LOWER_WORD.test(word.text)).length >= 2
   && cell.words.some((word, i) => word.amount && cell.words[i + 1] && LOWER_WORD.test(cell.words[i + 1].text)));
 
-const serviceRow = (line) => line.amountWords.length > 0 && (line.hasDate || CODE_RX.test(withoutAmounts(line.text)))
+// Labels set side by side ("Monthly Installment $105.00  Next Payment Date May 15, 2025"): a date
+// after the amounts with a label's words between is a label's value, dating no service.
+function labelledDate(line) {
+  const dated = line.words.filter((word) => word.date && !word.birth);
+  if (!dated.length || line.words[0].date) return false;
+  const amountAt = line.words.lastIndexOf(line.amountWords[line.amountWords.length - 1]);
+  const dateAt = line.words.indexOf(dated[0]);
+  return dateAt > amountAt && line.words.slice(amountAt + 1, dateAt).some((word) => /\p{L}{2}/u.test(word.text) && !/^CR$/i.test(word.text));
+}
+
+const serviceRow = (line) => line.amountWords.length > 0 && ((line.hasDate && !labelledDate(line)) || CODE_RX.test(withoutAmounts(line.text)))
   && !isSumRow(line) && !inSentenceCell(line) && !(isSentence(line) && !line.words[0].date) && !CARRY_OVER.test(line.text);
+
+// A table's row of a service named only by its words ("Office visit  150.00  120.00  30.00"), dated
+// by its claim: no sum, no sentence, no balance carried in.
+const describedRow = (line) => line.amountWords.length >= 2 && line.words.some((word) => /\p{L}{3}/u.test(word.text))
+  && !isSumRow(line) && !inSentenceCell(line) && !isSentence(line) && !CARRY_OVER.test(line.text);
 
 // The rows of a form: the lines that print its claim number or an amount of its lines.
 function formRows(layout, form) {
@@ -45,14 +60,56 @@ function formRows(layout, form) {
     .map((line) => line.index);
 }
 
+// What each form shows, as cents: its header's, and each line's with its date.
+function shownCents(forms) {
+  return forms.map((form) => {
+    const header = new Set();
+    Object.values(form.header || {}).forEach((value) => valueCents(value, header));
+    const lines = (form.lines || []).map((line) => {
+      const cents = formCents({ lines: [line] }, false);
+      cents.delete(0);
+      const date = line.fields && typeof line.fields.date === 'string' ? line.fields.date : '';
+      return { cents, date };
+    });
+    return { header, lines };
+  });
+}
+
+// The service rows no form shows. A line shows a row when it holds one of the row's amounts (a charge
+// beside a unit price and a running balance holds one); the rows that share most with a line, then
+// its date, take it first, and an amount a line showed for one row shows no second row (two services
+// of the same fee, one of them unread; a label's amount above the table). A claim's summary row over
+// its services is shown when the claim's header holds all its amounts; a header's total alone shows
+// no service: a claim of one service whose line no reader formed still prints that line.
+function rowsNotShown(layout, forms) {
+  const shown = shownCents(forms);
+  const inTables = new Set(layout.tables.flatMap((table) => table.rows.filter((row) => !row.group).map((row) => row.line)));
+  const rows = layout.lines.filter((line) => serviceRow(line) || (inTables.has(line) && describedRow(line))).map((line) => ({
+    line,
+    cents: [...new Set(line.amountWords.map((word) => centsOf(amountOf(word.text) ?? 0)))].filter(Boolean),
+    dates: new Set(line.words.map((word) => word.date).filter(Boolean)),
+  })).filter((row) => row.cents.length);
+  const pairs = [];
+  rows.forEach((row, r) => shown.forEach((form) => form.lines.forEach((left) => {
+    const held = row.cents.filter((value) => left.cents.has(value)).length;
+    if (held) pairs.push({ r, left, score: held + (left.date && row.dates.has(left.date) ? 2 : 0) });
+  })));
+  pairs.sort((a, b) => b.score - a.score || a.r - b.r);
+  const placed = new Set();
+  for (const { r, left } of pairs) {
+    const held = rows[r].cents.filter((value) => left.cents.has(value));
+    if (placed.has(r) || !held.length) continue;
+    held.forEach((value) => left.cents.delete(value));
+    placed.add(r);
+  }
+  return rows.filter((row, r) => !placed.has(r)
+    && !shown.some((form) => form.lines.length && row.cents.every((value) => form.header.has(value))))
+    .map((row) => row.line);
+}
+
 function withLeftoverRows(layout, forms) {
   if (!forms.length) return forms;
-  const shown = new Set();
-  forms.forEach((form) => formCents(form, true).forEach((cents) => shown.add(cents)));
-  const left = layout.lines.filter((line) => serviceRow(line) && line.amountWords.every((word) => {
-    const value = amountOf(word.text);
-    return value === null || value === 0 || !shown.has(centsOf(value));
-  }) && line.amountWords.some((word) => amountOf(word.text))).slice(0, LEFTOVER_LIMIT);
+  const left = rowsNotShown(layout, forms).slice(0, LEFTOVER_LIMIT);
   if (!left.length) return forms;
   const rows = forms.length > 1 ? forms.map((form) => formRows(layout, form)) : [[0]];
   for (const line of left) {
