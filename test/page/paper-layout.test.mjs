@@ -58,6 +58,11 @@ test('heading words set close together are parted where their columns part, at t
     line(100, ['DOS', 20, 40], ['Billed', 300, 50], ['Ins', 360, 25], ['Pmt', 390, 30], ['Pt', 430, 20], ['Resp', 455, 40]),
     line(124, ['03/04/2025', 20, 90], ['48.00', 300, 50], ['48.00', 455, 40]),
   ]), [['DOS | Billed | Ins Pmt | Pt Resp', '03/04/2025 | 48.00 |  | 48.00']]);
+  // A heading wider than its figures, set right under its last word, stays one heading.
+  assert.deepEqual(tablesOf([
+    line(100, ['DATE', 20, 40], ['ALLOWABLE', 300, 86], ['DEDUCTIBLE', 417, 96], ['APPLIED', 522, 67], ['COPAY', 620, 48]),
+    line(130, ['02/18/25', 20, 72], ['212.60', 328, 58], ['150.00', 531, 58], ['0.00', 630, 38]),
+  ]), [['DATE | ALLOWABLE | DEDUCTIBLE APPLIED | COPAY', '02/18/25 | 212.60 | 150.00 | 0.00']]);
 });
 
 test('a table\'s wrapped cells stay in their column and row; a currency sign set apart joins its figure', () => {

@@ -35,7 +35,7 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`(?:maximum |amount |plan )?allowed(?: amount)?`, 'allowable', String.raw`(?:plan |program |medicare )?-?approved(?: amount)?`,
   String.raw`eligible(?: amount)?`, String.raw`covered(?: amount)?`,
   String.raw`(?:network |plan )?(?:discount|savings)`, 'not allowed', 'not covered', 'non-covered', 'noncovered', 'excluded',
-  'deductible', 'deduct', 'ded', String.raw`co-?pay(?:ment)?s?`, String.raw`co-?ins(?:urance)?`,
+  String.raw`(?:applied to |amount to )?(?:deductible|deduct|ded)(?: applied| amount)?`, String.raw`co-?pay(?:ment)?s?`, String.raw`co-?ins(?:urance)?`,
   String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pd|pays|payments?|pmts?)(?: %| by (?:plan|insurance))?`,
   String.raw`(?:you|patient|member|pt)(?: may)? (?:owes?|pays|paid|pmts?|payments?|resp|responsibility|share|balance)`,
   String.raw`your (?:total )?(?:share|cost|responsibility|balance|payments?)`, String.raw`(?:(?:your|patient|member|beneficiary) )?cost[- ]share`,
