@@ -126,6 +126,13 @@ test('group rows open their rows, a cell wrapped under its row stays in it, and 
     row(270, '01/07/2025', 'X-ray', '80.00', '245.00'),
   ]), [['Date | Description | Charge | Balance', 'LABORATORY |  |  | ', '01/06/2025 | Blood count with differential | 45.00 | 45.00',
     '01/06/2025 | Panel | 120.00 | 165.00', 'RADIOLOGY |  |  | ', '01/07/2025 | X-ray | 80.00 | 245.00']]);
+  // Cells padded wide: the group row stands further under the heading than rows stand apart.
+  assert.deepEqual(tablesOf([heading,
+    line(177, ['LABORATORY', 20, 100]),
+    row(219, '01/06/2025', 'Panel', '120.00', '120.00'),
+    row(261, '01/07/2025', 'X-ray', '80.00', '200.00'),
+  ]), [['Date | Description | Charge | Balance', 'LABORATORY |  |  | ', '01/06/2025 | Panel | 120.00 | 120.00',
+    '01/07/2025 | X-ray | 80.00 | 200.00']]);
 
   const claim = (top, patient, practice, date, claimNo, billed, paid) => [
     line(top, ...patient.split(' ').map((word, i) => [word, 20 + 45 * i, 40]), [date, 250, 90], [billed, 400, 60], [paid, 500, 60]),

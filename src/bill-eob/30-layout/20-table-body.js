@@ -150,6 +150,8 @@ function tableBody(lines, first, heading, top = heading.bottom) {
   for (let i = first; i < lines.length; i += 1) {
     const line = lines[i];
     if (line.page !== heading.page) break;
+    // The first row may stand as far under the heading as a first row does (cells padded wide).
+    const rowGap = body.length ? ROW_GAP : Math.max(ROW_GAP, FIRST_ROW_GAP);
     // A line that starts back up the page is a block set beside the table, read after it.
     if (line.top < bottom - 1.5 * Math.max(line.height, height)) break;
     if (isDashRule(line)) {
@@ -157,7 +159,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       continue;
     }
     if (body.length && isHeadingLine(line)) break;
-    if (!isRowAnchor(line) && line.top - bottom <= ROW_GAP * Math.max(line.height, height) && opensGroup(lines, i, values, height, body[body.length - 1])) {
+    if (!isRowAnchor(line) && line.top - bottom <= rowGap * Math.max(line.height, height) && opensGroup(lines, i, values, height, body[body.length - 1])) {
       line.group = true;
       body.push(line);
       bottom = Math.max(bottom, line.bottom);
@@ -169,7 +171,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     // Its second line may print a date after its label ("Claim 26-0042 · Processed 21-MAY-2026"), never a row's figures.
     const next = lines[i + 1];
     const labelled = next && !next.amountWords.length && !next.words[0].date;
-    if ((closed || !body.length) && next && !isRowAnchor(line) && (!isRowAnchor(next) || labelled) && nextTo(line, next) && line.top - bottom <= ROW_GAP * Math.max(line.height, height)
+    if ((closed || !body.length) && next && !isRowAnchor(line) && (!isRowAnchor(next) || labelled) && nextTo(line, next) && line.top - bottom <= rowGap * Math.max(line.height, height)
       && !isProse(next) && next.words.length <= GROUP_WORDS && opensGroup(lines, i + 1, values, height, body[body.length - 1], line)) {
       line.group = true;
       next.group = true;
@@ -190,7 +192,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     // (rows set far apart once a box beside them is read apart).
     const inColumns = anchor && line.hasDate && line.amountWords.length >= 2 && !isSumRow(line)
       && line.amountWords.every((word) => values.some((value) => value.amount && overlapOf(word, value) > 0));
-    if (line.top - bottom > (inColumns ? WIDE_ROW_GAP : anchor ? ROW_GAP : WRAP_GAP) * Math.max(line.height, height)) break;
+    if (line.top - bottom > (inColumns ? WIDE_ROW_GAP : anchor ? rowGap : WRAP_GAP) * Math.max(line.height, height)) break;
     if (!anchor && body.length && line.words.some((word) => overValues(word, values))) break;
     // A title in bigger type set out left of the table's columns ("SERVICE DETAILS") starts what follows, however close.
     if (!anchor && body.length && line.height > 1.1 * height && line.left < heading.left - 0.25 * height) break;
