@@ -133,6 +133,12 @@ test('group rows open their rows, a cell wrapped under its row stays in it, and 
     row(261, '01/07/2025', 'X-ray', '80.00', '200.00'),
   ]), [['Date | Description | Charge | Balance', 'LABORATORY |  |  | ', '01/06/2025 | Panel | 120.00 | 120.00',
     '01/07/2025 | X-ray | 80.00 | 200.00']]);
+  // An aging grid under the rows, its figures under the table's columns, opens no group: the table ends before it.
+  assert.deepEqual(tablesOf([heading,
+    row(130, '01/06/2025', 'Panel', '120.00', '120.00'),
+    line(170, ['Current', 20, 60], ['31-60', 150, 40], ['61-90', 250, 40], ['91-120', 400, 50], ['Balance', 500, 60]),
+    line(195, ['0.00', 20, 40], ['0.00', 150, 40], ['0.00', 250, 40], ['120.00', 400, 60], ['120.00', 500, 60]),
+  ]), [['Date | Description | Charge | Balance', '01/06/2025 | Panel | 120.00 | 120.00']]);
 
   const claim = (top, patient, practice, date, claimNo, billed, paid) => [
     line(top, ...patient.split(' ').map((word, i) => [word, 20 + 45 * i, 40]), [date, 250, 90], [billed, 400, 60], [paid, 500, 60]),

@@ -116,11 +116,15 @@ const overValues = (word, values) => values.some((value) => overlapOf(word, valu
 // or over several of its cells, as a cell wrapped over lines never does.
 const GROUP_WORDS = 16;
 const isValueLike = (word) => word.amount || word.date || isValueWord(word.text) || /^\d+$/.test(word.text);
+// An aging grid's buckets ("Current  31-60  61-90  Over 120") head its own figures, never a group of rows.
+const AGING_BUCKET = /^(?:\d{1,3}\s*[-–]\s*\d{1,3}|\d{2,3}\+)$/;
+const namesAgingBuckets = (line) => line.words.filter((word) => AGING_BUCKET.test(word.text)).length >= 2;
 
 // first: the line over it when the group's heading is of two lines (its words stand over the row too).
 function opensGroup(lines, i, values, height, above, first = null) {
   const line = lines[i];
-  if (line.amountWords.length || line.words.length > GROUP_WORDS || isProse(line) || isHeadingLine(line) || isDashRule(line)) return false;
+  if (line.amountWords.length || line.words.length > GROUP_WORDS || isProse(line) || isHeadingLine(line) || isDashRule(line)
+    || namesAgingBuckets(line)) return false;
   let j = i + 1;
   while (j < lines.length && isDashRule(lines[j])) j += 1;
   const next = lines[j];
