@@ -153,6 +153,13 @@ test('group rows open their rows, a cell wrapped under its row stays in it, and 
     'Bo Lee | Oak Clinic | 01/09/2025 | C-20977 | 60.00 | 45.00']]);
 });
 
+test('a column of amounts set first: its rows, a name and a check number after figures, are rows, not labels with their values', () => {
+  assert.deepEqual(tablesOf([
+    line(100, ['Not', 20, 30], ['covered', 54, 60], ['Patient', 150, 60], ['Date', 300, 40], ['Charges', 400, 60], ['Paid', 500, 40], ['Check', 560, 50]),
+    line(130, ['95.00', 20, 50], ['Ann', 150, 30], ['Lee', 184, 30], ['06/11/2025', 300, 90], ['1,280.00', 400, 70], ['411.40', 500, 50], ['EFT', 560, 30], ['0093', 594, 40]),
+  ]), [['Not covered | Patient | Date | Charges | Paid | Check', '95.00 | Ann Lee | 06/11/2025 | 1,280.00 | 411.40 | EFT 0093']]);
+});
+
 test('a labelled credit keeps its minus; a label wrapped in its cell reads whole', () => {
   reader.layoutNow = layoutOf([
     line(100, ['Balance', 20, 60], ['Due', 84, 30], ['-236.60', 300, 60]),

@@ -51,8 +51,10 @@ function isSentence(line) {
 const isLabelledLine = (line) => /^[A-Za-z][A-Za-z .'&/()-]{1,40}:(?:\s|$)/.test(line.text);
 
 // Labels each followed by its amount ("Charges 428.50  Insurance payments 141.80  Adjustments 82.15"):
-// a row of totals, not of the table.
+// a row of totals, not of the table. Such a run starts with its label: a row starts with its amount
+// where a column of amounts was set first.
 function isLabelValueRun(line) {
+  if (line.words[0].amount) return false;
   let switches = 0;
   line.words.forEach((word, i) => {
     if (i && line.words[i - 1].amount && /^[A-Za-z]{3,}$/.test(word.text)) switches += 1;
