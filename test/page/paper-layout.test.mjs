@@ -63,6 +63,12 @@ test('heading words set close together are parted where their columns part, at t
     line(100, ['DATE', 20, 40], ['ALLOWABLE', 300, 86], ['DEDUCTIBLE', 417, 96], ['APPLIED', 522, 67], ['COPAY', 620, 48]),
     line(130, ['02/18/25', 20, 72], ['212.60', 328, 58], ['150.00', 531, 58], ['0.00', 630, 38]),
   ]), [['DATE | ALLOWABLE | DEDUCTIBLE APPLIED | COPAY', '02/18/25 | 212.60 | 150.00 | 0.00']]);
+  // Long headings run together on one line in wide paper, each a blank apart, part at their phrases.
+  const words = (text, left) => text.split(' ').map((word, i, all) => [word, left + all.slice(0, i).join(' ').length * 9 + (i ? 9 : 0), word.length * 8]);
+  assert.deepEqual(tablesOf([
+    line(100, ['Date', 20, 40], ...words('Benefit Approved? Amount Provider Charged', 200), ...words('Program Paid Maximum You May Be Billed', 640)),
+    line(130, ['05/13/2025', 20, 90], ['Yes', 200, 30], ['$120.00', 480, 62], ['$46.88', 650, 54], ['$11.72', 930, 54]),
+  ]), [['Date | Benefit Approved? | Amount Provider Charged | Program Paid | Maximum You May Be Billed', '05/13/2025 | Yes | $120.00 | $46.88 | $11.72']]);
 });
 
 test('a table\'s wrapped cells stay in their column and row; a currency sign set apart joins its figure', () => {
