@@ -58,6 +58,17 @@ test('heading words set close together are parted where their columns part, at t
     line(100, ['DOS', 20, 40], ['Billed', 300, 50], ['Ins', 360, 25], ['Pmt', 390, 30], ['Pt', 430, 20], ['Resp', 455, 40]),
     line(124, ['03/04/2025', 20, 90], ['48.00', 300, 50], ['48.00', 455, 40]),
   ]), [['DOS | Billed | Ins Pmt | Pt Resp', '03/04/2025 | 48.00 |  | 48.00']]);
+  // A heading wider than its figures, set right under its last word, stays one heading.
+  assert.deepEqual(tablesOf([
+    line(100, ['DATE', 20, 40], ['ALLOWABLE', 300, 86], ['DEDUCTIBLE', 417, 96], ['APPLIED', 522, 67], ['COPAY', 620, 48]),
+    line(130, ['02/18/25', 20, 72], ['212.60', 328, 58], ['150.00', 531, 58], ['0.00', 630, 38]),
+  ]), [['DATE | ALLOWABLE | DEDUCTIBLE APPLIED | COPAY', '02/18/25 | 212.60 | 150.00 | 0.00']]);
+  // Long headings run together on one line in wide paper, each a blank apart, part at their phrases.
+  const words = (text, left) => text.split(' ').map((word, i, all) => [word, left + all.slice(0, i).join(' ').length * 9 + (i ? 9 : 0), word.length * 8]);
+  assert.deepEqual(tablesOf([
+    line(100, ['Date', 20, 40], ...words('Benefit Approved? Amount Provider Charged', 200), ...words('Program Paid Maximum You May Be Billed', 640)),
+    line(130, ['05/13/2025', 20, 90], ['Yes', 200, 30], ['$120.00', 480, 62], ['$46.88', 650, 54], ['$11.72', 930, 54]),
+  ]), [['Date | Benefit Approved? | Amount Provider Charged | Program Paid | Maximum You May Be Billed', '05/13/2025 | Yes | $120.00 | $46.88 | $11.72']]);
 });
 
 test('a table\'s wrapped cells stay in their column and row; a currency sign set apart joins its figure', () => {
@@ -121,6 +132,19 @@ test('group rows open their rows, a cell wrapped under its row stays in it, and 
     row(270, '01/07/2025', 'X-ray', '80.00', '245.00'),
   ]), [['Date | Description | Charge | Balance', 'LABORATORY |  |  | ', '01/06/2025 | Blood count with differential | 45.00 | 45.00',
     '01/06/2025 | Panel | 120.00 | 165.00', 'RADIOLOGY |  |  | ', '01/07/2025 | X-ray | 80.00 | 245.00']]);
+  // Cells padded wide: the group row stands further under the heading than rows stand apart.
+  assert.deepEqual(tablesOf([heading,
+    line(177, ['LABORATORY', 20, 100]),
+    row(219, '01/06/2025', 'Panel', '120.00', '120.00'),
+    row(261, '01/07/2025', 'X-ray', '80.00', '200.00'),
+  ]), [['Date | Description | Charge | Balance', 'LABORATORY |  |  | ', '01/06/2025 | Panel | 120.00 | 120.00',
+    '01/07/2025 | X-ray | 80.00 | 200.00']]);
+  // An aging grid under the rows, its figures under the table's columns, opens no group: the table ends before it.
+  assert.deepEqual(tablesOf([heading,
+    row(130, '01/06/2025', 'Panel', '120.00', '120.00'),
+    line(170, ['Current', 20, 60], ['31-60', 150, 40], ['61-90', 250, 40], ['91-120', 400, 50], ['Balance', 500, 60]),
+    line(195, ['0.00', 20, 40], ['0.00', 150, 40], ['0.00', 250, 40], ['120.00', 400, 60], ['120.00', 500, 60]),
+  ]), [['Date | Description | Charge | Balance', '01/06/2025 | Panel | 120.00 | 120.00']]);
 
   const claim = (top, patient, practice, date, claimNo, billed, paid) => [
     line(top, ...patient.split(' ').map((word, i) => [word, 20 + 45 * i, 40]), [date, 250, 90], [billed, 400, 60], [paid, 500, 60]),
@@ -133,6 +157,13 @@ test('group rows open their rows, a cell wrapped under its row stays in it, and 
     ...claim(185, 'Bo Lee', 'Oak Clinic', '01/09/2025', 'C-20977', '60.00', '45.00'),
   ]), [['Patient | Provider | Service Date | Claim Number | Billed | Paid', 'Ann Lee | Hill Clinic | 01/06/2025 | C-20931 | 100.00 | 80.00',
     'Bo Lee | Oak Clinic | 01/09/2025 | C-20977 | 60.00 | 45.00']]);
+});
+
+test('a column of amounts set first: its rows, a name and a check number after figures, are rows, not labels with their values', () => {
+  assert.deepEqual(tablesOf([
+    line(100, ['Not', 20, 30], ['covered', 54, 60], ['Patient', 150, 60], ['Date', 300, 40], ['Charges', 400, 60], ['Paid', 500, 40], ['Check', 560, 50]),
+    line(130, ['95.00', 20, 50], ['Ann', 150, 30], ['Lee', 184, 30], ['06/11/2025', 300, 90], ['1,280.00', 400, 70], ['411.40', 500, 50], ['EFT', 560, 30], ['0093', 594, 40]),
+  ]), [['Not covered | Patient | Date | Charges | Paid | Check', '95.00 | Ann Lee | 06/11/2025 | 1,280.00 | 411.40 | EFT 0093']]);
 });
 
 test('a labelled credit keeps its minus; a label wrapped in its cell reads whole', () => {

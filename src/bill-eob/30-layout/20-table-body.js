@@ -51,8 +51,10 @@ function isSentence(line) {
 const isLabelledLine = (line) => /^[A-Za-z][A-Za-z .'&/()-]{1,40}:(?:\s|$)/.test(line.text);
 
 // Labels each followed by its amount ("Charges 428.50  Insurance payments 141.80  Adjustments 82.15"):
-// a row of totals, not of the table.
+// a row of totals, not of the table. Such a run starts with its label: a row starts with its amount
+// where a column of amounts was set first.
 function isLabelValueRun(line) {
+  if (line.words[0].amount) return false;
   let switches = 0;
   line.words.forEach((word, i) => {
     if (i && line.words[i - 1].amount && /^[A-Za-z]{3,}$/.test(word.text)) switches += 1;
@@ -116,11 +118,15 @@ const overValues = (word, values) => values.some((value) => overlapOf(word, valu
 // or over several of its cells, as a cell wrapped over lines never does.
 const GROUP_WORDS = 16;
 const isValueLike = (word) => word.amount || word.date || isValueWord(word.text) || /^\d+$/.test(word.text);
+// An aging grid's buckets ("Current  31-60  61-90  Over 120") head its own figures, never a group of rows.
+const AGING_BUCKET = /^(?:\d{1,3}\s*[-–]\s*\d{1,3}|\d{2,3}\+)$/;
+const namesAgingBuckets = (line) => line.words.filter((word) => AGING_BUCKET.test(word.text)).length >= 2;
 
 // first: the line over it when the group's heading is of two lines (its words stand over the row too).
 function opensGroup(lines, i, values, height, above, first = null) {
   const line = lines[i];
-  if (line.amountWords.length || line.words.length > GROUP_WORDS || isProse(line) || isHeadingLine(line) || isDashRule(line)) return false;
+  if (line.amountWords.length || line.words.length > GROUP_WORDS || isProse(line) || isHeadingLine(line) || isDashRule(line)
+    || namesAgingBuckets(line)) return false;
   let j = i + 1;
   while (j < lines.length && isDashRule(lines[j])) j += 1;
   const next = lines[j];
@@ -150,6 +156,8 @@ function tableBody(lines, first, heading, top = heading.bottom) {
   for (let i = first; i < lines.length; i += 1) {
     const line = lines[i];
     if (line.page !== heading.page) break;
+    // The first row may stand as far under the heading as a first row does (cells padded wide).
+    const rowGap = body.length ? ROW_GAP : Math.max(ROW_GAP, FIRST_ROW_GAP);
     // A line that starts back up the page is a block set beside the table, read after it.
     if (line.top < bottom - 1.5 * Math.max(line.height, height)) break;
     if (isDashRule(line)) {
@@ -157,7 +165,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       continue;
     }
     if (body.length && isHeadingLine(line)) break;
-    if (!isRowAnchor(line) && line.top - bottom <= ROW_GAP * Math.max(line.height, height) && opensGroup(lines, i, values, height, body[body.length - 1])) {
+    if (!isRowAnchor(line) && line.top - bottom <= rowGap * Math.max(line.height, height) && opensGroup(lines, i, values, height, body[body.length - 1])) {
       line.group = true;
       body.push(line);
       bottom = Math.max(bottom, line.bottom);
@@ -169,7 +177,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     // Its second line may print a date after its label ("Claim 26-0042 · Processed 21-MAY-2026"), never a row's figures.
     const next = lines[i + 1];
     const labelled = next && !next.amountWords.length && !next.words[0].date;
-    if ((closed || !body.length) && next && !isRowAnchor(line) && (!isRowAnchor(next) || labelled) && nextTo(line, next) && line.top - bottom <= ROW_GAP * Math.max(line.height, height)
+    if ((closed || !body.length) && next && !isRowAnchor(line) && (!isRowAnchor(next) || labelled) && nextTo(line, next) && line.top - bottom <= rowGap * Math.max(line.height, height)
       && !isProse(next) && next.words.length <= GROUP_WORDS && opensGroup(lines, i + 1, values, height, body[body.length - 1], line)) {
       line.group = true;
       next.group = true;
@@ -190,7 +198,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     // (rows set far apart once a box beside them is read apart).
     const inColumns = anchor && line.hasDate && line.amountWords.length >= 2 && !isSumRow(line)
       && line.amountWords.every((word) => values.some((value) => value.amount && overlapOf(word, value) > 0));
-    if (line.top - bottom > (inColumns ? WIDE_ROW_GAP : anchor ? ROW_GAP : WRAP_GAP) * Math.max(line.height, height)) break;
+    if (line.top - bottom > (inColumns ? WIDE_ROW_GAP : anchor ? rowGap : WRAP_GAP) * Math.max(line.height, height)) break;
     if (!anchor && body.length && line.words.some((word) => overValues(word, values))) break;
     // A title in bigger type set out left of the table's columns ("SERVICE DETAILS") starts what follows, however close.
     if (!anchor && body.length && line.height > 1.1 * height && line.left < heading.left - 0.25 * height) break;
