@@ -214,8 +214,10 @@ const COLUMN_CREDITS = {
 function textColumnsAsDescription(table, roles) {
   if (roles.includes('desc')) return roles;
   const words = (c) => table.rows.some((row) => /\p{L}{3}/u.test(row.cells[c]));
+  // A summary's label and figure run into the last column ("Anesthesia charges  $1,428.00") leave it a column of words.
+  const amountsAlone = (c) => table.rows.some((row) => row.words[c].some((word) => word.amount) && !/\p{L}{3}/u.test(row.cells[c]));
   const read = roles.map((role, c) => {
-    if (role === 'charge' && table.rows.length && !table.rows.some((row) => row.words[c].some((word) => word.amount)) && words(c)) return 'desc';
+    if (role === 'charge' && table.rows.length && !amountsAlone(c) && words(c)) return 'desc';
     const codes = table.rows.some((row) => row.words[c].some((word) => CODE_WITH_MODIFIERS.test(word.text.replace(/[()]/g, ''))));
     // A transaction column of words ("Transaction": "Office visit, est pt") is the description.
     const transaction = /^(?:trans(?:action)?|txn|tran)\.?$/i.test(collapse(table.columns[c].heading));
