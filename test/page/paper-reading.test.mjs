@@ -298,3 +298,25 @@ AMOUNT       DATE         CODE    DESCRIPTION
   assert.deepEqual(read.lines.map((line) => [values(line.fields).charge, values(line.fields).adjustment, values(line.fields).patientPaid, line.unplaced.length]),
     [['325.00', undefined, undefined, 0], ['54.00', undefined, undefined, 0], [undefined, '94.75', undefined, 0], [undefined, undefined, '100.00', 0]]);
 });
+
+test('a run of totals whose credits are marked CR ends the table above it', () => {
+  const statement = (text) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'statement')`));
+  const read = statement(`Keystone Valley Hospital
+Statement Date: 05/01/2025    Account: 55120
+
+DATE          DESCRIPTION                    CHARGES      CREDITS       BALANCE
+10-MAR-2025   Semi-private med/surg          2490.00                    2490.00
+11-MAR-2025   Pharmacy                        310.00                    2800.00
+08-APR-2025   Ins pmt Keystone Select HMO                  1800.00 CR    1000.00
+08-APR-2025   Keystone contractual write off                600.00 CR     400.00
+Charges 2800.00   Insurance 1800.00 CR   Adjustments 600.00 CR   Your Payments 0.00
+Balance Due: 400.00
+`);
+  const { totalCharges, totalInsPaid, totalAdjustments } = values(read.header);
+  assert.deepEqual([totalCharges, totalInsPaid, totalAdjustments], ['2800.00', '1800.00', '600.00']);
+  // The running balance is no payment, and the totals are no line.
+  assert.deepEqual(read.lines.map((line) => values(line.fields)).map(({ charge, insPaid, adjustment, patientPaid }) => [charge, insPaid, adjustment, patientPaid]), [
+    ['2490.00', undefined, undefined, undefined], ['310.00', undefined, undefined, undefined],
+    [undefined, '1800.00', undefined, undefined], [undefined, undefined, '600.00', undefined],
+  ]);
+});

@@ -48,14 +48,17 @@ function isSentence(line) {
 }
 
 // "Previous Balance: 45.00", "Notes: ...": a label and its value, after a table.
-const isLabelledLine = (line) => /^[A-Za-z][A-Za-z .'&/()-]{1,40}:(?:\s|$)/.test(line.text);
+// Its figure may be set hard after the colon ("Total billed:$361.00").
+const isLabelledLine = (line) => /^[A-Za-z][A-Za-z .'&/()-]{1,40}:(?:\s|$|\$?\d)/.test(line.text);
 
 // Labels each followed by its amount ("Charges 428.50  Insurance payments 141.80  Adjustments 82.15"):
 // a row of totals, not of the table.
 function isLabelValueRun(line) {
   let switches = 0;
+  // A credit's mark after its amount ("11408.35 CR  Adjustments") is the amount's.
+  const amountEnds = (k) => k >= 0 && (line.words[k].amount || (/^(?:CR|DR|-)$/i.test(line.words[k].text) && k > 0 && line.words[k - 1].amount));
   line.words.forEach((word, i) => {
-    if (i && line.words[i - 1].amount && /^[A-Za-z]{3,}$/.test(word.text)) switches += 1;
+    if (amountEnds(i - 1) && /^[A-Za-z]{3,}$/.test(word.text)) switches += 1;
   });
   return switches >= 2;
 }
