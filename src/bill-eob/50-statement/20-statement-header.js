@@ -25,14 +25,14 @@ const STATEMENT_LABELS = {
     String.raw`(?:attending|rendering|treating|servicing)(?=\s*:)`,
     // "Provider: HALVORSEN, ERIK MD": a person's name only (a practice's is none).
     String.raw`provider(?:\s+name)?(?=\s*:?\s*(?:Dr\.?\s)?[A-Z][A-Za-z'-]+,?\s+[A-Z][A-Za-z'.-]*(?:\s+[A-Z][A-Za-z'.-]*)?,?\s+(?:${CLINICIAN_CREDENTIALS})\b)`],
-  insurance: [String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|carrier|plan|name))?`,
+  insurance: [String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|co\.|carrier|plan|name))?`,
     String.raw`(?:health|dental|medical|vision)\s+(?:plan|insurance)`, 'insurer',
     // "Primary Coverage  Great Lakes Mutual": the plan the account is covered by.
     String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+|insurance\s+|health\s+)?coverage(?:\s+(?:name|plan))?`, String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
   npi: [String.raw`(?:group\s+|billing\s+|provider\s+|facility\s+|practice\s+)?npi(?:\s+(?:number|no\.?|#))?`],
   tin: [String.raw`(?:federal\s+)?tax\s*id(?:\s+(?:number|no\.?|#))?`, 'tin', 'ein'],
   visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t|ssion)(?:\s+on)?`,
-    String.raw`(?:date|dates)\s+of\s+service`, String.raw`service\s+dates?`, String.raw`visit\s+date`,
+    String.raw`(?:date|dates)\s+of\s+service`, String.raw`(?:service|svc|serv)\.?\s+(?:dates?|dt)`, String.raw`visit\s+date`,
     // A lab's day of service is the day its sample was taken.
     String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`(?:date\s+)?(?:collected|drawn)(?:\s+(?:on|date))?`],
   visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
