@@ -102,9 +102,12 @@ function letterheadDoctor(text) {
   return doctorValue(first.slice(0, fellow.index)) ? first : '';
 }
 
+// Labels of boxes the form has none of, set in a bill's grid beside its own: no value of another label.
+const OTHER_LABEL_CELL = /^(?:(?:accession|specimen|requisition|invoice|order|encounter|case|reference|ref|claim|policy|group)\s*(?:no\.?|number|#|id|date)|(?:referring|ordering)\s+(?:physician|provider|doctor)|billed\s+to|client|date\s+collected)\s*[:#]?$/i;
+
 function statementHeader(layout) {
   const header = {};
-  const isLabel = (text) => STATEMENT_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
+  const isLabel = (text) => STATEMENT_LABEL_CELL.test(text.trim()) || OTHER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
   const lines = gridLabelLines(layout);
   for (const [id, spellings] of Object.entries(STATEMENT_LABELS)) {
     const anywhere = id === 'npi' || id === 'tin';
