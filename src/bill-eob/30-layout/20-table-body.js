@@ -203,7 +203,11 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     body.push(line);
     bottom = Math.max(bottom, line.bottom);
     if (line.amountWords.length) values.push(...valueWords(line));
-    if (isSumRow(line)) closed = !OPEN_TOTAL.test(line.text);
+    // A carried balance's label may wrap under it ("BALANCE" over "FORWARD").
+    const under = lines[i + 1];
+    const wrapped = under && under.page === line.page && !under.amountWords.length && !under.hasDate && under.words.length <= 2
+      && under.top - line.bottom <= WRAP_GAP * height ? ` ${under.text}` : '';
+    if (isSumRow(line)) closed = !OPEN_TOTAL.test(line.text + wrapped);
     else if (anchor) closed = false;
   }
   return body;
