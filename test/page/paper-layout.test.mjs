@@ -832,3 +832,15 @@ test('a service row is shown by a line of its own, not by a total or a twin row\
     ['Follow-up consultation 130.00 88.00'],
   ]);
 });
+
+test('a party\'s or a total\'s amount is one heading over its figures, though its first word stands over none ("Patient Amount", "Pt Pd")', () => {
+  assert.deepEqual(tablesOf([
+    line(100, ['Date', 93, 38], ['Patient', 607, 64], ['Amount', 679, 54], ['Insurance', 746, 84], ['Amount', 839, 56], ['Total', 907, 46],
+      ['Amount', 963, 56], ['Outstanding', 1031, 102]),
+    line(130, ['09/03/2025', 93, 90], ['412.50', 685, 48], ['1,237.50', 834, 62], ['1,650.00', 957, 62], ['412.50', 1084, 48]),
+  ]), [['Date | Patient Amount | Insurance Amount | Total Amount | Outstanding', '09/03/2025 | 412.50 | 1,237.50 | 1,650.00 | 412.50']]);
+  assert.deepEqual(tablesOf([
+    line(100, ['Date', 95, 40], ['Chg', 527, 38], ['Ins', 651, 28], ['Pd', 688, 19], ['Pt', 899, 20], ['Pd', 929, 20], ['Bal', 1023, 35]),
+    line(130, ['4/7/25', 95, 47], ['215.00', 583, 52], ['121.30', 707, 52], ['35.00', 964, 43], ['40.00', 1088, 43]),
+  ]), [['Date | Chg | Ins Pd | Pt Pd | Bal', '4/7/25 | 215.00 | 121.30 | 35.00 | 40.00']]);
+});

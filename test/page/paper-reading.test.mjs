@@ -275,3 +275,48 @@ Date         Type                     Check No.    Amount
     ['Prompt-pay discount 10%', undefined, '19.00', undefined], ['Check', undefined, undefined, '100.00'], ['Cash', undefined, undefined, '71.00'],
   ]);
 });
+
+test('totals printed after their figures are read from their own line, never from the next total\'s', () => {
+  const statement = (text) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'statement')`));
+  const read = statement(`Tamarack Internal Medicine
+Statement Date: 01/09/2026      Account No: 00381
+
+AMOUNT       DATE         CODE    DESCRIPTION
+325.00       07/08/2025   99204   NEW PATIENT OFFICE VISIT
+54.00        09/03/2025   80061   LIPID PANEL
+94.75 CR     09/20/2025           SELF-PAY DISCOUNT 25%
+100.00 CR    10/02/2025           PATIENT PAYMENT CHK 1184
+
+379.00       TOTAL CHARGES
+94.75 CR     TOTAL ADJUSTMENTS
+100.00 CR    TOTAL PATIENT PAYMENTS
+184.25       BALANCE DUE
+`);
+  const { totalCharges, totalAdjustments, totalPatientPaid, balanceDue } = values(read.header);
+  assert.deepEqual([totalCharges, totalAdjustments, totalPatientPaid, balanceDue], ['379.00', '94.75', '100.00', '184.25']);
+  // The totals agree with the rows, so every row's figure stays in its box.
+  assert.deepEqual(read.lines.map((line) => [values(line.fields).charge, values(line.fields).adjustment, values(line.fields).patientPaid, line.unplaced.length]),
+    [['325.00', undefined, undefined, 0], ['54.00', undefined, undefined, 0], [undefined, '94.75', undefined, 0], [undefined, undefined, '100.00', 0]]);
+});
+
+test('a run of totals whose credits are marked CR ends the table above it', () => {
+  const statement = (text) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'statement')`));
+  const read = statement(`Keystone Valley Hospital
+Statement Date: 05/01/2025    Account: 55120
+
+DATE          DESCRIPTION                    CHARGES      CREDITS       BALANCE
+10-MAR-2025   Semi-private med/surg          2490.00                    2490.00
+11-MAR-2025   Pharmacy                        310.00                    2800.00
+08-APR-2025   Ins pmt Keystone Select HMO                  1800.00 CR    1000.00
+08-APR-2025   Keystone contractual write off                600.00 CR     400.00
+Charges 2800.00   Insurance 1800.00 CR   Adjustments 600.00 CR   Your Payments 0.00
+Balance Due: 400.00
+`);
+  const { totalCharges, totalInsPaid, totalAdjustments } = values(read.header);
+  assert.deepEqual([totalCharges, totalInsPaid, totalAdjustments], ['2800.00', '1800.00', '600.00']);
+  // The running balance is no payment, and the totals are no line.
+  assert.deepEqual(read.lines.map((line) => values(line.fields)).map(({ charge, insPaid, adjustment, patientPaid }) => [charge, insPaid, adjustment, patientPaid]), [
+    ['2490.00', undefined, undefined, undefined], ['310.00', undefined, undefined, undefined],
+    [undefined, '1800.00', undefined, undefined], [undefined, undefined, '600.00', undefined],
+  ]);
+});

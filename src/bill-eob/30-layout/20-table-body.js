@@ -48,7 +48,8 @@ function isSentence(line) {
 }
 
 // "Previous Balance: 45.00", "Notes: ...": a label and its value, after a table.
-const isLabelledLine = (line) => /^[A-Za-z][A-Za-z .'&/()-]{1,40}:(?:\s|$)/.test(line.text);
+// Its figure may be set hard after the colon ("Total billed:$361.00").
+const isLabelledLine = (line) => /^[A-Za-z][A-Za-z .'&/()-]{1,40}:(?:\s|$|\$?\d)/.test(line.text);
 
 // Labels each followed by its amount ("Charges 428.50  Insurance payments 141.80  Adjustments 82.15"):
 // a row of totals, not of the table. Such a run starts with its label: a row starts with its amount
@@ -56,8 +57,10 @@ const isLabelledLine = (line) => /^[A-Za-z][A-Za-z .'&/()-]{1,40}:(?:\s|$)/.test
 function isLabelValueRun(line) {
   if (line.words[0].amount) return false;
   let switches = 0;
+  // A credit's mark after its amount ("11408.35 CR  Adjustments") is the amount's.
+  const amountEnds = (k) => k >= 0 && (line.words[k].amount || (/^(?:CR|DR|-)$/i.test(line.words[k].text) && k > 0 && line.words[k - 1].amount));
   line.words.forEach((word, i) => {
-    if (i && line.words[i - 1].amount && /^[A-Za-z]{3,}$/.test(word.text)) switches += 1;
+    if (amountEnds(i - 1) && /^[A-Za-z]{3,}$/.test(word.text)) switches += 1;
   });
   return switches >= 2;
 }
@@ -208,7 +211,11 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     body.push(line);
     bottom = Math.max(bottom, line.bottom);
     if (line.amountWords.length) values.push(...valueWords(line));
-    if (isSumRow(line)) closed = !OPEN_TOTAL.test(line.text);
+    // A carried balance's label may wrap under it ("BALANCE" over "FORWARD").
+    const under = lines[i + 1];
+    const wrapped = under && under.page === line.page && !under.amountWords.length && !under.hasDate && under.words.length <= 2
+      && under.top - line.bottom <= WRAP_GAP * height ? ` ${under.text}` : '';
+    if (isSumRow(line)) closed = !OPEN_TOTAL.test(line.text + wrapped);
     else if (anchor) closed = false;
   }
   return body;

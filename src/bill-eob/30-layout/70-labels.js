@@ -146,6 +146,9 @@ function wrappedAfterLabel(lines, line, cell, options) {
   return more;
 }
 
+// A figure alone in its cell, a credit's mark with it.
+const AMOUNT_ALONE = /^(?:\(?-?\$?\s?\d[\d,]*\.\d{2}\)?(?:\s?(?:CR|-))?)$/i;
+
 // Dots led from a label to its value.
 const LEADER_DOTS = /\S\s*(?:\.\s?){4,}\s*\S/;
 // Marks between a label and its value; a minus before a figure is the value's sign.
@@ -354,12 +357,17 @@ function labelledValues(layout, source, options = {}) {
         found.push({ value: pieces.join(' '), line: under[0].line, cell: under[0].cell, under: true, pieces });
         // The first line alone, for a value whose kind its next line is not (a name over its street).
         if (under.length > 1 && !options.paragraph) found.push({ value: pieces[0], line: under[0].line, cell: under[0].cell, under: true, pieces: [pieces[0]] });
+      } else if (c === line.cells.length - 1 && !next && c === 1 && cell.words[0].at === match.index && AMOUNT_ALONE.test(line.cells[0].text.trim())) {
+        // A column of figures with their labels after them ("707.00   TOTAL CHARGES"): the figure before the label.
+        found.push({ value: line.cells[0].text, line, cell: line.cells[0], before: true, pieces: [line.cells[0].text] });
       } else if (c === line.cells.length - 1 && !next) {
         // A label at the end of its line, its value wrapped to the start of the next ("Network status:" / "In network").
         const after = layout.lines[line.index + 1];
-        // It starts where the label's line starts: a cell far to the left is another column's.
+        // It starts where the label's line starts: a cell far to the left is another column's; a line
+        // that holds a label of its own holds that label's value.
         if (after && after.page === line.page && after.top - line.bottom < UNDER_GAP * line.height && !after.table
-          && Math.abs(after.cells[0].left - line.cells[0].left) < 2 * line.height) {
+          && Math.abs(after.cells[0].left - line.cells[0].left) < 2 * line.height
+          && !(options.isLabel && after.cells.slice(1).some((other) => options.isLabel(other.text)))) {
           found.push({ value: after.cells[0].text, line: after, cell: after.cells[0], wrapped: true, pieces: [after.cells[0].text] });
         }
       }

@@ -88,7 +88,21 @@ const modifiersOf = (text) => (text.match(/\b[A-Z0-9]{2}\b/g) || []).join(', ');
 function rowDate(row, roles) {
   const own = cellsOfRole(row, roles, 'date');
   const posted = datesIn(cellsOfRole(row, roles, 'posted'))[0];
-  return datesIn(own)[0] || (roles.includes('date') ? posted || '' : row.cells.map((cell) => dateOf(cell)).find(Boolean) || '');
+  return datesIn(own)[0] || wrappedDate(row, roles) || (roles.includes('date') ? posted || '' : row.cells.map((cell) => dateOf(cell)).find(Boolean) || '');
+}
+
+// A date wrapped in a narrow cell ("Sep 22," over "2025") whose words fell on both sides of a heading
+// parted in two ("Svc  Dt"): the date column's words and those of the headless columns beside it, in
+// reading order.
+function wrappedDate(row, roles) {
+  const at = roles.indexOf('date');
+  if (at < 0 || !row.words) return '';
+  const columns = [at];
+  for (let c = at - 1; c >= 0 && !roles[c]; c -= 1) columns.unshift(c);
+  for (let c = at + 1; c < roles.length && !roles[c]; c += 1) columns.push(c);
+  if (columns.length < 2) return '';
+  const words = columns.flatMap((c) => row.words[c] || []).sort((a, b) => (a.top - b.top > 0.5 * a.height ? 1 : b.top - a.top > 0.5 * a.height ? -1 : a.left - b.left));
+  return datesIn(words.map((word) => word.text).join(' '))[0] || '';
 }
 
 // A grid of labels over one row of amounts (a summary box: "Charges  Adjustments

@@ -118,6 +118,9 @@ function revenueCode(text) {
   return found ? found[1] : '';
 }
 
+// A modifier set apart after its code: two digits, or the letter pairs most printed.
+const LONE_MODIFIER = /^(?:\d{2}|[A-Z]\d|\d[A-Z]|RT|LT|TC|G[PNO]|Q[WKXYZ]|AA|X[USEP])$/;
+
 function lineFromRow(row, roles, group, headings = []) {
   const text = collapse(row.cells.join(' '));
   const date = rowDate(row, roles) || group.date;
@@ -147,6 +150,17 @@ function lineFromRow(row, roles, group, headings = []) {
   // A number after a payment's words is its check's or reference's ("chk 88104"), no code.
   // Figures alone are no description.
   if (!/\p{L}/u.test(desc)) desc = '';
+  // A code's heading run into the description's ("CPT/HCPCS Mod Item Description" over one column): the
+  // code leads the cell, before a revenue code, and its modifiers follow it when the heading names them.
+  const descHeading = collapse(headings[roles.indexOf('desc')] || '');
+  const codeHeaded = !codeText && /\b(?:cpt|hcpcs|proc(?:edure)?\s+code)\b/i.test(descHeading) && !creditKind(desc) && leadingCode(desc);
+  if (codeHeaded && desc.startsWith(codeHeaded.code)) {
+    ({ code, modifiers, desc } = codeHeaded);
+    const words = desc.split(' ');
+    const mods = [];
+    while (/\bmod/i.test(descHeading) && words.length > 1 && LONE_MODIFIER.test(words[0])) mods.push(words.shift());
+    if (mods.length) [modifiers, desc] = [mods.join(', '), words.join(' ')];
+  }
   const lead = !code && !creditKind(desc) && leadingCode(desc);
   if (lead) ({ code, modifiers, desc } = lead);
   // Of several columns of units, the total's.
@@ -214,8 +228,10 @@ const COLUMN_CREDITS = {
 function textColumnsAsDescription(table, roles) {
   if (roles.includes('desc')) return roles;
   const words = (c) => table.rows.some((row) => /\p{L}{3}/u.test(row.cells[c]));
+  // A summary's label and figure run into the last column ("Anesthesia charges  $1,428.00") leave it a column of words.
+  const amountsAlone = (c) => table.rows.some((row) => row.words[c].some((word) => word.amount) && !/\p{L}{3}/u.test(row.cells[c]));
   const read = roles.map((role, c) => {
-    if (role === 'charge' && table.rows.length && !table.rows.some((row) => row.words[c].some((word) => word.amount)) && words(c)) return 'desc';
+    if (role === 'charge' && table.rows.length && !amountsAlone(c) && words(c)) return 'desc';
     const codes = table.rows.some((row) => row.words[c].some((word) => CODE_WITH_MODIFIERS.test(word.text.replace(/[()]/g, ''))));
     // A transaction column of words ("Transaction": "Office visit, est pt") is the description.
     const transaction = /^(?:trans(?:action)?|txn|tran)\.?$/i.test(collapse(table.columns[c].heading));

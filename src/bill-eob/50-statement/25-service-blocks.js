@@ -5,12 +5,13 @@
 // label names no box (what the patient owes) fills none.
 
 const BLOCK_LABELS = [
-  ['date', /^(?:(?:date|dates)\s+of\s+(?:service|surgery|procedure)|(?:service|surgery|procedure|case|anesthesia)\s+dates?|dos|visit\s+date|date)\b/i],
+  ['date', /^(?:(?:date|dates)\s+of\s+(?:service|surgery|procedure)|(?:service|svc|serv|surgery|procedure|case|anesthesia)\.?\s+(?:dates?|dt)|dos|visit\s+date|date)\b/i],
   ['code', /^(?:asa|cpt|hcpcs|anes(?:thesia)?|procedure|proc\.?|billing)\s+code\b|^cpt\b/i],
   ['modifiers', /^mod(?:ifier)?s?\b/i],
   ['desc', /^(?:procedure|service|description|treatment|item)(?:\s+(?:description|provided|performed|code))?\b/i],
   ['qty', /^(?:(?:total|billed|anesthesia)\s+)?(?:quantity|qty|units?|visits|days)\b/i],
-  ['charge', /^(?:charges?|amount\s+(?:charged|billed)|billed(?:\s+amount)?|fee)\b/i],
+  // A case's "Total Charge" is its own: the account's total stands apart from the blocks.
+  ['charge', /^(?:(?:total\s+)?charges?|amount\s+(?:charged|billed)|billed(?:\s+amount)?|fee)\b/i],
   ['insPaid', /^(?:(?:paid\s+by\s+(?:your\s+)?(?:plan|insurance))|(?:insurance|ins\.?|plan)\s+(?:paid|payments?))\b/i],
   ['adjustment', /^(?:(?:plan|network|insurance|contractual)\s+)?(?:discounts?|adjustments?|write-?offs?)\b/i],
   ['patientPaid', /^(?:(?:paid\s+by\s+you)|(?:you|patient|your)\s+(?:paid|payments?))\b/i],
@@ -24,8 +25,9 @@ function labelledPairs(layout) {
     if (line.table) continue;
     line.cells.forEach((cell, c) => {
       const text = cell.text.trim();
+      const under = wrappedLabel(layout, line, cell);
       for (const [role, pattern] of BLOCK_LABELS) {
-        const found = pattern.exec(text);
+        const found = pattern.exec(text) || (under && fullMatch(pattern, `${text} ${under.text.trim()}`));
         // A label's word going on into a sentence ("procedure, upper abdomen") or in lower case is a value wrapped.
         if (!found || /^[,;]/.test(text.slice(found[0].length)) || !/^[A-Z]/.test(text)) continue;
         const rest = text.slice(found[0].length).replace(/^[\s:#]+/, '');
@@ -51,6 +53,20 @@ function labelledPairs(layout) {
   return pairs;
 }
 
+// A label wrapped over two lines ("Amount" over "Charged"), its value beside its first line: the words
+// under the first, at its left, with no figure.
+function wrappedLabel(layout, line, cell) {
+  const next = layout.lines[line.index + 1];
+  if (!next || next.table || next.page !== line.page || next.top - line.bottom > line.height) return null;
+  const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height);
+  return under && !/\d/.test(under.text) && /^[A-Za-z]/.test(under.text.trim()) ? under : null;
+}
+
+const fullMatch = (pattern, text) => {
+  const found = pattern.exec(text);
+  return found && found[0].length === text.length ? found : null;
+};
+
 // The blocks: in each column of labels, a block starts at its date.
 function serviceBlocks(layout) {
   const pairs = labelledPairs(layout);
@@ -65,7 +81,9 @@ function serviceBlocks(layout) {
     // Labels of no box between the block's pairs ("Facility", "Surgeon") keep the block going.
     const above = block && layout.lines.slice(block.lines[block.lines.length - 1].index, pair.line.index)
       .filter((line) => line.page === pair.line.page && line.cells.some((cell) => Math.abs(cell.left - column.left) < pair.line.height));
-    const apart = block && pair.line.top - Math.max(block.bottom, ...above.map((line) => line.bottom)) > 3 * pair.line.height;
+    // Nor does a block go on past a table: what follows it is the account's, not a service's.
+    const apart = block && (pair.line.top - Math.max(block.bottom, ...above.map((line) => line.bottom)) > 3 * pair.line.height
+      || layout.lines.slice(block.lines[block.lines.length - 1].index, pair.line.index).some((line) => line.table));
     if (pair.role === 'date' || !block || apart || block.roles[pair.role] !== undefined) {
       if (pair.role !== 'date') continue;
       column.blocks.push({ roles: { date: pair.value }, lines: [pair.line], bottom: pair.line.bottom, top: pair.line.top });

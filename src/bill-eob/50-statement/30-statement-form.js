@@ -157,7 +157,7 @@ function totalsFromSums(sums, header) {
 // procedure and amounts, each from its own label; none without a charge.
 const SERVICE_LABELS = {
   desc: [String.raw`(?:procedure|service)(?:\s+(?:description|provided|performed))?`, 'description'],
-  charge: [String.raw`(?:amount\s+)?charged?`, 'charges', String.raw`(?:amount\s+)?billed(?:\s+amount)?`, 'fee'],
+  charge: [String.raw`(?:(?:provider|physician|professional|facility|hospital|lab(?:oratory)?)\s+)?(?:amount\s+)?charged?`, 'charges', String.raw`(?:amount\s+)?billed(?:\s+amount)?`, 'fee'],
   insPaid: STATEMENT_LABELS.totalInsPaid,
   adjustment: STATEMENT_LABELS.totalAdjustments,
   patientPaid: STATEMENT_LABELS.totalPatientPaid,
