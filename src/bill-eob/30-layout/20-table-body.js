@@ -51,11 +51,12 @@ function isSentence(line) {
 const isLabelledLine = (line) => /^[A-Za-z][A-Za-z .'&/()-]{1,40}:(?:\s|$)/.test(line.text);
 
 // Labels each followed by its amount ("Charges 428.50  Insurance payments 141.80  Adjustments 82.15"):
-// a row of totals, not of the table.
+// a row of totals, not of the table. An amount with no label before it (a row's first cell, a run of
+// a row's figures) starts no pair.
 function isLabelValueRun(line) {
   let switches = 0;
   line.words.forEach((word, i) => {
-    if (i && line.words[i - 1].amount && /^[A-Za-z]{3,}$/.test(word.text)) switches += 1;
+    if (i > 1 && line.words[i - 1].amount && !line.words[i - 2].amount && /^[A-Za-z]{3,}$/.test(word.text)) switches += 1;
   });
   return switches >= 2;
 }
@@ -157,7 +158,9 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       continue;
     }
     if (body.length && isHeadingLine(line)) break;
-    if (!isRowAnchor(line) && line.top - bottom <= ROW_GAP * Math.max(line.height, height) && opensGroup(lines, i, values, height, body[body.length - 1])) {
+    // The first row may lie as far under the heading as firstRowUnder lets it (cells padded wide).
+    const rowGap = body.length ? ROW_GAP : FIRST_ROW_GAP;
+    if (!isRowAnchor(line) && line.top - bottom <= rowGap * Math.max(line.height, height) && opensGroup(lines, i, values, height, body[body.length - 1])) {
       line.group = true;
       body.push(line);
       bottom = Math.max(bottom, line.bottom);
@@ -190,7 +193,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     // (rows set far apart once a box beside them is read apart).
     const inColumns = anchor && line.hasDate && line.amountWords.length >= 2 && !isSumRow(line)
       && line.amountWords.every((word) => values.some((value) => value.amount && overlapOf(word, value) > 0));
-    if (line.top - bottom > (inColumns ? WIDE_ROW_GAP : anchor ? ROW_GAP : WRAP_GAP) * Math.max(line.height, height)) break;
+    if (line.top - bottom > (inColumns ? WIDE_ROW_GAP : anchor ? rowGap : WRAP_GAP) * Math.max(line.height, height)) break;
     if (!anchor && body.length && line.words.some((word) => overValues(word, values))) break;
     // A title in bigger type set out left of the table's columns ("SERVICE DETAILS") starts what follows, however close.
     if (!anchor && body.length && line.height > 1.1 * height && line.left < heading.left - 0.25 * height) break;
