@@ -801,3 +801,21 @@ test('a service row is shown by a line of its own, not by a total or a twin row\
     ['Follow-up consultation 130.00 88.00'],
   ]);
 });
+
+test('a table grouped by provider: each claim number wrapped at its hyphen in the provider\'s cell, the first row far under a padded heading', () => {
+  const cells = (top, date, code, amounts) => [[date, 260, 70], [code, 340, 50], ...amounts.map((amount, i) => [amount, 500 + 100 * i, 50])];
+  reader.pagesNow = [rows([
+    line(100, ['Servicing', 20, 80], ['Provider', 105, 70], ['Date', 260, 40], ['Code', 340, 40], ['Billed', 500, 50], ['Paid', 600, 40], ['Owe', 700, 40]),
+    line(175, ['Redstone', 20, 80], ['Family', 105, 55], ['Medicine', 165, 75], ...cells(175, '08/05/25', '99214', ['210.00', '86.40', '10.00'])),
+    line(197, ['Claim', 20, 50], ['FH25-', 75, 50]),
+    line(219, ['2204-01183', 20, 90]),
+    line(255, ['Valley', 20, 55], ['Eye', 80, 35], ['Care', 120, 45], ...cells(255, '08/21/25', '92014', ['165.00', '78.10', '10.00'])),
+    line(277, ['Claim', 20, 50], ['FH25-', 75, 50]),
+    line(299, ['2231-07740', 20, 90], ...cells(299, '08/21/25', '92015', ['45.00', '0.00', '0.00'])),
+  ])];
+  const { forms } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })'));
+  assert.deepEqual(forms.map((form) => [form.header.claim.value, form.header.practice.value, form.lines.map((row) => row.fields.billed.value)]), [
+    ['FH25-2204-01183', 'Redstone Family Medicine', ['210.00']],
+    ['FH25-2231-07740', 'Valley Eye Care', ['165.00', '45.00']],
+  ]);
+});
