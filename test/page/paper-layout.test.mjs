@@ -819,3 +819,22 @@ test('a table grouped by provider: each claim number wrapped at its hyphen in th
     ['FH25-2231-07740', 'Valley Eye Care', ['165.00', '45.00']],
   ]);
 });
+
+test('a row led by its figure is no run of labels and their amounts; a claim total that cannot be so fills no total', () => {
+  for (const [words, run] of [
+    [[['Charges', 20, 70], ['428.50', 95, 50], ['Insurance', 160, 80], ['payments', 245, 80], ['141.80', 330, 50], ['Adjustments', 390, 100], ['82.15', 495, 45]], true],
+    [[['95.00', 20, 50], ['Desmond', 80, 70], ['Okafor', 155, 60], ['06/11/2025', 300, 90], ['1,280.00', 400, 70], ['411.40', 480, 55], ['EFT', 540, 30]], false],
+  ]) {
+    reader.lineNow = layoutOf([line(100, ...words)]).lines[0];
+    assert.equal(reader.run('isLabelValueRun(lineNow)'), run, words.map(([text]) => text).join(' '));
+  }
+  // Headings set one column off their figures: the lines and the total row alike do not hold together,
+  // the plan's payment and the shares past what it allowed.
+  reader.pagesNow = [rows([
+    line(100, ['Date', 20, 40], ['Billed', 300, 50], ['Allowed', 380, 60], ['Copay', 460, 50], ['Coins', 540, 50], ['Paid', 620, 40]),
+    line(125, ['02/03/25', 20, 70], ['310.00', 300, 50], ['128.66', 380, 50], ['25.73', 460, 50], ['102.93', 540, 50], ['25.73', 620, 50]),
+    line(150, ['Claim', 20, 50], ['total', 75, 40], ['310.00', 300, 50], ['128.66', 380, 50], ['25.73', 460, 50], ['102.93', 540, 50], ['25.73', 620, 50]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })'));
+  assert.deepEqual([form.header.totalBilled.value, form.header.totalAllowed, form.header.totalPaid, form.lines[0].fields.paid], ['310.00', undefined, undefined, undefined]);
+});

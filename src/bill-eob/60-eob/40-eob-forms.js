@@ -584,17 +584,19 @@ function detailedClaims(layout, own, remarks, summary) {
 }
 
 // A claim's totals hold together as its lines' figures do: the plan allows no more than was billed and
-// pays no more than it allowed, and its payment and the member's share come to no more than was billed.
-// Totals that break this were read from boxes they are not: none of them fills a box.
+// pays no more than it allowed, and its payment and the member's share come to no more than was billed;
+// its payment and the member's shares of the allowed amount (the printed totals of those columns) to no more
+// than it allowed. Totals that break this were read from boxes they are not: none of them fills a box.
 const TOTALS_HOLD = [
   [['totalAllowed', 'totalBilled'], (h) => h.totalAllowed <= h.totalBilled],
   [['totalPaid', 'totalAllowed'], (h) => h.totalPaid <= h.totalAllowed],
   [['totalPaid', 'totalBilled'], (h) => h.totalPaid <= h.totalBilled],
   [['totalOwe', 'totalBilled'], (h) => h.totalOwe <= h.totalBilled],
   [['totalPaid', 'totalOwe', 'totalBilled'], (h) => h.totalPaid + h.totalOwe <= h.totalBilled],
+  [['totalPaid', 'totalAllowed'], (h) => h.totalPaid + (h.deductible || 0) + (h.copay || 0) + (h.coinsurance || 0) <= h.totalAllowed],
 ];
-function claimTotalsChecked(header) {
-  const figures = Object.fromEntries(Object.entries(header).filter(([, value]) => typeof value === 'number').map(([id, value]) => [id, cents(value)]));
+function claimTotalsChecked(header, sums = {}) {
+  const figures = Object.fromEntries(Object.entries({ ...sums, ...header }).filter(([, value]) => typeof value === 'number').map(([id, value]) => [id, cents(value)]));
   const broken = TOTALS_HOLD.filter(([boxes, holds]) => boxes.every((box) => box in figures) && !holds(figures)).flatMap(([boxes]) => boxes);
   for (const box of broken) delete header[box];
 }
@@ -639,7 +641,7 @@ function eobForms(layout) {
   for (const form of forms) {
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(value)) delete form.header[id];
     checkedAgainstTotals(form, COLUMN_SUMS.get(form));
-    claimTotalsChecked(form.header);
+    claimTotalsChecked(form.header, COLUMN_SUMS.get(form));
   }
   if (forms.length > 1) {
     forms.forEach((form, i) => {
