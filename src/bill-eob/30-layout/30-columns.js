@@ -36,7 +36,7 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`eligible(?: amount)?`, String.raw`covered(?: amount)?`,
   String.raw`(?:network |plan )?(?:discount|savings)`, 'not allowed', 'not covered', 'non-covered', 'noncovered', 'excluded',
   String.raw`(?:deductible|co-?pay(?:ment)?s?|co-?ins(?:urance)?)(?: amount| applied)?`, 'applied to deductible', 'deduct', 'ded',
-  String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pd|pays|payments?|pmts?)(?: %| by (?:plan|insurance))?`,
+  String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pd|pays|payments?|pmts?)(?: %| by (?:plan|insurance)| to provider)?`,
   String.raw`(?:you|patient|member|pt)(?: may)? (?:owes?|pays|paid|pmts?|payments?|resp|responsibility|share|balance)`,
   String.raw`your (?:total )?(?:share|cost|responsibility|balance|payments?)`, String.raw`(?:(?:your|patient|member|beneficiary) )?cost[- ]share`,
   String.raw`(?:insurance |ins\.? )?(?:adj|adjustments?|adjust)`, String.raw`write-?offs?`, 'contractual',
