@@ -844,3 +844,40 @@ test('a party\'s or a total\'s amount is one heading over its figures, though it
     line(130, ['4/7/25', 95, 47], ['215.00', 583, 52], ['121.30', 707, 52], ['35.00', 964, 43], ['40.00', 1088, 43]),
   ]), [['Date | Chg | Ins Pd | Pt Pd | Bal', '4/7/25 | 215.00 | 121.30 | 35.00 | 40.00']]);
 });
+
+test('a table grouped by provider: each claim number wrapped at its hyphen in the provider\'s cell, the first row far under a padded heading', () => {
+  const cells = (top, date, code, amounts) => [[date, 260, 70], [code, 340, 50], ...amounts.map((amount, i) => [amount, 500 + 100 * i, 50])];
+  reader.pagesNow = [rows([
+    line(100, ['Servicing', 20, 80], ['Provider', 105, 70], ['Date', 260, 40], ['Code', 340, 40], ['Billed', 500, 50], ['Paid', 600, 40], ['Owe', 700, 40]),
+    line(175, ['Redstone', 20, 80], ['Family', 105, 55], ['Medicine', 165, 75], ...cells(175, '08/05/25', '99214', ['210.00', '86.40', '10.00'])),
+    line(197, ['Claim', 20, 50], ['FH25-', 75, 50]),
+    line(219, ['2204-01183', 20, 90]),
+    line(255, ['Valley', 20, 55], ['Eye', 80, 35], ['Care', 120, 45], ...cells(255, '08/21/25', '92014', ['165.00', '78.10', '10.00'])),
+    line(277, ['Claim', 20, 50], ['FH25-', 75, 50]),
+    line(299, ['2231-07740', 20, 90], ...cells(299, '08/21/25', '92015', ['45.00', '0.00', '0.00'])),
+  ])];
+  const { forms } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })'));
+  assert.deepEqual(forms.map((form) => [form.header.claim.value, form.header.practice.value, form.lines.map((row) => row.fields.billed.value)]), [
+    ['FH25-2204-01183', 'Redstone Family Medicine', ['210.00']],
+    ['FH25-2231-07740', 'Valley Eye Care', ['165.00', '45.00']],
+  ]);
+});
+
+test('a row led by its figure is no run of labels and their amounts; a claim total that cannot be so fills no total', () => {
+  for (const [words, run] of [
+    [[['Charges', 20, 70], ['428.50', 95, 50], ['Insurance', 160, 80], ['payments', 245, 80], ['141.80', 330, 50], ['Adjustments', 390, 100], ['82.15', 495, 45]], true],
+    [[['95.00', 20, 50], ['Desmond', 80, 70], ['Okafor', 155, 60], ['06/11/2025', 300, 90], ['1,280.00', 400, 70], ['411.40', 480, 55], ['EFT', 540, 30]], false],
+  ]) {
+    reader.lineNow = layoutOf([line(100, ...words)]).lines[0];
+    assert.equal(reader.run('isLabelValueRun(lineNow)'), run, words.map(([text]) => text).join(' '));
+  }
+  // Headings set one column off their figures: the lines and the total row alike do not hold together,
+  // the plan's payment and the shares past what it allowed.
+  reader.pagesNow = [rows([
+    line(100, ['Date', 20, 40], ['Billed', 300, 50], ['Allowed', 380, 60], ['Copay', 460, 50], ['Coins', 540, 50], ['Paid', 620, 40]),
+    line(125, ['02/03/25', 20, 70], ['310.00', 300, 50], ['128.66', 380, 50], ['25.73', 460, 50], ['102.93', 540, 50], ['25.73', 620, 50]),
+    line(150, ['Claim', 20, 50], ['total', 75, 40], ['310.00', 300, 50], ['128.66', 380, 50], ['25.73', 460, 50], ['102.93', 540, 50], ['25.73', 620, 50]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })'));
+  assert.deepEqual([form.header.totalBilled.value, form.header.totalAllowed, form.header.totalPaid, form.lines[0].fields.paid], ['310.00', undefined, undefined, undefined]);
+});

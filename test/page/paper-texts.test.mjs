@@ -388,18 +388,22 @@ test('claims listed in a summary and set out again below it: each claim\'s lines
 });
 
 test('claims set side by side, one column each: each column a claim, each label its box, a label of no known meaning none', () => {
-  const cols = (...cells) => cells.map((cell) => cell.padEnd(24)).join('');
-  const got = read(text('BlueHeron Community Health Plan', 'Explanation of Benefits', 'Subscriber: Rosalind Achterberg   ID #: BHC-62-004417',
-    cols('', 'Claim 1', 'Claim 2'), cols('Claim number', 'BH250804-1172', 'BH250806-0945'), cols('Patient', 'Rosalind Achterberg', 'Pieter Achterberg'),
-    cols('Provider', 'Maple Hollow Eye Care', 'Orchard Street Urology'), cols('Date of service', '07/28/2025', '07/31/2025'),
-    cols('Amount billed', '$228.00', '$1,480.00'), cols('Member savings', '$79.80', '$611.36'), cols('Plan paid', '$98.20', '$694.91'),
-    cols('Reserve', '$10.00', '$20.00'), cols('Paid to', 'Maple Hollow Eye Care', 'Rosalind Achterberg'), cols('You pay', '$50.00', '$173.73')));
-  assert.deepEqual(got.forms.map((form) => [form.header.claim, form.header.patient, form.header.practice, form.header.payee, form.lines]), [
-    ['BH250804-1172', 'Rosalind Achterberg', 'Maple Hollow Eye Care', 'Maple Hollow Eye Care',
-      [{ date: '2025-07-28', billed: '228.00', discount: '79.80', paid: '98.20', owe: '50.00' }]],
-    ['BH250806-0945', 'Pieter Achterberg', 'Orchard Street Urology', 'Rosalind Achterberg',
-      [{ date: '2025-07-31', billed: '1480.00', discount: '611.36', paid: '694.91', owe: '173.73' }]],
-  ]);
+  // The labels down the first column, or between the claims' columns in other words.
+  for (const [order, says] of [[(label, ...values) => [label, ...values], {}],
+    [(label, first, second) => [first, label, second], { 'Claim number': 'Claim #', Provider: 'Treating Provider', 'Date of service': 'Svc date' }]]) {
+    const cols = (label, ...values) => order(says[label] || label, ...values).map((cell) => cell.padEnd(24)).join('');
+    const got = read(text('BlueHeron Community Health Plan', 'Explanation of Benefits', 'Subscriber: Rosalind Achterberg   ID #: BHC-62-004417',
+      cols('', 'Claim 1', 'Claim 2'), cols('Claim number', 'BH250804-1172', 'BH250806-0945'), cols('Patient', 'Rosalind Achterberg', 'Pieter Achterberg'),
+      cols('Provider', 'Maple Hollow Eye Care', 'Orchard Street Urology'), cols('Date of service', '07/28/2025', '07/31/2025'),
+      cols('Amount billed', '$228.00', '$1,480.00'), cols('Member savings', '$79.80', '$611.36'), cols('Plan paid', '$98.20', '$694.91'),
+      cols('Reserve', '$10.00', '$20.00'), cols('Paid to', 'Maple Hollow Eye Care', 'Rosalind Achterberg'), cols('You pay', '$50.00', '$173.73')));
+    assert.deepEqual(got.forms.map((form) => [form.header.claim, form.header.patient, form.header.practice, form.header.payee, form.lines]), [
+      ['BH250804-1172', 'Rosalind Achterberg', 'Maple Hollow Eye Care', 'Maple Hollow Eye Care',
+        [{ date: '2025-07-28', billed: '228.00', discount: '79.80', paid: '98.20', owe: '50.00' }]],
+      ['BH250806-0945', 'Pieter Achterberg', 'Orchard Street Urology', 'Rosalind Achterberg',
+        [{ date: '2025-07-31', billed: '1480.00', discount: '611.36', paid: '694.91', owe: '173.73' }]],
+    ], JSON.stringify(says));
+  }
 });
 
 test('a claim\'s sums printed beside its number under their labels are its totals', () => {

@@ -60,7 +60,10 @@ function isLabelValueRun(line) {
   // A credit's mark after its amount ("11408.35 CR  Adjustments") is the amount's.
   const amountEnds = (k) => k >= 0 && (line.words[k].amount || (/^(?:CR|DR|-)$/i.test(line.words[k].text) && k > 0 && line.words[k - 1].amount));
   line.words.forEach((word, i) => {
-    if (amountEnds(i - 1) && /^[A-Za-z]{3,}$/.test(word.text)) switches += 1;
+    // A pair starts with a label: an amount with no label before it (a row's first cell, a run of a row's
+    // figures) starts none.
+    const at = amountEnds(i - 1) ? (line.words[i - 1].amount ? i - 1 : i - 2) : -1;
+    if (at >= 1 && !amountEnds(at - 1) && /^[A-Za-z]{3,}$/.test(word.text)) switches += 1;
   });
   return switches >= 2;
 }

@@ -35,8 +35,8 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`(?:maximum |amount |plan )?allowed(?: amount)?`, 'allowable', String.raw`(?:plan |program |medicare )?-?approved(?: amount)?`,
   String.raw`eligible(?: amount)?`, String.raw`covered(?: amount)?`,
   String.raw`(?:network |plan )?(?:discount|savings)`, 'not allowed', 'not covered', 'non-covered', 'noncovered', 'excluded',
-  String.raw`(?:applied to |amount to )?(?:deductible|deduct|ded)(?: applied| amount)?`, String.raw`co-?pay(?:ment)?s?`, String.raw`co-?ins(?:urance)?`,
-  String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pd|pays|payments?|pmts?)(?: %| by (?:plan|insurance))?`,
+  String.raw`(?:applied to |amount to )?(?:deductible|deduct|ded)(?: applied| amount)?`, String.raw`co-?pay(?:ment)?s?(?: amount| applied)?`, String.raw`co-?ins(?:urance)?(?: amount| applied)?`,
+  String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pd|pays|payments?|pmts?)(?: %| by (?:plan|insurance)| to provider)?`,
   String.raw`(?:you|patient|member|pt)(?: may)? (?:owes?|pays|paid|pd|pmts?|payments?|resp|responsibility|share|balance)`,
   String.raw`(?:maximum |max\.? )?(?:you|patient|member) (?:may|can|will) be billed`, String.raw`(?:benefit |service )approved`,
   String.raw`(?:patient|pt|member|insurance|ins\.?|plan|total|net|gross) (?:amount|portion)`,
@@ -44,7 +44,7 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`(?:insurance |ins\.? )?(?:adj|adjustments?|adjust)`, String.raw`write-?offs?`, 'contractual',
   String.raw`(?:running |ending |account |acct\.? )?(?:balance|bal)`, String.raw`(?:running|cumulative|account|acct\.?) total`, 'cumulative', 'amount due', 'due', '%',
   String.raw`(?:adj(?:ustment)? |claim )?(?:remark|reason|rsn)(?: codes?)?s?`, String.raw`(?:see )?notes?(?: below)?`, 'rmk',
-  'tooth', String.raw`surfaces?`, 'area', String.raw`(?:service |billing |treating )?provider`, 'doctor', 'physician', String.raw`rendering(?: provider)?`,
+  'tooth', String.raw`surfaces?`, 'area', String.raw`(?:service |servicing |billing |treating )?provider(?: name)?`, 'doctor', 'physician', String.raw`rendering(?: provider)?`,
   String.raw`claim(?: number| no\.?| #| id)?`, String.raw`patient(?: name)?`, 'status', 'pos', 'place of service', 'ndc',
 ].join('|')})$`);
 

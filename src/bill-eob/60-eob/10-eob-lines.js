@@ -25,7 +25,8 @@ const EOB_ROLES = [
   ['processed', /\bprocessed\b|\bprocess date\b|\bpaid date\b/],
   ['date', /\bdates?\b|\bdos\b|\bdt\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
   ['patient', /^(?:patient|member|patient name)$/],
-  ['practice', /^(?:provider|provider name|doctor|physician|facility|payee)$/],
+  // The provider who gave the care, under its qualifiers ("Servicing Provider", "Rendering Physician").
+  ['practice', /^(?:(?:servicing|rendering|treating|attending|performing)\s+)?(?:provider|doctor|physician)(?:\s+name)?$|^(?:provider\s+of\s+service|facility|payee)$/],
   // Who the plan paid (the provider, or the member when the provider is out of network), and the network.
   ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$/],
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],

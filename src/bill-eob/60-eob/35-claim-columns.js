@@ -10,10 +10,10 @@ const COLUMN_LABELS = () => [
   ['claim', new RegExp(`^${CLAIM_LABEL}$`, 'i'), (text) => (/\d{4}/.test(text) ? (CLAIM_VALUE.exec(text.trim()) || [''])[0].trim() : '')],
   ['payee', wholeLabel(PAYEE_LABELS.concat([String.raw`paid\s+to`, 'payee', String.raw`pay\s+to`])), nameValue],
   ...Object.entries(LABELLED_LINE).map(([box, spellings]) => [box, wholeLabel(spellings), VALUE_OF.money, true]),
-  ['date', wholeLabel(STATEMENT_LABELS.visitFrom), dateIn],
+  ['date', wholeLabel(STATEMENT_LABELS.visitFrom.concat([String.raw`(?:svc|serv|service)\.?\s+(?:date|dt)s?`, 'dos'])), dateIn],
   ['processedDate', wholeLabel(EOB_LABELS.processedDate), dateIn],
   ['patient', wholeLabel(EOB_LABELS.patient), personValue],
-  ['doctor', wholeLabel(EOB_LABELS.doctor), personValue],
+  ['doctor', wholeLabel(EOB_LABELS.doctor), doctorOrPractice],
   ['practice', wholeLabel(EOB_LABELS.practice), organisationValue],
   ['npi', wholeLabel(EOB_LABELS.npi), KIND_READERS.npi],
   ['tin', wholeLabel(EOB_LABELS.tin), KIND_READERS.tin],
@@ -21,10 +21,17 @@ const COLUMN_LABELS = () => [
   ['checkNo', wholeLabel(EOB_LABELS.checkNo.concat([String.raw`(?:check|eft)\s*\/\s*(?:check|eft)(?:\s*(?:number|no\.?|#))?`])), VALUE_OF.id],
 ];
 
+// A provider's label over an organisation's name ("Treating Provider  Maple Hollow Eye Care") names the practice.
+function doctorOrPractice(text) {
+  const practice = organisationValue(text);
+  return personValue(text) || (practice && providers().readsAsOrganisation(practice) ? { practice } : '');
+}
+
 // The values of a row under the claims' columns, one a column, or null when they do not stand so.
-function underColumns(line, columns) {
+// labelAt: where the labels' column stands among them (first, or between the claims' columns).
+function underColumns(line, columns, labelAt = 0) {
   if (line.cells.length !== columns.length + 1) return null;
-  const values = line.cells.slice(1);
+  const values = line.cells.filter((cell, k) => k !== labelAt);
   return values.every((cell, k) => overlapOf(cell, columns[k]) > 0) ? values.map((cell) => collapse(cell.text)) : null;
 }
 
@@ -32,17 +39,22 @@ function underColumns(line, columns) {
 function claimColumns(layout, own) {
   const lines = layout.lines;
   const claimLabel = new RegExp(`^${CLAIM_LABEL}$`, 'i');
-  const at = lines.findIndex((line) => line.cells.length >= 3 && claimLabel.test(collapse(line.cells[0].text))
-    && line.cells.slice(1).every((cell) => /\d{4}/.test(cell.text) && CLAIM_VALUE.test(cell.text.trim())));
+  const isClaim = (cell) => /\d{4}/.test(cell.text) && CLAIM_VALUE.test(cell.text.trim());
+  // Labels between the claims' columns: each cell beside them a claim number whole (not a town's postcode).
+  const whole = (cell) => isClaim(cell) && CLAIM_VALUE.exec(cell.text.trim())[0].trim() === cell.text.trim();
+  const labelOf = (line) => line.cells.findIndex((cell, k) => claimLabel.test(collapse(cell.text))
+    && line.cells.every((other, j) => j === k || (k ? whole(other) : isClaim(other))));
+  const at = lines.findIndex((line) => line.cells.length >= 3 && labelOf(line) >= 0);
   if (at < 0) return null;
-  const columns = lines[at].cells.slice(1);
+  const labelAt = labelOf(lines[at]);
+  const columns = lines[at].cells.filter((cell, k) => k !== labelAt);
   // The rows of the grid: those next to the claim numbers' row, each a label over one value a claim.
   const rows = [lines[at]];
   for (const step of [-1, 1]) {
     for (let i = at + step; i >= 0 && i < lines.length; i += step) {
       const line = lines[i];
       const near = step > 0 ? rows[rows.length - 1] : rows[0];
-      if (line.page !== near.page || Math.abs(line.top - near.top) > 2.6 * Math.max(line.height, near.height) || !underColumns(line, columns)) break;
+      if (line.page !== near.page || Math.abs(line.top - near.top) > 2.6 * Math.max(line.height, near.height) || !underColumns(line, columns, labelAt)) break;
       if (step > 0) rows.push(line);
       else rows.unshift(line);
     }
@@ -50,9 +62,9 @@ function claimColumns(layout, own) {
   const labels = COLUMN_LABELS();
   const forms = columns.map(() => ({ header: { ...own }, fields: {}, texts: [] }));
   for (const row of rows) {
-    const label = collapse(row.cells[0].text);
+    const label = collapse(row.cells[labelAt].text);
     const found = labels.find(([, pattern]) => pattern.test(label));
-    const values = underColumns(row, columns);
+    const values = underColumns(row, columns, labelAt);
     values.forEach((value, k) => {
       const form = forms[k];
       form.texts.push(`${label} ${value}`);
@@ -60,7 +72,8 @@ function claimColumns(layout, own) {
       const [box, , reader, money] = found;
       const read = reader(value);
       if (read === '' || read === null || read === undefined) return;
-      if (money) form.fields[box] = Math.abs(Number(read));
+      if (read.practice) form.header.practice = form.header.practice || read.practice;
+      else if (money) form.fields[box] = Math.abs(Number(read));
       else if (box === 'date') form.fields.date = read;
       else if (form.header[box] === undefined || box === 'processedDate') form.header[box] = read;
     });

@@ -350,10 +350,13 @@ function providerColumnClaims(table, roles) {
   if (c < 0 || roles.includes('claim')) return null;
   const groups = [];
   const byRow = new Map();
-  for (const row of table.rows) {
+  const cellLines = (row) => {
     const byLine = new Map();
     for (const word of row.words[c]) byLine.set(word.line, [...(byLine.get(word.line) || []), word]);
-    const texts = [...byLine.values()].map((words) => cellText(words));
+    return [...byLine.values()].map((words) => cellText(words));
+  };
+  for (const [r, row] of table.rows.entries()) {
+    const texts = cellLines(row);
     const claimAt = texts.findIndex((text) => CLAIM_IN_CELL.test(text));
     const nameLines = [];
     for (const text of claimAt < 0 ? texts : texts.slice(0, claimAt)) {
@@ -365,7 +368,10 @@ function providerColumnClaims(table, roles) {
     const group = groups[groups.length - 1];
     if (!group) continue;
     if (claimAt >= 0) {
-      const claim = CLAIM_IN_CELL.exec(texts[claimAt])[1];
+      let claim = CLAIM_IN_CELL.exec(texts[claimAt])[1];
+      // A number wrapped at its hyphen goes on in the cell's next line, or the next row's first when the row ends there.
+      const rest = /-$/.test(claim) ? (claimAt + 1 < texts.length ? texts[claimAt + 1] : table.rows[r + 1] && cellLines(table.rows[r + 1])[0]) : '';
+      if (rest && /^[A-Za-z0-9][A-Za-z0-9-]*$/.test(rest) && /\d/.test(rest)) claim += rest;
       if (group.claim && group.claim !== claim) return null;
       group.claim = claim;
     }
@@ -451,10 +457,17 @@ function summaryClaims(layout, own) {
         const header = { ...own, ...sharedIdentity(), ...group, claim };
         // Patient over provider in one cell ("Patient / Provider"): the row's own line names the patient, the lines under it the provider.
         const c = roles.indexOf('patient');
-        const below = c < 0 ? [] : row.words[c].filter((word) => word.line && word.line !== row.line);
-        const provider = below.length && personValue(cellText(row.words[c].filter((word) => !below.includes(word)))) ? organisationValue(cellText(below)) : '';
+        let below = c < 0 ? [] : row.words[c].filter((word) => word.line && word.line !== row.line);
+        let person = c < 0 ? '' : cellText(row.words[c].filter((word) => !below.includes(word)));
+        // A name wrapped at its hyphen ("Fenwick-" over "Abara") goes on in the next line.
+        if (/[A-Za-z]-$/.test(person) && below.length) {
+          const rest = below.filter((word) => word.line === below[0].line);
+          person += cellText(rest);
+          below = below.filter((word) => !rest.includes(word));
+        }
+        const provider = below.length && personValue(person) ? organisationValue(cellText(below)) : '';
         const split = provider && providers().readsAsOrganisation(provider);
-        const patient = personValue(split ? cellText(row.words[c].filter((word) => !below.includes(word))) : cellOf(row, 'patient'));
+        const patient = personValue(split ? person : cellOf(row, 'patient'));
         // A provider's cell may print its number and network after its name ("Cobalt Imaging NPI 1730418862 · In network").
         const providerCell = cellOf(row, 'practice');
         const named = providerCell.split(/\s+[·|•]\s+|\s+(?=NPI\b)/)[0];
@@ -571,17 +584,19 @@ function detailedClaims(layout, own, remarks, summary) {
 }
 
 // A claim's totals hold together as its lines' figures do: the plan allows no more than was billed and
-// pays no more than it allowed, and its payment and the member's share come to no more than was billed.
-// Totals that break this were read from boxes they are not: none of them fills a box.
+// pays no more than it allowed, and its payment and the member's share come to no more than was billed;
+// its payment and the member's shares of the allowed amount (the printed totals of those columns) to no more
+// than it allowed. Totals that break this were read from boxes they are not: none of them fills a box.
 const TOTALS_HOLD = [
   [['totalAllowed', 'totalBilled'], (h) => h.totalAllowed <= h.totalBilled],
   [['totalPaid', 'totalAllowed'], (h) => h.totalPaid <= h.totalAllowed],
   [['totalPaid', 'totalBilled'], (h) => h.totalPaid <= h.totalBilled],
   [['totalOwe', 'totalBilled'], (h) => h.totalOwe <= h.totalBilled],
   [['totalPaid', 'totalOwe', 'totalBilled'], (h) => h.totalPaid + h.totalOwe <= h.totalBilled],
+  [['totalPaid', 'totalAllowed'], (h) => h.totalPaid + (h.deductible || 0) + (h.copay || 0) + (h.coinsurance || 0) <= h.totalAllowed],
 ];
-function claimTotalsChecked(header) {
-  const figures = Object.fromEntries(Object.entries(header).filter(([, value]) => typeof value === 'number').map(([id, value]) => [id, cents(value)]));
+function claimTotalsChecked(header, sums = {}) {
+  const figures = Object.fromEntries(Object.entries({ ...sums, ...header }).filter(([, value]) => typeof value === 'number').map(([id, value]) => [id, cents(value)]));
   const broken = TOTALS_HOLD.filter(([boxes, holds]) => boxes.every((box) => box in figures) && !holds(figures)).flatMap(([boxes]) => boxes);
   for (const box of broken) delete header[box];
 }
@@ -626,7 +641,7 @@ function eobForms(layout) {
   for (const form of forms) {
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(value)) delete form.header[id];
     checkedAgainstTotals(form, COLUMN_SUMS.get(form));
-    claimTotalsChecked(form.header);
+    claimTotalsChecked(form.header, COLUMN_SUMS.get(form));
   }
   if (forms.length > 1) {
     forms.forEach((form, i) => {
