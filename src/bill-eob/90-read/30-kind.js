@@ -16,7 +16,7 @@ const KIND_SIGNS = {
     // A plan's "Statement of Dental Benefits" or "Benefits Statement" is no bill's statement.
     [3, /\b(?:(?<!\b(?:benefits?|claims?(?:\s+(?:summary|detail))?)\s)statement(?:\s+of\s+account)?(?!\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims))|itemi[sz]ed\s+(?:bill|statement)|(?:patient|summary|hospital|medical|final|your)\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement|account\s+(?:ledger|activity|history))\b/i],
     [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+online\b|\bpay\s+this\s+amount\b|\bamount\s+owed\b|\bplease\s+remit\b/i],
-    [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s*(?:number|no\.?|#)\b/i],
+    [1, /\b(?:statement|bill(?:ing)?)\s+date\b|\bguarantor\b|\baccount\s*(?:number|no\.?|#)\b/i],
     // A bill written as a letter says so, and has its slip returned with the payment.
     [2, /\bthis\s+(?:letter\s+)?is\s+(?:the|your)\s+bill\b|\b(?:our\s+)?billing\s+(?:office|department|questions)\b/i],
     [1, /\breturn\s+(?:this\s+(?:part|portion|stub|slip)|it)\s+with\s+your\s+payment\b|\bamount\s+enclosed\b/i],
@@ -94,6 +94,12 @@ function kindScores(layout) {
     else if (billRoles.includes('charge')) scores.statement += 2;
     // A letter may set out the one claim or service it decides as a row under headings.
     scores.letter -= rows >= 2 ? 4 : 2;
+  }
+  // Services set out as blocks of labelled figures, a charge with the plan's payment or a discount under it, are a bill's table.
+  const blocks = serviceBlocks(layout).filter((block) => ['insPaid', 'adjustment', 'patientPaid'].some((role) => block.roles[role] !== undefined));
+  if (blocks.length) {
+    scores.statement += blocks.length >= 2 ? 4 : 2;
+    scores.letter -= blocks.length >= 2 ? 4 : 2;
   }
   const head = layout.lines.filter((line) => line.page === layout.lines[0].page).slice(0, HEAD_LINES).map((line) => collapse(line.text)).join('\n');
   for (const kind of ['eob', 'statement']) if (!words[kind] || NOT_BILLED.test(head)) scores[kind] = 0;
