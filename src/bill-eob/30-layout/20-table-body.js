@@ -52,7 +52,9 @@ const isLabelledLine = (line) => /^[A-Za-z][A-Za-z .'&/()-]{1,40}:(?:\s|$)/.test
 
 // Labels each followed by its amount ("Charges 428.50  Insurance payments 141.80  Adjustments 82.15"):
 // a row of totals, not of the table.
+// A row that opens with a figure (a column of amounts set first) starts with no label.
 function isLabelValueRun(line) {
+  if (line.words[0].amount) return false;
   let switches = 0;
   line.words.forEach((word, i) => {
     if (i && line.words[i - 1].amount && /^[A-Za-z]{3,}$/.test(word.text)) switches += 1;
@@ -157,7 +159,9 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       continue;
     }
     if (body.length && isHeadingLine(line)) break;
-    if (!isRowAnchor(line) && line.top - bottom <= ROW_GAP * Math.max(line.height, height) && opensGroup(lines, i, values, height, body[body.length - 1])) {
+    // A group's heading at the table's top may lie as far under the heading as a first row.
+    const gap = (body.length ? ROW_GAP : FIRST_ROW_GAP) * Math.max(line.height, height);
+    if (!isRowAnchor(line) && line.top - bottom <= gap && opensGroup(lines, i, values, height, body[body.length - 1])) {
       line.group = true;
       body.push(line);
       bottom = Math.max(bottom, line.bottom);
@@ -169,7 +173,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     // Its second line may print a date after its label ("Claim 26-0042 · Processed 21-MAY-2026"), never a row's figures.
     const next = lines[i + 1];
     const labelled = next && !next.amountWords.length && !next.words[0].date;
-    if ((closed || !body.length) && next && !isRowAnchor(line) && (!isRowAnchor(next) || labelled) && nextTo(line, next) && line.top - bottom <= ROW_GAP * Math.max(line.height, height)
+    if ((closed || !body.length) && next && !isRowAnchor(line) && (!isRowAnchor(next) || labelled) && nextTo(line, next) && line.top - bottom <= gap
       && !isProse(next) && next.words.length <= GROUP_WORDS && opensGroup(lines, i + 1, values, height, body[body.length - 1], line)) {
       line.group = true;
       next.group = true;
