@@ -5,7 +5,7 @@
 // label names no box (what the patient owes) fills none.
 
 const BLOCK_LABELS = [
-  ['date', /^(?:(?:date|dates)\s+of\s+(?:service|surgery|procedure)|(?:service|surgery|procedure|case|anesthesia)\s+dates?|dos|visit\s+date|date)\b/i],
+  ['date', /^(?:(?:date|dates)\s+of\s+(?:service|surgery|procedure)|(?:service|svc|surgery|procedure|case|anesthesia)\s+(?:dates?|dt)|dos|visit\s+date|date)\b/i],
   ['code', /^(?:asa|cpt|hcpcs|anes(?:thesia)?|procedure|proc\.?|billing)\s+code\b|^cpt\b/i],
   ['modifiers', /^mod(?:ifier)?s?\b/i],
   ['desc', /^(?:procedure|service|description|treatment|item)(?:\s+(?:description|provided|performed|code))?\b/i],
@@ -17,13 +17,24 @@ const BLOCK_LABELS = [
   ['owe', /^(?:you\s+owe|your\s+(?:share|responsibility|balance)|patient\s+(?:responsibility|balance|owes))\b/i],
 ];
 
+// A label wrapped in its cell ("Amount" over "Charged", its figure beside the first line): the label whole.
+function wrappedLabel(layout, line, cell) {
+  const text = cell.text.trim();
+  const next = layout.lines[line.index + 1];
+  if (!/^\p{L}+$/u.test(text) || BLOCK_LABELS.some(([, pattern]) => pattern.test(text)) || !next || next.page !== line.page
+    || next.top - line.bottom > 0.5 * line.height) return text;
+  const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height && /^\p{Ll}*\p{L}+$/u.test(other.text.trim()));
+  const whole = under && `${text} ${under.text.trim()}`;
+  return whole && BLOCK_LABELS.some(([, pattern]) => pattern.test(whole)) ? whole : text;
+}
+
 // The labelled pairs of the paper's lines outside its tables: {role, value, left, valueLeft, line}.
 function labelledPairs(layout) {
   const pairs = [];
   for (const line of layout.lines) {
     if (line.table) continue;
     line.cells.forEach((cell, c) => {
-      const text = cell.text.trim();
+      const text = wrappedLabel(layout, line, cell);
       for (const [role, pattern] of BLOCK_LABELS) {
         const found = pattern.exec(text);
         // A label's word going on into a sentence ("procedure, upper abdomen") or in lower case is a value wrapped.
