@@ -723,6 +723,25 @@ test('a letter\'s service row: a code run into its description and the descripti
   assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { service: 'Cosmetic laser treatment' });
 });
 
+test('a letter\'s grid heading wrapped over two lines, and a label\'s value that runs on to the next label', () => {
+  // The wrapped heading's second word ("AUTHORIZED") makes it a label, never the service's value.
+  reader.layoutNow = layoutOf([
+    line(100, ['SERVICE', 100, 100], ['VISITS', 560, 80], ['START', 815, 80], ['END', 985, 50], ['DATE', 1040, 60]),
+    line(122, ['AUTHORIZED', 560, 160], ['DATE', 815, 65]),
+    line(160, ...'Occupational therapy evaluation'.split(' ').map((word, i) => [word, 100 + 130 * i, 120]), ['16', 560, 30], ['visits', 595, 70],
+      ['9/22/2025', 815, 120], ['12/20/2025', 985, 130]),
+  ]);
+  const grid = plain(reader.run('letterForm(layoutNow).header'));
+  assert.deepEqual([grid.service, grid.units, grid.from, grid.to], ['Occupational therapy evaluation', '16', '2025-09-22', '2025-12-20']);
+
+  reader.layoutNow = layoutOf([
+    line(100, ['Requesting', 40, 110], ['Provider:', 154, 90], ...'Dr. Lionel Haverford Servicing Provider: Tamarack Hand Therapy'.split(' ')
+      .map((word, i) => [word, 300 + 100 * i, 96])),
+  ]);
+  const named = plain(reader.run('letterForm(layoutNow).header'));
+  assert.deepEqual([named.requestedBy, named.practice], ['Dr. Lionel Haverford', 'Tamarack Hand Therapy']);
+});
+
 test('a form of numbered boxes: each label read after its number, set in its cell or apart; a word starting a paragraph\'s line is no label', () => {
   const isLabel = '(text) => /^(?:\\d{1,2}\\s+)?(?:procedure|date received|date of this notice)$/i.test(text.trim())';
   const values = (label) => plain(reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)}, { isLabel: ${isLabel} }).map((found) => found.value)`));

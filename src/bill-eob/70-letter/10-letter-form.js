@@ -35,7 +35,7 @@ const LETTER_LABELS = {
     String.raw`request(?:ed)?\s+from`, String.raw`(?:submitted|referred|ordered|prescribed)\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
-    String.raw`(?:service|care|treatment)\s+location`, String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
+    String.raw`(?:service|care|treatment)\s+location`, String.raw`site\s+of\s+(?:care|service)`, String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
     String.raw`(?:dental|medical|doctor[’']?s|dentist[’']?s|provider[’']?s|treating)\s+office(?:\s+name)?`],
   doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner|clinician|practitioner|provider\s+name)`,
     String.raw`(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner)(?:\s+name)?`,
@@ -273,11 +273,13 @@ function paragraphUnder(layout, source) {
 // A letter's service printed as a row under a heading of columns ("Code  Description  Visits
 // From  Through"): each cell under its heading, {service, units, from, to}.
 const LETTER_COLUMNS = [
-  ['authNo', /^(?:claim|authorization|auth|reference|ref|request|case|certification)\s*(?:no\.?|number|#|id)$/i],
+  ['authNo', /^(?:claim|authorization|auth|reference|ref|request|case|certification)\s*(?:no\.?|number|#|id)$|^claim\s+ref(?:erence)?(?:\s*(?:no\.?|number|#))?$/i],
   ['units', /^(?:visits|units|days|sessions|treatments|quantity|qty|number)(?:\s+(?:approved|authorized|allowed))?$|^(?:approved|authorized)\s+(?:visits|units|days|sessions|quantity)$/i],
   ['from', /^(?:from|start(?:\s+date)?|begin(?:s|ning)?|effective(?:\s+date)?|valid\s+from|from\s+date)$/i],
   ['to', /^(?:to|through|thru|until|end(?:\s+date)?|expires|valid\s+(?:through|thru|to|until)|to\s+date|through\s+date)$/i],
   ['service', /^(?:description|service(?:s)?(?:\s+description)?|item|procedure(?:\s+description)?|treatment)$/i],
+  // "Requested Treatment", "Service Requested", "Approved Item".
+  ['service', /^(?:(?:requested|approved|authorized|denied)\s+(?:service|treatment|item|procedure)s?|(?:service|treatment|item|procedure)s?\s+(?:requested|approved|authorized|denied))$/i],
   ['practice', /^(?:(?:servicing|rendering|billing|treating|performing)\s+)?(?:provider|facility|supplier|vendor|practice)(?:\s+name)?$/i],
 ];
 
@@ -290,7 +292,8 @@ function wordsUnderHeading(heading, cell, under, figures) {
   const owner = (word) => starts.reduce((found, item) => (item.left <= word.left + 0.5 * word.height ? item : found), starts[0]);
   const words = under.words.filter((word) => owner(word) === cell);
   const part = words.length ? { words, left: words[0].left, right: Math.max(...words.map((word) => word.right)), text: joinWords(words) } : null;
-  if (figures) return part && words.every((word) => /\d/.test(word.text)) ? part : null;
+  // A count may print its unit after it ("16 visits").
+  if (figures) return part && (words.every((word) => /\d/.test(word.text)) || /^\d{1,4}\s+\p{L}+$/u.test(part.text)) ? part : null;
   return ownPart(heading, cell, under) || part;
 }
 
@@ -309,12 +312,33 @@ function wrappedUnder(lines, row, own) {
   return more;
 }
 
+// A letter's own heading of columns ("Service  Visits  Start Date  End Date"), whatever its other words.
+const isLetterHeading = (line) => !holdsValues(line)
+  && line.cells.filter((cell) => LETTER_COLUMNS.some(([, pattern]) => pattern.test(collapse(cell.text)))).length >= 2;
+
+// A heading wrapped over two lines ("VISITS" over "AUTHORIZED"): the first line, each of its cells
+// with the words set under it on the second.
+function headingWrapped(lines, i) {
+  const heading = lines[i];
+  const below = lines[i + 1];
+  if (!below || below.page !== heading.page || below.top - heading.top > WRAPPED_PITCH * heading.height || !isHeadingPart(below)
+    || !below.cells.every((cell) => heading.cells.some((other) => overlapOf(other, cell) > 0))) return null;
+  const cells = heading.cells.map((cell) => {
+    const under = below.cells.filter((other) => overlapOf(other, cell) > 0);
+    if (!under.length) return cell;
+    const words = [...cell.words, ...under.flatMap((other) => other.words)];
+    return { ...cell, words, text: [cell.text, ...under.map((other) => other.text)].join(' '), right: Math.max(cell.right, ...under.map((other) => other.right)) };
+  });
+  return { ...heading, cells, bottom: below.bottom };
+}
+
 function letterServiceRow(layout) {
   const lines = layout.lines;
   for (let i = 0; i + 1 < lines.length; i += 1) {
-    const heading = lines[i];
-    const row = lines[i + 1];
-    if (!isHeadingLine(heading) || row.page !== heading.page || row.top - heading.bottom > 2.5 * heading.height) continue;
+    const wrapped = !holdsValues(lines[i]) && i + 2 < lines.length ? headingWrapped(lines, i) : null;
+    const heading = wrapped || lines[i];
+    const row = lines[i + (wrapped ? 2 : 1)];
+    if (!(isHeadingLine(lines[i]) || isLetterHeading(heading)) || row.page !== heading.page || row.top - heading.bottom > 2.5 * heading.height) continue;
     const found = {};
     for (const cell of heading.cells) {
       const role = LETTER_COLUMNS.find(([, pattern]) => pattern.test(collapse(cell.text)));
@@ -365,7 +389,7 @@ function letterForm(layout, { stated = false } = {}) {
   put('service', cleanService(service) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
     || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || ''));
   const units = read('units', 'text');
-  put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^\d{1,4}$/.exec(tabled.units || '') || [])[0] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
+  put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
   if (decision !== 'Denied' && !(stated && decision !== 'Approved')) {
     const range = VALID_RANGE.exec(flat);
     // Both dates under one label ("Authorization period  06/01/2025 - 08/31/2025").
