@@ -25,7 +25,7 @@ const LETTER_LABELS = {
     String.raw`#\s*(?:of\s+)?(?:visits|units|days|sessions|treatments|services)(?:\s+(?:approved|authorized|allowed|certified))?`,
     String.raw`(?:approved|authorized|certified)?\s*length\s+of\s+stay`],
   from: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:start|begin|from|effective)(?:\s+date)?`, String.raw`(?:first|start(?:ing)?|begin(?:ning)?)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:begins|starts|start(?:\s+date)?|begin(?:ning)?(?:\s+date)?)`,
-    String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`, String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`(?:approved|certified|authorized)\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
+    String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`, String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, 'effective', String.raw`(?:approved|certified|authorized)\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
   to: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:end|thru|through|to|expiration|expires|exp\.?)(?:\s+date)?`, String.raw`exp\.?\s+date`, String.raw`(?:last|end(?:ing)?|final)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:ends|end(?:\s+date)?|expires|expiration(?:\s+date)?|through)`,
     String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`, String.raw`valid\s+(?:through|thru|to|until)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`(?:approved|certified|authorized)\s+(?:through|thru|until|to)`],
   // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
@@ -35,7 +35,7 @@ const LETTER_LABELS = {
     String.raw`request(?:ed)?\s+from`, String.raw`(?:submitted|referred|ordered|prescribed)\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
-    String.raw`(?:service|care|treatment)\s+location`, String.raw`site\s+of\s+(?:care|service)`, String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
+    String.raw`(?:service|care|treatment)\s+location`, String.raw`site\s+of\s+(?:care|service)`, 'location', String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
     String.raw`(?:dental|medical|doctor[’']?s|dentist[’']?s|provider[’']?s|treating)\s+office(?:\s+name)?`],
   doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner|clinician|practitioner|provider\s+name)`,
     String.raw`(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner)(?:\s+name)?`,
@@ -292,8 +292,8 @@ function wordsUnderHeading(heading, cell, under, figures) {
   const owner = (word) => starts.reduce((found, item) => (item.left <= word.left + 0.5 * word.height ? item : found), starts[0]);
   const words = under.words.filter((word) => owner(word) === cell);
   const part = words.length ? { words, left: words[0].left, right: Math.max(...words.map((word) => word.right)), text: joinWords(words) } : null;
-  // A count may print its unit after it ("16 visits").
-  if (figures) return part && (words.every((word) => /\d/.test(word.text)) || /^\d{1,4}\s+\p{L}+$/u.test(part.text)) ? part : null;
+  // A count may print its unit after it ("16 visits"), a date its month in words ("Jun 5, 2026").
+  if (figures) return part && (words.every((word) => /\d/.test(word.text)) || /^\d{1,4}\s+\p{L}+$/u.test(part.text) || dateOf(part.text)) ? part : null;
   return ownPart(heading, cell, under) || part;
 }
 
@@ -376,7 +376,7 @@ function letterForm(layout, { stated = false } = {}) {
   put('letterDate', dated);
   // A claim's denial goes by the claim's number.
   const tabled = stated ? {} : letterServiceRow(layout);
-  put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#)`], 'memberId', { isLabel: isLetterLabel })
+  put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
     || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1]);
   let service = read('service', 'text', { paragraph: true });
   if (!service && !stated) {
