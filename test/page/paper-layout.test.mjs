@@ -733,6 +733,14 @@ test('a letter\'s grid heading wrapped over two lines, and a label\'s value that
   ]);
   const grid = plain(reader.run('letterForm(layoutNow).header'));
   assert.deepEqual([grid.service, grid.units, grid.from, grid.to], ['Occupational therapy evaluation', '16', '2025-09-22', '2025-12-20']);
+  // Columns headed in a letter's label words, dates with the month in words.
+  reader.layoutNow = layoutOf([
+    line(100, ['Services', 100, 90], ['Provided', 194, 90], ['Number', 560, 70], ['of', 634, 20], ['Visits', 658, 60], ['Begin', 815, 60], ['Date', 879, 50],
+      ['Expiration', 985, 100], ['Date', 1089, 50]),
+    line(130, ['Home', 100, 60], ['nursing', 164, 80], ['8', 560, 14], ['Jun', 815, 40], ['5,', 859, 20], ['2026', 883, 50],
+      ['Jul', 985, 40], ['31,', 1029, 30], ['2026', 1063, 50]),
+  ]);
+  assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { service: 'Home nursing', units: '8', from: 'Jun 5, 2026', to: 'Jul 31, 2026' });
 
   reader.layoutNow = layoutOf([
     line(100, ['Requesting', 40, 110], ['Provider:', 154, 90], ...'Dr. Lionel Haverford Servicing Provider: Tamarack Hand Therapy'.split(' ')

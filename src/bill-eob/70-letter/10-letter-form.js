@@ -8,13 +8,13 @@
 const LETTER_LABELS = {
   decision: [String.raw`(?:review\s+|coverage\s+|final\s+|appeal\s+|grievance\s+|reconsideration\s+)?decision(?:\s+status)?`, String.raw`(?:request\s+|authorization\s+|review\s+|approval\s+|case\s+)?status`,
     String.raw`(?:coverage\s+|benefit\s+)?determination`, String.raw`(?:review\s+)?(?:outcome|result)`],
-  letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date)`],
+  letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date|date\s+(?:sent|mailed)|mailed(?:\s+on)?)`],
   authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter|appeal|grievance)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
   String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
   String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:)`],
-  service: [String.raw`(?:drug|medication|medicine)\s+(?:and|&)\s+(?:strength|dose|dosage)`, String.raw`(?:service|procedure|care|treatment|benefit)\s+(?:category|type|class|level)`, String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?)`,
+  service: [String.raw`(?:drug|medication|medicine)\s+(?:and|&)\s+(?:strength|dose|dosage)`, String.raw`(?:service|procedure|care|treatment|benefit)\s+(?:category|type|class|level)`, String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?|provided)`,
     String.raw`description\s+of\s+(?:the\s+)?(?:service|procedure|item|treatment|request|care)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
     String.raw`(?:authorized|approved|requested|denied|covered)\s+(?:service|item|procedure|treatment|care|equipment)s?(?:\(s\))?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied|under\s+review))?`,
     String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, String.raw`level\s+of\s+care`, String.raw`type\s+of\s+(?:service|care|admission|stay)`,
@@ -274,7 +274,7 @@ function paragraphUnder(layout, source) {
 // From  Through"): each cell under its heading, {service, units, from, to}.
 const LETTER_COLUMNS = [
   ['authNo', /^(?:claim|authorization|auth|reference|ref|request|case|certification)\s*(?:no\.?|number|#|id)$|^claim\s+ref(?:erence)?(?:\s*(?:no\.?|number|#))?$/i],
-  ['units', /^(?:visits|units|days|sessions|treatments|quantity|qty|number)(?:\s+(?:approved|authorized|allowed))?$|^(?:approved|authorized)\s+(?:visits|units|days|sessions|quantity)$/i],
+  ['units', /^(?:(?:svc|service)\s+)?(?:visits|units?(?:\(s\))?|days|sessions|treatments|quantity|qty|number)(?:\s+(?:approved|authorized|allowed))?$|^(?:approved|authorized)\s+(?:visits|units|days|sessions|quantity)$/i],
   ['from', /^(?:from|start(?:\s+date)?|begin(?:s|ning)?|effective(?:\s+date)?|valid\s+from|from\s+date)$/i],
   ['to', /^(?:to|through|thru|until|end(?:\s+date)?|expires|valid\s+(?:through|thru|to|until)|to\s+date|through\s+date)$/i],
   ['service', /^(?:description|service(?:s)?(?:\s+description)?|item|procedure(?:\s+description)?|treatment)$/i],
@@ -312,9 +312,13 @@ function wrappedUnder(lines, row, own) {
   return more;
 }
 
+// A column's box: by a heading's own words, else by the label that box has in a letter ("Begin Date", "Services Provided").
+const LETTER_COLUMN_LABELS = ['authNo', 'units', 'from', 'to', 'service', 'practice'].map((id) => [id, new RegExp(`^(?:${labelSource(LETTER_LABELS[id])})$`, 'i')]);
+const columnRole = (text) => LETTER_COLUMNS.find(([, pattern]) => pattern.test(text)) || LETTER_COLUMN_LABELS.find(([, pattern]) => pattern.test(text));
+
 // A letter's own heading of columns ("Service  Visits  Start Date  End Date"), whatever its other words.
 const isLetterHeading = (line) => !holdsValues(line)
-  && line.cells.filter((cell) => LETTER_COLUMNS.some(([, pattern]) => pattern.test(collapse(cell.text)))).length >= 2;
+  && line.cells.filter((cell) => columnRole(collapse(cell.text))).length >= 2;
 
 // A heading wrapped over two lines ("VISITS" over "AUTHORIZED"): the first line, each of its cells
 // with the words set under it on the second.
@@ -341,7 +345,7 @@ function letterServiceRow(layout) {
     if (!(isHeadingLine(lines[i]) || isLetterHeading(heading)) || row.page !== heading.page || row.top - heading.bottom > 2.5 * heading.height) continue;
     const found = {};
     for (const cell of heading.cells) {
-      const role = LETTER_COLUMNS.find(([, pattern]) => pattern.test(collapse(cell.text)));
+      const role = columnRole(collapse(cell.text));
       const under = row.cells.filter((other) => overlapOf(other, cell) > 0);
       const own = under.length === 1 && role ? wordsUnderHeading(heading, cell, under[0], ['units', 'from', 'to'].includes(role[0])) : null;
       if (!role || !own || found[role[0]] !== undefined) continue;
