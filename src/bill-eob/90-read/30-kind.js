@@ -8,7 +8,7 @@ const KIND_SIGNS = {
     // What plans call a notice of claims processed, in their other words.
     [2, /\b(?:claims?|benefits?)\s+(?:summary|activity\s+(?:statement|summary)|payment\s+summary)\b|\bsummary\s+of\s+(?:your\s+)?(?:claims|benefits\s+paid)\b|\bexplanation\s+of\s+(?:review|coverage\s+and\s+payment)\b|\b(?:dental|medical|health\s+care)\s+claims?\s+(?:statement|notice|summary)\b/i],
     [2, /\b(?:this|it)\s+(?:\w+\s+){0,2}is\s+not\s+a\s+bill\b/i],
-    [1, /\b(?:member|subscriber)\s+id\b/i],
+    [1, /\b(?:member|subscriber|insured)\s+(?:id\b|number\b|no\b\.?|#)/i],
     [1, /\b(?:claim|icn|tcn|dcn|ccn)\s*(?:number|no\.?|#|id\b|:)/i],
     [1, /\b(?:date\s+)?processed\b/i],
   ],
@@ -16,7 +16,7 @@ const KIND_SIGNS = {
     // A plan's "Statement of Dental Benefits" or "Benefits Statement" is no bill's statement.
     [3, /\b(?:(?<!\b(?:benefits?|claims?(?:\s+(?:summary|detail))?)\s)statement(?:\s+of\s+account)?(?!\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims))|itemi[sz]ed\s+(?:bill|statement)|(?:patient|summary|hospital|medical|final|your)\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement|account\s+(?:ledger|activity|history))\b/i],
     [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+online\b|\bpay\s+this\s+amount\b|\bamount\s+owed\b|\bplease\s+remit\b/i],
-    [1, /\b(?:statement|bill(?:ing)?)\s+date\b|\bguarantor\b|\baccount\s*(?:number|no\.?|#)\b/i],
+    [1, /\b(?:statement|stmt|bill(?:ing)?)\s+date\b|\bguarantor\b|\b(?:account|acct\.?)\s*(?:number\b|no\b\.?|#)|\bpatient\s+account\b/i],
     // A bill written as a letter says so, and has its slip returned with the payment.
     [2, /\bthis\s+(?:letter\s+)?is\s+(?:the|your)\s+bill\b|\b(?:our\s+)?billing\s+(?:office|department|questions)\b/i],
     [1, /\breturn\s+(?:this\s+(?:part|portion|stub|slip)|it)\s+with\s+your\s+payment\b|\bamount\s+enclosed\b/i],
