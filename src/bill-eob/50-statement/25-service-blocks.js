@@ -23,7 +23,7 @@ function wrappedLabel(layout, line, cell) {
   const next = layout.lines[line.index + 1];
   if (!/^\p{L}+$/u.test(text) || BLOCK_LABELS.some(([, pattern]) => pattern.test(text)) || !next || next.page !== line.page
     || next.top - line.bottom > 0.5 * line.height) return text;
-  const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height && /^\p{Ll}*\p{L}+$/u.test(other.text.trim()));
+  const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height && /^\p{L}+$/u.test(other.text.trim()));
   const whole = under && `${text} ${under.text.trim()}`;
   return whole && BLOCK_LABELS.some(([, pattern]) => pattern.test(whole)) ? whole : text;
 }
