@@ -9,8 +9,8 @@ const KIND_SIGNS = {
     [2, /\b(?:claims?|benefits?)\s+(?:summary|activity\s+(?:statement|summary)|payment\s+summary)\b|\bsummary\s+of\s+(?:your\s+)?(?:claims|benefits\s+paid)\b|\bexplanation\s+of\s+(?:review|coverage\s+and\s+payment)\b|\b(?:dental|medical|health\s+care)\s+claims?\s+(?:statement|notice|summary)\b/i],
     [2, /\b(?:this|it)\s+(?:\w+\s+){0,2}is\s+not\s+a\s+bill\b/i],
     [1, /\b(?:member|subscriber|insured)\s+(?:id\b|number\b|no\b\.?|#)/i],
-    [1, /\b(?:claim|icn|tcn|dcn|ccn)\s*(?:number|no\.?|#|id\b|:)/i],
-    [1, /\b(?:date\s+)?processed\b/i],
+    [1, /\b(?:claim|icn|tcn|dcn|ccn)\s*(?:number|no\.?|#|id\b|ref(?:erence)?\b|:)/i],
+    [1, /\b(?:date\s+)?processed\b|\bprocess\s+date\b|\bdate\s+finali[sz]ed\b/i],
   ],
   statement: [
     // A plan's "Statement of Dental Benefits" or "Benefits Statement" is no bill's statement.
