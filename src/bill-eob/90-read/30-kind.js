@@ -96,7 +96,8 @@ function kindScores(layout) {
     scores.letter -= rows >= 2 ? 4 : 2;
   }
   // Services set out as blocks of labelled figures, a charge with the plan's payment or a discount under it, are a bill's table.
-  const blocks = serviceBlocks(layout).filter((block) => ['insPaid', 'adjustment', 'patientPaid'].some((role) => block.roles[role] !== undefined));
+  // A plan's notice sets its service cards out so too: blocks count only on a paper that says nothing of a plan's notice.
+  const blocks = words.eob ? [] : serviceBlocks(layout).filter((block) => ['insPaid', 'adjustment', 'patientPaid'].some((role) => block.roles[role] !== undefined));
   if (blocks.length) {
     scores.statement += blocks.length >= 2 ? 4 : 2;
     scores.letter -= blocks.length >= 2 ? 4 : 2;
