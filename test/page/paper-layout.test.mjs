@@ -754,6 +754,33 @@ test('a letter\'s service row: a code run into its description and the descripti
   assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { service: 'Cosmetic laser treatment' });
 });
 
+test('a letter\'s grid heading wrapped over two lines, and a label\'s value that runs on to the next label', () => {
+  // The wrapped heading's second word ("AUTHORIZED") makes it a label, never the service's value.
+  reader.layoutNow = layoutOf([
+    line(100, ['SERVICE', 100, 100], ['VISITS', 560, 80], ['START', 815, 80], ['END', 985, 50], ['DATE', 1040, 60]),
+    line(122, ['AUTHORIZED', 560, 160], ['DATE', 815, 65]),
+    line(160, ...'Occupational therapy evaluation'.split(' ').map((word, i) => [word, 100 + 130 * i, 120]), ['16', 560, 30], ['visits', 595, 70],
+      ['9/22/2025', 815, 120], ['12/20/2025', 985, 130]),
+  ]);
+  const grid = plain(reader.run('letterForm(layoutNow).header'));
+  assert.deepEqual([grid.service, grid.units, grid.from, grid.to], ['Occupational therapy evaluation', '16', '2025-09-22', '2025-12-20']);
+  // Columns headed in a letter's label words, dates with the month in words.
+  reader.layoutNow = layoutOf([
+    line(100, ['Services', 100, 90], ['Provided', 194, 90], ['Number', 560, 70], ['of', 634, 20], ['Visits', 658, 60], ['Begin', 815, 60], ['Date', 879, 50],
+      ['Expiration', 985, 100], ['Date', 1089, 50]),
+    line(130, ['Home', 100, 60], ['nursing', 164, 80], ['8', 560, 14], ['Jun', 815, 40], ['5,', 859, 20], ['2026', 883, 50],
+      ['Jul', 985, 40], ['31,', 1029, 30], ['2026', 1063, 50]),
+  ]);
+  assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { service: 'Home nursing', units: '8', from: 'Jun 5, 2026', to: 'Jul 31, 2026' });
+
+  reader.layoutNow = layoutOf([
+    line(100, ['Requesting', 40, 110], ['Provider:', 154, 90], ...'Dr. Lionel Haverford Servicing Provider: Tamarack Hand Therapy'.split(' ')
+      .map((word, i) => [word, 300 + 100 * i, 96])),
+  ]);
+  const named = plain(reader.run('letterForm(layoutNow).header'));
+  assert.deepEqual([named.requestedBy, named.practice], ['Dr. Lionel Haverford', 'Tamarack Hand Therapy']);
+});
+
 test('a form of numbered boxes: each label read after its number, set in its cell or apart; a word starting a paragraph\'s line is no label', () => {
   const isLabel = '(text) => /^(?:\\d{1,2}\\s+)?(?:procedure|date received|date of this notice)$/i.test(text.trim())';
   const values = (label) => plain(reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)}, { isLabel: ${isLabel} }).map((found) => found.value)`));

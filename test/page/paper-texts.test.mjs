@@ -32,6 +32,9 @@ test('what kind of paper a text is, from its words and its tables', () => {
     ['a statement\'s words and a bill\'s table', text('Valley Clinic Statement', 'Amount Due: $40.00',
       'Date   Description   Charges   Payments   Balance', '03/01/2025   Office visit   120.00   80.00   40.00'), 'statement'],
     ['a statement\'s words alone', text('Statement', 'Statement Date: 03/01/2025', 'Amount Due: $40.00'), 'statement'],
+    ['a bill\'s services as blocks of labelled figures, its date a billing date', text('Summit Allergy Associates', 'Pay by 2025-06-01',
+      'Billing Date   05/09/2025', 'Service Dt   03/11/2025', 'Procedure   95004 Allergy skin tests', 'Charge   $520.00', 'Plan discount   $201.60',
+      'Paid by plan   $254.72', 'Service Dt   04/02/2025', 'Procedure   95117 Allergen injections', 'Charge   $46.00', 'Paid by plan   $25.20'), 'statement'],
     ['a plan\'s claims summary in its own words', text('Summary of Your Claims', 'Claim   Date   Billed   Allowed   Plan Paid   You Owe',
       'C25-118   01/02/2025   200.00   120.00   96.00   24.00'), 'eob'],
     ['a decision titled as a notice', text('Precertification Approval Notice', 'Dear Ana Lee,', 'Thank you.'), 'letter'],
@@ -510,6 +513,10 @@ test('a plan letter\'s labels as other plans word them: a title is no decision, 
   const where = letter(['Place of Service', 'Outpatient'], ['Billing Provider', 'Riverside Sleep Diagnostics'],
     ['Rendering Provider', 'Anneliese Ostrowski, MD'], ['Last day to request a review', '03/15/2026']);
   assert.deepEqual([where.practice, where.doctor, where.appealBy], ['Riverside Sleep Diagnostics', 'Anneliese Ostrowski, MD', '2026-03-15']);
+  // Other plans' words for the claim's number, the start date and where the care is given.
+  const worded = letter(['Claim Ref', 'F25-208-33917'], ['Effective', '02/06/2026'], ['Site of Care', 'Northfork Rehabilitation Clinic']);
+  assert.deepEqual([worded.authNo, worded.from, worded.practice], ['F25-208-33917', '2026-02-06', 'Northfork Rehabilitation Clinic']);
+  assert.equal(letter(['Location', 'Valley Open MRI']).practice, 'Valley Open MRI');
   const behalf = first(text('Reviewing on behalf of Harborview Select Health Plan', '05-12-2025', 'Dear Soren,', 'Determination: Certified'), 'letter');
   assert.equal(behalf.header.plan, 'Harborview Select Health Plan');
 });

@@ -195,7 +195,10 @@ function beforeLabelWords(text, isLabel) {
 function labelInCell(text, at, label, isLabel) {
   const colon = /^\s*:/.test(text.slice(at + label.length)) || /:$/.test(label);
   if (!isLabel || !/^[A-Z]/.test(label) || (label.trim().split(/\s+/).length < 2 && !colon) || !isLabel(label)) return false;
-  const before = text.slice(text.lastIndexOf('\t', at - 1) + 1, at).trim().split(/\s+/);
+  const start = text.lastIndexOf('\t', at - 1);
+  const before = text.slice(start + 1, at).trim().split(/\s+/);
+  // After the value of a label in the cell before ("Requesting Provider:" beside "Dr. Lionel Haverford Servicing Provider: …").
+  if (colon && start > 0 && before.join('') && /:$/.test(text.slice(text.lastIndexOf('\t', start - 1) + 1, start).trim())) return true;
   if (before.length < (colon ? 2 : 3)) return false;
   return [1, 2, 3, 4].some((n) => n < before.length && isLabel(before.slice(0, n).join(' ')));
 }
@@ -336,16 +339,22 @@ function labelledValues(layout, source, options = {}) {
       const next = apart(line.cells[c + 1]) || boxNumber(line.cells[c + 1]) ? undefined : line.cells[c + 1] || besideOnLineNear(layout.lines, line, cell);
       // The next cell a value followed by the next label ("Cressida Vandermeer Bill Date:").
       const beforeLabel = next && options.isLabel && options.isLabel(next.text) ? beforeNextLabel(next.text) : '';
+      // The next cell going on to another label and its value ("Dr. Lionel Haverford Servicing Provider: Tamarack …") ends before that label.
+      const cut = !beforeLabel && next && options.isLabel && /:\s/.test(next.text) ? beforeNextLabel(next.text) : '';
       if (beforeLabel && beforeLabel !== next.text.trim() && !options.isLabel(beforeLabel)) {
         found.push({ value: beforeLabel.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: [beforeLabel] });
+      } else if (cut && cut !== next.text.trim() && !options.isLabel(cut)) {
+        found.push({ value: cut.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: [cut] });
       } else if (next && !(options.isLabel && options.isLabel(next.text))) {
         const more = wrappedInCell(layout.lines, line, cell, next, options.paragraph ? PARAGRAPH_LINES : 2);
+        // A next cell that is a label wrapped over lines ("VISITS" over "AUTHORIZED") is a grid's next heading.
+        const heading = more.length && options.isLabel && options.isLabel(`${next.text} ${more[0]}`);
         const back = more.length ? '' : wrappedToLabel(layout.lines, line, cell, next, options);
         if (back) found.push({ value: `${next.text} ${back}`.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: following });
         const value = [next.text, ...more].join(' ').replace(LEADING_MARKS, '');
-        found.push({ value, line, cell: next, after: true, pieces: following });
+        if (!heading) found.push({ value, line, cell: next, after: true, pieces: following });
         // The first line alone, for a value whose kind its second line is not (a name over its street).
-        if (more.length && !options.paragraph) found.push({ value: next.text.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: following });
+        if (more.length && !options.paragraph && !heading) found.push({ value: next.text.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: following });
       }
       if (!labelWords.length) continue;
       // A numbered box's value stands under the box, its number too ("14. VISITS AUTH." over "3").

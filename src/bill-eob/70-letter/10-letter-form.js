@@ -8,13 +8,13 @@
 const LETTER_LABELS = {
   decision: [String.raw`(?:review\s+|coverage\s+|final\s+|appeal\s+|grievance\s+|reconsideration\s+)?decision(?:\s+status)?`, String.raw`(?:request\s+|authorization\s+|review\s+|approval\s+|case\s+)?status`,
     String.raw`(?:coverage\s+|benefit\s+)?determination`, String.raw`(?:review\s+)?(?:outcome|result)`],
-  letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date)`],
+  letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date|date\s+(?:sent|mailed)|mailed(?:\s+on)?)`],
   authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter|appeal|grievance)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
   String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
   String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:)`],
-  service: [String.raw`(?:drug|medication|medicine)\s+(?:and|&)\s+(?:strength|dose|dosage)`, String.raw`(?:service|procedure|care|treatment|benefit)\s+(?:category|type|class|level)`, String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?)`,
+  service: [String.raw`(?:drug|medication|medicine)\s+(?:and|&)\s+(?:strength|dose|dosage)`, String.raw`(?:service|procedure|care|treatment|benefit)\s+(?:category|type|class|level)`, String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?|provided)`,
     String.raw`description\s+of\s+(?:the\s+)?(?:service|procedure|item|treatment|request|care)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
     String.raw`(?:authorized|approved|requested|denied|covered)\s+(?:service|item|procedure|treatment|care|equipment)s?(?:\(s\))?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied|under\s+review))?`,
     String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, String.raw`level\s+of\s+care`, String.raw`type\s+of\s+(?:service|care|admission|stay)`,
@@ -25,7 +25,7 @@ const LETTER_LABELS = {
     String.raw`#\s*(?:of\s+)?(?:visits|units|days|sessions|treatments|services)(?:\s+(?:approved|authorized|allowed|certified))?`,
     String.raw`(?:approved|authorized|certified)?\s*length\s+of\s+stay`],
   from: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:start|begin|from|effective)(?:\s+date)?`, String.raw`(?:first|start(?:ing)?|begin(?:ning)?)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:begins|starts|start(?:\s+date)?|begin(?:ning)?(?:\s+date)?)`,
-    String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`, String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`(?:approved|certified|authorized)\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
+    String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`, String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, 'effective', String.raw`(?:approved|certified|authorized)\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
   to: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:end|thru|through|to|expiration|expires|exp\.?)(?:\s+date)?`, String.raw`exp\.?\s+date`, String.raw`(?:last|end(?:ing)?|final)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:ends|end(?:\s+date)?|expires|expiration(?:\s+date)?|through)`,
     String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`, String.raw`valid\s+(?:through|thru|to|until)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`(?:approved|certified|authorized)\s+(?:through|thru|until|to)`],
   // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
@@ -35,7 +35,7 @@ const LETTER_LABELS = {
     String.raw`request(?:ed)?\s+from`, String.raw`(?:submitted|referred|ordered|prescribed)\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
-    String.raw`(?:service|care|treatment)\s+location`, String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
+    String.raw`(?:service|care|treatment)\s+location`, String.raw`site\s+of\s+(?:care|service)`, 'location', String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
     String.raw`(?:dental|medical|doctor[’']?s|dentist[’']?s|provider[’']?s|treating)\s+office(?:\s+name)?`],
   doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner|clinician|practitioner|provider\s+name)`,
     String.raw`(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner)(?:\s+name)?`,
@@ -273,11 +273,13 @@ function paragraphUnder(layout, source) {
 // A letter's service printed as a row under a heading of columns ("Code  Description  Visits
 // From  Through"): each cell under its heading, {service, units, from, to}.
 const LETTER_COLUMNS = [
-  ['authNo', /^(?:claim|authorization|auth|reference|ref|request|case|certification)\s*(?:no\.?|number|#|id)$/i],
-  ['units', /^(?:visits|units|days|sessions|treatments|quantity|qty|number)(?:\s+(?:approved|authorized|allowed))?$|^(?:approved|authorized)\s+(?:visits|units|days|sessions|quantity)$/i],
+  ['authNo', /^(?:claim|authorization|auth|reference|ref|request|case|certification)\s*(?:no\.?|number|#|id)$|^claim\s+ref(?:erence)?(?:\s*(?:no\.?|number|#))?$/i],
+  ['units', /^(?:(?:svc|service)\s+)?(?:visits|units?(?:\(s\))?|days|sessions|treatments|quantity|qty|number)(?:\s+(?:approved|authorized|allowed))?$|^(?:approved|authorized)\s+(?:visits|units|days|sessions|quantity)$/i],
   ['from', /^(?:from|start(?:\s+date)?|begin(?:s|ning)?|effective(?:\s+date)?|valid\s+from|from\s+date)$/i],
   ['to', /^(?:to|through|thru|until|end(?:\s+date)?|expires|valid\s+(?:through|thru|to|until)|to\s+date|through\s+date)$/i],
   ['service', /^(?:description|service(?:s)?(?:\s+description)?|item|procedure(?:\s+description)?|treatment)$/i],
+  // "Requested Treatment", "Service Requested", "Approved Item".
+  ['service', /^(?:(?:requested|approved|authorized|denied)\s+(?:service|treatment|item|procedure)s?|(?:service|treatment|item|procedure)s?\s+(?:requested|approved|authorized|denied))$/i],
   ['practice', /^(?:(?:servicing|rendering|billing|treating|performing)\s+)?(?:provider|facility|supplier|vendor|practice)(?:\s+name)?$/i],
 ];
 
@@ -290,7 +292,8 @@ function wordsUnderHeading(heading, cell, under, figures) {
   const owner = (word) => starts.reduce((found, item) => (item.left <= word.left + 0.5 * word.height ? item : found), starts[0]);
   const words = under.words.filter((word) => owner(word) === cell);
   const part = words.length ? { words, left: words[0].left, right: Math.max(...words.map((word) => word.right)), text: joinWords(words) } : null;
-  if (figures) return part && words.every((word) => /\d/.test(word.text)) ? part : null;
+  // A count may print its unit after it ("16 visits"), a date its month in words ("Jun 5, 2026").
+  if (figures) return part && (words.every((word) => /\d/.test(word.text)) || /^\d{1,4}\s+\p{L}+$/u.test(part.text) || dateOf(part.text)) ? part : null;
   return ownPart(heading, cell, under) || part;
 }
 
@@ -309,15 +312,40 @@ function wrappedUnder(lines, row, own) {
   return more;
 }
 
+// A column's box: by a heading's own words, else by the label that box has in a letter ("Begin Date", "Services Provided").
+const LETTER_COLUMN_LABELS = ['authNo', 'units', 'from', 'to', 'service', 'practice'].map((id) => [id, new RegExp(`^(?:${labelSource(LETTER_LABELS[id])})$`, 'i')]);
+const columnRole = (text) => LETTER_COLUMNS.find(([, pattern]) => pattern.test(text)) || LETTER_COLUMN_LABELS.find(([, pattern]) => pattern.test(text));
+
+// A letter's own heading of columns ("Service  Visits  Start Date  End Date"), whatever its other words.
+const isLetterHeading = (line) => !holdsValues(line)
+  && line.cells.filter((cell) => columnRole(collapse(cell.text))).length >= 2;
+
+// A heading wrapped over two lines ("VISITS" over "AUTHORIZED"): the first line, each of its cells
+// with the words set under it on the second.
+function headingWrapped(lines, i) {
+  const heading = lines[i];
+  const below = lines[i + 1];
+  if (!below || below.page !== heading.page || below.top - heading.top > WRAPPED_PITCH * heading.height || !isHeadingPart(below)
+    || !below.cells.every((cell) => heading.cells.some((other) => overlapOf(other, cell) > 0))) return null;
+  const cells = heading.cells.map((cell) => {
+    const under = below.cells.filter((other) => overlapOf(other, cell) > 0);
+    if (!under.length) return cell;
+    const words = [...cell.words, ...under.flatMap((other) => other.words)];
+    return { ...cell, words, text: [cell.text, ...under.map((other) => other.text)].join(' '), right: Math.max(cell.right, ...under.map((other) => other.right)) };
+  });
+  return { ...heading, cells, bottom: below.bottom };
+}
+
 function letterServiceRow(layout) {
   const lines = layout.lines;
   for (let i = 0; i + 1 < lines.length; i += 1) {
-    const heading = lines[i];
-    const row = lines[i + 1];
-    if (!isHeadingLine(heading) || row.page !== heading.page || row.top - heading.bottom > 2.5 * heading.height) continue;
+    const wrapped = !holdsValues(lines[i]) && i + 2 < lines.length ? headingWrapped(lines, i) : null;
+    const heading = wrapped || lines[i];
+    const row = lines[i + (wrapped ? 2 : 1)];
+    if (!(isHeadingLine(lines[i]) || isLetterHeading(heading)) || row.page !== heading.page || row.top - heading.bottom > 2.5 * heading.height) continue;
     const found = {};
     for (const cell of heading.cells) {
-      const role = LETTER_COLUMNS.find(([, pattern]) => pattern.test(collapse(cell.text)));
+      const role = columnRole(collapse(cell.text));
       const under = row.cells.filter((other) => overlapOf(other, cell) > 0);
       const own = under.length === 1 && role ? wordsUnderHeading(heading, cell, under[0], ['units', 'from', 'to'].includes(role[0])) : null;
       if (!role || !own || found[role[0]] !== undefined) continue;
@@ -352,7 +380,7 @@ function letterForm(layout, { stated = false } = {}) {
   put('letterDate', dated);
   // A claim's denial goes by the claim's number.
   const tabled = stated ? {} : letterServiceRow(layout);
-  put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#)`], 'memberId', { isLabel: isLetterLabel })
+  put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
     || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1]);
   let service = read('service', 'text', { paragraph: true });
   if (!service && !stated) {
@@ -365,7 +393,7 @@ function letterForm(layout, { stated = false } = {}) {
   put('service', cleanService(service) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
     || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || ''));
   const units = read('units', 'text');
-  put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^\d{1,4}$/.exec(tabled.units || '') || [])[0] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
+  put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
   if (decision !== 'Denied' && !(stated && decision !== 'Approved')) {
     const range = VALID_RANGE.exec(flat);
     // Both dates under one label ("Authorization period  06/01/2025 - 08/31/2025").

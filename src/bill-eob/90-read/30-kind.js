@@ -8,9 +8,9 @@ const KIND_SIGNS = {
     // What plans call a notice of claims processed, in their other words.
     [2, /\b(?:claims?|benefits?)\s+(?:summary|activity\s+(?:statement|summary)|payment\s+summary)\b|\bsummary\s+of\s+(?:your\s+)?(?:claims|benefits\s+paid)\b|\bexplanation\s+of\s+(?:review|coverage\s+and\s+payment)\b|\b(?:dental|medical|health\s+care)\s+claims?\s+(?:statement|notice|summary)\b/i],
     [2, /\b(?:this|it)\s+(?:\w+\s+){0,2}is\s+not\s+a\s+bill\b/i],
-    [1, /\b(?:member|subscriber)\s+id\b/i],
-    [1, /\b(?:claim|icn|tcn|dcn|ccn)\s*(?:number|no\.?|#|id\b|:)/i],
-    [1, /\b(?:date\s+)?processed\b/i],
+    [1, /\b(?:member|subscriber|insured)\s+(?:id\b|number\b|no\b\.?|#)/i],
+    [1, /\b(?:claim|icn|tcn|dcn|ccn)\s*(?:number|no\.?|#|id\b|ref(?:erence)?\b|:)/i],
+    [1, /\b(?:date\s+)?processed\b|\bprocess\s+date\b|\bdate\s+finali[sz]ed\b/i],
   ],
   statement: [
     // A plan's "Statement of Dental Benefits" or "Benefits Statement" is no bill's statement.
@@ -94,6 +94,13 @@ function kindScores(layout) {
     else if (billRoles.includes('charge')) scores.statement += 2;
     // A letter may set out the one claim or service it decides as a row under headings.
     scores.letter -= rows >= 2 ? 4 : 2;
+  }
+  // Services set out as blocks of labelled figures, a charge with the plan's payment or a discount under it, are a bill's table.
+  // A plan's notice sets its service cards out so too: blocks count only on a paper that says nothing of a plan's notice.
+  const blocks = words.eob ? [] : serviceBlocks(layout).filter((block) => ['insPaid', 'adjustment', 'patientPaid'].some((role) => block.roles[role] !== undefined));
+  if (blocks.length) {
+    scores.statement += blocks.length >= 2 ? 4 : 2;
+    scores.letter -= blocks.length >= 2 ? 4 : 2;
   }
   const head = layout.lines.filter((line) => line.page === layout.lines[0].page).slice(0, HEAD_LINES).map((line) => collapse(line.text)).join('\n');
   for (const kind of ['eob', 'statement']) if (!words[kind] || NOT_BILLED.test(head)) scores[kind] = 0;
