@@ -146,9 +146,6 @@ function wrappedAfterLabel(lines, line, cell, options) {
   return more;
 }
 
-// A figure alone in its cell, a credit's mark with it.
-const AMOUNT_ALONE = /^(?:\(?-?\$?\s?\d[\d,]*\.\d{2}\)?(?:\s?(?:CR|-))?)$/i;
-
 // Dots led from a label to its value.
 const LEADER_DOTS = /\S\s*(?:\.\s?){4,}\s*\S/;
 // Marks between a label and its value; a minus before a figure is the value's sign.
@@ -366,7 +363,7 @@ function labelledValues(layout, source, options = {}) {
         found.push({ value: pieces.join(' '), line: under[0].line, cell: under[0].cell, under: true, pieces });
         // The first line alone, for a value whose kind its next line is not (a name over its street).
         if (under.length > 1 && !options.paragraph) found.push({ value: pieces[0], line: under[0].line, cell: under[0].cell, under: true, pieces: [pieces[0]] });
-      } else if (c === line.cells.length - 1 && !next && c === 1 && cell.words[0].at === match.index && AMOUNT_ALONE.test(line.cells[0].text.trim())) {
+      } else if (c === line.cells.length - 1 && !next && c === 1 && cell.words[0].at === match.index && isAmountWord(line.cells[0].text.trim())) {
         // A column of figures with their labels after them ("707.00   TOTAL CHARGES"): the figure before the label.
         found.push({ value: line.cells[0].text, line, cell: line.cells[0], before: true, pieces: [line.cells[0].text] });
       } else if (c === line.cells.length - 1 && !next) {

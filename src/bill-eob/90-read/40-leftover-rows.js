@@ -10,21 +10,19 @@ const LEFTOVER_LIMIT = 60;
 
 const centsOf = (value) => Math.round(Math.abs(value) * 100);
 
-function valueCents(value, into) {
-  if (typeof value === 'number' && Number.isFinite(value)) into.add(centsOf(value));
-  else if (typeof value === 'string') for (const found of amountsIn(value)) into.add(centsOf(found.value));
-}
-
-// Every amount a form shows: in its boxes and in the words of its rows not read.
-function formCents(form, withHeader) {
+// The amounts a group of values shows, as cents, 0 left out.
+function centsIn(values) {
   const cents = new Set();
-  if (withHeader) Object.values(form.header || {}).forEach((value) => valueCents(value, cents));
-  for (const line of form.lines || []) {
-    Object.values(line.fields || {}).forEach((value) => valueCents(value, cents));
-    for (const item of line.unplaced || []) valueCents(item.heard, cents);
+  for (const value of values) {
+    if (typeof value === 'number' && Number.isFinite(value)) cents.add(centsOf(value));
+    else if (typeof value === 'string') for (const found of amountsIn(value)) cents.add(centsOf(found.value));
   }
+  cents.delete(0);
   return cents;
 }
+
+// Every amount a line shows: in its boxes and in the words of its row not read.
+const lineCents = (line) => centsIn([...Object.values(line.fields || {}), ...(line.unplaced || []).map((item) => item.heard)]);
 
 // An amount going on into words of its own cell ("$215.00 of your limit") is in a sentence; words in a
 // cell beside it (a box set beside the rows) are not.
@@ -52,8 +50,7 @@ const describedRow = (line) => line.amountWords.length >= 2 && line.words.some((
 
 // The rows of a form: the lines that print its claim number or an amount of its lines.
 function formRows(layout, form) {
-  const own = formCents(form, false);
-  own.delete(0);
+  const own = new Set((form.lines || []).flatMap((line) => [...lineCents(line)]));
   const claim = form.header && typeof form.header.claim === 'string' ? form.header.claim : '';
   return layout.lines.filter((line) => (claim && line.text.includes(claim))
     || line.amountWords.some((word) => own.has(centsOf(amountOf(word.text) ?? 0))))
@@ -63,11 +60,9 @@ function formRows(layout, form) {
 // What each form shows, as cents: its header's, and each line's with its date.
 function shownCents(forms) {
   return forms.map((form) => {
-    const header = new Set();
-    Object.values(form.header || {}).forEach((value) => valueCents(value, header));
+    const header = centsIn(Object.values(form.header || {}));
     const lines = (form.lines || []).map((line) => {
-      const cents = formCents({ lines: [line] }, false);
-      cents.delete(0);
+      const cents = lineCents(line);
       const date = line.fields && typeof line.fields.date === 'string' ? line.fields.date : '';
       return { cents, date };
     });
