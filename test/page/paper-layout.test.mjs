@@ -908,3 +908,36 @@ test('a row led by its figure is no run of labels and their amounts; a claim tot
   const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })'));
   assert.deepEqual([form.header.totalBilled.value, form.header.totalAllowed, form.header.totalPaid, form.lines[0].fields.paid], ['310.00', undefined, undefined, undefined]);
 });
+
+test('claims set side by side: a label or a value wrapped in its narrow column goes on under it; a label\'s cell beside a number is no claim', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ['Claim', 20, 50], ['number', 75, 60], ['BH250804-', 200, 90], ['BH250806-0945', 360, 120]),
+    line(118, ['1172', 200, 40]),
+    line(140, ['Patient', 20, 60], ['Rosalind', 200, 70], ['Pieter', 360, 50], ['Achterberg', 415, 90]),
+    line(158, ['Achterberg', 200, 90]),
+    line(180, ['Date', 20, 40], ['of', 65, 15], ['07-28-', 200, 60], ['07-31-2025', 360, 90]),
+    line(198, ['service', 20, 60], ['2025', 200, 40]),
+    line(220, ['Amount', 20, 60], ['billed', 85, 50], ['$228.00', 200, 70], ['$1,480.00', 360, 80]),
+    line(242, ['You', 20, 30], ['pay', 55, 30], ['$50.00', 200, 60], ['$173.73', 360, 70]),
+  ]);
+  assert.deepEqual(plain(reader.run('claimColumns(layoutNow, {})')).map((form) => [form.claim, form.header.patient, form.lines[0].fields]), [
+    ['BH250804-1172', 'Rosalind Achterberg', { date: '2025-07-28', billed: 228, owe: 50 }],
+    ['BH250806-0945', 'Pieter Achterberg', { date: '2025-07-31', billed: 1480, owe: 173.73 }],
+  ]);
+  reader.layoutNow = layoutOf([line(100, ['Claim', 20, 45], ['Control', 70, 60], ['No.:', 135, 35], ['2025-0905-33817', 200, 130],
+    ['Claim', 460, 45], ['Processed:', 510, 80], ['15-SEP-2025', 595, 100])]);
+  assert.equal(reader.run('claimColumns(layoutNow, {})'), null);
+});
+
+test('a claim\'s amount labels printed again with other figures set out several services: no total and no line is made of them', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Explanation', 20, 100], ['of', 125, 20], ['Benefits', 150, 80]),
+    line(125, ['Claim', 20, 50], ['Number:', 75, 70], ['2025-0113-48213', 150, 130]),
+    line(150, ['Service:', 20, 70], ['Office', 95, 50], ['visit', 150, 40], ['Service:', 300, 70], ['Skin', 375, 40], ['tests', 420, 40]),
+    line(175, ['Amount', 20, 60], ['billed:', 85, 55], ['$395.00', 150, 70], ['Amount', 300, 60], ['billed:', 365, 55], ['$420.00', 430, 70]),
+    line(200, ['You', 20, 30], ['owe:', 55, 40], ['$50.00', 150, 60], ['You', 300, 30], ['owe:', 335, 40], ['$148.20', 430, 70]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })'));
+  assert.deepEqual([form.header.totalBilled, form.header.totalOwe, form.lines.filter((row) => Object.keys(row.fields).length).length], [undefined, undefined, 0]);
+  assert.ok(form.lines.some((row) => row.unplaced.some((item) => /\$420\.00/.test(item.heard))));
+});

@@ -39,7 +39,8 @@ function underColumns(line, columns, labelAt = 0) {
 function claimColumns(layout, own) {
   const lines = layout.lines;
   const claimLabel = new RegExp(`^${CLAIM_LABEL}$`, 'i');
-  const isClaim = (cell) => /\d{4}/.test(cell.text) && CLAIM_VALUE.test(cell.text.trim());
+  // A number's cell starts with the number ("Claim Processed: 15-SEP-2025" beside a claim's number is a label's).
+  const isClaim = (cell) => ((CLAIM_VALUE.exec(cell.text.trim()) || [''])[0].match(/\d/g) || []).length >= 4;
   // Labels between the claims' columns: each cell beside them a claim number whole (not a town's postcode).
   const whole = (cell) => isClaim(cell) && CLAIM_VALUE.exec(cell.text.trim())[0].trim() === cell.text.trim();
   const labelOf = (line) => line.cells.findIndex((cell, k) => claimLabel.test(collapse(cell.text))
@@ -49,22 +50,34 @@ function claimColumns(layout, own) {
   const labelAt = labelOf(lines[at]);
   const columns = lines[at].cells.filter((cell, k) => k !== labelAt);
   // The rows of the grid: those next to the claim numbers' row, each a label over one value a claim.
-  const rows = [lines[at]];
+  // A label or a value wrapped in a narrow column goes on in the lines under it, each of their cells under one column.
+  const labelCell = lines[at].cells[labelAt];
+  const labelColumn = labelAt ? labelCell : { left: labelCell.left, right: columns[0].left - 1 };
+  // A line with a label and a value for every claim is a row of its own.
+  const wrapped = (line, above) => line.page === above.page && line.top - above.top <= WRAPPED_PITCH * Math.max(line.height, above.height)
+    && !underColumns(line, columns, labelAt) && line.cells.every((cell) => [labelColumn, ...columns].filter((column) => overlapOf(cell, column) > 0).length === 1);
+  const rows = [{ line: lines[at], more: [] }];
   for (const step of [-1, 1]) {
     for (let i = at + step; i >= 0 && i < lines.length; i += step) {
       const line = lines[i];
       const near = step > 0 ? rows[rows.length - 1] : rows[0];
-      if (line.page !== near.page || Math.abs(line.top - near.top) > 2.6 * Math.max(line.height, near.height) || !underColumns(line, columns, labelAt)) break;
-      if (step > 0) rows.push(line);
-      else rows.unshift(line);
+      const last = near.more[near.more.length - 1] || near.line;
+      if (step > 0 && wrapped(line, last)) {
+        near.more.push(line);
+        continue;
+      }
+      if (line.page !== near.line.page || Math.abs(line.top - last.top) > 2.6 * Math.max(line.height, last.height) || !underColumns(line, columns, labelAt)) break;
+      if (step > 0) rows.push({ line, more: [] });
+      else rows.unshift({ line, more: [] });
     }
   }
   const labels = COLUMN_LABELS();
   const forms = columns.map(() => ({ header: { ...own }, fields: {}, texts: [] }));
-  for (const row of rows) {
-    const label = collapse(row.cells[labelAt].text);
+  for (const { line: row, more } of rows) {
+    const label = collapse([row.cells[labelAt], ...more.flatMap((line) => line.cells).filter((cell) => overlapOf(cell, labelColumn) > 0)].map((cell) => cell.text).join(' '));
     const found = labels.find(([, pattern]) => pattern.test(label));
-    const values = underColumns(row, columns, labelAt);
+    const values = underColumns(row, columns, labelAt).map((value, k) => more.flatMap((line) => line.cells)
+      .filter((cell) => overlapOf(cell, columns[k]) > 0).reduce((all, cell) => (/-$/.test(all) ? all : `${all} `) + collapse(cell.text), value));
     values.forEach((value, k) => {
       const form = forms[k];
       form.texts.push(`${label} ${value}`);

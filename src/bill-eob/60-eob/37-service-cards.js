@@ -9,7 +9,7 @@ const CARD_TITLE = /^\p{L}[\p{L} ]*\s#(?:\s+of\s+#)?$/u;
 const cardTitleShape = (text) => collapse(text).replace(/\d+/g, '#');
 
 // A card's description under its label: "Service", "Description", "Procedure".
-const CARD_DESC_LABEL = /^(?:service|services?\s+provided|description|service\s+description|procedure|item)\s*:?$/i;
+const CARD_DESC_LABEL = /^(?:service|services?\s+provided|description|(?:service|procedure)\s+description|procedure|item)\s*:?$/i;
 
 // The line of card titles at i: their left edges, or null.
 function cardTitlesAt(line) {

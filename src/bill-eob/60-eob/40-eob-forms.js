@@ -276,14 +276,14 @@ const CHECK_IN_SENTENCE = /\b(?:check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?
 
 // A line made of a claim's labelled amounts, for a claim printed without a table.
 const LABELLED_LINE = {
-  billed: [String.raw`(?:amount\s+|total\s+)?billed(?:\s+(?:amount|charges?))?`, String.raw`(?:total\s+|submitted\s+|billed\s+)?charges?`, String.raw`(?:total\s+)?amount\s+(?:charged|submitted)`, String.raw`total\s+(?:charged|submitted)`,
+  billed: [String.raw`(?:amount\s+|amt\.?\s+|total\s+)?billed(?:\s+(?:amount|amt\.?|charges?))?`, String.raw`(?:total\s+|submitted\s+|billed\s+)?charges?`, String.raw`(?:total\s+)?amount\s+(?:charged|submitted)`, String.raw`total\s+(?:charged|submitted)`,
     String.raw`(?:your\s+)?provider\s+(?:billed|charged?)`, String.raw`amount\s+(?:the\s+|your\s+)?provider\s+(?:billed|charged)`, 'submitted'],
   discount: [String.raw`(?:plan|network|provider|member|your|total)\s+(?:discount|savings|reduction)`, 'discount', String.raw`amount\s+not\s+allowed`, 'savings', String.raw`amount\s+saved`,
     String.raw`contractual\s+adjustment`],
   allowed: [String.raw`(?:plan\s+)?allowed(?:\s+amount)?`, String.raw`(?:amount|approved)\s+(?:allowed|amount)`, String.raw`plan\s+allowance`,
     String.raw`(?:medicare|medicaid|plan|program|state)[-\s]+approved(?:\s+amount)?`, String.raw`amount\s+approved`, 'allowable', String.raw`eligible\s+(?:amount|expense)`,
     String.raw`(?:negotiated|repriced|contracted)\s+(?:rate|amount)`, String.raw`usual\s*(?:&|and)\s*customary(?:\s+(?:fee|amount|charge))?`, String.raw`ucr(?:\s+(?:fee|amount))?`],
-  paid: [String.raw`(?:plan|insurance|benefit|amount|medicare|medicaid|program)\s+paid(?:\s+(?:provider|to\s+provider))?`, String.raw`paid\s+by\s+(?:plan|insurance)`, String.raw`plan\s+payment`,
+  paid: [String.raw`(?:plan|insurance|benefit|amount|medicare|medicaid|program)\s+paid(?:\s+(?:provider|to\s+provider))?`, String.raw`paid\s+by\s+(?:plan|insurance)`, String.raw`plan\s+payment`, String.raw`plan(?:'s)?\s+(?:share|portion|pays)`,
     String.raw`we\s+paid`, String.raw`amount\s+we\s+paid`, String.raw`benefit\s+amount`, String.raw`total\s+benefits?`, String.raw`benefits?\s+(?:payable|paid)`, String.raw`(?:amount|total)\s+payable`, String.raw`reimburs(?:ed|ement)(?:\s+amount)?`],
   deductible: [String.raw`(?:applied\s+to\s+)?deductible`],
   copay: [String.raw`co-?pay(?:ment)?`],
@@ -297,14 +297,30 @@ const LABELLED_LINE = {
 const AMOUNT_LABEL = new RegExp(`^(?:${Object.values(LABELLED_LINE).flat().join('|')})\\s*[:#]?$`, 'i');
 const isAmountLabel = (text) => AMOUNT_LABEL.test(collapse(text));
 
+// The figures printed under a label among the lines, each as read.
+function labelledFigures(layout, spellings, lines) {
+  return labelledValues(layout, labelSource(spellings), { lines, isLabel: isEobLabel })
+    .filter((item) => !MORE_LABEL.test(item.value)).map((item) => VALUE_OF.money(item.value)).filter((value) => value !== '' && value !== null);
+}
+
 function labelledLine(layout, lines, serviceDate) {
   const inBlock = labelLines(layout).filter((line) => lines.includes(line) && !line.table);
   const fields = {};
+  let several = false;
   for (const [box, spellings] of Object.entries(LABELLED_LINE)) {
     // "Total allowed 2,489.70": a sum's label names its figure the same.
-    const value = readLabel(layout, spellings.map((spelling) => String.raw`(?:total\s+)?(?:${spelling})`), 'money', { lines: inBlock, isLabel: isEobLabel });
-    if (value !== null) fields[box] = Math.abs(value);
+    const labels = spellings.map((spelling) => String.raw`(?:total\s+)?(?:${spelling})`);
+    const value = readLabel(layout, labels, 'money', { lines: inBlock, isLabel: isEobLabel });
+    if (value === null) continue;
+    // A label printed again with other figures (each service's card) names no one figure of the claim's.
+    if (new Set(labelledFigures(layout, labels, inBlock).map((figure) => cents(Math.abs(figure)))).size > 1) {
+      if (CLAIM_TOTAL_BOX[box]) several = true;
+      continue;
+    }
+    fields[box] = Math.abs(value);
   }
+  // Several services set out by their labels: their figures are shown as not read, never one line made of them.
+  if (several) return { fields: {}, unread: inBlock.filter((line) => line.amountWords.length && !inSentence({ line, words: [line.words] })) };
   if (!Object.keys(fields).length) return null;
   if (serviceDate) fields.date = serviceDate;
   return { fields };
@@ -317,8 +333,12 @@ function claimForm(layout, own, claim, lines, remarks) {
   const { identity, serviceDate } = claimIdentity(layout, lines);
   const tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
   const read = eobTableLines(tables, { serviceDate }, lines === layout.lines ? null : new Set(lines));
-  const cards = read.lines.length ? [] : serviceCards(layout, lines);
-  const formLines = read.lines.length ? read.lines : cards.length ? cards : [labelledLine(layout, lines, serviceDate)].filter(Boolean);
+  // Cards of services beside a table of no service's line (the claim's totals, its headings not told apart) are the claim's lines.
+  const cards = read.lines.some((line) => EOB_MONEY.some((role) => line.fields[role] !== undefined)) ? [] : serviceCards(layout, lines);
+  if (cards.length) read.lines = [];
+  const labelled = read.lines.length || cards.length ? null : labelledLine(layout, lines, serviceDate);
+  const formLines = read.lines.length ? read.lines : cards.length ? cards
+    : labelled && labelled.unread ? labelled.unread.map((line) => unreadLine(line.text)) : [labelled].filter(Boolean);
   // A claim of its own block whose sums are printed beside its number, each under its label ("Total charged  $375.00"),
   // above or below its table: its totals.
   // A paper of one claim may print them too, apart from its table; there they count only where its lines add up to them.
