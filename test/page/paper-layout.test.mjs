@@ -941,3 +941,17 @@ test('a claim\'s amount labels printed again with other figures set out several 
   assert.deepEqual([form.header.totalBilled, form.header.totalOwe, form.lines.filter((row) => Object.keys(row.fields).length).length], [undefined, undefined, 0]);
   assert.ok(form.lines.some((row) => row.unplaced.some((item) => /\$420\.00/.test(item.heard))));
 });
+
+test('an EOB\'s total row wrapped so its label\'s "Total" falls under it, or named otherwise, is known by its figures summing the lines above', () => {
+  for (const label of [[['Claim', 20, 50], ['Summary', 75, 70]], [['Amounts', 20, 70], ['for', 95, 25], ['claim', 125, 45]]]) {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 20, 40], ['Code', 120, 40], ['Billed', 300, 50], ['Allowed', 380, 60], ['Paid', 460, 40], ['You', 540, 30], ['Owe', 575, 30]),
+      line(125, ['04/10/25', 20, 70], ['97161', 120, 50], ['220.00', 300, 50], ['118.40', 380, 50], ['94.72', 460, 50], ['23.68', 540, 50]),
+      line(150, ['04/10/25', 20, 70], ['97110', 120, 50], ['195.00', 300, 50], ['89.10', 380, 50], ['71.28', 460, 50], ['17.82', 540, 50]),
+      line(175, ...label, ['415.00', 300, 50], ['207.50', 380, 50], ['166.00', 460, 50], ['41.50', 540, 50]),
+      line(193, ['Total', 20, 45]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })'));
+    assert.deepEqual([form.lines.length, form.header.totalBilled.value, form.header.totalOwe.value], [2, '415.00', '41.50'], label.map(([text]) => text).join(' '));
+  }
+});

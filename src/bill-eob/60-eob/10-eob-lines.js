@@ -211,6 +211,14 @@ function eobTableLines(tables, claim, within = null) {
       continue;
     }
     let totalled = false;
+    let since = [];
+    // A row of neither date nor code whose figures are each their column's sum over the lines above is their total,
+    // whatever its words ("Claim Summary" over "Total", wrapped).
+    const sumOfAbove = (row) => {
+      const figures = EOB_MONEY.map((role) => [role, amountOfRole(row, roles, role)]).filter(([, value]) => value !== null);
+      return since.length > 0 && figures.length >= 2 && figures.every(([role, value]) => since.some((line) => line.fields[role] !== undefined)
+        && since.reduce((all, line) => all + cents(line.fields[role] || 0), 0) === cents(Math.abs(value)));
+    };
     for (const row of table.rows) {
       const text = collapse(row.cells.join(' '));
       const amounts = rowHasAmountIn(row, roles, EOB_MONEY);
@@ -225,8 +233,9 @@ function eobTableLines(tables, claim, within = null) {
         lines.push(unreadLine(text));
         continue;
       }
-      if (CLAIM_TOTAL_ROW.test(row.line.text) && !dated) {
+      if (!dated && (CLAIM_TOTAL_ROW.test(text) || sumOfAbove(row))) {
         totalled = true;
+        since = [];
         // "Total billed  5,390.00": a total that names its figure gives it to that box alone, wherever it stands.
         const named = roleOf(collapse(withoutAmounts(text).replace(CLAIM_TOTAL_ROW, ' ')), EOB_ROLES);
         if (EOB_MONEY.includes(named)) {
@@ -263,8 +272,13 @@ function eobTableLines(tables, claim, within = null) {
         continue;
       }
       const fields = eobLineOf(row, roles, claim);
-      if (!fields.date && !fields.code && !fields.desc) lines.push(unreadLine(text));
-      else lines.push(eobLineChecked(fields, text, row, table));
+      if (!fields.date && !fields.code && !fields.desc) {
+        lines.push(unreadLine(text));
+        continue;
+      }
+      const line = eobLineChecked(fields, text, row, table);
+      lines.push(line);
+      since.push(line);
     }
   }
   return { lines, totals, sums };

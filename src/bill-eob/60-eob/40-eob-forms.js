@@ -170,6 +170,17 @@ function claimIdentity(layout, lines, head = false) {
       identity.doctor = doctorValue(pieces[0]);
     }
   }
+  // A doctor's label over a practice's name ("Treating Provider" over "Cornerstone Rehab", its doctor under it) names the practice.
+  if (!identity.practice) {
+    for (const item of labelledValues(layout, labelSource(EOB_LABELS.doctor), { lines: inBlock, isLabel: isEobLabel, paragraph: true })) {
+      const pieces = item.pieces || [item.value];
+      const name = organisationValue(pieces[0]);
+      if (!name || doctorValue(name) || !providers().readsAsOrganisation(name)) continue;
+      identity.practice = name;
+      if (!identity.doctor || identity.doctor === personValue(pieces[0])) identity.doctor = pieces.slice(1).map(doctorValue).find(Boolean) || '';
+      break;
+    }
+  }
   // A doctor printed with their practice after them ("Dentist: Dr. Owen Baptiste, Canyon Ridge Family Dentistry").
   if (!identity.doctor) {
     const both = providers().splitPractice(read('doctor', 'text'));
@@ -319,8 +330,8 @@ function labelledLine(layout, lines, serviceDate) {
     }
     fields[box] = Math.abs(value);
   }
-  // Several services set out by their labels: their figures are shown as not read, never one line made of them.
-  if (several) return { fields: {}, unread: inBlock.filter((line) => line.amountWords.length && !inSentence({ line, words: [line.words] })) };
+  // Several services set out by their labels: the lines of figures, to be shown as not read, never one line made of them.
+  if (several) return { fields, unread: inBlock.filter((line) => line.amountWords.length && !inSentence({ line, words: [line.words] })) };
   if (!Object.keys(fields).length) return null;
   if (serviceDate) fields.date = serviceDate;
   return { fields };
