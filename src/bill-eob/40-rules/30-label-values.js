@@ -94,7 +94,7 @@ function readLabel(layout, spellings, kind, options = {}) {
     // "Balance Forward: 85.00", "Insurance Paid (Estimated): 612.40": the label goes on past the spelling, and is another.
     if (kind === 'money' && MORE_LABEL.test(item.value)) continue;
     const read = KIND_READERS[kind] ? KIND_READERS[kind](item.value) : (VALUE_OF[kind] || VALUE_OF.text)(item.value);
-    if (read !== '' && read !== null) return kind === 'plan' ? `${read}${planWrapped(layout, item)}` : read;
+    if (read !== '' && read !== null) return kind === 'plan' ? `${read}${planWrapped(layout, item)}` : /^(?:id|memberId)$/.test(kind) ? `${read}${idWrapped(layout, item, read)}` : read;
   }
   return kind === 'money' ? null : '';
 }
@@ -107,6 +107,22 @@ function planWrapped(layout, item) {
   if (!cell || !next || next.page !== item.line.page || next.top - item.line.top > WRAPPED_PITCH * item.line.height) return '';
   const tail = next.cells.find((other) => other.left > cell.left - 0.5 * next.height && other.left < cell.right && PLAN_TAIL.test(collapse(other.text)));
   return tail && !PLAN_TAIL.test(item.value.trim().split(/\s+/).pop()) ? ` ${collapse(tail.text)}` : '';
+}
+
+// The rest of a number wrapped at its hyphen ("BHC-60018-" over "2274"): a word of letters and digits alone
+// in its cell on a line close under it, set under the value or back at its label's left edge.
+const ID_PIECE = /^[A-Za-z0-9][A-Za-z0-9-]*$/;
+function idWrapped(layout, item, read) {
+  const cell = item.cell;
+  if (!/-$/.test(read) || !cell || typeof cell !== 'object' || !/-$/.test(cell.text.trim())) return '';
+  const label = item.line.cells[item.line.cells.indexOf(cell) - 1];
+  for (const next of layout.lines.slice(item.line.index + 1, item.line.index + 3)) {
+    if (next.page !== item.line.page || next.top - item.line.top > WRAPPED_PITCH * item.line.height) break;
+    const piece = next.cells.find((other) => ID_PIECE.test(other.text.trim()) && /\d/.test(other.text)
+      && (overlapOf(other, cell) > 0 || (label && Math.abs(other.left - label.left) < 0.5 * next.height)));
+    if (piece) return piece.text.trim();
+  }
+  return '';
 }
 
 // Telephone numbers as printed: (509) 555-0177, 307-555-0108, 1-888-555-0164.
