@@ -955,3 +955,22 @@ test('an EOB\'s total row wrapped so its label\'s "Total" falls under it, or nam
     assert.deepEqual([form.lines.length, form.header.totalBilled.value, form.header.totalOwe.value], [2, '415.00', '41.50'], label.map(([text]) => text).join(' '));
   }
 });
+
+test('an EOB\'s numbers wrapped at their hyphen go on under them, past a sidebar\'s line between; a street run into the id\'s cell is no part of it', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Explanation', 20, 100], ['of', 125, 20], ['Benefits', 150, 80]),
+    line(130, ['Member', 20, 60], ['ID:', 85, 30], ['BHC-60018-', 260, 100], ['Group:', 400, 60], ['77120', 465, 50]),
+    line(148, ['2274', 20, 40]),
+    line(180, ['Claim', 20, 50], ['No.', 75, 30], ['KH-2603-', 260, 80]),
+    line(189, ['Another', 700, 70], ['plan', 775, 40], ['paid', 820, 40], ['first', 865, 40], ['on', 910, 20], ['this', 935, 30], ['claim.', 970, 50]),
+    line(203, ['00419-S', 260, 70]),
+    line(240, ['Date', 20, 40], ['Billed', 300, 50], ['Paid', 380, 40]),
+    line(265, ['03/02/26', 20, 70], ['120.00', 300, 50], ['80.00', 380, 50]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })'));
+  assert.deepEqual([form.header.memberId.value, form.header.claim.value], ['BHC-60018-2274', 'KH-2603-00419-S']);
+  for (const [text, id] of [['00512877340 2214 Cottonwood Ave', '00512877340'], ['LPH 600 418 273', 'LPH 600 418 273'], ['7731 4409 12 Main Street', '7731 4409']]) {
+    reader.textNow = text;
+    assert.equal(reader.run('KIND_READERS.memberId(textNow)'), id, text);
+  }
+});

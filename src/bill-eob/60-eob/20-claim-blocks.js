@@ -55,16 +55,20 @@ function preambleTop(lines, start, limit) {
 
 // A claim number wrapped at its hyphen in narrow type ("Claim 6625-118-" over "004471"): the rest is the word
 // set under its end on the next line, or alone on it at the left edge.
+// A line of another column set between them (a sidebar's sentence) is passed over.
 function claimWrapped(lines, i, claim) {
   const line = lines[i];
-  const next = lines[i + 1];
   const end = line.words.find((word) => word.text.endsWith(claim.split(' ').pop()));
-  if (!/-$/.test(claim) || !end || !next || next.page !== line.page || next.top - line.top > WRAPPED_PITCH * line.height) return claim;
+  if (!/-$/.test(claim) || !end) return claim;
   const piece = (word) => /^[A-Za-z0-9][A-Za-z0-9-]*$/.test(word.text) && /\d/.test(word.text);
-  // Under its end, or alone on the next line, wrapped back to the line's left edge.
-  const alone = next.words.length === 1 && Math.abs(next.words[0].left - line.words[0].left) < line.height ? next.words[0] : null;
-  const rest = next.words.find((word) => word.left < end.right && word.right > end.left - line.height && piece(word)) || (alone && piece(alone) ? alone : null);
-  return rest ? `${claim}${rest.text}` : claim;
+  for (const next of lines.slice(i + 1, i + 3)) {
+    if (next.page !== line.page || next.top - line.top > WRAPPED_PITCH * line.height) break;
+    // Under its end, or alone on the next line, wrapped back to the line's left edge.
+    const alone = next === lines[i + 1] && next.words.length === 1 && Math.abs(next.words[0].left - line.words[0].left) < line.height ? next.words[0] : null;
+    const rest = next.words.find((word) => word.left < end.right && word.right > end.left - line.height && piece(word)) || (alone && piece(alone) ? alone : null);
+    if (rest) return `${claim}${rest.text}`;
+  }
+  return claim;
 }
 
 // {head: the lines before the first claim, blocks: [{claim, lines}]}.

@@ -37,6 +37,9 @@ KIND_READERS.network = (text) => {
   return /^in$/i.test(found[1]) ? 'In network' : 'Out of network';
 };
 
+// A street's address: its number, its name, its kind ("2214 Cottonwood Ave").
+const STREET = /^\d+\s+(?:[NSEW]\.?\s+)?(?:[A-Z][a-z]+\s+){1,3}(?:Avenue|Ave|Street|St|Road|Rd|Drive|Dr|Lane|Ln|Boulevard|Blvd|Way|Court|Ct|Place|Pl|Parkway|Pkwy|Highway|Hwy|Circle|Cir|Terrace|Ter|Trail|Loop|Row|Square|Sq)\b/;
+
 // An id as a label gives it: letters and digits, spaces between groups kept
 // ("LPH 600 418 273", "AUTH 44017-22"), after any words of the sentence it stands in.
 KIND_READERS.memberId = (text) => {
@@ -45,7 +48,8 @@ KIND_READERS.memberId = (text) => {
   if (first < 0) return '';
   const start = first > 0 && /^[A-Z]{1,5}$/.test(words[first - 1]) ? first - 1 : first;
   let end = first + 1;
-  while (end < words.length && /^[A-Za-z0-9-]*\d[A-Za-z0-9-]*$/.test(words[end])) end += 1;
+  // A group of digits that starts a street's address run into the id's cell ("00512877340 2214 Cottonwood Ave") is no part of it.
+  while (end < words.length && /^[A-Za-z0-9-]*\d[A-Za-z0-9-]*$/.test(words[end]) && !STREET.test(words.slice(end).join(' '))) end += 1;
   const found = words.slice(start, end).join(' ').replace(/[.,;]+$/, '');
   return /^[A-Za-z0-9][A-Za-z0-9 -]*$/.test(found) && (found.match(/\d/g) || []).length >= 3 ? found : '';
 };
@@ -66,7 +70,15 @@ const ACTING_FOR = /^.*?\bon\s+behalf\s+of\s+(?:the\s+)?/i;
 function planName(layout) {
   const head = letterhead(layout, (text) => /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|medi-cal|dental|vision|life|blue|cross|shield|insurer|assurance|assistance|coverage|fund|trust|tricare|chip|hmo|ppo|medical|advantage)\b/i.test(text),
     (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) ? '' : planValue(text.replace(ACTING_FOR, ''))));
-  return head ? head.text.replace(ACTING_FOR, '') : '';
+  if (!head) return '';
+  // Words of far smaller type run into the name's cell before or after it (the member's name in a box set close
+  // beside it) are no part of it.
+  const words = head.cell.words;
+  const big = (word) => word.height >= 0.7 * head.height;
+  const from = words.findIndex(big);
+  const to = words.length - [...words].reverse().findIndex(big);
+  const own = from > 0 || to < words.length ? planValue(cellText(words.slice(from, to))) : '';
+  return own && head.text.includes(own) ? own : head.text.replace(ACTING_FOR, '');
 }
 
 function readEobLabel(layout, id, lines, kind) {

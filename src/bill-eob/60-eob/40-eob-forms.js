@@ -137,6 +137,13 @@ function doctorValue(text) {
 // A text's parts set apart by a dot or a bar ("Brightwater Primary Care · Dr. Lorenzo Abatangelo").
 const dotted = (text) => String(text || '').split(/\s+[·|•]\s+/).map(collapse).filter(Boolean);
 
+// A practice's name under its label: a word alone that names no organisation ("Maximum" under a wrapped
+// label's last word, "provider") is none.
+function practiceName(text) {
+  const name = organisationValue(text);
+  return name && (/\s/.test(name.trim()) || providers().readsAsOrganisation(name)) ? name : '';
+}
+
 // A claim's identity from the lines of its block.
 // head: the EOB's own lines, above its claims, where no block is headed by a provider's name.
 function claimIdentity(layout, lines, head = false) {
@@ -155,6 +162,7 @@ function claimIdentity(layout, lines, head = false) {
   // or over them (a provider's box: its name, its doctor, its address).
   // A label's word after another label ("Facility Claim" in a title) names no practice.
   if (identity.practice && isEobLabel(identity.practice)) identity.practice = '';
+  if (identity.practice && !practiceName(identity.practice)) identity.practice = '';
   // A doctor printed where the provider is named is the claim's doctor, not its practice.
   if (identity.practice && doctorValue(identity.practice)) {
     if (!identity.doctor) identity.doctor = doctorValue(identity.practice);
@@ -162,7 +170,7 @@ function claimIdentity(layout, lines, head = false) {
   }
   for (const item of labelledValues(layout, labelSource(EOB_LABELS.practice), { lines: inBlock, isLabel: isEobLabel, paragraph: true })) {
     const pieces = item.pieces || [item.value];
-    const name = organisationValue(pieces[0]);
+    const name = practiceName(pieces[0]);
     if (name && !doctorValue(name)) {
       identity.practice = identity.practice || name;
       if (!identity.doctor) identity.doctor = pieces.slice(1).map(doctorValue).find(Boolean) || '';
