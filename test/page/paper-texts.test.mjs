@@ -364,6 +364,12 @@ test('a dental EOB\'s remark letters: a code in the Remark column or a notes col
   assert.deepEqual(remark.lines, [{ code: 'D3330', desc: 'Endodontic therapy, molar', reasonCodes: 'B', billed: '1185.00', allowed: '742.00', paid: '371.00',
     owe: '371.00' }]);
   assert.equal(eob('See Notes', 'B').lines[0].reasonCodes, 'B');
+  // One letter on every line of the notice points to a note on the whole notice; letters that differ are each line's.
+  const notes = (marks) => first(text('Quarterly Summary Notice', 'Claim Number: 14-2509-40122-02',
+    'Date   Code   Amount Charged   Approved   Paid   You May Be Billed   See Notes',
+    ...marks.map((mark, i) => `05/1${i}/25   9711${i}   120.00   58.60   46.88   11.72   ${mark}`))).lines.map((line) => line.reasonCodes);
+  assert.deepEqual(notes(['A', 'A', 'A']), [undefined, undefined, undefined]);
+  assert.deepEqual(notes(['A', 'B', 'A']), ['A', 'B', 'A']);
   // The dental code set's column (CDT) beside one headed "Procedure" that holds the service's words.
   const cols = (...cells) => cells.map((cell) => cell.padEnd(28)).join('');
   const cdt = first(text('Dental Explanation of Benefits', 'Claim # 2509100387155', 'Date Processed: 4/1/25',

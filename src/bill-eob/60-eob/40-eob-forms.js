@@ -677,6 +677,11 @@ function eobForms(layout) {
     }
     if (rows.length && !forms.length) forms.push({ claim: '', header: { ...own }, lines: rows.map((line) => unreadLine(line.text)) });
   }
+  // A note's letter printed alike on every line of the paper points to a note on the whole notice, not to a line's own reason.
+  const marked = forms.flatMap((form) => form.lines).filter((line) => Object.keys(line.fields).length);
+  if (marked.length >= 3 && marked.every((line) => /^[A-Za-z]$/.test(line.fields.reasonCodes || '') && line.fields.reasonCodes === marked[0].fields.reasonCodes)) {
+    for (const line of marked) delete line.fields.reasonCodes;
+  }
   for (const form of forms) {
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(value)) delete form.header[id];
     checkedAgainstTotals(form, COLUMN_SUMS.get(form));
