@@ -969,6 +969,9 @@ test('an EOB\'s numbers wrapped at their hyphen go on under them, past a sidebar
   ])];
   const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })'));
   assert.deepEqual([form.header.memberId.value, form.header.claim.value], ['BHC-60018-2274', 'KH-2603-00419-S']);
+  // A claim's total after the word opens no claim.
+  reader.lineNow = layoutOf([line(100, ['Total', 20, 45], ['for', 70, 25], ['this', 100, 30], ['claim', 135, 45], ['1931.00', 300, 70])]).lines[0];
+  assert.equal(reader.run('claimNumberOf(lineNow)'), '');
   for (const [text, id] of [['00512877340 2214 Cottonwood Ave', '00512877340'], ['LPH 600 418 273', 'LPH 600 418 273'], ['7731 4409 12 Main Street', '7731 4409']]) {
     reader.textNow = text;
     assert.equal(reader.run('KIND_READERS.memberId(textNow)'), id, text);

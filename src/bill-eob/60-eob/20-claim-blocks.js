@@ -15,6 +15,8 @@ function claimNumberOf(line, partial = false) {
     const rest = line.text.slice(match.index + match[0].length).split('\t')[0].trim();
     if (/^of\s+\d/i.test(rest) || /^\d+\s+of\s+\d/i.test(rest)) continue;
     const value = CLAIM_VALUE.exec(rest);
+    // A figure after the word ("Total for this claim  1931.00") is an amount, no number.
+    if (value && /^[.,]\d/.test(rest.slice(value[0].length))) continue;
     if (value && /\d/.test(value[0]) && value[0].replace(/\D/g, '').length >= 4) return value[0].trim();
     if (partial && value && /^[A-Za-z0-9-]+-$/.test(value[0].trim()) && !rest.slice(value[0].length).trim()) return value[0].trim();
   }
