@@ -977,3 +977,19 @@ test('an EOB\'s numbers wrapped at their hyphen go on under them, past a sidebar
     assert.equal(reader.run('KIND_READERS.memberId(textNow)'), id, text);
   }
 });
+
+test('an EOB\'s plan name in large type: its rest wrapped past a line of fine print between, the member\'s name in small type run into it left out', () => {
+  const planOf = (lines) => {
+    reader.layoutNow = layoutOf(lines);
+    return reader.run('planName(layoutNow)');
+  };
+  assert.equal(planOf([
+    { top: 70, height: 28, words: [['Cedar', 72, 80], ['Ridge', 158, 80], ['Dental', 244, 90]] },
+    { top: 84, height: 14, words: [['Claims', 447, 40], ['processed', 492, 60], ['after', 558, 35], ['March', 597, 40], ['3', 642, 8]] },
+    { top: 99, height: 28, words: [['Indemnity', 72, 130]] },
+  ]), 'Cedar Ridge Dental Indemnity');
+  // Words of two sizes on one line: [text, left, width, height].
+  reader.pagesNow = [[['Jonah', 211, 50, 17], ['Whitcombe', 271, 90, 17], ['Granite', 379, 116, 33], ['Bay', 512, 50, 33], ['Health', 579, 100, 33],
+    ['Cooperative', 695, 183, 33]].map(([text, left, width, height], w) => ['5', 1, 1, 1, 1, w + 1, left, 70, width, height, 95, text].join('\t')).join('\n')];
+  assert.equal(reader.run('planName(paperLayout({ pages: pagesNow }))'), 'Granite Bay Health Cooperative');
+});

@@ -78,7 +78,17 @@ function planName(layout) {
   const from = words.findIndex(big);
   const to = words.length - [...words].reverse().findIndex(big);
   const own = from > 0 || to < words.length ? planValue(cellText(words.slice(from, to))) : '';
-  return own && head.text.includes(own) ? own : head.text.replace(ACTING_FOR, '');
+  const name = own && head.text.includes(own) ? own : head.text.replace(ACTING_FOR, '');
+  // The name wrapped in its large type to a line under it, a line of smaller type set between ("Cedar Ridge Dental" over
+  // "Indemnity", fine print beside): its rest at the name's left edge, in its type.
+  if (head.text !== collapse(head.cell.text)) return name;
+  for (const next of layout.lines.slice(head.line.index + 2, head.line.index + 3)) {
+    if (next.page !== head.line.page || next.top - head.line.top > WRAPPED_PITCH * head.height) break;
+    const rest = next.cells.find((cell) => Math.abs(cell.left - head.cell.left) < 0.5 * head.height && cell.words.every((word) => word.height >= 0.9 * head.height));
+    const whole = rest ? planValue(`${name} ${collapse(rest.text)}`) : '';
+    if (whole) return whole;
+  }
+  return name;
 }
 
 function readEobLabel(layout, id, lines, kind) {
