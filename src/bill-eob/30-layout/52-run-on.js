@@ -71,6 +71,26 @@ function matchedColumns(stretches, extents) {
   return match;
 }
 
+// Whether the run-on's columns of amounts, fewer than the first part's, could stand under other columns
+// about as well: the part laid out afresh may leave any of them empty, and its figures then tell nothing
+// of which one.
+function amountsInDoubt(stretches, extents, height) {
+  const mine = stretches.filter((stretch) => valuesKind(stretch.body) === 'amount').map((stretch) => stretch.right);
+  const theirs = extents.filter((extent) => extent.kind === 'amount').map((extent) => extent.right);
+  if (mine.length >= theirs.length || theirs.length > 12) return false;
+  const costs = [];
+  const walk = (j, from, cost) => {
+    if (j === mine.length) {
+      costs.push(cost);
+      return;
+    }
+    for (let c = from; c <= theirs.length - (mine.length - j); c += 1) walk(j + 1, c + 1, cost + Math.abs(mine[j] - theirs[c]));
+  };
+  walk(0, 0, 0);
+  costs.sort((a, b) => a - b);
+  return costs.length > 1 && costs[1] - costs[0] < 2 * height;
+}
+
 // The table's part on the page after its own, or null.
 function runOnTable(lines, table) {
   const page = table.page + 1;
@@ -102,19 +122,25 @@ function runOnTable(lines, table) {
   // Its columns stand where its rows in the table's columns put them (a block under its total has no say).
   const stretches = bodyColumns(body.filter((line) => !line.group && (!line.amountWords.length || inColumns(line))), height);
   const match = matchedColumns(stretches, extents);
+  // Figures whose column is in doubt go under no heading: their rows are shown unread, never guessed.
+  const doubt = amountsInDoubt(stretches, extents, height);
+  const spanOf = (span, mine) => ({ ...span, left: Math.min(...mine.map((stretch) => stretch.left)), right: Math.max(...mine.map((stretch) => stretch.right)) });
   const spans = table.spans.map((span, c) => {
-    const mine = stretches.filter((_, j) => match[j] === c);
-    return mine.length ? { ...span, left: Math.min(...mine.map((stretch) => stretch.left)), right: Math.max(...mine.map((stretch) => stretch.right)) } : null;
+    const mine = stretches.filter((stretch, j) => match[j] === c && !(doubt && valuesKind(stretch.body) === 'amount'));
+    return mine.length ? spanOf(span, mine) : null;
   });
+  const unheaded = stretches.filter((stretch) => doubt && valuesKind(stretch.body) === 'amount');
+  const all = unheaded.length ? [...table.spans, { heading: '', left: 0, right: 0 }] : table.spans;
+  if (unheaded.length) spans.push(spanOf(all[all.length - 1], unheaded));
   // Rows laid out under the columns this part fills; a column it leaves empty gets an empty cell.
   const used = spans.map((span, c) => c).filter((c) => spans[c]);
   const rows = tableRows(body, used.map((c) => ({ ...spans[c], body: [], heading: [] })), height).map((row) => {
-    const words = table.spans.map((_, c) => (row.group ? (c ? [] : row.words.flat()) : row.words[used.indexOf(c)] || []));
+    const words = all.map((_, c) => (row.group ? (c ? [] : row.words.flat()) : row.words[used.indexOf(c)] || []));
     return { ...row, words, cells: words.map(cellText) };
   });
-  const nextSpans = table.spans.map((span, c) => spans[c] || span);
+  const nextSpans = all.map((span, c) => spans[c] || span);
   const next = { ...table, page, headingLines: [], headRef: ref, lines: body, spans: nextSpans, extents: null };
   Object.assign(next, stackedApart(nextSpans, rows));
-  next.extents = columnExtents(next).map((extent, c) => (spans[c] ? extent : extents[c]));
+  next.extents = unheaded.length ? extents : columnExtents(next).map((extent, c) => (spans[c] ? extent : extents[c]));
   return next;
 }
