@@ -364,6 +364,14 @@ test('a column at the page\'s right beside a table, with lines of its own betwee
   assert.equal(tablesOf(own)[0][0], 'Date | Billed | Paid | Your share');
 });
 
+test('a heading of many columns set close together in one run heads its rows; a title of one phrase heads none', () => {
+  const body = [line(124, ['05/02/25', 20, 40], ['99213', 80, 34], ['Office', 134, 50], ['$185.00', 250, 50], ['$104.30', 322, 50], ['$79.30', 392, 28])];
+  const heading = line(100, ['Date', 20, 34], ['Code', 70, 38], ['Description', 122, 108], ['Charged', 244, 56], ['Allowed', 314, 58], ['Paid', 386, 34]);
+  assert.deepEqual(tablesOf([heading, ...body]),
+    [['Date | Code | Description | Charged | Allowed | Paid', '05/02/25 | 99213 | Office | $185.00 | $104.30 | $79.30']]);
+  assert.deepEqual(tablesOf([line(100, ['Your', 20, 40], ['Payment', 66, 70], ['Plan', 142, 40]), ...body]), []);
+});
+
 test('a table run on over a page break without its heading goes on under its columns, laid out afresh on the next page', () => {
   const cells = (top, ...words) => ({ top, words, height: 16 });
   const first = [
@@ -390,6 +398,12 @@ test('a table run on over a page break without its heading goes on under its col
     [1, 'Date | Code | Description | Units | Charge | Paid', '08/19/2025 | 64488 | TAP block |  | $612.00 | $211.50',
       '09/05/2025 | 01810 | Anesthesia forearm | 3 | $704.00 | $0.00', 'Account Totals |  |  |  | $2802.00 | $799.66'],
   ]);
+  // One figure a row, standing as near the one column as the other: under no heading, never guessed.
+  reader.pagesNow = [rows(first), rows([cells(100, ['09/05/2025', 20, 80], ['01810', 140, 40], ['Anesthesia', 230, 80], ['$50.00', 445, 60]),
+    cells(124, ['09/06/2025', 20, 80], ['01820', 140, 40], ['Anesthesia', 230, 80], ['$40.00', 445, 60])])];
+  const doubt = reader.run('paperLayout({ pages: pagesNow }).tables[1]');
+  assert.deepEqual(plain([doubt.columns.map((column) => column.heading), doubt.rows[0].cells]),
+    [['Date', 'Code', 'Description', 'Units', 'Charge', 'Paid', ''], ['09/05/2025', '01810', 'Anesthesia', '', '', '', '$50.00']]);
 });
 
 test('headings run together in wide type still head the rows set below a block under them', () => {

@@ -157,8 +157,10 @@ function findTables(lines, positioned = true) {
     const under = firstRowUnder(lines, band.to);
     const first = positioned && under < 0 ? rowsBelowBlock(lines, lines[i], band.to) : under;
     if (first < 0 || headingLines.some((line) => line.table)) continue;
-    // A title set as one phrase ("Your Payment Plan") heads no columns.
-    if (positioned && headingLines.every((line) => line.cells.length < 2)) continue;
+    // A title set as one phrase ("Your Payment Plan") heads no columns; a heading of many columns set
+    // close together over rows of many cells does.
+    const runTogether = (line) => headingCounts(line).heading >= 6 && lines[first].cells.length >= 4;
+    if (positioned && headingLines.every((line) => line.cells.length < 2 && !runTogether(line))) continue;
     const last = headingLines[headingLines.length - 1];
     const body = tableBody(lines, first, last, first > band.to + 1 && under < 0 ? lines[first].top : last.bottom);
     if (!body.some((line) => line.amountWords.length)) continue;
