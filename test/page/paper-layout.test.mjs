@@ -364,6 +364,48 @@ test('a column at the page\'s right beside a table, with lines of its own betwee
   assert.equal(tablesOf(own)[0][0], 'Date | Billed | Paid | Your share');
 });
 
+test('a heading of many columns set close together in one run heads its rows; a title of one phrase heads none', () => {
+  const body = [line(124, ['05/02/25', 20, 40], ['99213', 80, 34], ['Office', 134, 50], ['$185.00', 250, 50], ['$104.30', 322, 50], ['$79.30', 392, 28])];
+  const heading = line(100, ['Date', 20, 34], ['Code', 70, 38], ['Description', 122, 108], ['Charged', 244, 56], ['Allowed', 314, 58], ['Paid', 386, 34]);
+  assert.deepEqual(tablesOf([heading, ...body]),
+    [['Date | Code | Description | Charged | Allowed | Paid', '05/02/25 | 99213 | Office | $185.00 | $104.30 | $79.30']]);
+  assert.deepEqual(tablesOf([line(100, ['Your', 20, 40], ['Payment', 66, 70], ['Plan', 142, 40]), ...body]), []);
+});
+
+test('a table run on over a page break without its heading goes on under its columns, laid out afresh on the next page', () => {
+  const cells = (top, ...words) => ({ top, words, height: 16 });
+  const first = [
+    line(100, ['Date', 20, 40], ['Code', 120, 40], ['Description', 200, 100], ['Units', 330, 40], ['Charge', 400, 60], ['Paid', 500, 40]),
+    cells(124, ['08/19/2025', 20, 80], ['00790', 120, 40], ['Anesthesia', 200, 80], ['7', 340, 10], ['$1486.00', 400, 70], ['$588.16', 480, 60]),
+    cells(142, ['upper', 200, 40], ['abdomen', 244, 60]),
+    cells(190, ['Continued', 440, 70], ['on', 514, 20], ['next', 538, 30], ['page', 572, 34]),
+  ];
+  // The second part's columns stand further right, its first row under a note and fine print that names an amount.
+  const second = [
+    cells(40, ['(continued)', 20, 80]),
+    cells(62, ['A', 20, 10], ['late', 34, 30], ['fee', 68, 24], ['of', 96, 14], ['$35.00', 114, 44], ['may', 162, 28], ['be', 194, 16],
+      ['added', 214, 40], ['to', 258, 14], ['unpaid', 276, 44], ['balances.', 324, 60]),
+    cells(100, ['08/19/2025', 20, 80], ['64488', 140, 40], ['TAP', 230, 30], ['block', 264, 40], ['$612.00', 430, 60], ['$211.50', 520, 60]),
+    cells(124, ['09/05/2025', 20, 80], ['01810', 140, 40], ['Anesthesia', 230, 80], ['3', 365, 10], ['$704.00', 430, 60], ['$0.00', 540, 40]),
+    cells(142, ['forearm', 230, 60]),
+    cells(170, ['Account', 20, 60], ['Totals', 84, 50], ['$2802.00', 420, 70], ['$799.66', 520, 60]),
+  ];
+  reader.pagesNow = [rows(first), rows(second)];
+  const tables = plain(reader.run('paperLayout({ pages: pagesNow }).tables').map((table) => [table.page, table.columns.map((column) => column.heading).join(' | '),
+    ...table.rows.map((row) => row.cells.join(' | '))]));
+  assert.deepEqual(tables, [
+    [0, 'Date | Code | Description | Units | Charge | Paid', '08/19/2025 | 00790 | Anesthesia upper abdomen | 7 | $1486.00 | $588.16'],
+    [1, 'Date | Code | Description | Units | Charge | Paid', '08/19/2025 | 64488 | TAP block |  | $612.00 | $211.50',
+      '09/05/2025 | 01810 | Anesthesia forearm | 3 | $704.00 | $0.00', 'Account Totals |  |  |  | $2802.00 | $799.66'],
+  ]);
+  // One figure a row, standing as near the one column as the other: under no heading, never guessed.
+  reader.pagesNow = [rows(first), rows([cells(100, ['09/05/2025', 20, 80], ['01810', 140, 40], ['Anesthesia', 230, 80], ['$50.00', 445, 60]),
+    cells(124, ['09/06/2025', 20, 80], ['01820', 140, 40], ['Anesthesia', 230, 80], ['$40.00', 445, 60])])];
+  const doubt = reader.run('paperLayout({ pages: pagesNow }).tables[1]');
+  assert.deepEqual(plain([doubt.columns.map((column) => column.heading), doubt.rows[0].cells]),
+    [['Date', 'Code', 'Description', 'Units', 'Charge', 'Paid', ''], ['09/05/2025', '01810', 'Anesthesia', '', '', '', '$50.00']]);
+});
+
 test('headings run together in wide type still head the rows set below a block under them', () => {
   const row = (top, date, desc, ...amounts) => line(top, [date, 10, 75], [desc, 100, 90], ...amounts.map((amount, k) => [amount, 255 + 75 * k, 40]));
   const tables = tablesOf([

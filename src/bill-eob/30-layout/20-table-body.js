@@ -114,7 +114,10 @@ function firstRowUnder(lines, to) {
 // A row's words that a wrapped cell never stands over: dates and amounts (a
 // code's cell may wrap, its modifier under it). A number set under a date is
 // the row's cell stacked ("09/22/25" over its claim number).
-const valueWords = (line) => line.words.filter((word) => word.amount || word.date);
+// An amount inside a cell of words ("Allowed $96.12 - see" over "EOB") wraps with them.
+const inWordsCell = (line, word) => line.cells.some((cell) => cell.words.includes(word)
+  && cell.words.some((other) => other !== word && !other.amount && /\p{L}{2}/u.test(other.text) && !/^(?:CR|DR|USD)$/i.test(other.text)));
+const valueWords = (line) => line.words.filter((word) => word.date || (word.amount && !inWordsCell(line, word)));
 const overValues = (word, values) => values.some((value) => overlapOf(word, value) > 0
   && (value.amount || !/\d/.test(word.text)));
 

@@ -108,26 +108,6 @@ function tableRows(body, columns, height) {
   });
 }
 
-// The lines at the top of the page after a table's page that stand in its
-// columns: rows without a heading of their own.
-function runOn(lines, table, from) {
-  const amountColumns = table.columns.filter((column, c) => table.rows.some((row) => row.words[c].some((word) => word.amount)));
-  const body = [];
-  for (let i = from; i < lines.length; i += 1) {
-    const line = lines[i];
-    if (line.page !== table.page + 1 || line.table || isHeadingLine(line) || isProse(line) || isLabelledLine(line)) break;
-    if (!line.amountWords.length) {
-      if (body.length) body.push(line);
-      continue;
-    }
-    const inColumns = line.amountWords.every((word) => amountColumns.some((column) => overlapOf(word, column) > 0));
-    if (!inColumns || !(line.hasDate || CODE_RX.test(line.text))) break;
-    body.push(line);
-  }
-  while (body.length && !isRowAnchor(body[body.length - 1])) body.pop();
-  return body;
-}
-
 // Whether the cells of pasted rows stand under the heading's cells (text
 // set in columns of blanks): each row's amounts under heading cells of
 // amounts, no two under one.
@@ -177,8 +157,10 @@ function findTables(lines, positioned = true) {
     const under = firstRowUnder(lines, band.to);
     const first = positioned && under < 0 ? rowsBelowBlock(lines, lines[i], band.to) : under;
     if (first < 0 || headingLines.some((line) => line.table)) continue;
-    // A title set as one phrase ("Your Payment Plan") heads no columns.
-    if (positioned && headingLines.every((line) => line.cells.length < 2)) continue;
+    // A title set as one phrase ("Your Payment Plan") heads no columns; a heading of many columns set
+    // close together over rows of many cells does.
+    const runTogether = (line) => headingCounts(line).heading >= 6 && lines[first].cells.length >= 4;
+    if (positioned && headingLines.every((line) => line.cells.length < 2 && !runTogether(line))) continue;
     const last = headingLines[headingLines.length - 1];
     const body = tableBody(lines, first, last, first > band.to + 1 && under < 0 ? lines[first].top : last.bottom);
     if (!body.some((line) => line.amountWords.length)) continue;
@@ -188,15 +170,10 @@ function findTables(lines, positioned = true) {
     for (const line of [...headingLines, ...body]) line.table = table;
     tables.push(table);
     i = lines.indexOf(body[body.length - 1]);
-    const pageTop = lines.findIndex((line) => line.page === table.page + 1);
-    if (pageTop < 0) continue;
-    const more = runOn(lines, table, pageTop);
-    if (!more.length) continue;
-    const next = { ...table, page: table.page + 1, headingLines: [], lines: more, rows: [] };
-    const columns = table.spans.map((column) => ({ ...column, body: [], heading: [] }));
-    Object.assign(next, stackedApart(table.spans, tableRows(more, columns, table.height)));
-    for (const line of more) line.table = next;
-    tables.push(next);
+    for (let next = positioned ? runOnTable(lines, table) : null; next; next = runOnTable(lines, next)) {
+      for (const line of next.lines) line.table = next;
+      tables.push(next);
+    }
   }
   return tables;
 }

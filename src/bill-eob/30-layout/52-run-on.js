@@ -1,0 +1,146 @@
+// A table that runs on over a page break without its heading: its rows at
+// the next page's top, past a running head, a line saying that the table
+// goes on, or fine print, go on under its columns. The part on the next page
+// is laid out on its own (its columns stand a little apart from the first
+// part's), so its columns are its own stretches, each matched in order to the
+// first part's column that holds the same kind of value nearest where it
+// stands.
+
+// Lines at the next page's top that may stand before its rows.
+const RUN_ON_LEAD = 8;
+// How far a run-on row's amounts may stand from the first part's columns (of the row's height).
+const RUN_ON_SLACK = 2;
+
+// What a column holds: amounts, dates, other values (codes, units) or text.
+function valuesKind(words) {
+  if (words.some((word) => word.amount)) return 'amount';
+  if (words.some((word) => word.date)) return 'date';
+  if (words.length && words.every((word) => isValueWord(word.text) || /^\d+(?:\.\d+)?$/.test(word.text))) return 'value';
+  return 'text';
+}
+
+// Where each of a table's columns stands and what it holds, from its rows (totals and groups aside):
+// {left, right, kind}, or the column's own span for one its rows leave empty.
+function columnExtents(table) {
+  if (table.extents) return table.extents;
+  const byColumn = table.spans.map(() => []);
+  for (const line of table.lines) {
+    if (line.group || !line.amountWords.length || isSumRow(line)) continue;
+    lineColumns(line.words, table.spans).forEach((at, word) => byColumn[at].push(word));
+  }
+  return table.spans.map((span, c) => (byColumn[c].length
+    ? { left: Math.min(...byColumn[c].map((word) => word.left)), right: Math.max(...byColumn[c].map((word) => word.right)), kind: valuesKind(byColumn[c]) }
+    : { left: span.left, right: span.right, kind: '' }));
+}
+
+// The first part's column for each of the run-on's stretches, in order: each stretch nearest a column
+// of its kind (amounts by their right edge, the rest by their left); stretches that share a line go to
+// one column only when both hold text.
+function matchedColumns(stretches, extents) {
+  const kinds = stretches.map((stretch) => valuesKind(stretch.body));
+  const place = (j, c) => {
+    const [mine, theirs] = [kinds[j], extents[c].kind];
+    const unlike = !theirs || mine === theirs ? 0 : mine === 'amount' || theirs === 'amount' ? 1e4 : 60;
+    const edge = mine === 'amount' ? stretches[j].right - extents[c].right : stretches[j].left - extents[c].left;
+    return unlike + Math.abs(edge);
+  };
+  const shareLine = (a, b) => a.body.some((word) => b.body.some((other) => other.line === word.line));
+  const together = (j) => (!shareLine(stretches[j - 1], stretches[j]) ? 0 : kinds[j - 1] === 'text' && kinds[j] === 'text' ? 20 : 1e4);
+  const cost = [];
+  const from = [];
+  stretches.forEach((_, j) => {
+    cost.push([]);
+    from.push([]);
+    extents.forEach((__, c) => {
+      let best = j ? Infinity : 0;
+      let at = -1;
+      for (let k = 0; j && k <= c; k += 1) {
+        const before = cost[j - 1][k] + (k === c ? together(j) : 0);
+        if (before < best) [best, at] = [before, k];
+      }
+      cost[j].push(best + place(j, c));
+      from[j].push(at);
+    });
+  });
+  const match = [];
+  let c = cost[stretches.length - 1].indexOf(Math.min(...cost[stretches.length - 1]));
+  for (let j = stretches.length - 1; j >= 0; j -= 1) {
+    match[j] = c;
+    c = from[j][c];
+  }
+  return match;
+}
+
+// Whether the run-on's columns of amounts, fewer than the first part's, could stand under other columns
+// about as well: the part laid out afresh may leave any of them empty, and its figures then tell nothing
+// of which one.
+function amountsInDoubt(stretches, extents, height) {
+  const mine = stretches.filter((stretch) => valuesKind(stretch.body) === 'amount').map((stretch) => stretch.right);
+  const theirs = extents.filter((extent) => extent.kind === 'amount').map((extent) => extent.right);
+  if (mine.length >= theirs.length || theirs.length > 12) return false;
+  const costs = [];
+  const walk = (j, from, cost) => {
+    if (j === mine.length) {
+      costs.push(cost);
+      return;
+    }
+    for (let c = from; c <= theirs.length - (mine.length - j); c += 1) walk(j + 1, c + 1, cost + Math.abs(mine[j] - theirs[c]));
+  };
+  walk(0, 0, 0);
+  costs.sort((a, b) => a - b);
+  return costs.length > 1 && costs[1] - costs[0] < 2 * height;
+}
+
+// The table's part on the page after its own, or null.
+function runOnTable(lines, table) {
+  const page = table.page + 1;
+  const top = lines.findIndex((line) => line.page === page);
+  if (top < 0) return null;
+  const extents = columnExtents(table);
+  const height = table.height;
+  const amountColumns = extents.filter((extent) => extent.kind === 'amount');
+  const slack = RUN_ON_SLACK * height;
+  const inColumns = (line) => line.amountWords.length > 0 && line.amountWords.every((word) => amountColumns.some((extent) => word.right > extent.left - slack && word.left < extent.right + slack));
+  const rowLike = (line) => inColumns(line) && !isProse(line)
+    && ((!isLabelledLine(line) && (line.hasDate || CODE_RX.test(line.text))) || (isSumRow(line) && line.amountWords.length >= 2));
+  let first = -1;
+  for (let k = top; k < lines.length && k < top + RUN_ON_LEAD && lines[k].page === page; k += 1) {
+    if (lines[k].table || isHeadingLine(lines[k])) return null;
+    if (rowLike(lines[k])) {
+      first = k;
+      break;
+    }
+    // Figures before the rows go on are a block of the paper's own, unless set in a sentence (fine print).
+    if (lines[k].amountWords.length && !isSentence(lines[k])) return null;
+  }
+  if (first < 0) return null;
+  // A table of groups of rows may open its next group right at the page's top.
+  if (first > top && table.rows.some((row) => row.group) && opensGroup(lines, first - 1, [], height, null)) first -= 1;
+  const ref = table.headingLines[table.headingLines.length - 1] || table.headRef;
+  const body = tableBody(lines, first, { page, left: ref.left, height: ref.height, bottom: lines[first].top }, lines[first].top);
+  if (!body.some((line) => line.amountWords.length)) return null;
+  // Its columns stand where its rows in the table's columns put them (a block under its total has no say).
+  const stretches = bodyColumns(body.filter((line) => !line.group && (!line.amountWords.length || inColumns(line))), height);
+  const match = matchedColumns(stretches, extents);
+  // Figures whose column is in doubt go under no heading: their rows are shown unread, never guessed.
+  const doubt = amountsInDoubt(stretches, extents, height);
+  const spanOf = (span, mine) => ({ ...span, left: Math.min(...mine.map((stretch) => stretch.left)), right: Math.max(...mine.map((stretch) => stretch.right)) });
+  const spans = table.spans.map((span, c) => {
+    const mine = stretches.filter((stretch, j) => match[j] === c && !(doubt && valuesKind(stretch.body) === 'amount'));
+    return mine.length ? spanOf(span, mine) : null;
+  });
+  const unheaded = stretches.filter((stretch) => doubt && valuesKind(stretch.body) === 'amount');
+  const all = unheaded.length ? [...table.spans, { heading: '', left: 0, right: 0 }] : table.spans;
+  if (unheaded.length) spans.push(spanOf(all[all.length - 1], unheaded));
+  // Rows laid out under the columns this part fills; a column it leaves empty gets an empty cell.
+  const used = spans.map((span, c) => c).filter((c) => spans[c]);
+  const rows = tableRows(body, used.map((c) => ({ ...spans[c], body: [], heading: [] })), height).map((row) => {
+    const words = all.map((_, c) => (row.group ? (c ? [] : row.words.flat()) : row.words[used.indexOf(c)] || []));
+    return { ...row, words, cells: words.map(cellText) };
+  });
+  const nextSpans = all.map((span, c) => spans[c] || span);
+  const next = { ...table, page, headingLines: [], headRef: ref, lines: body, spans: nextSpans, extents: null };
+  Object.assign(next, stackedApart(nextSpans, rows));
+  next.extents = unheaded.length ? extents : columnExtents(next).map((extent, c) => (spans[c] ? extent : extents[c]));
+  return next;
+}
