@@ -32,6 +32,13 @@ test('word rows without a word lay out no line', () => {
   }
 });
 
+test('words that touch are two blocks set edge to edge, each its own cell; a mark set close stays with its word', () => {
+  const cellsOf = (...words) => plain(layoutOf([line(100, ...words)]).lines[0].cells.map((cell) => cell.text));
+  assert.deepEqual(cellsOf(['Notice', 20, 60], ['of', 86, 16], ['Denial', 108, 60], ['Brightwater', 168, 110], ['Health', 284, 60]),
+    ['Notice of Denial', 'Brightwater Health']);
+  assert.deepEqual(cellsOf(['Dr.', 20, 30], ['Ada', 56, 36], ['Lin,', 98, 36], ['NP', 140, 24], ['.', 162, 6]), ['Dr. Ada Lin, NP .']);
+});
+
 test('wrapped headings: every heading word goes with the column under it, and each row\'s cells follow it', () => {
   const row = (top, amounts) => line(top, ...amounts.map((amount, i) => [amount, 290 + 120 * i, 80]));
   const headings = [line(100, ['Date', 20, 40], ['Amount', 300, 70], ['Plan', 420, 40], ['You', 540, 40]),
@@ -218,7 +225,7 @@ test('pasted text: the rows\' cells go to the heading\'s phrases in order when t
 
 test('the word-row step joins a word\'s glyph runs that pdf.js gives apart, and nothing else', () => {
   const viewport = [2, 0, 0, -2, 0, 1584];
-  const item = (str, x, width, { y = 700, size = 10, matrix } = {}) => ({ str, transform: matrix || [size, 0, 0, size, x, y], width });
+  const item = (str, x, width, { y = 700, size = 10, matrix, font = 'f1' } = {}) => ({ str, transform: matrix || [size, 0, 0, size, x, y], width, fontName: font });
   const words = (items) => plain(pageWordRows(items, viewport, 1)).map((row) => row.split('\t')[11]);
   const cases = [
     // A ligature's run between the letters around it ("O", "ffi", "ce").
@@ -230,6 +237,12 @@ test('the word-row step joins a word\'s glyph runs that pdf.js gives apart, and 
     // Another baseline, or turned text, stays apart.
     [[item('O', 100, 7), item('ffi', 107, 9, { y: 690 })], ['O', 'ffi']],
     [[item('O', 100, 7, { matrix: [0, 10, -10, 0, 100, 700] }), item('ffi', 107, 9)], ['O', 'ffi']],
+    // Two blocks set edge to edge: a capital in another face or size after a word's end starts a word.
+    [[item('Notice of Denial', 100, 80), item('Brightwater Health', 180, 90, { font: 'f2' })], ['Notice', 'of', 'Denial', 'Brightwater', 'Health']],
+    [[item('VA 23510', 100, 40), item('Tidewater', 140, 50, { size: 14 })], ['VA', '23510', 'Tidewater']],
+    // Small capitals and a word's bold part go on.
+    [[item('L', 100, 9, { size: 14 }), item('EHIGH', 109, 30)], ['LEHIGH']],
+    [[item('Re', 100, 10, { font: 'f2' }), item('ferral', 110, 25)], ['Referral']],
   ];
   for (const [items, expected] of cases) assert.deepEqual(words(items), expected, items.map((i) => i.str).join('|'));
 });
