@@ -65,7 +65,8 @@ const HEAD_LINES = 3;
 // A bill or an EOB shows at least one of its words besides a table of its
 // columns: a table of prices alone (a receipt) is none.
 function kindScores(layout) {
-  const text = layout.lines.map((line) => collapse(line.text)).join('\n');
+  // A label wrapped in its cell beside others ("Balance" over "Due", "Stmt" over "Date:") reads whole.
+  const text = [...layout.lines.map((line) => collapse(line.text)), ...cellTexts(layout)].join('\n');
   const squeezed = text.replace(/\s+/g, '').toLowerCase();
   const words = { eob: 0, statement: 0, letter: 0 };
   for (const [kind, signs] of Object.entries(KIND_SIGNS)) {
