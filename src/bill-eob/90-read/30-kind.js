@@ -54,6 +54,7 @@ const DECIDED = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|
 // Columns only a plan's explanation prints, and those of a practice's bill.
 const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'owe', 'discount', 'otherPayer'];
 const BILL_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment', 'balance'];
+const ACCOUNT_ROLES = ['charge', 'insPaid', 'adjustment', 'balance'];
 const KIND_LEAST = 4;
 // A paper that calls itself, at its head, an estimate of costs or a plan's invoice for its premium bills no care
 // and explains no claim, whatever its table of amounts and its due date ("Good Faith Estimate", "Premium Invoice").
@@ -77,11 +78,14 @@ function kindScores(layout) {
   if (DECIDED.test(labelledDecision(layout))) words.letter += 3;
   if (words.letter > 0) for (const [weight, pattern] of LETTER_WORDS) if (pattern.test(text)) words.letter += weight;
   const scores = { ...words };
+  // A practice's account of a claim: a charge with the plan's payment, the write-off and what is left, row by row.
+  let account = false;
   for (const table of layout.tables) {
     const eobRoles = rolesOf(table, EOB_ROLES);
     const billRoles = rolesOf(table, STATEMENT_ROLES);
     const rows = table.rows.filter((row) => row.line.amountWords.length).length;
     if (!rows) continue;
+    if (ACCOUNT_ROLES.every((role) => billRoles.includes(role)) && !eobRoles.includes('allowed')) account = true;
     const eobOnly = new Set(eobRoles.filter((role) => EOB_ONLY_ROLES.includes(role))).size;
     // A lab's or a practice's bill may print a plan's columns beside its own credits ("Billed  Plan Payment
     // Network Discount  You Owe"): without what the plan allowed, such a table counts for both kinds, and the
@@ -104,7 +108,9 @@ function kindScores(layout) {
     scores.letter -= blocks.length >= 2 ? 4 : 2;
   }
   const head = layout.lines.filter((line) => line.page === layout.lines[0].page).slice(0, HEAD_LINES).map((line) => collapse(line.text)).join('\n');
-  for (const kind of ['eob', 'statement']) if (!words[kind] || NOT_BILLED.test(head)) scores[kind] = 0;
+  // Such a table is a bill's whatever words it uses, on a paper that says nothing of a plan's notice or letter.
+  const billedAlone = account && !words.eob && words.letter <= 0;
+  for (const kind of ['eob', 'statement']) if ((!words[kind] && !(kind === 'statement' && billedAlone)) || NOT_BILLED.test(head)) scores[kind] = 0;
   return scores;
 }
 
