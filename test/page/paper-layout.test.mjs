@@ -921,3 +921,35 @@ test('a row led by its figure is no run of labels and their amounts; a claim tot
   const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })'));
   assert.deepEqual([form.header.totalBilled.value, form.header.totalAllowed, form.header.totalPaid, form.lines[0].fields.paid], ['310.00', undefined, undefined, undefined]);
 });
+
+test('a plan letter\'s service row: cells wrapped over lines and headings run together in one cell read by column; fine print before the service is none of it', () => {
+  const letterOf = (lines) => {
+    reader.pagesNow = [rows(lines)];
+    return plain(reader.run('letterForm(paperLayout({ pages: pagesNow })).header'));
+  };
+  const words = (top, left, text) => line(top, ...text.split(' ').map((word, i, all) => [word, left + all.slice(0, i).join(' ').length * 10 + (i ? 10 : 0), word.length * 10 - 2]));
+  const merge = (...parts) => ({ top: parts[0].top, words: parts.flatMap((part) => part.words) });
+  const wrapped = letterOf([
+    words(40, 20, 'Notice of Claim Denial'),
+    merge(words(100, 20, 'CLAIM REF'), words(100, 220, 'RENDERING'), words(100, 500, 'REQUESTED TREATMENT')),
+    merge(words(122, 220, 'PROVIDER')),
+    merge(words(160, 20, 'CLM-25-'), words(160, 220, 'Northgate Medical'), words(160, 500, 'Continuous glucose monitor')),
+    merge(words(182, 20, '0088164'), words(182, 220, 'Supply'), words(182, 500, 'supplies')),
+    words(240, 20, 'We have denied this claim.'),
+  ]);
+  assert.deepEqual([wrapped.authNo, wrapped.practice, wrapped.service], ['CLM-25-0088164', 'Northgate Medical Supply', 'Continuous glucose monitor supplies']);
+  const together = letterOf([
+    words(40, 20, 'Prior Authorization Approval'),
+    merge(words(100, 20, 'Description'), words(100, 500, 'Visits From'), words(100, 680, 'Through')),
+    merge(words(130, 20, 'Skilled nursing visits'), words(130, 500, '8'), words(130, 580, '06/05/2026 07/31/2026')),
+    words(200, 20, 'We have approved the service below.'),
+  ]);
+  assert.deepEqual([together.service, together.units, together.from, together.to], ['Skilled nursing visits', '8', '2026-06-05', '2026-07-31']);
+  const finePrint = letterOf([
+    words(40, 20, 'Appeal Decision: Denial Upheld'),
+    words(100, 20, 'You asked us to reconsider our decision not to cover the following service:'),
+    words(130, 20, 'Visit our website to view your account online.'),
+    words(160, 80, 'Attended sleep study in a sleep lab'),
+  ]);
+  assert.equal(finePrint.service, 'Attended sleep study in a sleep lab');
+});
