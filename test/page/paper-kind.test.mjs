@@ -139,3 +139,18 @@ ${heading}
   ];
   for (const [text, kind] of cases) assert.equal(B.kindOf({ text }), kind, text.split('\n')[4]);
 });
+
+test('fine print that names a statement in its running words outweighs no plan\'s notice; a statement in its title or labels still counts', () => {
+  const notice = (title, footer) => `Granite Shore Health Plan          ${title}
+Claim #: 25-0611-4409
+Date        Service          Billed
+03/04/25    Office visit     $150.00
+${footer}
+`;
+  const cases = [
+    [notice('Explanation of Benefits', 'Payments received after March 3, 2025 may not be shown on this statement.'), 'eob'],
+    [notice('Explanation of Benefits', 'Questions? Call 1-800-555-0142.'), 'eob'],
+    [notice('Patient Statement', 'Amount due: $20.00'), 'statement'],
+  ];
+  for (const [text, kind] of cases) assert.equal(B.kindOf({ text }), kind, text.split('\n')[4]);
+});

@@ -2,6 +2,12 @@
 // columns of its tables and the labels it prints. A paper that shows too
 // little of any kind is none of them, and gives no boxes.
 
+// What a bill calls itself, in its title or a label ("STATEMENT", "Statement Date"); fine print's "… not be
+// shown on this statement." names it in running words, in lower case after a word of the sentence, and counts less.
+const BILL_TITLE = /\b(?:(?<!\b(?:benefits?|claims?(?:\s+(?:summary|detail))?)\s)statement(?:\s+of\s+account)?(?!\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims))|itemi[sz]ed\s+(?:bill|statement)|(?:patient|summary|hospital|medical|final|your)\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement|account\s+(?:ledger|activity|history))\b/i;
+const titledAnywhere = (text) => [...text.matchAll(new RegExp(BILL_TITLE.source, 'gi'))]
+  .some((found) => /\p{Lu}/u.test(found[0]) || !/\p{Ll}[,;]?[ \t]+$/u.test(text.slice(Math.max(0, found.index - 30), found.index)));
+
 const KIND_SIGNS = {
   eob: [
     [3, /\bstatement\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims)\b|\bexplanation\s+of\s+(?:your\s+)?(?:(?:medical|dental|vision|health|hospital|drug|pharmacy)\s+)?(?:benefits|payment)\b|\beob\b|\bsummary\s+notice\b|\bclaims?\s+(?:summary|detail)\s+statement\b|\bbenefits?\s+statement\b|\bremittance\s+advice\b|\bnotice\s+of\s+(?:benefits|(?:claims?\s+)?payment)\b/i],
@@ -14,7 +20,7 @@ const KIND_SIGNS = {
   ],
   statement: [
     // A plan's "Statement of Dental Benefits" or "Benefits Statement" is no bill's statement.
-    [3, /\b(?:(?<!\b(?:benefits?|claims?(?:\s+(?:summary|detail))?)\s)statement(?:\s+of\s+account)?(?!\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims))|itemi[sz]ed\s+(?:bill|statement)|(?:patient|summary|hospital|medical|final|your)\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement|account\s+(?:ledger|activity|history))\b/i],
+    [3, BILL_TITLE],
     [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+online\b|\bpay\s+this\s+amount\b|\bamount\s+owed\b|\bplease\s+remit\b/i],
     [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s*(?:number|no\.?|#)\b/i],
     // A bill written as a letter says so, and has its slip returned with the payment.
@@ -71,7 +77,7 @@ function kindScores(layout) {
   const squeezed = text.replace(/\s+/g, '').toLowerCase();
   const words = { eob: 0, statement: 0, letter: 0 };
   for (const [kind, signs] of Object.entries(KIND_SIGNS)) {
-    for (const [weight, pattern] of signs) if (pattern.test(text)) words[kind] += weight;
+    for (const [weight, pattern] of signs) if (pattern.test(text)) words[kind] += pattern === BILL_TITLE && !titledAnywhere(text) ? 1 : weight;
   }
   if (/explanationofbenefits/.test(squeezed) && !/explanation\s+of\s+benefits/i.test(text)) words.eob += 3;
   // A decision under its label in any arrangement ("OUTCOME" over "Approved", a ticked "[X] Denied").
