@@ -121,3 +121,36 @@ We have finished reviewing your appeal and will cover the service.
     if (kind === 'none') assert.deepEqual(read.forms, []);
   }
 });
+
+test('a table of a charge, the plan\'s payment, the write-off and the balance is a bill\'s in any words; with what a plan allowed, or on a plan\'s notice, it is not', () => {
+  const table = (heading) => `Keystone Reference Laboratories
+Billing: (610) 555-0184          No payment is due
+Patient: Cressida Vandermeer     Billing Date: 05/01/25
+
+${heading}
+04/08/25    87086   Urine culture     $96.00    $14.62   $81.38     $0.00
+`;
+  const cases = [
+    [table('Date        Code    Test name         Charge    Ins Paid   Adj.     Balance'), 'statement'],
+    // Without the balance left, or with what the plan allowed, the table alone tells nothing.
+    [table('Date        Code    Test name         Charge    Ins Paid   Adj.        Paid'), 'none'],
+    [table('Date        Code    Test name         Charge    Allowed    Adj.     Balance'), 'none'],
+    [`${table('Date        Code    Test name         Charge    Ins Paid   Adj.     Balance')}Claim number: 25-0411-7781\n`, 'none'],
+  ];
+  for (const [text, kind] of cases) assert.equal(B.kindOf({ text }), kind, text.split('\n')[4]);
+});
+
+test('fine print that names a statement in its running words outweighs no plan\'s notice; a statement in its title or labels still counts', () => {
+  const notice = (title, footer) => `Granite Shore Health Plan          ${title}
+Claim #: 25-0611-4409
+Date        Service          Billed
+03/04/25    Office visit     $150.00
+${footer}
+`;
+  const cases = [
+    [notice('Explanation of Benefits', 'Payments received after March 3, 2025 may not be shown on this statement.'), 'eob'],
+    [notice('Explanation of Benefits', 'Questions? Call 1-800-555-0142.'), 'eob'],
+    [notice('Patient Statement', 'Amount due: $20.00'), 'statement'],
+  ];
+  for (const [text, kind] of cases) assert.equal(B.kindOf({ text }), kind, text.split('\n')[4]);
+});

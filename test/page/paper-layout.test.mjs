@@ -32,6 +32,13 @@ test('word rows without a word lay out no line', () => {
   }
 });
 
+test('words that touch are two blocks set edge to edge, each its own cell; a mark set close stays with its word', () => {
+  const cellsOf = (...words) => plain(layoutOf([line(100, ...words)]).lines[0].cells.map((cell) => cell.text));
+  assert.deepEqual(cellsOf(['Notice', 20, 60], ['of', 86, 16], ['Denial', 108, 60], ['Brightwater', 168, 110], ['Health', 284, 60]),
+    ['Notice of Denial', 'Brightwater Health']);
+  assert.deepEqual(cellsOf(['Dr.', 20, 30], ['Ada', 56, 36], ['Lin,', 98, 36], ['NP', 140, 24], ['.', 162, 6]), ['Dr. Ada Lin, NP .']);
+});
+
 test('wrapped headings: every heading word goes with the column under it, and each row\'s cells follow it', () => {
   const row = (top, amounts) => line(top, ...amounts.map((amount, i) => [amount, 290 + 120 * i, 80]));
   const headings = [line(100, ['Date', 20, 40], ['Amount', 300, 70], ['Plan', 420, 40], ['You', 540, 40]),
@@ -218,7 +225,7 @@ test('pasted text: the rows\' cells go to the heading\'s phrases in order when t
 
 test('the word-row step joins a word\'s glyph runs that pdf.js gives apart, and nothing else', () => {
   const viewport = [2, 0, 0, -2, 0, 1584];
-  const item = (str, x, width, { y = 700, size = 10, matrix } = {}) => ({ str, transform: matrix || [size, 0, 0, size, x, y], width });
+  const item = (str, x, width, { y = 700, size = 10, matrix, font = 'f1' } = {}) => ({ str, transform: matrix || [size, 0, 0, size, x, y], width, fontName: font });
   const words = (items) => plain(pageWordRows(items, viewport, 1)).map((row) => row.split('\t')[11]);
   const cases = [
     // A ligature's run between the letters around it ("O", "ffi", "ce").
@@ -230,6 +237,12 @@ test('the word-row step joins a word\'s glyph runs that pdf.js gives apart, and 
     // Another baseline, or turned text, stays apart.
     [[item('O', 100, 7), item('ffi', 107, 9, { y: 690 })], ['O', 'ffi']],
     [[item('O', 100, 7, { matrix: [0, 10, -10, 0, 100, 700] }), item('ffi', 107, 9)], ['O', 'ffi']],
+    // Two blocks set edge to edge: a capital in another face or size after a word's end starts a word.
+    [[item('Notice of Denial', 100, 80), item('Brightwater Health', 180, 90, { font: 'f2' })], ['Notice', 'of', 'Denial', 'Brightwater', 'Health']],
+    [[item('VA 23510', 100, 40), item('Tidewater', 140, 50, { size: 14 })], ['VA', '23510', 'Tidewater']],
+    // Small capitals and a word's bold part go on.
+    [[item('L', 100, 9, { size: 14 }), item('EHIGH', 109, 30)], ['LEHIGH']],
+    [[item('Re', 100, 10, { font: 'f2' }), item('ferral', 110, 25)], ['Referral']],
   ];
   for (const [items, expected] of cases) assert.deepEqual(words(items), expected, items.map((i) => i.str).join('|'));
 });
@@ -1034,4 +1047,36 @@ test('an EOB\'s plan name in large type: its rest wrapped past a line of fine pr
   reader.pagesNow = [[['Jonah', 211, 50, 17], ['Whitcombe', 271, 90, 17], ['Granite', 379, 116, 33], ['Bay', 512, 50, 33], ['Health', 579, 100, 33],
     ['Cooperative', 695, 183, 33]].map(([text, left, width, height], w) => ['5', 1, 1, 1, 1, w + 1, left, 70, width, height, 95, text].join('\t')).join('\n')];
   assert.equal(reader.run('planName(paperLayout({ pages: pagesNow }))'), 'Granite Bay Health Cooperative');
+});
+
+test('a plan letter\'s service row: cells wrapped over lines and headings run together in one cell read by column; fine print before the service is none of it', () => {
+  const letterOf = (lines) => {
+    reader.pagesNow = [rows(lines)];
+    return plain(reader.run('letterForm(paperLayout({ pages: pagesNow })).header'));
+  };
+  const words = (top, left, text) => line(top, ...text.split(' ').map((word, i, all) => [word, left + all.slice(0, i).join(' ').length * 10 + (i ? 10 : 0), word.length * 10 - 2]));
+  const merge = (...parts) => ({ top: parts[0].top, words: parts.flatMap((part) => part.words) });
+  const wrapped = letterOf([
+    words(40, 20, 'Notice of Claim Denial'),
+    merge(words(100, 20, 'CLAIM REF'), words(100, 220, 'RENDERING'), words(100, 500, 'REQUESTED TREATMENT')),
+    merge(words(122, 220, 'PROVIDER')),
+    merge(words(160, 20, 'CLM-25-'), words(160, 220, 'Northgate Medical'), words(160, 500, 'Continuous glucose monitor')),
+    merge(words(182, 20, '0088164'), words(182, 220, 'Supply'), words(182, 500, 'supplies')),
+    words(240, 20, 'We have denied this claim.'),
+  ]);
+  assert.deepEqual([wrapped.authNo, wrapped.practice, wrapped.service], ['CLM-25-0088164', 'Northgate Medical Supply', 'Continuous glucose monitor supplies']);
+  const together = letterOf([
+    words(40, 20, 'Prior Authorization Approval'),
+    merge(words(100, 20, 'Description'), words(100, 500, 'Visits From'), words(100, 680, 'Through')),
+    merge(words(130, 20, 'Skilled nursing visits'), words(130, 500, '8'), words(130, 580, '06/05/2026 07/31/2026')),
+    words(200, 20, 'We have approved the service below.'),
+  ]);
+  assert.deepEqual([together.service, together.units, together.from, together.to], ['Skilled nursing visits', '8', '2026-06-05', '2026-07-31']);
+  const finePrint = letterOf([
+    words(40, 20, 'Appeal Decision: Denial Upheld'),
+    words(100, 20, 'You asked us to reconsider our decision not to cover the following service:'),
+    words(130, 20, 'Visit our website to view your account online.'),
+    words(160, 80, 'Attended sleep study in a sleep lab'),
+  ]);
+  assert.equal(finePrint.service, 'Attended sleep study in a sleep lab');
 });

@@ -3,6 +3,8 @@
 
 // Words further apart than this (of the line's height) stand in different cells.
 const CELL_GAP = 0.9;
+// Words closer than this (of the line's height) touch.
+const TOUCHING = 0.1;
 // A line holds no more characters than this; every search on it stays short.
 const LINE_CHARACTERS = LINE_LIMIT;
 
@@ -19,7 +21,12 @@ function cellsOfWords(words, height) {
   const cells = [];
   for (const word of words) {
     const last = cells[cells.length - 1];
-    if (last && word.left - last.right < CELL_GAP * Math.max(height, word.height)) {
+    const gap = last ? word.left - last.right : 0;
+    // Words of one run have a blank between them: two words that touch are two blocks set edge to edge
+    // (a title and the plan's name beside it).
+    const touching = last && gap >= 0 && gap < TOUCHING * Math.max(height, word.height)
+      && /[\p{L}\p{N}]$/u.test(last.words[last.words.length - 1].text) && /^[\p{L}\p{N}]/u.test(word.text);
+    if (last && gap < CELL_GAP * Math.max(height, word.height) && !touching) {
       last.words.push(word);
       last.right = Math.max(last.right, word.right);
     } else {

@@ -166,6 +166,8 @@ function sideColumnAt(lines, i) {
     x = leftEnd + Math.min(height, (rightStart - leftEnd) / 2);
     run = sideRun(lines, i, x, Math.min(height / 2, (rightStart - leftEnd) / 2 - 1));
     const parts = lines.slice(run.from, run.to + 1).map((other) => partedAt(other, x));
+    // A word across the gutter set closer to the table's words: no column beside.
+    if (parts.some((part) => !part)) continue;
     // Lines of its own between the table's: a block under the table (its totals) stands below them all.
     const lastLeft = parts.map((part) => part.left.length > 0).lastIndexOf(true);
     const between = parts.filter((part, k) => !part.left.length && k < lastLeft).length;

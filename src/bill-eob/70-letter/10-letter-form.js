@@ -61,7 +61,8 @@ const LETTER_LABELS = {
 
 const SERVICING_NPI = String.raw`(?:servicing|rendering|requested|specialist|supplier|facility|vendor|treating|performing)\s+(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`;
 const LETTER_LABEL_CELL = new RegExp(`^(?:\\d{1,2}[a-z]?\\.?\\s+)?(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+(?:request\\s+)?received)?)\\s*[:#]?$`, 'i');
-KIND_READERS.authNo = (text) => KIND_READERS.memberId(text);
+// A number wrapped in its cell after a hyphen ("BHP-UM-" over "2209187") is one number.
+KIND_READERS.authNo = (text) => KIND_READERS.memberId(text.replace(/(?<=[A-Za-z0-9]-)\s+(?=[A-Za-z0-9])/g, ''));
 const REVIEWS_FOR = /^.*?\b(?:(?:utilization|care|case|medical|benefits?|claims?|pharmacy)\s+(?:management|review|administration|administrator)|reviewing|reviewer|administered|administrator|review\s+agent|delegated\s+(?:reviewer|vendor))\s+(?:for|of)\s+(?:the\s+)?(?=\S)/i;
 // Where care is given, as a letter names it: an organisation, never a setting ("Outpatient") nor a doctor
 // ("Rendering Provider: Anneliese Ostrowski, MD").
@@ -80,10 +81,15 @@ function beforeLetterLabel(text) {
   return cut < 0 ? text : text.slice(0, cut);
 }
 KIND_READERS.carePlace = (text) => {
+  // The next column's heading beside a heading wrapped over two lines ("RENDERING" over "PROVIDER") names no place.
+  if (isLetterLabel(text)) return '';
   const name = organisationValue(beforeLetterLabel(text));
   return name && !CARE_SETTING.test(name) && !doctorValue(name) ? name : '';
 };
 KIND_READERS.careDoctor = (text) => doctorValue(text);
+// A label's word that starts a sentence ("Services must be given within the dates shown.") has no value after it.
+const SENTENCE_GOES_ON = /^(?:must|will|would|may|might|can|could|should|shall|is|are|was|were|has|have|had|do|does|did|need|needs|require|requires|depend|depends)\b/;
+KIND_READERS.serviceText = (text) => (SENTENCE_GOES_ON.test(text.trim()) ? '' : collapse(text));
 const isLetterLabel = (text) => LETTER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
 
 const DENIED_WORDS = /\b(?:denied|denial|deny|not\s+(?:approved|authorized|certified|covered)|non-?certified|adverse|unfavou?rable|declined|rejected|(?:cannot|can[’']t|unable\s+to|decided\s+not\s+to)\s+(?:approve|authorize|cover|pay\s+for))\b/i;
@@ -257,6 +263,19 @@ function planWrappedAtHead(layout, plan) {
   return '';
 }
 
+// A heading in capitals set beside the paragraph's last line (a sidebar's "WHAT YOU CAN DO NEXT") is the next section's.
+const HEADING_RUN_ON = /([.!?])\s+(?:[A-Z][A-Z'’-]*\s+){1,7}[A-Z][A-Z'’-]*$/;
+
+// A whole sentence at the margin set between a line and the indented lines it brings in (fine print put
+// between blocks) is none of them: that sentence's line, for what stands under it to be read.
+function finePrintUnder(layout, line) {
+  const [next, after] = [layout.lines[line.index + 1], layout.lines[line.index + 2]];
+  if (!next || !after || next.page !== line.page || after.page !== line.page || next.cells.length !== 1) return null;
+  const sentence = collapse(next.text);
+  const whole = /^[A-Z]/.test(sentence) && /[.!?]$/.test(sentence) && sentence.split(/\s+/).length >= 5;
+  return whole && Math.abs(next.left - line.left) < 0.5 * line.height && after.left - next.left > line.height ? next : null;
+}
+
 // The lines under a line, as one paragraph, up to a gap.
 function paragraphBelow(layout, line) {
   const span = { left: line.left, right: line.right };
@@ -336,6 +355,33 @@ function headingWrapped(lines, i) {
   return { ...heading, cells, bottom: below.bottom };
 }
 
+// Headings run together in one cell in wide type ("Visits From"): a cell of no column's words, each part of it a column's.
+function headingParts(cell) {
+  if (columnRole(collapse(cell.text))) return [cell];
+  for (let cut = 1; cut < cell.words.length; cut += 1) {
+    const parts = [cell.words.slice(0, cut), cell.words.slice(cut)].map((words) => ({
+      words, left: words[0].left, right: Math.max(...words.map((word) => word.right)), text: joinWords(words),
+    }));
+    if (parts.every((part) => columnRole(collapse(part.text)))) return parts;
+  }
+  return [cell];
+}
+
+// A row whose cells wrap over the lines under it ("CLM-25-" over "0088164", "Northgate Medical" over "Supply"):
+// the lines close under it whose every cell starts where one of the row's cells starts.
+function rowWrappedLines(lines, row) {
+  const more = [];
+  let above = row;
+  for (let i = row.index + 1; i < lines.length && more.length < 3; i += 1) {
+    const next = lines[i];
+    if (next.page !== row.page || next.top - above.top > WRAPPED_PITCH * above.height || next.cells.length < 2
+      || !next.cells.every((cell) => row.cells.some((own) => Math.abs(own.left - cell.left) < 0.5 * next.height))) break;
+    more.push(next);
+    above = next;
+  }
+  return more;
+}
+
 function letterServiceRow(layout) {
   const lines = layout.lines;
   for (let i = 0; i + 1 < lines.length; i += 1) {
@@ -344,12 +390,16 @@ function letterServiceRow(layout) {
     const row = lines[i + (wrapped ? 2 : 1)];
     if (!(isHeadingLine(lines[i]) || isLetterHeading(heading)) || row.page !== heading.page || row.top - heading.bottom > 2.5 * heading.height) continue;
     const found = {};
-    for (const cell of heading.cells) {
+    const rowMore = rowWrappedLines(lines, row);
+    const parted = { ...heading, cells: heading.cells.flatMap(headingParts) };
+    for (const cell of parted.cells) {
       const role = columnRole(collapse(cell.text));
       const under = row.cells.filter((other) => overlapOf(other, cell) > 0);
-      const own = under.length === 1 && role ? wordsUnderHeading(heading, cell, under[0], ['units', 'from', 'to'].includes(role[0])) : null;
+      const own = under.length === 1 && role ? wordsUnderHeading(parted, cell, under[0], ['units', 'from', 'to'].includes(role[0])) : null;
       if (!role || !own || found[role[0]] !== undefined) continue;
-      found[role[0]] = collapse([own.text, ...(role[0] === 'service' ? wrappedUnder(lines, row, own) : [])].join(' '));
+      const figures = ['units', 'from', 'to'].includes(role[0]);
+      const below = figures ? [] : rowMore.map((next) => next.cells.find((other) => Math.abs(other.left - own.left) < 0.5 * next.height)).filter(Boolean).map((other) => other.text);
+      found[role[0]] = collapse([own.text, ...(below.length ? below : role[0] === 'service' ? wrappedUnder(lines, row, own) : [])].join(' '));
     }
     if (Object.keys(found).length >= 2 || found.service) return found;
   }
@@ -382,12 +432,12 @@ function letterForm(layout, { stated = false } = {}) {
   const tabled = stated ? {} : letterServiceRow(layout);
   put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
     || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1]);
-  let service = read('service', 'text', { paragraph: true });
+  let service = read('service', 'serviceText', { paragraph: true });
   if (!service && !stated) {
     // The sentence that brings the service in may begin on the line above.
     const intro = layout.lines.find((line, i) => line.cells.length === 1 && /:$/.test(line.text)
       && SERVICE_INTRO.test(`${i ? layout.lines[i - 1].text.split(/[.?!]\s/).pop() : ''} ${line.text}`));
-    if (intro) service = paragraphBelow(layout, intro);
+    if (intro) service = paragraphBelow(layout, finePrintUnder(layout, intro) || intro);
   }
   if (!service && tabled.service) service = tabled.service;
   put('service', cleanService(service) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
@@ -416,7 +466,7 @@ function letterForm(layout, { stated = false } = {}) {
   // The number of who gives the care before the requester's ("PCP NPI" beside "Specialist NPI").
   put('npi', readLabel(layout, [SERVICING_NPI], 'npi', { isLabel: isLetterLabel, anywhere: true }) || read('npi', 'npi', { anywhere: true }));
   put('tin', read('tin', 'tin', { anywhere: true }));
-  put('reason', paragraphUnder(layout, labelSource(LETTER_LABELS.reason)));
+  put('reason', paragraphUnder(layout, labelSource(LETTER_LABELS.reason)).replace(HEADING_RUN_ON, '$1'));
   const noPay = NO_PAY.exec(flat);
   // The whole sentence: "Because the lab is in our network, you do not have to pay …".
   const sentenceStart = noPay ? Math.max(0, ...[...flat.slice(0, noPay.index).matchAll(/[.!?:]\s+(?=[A-Z])/g)].map((end) => end.index + end[0].length)) : 0;

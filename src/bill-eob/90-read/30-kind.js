@@ -2,6 +2,12 @@
 // columns of its tables and the labels it prints. A paper that shows too
 // little of any kind is none of them, and gives no boxes.
 
+// What a bill calls itself, in its title or a label ("STATEMENT", "Statement Date"); fine print's "… not be
+// shown on this statement." names it in running words, in lower case after a word of the sentence, and counts less.
+const BILL_TITLE = /\b(?:(?<!\b(?:benefits?|claims?(?:\s+(?:summary|detail))?)\s)statement(?:\s+of\s+account)?(?!\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims))|itemi[sz]ed\s+(?:bill|statement)|(?:patient|summary|hospital|medical|final|your)\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement|account\s+(?:ledger|activity|history))\b/i;
+const titledAnywhere = (text) => [...text.matchAll(new RegExp(BILL_TITLE.source, 'gi'))]
+  .some((found) => /\p{Lu}/u.test(found[0]) || !/\p{Ll}[,;]?[ \t]+$/u.test(text.slice(Math.max(0, found.index - 30), found.index)));
+
 const KIND_SIGNS = {
   eob: [
     [3, /\bstatement\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims)\b|\bexplanation\s+of\s+(?:your\s+)?(?:(?:medical|dental|vision|health|hospital|drug|pharmacy)\s+)?(?:benefits|payment)\b|\beob\b|\bsummary\s+notice\b|\bclaims?\s+(?:summary|detail)\s+statement\b|\bbenefits?\s+statement\b|\bremittance\s+advice\b|\bnotice\s+of\s+(?:benefits|(?:claims?\s+)?payment)\b/i],
@@ -14,7 +20,7 @@ const KIND_SIGNS = {
   ],
   statement: [
     // A plan's "Statement of Dental Benefits" or "Benefits Statement" is no bill's statement.
-    [3, /\b(?:(?<!\b(?:benefits?|claims?(?:\s+(?:summary|detail))?)\s)statement(?:\s+of\s+account)?(?!\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims))|itemi[sz]ed\s+(?:bill|statement)|(?:patient|summary|hospital|medical|final|your)\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement|account\s+(?:ledger|activity|history))\b/i],
+    [3, BILL_TITLE],
     [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+online\b|\bpay\s+this\s+amount\b|\bamount\s+owed\b|\bplease\s+remit\b/i],
     [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s*(?:number|no\.?|#)\b/i],
     // A bill written as a letter says so, and has its slip returned with the payment.
@@ -54,6 +60,7 @@ const DECIDED = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|
 // Columns only a plan's explanation prints, and those of a practice's bill.
 const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCovered', 'owe', 'discount', 'otherPayer'];
 const BILL_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment', 'balance'];
+const ACCOUNT_ROLES = ['charge', 'insPaid', 'adjustment', 'balance'];
 const KIND_LEAST = 4;
 // A paper that calls itself, at its head, an estimate of costs or a plan's invoice for its premium bills no care
 // and explains no claim, whatever its table of amounts and its due date ("Good Faith Estimate", "Premium Invoice").
@@ -65,22 +72,26 @@ const HEAD_LINES = 3;
 // A bill or an EOB shows at least one of its words besides a table of its
 // columns: a table of prices alone (a receipt) is none.
 function kindScores(layout) {
-  const text = layout.lines.map((line) => collapse(line.text)).join('\n');
+  // A label wrapped in its cell beside others ("Balance" over "Due", "Stmt" over "Date:") reads whole.
+  const text = [...layout.lines.map((line) => collapse(line.text)), ...cellTexts(layout)].join('\n');
   const squeezed = text.replace(/\s+/g, '').toLowerCase();
   const words = { eob: 0, statement: 0, letter: 0 };
   for (const [kind, signs] of Object.entries(KIND_SIGNS)) {
-    for (const [weight, pattern] of signs) if (pattern.test(text)) words[kind] += weight;
+    for (const [weight, pattern] of signs) if (pattern.test(text)) words[kind] += pattern === BILL_TITLE && !titledAnywhere(text) ? 1 : weight;
   }
   if (/explanationofbenefits/.test(squeezed) && !/explanation\s+of\s+benefits/i.test(text)) words.eob += 3;
   // A decision under its label in any arrangement ("OUTCOME" over "Approved", a ticked "[X] Denied").
   if (DECIDED.test(labelledDecision(layout))) words.letter += 3;
   if (words.letter > 0) for (const [weight, pattern] of LETTER_WORDS) if (pattern.test(text)) words.letter += weight;
   const scores = { ...words };
+  // A practice's account of a claim: a charge with the plan's payment, the write-off and what is left, row by row.
+  let account = false;
   for (const table of layout.tables) {
     const eobRoles = rolesOf(table, EOB_ROLES);
     const billRoles = rolesOf(table, STATEMENT_ROLES);
     const rows = table.rows.filter((row) => row.line.amountWords.length).length;
     if (!rows) continue;
+    if (ACCOUNT_ROLES.every((role) => billRoles.includes(role)) && !eobRoles.includes('allowed')) account = true;
     const eobOnly = new Set(eobRoles.filter((role) => EOB_ONLY_ROLES.includes(role))).size;
     // A lab's or a practice's bill may print a plan's columns beside its own credits ("Billed  Plan Payment
     // Network Discount  You Owe"): without what the plan allowed, such a table counts for both kinds, and the
@@ -103,7 +114,9 @@ function kindScores(layout) {
     scores.letter -= blocks.length >= 2 ? 4 : 2;
   }
   const head = layout.lines.filter((line) => line.page === layout.lines[0].page).slice(0, HEAD_LINES).map((line) => collapse(line.text)).join('\n');
-  for (const kind of ['eob', 'statement']) if (!words[kind] || NOT_BILLED.test(head)) scores[kind] = 0;
+  // Such a table is a bill's whatever words it uses, on a paper that says nothing of a plan's notice or letter.
+  const billedAlone = account && !words.eob && words.letter <= 0;
+  for (const kind of ['eob', 'statement']) if ((!words[kind] && !(kind === 'statement' && billedAlone)) || NOT_BILLED.test(head)) scores[kind] = 0;
   return scores;
 }
 

@@ -33,6 +33,9 @@ function continuesRun(previous, item) {
   const [pa, pb, pc, pd, px, py] = previous.transform;
   if (b || c || pb || pc || !(a > 0 && d > 0 && pa > 0 && pd > 0)) return false;
   const size = Math.max(d, pd);
+  // Two blocks set edge to edge (a title and a name beside it) are two words: a capital in type of
+  // another size or face meets a word's end ("Notice of Denial" + "Brightwater"); small capitals go on.
+  if ((Math.abs(d - pd) > 0.15 * size || item.fontName !== previous.fontName) && /[\p{Ll}\p{N}]$/u.test(previous.str) && /^\p{Lu}/u.test(item.str)) return false;
   const gap = x - (px + (Number(previous.width) || 0));
   return Math.abs(y - py) <= GLYPH_RUN_GAP * size && Math.abs(gap) <= GLYPH_RUN_GAP * size;
 }
