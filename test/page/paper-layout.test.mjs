@@ -364,6 +364,34 @@ test('a column at the page\'s right beside a table, with lines of its own betwee
   assert.equal(tablesOf(own)[0][0], 'Date | Billed | Paid | Your share');
 });
 
+test('boxes set side by side are read one after the other; a label and its value, columns of values and a table stay on their lines', () => {
+  const textsOf = (layout) => plain(layoutOf(layout).lines.map((each) => each.text.replace(/\t/g, ' | ')));
+  const patient = [['Patient', 90, 50], ['Treating Dentist', 90, 110], ['Claim No.', 90, 70]];
+  const values = [['Kwame Osei', 230, 80], ['Ingrid Svensson', 230, 110], ['D25231-559814', 230, 100]];
+  const subscriber = [['SUBSCRIBER', 610, 90], ['Wilhelmina Osei', 610, 110], ['318 Juniper Court', 610, 115]];
+  const box = (left, right) => left.map((_, k) => line(100 + 24 * k, ...left[k], ...right[k]));
+  assert.deepEqual(textsOf([line(60, ['Dental Network', 80, 200]), ...box(patient.map((label, k) => [label, values[k]]), subscriber.map((word) => [word])),
+    line(200, ['Paid 286.80 to the office by check no. 7731409 on the first of the month.', 80, 700])]), [
+    'Dental Network', 'Patient | Kwame Osei', 'Treating Dentist | Ingrid Svensson', 'Claim No. | D25231-559814',
+    'SUBSCRIBER', 'Wilhelmina Osei', '318 Juniper Court', 'Paid 286.80 to the office by check no. 7731409 on the first of the month.']);
+  // Each of these joins its words across the white on every line.
+  const cases = {
+    'labels far left of their values': box(patient.map((label) => [label]), values.map((value) => [[value[0], 600, value[2]]])),
+    'claims as columns': box(patient.map((label) => [label]), values.map((value, k) => [[value[0], 350, value[2]], [`C-${k}`, 620, 60]])),
+    'a row wrapped under a table row': [
+      line(20, ['Date', 10, 40], ['Description', 100, 90], ['Units', 380, 40], ['Billed', 600, 50], ['Paid', 700, 40]),
+      ...[50, 76].map((top) => line(top, ['02/18/26', 10, 60], ['Anes for pt', 100, 90], ['1.0', 380, 30], ['62.50', 600, 50], ['62.50', 700, 50])),
+      ...box([[['extraction', 10, 70], ['of extreme', 100, 80]], [['IOL, left', 10, 60], ['age', 100, 30]], [['eye', 10, 30]]],
+        [[['Abara, MD', 600, 80]], [['CRNA', 600, 40]], [['Qualifying', 600, 80]]]),
+      line(190, ['Totals', 10, 50], ['1.0', 380, 30], ['62.50', 600, 50], ['62.50', 700, 50]),
+    ],
+  };
+  for (const [name, layout] of Object.entries(cases)) {
+    const texts = textsOf(layout);
+    for (const each of layout) assert.ok(texts.some((text) => text.replace(/ \| /g, ' ') === each.words.map(([text]) => text).join(' ')), `${name}: ${each.words[0][0]}`);
+  }
+});
+
 test('headings run together in wide type still head the rows set below a block under them', () => {
   const row = (top, date, desc, ...amounts) => line(top, [date, 10, 75], [desc, 100, 90], ...amounts.map((amount, k) => [amount, 255 + 75 * k, 40]));
   const tables = tablesOf([
