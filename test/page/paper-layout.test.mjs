@@ -378,6 +378,13 @@ test('boxes set side by side are read one after the other; a label and its value
   const cases = {
     'labels far left of their values': box(patient.map((label) => [label]), values.map((value) => [[value[0], 600, value[2]]])),
     'claims as columns': box(patient.map((label) => [label]), values.map((value, k) => [[value[0], 350, value[2]], [`C-${k}`, 620, 60]])),
+    'a label wrapped over the end of the white': [
+      line(100, ['Foxglove Health Insurance', 108, 404], ['Claim', 656, 57], ['F25-208-33917', 817, 133]),
+      line(124, ['Company', 108, 153], ['number', 656, 75]),
+      line(148, ['Patient', 656, 66], ['Giulia Bianchi', 817, 130]),
+      line(172, ['Sep 3, 2025', 108, 121], ['Provider', 656, 77], ['Helix Point Laboratories', 817, 220]),
+      line(196, ['Barre, VT 05641', 108, 159], ['Service', 656, 71], ['Genetic carrier screening', 817, 244]),
+    ],
     'a row wrapped under a table row': [
       line(20, ['Date', 10, 40], ['Description', 100, 90], ['Units', 380, 40], ['Billed', 600, 50], ['Paid', 700, 40]),
       ...[50, 76].map((top) => line(top, ['02/18/26', 10, 60], ['Anes for pt', 100, 90], ['1.0', 380, 30], ['62.50', 600, 50], ['62.50', 700, 50])),

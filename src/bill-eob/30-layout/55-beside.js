@@ -265,6 +265,9 @@ function boxGutterAt(lines, i) {
     };
     const inner = Math.max(...both.map((part) => Math.max(widestGap(part.left), widestGap(part.right))));
     if (rightStart - leftEnd < 2 * inner) continue;
+    // A line across the gutter that starts a word where the right box starts (a label wrapped over the band's
+    // end) shows the boxes go on past the band: parting part of them would part a label from its value.
+    if (bounds.some((other) => other.words.some((word) => Math.abs(word.left - rightStart) < line.height))) continue;
     if (!best || rightStart - leftEnd > best.width) best = { x, width: rightStart - leftEnd, ...band };
   }
   return best;
