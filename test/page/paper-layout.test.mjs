@@ -399,6 +399,22 @@ test('boxes set side by side are read one after the other; a label and its value
   }
 });
 
+test('a summary set left of a table is read before it, the table\'s heading and rows whole', () => {
+  const summary = [['Previous Balance', '$0.00'], ['New Charges', '$3,135.00'], ['Est. Insurance', '$1,904.30'], ['Amount Due', '$0.00']];
+  const row = (code, charge) => [['10/04/2025', 460, 85], [code, 670, 50], ['Office visit', 830, 90], [charge, 1060, 70]];
+  const layout = [
+    line(100, ['Previous Balance', 98, 100], ['$0.00', 373, 43], ['Service Date', 460, 100], ['CPT', 670, 35], ['Description', 830, 95], ['Charge', 1070, 60]),
+    line(124, ['New Charges', 98, 100], ['$3,135.00', 340, 76], ...row('99285', '$1,680.00')),
+    line(148, ['Est. Insurance', 98, 110], ['$1,904.30', 340, 76], ...row('31500', '$742.00')),
+    line(172, ['Amount Due', 98, 100], ['$0.00', 373, 43]),
+    line(196, ...row('71045', '$58.00')),
+  ];
+  const texts = plain(layoutOf(layout).lines.map((each) => each.text.replace(/\t/g, ' | ')));
+  assert.deepEqual(texts.slice(0, 4), summary.map((pair) => pair.join(' | ')));
+  assert.deepEqual(tablesOf(layout)[0], ['Service Date | CPT | Description | Charge', '10/04/2025 | 99285 | Office visit | $1,680.00',
+    '10/04/2025 | 31500 | Office visit | $742.00', '10/04/2025 | 71045 | Office visit | $58.00']);
+});
+
 test('headings run together in wide type still head the rows set below a block under them', () => {
   const row = (top, date, desc, ...amounts) => line(top, [date, 10, 75], [desc, 100, 90], ...amounts.map((amount, k) => [amount, 255 + 75 * k, 40]));
   const tables = tablesOf([

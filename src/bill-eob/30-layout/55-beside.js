@@ -274,3 +274,24 @@ function boxGutterAt(lines, i) {
 }
 
 const boxesApart = (lines) => runsApart(lines, boxGutterAt);
+
+// A block set left of a table (an account's summary beside its services): the table's heading
+// starts past a wide gap on a line whose words before the gap are a label with its figure. The
+// lines no word crosses at the gap are parted there, the block's parts read first.
+function blockLeftAt(lines, i) {
+  const line = lines[i];
+  for (let k = 1; k < line.cells.length - 2; k += 1) {
+    const gap = line.cells[k].left - line.cells[k - 1].right;
+    if (gap < BESIDE_GAP * line.height) continue;
+    const x = (line.cells[k - 1].right + line.cells[k].left) / 2;
+    const left = makeLine(line.cells.slice(0, k).flatMap((cell) => cell.words), line.page);
+    const right = makeLine(line.cells.slice(k).flatMap((cell) => cell.words), line.page);
+    if (!isHeadingLine(right) || !holdsValues(left) || !/\p{L}{3}/u.test(left.text)) continue;
+    const run = sideRun(lines, i, x, line.height / 4);
+    const parts = lines.slice(run.from, run.to + 1).map((other) => partedAt(other, x));
+    // The block's labels with their figures, on lines of the band besides the heading's.
+    const labelled = parts.filter((part) => part.left.some((word) => word.amount) && /\p{L}{3}/u.test(joinWords(part.left))).length;
+    if (labelled >= 3) return { x, ...run };
+  }
+  return null;
+}
