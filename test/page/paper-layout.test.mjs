@@ -419,6 +419,57 @@ test('a table run on over a page break without its heading goes on under its col
     [['Date', 'Code', 'Description', 'Units', 'Charge', 'Paid', ''], ['09/05/2025', '01810', 'Anesthesia', '', '', '', '$50.00']]);
 });
 
+test('boxes set side by side are read one after the other; a label and its value, columns of values and a table stay on their lines', () => {
+  const textsOf = (layout) => plain(layoutOf(layout).lines.map((each) => each.text.replace(/\t/g, ' | ')));
+  const patient = [['Patient', 90, 50], ['Treating Dentist', 90, 110], ['Claim No.', 90, 70]];
+  const values = [['Kwame Osei', 230, 80], ['Ingrid Svensson', 230, 110], ['D25231-559814', 230, 100]];
+  const subscriber = [['SUBSCRIBER', 610, 90], ['Wilhelmina Osei', 610, 110], ['318 Juniper Court', 610, 115]];
+  const box = (left, right) => left.map((_, k) => line(100 + 24 * k, ...left[k], ...right[k]));
+  assert.deepEqual(textsOf([line(60, ['Dental Network', 80, 200]), ...box(patient.map((label, k) => [label, values[k]]), subscriber.map((word) => [word])),
+    line(200, ['Paid 286.80 to the office by check no. 7731409 on the first of the month.', 80, 700])]), [
+    'Dental Network', 'Patient | Kwame Osei', 'Treating Dentist | Ingrid Svensson', 'Claim No. | D25231-559814',
+    'SUBSCRIBER', 'Wilhelmina Osei', '318 Juniper Court', 'Paid 286.80 to the office by check no. 7731409 on the first of the month.']);
+  // Each of these joins its words across the white on every line.
+  const cases = {
+    'labels far left of their values': box(patient.map((label) => [label]), values.map((value) => [[value[0], 600, value[2]]])),
+    'claims as columns': box(patient.map((label) => [label]), values.map((value, k) => [[value[0], 350, value[2]], [`C-${k}`, 620, 60]])),
+    'a label wrapped over the end of the white': [
+      line(100, ['Foxglove Health Insurance', 108, 404], ['Claim', 656, 57], ['F25-208-33917', 817, 133]),
+      line(124, ['Company', 108, 153], ['number', 656, 75]),
+      line(148, ['Patient', 656, 66], ['Giulia Bianchi', 817, 130]),
+      line(172, ['Sep 3, 2025', 108, 121], ['Provider', 656, 77], ['Helix Point Laboratories', 817, 220]),
+      line(196, ['Barre, VT 05641', 108, 159], ['Service', 656, 71], ['Genetic carrier screening', 817, 244]),
+    ],
+    'a row wrapped under a table row': [
+      line(20, ['Date', 10, 40], ['Description', 100, 90], ['Units', 380, 40], ['Billed', 600, 50], ['Paid', 700, 40]),
+      ...[50, 76].map((top) => line(top, ['02/18/26', 10, 60], ['Anes for pt', 100, 90], ['1.0', 380, 30], ['62.50', 600, 50], ['62.50', 700, 50])),
+      ...box([[['extraction', 10, 70], ['of extreme', 100, 80]], [['IOL, left', 10, 60], ['age', 100, 30]], [['eye', 10, 30]]],
+        [[['Abara, MD', 600, 80]], [['CRNA', 600, 40]], [['Qualifying', 600, 80]]]),
+      line(190, ['Totals', 10, 50], ['1.0', 380, 30], ['62.50', 600, 50], ['62.50', 700, 50]),
+    ],
+  };
+  for (const [name, layout] of Object.entries(cases)) {
+    const texts = textsOf(layout);
+    for (const each of layout) assert.ok(texts.some((text) => text.replace(/ \| /g, ' ') === each.words.map(([text]) => text).join(' ')), `${name}: ${each.words[0][0]}`);
+  }
+});
+
+test('a summary set left of a table is read before it, the table\'s heading and rows whole', () => {
+  const summary = [['Previous Balance', '$0.00'], ['New Charges', '$3,135.00'], ['Est. Insurance', '$1,904.30'], ['Amount Due', '$0.00']];
+  const row = (code, charge) => [['10/04/2025', 460, 85], [code, 670, 50], ['Office visit', 830, 90], [charge, 1060, 70]];
+  const layout = [
+    line(100, ['Previous Balance', 98, 100], ['$0.00', 373, 43], ['Service Date', 460, 100], ['CPT', 670, 35], ['Description', 830, 95], ['Charge', 1070, 60]),
+    line(124, ['New Charges', 98, 100], ['$3,135.00', 340, 76], ...row('99285', '$1,680.00')),
+    line(148, ['Est. Insurance', 98, 110], ['$1,904.30', 340, 76], ...row('31500', '$742.00')),
+    line(172, ['Amount Due', 98, 100], ['$0.00', 373, 43]),
+    line(196, ...row('71045', '$58.00')),
+  ];
+  const texts = plain(layoutOf(layout).lines.map((each) => each.text.replace(/\t/g, ' | ')));
+  assert.deepEqual(texts.slice(0, 4), summary.map((pair) => pair.join(' | ')));
+  assert.deepEqual(tablesOf(layout)[0], ['Service Date | CPT | Description | Charge', '10/04/2025 | 99285 | Office visit | $1,680.00',
+    '10/04/2025 | 31500 | Office visit | $742.00', '10/04/2025 | 71045 | Office visit | $58.00']);
+});
+
 test('headings run together in wide type still head the rows set below a block under them', () => {
   const row = (top, date, desc, ...amounts) => line(top, [date, 10, 75], [desc, 100, 90], ...amounts.map((amount, k) => [amount, 255 + 75 * k, 40]));
   const tables = tablesOf([

@@ -186,10 +186,11 @@ function sideColumnAt(lines, i) {
   }
   return null;
 }
-function sideColumnsApart(lines) {
+// The lines with each run that runAt finds parted at its x: the run's left parts, then its right parts.
+function runsApart(lines, runAt) {
   const out = [];
   for (let i = 0; i < lines.length; i += 1) {
-    const side = lines[i].cells.length > 1 ? sideColumnAt(lines, i) : null;
+    const side = lines[i].cells.length > 1 ? runAt(lines, i) : null;
     // The run may start above the line that shows the gutter, on lines still as they were.
     if (!side || out.length < i - side.from || lines.slice(side.from, i).some((line, k) => out[out.length - (i - side.from) + k] !== line)) {
       out.push(lines[i]);
@@ -206,4 +207,93 @@ function sideColumnsApart(lines) {
     i = side.to;
   }
   return out;
+}
+const sideColumnsApart = (lines) => runsApart(lines, sideColumnAt);
+
+// Boxes set side by side (a patient box beside the letterhead, a summary beside the claims):
+// a gutter of white no word crosses runs down a band of lines, and a line of the band
+// joins a left box's words to a right box's. The band's left parts are read before its
+// right parts, as one reads a column beside another. A table's own column gaps are no
+// gutters: its heading's cells stand on both sides of them.
+
+// The least gutter between boxes, in line heights.
+const BOX_GUTTER = 2;
+// The least lines a band holds with words on both sides of its gutter.
+const BOX_LINES = 2;
+
+// The run of lines around i that no word crosses within w of x, ending at the last with words past x.
+function gutterBand(lines, i, x, w) {
+  const run = sideRun(lines, i, x, w);
+  while (run.to > run.from && !lines[run.to].words.some((word) => word.left >= x)) run.to -= 1;
+  return run;
+}
+
+// Where a gutter parts the band around line i into boxes, or null.
+function boxGutterAt(lines, i) {
+  const line = lines[i];
+  let best = null;
+  for (let k = 1; k < line.cells.length; k += 1) {
+    const left = line.cells[k - 1].right;
+    const right = line.cells[k].left;
+    if (right - left < BOX_GUTTER * line.height) continue;
+    const x = (left + right) / 2;
+    const band = gutterBand(lines, i, x, line.height / 2);
+    const parts = lines.slice(band.from, band.to + 1).map((other) => ({ line: other, ...partedAt(other, x) }));
+    const both = parts.filter((part) => part.left.length && part.right.length);
+    if (both.length < BOX_LINES || band.to - band.from < 2) continue;
+    // A table's heading heads columns on both sides of its own gaps.
+    if (both.some((part) => isHeadingLine(part.line) || (isHeadingPart(makeLine(part.left, part.line.page)) && isHeadingPart(makeLine(part.right, part.line.page))))) continue;
+    // A table's rows join values on both sides of its gaps, under a heading that may stand across them.
+    const valued = (words) => words.some((word) => word.amount || (word.date && !word.birth) || /^\d+(?:\.\d+)?$/.test(word.text));
+    if (both.some((part) => valued(part.left) && valued(part.right))) continue;
+    const above = lines.slice(Math.max(0, band.from - 2), band.from).filter((other) => other.page === line.page);
+    if (above.some((other) => other.cells.length > 2 && isHeadingPart(other))) continue;
+    // Nor do a wrapped row's lines, between the table's rows.
+    const bounds = [lines[band.from - 1], lines[band.to + 1]].filter((other) => other && other.page === line.page);
+    if (bounds.some((other) => other.cells.length > 2 && isRowAnchor(other))) continue;
+    // A box holds labels with their values: one side parts into cells of its own on two lines at least
+    // (a label and its value alone on each side of a wide gap are one box).
+    const cellsOf = (words) => makeLine(words, line.page).cells.length;
+    if (both.filter((part) => cellsOf(part.left) > 1 || cellsOf(part.right) > 1).length < BOX_LINES) continue;
+    const wordy = (words) => /\p{L}{3}/u.test(joinWords(words));
+    if (!parts.some((part) => wordy(part.left)) || !parts.some((part) => wordy(part.right))) continue;
+    // The widest white between the band's left and right words.
+    const leftEnd = Math.max(...parts.flatMap((part) => part.left.map((word) => word.right)));
+    const rightStart = Math.min(...parts.flatMap((part) => part.right.map((word) => word.left)));
+    // Boxes stand further apart than a box's own labels from their values, or a table's columns from each other.
+    const widestGap = (words) => {
+      const cells = makeLine(words, line.page).cells;
+      return Math.max(0, ...cells.slice(1).map((cell, c) => cell.left - cells[c].right));
+    };
+    const inner = Math.max(...both.map((part) => Math.max(widestGap(part.left), widestGap(part.right))));
+    if (rightStart - leftEnd < 2 * inner) continue;
+    // A line across the gutter that starts a word where the right box starts (a label wrapped over the band's
+    // end) shows the boxes go on past the band: parting part of them would part a label from its value.
+    if (bounds.some((other) => other.words.some((word) => Math.abs(word.left - rightStart) < line.height))) continue;
+    if (!best || rightStart - leftEnd > best.width) best = { x, width: rightStart - leftEnd, ...band };
+  }
+  return best;
+}
+
+const boxesApart = (lines) => runsApart(lines, boxGutterAt);
+
+// A block set left of a table (an account's summary beside its services): the table's heading
+// starts past a wide gap on a line whose words before the gap are a label with its figure. The
+// lines no word crosses at the gap are parted there, the block's parts read first.
+function blockLeftAt(lines, i) {
+  const line = lines[i];
+  for (let k = 1; k < line.cells.length - 2; k += 1) {
+    const gap = line.cells[k].left - line.cells[k - 1].right;
+    if (gap < BESIDE_GAP * line.height) continue;
+    const x = (line.cells[k - 1].right + line.cells[k].left) / 2;
+    const left = makeLine(line.cells.slice(0, k).flatMap((cell) => cell.words), line.page);
+    const right = makeLine(line.cells.slice(k).flatMap((cell) => cell.words), line.page);
+    if (!isHeadingLine(right) || !holdsValues(left) || !/\p{L}{3}/u.test(left.text)) continue;
+    const run = sideRun(lines, i, x, line.height / 4);
+    const parts = lines.slice(run.from, run.to + 1).map((other) => partedAt(other, x));
+    // The block's labels with their figures, on lines of the band besides the heading's.
+    const labelled = parts.filter((part) => part.left.some((word) => word.amount) && /\p{L}{3}/u.test(joinWords(part.left))).length;
+    if (labelled >= 3) return { x, ...run };
+  }
+  return null;
 }

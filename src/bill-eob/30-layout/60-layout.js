@@ -2,7 +2,7 @@
 function paperLayout(paper) {
   const read = paperLines(paper || {});
   const { positioned } = read;
-  const lines = positioned ? sidesApart(sideColumnsApart(read.lines)) : read.lines;
+  const lines = positioned ? boxesApart(runsApart(sidesApart(sideColumnsApart(read.lines)), blockLeftAt)) : read.lines;
   lines.forEach((line, i) => {
     line.index = i;
   });
