@@ -16,7 +16,7 @@ const KIND_SIGNS = {
     // A plan's "Statement of Dental Benefits" or "Benefits Statement" is no bill's statement.
     [3, /\b(?:(?<!\b(?:benefits?|claims?(?:\s+(?:summary|detail))?)\s)statement(?:\s+of\s+account)?(?!\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims))|itemi[sz]ed\s+(?:bill|statement)|(?:patient|summary|hospital|medical|final|your)\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement|account\s+(?:ledger|activity|history))\b/i],
     [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+online\b|\bpay\s+this\s+amount\b|\bamount\s+owed\b|\bplease\s+remit\b/i],
-    [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s*(?:number|no\.?|#)\b/i],
+    [1, /\b(?:statement|stmt\.?|bill)\s+date\b|\bguarantor\b|\baccount\s*(?:number|no\.?|#)\b/i],
     // A bill written as a letter says so, and has its slip returned with the payment.
     [2, /\bthis\s+(?:letter\s+)?is\s+(?:the|your)\s+bill\b|\b(?:our\s+)?billing\s+(?:office|department|questions)\b/i],
     [1, /\breturn\s+(?:this\s+(?:part|portion|stub|slip)|it)\s+with\s+your\s+payment\b|\bamount\s+enclosed\b/i],
@@ -64,8 +64,26 @@ const HEAD_LINES = 3;
 // Each kind's score: what the paper says of itself (words), and its tables.
 // A bill or an EOB shows at least one of its words besides a table of its
 // columns: a table of prices alone (a receipt) is none.
+// Cells wrapped in a narrow column ("Balance" over "Due", "Stmt" over "Date:") read whole: each
+// cell with the words set right under it on the next line.
+function wrappedCellTexts(lines) {
+  const texts = [];
+  lines.forEach((line, i) => {
+    const next = lines[i + 1];
+    if (!next || next.page !== line.page || next.top - line.bottom > line.height) return;
+    // A label run into the cell before it ("Cressida Vandermeer Stmt") wraps under its own first word.
+    for (const cell of line.cells) {
+      for (const under of next.cells.filter((other) => /^\p{L}[\p{L}\s.:'’-]*$/u.test(other.text.trim()))) {
+        const from = cell.words.findIndex((word) => Math.abs(word.left - under.left) < 0.5 * line.height);
+        if (from >= 0) texts.push(collapse(`${cell.words.slice(from).map((word) => word.text).join(' ')} ${under.text}`));
+      }
+    }
+  });
+  return texts;
+}
+
 function kindScores(layout) {
-  const text = layout.lines.map((line) => collapse(line.text)).join('\n');
+  const text = [...layout.lines.map((line) => collapse(line.text)), ...wrappedCellTexts(layout.lines)].join('\n');
   const squeezed = text.replace(/\s+/g, '').toLowerCase();
   const words = { eob: 0, statement: 0, letter: 0 };
   for (const [kind, signs] of Object.entries(KIND_SIGNS)) {
