@@ -66,13 +66,17 @@ function planValue(text) {
 function labelLines(layout) {
   if (!layout.labelLines) {
     // A sum row printed again for each group of a table ("Patient Balance" under each patient) is the group's, not the paper's.
+    // So is one printed under each of several tables with another figure each (a table continued on the next page).
     const labelOf = (line) => `${layout.tables.indexOf(line.table)} ${collapse(withoutAmounts(line.text)).toLowerCase()}`;
     const seen = new Map();
     for (const line of layout.lines) if (line.table && isSumRow(line)) seen.set(labelOf(line), (seen.get(labelOf(line)) || 0) + 1);
+    const sums = layout.lines.filter((line) => line.table && isSumRow(line));
+    const elsewhere = (line) => sums.some((other) => other.table !== line.table && labelOf(other).replace(/^\S+/, '') === labelOf(line).replace(/^\S+/, '')
+      && collapse(other.text) !== collapse(line.text));
     layout.labelLines = layout.lines.filter((line) => {
       if (!line.table) return true;
       if (line.table.headingLines.includes(line)) return line.cells.some((cell) => cell.text.endsWith(':'));
-      if (isSumRow(line)) return seen.get(labelOf(line)) === 1;
+      if (isSumRow(line)) return seen.get(labelOf(line)) === 1 && !elsewhere(line);
       return line.group || line.table.rows.length === 1;
     });
   }
