@@ -221,10 +221,12 @@ function inSentence(row) {
 // "Insurance payments  248.30 CR", "Balance  25.00 CR"): rows of neither date nor code, two or more,
 // each described by a total's label alone. Rows under a visit's dated heading are that visit's lines.
 const SUMMARY_BOXES = ['totalCharges', 'totalInsPaid', 'totalAdjustments', 'totalPatientPaid', 'balanceDue'];
+let summaryLabels = null;
 function summaryRows(table, roles, group) {
   const found = new Map();
   if (group.date) return found;
-  const labels = SUMMARY_BOXES.map((box) => [box, new RegExp(`^(?:${STATEMENT_LABELS[box].join('|')})\\s*:?$`, 'i')]);
+  summaryLabels = summaryLabels || SUMMARY_BOXES.map((box) => [box, new RegExp(`^(?:${STATEMENT_LABELS[box].join('|')})\\s*:?$`, 'i')]);
+  const labels = summaryLabels;
   for (let r = table.rows.length - 1; r >= 0; r -= 1) {
     const row = table.rows[r];
     if (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code) break;

@@ -108,7 +108,10 @@ const OTHER_LABEL_CELL = /^(?:(?:accession|specimen|requisition|invoice|order|en
 function statementHeader(layout) {
   const header = {};
   const isLabel = (text) => STATEMENT_LABEL_CELL.test(text.trim()) || OTHER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
-  const lines = gridLabelLines(layout);
+  // A table's row of a balance carried over, its words wrapped under its label ("Balance" over
+  // "brought forward"), is no label of the amount due.
+  const carried = new Set(layout.tables.flatMap((table) => table.rows.filter((row) => CARRY_OVER.test(collapse(row.cells.join(' ')))).map((row) => row.line)));
+  const lines = gridLabelLines(layout).filter((line) => !carried.has(line));
   for (const [id, spellings] of Object.entries(STATEMENT_LABELS)) {
     const anywhere = id === 'npi' || id === 'tin';
     // A surgeon named on another's bill (an anesthesiologist's) is no doctor of it: the bill's own comes first.
@@ -141,6 +144,8 @@ function statementHeader(layout) {
     if (owed !== null) header.balanceDue = owed;
     else delete header.balanceDue;
   }
+  // "Billed to Keystone Mutual": the plan a charge was billed to is no person the bill is sent to.
+  if (header.guarantor && header.insurance && collapse(header.guarantor).toLowerCase().startsWith(collapse(header.insurance).toLowerCase())) delete header.guarantor;
   // A guarantor's statement of several patients, each heading the rows of their own, names no one patient.
   const groupPatients = new Set(labelledValues(layout, labelSource(STATEMENT_LABELS.patient), { lines: labelLines(layout).filter((line) => line.group), isLabel })
     .map((item) => personValue(item.value)).filter(Boolean).map((name) => name.toLowerCase()));
