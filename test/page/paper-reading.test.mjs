@@ -320,3 +320,55 @@ Balance Due: 400.00
     [undefined, '1800.00', undefined, undefined], [undefined, undefined, '600.00', undefined],
   ]);
 });
+
+test('an account\'s summary set as a table\'s last rows fills the totals, never a line; a previous statement balance is no charge', () => {
+  const statement = (text) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'statement')`));
+  const read = statement(`Lakeview Radiology Physicians
+Bill date: 07/01/2025    Account: LRP-0061937
+
+DATE         CODE    DESCRIPTION                          AMOUNT
+06/01/2025           Previous Statement Balance            48.00
+06/03/2025   71046   X-ray chest, 2 views                  58.00
+06/03/2025   74177   CT abdomen and pelvis                410.00
+06/12/2025           Payment received - thank you         -198.00
+06/20/2025           Insurance payment - Northwoods       248.30
+06/20/2025           Contractual allowance                 94.70
+                     Submitted Charges                    468.00
+                     Insurance payments                   248.30
+                     Adj.                                  94.70
+                     Your payments                        -198.00
+`);
+  const { totalCharges, totalInsPaid, totalAdjustments, totalPatientPaid } = values(read.header);
+  assert.deepEqual([totalCharges, totalInsPaid, totalAdjustments, totalPatientPaid], ['468.00', '248.30', '94.70', '198.00']);
+  assert.deepEqual(read.lines.map((line) => values(line.fields)).map(({ desc, charge, insPaid, adjustment, patientPaid }) => [desc, charge || insPaid || adjustment || patientPaid]), [
+    ['X-ray chest, 2 views', '58.00'], ['CT abdomen and pelvis', '410.00'], ['Payment received - thank you', '198.00'],
+    ['Insurance payment - Northwoods', '248.30'], ['Contractual allowance', '94.70'],
+  ]);
+});
+
+test('service blocks side by side, their labels wrapped apart: each figure under its own label, the account\'s total no block\'s charge', () => {
+  const statement = (text) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'statement')`));
+  const read = statement(`Summit Allergy Associates
+Statement date: 05/09/2025    Account #: SAA-018844
+
+Your charges
+Date of       11-MAR-2025        Date of          11-MAR-2025
+Service                          Service
+Procedure 95004 Skin tests       Procedure        95024 Intradermal tests
+Units         40                 Qty              12
+Provider      520.00             Charge           264.00
+Charge                           Plan discount    98.40
+Plan          201.60             Paid by plan     132.48
+discount
+Paid by       254.72
+plan
+
+Account summary
+Total charges        784.00
+Please pay this amount    68.80
+`);
+  assert.equal(values(read.header).totalCharges, '784.00');
+  assert.deepEqual(read.lines.map((line) => values(line.fields)).map(({ code, qty, charge, insPaid, adjustment }) => [code, qty, charge, insPaid, adjustment]), [
+    ['95004', '40', '520.00', '254.72', '201.60'], ['95024', '12', '264.00', '132.48', '98.40'],
+  ]);
+});

@@ -66,13 +66,26 @@ function planValue(text) {
 function labelLines(layout) {
   if (!layout.labelLines) {
     // A sum row printed again for each group of a table ("Patient Balance" under each patient) is the group's, not the paper's.
+    // So is one printed under each of several tables with another figure each (a table continued on the next page).
     const labelOf = (line) => `${layout.tables.indexOf(line.table)} ${collapse(withoutAmounts(line.text)).toLowerCase()}`;
     const seen = new Map();
     for (const line of layout.lines) if (line.table && isSumRow(line)) seen.set(labelOf(line), (seen.get(labelOf(line)) || 0) + 1);
+    const printed = new Map();
+    for (const line of layout.lines) {
+      if (!line.table || !isSumRow(line)) continue;
+      const label = labelOf(line).replace(/^\S+/, '');
+      if (!printed.has(label)) printed.set(label, { tables: new Set(), texts: new Set() });
+      printed.get(label).tables.add(line.table);
+      printed.get(label).texts.add(collapse(line.text));
+    }
+    const elsewhere = (line) => {
+      const found = printed.get(labelOf(line).replace(/^\S+/, ''));
+      return found.tables.size > 1 && found.texts.size > 1;
+    };
     layout.labelLines = layout.lines.filter((line) => {
       if (!line.table) return true;
       if (line.table.headingLines.includes(line)) return line.cells.some((cell) => cell.text.endsWith(':'));
-      if (isSumRow(line)) return seen.get(labelOf(line)) === 1;
+      if (isSumRow(line)) return seen.get(labelOf(line)) === 1 && !elsewhere(line);
       return line.group || line.table.rows.length === 1;
     });
   }
@@ -100,13 +113,21 @@ function readLabel(layout, spellings, kind, options = {}) {
 }
 
 // The end of a plan's name wrapped in its box to the line under it ("Piedmont Valley" over "Health Plan").
-const PLAN_TAIL = /^(?:(?:health|dental|medical)\s+)?(?:plan|insurance|company|co\.?|inc\.?|assurance|mutual|cooperative|alliance|network|hmo|ppo|benefits?)(?:\s+(?:plan|inc\.?|co\.?))?$/i;
+// The short name a plan goes by, in brackets after it ("(LBH)"), wraps so too.
+const PLAN_TAIL = /^(?:(?:health|dental|medical)\s+)?(?:plan|insurance|company|co\.?|inc\.?|assurance|mutual|cooperative|alliance|network|hmo|ppo|benefits?)(?:\s+(?:plan|inc\.?|co\.?))?$|^\([A-Z]{2,6}\)$/i;
 function planWrapped(layout, item) {
   const cell = item.cell;
-  const next = layout.lines[item.line.index + 1];
-  if (!cell || !next || next.page !== item.line.page || next.top - item.line.top > WRAPPED_PITCH * item.line.height) return '';
-  const tail = next.cells.find((other) => other.left > cell.left - 0.5 * next.height && other.left < cell.right && PLAN_TAIL.test(collapse(other.text)));
-  return tail && !PLAN_TAIL.test(item.value.trim().split(/\s+/).pop()) ? ` ${collapse(tail.text)}` : '';
+  if (!cell || PLAN_TAIL.test(item.value.trim().split(/\s+/).pop())) return '';
+  // The line under may be a box's beside it, set a little higher: the tail is on the first line under the value.
+  for (let i = item.line.index + 1; i < layout.lines.length; i += 1) {
+    const next = layout.lines[i];
+    if (next.page !== item.line.page || next.top - item.line.top > WRAPPED_PITCH * item.line.height) return '';
+    const under = next.cells.filter((other) => other.left > cell.left - 0.5 * next.height && other.left < cell.right);
+    if (!under.length) continue;
+    const tail = under.find((other) => PLAN_TAIL.test(collapse(other.text)));
+    return tail ? ` ${collapse(tail.text)}` : '';
+  }
+  return '';
 }
 
 // The rest of a number wrapped at its hyphen ("BHC-60018-" over "2274"): a word of letters and digits alone

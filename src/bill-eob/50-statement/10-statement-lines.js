@@ -68,8 +68,9 @@ const STATEMENT_ROLES = [
   ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b|^visit$|\bvisit\s+(?:type|reason)\b/],
 ];
 const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
-const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+balance\b|\bbalance\s+(?:forward|brought)\b|\bbrought\s+forward\b/i;
-const CARRIED_FIRST = /^(?:(?:previous|prior|beginning|opening)\s+balance|balance\s+(?:forward|brought|carried)|brought\s+forward)\b/i;
+// "Previous Balance", "Prior Statement Balance", "Balance Forward": what was owed before the rows.
+const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance\b|\bbalance\s+(?:forward|brought)\b|\bbrought\s+forward\b/i;
+const CARRIED_FIRST = /^(?:(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance|balance\s+(?:forward|brought|carried)|brought\s+forward)\b/i;
 // A summary's figures that are no charge or credit of the paper: what a plan may pay, what is
 // pending or was billed to it, a unit's price, the last payment, the least to pay.
 const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent|filed|submitted|transferred)\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins|plan|payer|primary|secondary)|(?:claim\s+|bill\s+)(?:re)?(?:billed|sent|filed|submitted|transmitted)\s+to|(?:re)?(?:filed|submitted|transmitted|rebilled)\s+to|insurance\s+billed|claim\s+(?:sent|filed|submitted)|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
@@ -216,6 +217,27 @@ function inSentence(row) {
     && words.filter((word) => /^[a-z][a-z'’,.;:]*$/.test(word.text)).length >= 2;
 }
 
+// An account's summary set as the table's last rows, under its dated rows ("Submitted Charges  468.00",
+// "Insurance payments  248.30 CR", "Balance  25.00 CR"): rows of neither date nor code, two or more,
+// each described by a total's label alone. Rows under a visit's dated heading are that visit's lines.
+const SUMMARY_BOXES = ['totalCharges', 'totalInsPaid', 'totalAdjustments', 'totalPatientPaid', 'balanceDue'];
+let summaryLabels = null;
+function summaryRows(table, roles, group) {
+  const found = new Map();
+  if (group.date) return found;
+  summaryLabels = summaryLabels || SUMMARY_BOXES.map((box) => [box, new RegExp(`^(?:${STATEMENT_LABELS[box].join('|')})\\s*:?$`, 'i')]);
+  const labels = summaryLabels;
+  for (let r = table.rows.length - 1; r >= 0; r -= 1) {
+    const row = table.rows[r];
+    if (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code) break;
+    const words = collapse(withoutAmounts(row.cells.join(' ')));
+    const label = row.words.flat().some((word) => word.amount) && labels.find(([, pattern]) => pattern.test(words));
+    if (!label) return new Map();
+    found.set(row, label[0]);
+  }
+  return found.size >= 2 && found.size < table.rows.length ? found : new Map();
+}
+
 // The credit boxes a column of each role fills.
 const COLUMN_CREDITS = {
   insPaid: ['insPaid'], adjustment: ['adjustment'], patientPaid: ['patientPaid'], insCredit: ['insPaid', 'adjustment'],
@@ -255,9 +277,16 @@ function currencyMarkColumns(table, roles) {
   return marked;
 }
 
+// A heading broken apart at its first word ("Est." over one column, "Insurance" over the next): the
+// word that makes an amount an estimate makes the next column's one too, and it fills no box.
+const ESTIMATE_WORD = /^(?:est\.?|estimated?|expected|anticipated|pending|projected)$/i;
+function estimateSplit(table, roles) {
+  return roles.map((role, c) => (c > 0 && ESTIMATE_WORD.test(collapse(table.columns[c - 1].heading)) && STATEMENT_MONEY.includes(role) ? 'ignore' : role));
+}
+
 // What each column of a bill's table holds: its heading's role, then what its rows show of it.
 const statementRoles = (table) => payerCreditColumns(table, netAsCharge(table, billedAsCharge(table, withoutEmptyMoney(table,
-  textColumnsAsDescription(table, currencyMarkColumns(table, rolesOf(table, STATEMENT_ROLES)))))));
+  textColumnsAsDescription(table, currencyMarkColumns(table, estimateSplit(table, rolesOf(table, STATEMENT_ROLES))))))));
 
 // The lines of one table, and the totals its sum rows print (by role).
 // A column headed as money that holds no amount on any row ("Rental Mo." printing "3 of 13") holds no money.
@@ -351,7 +380,12 @@ function statementTableLines(table, group) {
   let closed = false;
   // Each row's balance figures in order, with the line it gave: a row's money is checked against them.
   const ledger = [];
+  const summary = summaryRows(table, roles, group);
   for (const row of table.rows) {
+    if (summary.has(row)) {
+      sums.push({ row, roles, text: collapse(row.cells.join(' ')), box: summary.get(row) });
+      continue;
+    }
     const text = collapse(row.cells.join(' '));
     const entry = { balances: balancesOf(row, roles), text };
     ledger.push(entry);

@@ -36,7 +36,7 @@ const STATEMENT_LABELS = {
     // A lab's day of service is the day its sample was taken.
     String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`(?:date\s+)?(?:collected|drawn)(?:\s+(?:on|date))?`],
   visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
-  totalCharges: [String.raw`total\s+charges?`, String.raw`(?:charges|fees)\s+total`, String.raw`total\s+billed`, String.raw`(?:new|gross|current|total)\s+(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?`, String.raw`(?:charges|fees)\s+this\s+(?:period|statement|month)`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
+  totalCharges: [String.raw`total\s+charges?`, String.raw`(?:charges|fees)\s+total`, String.raw`total\s+(?:amount\s+)?billed`, String.raw`(?:submitted|billed)\s+charges`, String.raw`(?:new|gross|current|total)\s+(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?`, String.raw`(?:charges|fees)\s+this\s+(?:period|statement|month)`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
   totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
@@ -108,7 +108,10 @@ const OTHER_LABEL_CELL = /^(?:(?:accession|specimen|requisition|invoice|order|en
 function statementHeader(layout) {
   const header = {};
   const isLabel = (text) => STATEMENT_LABEL_CELL.test(text.trim()) || OTHER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
-  const lines = gridLabelLines(layout);
+  // A table's row of a balance carried over, its words wrapped under its label ("Balance" over
+  // "brought forward"), is no label of the amount due.
+  const carried = new Set(layout.tables.flatMap((table) => table.rows.filter((row) => CARRY_OVER.test(collapse(row.cells.join(' ')))).map((row) => row.line)));
+  const lines = gridLabelLines(layout).filter((line) => !carried.has(line));
   for (const [id, spellings] of Object.entries(STATEMENT_LABELS)) {
     const anywhere = id === 'npi' || id === 'tin';
     // A surgeon named on another's bill (an anesthesiologist's) is no doctor of it: the bill's own comes first.
@@ -141,6 +144,8 @@ function statementHeader(layout) {
     if (owed !== null) header.balanceDue = owed;
     else delete header.balanceDue;
   }
+  // "Billed to Keystone Mutual": the plan a charge was billed to is no person the bill is sent to.
+  if (header.guarantor && header.insurance && collapse(header.guarantor).toLowerCase().startsWith(collapse(header.insurance).toLowerCase())) delete header.guarantor;
   // A guarantor's statement of several patients, each heading the rows of their own, names no one patient.
   const groupPatients = new Set(labelledValues(layout, labelSource(STATEMENT_LABELS.patient), { lines: labelLines(layout).filter((line) => line.group), isLabel })
     .map((item) => personValue(item.value)).filter(Boolean).map((name) => name.toLowerCase()));

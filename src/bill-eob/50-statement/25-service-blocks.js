@@ -9,9 +9,10 @@ const BLOCK_LABELS = [
   ['code', /^(?:asa|cpt|hcpcs|anes(?:thesia)?|procedure|proc\.?|billing)\s+code\b|^cpt\b/i],
   ['modifiers', /^mod(?:ifier)?s?\b/i],
   ['desc', /^(?:procedure|service|description|treatment|item)(?:\s+(?:description|provided|performed|code))?\b/i],
-  ['qty', /^(?:(?:total|billed|anesthesia)\s+)?(?:quantity|qty|units?|visits|days)\b/i],
+  ['qty', /^(?:(?:total|billed|anesthesia|svc|service)\s+)?(?:quantity|qty|units?|unit\(s\)|visits|days)(?![\w(])/i],
   // A case's "Total Charge" is its own: the account's total stands apart from the blocks.
-  ['charge', /^(?:(?:total\s+)?charges?|amount\s+(?:charged|billed)|billed(?:\s+amount)?|fee)\b/i],
+  // Whose charge it is may lead the label ("Provider Charge"); what was submitted is the charge too.
+  ['charge', /^(?:(?:(?:total|provider|physician|professional|facility|hospital|lab(?:oratory)?)\s+)?charges?|amount\s+(?:charged|billed)|billed(?:\s+amount)?|submitted(?:\s+(?:charges?|amount))?|fee)\b/i],
   ['insPaid', /^(?:(?:paid\s+by\s+(?:your\s+)?(?:plan|insurance))|(?:insurance|ins\.?|plan)\s+(?:paid|payments?))\b/i],
   ['adjustment', /^(?:(?:plan|network|insurance|contractual)\s+)?(?:discounts?|adjustments?|write-?offs?)\b/i],
   ['patientPaid', /^(?:(?:paid\s+by\s+you)|(?:you|patient|your)\s+(?:paid|payments?))\b/i],
@@ -38,13 +39,17 @@ function labelledPairs(layout) {
         if (!own && !next) return;
         // A value is never another label.
         if (!own && BLOCK_LABELS.some(([, other]) => other.test(next.text.trim()))) return;
-        pairs.push({ role, value: own ? rest : next.text, left: cell.left, valueLeft: own ? cell.left : next.left, line });
+        // A value in its label's cell wraps to the left of its own first word, not of the label.
+        const restAt = cell.words[0].at + text.length - rest.length;
+        const restWord = own && cell.words.find((word) => word.at >= restAt);
+        pairs.push({ role, value: own ? rest : next.text, left: cell.left, valueLeft: own ? (restWord || cell).left : next.left, line });
         return;
       }
       // A value wrapped to the next line, set under the value of the pair before it in this column.
       const last = [...pairs].reverse().find((pair) => pair.line.page === line.page && Math.abs(pair.valueLeft - cell.left) < 0.5 * line.height);
       const lastLine = last && (last.wrapped || last.line);
-      if (last && last.line !== line && last.role === 'desc' && last.valueLeft !== last.left && line.top - lastLine.bottom < line.height && line.index - lastLine.index <= 2) {
+      // A figure alone is no word of a description.
+      if (last && last.line !== line && last.role === 'desc' && /\p{L}{2}/u.test(text) && last.valueLeft !== last.left && line.top - lastLine.bottom < line.height && line.index - lastLine.index <= 2) {
         last.value = `${last.value} ${text}`;
         last.wrapped = line;
       }
@@ -55,11 +60,15 @@ function labelledPairs(layout) {
 
 // A label wrapped over two lines ("Amount" over "Charged"), its value beside its first line: the words
 // under the first, at its left, with no figure.
+// Blocks set side by side wrap apart: the line under may be the other block's, the label's next word a line further.
 function wrappedLabel(layout, line, cell) {
-  const next = layout.lines[line.index + 1];
-  if (!next || next.table || next.page !== line.page || next.top - line.bottom > line.height) return null;
-  const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height);
-  return under && !/\d/.test(under.text) && /^[A-Za-z]/.test(under.text.trim()) ? under : null;
+  for (let i = line.index + 1; i < layout.lines.length; i += 1) {
+    const next = layout.lines[i];
+    if (next.table || next.page !== line.page || next.top - line.bottom > line.height) return null;
+    const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height);
+    if (under) return !/\d/.test(under.text) && /^[A-Za-z]/.test(under.text.trim()) ? under : null;
+  }
+  return null;
 }
 
 const fullMatch = (pattern, text) => {

@@ -133,7 +133,11 @@ const TOTAL_BOX = { charge: 'totalCharges', insPaid: 'totalInsPaid', adjustment:
 
 function totalsFromSums(sums, header) {
   // A summary grid (aging, amount due) set after the table is none of its totals rows.
-  const grand = sums.filter((sum) => sum.text !== 'totals' && /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text) && !NOT_A_LINE.test(sum.text)).pop();
+  for (const sum of sums.filter((item) => item.box)) {
+    const value = amountOf(sum.row.words.flat().find((word) => word.amount).text);
+    if (header[sum.box] === undefined) header[sum.box] = sum.box === 'balanceDue' ? value : Math.abs(value);
+  }
+  const grand = sums.filter((sum) => !sum.box && sum.text !== 'totals' && /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text) && !NOT_A_LINE.test(sum.text)).pop();
   for (const sum of sums.filter((item) => item.text === 'totals')) {
     const box = { balance: 'balanceDue' };
     sum.roles.forEach((role, c) => {
@@ -279,7 +283,8 @@ function statementForm(layout) {
     }
     const read = statementTableLines(table, group);
     if (!read.lines.length && !read.sums.length) continue;
-    const account = accountAbove(layout, table, after);
+    // An account's heading holds for the tables under it until the next one (a table continued on the next page).
+    const account = accountAbove(layout, table, after) || accounts[accounts.length - 1] || '';
     after = table.lines[table.lines.length - 1].index + 1;
     for (const line of read.lines) if (line.fields && account) line.account = account;
     if (account && !accounts.includes(account)) accounts.push(account);
