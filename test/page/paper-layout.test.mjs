@@ -931,12 +931,15 @@ test('a service row no reader placed is shown as not read in its own claim, neve
     '03/09/2025  71046 Chest x-ray       148.00    38.22',
     'You have met $350.00 of your $1,500.00 deductible this year.',
     '03/01/2025  Previous balance         40.00',
+    // A side box's sentence printed on a row's line: the row is still shown, without the sentence.
+    'You have spent $215.00 of your      03/24/2025  97161 PT evaluation   210.00    84.36',
   ].join('\n');
   const shown = plain(reader.run(`withLeftoverRows(paperLayout({ text: textNow }), [
     { header: { claim: '2604-1001', totalBilled: 227 }, lines: [{ fields: { code: '99213', billed: 165, paid: 91.27 } }] },
     { header: { claim: '2604-1002' }, lines: [{ fields: { code: '93000', billed: 95, paid: 16.97 } }] },
   ]).map((form) => form.lines.slice(1).map((line) => line.unplaced[0].heard))`));
-  assert.deepEqual(shown, [['03/02/2025 80061 Lipid panel 62.00 13.39'], ['03/09/2025 71046 Chest x-ray 148.00 38.22']]);
+  assert.deepEqual(shown, [['03/02/2025 80061 Lipid panel 62.00 13.39'],
+    ['03/09/2025 71046 Chest x-ray 148.00 38.22', '03/24/2025 97161 PT evaluation 210.00 84.36']]);
 });
 
 // A claim's totals alone show no service, a line shows one row of a fee printed twice, and a row dated by its

@@ -27,8 +27,19 @@ const lineCents = (line) => centsIn([...Object.values(line.fields || {}), ...(li
 // An amount going on into words of its own cell ("$215.00 of your limit") is in a sentence; words in a
 // cell beside it (a box set beside the rows) are not.
 const LOWER_WORD = /^[a-z][a-z'’,.;:]*$/;
-const inSentenceCell = (line) => line.cells.some((cell) => cell.words.filter((word) => LOWER_WORD.test(word.text)).length >= 2
-  && cell.words.some((word, i) => word.amount && cell.words[i + 1] && LOWER_WORD.test(cell.words[i + 1].text)));
+const sentenceCell = (cell) => cell.words.filter((word) => LOWER_WORD.test(word.text)).length >= 2
+  && cell.words.some((word, i) => word.amount && cell.words[i + 1] && LOWER_WORD.test(cell.words[i + 1].text));
+const inSentenceCell = (line) => line.cells.some(sentenceCell);
+
+// A row set on one line with a sentence of a box beside it (a side box's "You have spent $215.00 of
+// your" left of a service's cells): the row's own cells, read as a line of their own.
+function withoutSentenceCells(line) {
+  const own = line.cells.filter((cell) => !sentenceCell(cell));
+  if (own.length === line.cells.length || !own.length) return line;
+  const part = makeLine(own.flatMap((cell) => cell.words).map((word) => ({ ...word })), line.page);
+  part.index = line.index;
+  return part;
+}
 
 // Labels set side by side ("Monthly Installment $105.00  Next Payment Date May 15, 2025"): a date
 // after the amounts with a label's words between is a label's value, dating no service.
@@ -79,7 +90,10 @@ function shownCents(forms) {
 function rowsNotShown(layout, forms) {
   const shown = shownCents(forms);
   const inTables = new Set(layout.tables.flatMap((table) => table.rows.filter((row) => !row.group).map((row) => row.line)));
-  const rows = layout.lines.filter((line) => serviceRow(line) || (inTables.has(line) && describedRow(line))).map((line) => ({
+  const rows = layout.lines.map((line) => {
+    const own = withoutSentenceCells(line);
+    return serviceRow(own) || (inTables.has(line) && describedRow(own)) ? own : null;
+  }).filter(Boolean).map((line) => ({
     line,
     cents: [...new Set(line.amountWords.map((word) => centsOf(amountOf(word.text) ?? 0)))].filter(Boolean),
     dates: new Set(line.words.map((word) => word.date).filter(Boolean)),
