@@ -1134,3 +1134,17 @@ test('a plan letter\'s service row: cells wrapped over lines and headings run to
   ]);
   assert.equal(finePrint.service, 'Attended sleep study in a sleep lab');
 });
+
+// A sentence holding a date, with a label's amount set beside it under the money column, ends the table;
+// a row's own number before its date, with a long description, does not.
+test('a dated sentence beside a total\'s label under the table is no row; a numbered row with a long description is', () => {
+  const run = (top, text, left) => text.split(' ').map((word, i) => [word, left + 62 * i, 56]);
+  const tables = tablesOf([
+    line(100, ['#', 20, 10], ['Date', 36, 40], ['Description', 200, 100], ['Charges', 900, 70]),
+    line(130, ['1', 20, 10], ['06/09/2025', 36, 90], ...run(130, 'D0220 Rapid strep test', 136), ['48.00', 910, 50]),
+    line(160, ['4', 20, 10], ['06/26/2025', 36, 90], ...run(160, 'D2950 - Core buildup, including any pins', 136), ['310.00', 910, 60]),
+    line(200, ...run(200, 'Pay in full by 07/20/2025 and save 10%:', 20), ['Gross', 720, 50], ['Charges', 776, 70], ['358.00', 910, 60]),
+  ]);
+  // Each row's amount: the two services', no third.
+  assert.deepEqual(tables.map((table) => table.slice(1).map((row) => row.split(' | ').pop())), [['48.00', '310.00']]);
+});

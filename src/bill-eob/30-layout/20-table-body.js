@@ -47,6 +47,13 @@ function isSentence(line) {
   return words.length >= 7 && words.filter((word) => /^[a-z][a-z'’,.;:)-]*$/.test(word.text)).length * 2 >= words.length;
 }
 
+// The date stands inside the sentence: running words before it ("by"), not a row's number.
+function datedSentenceFirst(line) {
+  const words = line.cells[0].words;
+  const at = words.findIndex((word) => word.date);
+  return line.cells.length > 1 && at >= 2 && words.slice(0, at).some((word) => /^[a-z]{2,}$/.test(word.text)) && isSentence(line.cells[0]);
+}
+
 // "Previous Balance: 45.00", "Notes: ...": a label and its value, after a table.
 // Its figure may be set hard after the colon ("Total billed:$361.00").
 const isLabelledLine = (line) => /^[A-Za-z][A-Za-z .'&/()-]{1,40}:(?:\s|$|\$?\d)/.test(line.text);
@@ -202,6 +209,9 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     const columnsTotal = isSumRow(line) && line.amountWords.length >= 2
       && line.amountWords.every((word) => values.some((value) => value.amount && overlapOf(word, value) > 0));
     if (isProse(line) || (isLabelledLine(line) && !note && !columnsTotal) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
+    // A sentence that holds the line's date ("Pay in full by 07/20/2025 and save 10%:"), with a label's
+    // amount beside it, dates no service: the table has ended.
+    if (body.length && datedSentenceFirst(line)) break;
     const anchor = isRowAnchor(line);
     // A dated row whose figures all stand in the rows' columns goes on with them over a wider gap
     // (rows set far apart once a box beside them is read apart).
