@@ -353,6 +353,11 @@ test('an EOB\'s figures that do not hold together fill no money box: a share abo
   const run = first(text('Explanation of Benefits', 'Claim Number: 2025-0113-48213',
     'Service Date   Proc   Charged   Allowed   Deductible   Plan Paid   Your Cost', '06/03/2025   99204   $340.00   $188.40   $50.00   $138.40   $50.00'));
   assert.deepEqual([run.lines, run.unread], [[{ date: '2025-06-03', code: '99204' }], ['06/03/2025 99204 $340.00 $188.40 $50.00 $138.40 $50.00']]);
+  // A box's sentence run into a coded row's line: its amount is no service's, the row is shown as not read.
+  const runOn = eob('01/06/2025   99213   200.00   120.00   100.00   20.00', '73721   Deductible Amount: $350.00 met of your');
+  assert.deepEqual(runOn.lines.map((line) => line.owe), ['20.00']);
+  assert.equal(runOn.unread.length, 1);
+  assert.match(runOn.unread[0], /73721.*\$350\.00|\$350\.00.*73721/);
 });
 
 test('a dental EOB\'s remark letters: a code in the Remark column or a notes column, and in the legend under its heading', () => {

@@ -193,6 +193,14 @@ function checkedAgainstTotals(form, sums = {}) {
 const CLAIM_TOTAL_ROW = /\b(?:sub-?)?totals?\b/i;
 
 // The lines and printed totals of a claim's tables.
+// A box's sentence run into a service's row ("Deductible Amount: $350.00 met of"): every amount of the
+// row goes on into lower-case words, so none of them is the service's.
+function everyAmountRunsOn(row) {
+  const words = (row.line && row.line.words) || row.words.flat().sort((a, b) => a.left - b.left);
+  const amounts = words.map((word, i) => [word, words[i + 1]]).filter(([word]) => word.amount);
+  return amounts.length > 0 && amounts.every(([, next]) => next && /^[a-z][a-z'’,.;:]*$/.test(next.text));
+}
+
 function eobTableLines(tables, claim, within = null) {
   const lines = [];
   const totals = {};
@@ -229,7 +237,7 @@ function eobTableLines(tables, claim, within = null) {
         continue;
       }
       // Fine print set in the table ("Your share of $666.00 includes …") fills no box; shown as not read.
-      if (!dated && inSentence(row)) {
+      if ((!dated || everyAmountRunsOn(row)) && inSentence(row)) {
         lines.push(unreadLine(text));
         continue;
       }
