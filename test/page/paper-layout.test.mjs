@@ -51,6 +51,12 @@ test('wrapped headings: every heading word goes with the column under it, and ea
     line(122, ['Service', 20, 70], ['Billed', 300, 60], ['Covered', 410, 70], ['Owe', 540, 40], ['Code', 605, 40]),
     line(150, ['01/06/2025', 20, 90], ['$200.00', 290, 80], ['$0.00', 410, 80], ['$20.00', 530, 64], ['CO45', 605, 40]),
   ]), [['Date of Service | Amount Billed | Non-Covered | You Owe | Remark Code', '01/06/2025 | $200.00 | $0.00 | $20.00 | CO45']]);
+  // An upper line of fewer cells, most of its words no heading words, each over a word of the heading.
+  assert.deepEqual(tablesOf([
+    line(100, ['ADA', 20, 36], ['Amount', 290, 70], ['Contracted', 410, 90], ['Non-', 530, 40]),
+    line(118, ['Code', 20, 40], ['Date', 120, 40], ['Billed', 300, 60], ['Fee', 430, 30], ['Covered', 520, 70]),
+    line(146, ['D0120', 20, 50], ['08/05/25', 120, 72], ['68.00', 300, 50], ['41.00', 430, 50], ['0.00', 540, 40]),
+  ]), [['ADA Code | Date | Amount Billed | Contracted Fee | Non-Covered', 'D0120 | 08/05/25 | 68.00 | 41.00 | 0.00']]);
 });
 
 test('heading words set close together are parted where their columns part, at the phrases headings are made of', () => {
