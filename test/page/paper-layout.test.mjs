@@ -76,6 +76,11 @@ test('heading words set close together are parted where their columns part, at t
     line(100, ['DATE', 20, 40], ['ALLOWABLE', 300, 86], ['DEDUCTIBLE', 417, 96], ['APPLIED', 522, 67], ['COPAY', 620, 48]),
     line(130, ['02/18/25', 20, 72], ['212.60', 328, 58], ['150.00', 531, 58], ['0.00', 630, 38]),
   ]), [['DATE | ALLOWABLE | DEDUCTIBLE APPLIED | COPAY', '02/18/25 | 212.60 | 150.00 | 0.00']]);
+  // So does one whose first word stands over no figure ("Excluded Amount" over "0.00").
+  assert.deepEqual(tablesOf([
+    line(100, ['Date', 20, 40], ['Allowed', 300, 70], ['Excluded', 410, 80], ['Amount', 496, 70], ['Paid', 620, 40]),
+    line(130, ['09/22/2025', 20, 90], ['2,104.36', 300, 70], ['0.00', 530, 36], ['1,683.49', 600, 60]),
+  ]), [['Date | Allowed | Excluded Amount | Paid', '09/22/2025 | 2,104.36 | 0.00 | 1,683.49']]);
   // Long headings run together on one line in wide paper, each a blank apart, part at their phrases.
   const words = (text, left) => text.split(' ').map((word, i, all) => [word, left + all.slice(0, i).join(' ').length * 9 + (i ? 9 : 0), word.length * 8]);
   assert.deepEqual(tablesOf([
