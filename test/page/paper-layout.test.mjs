@@ -194,6 +194,13 @@ test('a labelled credit keeps its minus; a label wrapped in its cell reads whole
   const value = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)})[0].value`);
   assert.equal(value('balance\\s+due'), '-236.60');
   assert.equal(value('approved\\s+through'), '11/12/2025');
+  // A label wrapped over three lines, its value beside the first.
+  reader.layoutNow = layoutOf([
+    line(100, ['Maximum', 20, 80], ['$30.56', 300, 60]),
+    line(122, ['you', 20, 30], ['may', 54, 34]),
+    line(144, ['be', 20, 20], ['billed', 44, 50]),
+  ]);
+  assert.equal(value('maximum\\s+you\\s+may\\s+be\\s+billed'), '$30.56');
 
   // The value wrapped in its cell beside the label's second line reads whole; the next column's value is no part of it.
   reader.layoutNow = layoutOf([

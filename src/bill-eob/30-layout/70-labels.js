@@ -232,6 +232,16 @@ function wrappedLabels(lines, whole) {
           found.push({ value: `${value.text} ${wrapped.text}`.replace(LEADING_MARKS, ''), line, cell: value, after: true, pieces: [value.text, wrapped.text] });
         }
         found.push({ value: value.text.replace(LEADING_MARKS, ''), line, cell: value, after: true, pieces: [value.text] });
+        return;
+      }
+      // A label wrapped over three lines ("Maximum" over "you may" over "be billed"), its value beside the first:
+      // the third line at the same left edge, as close, nothing beside the second and third, no figures in either.
+      if (!rest || !third || third.page !== line.page || third.top - below.top > WRAPPED_PITCH * below.height) return;
+      const last = third.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height && other.right < value.left);
+      const alone = (at, part) => at.cells.every((other) => other === part || other.left > value.right || other.right < cell.left);
+      if (last && alone(below, rest) && alone(third, last) && !/\d/.test(`${rest.text} ${last.text}`)
+        && whole.test(`${cell.text} ${rest.text} ${last.text}`.replace(/[:#]\s*$/, '').trim())) {
+        found.push({ value: value.text.replace(LEADING_MARKS, ''), line, cell: value, after: true, pieces: [value.text] });
       }
     });
   });
