@@ -201,6 +201,13 @@ test('a labelled credit keeps its minus; a label wrapped in its cell reads whole
     line(144, ['be', 20, 20], ['billed', 44, 50]),
   ]);
   assert.equal(value('maximum\\s+you\\s+may\\s+be\\s+billed'), '$30.56');
+  // A value wrapped in a padded grid's cell, its second line further under it than a paragraph's, reads whole.
+  reader.layoutNow = layoutOf([
+    line(100, ['Provider', 20, 70], ['Helix', 300, 50], ['Point', 354, 50]),
+    line(129, ['Laboratories', 300, 110]),
+    line(161, ['Amount', 20, 70], ['billed', 94, 50], ['$1,840.00', 300, 80]),
+  ]);
+  assert.equal(value('provider'), 'Helix Point Laboratories');
 
   // The value wrapped in its cell beside the label's second line reads whole; the next column's value is no part of it.
   reader.layoutNow = layoutOf([

@@ -101,12 +101,16 @@ function cellsUnder(lines, line, span, options = {}) {
 // A value wrapped in its cell of a label/value grid: the cells set right
 // under it, on lines where nothing stands under its label.
 // A paragraph's value goes on for more lines than a name's.
+// A grid's cells may be set with line spacing wider than a paragraph's: a line that holds the wrapped
+// cell alone may lie up to this far under the one above (top to top, of its height).
+const PADDED_PITCH = 1.6;
 function wrappedInCell(lines, line, label, cell, most = 2) {
   const more = [];
   let above = line;
   for (let i = line.index + 1; i < lines.length && more.length < most; i += 1) {
     const next = lines[i];
-    if (next.page !== line.page || next.top - above.top > WRAPPED_PITCH * above.height) break;
+    const pitch = next.cells.length === 1 ? PADDED_PITCH : WRAPPED_PITCH;
+    if (next.page !== line.page || next.top - above.top > pitch * above.height) break;
     if (next.cells.some((other) => overlapOf(other, label) > 0)) break;
     const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
     if (!under) break;
