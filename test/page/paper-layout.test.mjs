@@ -208,6 +208,14 @@ test('a labelled credit keeps its minus; a label wrapped in its cell reads whole
     line(161, ['Amount', 20, 70], ['billed', 94, 50], ['$1,840.00', 300, 80]),
   ]);
   assert.equal(value('provider'), 'Helix Point Laboratories');
+  // A line of a block beside the grid, set between the value's lines, is stepped over.
+  reader.layoutNow = layoutOf([
+    line(100, ['Patient', 600, 60], ['Augustin', 800, 80], ['Ferreira-', 884, 80]),
+    line(111, ['75', 20, 20], ['Commercial', 44, 90], ['Street', 138, 50]),
+    line(123, ['Lowe', 800, 50]),
+    line(147, ['Insurance', 600, 80], ['Pinnacle', 800, 80]),
+  ]);
+  assert.equal(value('patient'), 'Augustin Ferreira- Lowe');
 
   // The value wrapped in its cell beside the label's second line reads whole; the next column's value is no part of it.
   reader.layoutNow = layoutOf([

@@ -111,6 +111,8 @@ function wrappedInCell(lines, line, label, cell, most = 2) {
     const next = lines[i];
     const pitch = next.cells.length === 1 ? PADDED_PITCH : WRAPPED_PITCH;
     if (next.page !== line.page || next.top - above.top > pitch * above.height) break;
+    // A line of a block set beside the grid, wholly to its left or right, is stepped over.
+    if (next.cells.every((other) => other.right < label.left || other.left > cell.right)) continue;
     if (next.cells.some((other) => overlapOf(other, label) > 0)) break;
     const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
     if (!under) break;
