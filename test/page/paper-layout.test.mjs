@@ -51,6 +51,12 @@ test('wrapped headings: every heading word goes with the column under it, and ea
     line(122, ['Service', 20, 70], ['Billed', 300, 60], ['Covered', 410, 70], ['Owe', 540, 40], ['Code', 605, 40]),
     line(150, ['01/06/2025', 20, 90], ['$200.00', 290, 80], ['$0.00', 410, 80], ['$20.00', 530, 64], ['CO45', 605, 40]),
   ]), [['Date of Service | Amount Billed | Non-Covered | You Owe | Remark Code', '01/06/2025 | $200.00 | $0.00 | $20.00 | CO45']]);
+  // An upper line of fewer cells, most of its words no heading words, each over a word of the heading.
+  assert.deepEqual(tablesOf([
+    line(100, ['ADA', 20, 36], ['Amount', 290, 70], ['Contracted', 410, 90], ['Non-', 530, 40]),
+    line(118, ['Code', 20, 40], ['Date', 120, 40], ['Billed', 300, 60], ['Fee', 430, 30], ['Covered', 520, 70]),
+    line(146, ['D0120', 20, 50], ['08/05/25', 120, 72], ['68.00', 300, 50], ['41.00', 430, 50], ['0.00', 540, 40]),
+  ]), [['ADA Code | Date | Amount Billed | Contracted Fee | Non-Covered', 'D0120 | 08/05/25 | 68.00 | 41.00 | 0.00']]);
 });
 
 test('heading words set close together are parted where their columns part, at the phrases headings are made of', () => {
@@ -70,6 +76,11 @@ test('heading words set close together are parted where their columns part, at t
     line(100, ['DATE', 20, 40], ['ALLOWABLE', 300, 86], ['DEDUCTIBLE', 417, 96], ['APPLIED', 522, 67], ['COPAY', 620, 48]),
     line(130, ['02/18/25', 20, 72], ['212.60', 328, 58], ['150.00', 531, 58], ['0.00', 630, 38]),
   ]), [['DATE | ALLOWABLE | DEDUCTIBLE APPLIED | COPAY', '02/18/25 | 212.60 | 150.00 | 0.00']]);
+  // So does one whose first word stands over no figure ("Excluded Amount" over "0.00").
+  assert.deepEqual(tablesOf([
+    line(100, ['Date', 20, 40], ['Allowed', 300, 70], ['Excluded', 410, 80], ['Amount', 496, 70], ['Paid', 620, 40]),
+    line(130, ['09/22/2025', 20, 90], ['2,104.36', 300, 70], ['0.00', 530, 36], ['1,683.49', 600, 60]),
+  ]), [['Date | Allowed | Excluded Amount | Paid', '09/22/2025 | 2,104.36 | 0.00 | 1,683.49']]);
   // Long headings run together on one line in wide paper, each a blank apart, part at their phrases.
   const words = (text, left) => text.split(' ').map((word, i, all) => [word, left + all.slice(0, i).join(' ').length * 9 + (i ? 9 : 0), word.length * 8]);
   assert.deepEqual(tablesOf([
@@ -183,6 +194,28 @@ test('a labelled credit keeps its minus; a label wrapped in its cell reads whole
   const value = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)})[0].value`);
   assert.equal(value('balance\\s+due'), '-236.60');
   assert.equal(value('approved\\s+through'), '11/12/2025');
+  // A label wrapped over three lines, its value beside the first.
+  reader.layoutNow = layoutOf([
+    line(100, ['Maximum', 20, 80], ['$30.56', 300, 60]),
+    line(122, ['you', 20, 30], ['may', 54, 34]),
+    line(144, ['be', 20, 20], ['billed', 44, 50]),
+  ]);
+  assert.equal(value('maximum\\s+you\\s+may\\s+be\\s+billed'), '$30.56');
+  // A value wrapped in a padded grid's cell, its second line further under it than a paragraph's, reads whole.
+  reader.layoutNow = layoutOf([
+    line(100, ['Provider', 20, 70], ['Helix', 300, 50], ['Point', 354, 50]),
+    line(129, ['Laboratories', 300, 110]),
+    line(161, ['Amount', 20, 70], ['billed', 94, 50], ['$1,840.00', 300, 80]),
+  ]);
+  assert.equal(value('provider'), 'Helix Point Laboratories');
+  // A line of a block beside the grid, set between the value's lines, is stepped over.
+  reader.layoutNow = layoutOf([
+    line(100, ['Patient', 600, 60], ['Augustin', 800, 80], ['Ferreira-', 884, 80]),
+    line(111, ['75', 20, 20], ['Commercial', 44, 90], ['Street', 138, 50]),
+    line(123, ['Lowe', 800, 50]),
+    line(147, ['Insurance', 600, 80], ['Pinnacle', 800, 80]),
+  ]);
+  assert.equal(value('patient'), 'Augustin Ferreira- Lowe');
 
   // The value wrapped in its cell beside the label's second line reads whole; the next column's value is no part of it.
   reader.layoutNow = layoutOf([

@@ -86,6 +86,14 @@ function nextTo(upper, lower) {
 // A line of a block set beside a heading: on its page, clear of its span.
 const besideOf = (line, heading) => line.page === heading.page && overlapOf(line, heading) <= 0;
 
+// A line of a heading wrapped over two lines whose other line has fewer cells ("ADA  Th/  Amount
+// Contracted  Provider  Non-" over "Code  Area Surf  Billed  Fee  Write-Off  Covered"): no values,
+// a heading word at least, and each of its words standing over a word of the heading line.
+function wrappedOver(line, heading) {
+  if (holdsValues(line) || line.cells.length < 2 || !headingCounts(line).heading) return false;
+  return line.words.every((word) => heading.words.some((other) => overlapOf(word, other) > 0));
+}
+
 // The heading lines around the heading line at i: {from, to}, indices of lines;
 // lines of a block beside it, set between them, are stepped over.
 function headingBand(lines, i) {
@@ -93,14 +101,14 @@ function headingBand(lines, i) {
   let to = i;
   for (let k = i - 1; k >= 0; k -= 1) {
     if (besideOf(lines[k], lines[i])) continue;
-    if (!nextTo(lines[k], lines[from]) || !isHeadingPart(lines[k])) break;
+    if (!nextTo(lines[k], lines[from]) || !(isHeadingPart(lines[k]) || wrappedOver(lines[k], lines[from]))) break;
     // A title of one phrase in bigger type over the heading ("Summary of Claims Processed") heads no column.
     if (lines[k].cells.length === 1 && lines[k].height > TITLE_TYPE * lines[from].height) break;
     from = k;
   }
   for (let k = i + 1; k < lines.length; k += 1) {
     if (besideOf(lines[k], lines[i])) continue;
-    if (!nextTo(lines[to], lines[k]) || !isHeadingPart(lines[k])) break;
+    if (!nextTo(lines[to], lines[k]) || !(isHeadingPart(lines[k]) || wrappedOver(lines[k], lines[to]))) break;
     to = k;
   }
   return { from, to };

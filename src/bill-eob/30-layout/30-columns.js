@@ -34,7 +34,7 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`submitted(?: charges?)?`, String.raw`(?:amount )?(?:the )?(?:provider |doctor )?charged`, String.raw`amount(?: charged)?`, 'price',
   String.raw`(?:maximum |amount |plan )?allowed(?: amount)?`, 'allowable', String.raw`(?:plan |program |medicare )?-?approved(?: amount)?`,
   String.raw`eligible(?: amount)?`, String.raw`covered(?: amount)?`,
-  String.raw`(?:network |plan )?(?:discount|savings)`, 'not allowed', 'not covered', 'non-covered', 'noncovered', 'excluded',
+  String.raw`(?:network |plan )?(?:discount|savings)`, String.raw`(?:not allowed|not covered|non-covered|noncovered|excluded|ineligible)(?: amount| charges?)?`, 'amount not covered',
   String.raw`(?:applied to |amount to )?(?:deductible|deduct|ded)(?: applied| amount)?`, String.raw`co-?pay(?:ment)?s?(?: amount| applied)?`, String.raw`co-?ins(?:urance)?(?: amount| applied)?`,
   String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pd|pays|payments?|pmts?)(?: %| by (?:plan|insurance)| to provider)?`,
   String.raw`(?:you|patient|member|pt)(?: may)? (?:owes?|pays|paid|pd|pmts?|payments?|resp|responsibility|share|balance)`,

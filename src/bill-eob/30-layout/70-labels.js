@@ -101,12 +101,18 @@ function cellsUnder(lines, line, span, options = {}) {
 // A value wrapped in its cell of a label/value grid: the cells set right
 // under it, on lines where nothing stands under its label.
 // A paragraph's value goes on for more lines than a name's.
+// A grid's cells may be set with line spacing wider than a paragraph's: a line that holds the wrapped
+// cell alone may lie up to this far under the one above (top to top, of its height).
+const PADDED_PITCH = 1.6;
 function wrappedInCell(lines, line, label, cell, most = 2) {
   const more = [];
   let above = line;
   for (let i = line.index + 1; i < lines.length && more.length < most; i += 1) {
     const next = lines[i];
-    if (next.page !== line.page || next.top - above.top > WRAPPED_PITCH * above.height) break;
+    const pitch = next.cells.length === 1 ? PADDED_PITCH : WRAPPED_PITCH;
+    if (next.page !== line.page || next.top - above.top > pitch * above.height) break;
+    // A line of a block set beside the grid, wholly to its left or right, is stepped over.
+    if (next.cells.every((other) => other.right < label.left || other.left > cell.right)) continue;
     if (next.cells.some((other) => overlapOf(other, label) > 0)) break;
     const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
     if (!under) break;
@@ -231,6 +237,16 @@ function wrappedLabels(lines, whole) {
         if (wrapped && !whole.test(wrapped.text.replace(/[:#]\s*$/, '').trim())) {
           found.push({ value: `${value.text} ${wrapped.text}`.replace(LEADING_MARKS, ''), line, cell: value, after: true, pieces: [value.text, wrapped.text] });
         }
+        found.push({ value: value.text.replace(LEADING_MARKS, ''), line, cell: value, after: true, pieces: [value.text] });
+        return;
+      }
+      // A label wrapped over three lines ("Maximum" over "you may" over "be billed"), its value beside the first:
+      // the third line at the same left edge, as close, nothing beside the second and third, no figures in either.
+      if (!rest || !third || third.page !== line.page || third.top - below.top > WRAPPED_PITCH * below.height) return;
+      const last = third.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height && other.right < value.left);
+      const alone = (at, part) => at.cells.every((other) => other === part || other.left > value.right || other.right < cell.left);
+      if (last && alone(below, rest) && alone(third, last) && !/\d/.test(`${rest.text} ${last.text}`)
+        && whole.test(`${cell.text} ${rest.text} ${last.text}`.replace(/[:#]\s*$/, '').trim())) {
         found.push({ value: value.text.replace(LEADING_MARKS, ''), line, cell: value, after: true, pieces: [value.text] });
       }
     });
