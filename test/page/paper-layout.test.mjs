@@ -64,6 +64,12 @@ test('boxes set side by side with too narrow a gap part where a cell starts on t
   for (const [lines, cells] of cases) assert.deepEqual(cellsOf(lines), cells, cells.join(' / '));
 });
 
+test('where the type changes size, a gap wide in the smaller type parts cells; a word space does not', () => {
+  const cellsOf = (...words) => plain(layoutOf([line(100, ...words)]).lines[0].cells.map((cell) => cell.text));
+  assert.deepEqual(cellsOf(['Blue', 20, 60, 26], ['Ridge', 92, 70, 26], ['Date', 182, 40, 16], ['of', 230, 16, 16]), ['Blue Ridge', 'Date of']);
+  assert.deepEqual(cellsOf(['Blue', 20, 60, 26], ['Ridge', 92, 70, 26], ['Clinic', 170, 40, 16]), ['Blue Ridge Clinic']);
+});
+
 test('wrapped headings: every heading word goes with the column under it, and each row\'s cells follow it', () => {
   const row = (top, amounts) => line(top, ...amounts.map((amount, i) => [amount, 290 + 120 * i, 80]));
   const headings = [line(100, ['Date', 20, 40], ['Amount', 300, 70], ['Plan', 420, 40], ['You', 540, 40]),

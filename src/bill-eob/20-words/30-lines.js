@@ -26,7 +26,11 @@ function cellsOfWords(words, height) {
     // (a title and the plan's name beside it).
     const touching = last && gap >= 0 && gap < TOUCHING * Math.max(height, word.height)
       && /[\p{L}\p{N}]$/u.test(last.words[last.words.length - 1].text) && /^[\p{L}\p{N}]/u.test(word.text);
-    if (last && gap < CELL_GAP * Math.max(height, word.height) && !touching && !word.opensCell) {
+    // Where the type changes size the gap is measured in the smaller type: a large name and a small label beside it.
+    const before = last && last.words[last.words.length - 1];
+    const sized = before && Math.abs(before.height - word.height) > 0.25 * Math.max(before.height, word.height);
+    const cellGap = CELL_GAP * (sized ? Math.min(before.height, word.height) : Math.max(height, word.height));
+    if (last && gap < cellGap && !touching && !word.opensCell) {
       last.words.push(word);
       last.right = Math.max(last.right, word.right);
     } else {
