@@ -12,8 +12,8 @@ const pageWordRows = wordRowsStep();
 
 // Word rows of lines given as {top, height, words: [[text, left, width]]}.
 function rows(lines) {
-  return lines.flatMap((line, i) => line.words.map(([text, left, width], w) => [
-    '5', 1, 1, 1, i + 1, w + 1, left, line.top, width, line.height ?? 20, 95, text,
+  return lines.flatMap((line, i) => line.words.map(([text, left, width, height], w) => [
+    '5', 1, 1, 1, i + 1, w + 1, left, line.top, width, height ?? line.height ?? 20, 95, text,
   ].join('\t'))).join('\n');
 }
 const line = (top, ...words) => ({ top, words });
@@ -37,6 +37,37 @@ test('words that touch are two blocks set edge to edge, each its own cell; a mar
   assert.deepEqual(cellsOf(['Notice', 20, 60], ['of', 86, 16], ['Denial', 108, 60], ['Brightwater', 168, 110], ['Health', 284, 60]),
     ['Notice of Denial', 'Brightwater Health']);
   assert.deepEqual(cellsOf(['Dr.', 20, 30], ['Ada', 56, 36], ['Lin,', 98, 36], ['NP', 140, 24], ['.', 162, 6]), ['Dr. Ada Lin, NP .']);
+});
+
+test('boxes set side by side with too narrow a gap part where a cell starts on the line above or below', () => {
+  const cellsOf = (lines) => plain(layoutOf(lines).lines[0].cells.map((cell) => cell.text));
+  const cases = [
+    // The gap is wider than the line's word spaces.
+    [[line(100, ['Account', 20, 70], ['LIC-3308714', 140, 100], ['455', 254, 30], ['Commerce', 292, 80], ['Parkway', 380, 70]),
+      line(130, ['Balance', 20, 70], ['$0.00', 140, 50], ['Racine,', 254, 60], ['WI', 322, 20])],
+    ['Account', 'LIC-3308714', '455 Commerce Parkway']],
+    // The type changes size there.
+    [[line(100, ['Philippa', 140, 60], ['Oyelaran', 208, 60], ['Lantern', 282, 70, 28], ['Hill', 360, 40, 28]),
+      line(140, ['18', 282, 16], ['Quarry', 306, 50])],
+    ['Philippa Oyelaran', 'Lantern Hill']],
+    // Two runs butted closer than a word space.
+    [[line(100, ['INVOICE', 20, 100, 24], ['STATEMENT', 128, 120, 24], ['Allegheny', 251, 100, 28], ['Home', 359, 50, 28]),
+      line(140, ['Pittsburgh,', 251, 90], ['PA', 349, 20])],
+    ['INVOICE STATEMENT', 'Allegheny Home']],
+    // A name whose word happens to stand over a cell below, spaced like its other words, stays whole.
+    [[line(100, ['Cedar', 400, 50, 26], ['Bluff', 462, 50, 26], ['Medical', 524, 70, 26]), line(134, ['2250', 524, 40], ['Kettle', 572, 50])],
+      ['Cedar Bluff Medical']],
+    // A label in small type, its value in larger: the value's words stay together.
+    [[line(100, ['NETWORK', 20, 72, 14], ['In', 96, 15, 17], ['network', 119, 54, 17]), line(130, ['Paid', 119, 40, 17])],
+      ['NETWORK In network']],
+  ];
+  for (const [lines, cells] of cases) assert.deepEqual(cellsOf(lines), cells, cells.join(' / '));
+});
+
+test('where the type changes size, a gap wide in the smaller type parts cells; a word space does not', () => {
+  const cellsOf = (...words) => plain(layoutOf([line(100, ...words)]).lines[0].cells.map((cell) => cell.text));
+  assert.deepEqual(cellsOf(['Blue', 20, 60, 26], ['Ridge', 92, 70, 26], ['Date', 182, 40, 16], ['of', 230, 16, 16]), ['Blue Ridge', 'Date of']);
+  assert.deepEqual(cellsOf(['Blue', 20, 60, 26], ['Ridge', 92, 70, 26], ['Clinic', 170, 40, 16]), ['Blue Ridge Clinic']);
 });
 
 test('wrapped headings: every heading word goes with the column under it, and each row\'s cells follow it', () => {

@@ -26,7 +26,11 @@ function cellsOfWords(words, height) {
     // (a title and the plan's name beside it).
     const touching = last && gap >= 0 && gap < TOUCHING * Math.max(height, word.height)
       && /[\p{L}\p{N}]$/u.test(last.words[last.words.length - 1].text) && /^[\p{L}\p{N}]/u.test(word.text);
-    if (last && gap < CELL_GAP * Math.max(height, word.height) && !touching) {
+    // Where the type changes size the gap is measured in the smaller type: a large name and a small label beside it.
+    const before = last && last.words[last.words.length - 1];
+    const sized = before && Math.abs(before.height - word.height) > 0.25 * Math.max(before.height, word.height);
+    const cellGap = CELL_GAP * (sized ? Math.min(before.height, word.height) : Math.max(height, word.height));
+    if (last && gap < cellGap && !touching && !word.opensCell) {
       last.words.push(word);
       last.right = Math.max(last.right, word.right);
     } else {
@@ -131,11 +135,54 @@ function makeLine(lineWords, page) {
   return line;
 }
 
+// Boxes set side by side run into each other where the gap between them is no
+// wider than a cell's ("LIC-3308714 455 Commerce Parkway"): a word that starts
+// where a cell starts on the line just above or below it starts a cell of its
+// own. Twice, so that an edge found on one line carries to the next.
+const EDGE_TOLERANCE = 2;
+const NEIGHBOUR_LINES = 3;
+
+// An edge in common is not enough where words are set by their letters' share
+// of a run: the word must also change the type, or stand further from (or
+// closer to) the word before it than the words of the line stand from each other.
+function partsBoxes(words, gaps, w) {
+  const [before, word] = [words[w - 1], words[w]];
+  const gap = gaps[w - 1];
+  if (Math.abs(word.height - before.height) > 0.2 * Math.max(word.height, before.height)) return gap > -1;
+  // The spaces between words of the same type as these two.
+  const sameType = (g) => words[g].height === words[g + 1].height && Math.abs(words[g].height - before.height) <= 0.2 * before.height;
+  const spaces = gaps.filter((other, g) => g !== w - 1 && sameType(g) && other > 0 && other < CELL_GAP * words[g].height);
+  if (!spaces.length) return false;
+  return gap > 1.2 * Math.max(...spaces) || (gap > -1 && gap < 0.5 * Math.min(...spaces));
+}
+
+function sharedEdgesMarked(pageLines) {
+  const heightOf = (words) => Math.max(...words.map((word) => word.height));
+  const topOf = (words) => Math.min(...words.map((word) => word.top));
+  for (let pass = 0; pass < 2; pass += 1) {
+    // A figure's left edge is where its digits happen to end: figures stand right-aligned.
+    const starts = pageLines.map((words) => cellsOfWords(words, heightOf(words))
+      .filter((cell) => !isAmountWord(cell.words[0].text)).map((cell) => cell.left));
+    pageLines.forEach((words, i) => {
+      const edges = [i - 1, i + 1]
+        .filter((j) => j >= 0 && j < pageLines.length
+          && Math.abs(topOf(pageLines[j]) - topOf(words)) < NEIGHBOUR_LINES * Math.max(heightOf(words), heightOf(pageLines[j])))
+        .flatMap((j) => starts[j]);
+      const gaps = words.slice(1).map((word, w) => word.left - words[w].right);
+      for (let w = 1; w < words.length; w += 1) {
+        if (words[w].opensCell || !edges.some((edge) => Math.abs(edge - words[w].left) <= EDGE_TOLERANCE)) continue;
+        if (partsBoxes(words, gaps, w)) words[w].opensCell = true;
+      }
+    });
+  }
+  return pageLines;
+}
+
 // The paper's lines: from each page's word rows when there are any, else
 // from the text's character columns. {lines, positioned}
 function paperLines({ text, pages }) {
   const rows = Array.isArray(pages) ? pages.map((page) => (typeof page === 'string' ? page : '')) : [];
-  const fromRows = rows.map(wordRowLines);
+  const fromRows = rows.map((page) => sharedEdgesMarked(wordRowLines(page)));
   if (fromRows.some((page) => page.length)) {
     return { positioned: true, lines: fromRows.flatMap((page, p) => page.map((words) => makeLine(words, p))) };
   }
