@@ -75,7 +75,8 @@ function isLabelValueRun(line) {
   return switches >= 2;
 }
 
-const isRowAnchor = (line) => line.amountWords.length > 0 || line.hasDate;
+// A card put back as a row is a row, whatever it prints.
+const isRowAnchor = (line) => line.amountWords.length > 0 || line.hasDate || Boolean(line.cardRow);
 
 function nextTo(upper, lower) {
   if (upper.page !== lower.page) return false;
@@ -99,6 +100,8 @@ function wrappedOver(line, heading) {
 function headingBand(lines, i) {
   let from = i;
   let to = i;
+  // The labels of cards put back are the whole heading.
+  if (lines[i].cardHeading) return { from, to };
   for (let k = i - 1; k >= 0; k -= 1) {
     if (besideOf(lines[k], lines[i])) continue;
     if (!nextTo(lines[k], lines[from]) || !(isHeadingPart(lines[k]) || wrappedOver(lines[k], lines[from]))) break;

@@ -151,7 +151,7 @@ function rowsBelowBlock(lines, heading, to) {
 function findTables(lines, positioned = true) {
   const tables = [];
   for (let i = 0; i < lines.length; i += 1) {
-    if (lines[i].table || !isHeadingLine(lines[i])) continue;
+    if (lines[i].table || !(lines[i].cardHeading || isHeadingLine(lines[i]))) continue;
     const band = headingBand(lines, i);
     const headingLines = lines.slice(band.from, band.to + 1).filter((line) => !besideOf(line, lines[i]));
     const under = firstRowUnder(lines, band.to);

@@ -1,0 +1,210 @@
+// A table's rows printed as cards: a block a row, each cell a line of its own
+// ("Date: 06/14/2025", "Charges: 310.00", "Credits:" for an empty cell), the
+// blocks set one under another or two or three abreast. Such a run is put
+// back as the table it is, a heading line of the cards' labels over a line a
+// card, so that the table readers read it as they read any table. A group of
+// labels printed once (a patient's box) is no run: cards are the same labels
+// repeated. A card of other labels than the rest stays as it was printed.
+
+// A card's label: up to this many words, the last ending with a colon.
+const CARD_LABEL_WORDS = 6;
+// Columns of the table put back stand this far apart (of the line's height).
+const CARD_COLUMN_GAP = 2.5;
+// A card holds at least this many labels, and a run at least two cards.
+const CARD_LABELS = 3;
+
+// The label that opens words, as {label, value}: its words and the words after it; or null.
+function cardLabelOf(words) {
+  if (!words.length || !/^[A-Z]/.test(words[0].text)) return null;
+  for (let i = 0; i < Math.min(words.length, CARD_LABEL_WORDS); i += 1) {
+    const word = words[i];
+    if (word.amount || word.date || /^https?:/i.test(word.text)) return null;
+    if (word.text.endsWith(':')) return word.text.length > 1 ? { label: words.slice(0, i + 1), value: words.slice(i + 1) } : null;
+  }
+  return null;
+}
+
+// The left edges of card columns on one page, where many labels start one under another, each with
+// the stretch of the page its labels span: [{left, top, bottom}].
+function cardEdges(pageLines, height) {
+  const starts = [];
+  for (const line of pageLines) {
+    for (const cell of line.cells) if (cardLabelOf(cell.words)) starts.push({ left: cell.left, top: line.top, bottom: line.bottom });
+  }
+  const edges = [];
+  for (const start of starts.sort((a, b) => a.left - b.left)) {
+    const edge = edges[edges.length - 1];
+    if (edge && start.left - edge.left <= 0.25 * height) {
+      edge.count += 1;
+      edge.top = Math.min(edge.top, start.top);
+      edge.bottom = Math.max(edge.bottom, start.bottom);
+    } else {
+      edges.push({ ...start, count: 1 });
+    }
+  }
+  return edges.filter((edge) => edge.count >= CARD_LABELS);
+}
+
+// The cards of one column of the grid, top to bottom: [{items: [{label, value: [[word]], lines}], top, lines}].
+function columnCards(pageLines, edges, e, height) {
+  const tolerance = 0.25 * height;
+  const edge = edges[e].left;
+  const entries = [];
+  for (const line of pageLines) {
+    // A column's words end where the next column's labels start, beside its labels only (a box set beside the cards).
+    const next = Math.min(...edges.slice(e + 1).filter((other) => line.top >= other.top - height && line.top <= other.bottom + height)
+      .map((other) => other.left - tolerance));
+    const words = line.words.filter((word) => word.left >= edge - tolerance && word.left < next);
+    if (words.length) entries.push({ line, words });
+  }
+  const pitches = entries.slice(1).map((entry, k) => entry.line.top - entries[k].line.top).sort((a, b) => a - b);
+  const pitch = pitches.length ? pitches[Math.floor(pitches.length / 2)] : height;
+  const cards = [];
+  let card = null;
+  let last = null;
+  for (const entry of entries) {
+    const labelled = Math.abs(entry.words[0].left - edge) <= tolerance ? cardLabelOf(entry.words) : null;
+    const far = !last || entry.line.top - last.line.top > 1.6 * Math.max(pitch, height);
+    if (!labelled) {
+      // A value wrapped in its card goes on under its label; anything else ends the card.
+      if (card && !far) {
+        card.items[card.items.length - 1].value.push(entry.words);
+        card.lines.push(entry);
+        last = entry;
+      } else {
+        card = null;
+        last = null;
+      }
+      continue;
+    }
+    const key = labelKey(labelled.label);
+    if (!card || far || card.items.some((item) => item.key === key)) {
+      card = { items: [], lines: [], top: entry.line.top, edge };
+      cards.push(card);
+    }
+    card.items.push({ key, label: labelled.label, value: [labelled.value] });
+    card.lines.push(entry);
+    last = entry;
+  }
+  return cards;
+}
+
+const labelKey = (words) => words.map((word) => word.text).join(' ').replace(/:$/, '').toLowerCase();
+
+// The table's lines put back from the cards: a heading of the labels most cards print at each place,
+// then each card's values, its first line of each cell on one line and the lines they wrap to under it.
+function cardTableLines(cards, page, height, left, top) {
+  const count = cards[0].items.length;
+  const headings = Array.from({ length: count }, (_, c) => {
+    const byKey = new Map();
+    for (const card of cards) {
+      const item = card.items[c];
+      if (!byKey.has(item.key)) byKey.set(item.key, { words: item.label, count: 0 });
+      byKey.get(item.key).count += 1;
+    }
+    return [...byKey.values()].sort((a, b) => b.count - a.count)[0].words;
+  });
+  const space = 0.3 * height;
+  const widthOf = (words) => words.reduce((sum, word) => sum + (word.right - word.left), 0) + space * Math.max(0, words.length - 1);
+  const widths = headings.map((words, c) => Math.max(widthOf(words), ...cards.flatMap((card) => card.items[c].value.map(widthOf))));
+  const lefts = [];
+  widths.forEach((width, c) => lefts.push(c ? lefts[c - 1] + widths[c - 1] + CARD_COLUMN_GAP * height : left));
+  const placed = (words, c, at, text = (word) => word.text) => {
+    let x = lefts[c];
+    return words.map((word, w) => {
+      const width = word.right - word.left;
+      const put = { text: text(word), left: x, right: x + width, top: at, height: word.height, opensCell: w === 0 };
+      x += width + space;
+      return put;
+    });
+  };
+  const rows = [];
+  rows.push({ words: headings.flatMap((words, c) => placed(words, c, 0, (word) => word.text.replace(/:$/, ''))).filter((word) => word.text), heading: true });
+  for (const card of cards) {
+    const depth = Math.max(...card.items.map((item) => item.value.length));
+    for (let k = 0; k < depth; k += 1) {
+      rows.push({ words: card.items.flatMap((item, c) => placed(item.value[k] || [], c, 0)), first: k === 0 });
+    }
+  }
+  const pitch = 1.25 * height;
+  return rows.filter((row) => row.words.length).map((row, r) => {
+    for (const word of row.words) word.top = top + r * pitch;
+    const line = makeLine(row.words, page);
+    if (row.heading) line.cardHeading = true;
+    if (row.first) line.cardRow = true;
+    return line;
+  });
+}
+
+// A label wrapped in a narrow card ("Pmts/" over "Credits: 40.00 CR") was read as the value before it
+// going on: where the line before joined to the label makes a label other cards print whole, it is the label's.
+function labelsRejoined(cards) {
+  const known = new Set(cards.flatMap((card) => card.items.map((item) => item.key)));
+  for (const card of cards) {
+    const items = [];
+    for (const item of card.items) {
+      const before = items[items.length - 1];
+      const last = before && before.value.length > 1 ? before.value[before.value.length - 1] : null;
+      const whole = last && !last.some((word) => word.amount || word.date) ? [...last, ...item.label] : null;
+      if (whole && !known.has(item.key) && known.has(labelKey(whole))) {
+        before.value.pop();
+        items.push({ ...item, label: whole, key: labelKey(whole) });
+      } else {
+        items.push(item);
+      }
+    }
+    card.items = items;
+  }
+}
+
+// The lines of one page with its card runs put back as tables.
+function pageCardsAsRows(pageLines) {
+  if (pageLines.length < 2 * CARD_LABELS) return pageLines;
+  const heights = pageLines.map((line) => line.height).sort((a, b) => a - b);
+  const height = heights[Math.floor(heights.length / 2)];
+  const edges = cardEdges(pageLines, height);
+  if (!edges.length) return pageLines;
+  const cards = edges.flatMap((_, e) => columnCards(pageLines, edges, e, height));
+  labelsRejoined(cards);
+  // The cards of the run: those that print the labels most cards print, as many and at the same place
+  // where they print the same words.
+  const sizes = new Map();
+  for (const card of cards) sizes.set(card.items.length, (sizes.get(card.items.length) || 0) + 1);
+  const [size, many] = [...sizes.entries()].sort((a, b) => b[1] - a[1] || b[0] - a[0])[0];
+  if (size < CARD_LABELS || many < 2) return pageLines;
+  const run = cards.filter((card) => card.items.length === size)
+    .sort((a, b) => (Math.abs(a.top - b.top) > 0.5 * height ? a.top - b.top : a.edge - b.edge));
+  // A table's rows print money: labels repeated over no amount are boxes of names, not cards.
+  // Synonyms may differ from card to card, but never every label.
+  if (!run[0].items.some((item, c) => run.every((card) => card.items[c].key === item.key))) return pageLines;
+  const priced = run.filter((card) => card.items.some((item) => item.value.some((words) => words.some((word) => word.amount))));
+  if (priced.length * 2 < run.length) return pageLines;
+  const taken = new Map();
+  for (const card of run) for (const { line, words } of card.lines) taken.set(line, [...(taken.get(line) || []), ...words]);
+  const table = cardTableLines(run, pageLines[0].page, height, Math.min(...run.map((card) => card.edge)), Math.min(...run.map((card) => card.top)));
+  const out = [];
+  let placed = false;
+  for (const line of pageLines) {
+    const used = taken.get(line);
+    if (!used) {
+      out.push(line);
+      continue;
+    }
+    if (!placed) {
+      out.push(...table);
+      placed = true;
+    }
+    const rest = line.words.filter((word) => !used.includes(word));
+    if (rest.length) out.push(makeLine(rest, line.page));
+  }
+  return out;
+}
+
+function cardsAsRows(lines) {
+  const pages = [];
+  for (const line of lines) {
+    if (!pages.length || pages[pages.length - 1][0].page !== line.page) pages.push([]);
+    pages[pages.length - 1].push(line);
+  }
+  return pages.flatMap(pageCardsAsRows);
+}
