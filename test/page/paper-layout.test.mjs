@@ -1212,3 +1212,49 @@ test('a dated sentence beside a total\'s label under the table is no row; a numb
   // Each row's amount: the two services', no third.
   assert.deepEqual(tables.map((table) => table.slice(1).map((row) => row.split(' | ').pop())), [['48.00', '310.00']]);
 });
+
+// A table's rows printed as cards, two abreast, each cell a "Heading: value" line of its own: read back as the
+// table, a card a row, an empty cell empty, a value wrapped in its card kept in its cell. A box of labels
+// printed once beside or above them, and boxes of other labels side by side, are no cards.
+test('cards of repeated labels, set abreast, read as the table they are; labels printed once are none', () => {
+  const text = (top, left, value) => value.split(' ').map((word, i, all) => [word, left + all.slice(0, i).join(' ').length * 9 + 9 * i, word.length * 9]);
+  const card = (top, left, cells) => cells.map(([label, value], k) => line(top + 24 * k, ...text(top + 24 * k, left, value ? `${label}: ${value}` : `${label}:`)));
+  const abreast = (top, lefts, cards) => {
+    const lines = cards.map((cells, c) => card(top, lefts[c], cells));
+    const depth = Math.max(...lines.map((some) => some.length));
+    return Array.from({ length: depth }, (_, k) => line(top + 24 * k, ...lines.flatMap((some) => (some[k] ? some[k].words : []))));
+  };
+  const cards = [
+    line(40, ...text(40, 20, 'Patient: Dana Rivers')),
+    line(64, ...text(64, 20, 'Account: 61-04472')),
+    line(88, ...text(88, 20, 'Statement Date: 10/15/2025')),
+    ...abreast(140, [20, 520], [
+      [['Date', '06/14/2025'], ['Description', 'Office visit, established'], ['Charges', '310.00'], ['Credits', ''], ['Balance', '310.00']],
+      [['Date', '07/20/2025'], ['Description', 'Insurance payment'], ['Charges', ''], ['Credits', '212.40'], ['Balance', '97.60']],
+    ]),
+    // The second card's description wraps under its label in the narrow card.
+    ...abreast(300, [20, 520], [
+      [['Date', '08/15/2025'], ['Description', 'Patient payment'], ['Charges', ''], ['Credits', '25.00'], ['Balance', '72.60']],
+      [['Date', '09/15/2025'], ['Description', 'Finance charge on past-'], ['', 'due balance'], ['Charges', '1.13'], ['Credits', ''], ['Balance', '73.73']]
+        .filter(([label]) => label !== '').map(([label, value]) => [label, value]),
+    ]),
+  ];
+  // The wrapped line of the fourth card: under its description, at the card's left.
+  cards.splice(cards.findIndex((one) => one.top === 300 + 24 * 2), 0, line(300 + 24 * 1.9, ...text(0, 520, 'due balance')));
+  assert.deepEqual(tablesOf(cards), [[
+    'Date | Description | Charges | Credits | Balance',
+    '06/14/2025 | Office visit, established | 310.00 |  | 310.00',
+    '07/20/2025 | Insurance payment |  | 212.40 | 97.60',
+    '08/15/2025 | Patient payment |  | 25.00 | 72.60',
+    '09/15/2025 | Finance charge on past-due balance | 1.13 |  | 73.73',
+  ]]);
+  const layout = layoutOf(cards);
+  assert.ok(layout.lines.some((one) => !one.table && one.text.replace(/\t/g, ' ') === 'Patient: Dana Rivers'));
+
+  // Two boxes of other labels side by side, with amounts: no table.
+  const boxes = abreast(100, [20, 520], [
+    [['Patient', 'Dana Rivers'], ['Account', '61-04472'], ['Amount Due', '97.60']],
+    [['Provider', 'Valley Clinic'], ['Phone', '406-555-0152'], ['Total Charges', '310.00']],
+  ]);
+  assert.deepEqual(tablesOf(boxes), []);
+});

@@ -101,7 +101,10 @@ function headingBand(lines, i) {
   let from = i;
   let to = i;
   // The labels of cards put back are the whole heading.
-  if (lines[i].cardHeading) return { from, to };
+  if (lines[i].cardHeading) {
+    while (lines[to + 1] && lines[to + 1].cardHeading) to += 1;
+    return { from, to };
+  }
   for (let k = i - 1; k >= 0; k -= 1) {
     if (besideOf(lines[k], lines[i])) continue;
     if (!nextTo(lines[k], lines[from]) || !(isHeadingPart(lines[k]) || wrappedOver(lines[k], lines[from]))) break;

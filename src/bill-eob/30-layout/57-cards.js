@@ -10,6 +10,8 @@
 const CARD_LABEL_WORDS = 6;
 // Columns of the table put back stand this far apart (of the line's height).
 const CARD_COLUMN_GAP = 2.5;
+// Words further apart than this (of the line's height) are no card's one line.
+const CARD_BESIDE = 4;
 // A card holds at least this many labels, and a run at least two cards.
 const CARD_LABELS = 3;
 
@@ -45,6 +47,13 @@ function cardEdges(pageLines, height) {
   return edges.filter((edge) => edge.count >= CARD_LABELS);
 }
 
+// How far apart cards set abreast start; Infinity for cards one under another.
+function pitchOf(edges) {
+  const steps = edges.slice(1).map((edge, e) => edge.left - edges[e].left)
+    .filter((step, e) => edges[e + 1].top <= edges[e].bottom && edges[e].top <= edges[e + 1].bottom).sort((a, b) => a - b);
+  return steps.length ? steps[Math.floor(steps.length / 2)] : Infinity;
+}
+
 // The cards of one column of the grid, top to bottom: [{items: [{label, value: [[word]], lines}], top, lines}].
 function columnCards(pageLines, edges, e, height) {
   const tolerance = 0.25 * height;
@@ -52,9 +61,16 @@ function columnCards(pageLines, edges, e, height) {
   const entries = [];
   for (const line of pageLines) {
     // A column's words end where the next column's labels start, beside its labels only (a box set beside the cards).
-    const next = Math.min(...edges.slice(e + 1).filter((other) => line.top >= other.top - height && line.top <= other.bottom + height)
-      .map((other) => other.left - tolerance));
-    const words = line.words.filter((word) => word.left >= edge - tolerance && word.left < next);
+    // Cards abreast are alike in width: the last ends where another would start.
+    const next = Math.min(edge + pitchOf(edges), ...edges.slice(e + 1).filter((other) => line.top >= other.top - height && line.top <= other.bottom + height)
+      .map((other) => other.left)) - tolerance;
+    const words = [];
+    for (const word of line.words) {
+      if (word.left < edge - tolerance || word.left >= next) continue;
+      // A box set beside a card stands a wide gap away from its words.
+      if (words.length && word.left - words[words.length - 1].right > CARD_BESIDE * height) break;
+      words.push(word);
+    }
     if (words.length) entries.push({ line, words });
   }
   const pitches = entries.slice(1).map((entry, k) => entry.line.top - entries[k].line.top).sort((a, b) => a - b);
@@ -104,9 +120,22 @@ function cardTableLines(cards, page, height, left, top) {
     }
     return [...byKey.values()].sort((a, b) => b.count - a.count)[0].words;
   });
+  for (const card of cards) for (const item of card.items) item.value = valueLines(item);
   const space = 0.3 * height;
   const widthOf = (words) => words.reduce((sum, word) => sum + (word.right - word.left), 0) + space * Math.max(0, words.length - 1);
-  const widths = headings.map((words, c) => Math.max(widthOf(words), ...cards.flatMap((card) => card.items[c].value.map(widthOf))));
+  // A heading wider than its values wraps over lines, as a table's narrow column's does: its words would
+  // else stand over nothing and head columns of their own.
+  const wrapped = headings.map((words, c) => {
+    const room = Math.max(...cards.flatMap((card) => card.items[c].value.map(widthOf)), 0);
+    const lines = [[]];
+    for (const word of words) {
+      const line = lines[lines.length - 1];
+      if (line.length && widthOf([...line, word]) > room) lines.push([word]);
+      else line.push(word);
+    }
+    return lines;
+  });
+  const widths = wrapped.map((lines, c) => Math.max(...lines.map(widthOf), ...cards.flatMap((card) => card.items[c].value.map(widthOf))));
   const lefts = [];
   widths.forEach((width, c) => lefts.push(c ? lefts[c - 1] + widths[c - 1] + CARD_COLUMN_GAP * height : left));
   const placed = (words, c, at, text = (word) => word.text) => {
@@ -119,7 +148,10 @@ function cardTableLines(cards, page, height, left, top) {
     });
   };
   const rows = [];
-  rows.push({ words: headings.flatMap((words, c) => placed(words, c, 0, (word) => word.text.replace(/:$/, ''))).filter((word) => word.text), heading: true });
+  const depth = Math.max(...wrapped.map((lines) => lines.length));
+  for (let k = 0; k < depth; k += 1) {
+    rows.push({ words: wrapped.flatMap((lines, c) => placed(lines[k] || [], c, 0, (word) => word.text.replace(/:$/, ''))).filter((word) => word.text), heading: true });
+  }
   for (const card of cards) {
     const depth = Math.max(...card.items.map((item) => item.value.length));
     for (let k = 0; k < depth; k += 1) {
@@ -139,14 +171,15 @@ function cardTableLines(cards, page, height, left, top) {
 // A label wrapped in a narrow card ("Pmts/" over "Credits: 40.00 CR") was read as the value before it
 // going on: where the line before joined to the label makes a label other cards print whole, it is the label's.
 function labelsRejoined(cards) {
-  const known = new Set(cards.flatMap((card) => card.items.map((item) => item.key)));
+  const known = new Map();
+  for (const card of cards) for (const { key } of card.items) known.set(key, (known.get(key) || 0) + 1);
   for (const card of cards) {
     const items = [];
     for (const item of card.items) {
       const before = items[items.length - 1];
       const last = before && before.value.length > 1 ? before.value[before.value.length - 1] : null;
       const whole = last && !last.some((word) => word.amount || word.date) ? [...last, ...item.label] : null;
-      if (whole && !known.has(item.key) && known.has(labelKey(whole))) {
+      if (whole && (known.get(labelKey(whole)) || 0) > known.get(item.key)) {
         before.value.pop();
         items.push({ ...item, label: whole, key: labelKey(whole) });
       } else {
@@ -155,6 +188,25 @@ function labelsRejoined(cards) {
     }
     card.items = items;
   }
+}
+
+// A value's lines as its cell prints them: a value wrapped in a narrow card is one line again, a word
+// broken at its hyphen ("20-May-" over "25") one word; a value that starts under its label starts on its
+// line. A cell of two values under a heading of two names ("Patient / Provider") keeps its lines.
+function valueLines(item) {
+  const lines = item.value.filter((words) => words.length);
+  if (lines.length < 2 || item.label.some((word) => word.text === '/')) return lines.length ? lines : [[]];
+  const joined = [];
+  for (const words of lines) {
+    const last = joined[joined.length - 1];
+    if (last && /\p{L}-$|\d-$/u.test(last.text) && /^[\p{L}\d]/u.test(words[0].text)) {
+      joined[joined.length - 1] = { ...last, text: last.text + words[0].text, right: last.right + (words[0].right - words[0].left) };
+      joined.push(...words.slice(1));
+    } else {
+      joined.push(...words);
+    }
+  }
+  return [joined];
 }
 
 // The lines of one page with its card runs put back as tables.
