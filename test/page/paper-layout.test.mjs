@@ -1251,6 +1251,20 @@ test('cards of repeated labels, set abreast, read as the table they are; labels 
   const layout = layoutOf(cards);
   assert.ok(layout.lines.some((one) => !one.table && one.text.replace(/\t/g, ' ') === 'Patient: Dana Rivers'));
 
+  // One card is a table's one row where its totals follow it, each named by one of its labels; the totals
+  // close the table under their columns. Without them it is a box of labels.
+  const one = [
+    ...card(100, 20, [['Date', 'Jun 9, 2025'], ['Service', 'Heart ultrasound: 93306'], ['Charged', '$980.00'], ['Program Paid', '$174.72']]),
+    line(210, ...text(210, 600, 'Provider total Charged: $980.00')),
+    line(234, ...text(234, 560, 'Provider total Program Paid: $174.72')),
+  ];
+  assert.deepEqual(tablesOf(one), [[
+    'Date | Service | Charged | Program Paid',
+    'Jun 9, 2025 | Heart ultrasound: 93306 | $980.00 | $174.72',
+    'Provider total |  | $980.00 | $174.72',
+  ]]);
+  assert.deepEqual(tablesOf(one.slice(0, 4)), []);
+
   // Two boxes of other labels side by side, with amounts: no table.
   const boxes = abreast(100, [20, 520], [
     [['Patient', 'Dana Rivers'], ['Account', '61-04472'], ['Amount Due', '97.60']],

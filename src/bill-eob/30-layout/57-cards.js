@@ -65,8 +65,12 @@ function columnCards(pageLines, edges, e, height) {
     const next = Math.min(edge + pitchOf(edges), ...edges.slice(e + 1).filter((other) => line.top >= other.top - height && line.top <= other.bottom + height)
       .map((other) => other.left)) - tolerance;
     const words = [];
-    for (const word of line.words) {
+    for (const [w, word] of line.words.entries()) {
       if (word.left < edge - tolerance || word.left >= next) continue;
+      // A line that runs into the column from its left (a sentence under the cards) is none of a card's.
+      const before = line.words[w - 1];
+      const carded = before && edges.some((other) => other.left - tolerance <= before.left && line.top >= other.top - height && line.top <= other.bottom + height);
+      if (!words.length && before && !carded && word.left - before.right < CARD_BESIDE * height) break;
       // A box set beside a card stands a wide gap away from its words.
       if (words.length && word.left - words[words.length - 1].right > CARD_BESIDE * height) break;
       words.push(word);
@@ -82,8 +86,8 @@ function columnCards(pageLines, edges, e, height) {
     const labelled = Math.abs(entry.words[0].left - edge) <= tolerance ? cardLabelOf(entry.words) : null;
     const far = !last || entry.line.top - last.line.top > 1.6 * Math.max(pitch, height);
     if (!labelled) {
-      // A value wrapped in its card goes on under its label; anything else ends the card.
-      if (card && !far) {
+      // A value wrapped in its card goes on under its label, at the card's left; anything else ends the card.
+      if (card && !far && entry.words[0].left - edge <= CARD_BESIDE * height) {
         card.items[card.items.length - 1].value.push(entry.words);
         card.lines.push(entry);
         last = entry;
@@ -109,7 +113,7 @@ const labelKey = (words) => words.map((word) => word.text).join(' ').replace(/:$
 
 // The table's lines put back from the cards: a heading of the labels most cards print at each place,
 // then each card's values, its first line of each cell on one line and the lines they wrap to under it.
-function cardTableLines(cards, page, height, left, top) {
+function cardTableLines(cards, totals, page, height, left, top) {
   const count = cards[0].items.length;
   const headings = Array.from({ length: count }, (_, c) => {
     const byKey = new Map();
@@ -157,6 +161,10 @@ function cardTableLines(cards, page, height, left, top) {
     for (let k = 0; k < depth; k += 1) {
       rows.push({ words: card.items.flatMap((item, c) => placed(item.value[k] || [], c, 0)), first: k === 0 });
     }
+  }
+  // The totals as the table's closing row: its label in the first column, each figure under its heading.
+  if (totals.length) {
+    rows.push({ words: [...placed(totals[0].label, 0, 0), ...totals.flatMap((total) => (total.c ? placed(total.value, total.c, 0) : []))] });
   }
   const pitch = 1.25 * height;
   return rows.filter((row) => row.words.length).map((row, r) => {
@@ -209,6 +217,35 @@ function valueLines(item) {
   return [joined];
 }
 
+const priced = (card) => card.items.some((item) => item.value.some((words) => words.some((word) => word.amount)));
+
+// The totals printed under cards, a line each, "Total Charges: 388.00": the label of a total row, then a
+// heading of the cards' and its figure. [{line, label: [word], c, value: [word]}], all of one total row's label.
+function cardTotals(pageLines, run, height) {
+  const keys = run[0].items.map((_, c) => new Set(run.map((card) => card.items[c].key)));
+  let bottom = Math.max(...run.flatMap((card) => card.lines.map(({ line }) => line.bottom)));
+  const totals = [];
+  for (const line of pageLines.filter((other) => other.top > bottom - 0.5 * height).sort((a, b) => a.top - b.top)) {
+    if (line.top - bottom > 3 * height) break;
+    const colon = line.words.findIndex((word) => word.text.endsWith(':'));
+    const value = line.words.slice(colon + 1);
+    if (colon < 1 || !value.length || !value[0].amount || value.slice(1).some((word) => !/^(?:CR|DR|-)$/i.test(word.text))) break;
+    const label = labelKey(line.words.slice(0, colon + 1));
+    let found = null;
+    keys.forEach((set, c) => {
+      for (const key of set) {
+        if (label.endsWith(` ${key}`) && (!found || key.length > found.key.length)) found = { c, key };
+      }
+    });
+    if (!found) break;
+    const words = line.words.slice(0, colon + 1 - found.key.split(' ').length);
+    if (!TOTAL_WORDS.test(joinWords(words)) || (totals.length && labelKey(words) !== labelKey(totals[0].label))) break;
+    totals.push({ line, label: words, c: found.c, value });
+    bottom = line.bottom;
+  }
+  return totals;
+}
+
 // The lines of one page with its card runs put back as tables.
 function pageCardsAsRows(pageLines) {
   if (pageLines.length < 2 * CARD_LABELS) return pageLines;
@@ -217,23 +254,27 @@ function pageCardsAsRows(pageLines) {
   const edges = cardEdges(pageLines, height);
   if (!edges.length) return pageLines;
   const cards = edges.flatMap((_, e) => columnCards(pageLines, edges, e, height));
+  if (!cards.length) return pageLines;
   labelsRejoined(cards);
   // The cards of the run: those that print the labels most cards print, as many and at the same place
   // where they print the same words.
   const sizes = new Map();
   for (const card of cards) sizes.set(card.items.length, (sizes.get(card.items.length) || 0) + 1);
   const [size, many] = [...sizes.entries()].sort((a, b) => b[1] - a[1] || b[0] - a[0])[0];
-  if (size < CARD_LABELS || many < 2) return pageLines;
-  const run = cards.filter((card) => card.items.length === size)
-    .sort((a, b) => (Math.abs(a.top - b.top) > 0.5 * height ? a.top - b.top : a.edge - b.edge));
+  let run = size >= CARD_LABELS && many >= 2 ? cards.filter((card) => card.items.length === size)
+    .sort((a, b) => (Math.abs(a.top - b.top) > 0.5 * height ? a.top - b.top : a.edge - b.edge)) : [];
   // A table's rows print money: labels repeated over no amount are boxes of names, not cards.
   // Synonyms may differ from card to card, but never every label.
-  if (!run[0].items.some((item, c) => run.every((card) => card.items[c].key === item.key))) return pageLines;
-  const priced = run.filter((card) => card.items.some((item) => item.value.some((words) => words.some((word) => word.amount))));
-  if (priced.length * 2 < run.length) return pageLines;
+  if (run.length && !run[0].items.some((item, c) => run.every((card) => card.items[c].key === item.key))) run = [];
+  if (run.filter(priced).length * 2 < run.length) run = [];
+  // A table of one row printed as one card is known by its totals after it, each named by a label of the card.
+  if (!run.length) run = cards.filter((card) => card.items.length >= CARD_LABELS && priced(card) && cardTotals(pageLines, [card], height).length >= 2).slice(0, 1);
+  if (!run.length) return pageLines;
+  const totals = cardTotals(pageLines, run, height);
   const taken = new Map();
   for (const card of run) for (const { line, words } of card.lines) taken.set(line, [...(taken.get(line) || []), ...words]);
-  const table = cardTableLines(run, pageLines[0].page, height, Math.min(...run.map((card) => card.edge)), Math.min(...run.map((card) => card.top)));
+  for (const { line } of totals) taken.set(line, line.words);
+  const table = cardTableLines(run, totals, pageLines[0].page, height, Math.min(...run.map((card) => card.edge)), Math.min(...run.map((card) => card.top)));
   const out = [];
   let placed = false;
   for (const line of pageLines) {
