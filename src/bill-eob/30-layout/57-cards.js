@@ -113,7 +113,7 @@ const labelKey = (words) => words.map((word) => word.text).join(' ').replace(/:$
 
 // The table's lines put back from the cards: a heading of the labels most cards print at each place,
 // then each card's values, its first line of each cell on one line and the lines they wrap to under it.
-function cardTableLines(cards, totals, page, height, left, top) {
+function cardTableLines(cards, totals, page, height, left, top, bottom) {
   const count = cards[0].items.length;
   const headings = Array.from({ length: count }, (_, c) => {
     const byKey = new Map();
@@ -166,8 +166,11 @@ function cardTableLines(cards, totals, page, height, left, top) {
   if (totals.length) {
     rows.push({ words: [...placed(totals[0].label, 0, 0), ...totals.flatMap((total) => (total.c ? placed(total.value, total.c, 0) : []))] });
   }
-  const pitch = 1.25 * height;
-  return rows.filter((row) => row.words.length).map((row, r) => {
+  // The table stands where the cards stood, its lines closer together where it has more of them than
+  // the cards had lines: a line below the cards stays below it.
+  const kept = rows.filter((row) => row.words.length);
+  const pitch = Math.max(0.5 * height, Math.min(1.25 * height, (bottom - top - height) / Math.max(1, kept.length - 1)));
+  return kept.map((row, r) => {
     for (const word of row.words) word.top = top + r * pitch;
     const line = makeLine(row.words, page);
     if (row.heading) line.cardHeading = true;
@@ -178,16 +181,28 @@ function cardTableLines(cards, totals, page, height, left, top) {
 
 // A label wrapped in a narrow card ("Pmts/" over "Credits: 40.00 CR") was read as the value before it
 // going on: where the line before joined to the label makes a label other cards print whole, it is the label's.
+// Where every card wraps it alike, the same words go before the label in each: values differ from card to card.
 function labelsRejoined(cards) {
   const known = new Map();
   for (const card of cards) for (const { key } of card.items) known.set(key, (known.get(key) || 0) + 1);
+  const wholeOf = (before, item) => {
+    const last = before && before.value.length > 1 ? before.value[before.value.length - 1] : null;
+    return last && !last.some((word) => word.amount || word.date) ? [...last, ...item.label] : null;
+  };
+  const alike = new Map();
+  for (const card of cards) {
+    card.items.forEach((item, i) => {
+      const whole = wholeOf(card.items[i - 1], item);
+      if (whole) alike.set(labelKey(whole), (alike.get(labelKey(whole)) || 0) + 1);
+    });
+  }
   for (const card of cards) {
     const items = [];
     for (const item of card.items) {
       const before = items[items.length - 1];
-      const last = before && before.value.length > 1 ? before.value[before.value.length - 1] : null;
-      const whole = last && !last.some((word) => word.amount || word.date) ? [...last, ...item.label] : null;
-      if (whole && (known.get(labelKey(whole)) || 0) > known.get(item.key)) {
+      const whole = wholeOf(before, item);
+      const count = whole ? Math.max(known.get(labelKey(whole)) || 0, alike.get(labelKey(whole)) >= 2 ? alike.get(labelKey(whole)) : 0) : 0;
+      if (whole && count > (known.get(item.key) || 0) / 2) {
         before.value.pop();
         items.push({ ...item, label: whole, key: labelKey(whole) });
       } else {
@@ -248,7 +263,7 @@ function cardTotals(pageLines, run, height) {
 
 // The lines of one page with its card runs put back as tables.
 function pageCardsAsRows(pageLines) {
-  if (pageLines.length < 2 * CARD_LABELS) return pageLines;
+  if (pageLines.length < CARD_LABELS) return pageLines;
   const heights = pageLines.map((line) => line.height).sort((a, b) => a - b);
   const height = heights[Math.floor(heights.length / 2)];
   const edges = cardEdges(pageLines, height);
@@ -274,7 +289,8 @@ function pageCardsAsRows(pageLines) {
   const taken = new Map();
   for (const card of run) for (const { line, words } of card.lines) taken.set(line, [...(taken.get(line) || []), ...words]);
   for (const { line } of totals) taken.set(line, line.words);
-  const table = cardTableLines(run, totals, pageLines[0].page, height, Math.min(...run.map((card) => card.edge)), Math.min(...run.map((card) => card.top)));
+  const table = cardTableLines(run, totals, pageLines[0].page, height, Math.min(...run.map((card) => card.edge)), Math.min(...run.map((card) => card.top)),
+    Math.max(...[...taken.keys()].map((line) => line.bottom)));
   const out = [];
   let placed = false;
   for (const line of pageLines) {
