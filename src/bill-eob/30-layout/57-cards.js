@@ -113,7 +113,7 @@ const labelKey = (words) => words.map((word) => word.text).join(' ').replace(/:$
 
 // The table's lines put back from the cards: a heading of the labels most cards print at each place,
 // then each card's values, its first line of each cell on one line and the lines they wrap to under it.
-function cardTableLines(cards, totals, page, height, left, top, bottom) {
+function cardTableLines(cards, totals, page, height, left, top) {
   const count = cards[0].items.length;
   const headings = Array.from({ length: count }, (_, c) => {
     const byKey = new Map();
@@ -166,11 +166,8 @@ function cardTableLines(cards, totals, page, height, left, top, bottom) {
   if (totals.length) {
     rows.push({ words: [...placed(totals[0].label, 0, 0), ...totals.flatMap((total) => (total.c ? placed(total.value, total.c, 0) : []))] });
   }
-  // The table stands where the cards stood, its lines closer together where it has more of them than
-  // the cards had lines: a line below the cards stays below it.
-  const kept = rows.filter((row) => row.words.length);
-  const pitch = Math.max(0.5 * height, Math.min(1.25 * height, (bottom - top - height) / Math.max(1, kept.length - 1)));
-  return kept.map((row, r) => {
+  const pitch = 1.25 * height;
+  return rows.filter((row) => row.words.length).map((row, r) => {
     for (const word of row.words) word.top = top + r * pitch;
     const line = makeLine(row.words, page);
     if (row.heading) line.cardHeading = true;
@@ -201,8 +198,10 @@ function labelsRejoined(cards) {
     for (const item of card.items) {
       const before = items[items.length - 1];
       const whole = wholeOf(before, item);
-      const count = whole ? Math.max(known.get(labelKey(whole)) || 0, alike.get(labelKey(whole)) >= 2 ? alike.get(labelKey(whole)) : 0) : 0;
-      if (whole && count > (known.get(item.key) || 0) / 2) {
+      // Else the label whole is one other cards print, or every card that prints the label wraps it alike.
+      const printed = known.get(item.key) || 0;
+      const every = whole && printed >= 2 && alike.get(labelKey(whole)) === printed;
+      if (whole && ((known.get(labelKey(whole)) || 0) > printed || every)) {
         before.value.pop();
         items.push({ ...item, label: whole, key: labelKey(whole) });
       } else {
@@ -289,8 +288,7 @@ function pageCardsAsRows(pageLines) {
   const taken = new Map();
   for (const card of run) for (const { line, words } of card.lines) taken.set(line, [...(taken.get(line) || []), ...words]);
   for (const { line } of totals) taken.set(line, line.words);
-  const table = cardTableLines(run, totals, pageLines[0].page, height, Math.min(...run.map((card) => card.edge)), Math.min(...run.map((card) => card.top)),
-    Math.max(...[...taken.keys()].map((line) => line.bottom)));
+  const table = cardTableLines(run, totals, pageLines[0].page, height, Math.min(...run.map((card) => card.edge)), Math.min(...run.map((card) => card.top)));
   const out = [];
   let placed = false;
   for (const line of pageLines) {
