@@ -1265,16 +1265,6 @@ test('cards of repeated labels, set abreast, read as the table they are; labels 
   ]]);
   assert.deepEqual(tablesOf(one.slice(0, 4)), []);
 
-  // A label wrapped alike in every narrow card ("Insurance" over "Payments: 212.40") is the label whole.
-  const narrow = abreast(100, [20, 320], [
-    [['Date', '07/20/2025'], ['Description', 'Plan payment'], ['Insurance', null], ['Payments', '212.40'], ['Balance', '97.60']],
-    [['Date', '08/15/2025'], ['Description', 'Adjustment'], ['Insurance', null], ['Payments', ''], ['Balance', '72.60']],
-  ].map((cells) => cells.map(([label, value]) => [label, value])));
-  for (const wrap of narrow.filter((one) => one.words[0][0] === 'Insurance:')) {
-    wrap.words = wrap.words.map(([word, ...rest]) => [word === 'Insurance:' ? 'Insurance' : word, ...rest]);
-  }
-  assert.deepEqual(tablesOf(narrow)[0][0], 'Date | Description | Insurance Payments | Balance');
-
   // Two boxes of other labels side by side, with amounts: no table.
   const boxes = abreast(100, [20, 520], [
     [['Patient', 'Dana Rivers'], ['Account', '61-04472'], ['Amount Due', '97.60']],

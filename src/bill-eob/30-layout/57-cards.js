@@ -178,7 +178,6 @@ function cardTableLines(cards, totals, page, height, left, top) {
 
 // A label wrapped in a narrow card ("Pmts/" over "Credits: 40.00 CR") was read as the value before it
 // going on: where the line before joined to the label makes a label other cards print whole, it is the label's.
-// Where every card wraps it alike, the same words go before the label in each: values differ from card to card.
 function labelsRejoined(cards) {
   const known = new Map();
   for (const card of cards) for (const { key } of card.items) known.set(key, (known.get(key) || 0) + 1);
@@ -186,22 +185,12 @@ function labelsRejoined(cards) {
     const last = before && before.value.length > 1 ? before.value[before.value.length - 1] : null;
     return last && !last.some((word) => word.amount || word.date) ? [...last, ...item.label] : null;
   };
-  const alike = new Map();
-  for (const card of cards) {
-    card.items.forEach((item, i) => {
-      const whole = wholeOf(card.items[i - 1], item);
-      if (whole) alike.set(labelKey(whole), (alike.get(labelKey(whole)) || 0) + 1);
-    });
-  }
   for (const card of cards) {
     const items = [];
     for (const item of card.items) {
       const before = items[items.length - 1];
       const whole = wholeOf(before, item);
-      // Else the label whole is one other cards print, or every card that prints the label wraps it alike.
-      const printed = known.get(item.key) || 0;
-      const every = whole && printed >= 2 && alike.get(labelKey(whole)) === printed;
-      if (whole && ((known.get(labelKey(whole)) || 0) > printed || every)) {
+      if (whole && (known.get(labelKey(whole)) || 0) > (known.get(item.key) || 0)) {
         before.value.pop();
         items.push({ ...item, label: whole, key: labelKey(whole) });
       } else {
