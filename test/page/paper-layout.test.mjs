@@ -481,6 +481,22 @@ test('a table run on over a page break without its heading goes on under its col
   const doubt = reader.run('paperLayout({ pages: pagesNow }).tables[1]');
   assert.deepEqual(plain([doubt.columns.map((column) => column.heading), doubt.rows[0].cells]),
     [['Date', 'Code', 'Description', 'Units', 'Charge', 'Paid', ''], ['09/05/2025', '01810', 'Anesthesia', '', '', '', '$50.00']]);
+
+  // A row's credit lines go on at the next page's top before its next row; figures printed with the other
+  // sign than their column's (plain under credits) go under no heading.
+  const ledger = [
+    line(100, ['Date', 20, 40], ['Description', 120, 100], ['Charge', 300, 60], ['Credits', 420, 60]),
+    cells(124, ['03/11/2025', 20, 80], ['Office visit', 120, 90], ['500.00', 300, 60]),
+    cells(148, ['Payment - Plan', 140, 110], ['(200.00)', 420, 60]),
+  ];
+  const secondOf = (...lines) => {
+    reader.pagesNow = [rows(ledger), rows(lines)];
+    return plain(reader.run('paperLayout({ pages: pagesNow }).tables').slice(1).map((table) => table.rows.map((row) => row.cells.join(' | '))));
+  };
+  assert.deepEqual(secondOf(cells(40, ['Adjustment', 140, 90], ['(50.00)', 425, 55]), cells(64, ['03/18/2025', 20, 80], ['Nerve block', 120, 90], ['288.00', 305, 55])),
+    [[' | Adjustment |  | (50.00)', '03/18/2025 | Nerve block | 288.00 | ']]);
+  assert.deepEqual(secondOf(cells(40, ['03/18/2025', 20, 80], ['Nerve block', 120, 90], ['288.00', 425, 55])),
+    [['03/18/2025 | Nerve block |  |  | 288.00']]);
 });
 
 test('boxes set side by side are read one after the other; a label and its value, columns of values and a table stay on their lines', () => {
