@@ -622,6 +622,18 @@ test('a title of heading words heads no table; a money-headed column of words is
   assert.equal(form.header.balanceDue && form.header.balanceDue.value, '1170.00');
 });
 
+test('a plain credit beside its row\'s charge, under a heading that names adjustments and no payment, is an adjustment', () => {
+  for (const [heading, box] of [['Adjustments/Credits', 'adjustment'], ['Adj/Credits', 'adjustment'], ['Payments/Credits', 'patientPaid']]) {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Code', 90, 40], ['Test', 150, 40], ['Billed', 400, 50], ['Insurance Paid', 480, 100], [heading, 600, 150]),
+      line(125, ['01/22/2025', 10, 75], ['87086', 90, 40], ['Urine', 150, 40], ['culture', 195, 55], ['$64.00', 400, 50], ['$38.12', 520, 50], ['$25.88', 690, 50]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    const fields = form.lines[0].fields;
+    assert.deepEqual([fields.charge.value, fields.insPaid.value, fields[box] && fields[box].value], ['64.00', '38.12', '25.88'], heading);
+  }
+});
+
 test('a refund of a credit balance in a signed amount column bills nothing: it is shown unread', () => {
   reader.pagesNow = [rows([
     line(100, ['Date', 10, 40], ['Code', 90, 40], ['Description', 150, 90], ['Amount', 500, 60]),
