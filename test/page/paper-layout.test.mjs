@@ -495,6 +495,13 @@ test('a table run on over a page break without its heading goes on under its col
   };
   assert.deepEqual(secondOf(cells(40, ['Adjustment', 140, 90], ['(50.00)', 425, 55]), cells(64, ['03/18/2025', 20, 80], ['Nerve block', 120, 90], ['288.00', 305, 55])),
     [[' | Adjustment |  | (50.00)', '03/18/2025 | Nerve block | 288.00 | ']]);
+  assert.deepEqual(secondOf(cells(40, ['Subtotal', 20, 60], ['visit', 84, 40], ['300.00', 305, 55]), cells(70, ['LABORATORY', 20, 90]),
+    cells(94, ['03/18/2025', 20, 80], ['Lactic acid', 120, 90], ['177.00', 305, 55])),
+  [['Subtotal visit |  | 300.00 | ', 'LABORATORY |  |  | ', '03/18/2025 | Lactic acid | 177.00 | ']]);
+  // A credit's mark set apart from its figure is the figure's sign.
+  assert.deepEqual(secondOf(cells(40, ['03/18/2025', 20, 80], ['Plan payment', 120, 90], ['142.60', 420, 50], ['CR', 490, 20]),
+    cells(64, ['03/18/2025', 20, 80], ['Nerve block', 120, 90], ['288.00', 305, 55])),
+  [['03/18/2025 | Plan payment |  | 142.60 CR', '03/18/2025 | Nerve block | 288.00 | ']]);
   assert.deepEqual(secondOf(cells(40, ['03/18/2025', 20, 80], ['Nerve block', 120, 90], ['288.00', 425, 55])),
     [['03/18/2025 | Nerve block |  |  | 288.00']]);
 });
