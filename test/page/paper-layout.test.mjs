@@ -475,6 +475,10 @@ test('a table run on over a page break without its heading goes on under its col
     [1, 'Date | Code | Description | Units | Charge | Paid', '08/19/2025 | 64488 | TAP block |  | $612.00 | $211.50',
       '09/05/2025 | 01810 | Anesthesia forearm | 3 | $704.00 | $0.00', 'Account Totals |  |  |  | $2802.00 | $799.66'],
   ]);
+  // The part laid out with a wider first column: its dates stand nearer the codes' column than their own.
+  reader.pagesNow = [rows(first), rows([cells(100, ['08/19/2025', 105, 80], ['64488', 215, 40], ['Nerve-block', 290, 80],
+    ['$612.00', 430, 60], ['$211.50', 520, 60])])];
+  assert.deepEqual(plain(reader.run('paperLayout({ pages: pagesNow }).tables[1].rows[0].cells')), ['08/19/2025', '64488', 'Nerve-block', '', '$612.00', '$211.50']);
   // One figure a row, standing as near the one column as the other: under no heading, never guessed.
   reader.pagesNow = [rows(first), rows([cells(100, ['09/05/2025', 20, 80], ['01810', 140, 40], ['Anesthesia', 230, 80], ['$50.00', 445, 60]),
     cells(124, ['09/06/2025', 20, 80], ['01820', 140, 40], ['Anesthesia', 230, 80], ['$40.00', 445, 60])])];
