@@ -645,6 +645,22 @@ test('a plain credit beside its row\'s charge, under a heading that names adjust
   }
 });
 
+test('a summary label wrapped over the lines of a narrow box reads whole: a plan\'s pending estimate is no payment', () => {
+  const paidOf = (under) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Description', 150, 90], ['Fee', 500, 40]),
+      line(125, ['2/11/25', 10, 60], ['Office', 150, 45], ['visit', 200, 35], ['168.00', 490, 50]),
+      line(200, ['Insurance', 600, 80], ['(100.00)', 720, 70]),
+      ...under,
+      line(280, ['Your', 600, 40], ['balance', 645, 60], ['68.00', 730, 50]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.header.totalInsPaid && form.header.totalInsPaid.value;
+  };
+  assert.equal(paidOf([line(222, ['estimate', 600, 70]), line(244, ['pending', 600, 60])]), undefined);
+  assert.equal(paidOf([line(222, ['received', 600, 70])]), '100.00');
+});
+
 test('a refund of a credit balance in a signed amount column bills nothing: it is shown unread', () => {
   reader.pagesNow = [rows([
     line(100, ['Date', 10, 40], ['Code', 90, 40], ['Description', 150, 90], ['Amount', 500, 60]),
