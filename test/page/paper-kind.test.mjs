@@ -138,6 +138,14 @@ ${heading}
     [`${table('Date        Code    Test name         Charge    Ins Paid   Adj.     Balance')}Claim number: 25-0411-7781\n`, 'none'],
   ];
   for (const [text, kind] of cases) assert.equal(B.kindOf({ text }), kind, text.split('\n')[4]);
+  // A signed net amount, without a column of charges, is what each row charges or credits.
+  assert.equal(B.kindOf({ text: `Sonoran Anesthesia Consultants
+Account No: SAC-5519027       Billing Date: 06-Mar-2026
+
+DOS            CODE    SERVICE                          NET AMOUNT
+03-Feb-2026    01630   ANES SHOULDER JOINT PROC             816.00
+26-Feb-2026            DESERT SKY HEALTH PAYMENT          (812.40)
+` }), 'statement');
 });
 
 test('fine print that names a statement in its running words outweighs no plan\'s notice; a statement in its title or labels still counts', () => {

@@ -475,12 +475,39 @@ test('a table run on over a page break without its heading goes on under its col
     [1, 'Date | Code | Description | Units | Charge | Paid', '08/19/2025 | 64488 | TAP block |  | $612.00 | $211.50',
       '09/05/2025 | 01810 | Anesthesia forearm | 3 | $704.00 | $0.00', 'Account Totals |  |  |  | $2802.00 | $799.66'],
   ]);
+  // The part laid out with a wider first column: its dates stand nearer the codes' column than their own.
+  reader.pagesNow = [rows(first), rows([cells(100, ['08/19/2025', 105, 80], ['64488', 215, 40], ['Nerve-block', 290, 80],
+    ['$612.00', 430, 60], ['$211.50', 520, 60])])];
+  assert.deepEqual(plain(reader.run('paperLayout({ pages: pagesNow }).tables[1].rows[0].cells')), ['08/19/2025', '64488', 'Nerve-block', '', '$612.00', '$211.50']);
   // One figure a row, standing as near the one column as the other: under no heading, never guessed.
   reader.pagesNow = [rows(first), rows([cells(100, ['09/05/2025', 20, 80], ['01810', 140, 40], ['Anesthesia', 230, 80], ['$50.00', 445, 60]),
     cells(124, ['09/06/2025', 20, 80], ['01820', 140, 40], ['Anesthesia', 230, 80], ['$40.00', 445, 60])])];
   const doubt = reader.run('paperLayout({ pages: pagesNow }).tables[1]');
   assert.deepEqual(plain([doubt.columns.map((column) => column.heading), doubt.rows[0].cells]),
     [['Date', 'Code', 'Description', 'Units', 'Charge', 'Paid', ''], ['09/05/2025', '01810', 'Anesthesia', '', '', '', '$50.00']]);
+
+  // A row's credit lines go on at the next page's top before its next row; figures printed with the other
+  // sign than their column's (plain under credits) go under no heading.
+  const ledger = [
+    line(100, ['Date', 20, 40], ['Description', 120, 100], ['Charge', 300, 60], ['Credits', 420, 60]),
+    cells(124, ['03/11/2025', 20, 80], ['Office visit', 120, 90], ['500.00', 300, 60]),
+    cells(148, ['Payment - Plan', 140, 110], ['(200.00)', 420, 60]),
+  ];
+  const secondOf = (...lines) => {
+    reader.pagesNow = [rows(ledger), rows(lines)];
+    return plain(reader.run('paperLayout({ pages: pagesNow }).tables').slice(1).map((table) => table.rows.map((row) => row.cells.join(' | '))));
+  };
+  assert.deepEqual(secondOf(cells(40, ['Adjustment', 140, 90], ['(50.00)', 425, 55]), cells(64, ['03/18/2025', 20, 80], ['Nerve block', 120, 90], ['288.00', 305, 55])),
+    [[' | Adjustment |  | (50.00)', '03/18/2025 | Nerve block | 288.00 | ']]);
+  assert.deepEqual(secondOf(cells(40, ['Subtotal', 20, 60], ['visit', 84, 40], ['300.00', 305, 55]), cells(70, ['LABORATORY', 20, 90]),
+    cells(94, ['03/18/2025', 20, 80], ['Lactic acid', 120, 90], ['177.00', 305, 55])),
+  [['Subtotal visit |  | 300.00 | ', 'LABORATORY |  |  | ', '03/18/2025 | Lactic acid | 177.00 | ']]);
+  // A credit's mark set apart from its figure is the figure's sign.
+  assert.deepEqual(secondOf(cells(40, ['03/18/2025', 20, 80], ['Plan payment', 120, 90], ['142.60', 420, 50], ['CR', 490, 20]),
+    cells(64, ['03/18/2025', 20, 80], ['Nerve block', 120, 90], ['288.00', 305, 55])),
+  [['03/18/2025 | Plan payment |  | 142.60 CR', '03/18/2025 | Nerve block | 288.00 | ']]);
+  assert.deepEqual(secondOf(cells(40, ['03/18/2025', 20, 80], ['Nerve block', 120, 90], ['288.00', 425, 55])),
+    [['03/18/2025 | Nerve block |  |  | 288.00']]);
 });
 
 test('boxes set side by side are read one after the other; a label and its value, columns of values and a table stay on their lines', () => {
@@ -604,6 +631,34 @@ test('a title of heading words heads no table; a money-headed column of words is
   assert.deepEqual(read, [[undefined, undefined, undefined, undefined, true], ['Installment 1 of 12', undefined, '105.00', undefined, false],
     ['Late fee', '15.00', undefined, undefined, false]]);
   assert.equal(form.header.balanceDue && form.header.balanceDue.value, '1170.00');
+});
+
+test('a plain credit beside its row\'s charge, under a heading that names adjustments and no payment, is an adjustment', () => {
+  for (const [heading, box] of [['Adjustments/Credits', 'adjustment'], ['Adj/Credits', 'adjustment'], ['Payments/Credits', 'patientPaid']]) {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Code', 90, 40], ['Test', 150, 40], ['Billed', 400, 50], ['Insurance Paid', 480, 100], [heading, 600, 150]),
+      line(125, ['01/22/2025', 10, 75], ['87086', 90, 40], ['Urine', 150, 40], ['culture', 195, 55], ['$64.00', 400, 50], ['$38.12', 520, 50], ['$25.88', 690, 50]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    const fields = form.lines[0].fields;
+    assert.deepEqual([fields.charge.value, fields.insPaid.value, fields[box] && fields[box].value], ['64.00', '38.12', '25.88'], heading);
+  }
+});
+
+test('a summary label wrapped over the lines of a narrow box reads whole: a plan\'s pending estimate is no payment', () => {
+  const paidOf = (under) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Description', 150, 90], ['Fee', 500, 40]),
+      line(125, ['2/11/25', 10, 60], ['Office', 150, 45], ['visit', 200, 35], ['168.00', 490, 50]),
+      line(200, ['Insurance', 600, 80], ['(100.00)', 720, 70]),
+      ...under,
+      line(280, ['Your', 600, 40], ['balance', 645, 60], ['68.00', 730, 50]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.header.totalInsPaid && form.header.totalInsPaid.value;
+  };
+  assert.equal(paidOf([line(222, ['estimate', 600, 70]), line(244, ['pending', 600, 60])]), undefined);
+  assert.equal(paidOf([line(222, ['received', 600, 70])]), '100.00');
 });
 
 test('a refund of a credit balance in a signed amount column bills nothing: it is shown unread', () => {

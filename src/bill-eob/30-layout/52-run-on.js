@@ -29,8 +29,33 @@ function columnExtents(table) {
     lineColumns(line.words, table.spans).forEach((at, word) => byColumn[at].push(word));
   }
   return table.spans.map((span, c) => (byColumn[c].length
-    ? { left: Math.min(...byColumn[c].map((word) => word.left)), right: Math.max(...byColumn[c].map((word) => word.right)), kind: valuesKind(byColumn[c]) }
+    ? { left: Math.min(...byColumn[c].map((word) => word.left)), right: Math.max(...byColumn[c].map((word) => word.right)), kind: valuesKind(byColumn[c]), signs: signsOf(byColumn[c]) }
     : { left: span.left, right: span.right, kind: '' }));
+}
+
+// Whether a column's amounts are all printed as credits (a minus, CR, parentheses), none are, or some.
+function signsOf(words) {
+  // A credit's mark may stand apart after its figure ("142.60  CR").
+  const marked = new Set(words.filter((word) => /^(?:CR|Cr|CREDIT)$/.test(word.text)).map((word) => word.line));
+  const credits = words.filter((word) => word.amount && (amountOf(word.text) < 0 || marked.has(word.line))).length;
+  const all = words.filter((word) => word.amount).length;
+  return !all ? '' : !credits ? 'plain' : credits === all ? 'credit' : 'mixed';
+}
+
+// Whether a run-on's column of amounts went to a column whose figures carry the other sign (plain
+// charges under a column of credits only, or credits under one of plain charges): the part laid out
+// afresh stands elsewhere than its figures' place, and the match tells nothing.
+// So is a column of the run-on that prints two figures on one line: it stands over two of the columns.
+function signsCrossed(stretches, extents, match) {
+  const twoOnALine = (stretch) => {
+    const lines = stretch.body.filter((word) => word.amount).map((word) => word.line);
+    return new Set(lines).size < lines.length;
+  };
+  return stretches.some((stretch, j) => {
+    if (twoOnALine(stretch)) return true;
+    const [mine, theirs] = [signsOf(stretch.body), extents[match[j]].signs];
+    return valuesKind(stretch.body) === 'amount' && ['plain', 'credit'].includes(mine) && ['plain', 'credit'].includes(theirs) && mine !== theirs;
+  });
 }
 
 // The first part's column for each of the run-on's stretches, in order: each stretch nearest a column
@@ -40,7 +65,8 @@ function matchedColumns(stretches, extents) {
   const kinds = stretches.map((stretch) => valuesKind(stretch.body));
   const place = (j, c) => {
     const [mine, theirs] = [kinds[j], extents[c].kind];
-    const unlike = !theirs || mine === theirs ? 0 : mine === 'amount' || theirs === 'amount' ? 1e4 : 60;
+    // Dates go under the column of dates however far the part laid out afresh moved them.
+    const unlike = !theirs || mine === theirs ? 0 : mine === 'amount' || theirs === 'amount' ? 1e4 : mine === 'date' || theirs === 'date' ? 1e3 : 60;
     const edge = mine === 'amount' ? stretches[j].right - extents[c].right : stretches[j].left - extents[c].left;
     return unlike + Math.abs(edge);
   };
@@ -103,10 +129,21 @@ function runOnTable(lines, table) {
   const inColumns = (line) => line.amountWords.length > 0 && line.amountWords.every((word) => amountColumns.some((extent) => word.right > extent.left - slack && word.left < extent.right + slack));
   const rowLike = (line) => inColumns(line) && !isProse(line)
     && ((!isLabelledLine(line) && (line.hasDate || CODE_RX.test(line.text))) || (isSumRow(line) && line.amountWords.length >= 2));
+  // A row's credit lines ("Payment - Plan  (1412.48)") or a group's subtotal may go on at the page's top
+  // before the next row: undated lines in the columns, up to a row of the table's own.
+  const creditLine = (line) => inColumns(line) && !isProse(line) && !isSentence(line) && !isLabelledLine(line);
+  const creditLinesBefore = (k) => {
+    if (!creditLine(lines[k])) return false;
+    for (let m = k + 1; m < lines.length && m < top + RUN_ON_LEAD && lines[m].page === page; m += 1) {
+      if (rowLike(lines[m])) return true;
+      if (lines[m].table || isHeadingLine(lines[m]) || (lines[m].amountWords.length && !creditLine(lines[m]))) return false;
+    }
+    return false;
+  };
   let first = -1;
   for (let k = top; k < lines.length && k < top + RUN_ON_LEAD && lines[k].page === page; k += 1) {
     if (lines[k].table || isHeadingLine(lines[k])) return null;
-    if (rowLike(lines[k])) {
+    if (rowLike(lines[k]) || creditLinesBefore(k)) {
       first = k;
       break;
     }
@@ -120,10 +157,11 @@ function runOnTable(lines, table) {
   const body = tableBody(lines, first, { page, left: ref.left, height: ref.height, bottom: lines[first].top }, lines[first].top);
   if (!body.some((line) => line.amountWords.length)) return null;
   // Its columns stand where its rows in the table's columns put them (a block under its total has no say).
-  const stretches = bodyColumns(body.filter((line) => !line.group && (!line.amountWords.length || inColumns(line))), height);
+  // A credit's mark set apart from its figure, and a date set wide, join their stretch as under a heading.
+  const stretches = spannedJoined(bodyColumns(body.filter((line) => !line.group && (!line.amountWords.length || inColumns(line))), height), []);
   const match = matchedColumns(stretches, extents);
   // Figures whose column is in doubt go under no heading: their rows are shown unread, never guessed.
-  const doubt = amountsInDoubt(stretches, extents, height);
+  const doubt = amountsInDoubt(stretches, extents, height) || signsCrossed(stretches, extents, match);
   const spanOf = (span, mine) => ({ ...span, left: Math.min(...mine.map((stretch) => stretch.left)), right: Math.max(...mine.map((stretch) => stretch.right)) });
   const spans = table.spans.map((span, c) => {
     const mine = stretches.filter((stretch, j) => match[j] === c && !(doubt && valuesKind(stretch.body) === 'amount'));

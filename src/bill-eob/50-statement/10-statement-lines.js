@@ -197,7 +197,9 @@ function lineFromRow(row, roles, group, headings = []) {
   }
   // A credit on a row of its own names its payer; beside a charge, a credit's sign makes it an adjustment.
   const payer = charge === null ? payerOf(desc) : '';
-  if (credit !== null && credit !== 0) line[CREDIT_BOX[kind || payer || (credit < 0 ? 'adjustment' : 'patient')]] = Math.abs(credit);
+  // So does a heading that names adjustments and no payment ("Adjustments/Credits").
+  const adjustedOnly = ADJUSTMENT_WORDS.test(headings[roles.indexOf('credit')] || '') && !PAYMENT_WORDS.test(headings[roles.indexOf('credit')] || '');
+  if (credit !== null && credit !== 0) line[CREDIT_BOX[kind || payer || (credit < 0 || adjustedOnly ? 'adjustment' : 'patient')]] = Math.abs(credit);
   const payment = amountOfRole(row, roles, 'payment');
   if (payment) line[CREDIT_BOX[kind || payer || 'patient']] = Math.abs(payment);
   const planCredit = amountOfRole(row, roles, 'insCredit');

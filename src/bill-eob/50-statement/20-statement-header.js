@@ -105,6 +105,21 @@ function letterheadDoctor(text) {
 // Labels of boxes the form has none of, set in a bill's grid beside its own: no value of another label.
 const OTHER_LABEL_CELL = /^(?:(?:accession|specimen|requisition|invoice|order|encounter|case|reference|ref|claim|policy|group)\s*(?:no\.?|number|#|id|date)|(?:referring|ordering)\s+(?:physician|provider|doctor)|billed\s+to|client|date\s+collected)\s*[:#]?$/i;
 
+const ESTIMATE_LABEL = /\b(?:est(?:imated?|imates?)?|expected|anticipated|pending|projected)\b/i;
+
+// The words a label's line goes on with under it: lines set close below, flush with its start, without a figure.
+function labelWrappedUnder(layout, line) {
+  const words = [];
+  let above = line;
+  for (const next of layout.lines.slice(line.index + 1, line.index + 3)) {
+    if (next.page !== line.page || next.amountWords.length || Math.abs(next.left - line.left) > 0.5 * line.height
+      || next.top - above.bottom > 0.8 * line.height) break;
+    words.push(next.text);
+    above = next;
+  }
+  return words.join(' ');
+}
+
 function statementHeader(layout) {
   const header = {};
   const isLabel = (text) => STATEMENT_LABEL_CELL.test(text.trim()) || OTHER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
@@ -118,6 +133,13 @@ function statementHeader(layout) {
     const own = id === 'doctor' ? readLabel(layout, spellings.filter((spelling) => spelling !== 'surgeon'), 'person', { isLabel, lines }) : '';
     const value = own || readLabel(layout, spellings, STATEMENT_KINDS[id], { isLabel, anywhere, lines });
     if (value !== '' && value !== null) header[id] = STATEMENT_KINDS[id] === 'money' ? Math.abs(value) : value;
+  }
+  // A label wrapped over lines in a narrow box ("Insurance" over "estimate" over "pending") reads whole:
+  // what a plan is expected to pay is no payment.
+  for (const id of ['totalInsPaid', 'totalPatientPaid', 'totalAdjustments']) {
+    if (header[id] === undefined) continue;
+    const items = labelledValues(layout, labelSource(STATEMENT_LABELS[id]), { lines, isLabel });
+    if (items.length && items.every((item) => ESTIMATE_LABEL.test(labelWrappedUnder(layout, item.line)))) delete header[id];
   }
   // The one date of service the bill prints for itself; an account's own is none.
   const served = new Set(labelledValues(layout, labelSource(STATEMENT_LABELS.visitFrom), { lines: labelLines(layout), isLabel })

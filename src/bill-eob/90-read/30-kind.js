@@ -88,7 +88,8 @@ function kindScores(layout) {
   let account = false;
   for (const table of layout.tables) {
     const eobRoles = rolesOf(table, EOB_ROLES);
-    const billRoles = rolesOf(table, STATEMENT_ROLES);
+    // Without a column of charges, a row's net amount is what it charges.
+    const billRoles = netAsCharge(table, rolesOf(table, STATEMENT_ROLES));
     const rows = table.rows.filter((row) => row.line.amountWords.length).length;
     if (!rows) continue;
     if (ACCOUNT_ROLES.every((role) => billRoles.includes(role)) && !eobRoles.includes('allowed')) account = true;
