@@ -550,7 +550,8 @@ function summaryClaims(layout, own) {
   }
   // Rows whose claim could not be read make a form of their own, shown as not read.
   if (forms.length && unplacedRows.length) forms.unshift({ claim: '', header: { ...own }, lines: unplacedRows });
-  return forms;
+  // A table continued on the next page goes on with the claim it broke off in.
+  return mergedClaims(forms);
 }
 
 const withoutEmpty = (values) => Object.fromEntries(Object.entries(values).filter(([, value]) => !emptyValue(value)));
