@@ -1140,6 +1140,21 @@ test('claims set side by side: a label or a value wrapped in its narrow column g
     ['BH250804-1172', 'Rosalind Achterberg', { date: '2025-07-28', billed: 228, owe: 50 }],
     ['BH250806-0945', 'Pieter Achterberg', { date: '2025-07-31', billed: 1480, owe: 173.73 }],
   ]);
+  // Continued on the next page under the same columns, the claims' heads printed again over them.
+  reader.pagesNow = [rows([
+    line(100, ['Claim', 20, 50], ['number', 75, 60], ['BH250804-1172', 200, 120], ['BH250806-0945', 360, 120]),
+    line(122, ['Amount', 20, 60], ['billed', 85, 50], ['$228.00', 200, 70], ['$1,480.00', 360, 80]),
+    line(700, ['Page', 20, 40], ['1', 64, 10], ['of', 78, 16], ['2', 98, 10]),
+  ]), rows([
+    line(60, ['Claim', 200, 50], ['Claim', 360, 50]),
+    line(78, ['1', 200, 10], ['2', 360, 10]),
+    line(100, ['Paid', 20, 40], ['to', 64, 20], ['Maple', 200, 60], ['Hollow', 264, 60], ['Rosalind', 360, 80], ['Achterberg', 444, 90]),
+    line(122, ['You', 20, 30], ['pay', 55, 30], ['$50.00', 200, 60], ['$173.73', 360, 70]),
+  ]).replace(/^5\t1\t/gm, '5\t2\t')];
+  assert.deepEqual(plain(reader.run('claimColumns(paperLayout({ pages: pagesNow }), {})')).map((form) => [form.claim, form.header.payee, form.lines[0].fields]), [
+    ['BH250804-1172', 'Maple Hollow', { billed: 228, owe: 50 }],
+    ['BH250806-0945', 'Rosalind Achterberg', { billed: 1480, owe: 173.73 }],
+  ]);
   reader.layoutNow = layoutOf([line(100, ['Claim', 20, 45], ['Control', 70, 60], ['No.:', 135, 35], ['2025-0905-33817', 200, 130],
     ['Claim', 460, 45], ['Processed:', 510, 80], ['15-SEP-2025', 595, 100])]);
   assert.equal(reader.run('claimColumns(layoutNow, {})'), null);
