@@ -1024,6 +1024,27 @@ test('a claims table continued on the next page goes on with the claim it broke 
   assert.deepEqual(forms, [['GL250115-0042', 240, [240]], ['GL250122-0917', 223, [165, 58]]]);
 });
 
+test('a claim\'s totals set out under its number read past fine print set between; a label\'s row of values ends them', () => {
+  const at = (top, text, left = 600, step = 70) => line(top, ...text.split(' ').map((word, i) => [word, left + step * i, 66]));
+  const totals = (between) => {
+    reader.pagesNow = [rows([
+      at(40, 'Explanation of Benefits Member ID: TWH882041377', 20),
+      line(100, ['Claim', 20, 50], ['#', 74, 10], ['Date', 150, 40], ['Code', 250, 40], ['Billed', 330, 50], ['Allowed', 410, 60], ['Paid', 490, 40]),
+      line(125, ['C25035-00412', 20, 110], ['02/04/25', 150, 80], ['99203', 250, 50], ['265.00', 330, 50], ['148.22', 410, 50], ['108.22', 490, 50]),
+      line(150, ['C25035-00412', 20, 110], ['02/04/25', 150, 80], ['93000', 250, 50], ['114.00', 330, 50], ['21.37', 410, 50], ['0.00', 490, 50]),
+      at(300, 'Claim C25035-00412'),
+      ...between.map(([text, step], i) => at(325 + 20 * i, text, 600, step)),
+      at(325 + 20 * between.length, 'Billed $379.00'),
+      at(345 + 20 * between.length, 'Plan allowed $169.59'),
+    ])];
+    const [form] = plain(reader.run('eobForms(paperLayout({ pages: pagesNow })).map((form) => form.header)'));
+    return [form.totalBilled, form.totalAllowed];
+  };
+  assert.deepEqual(totals([]), [379, 169.59]);
+  assert.deepEqual(totals([['Se habla español. Llame'], ['al número que aparece arriba.']]), [379, 169.59]);
+  assert.deepEqual(totals([['Patient Rosalind Pieter', 160]]), [undefined, undefined]);
+});
+
 // The last guard: a service's row whose money no form shows is shown as not read in the claim it stands in;
 // a sentence's amounts, a total and a balance carried in are no such row.
 test('a service row no reader placed is shown as not read in its own claim, never dropped', () => {

@@ -577,6 +577,7 @@ function mergedClaims(forms) {
 // A claim of a claims table whose totals are set out apart, under its number ("Claim C25035-00412"
 // over "Billed 379.00", "Plan paid 108.22"): each total from its label.
 const TOTAL_OF_LINE = { billed: 'totalBilled', allowed: 'totalAllowed', paid: 'totalPaid', owe: 'totalOwe' };
+const FINE_PRINT_LINES = 6;
 function claimTotalsApart(layout, form) {
   const head = layout.lines.find((line) => !line.table && claimNumberOf(line) === form.claim);
   if (!head) return;
@@ -584,8 +585,15 @@ function claimTotalsApart(layout, form) {
   const under = layout.lines.filter((line) => !line.table && line.page === head.page && line.top > head.top
     && line.top - head.top < 10 * head.height && overlapOf(line, head) > 0).sort((a, b) => a.top - b.top);
   const block = [];
+  let between = 0;
   for (const line of under) {
-    if (claimNumberOf(line) || !line.amountWords.length || block.length >= 8) break;
+    if (claimNumberOf(line) || block.length >= 8) break;
+    // Fine print set between the number and its sums, a few lines of running words and no figure, is stepped over.
+    if (!line.amountWords.length) {
+      between += 1;
+      if (block.length || between > FINE_PRINT_LINES || line.cells.length > 1) break;
+      continue;
+    }
     block.push(line);
   }
   for (const [box, total] of Object.entries(TOTAL_OF_LINE)) {
