@@ -583,15 +583,17 @@ function claimTotalsApart(layout, form) {
   if (!head) return;
   // The lines set under the number, wherever the page's lines list them (a block beside a table).
   const under = layout.lines.filter((line) => !line.table && line.page === head.page && line.top > head.top
-    && line.top - head.top < 10 * head.height && overlapOf(line, head) > 0).sort((a, b) => a.top - b.top);
+    && overlapOf(line, head) > 0).sort((a, b) => a.top - b.top);
   const block = [];
   let between = 0;
+  let from = head.top;
   for (const line of under) {
-    if (claimNumberOf(line) || block.length >= 8) break;
+    if (claimNumberOf(line) || block.length >= 8 || line.top - from >= 10 * head.height) break;
     // Fine print set between the number and its sums, a few lines of running words and no figure, is stepped over.
     if (!line.amountWords.length) {
       between += 1;
       if (block.length || between > FINE_PRINT_LINES || line.cells.length > 1) break;
+      from = line.top;
       continue;
     }
     block.push(line);
