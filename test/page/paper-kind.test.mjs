@@ -162,3 +162,33 @@ ${footer}
   ];
   for (const [text, kind] of cases) assert.equal(B.kindOf({ text }), kind, text.split('\n')[4]);
 });
+
+test('a later page\'s running head titles nothing, whose bill a notice is not names no notice, and an account set out as labelled totals is a bill\'s', () => {
+  const notice = `Evergreen Health Plan          Notice of Services Paid
+This is not a bill.
+Date        Code    Service          Billed   Plan Paid   Copay   You May Owe
+07/08/25    99213   Office visit     145.00     58.20      3.00      3.00
+07/08/25    90471   Immunization      32.00     18.10      0.00      0.00
+Statement continued
+08/05/25    97110   Exercise         120.00     52.44      0.00      0.00
+`;
+  const physician = `Bayfront Emergency Physicians
+Billing questions: 1-850-555-0163
+THIS IS NOT A BILL FROM THE HOSPITAL. This bill is for the services of your emergency physician.
+`;
+  const totals = (first) => `Sonoran Anesthesia Consultants
+${first}
+Provider Charge        1,717.00
+Insurance Payments     (812.40)
+Write-Offs             (643.60)
+Balance Now Due        $261.00
+`;
+  const cases = [
+    [notice, 'eob'],
+    [physician, 'statement'],
+    [totals('Account No SAC-5519027'), 'statement'],
+    // On a plan's notice the same totals are the plan's.
+    [totals('Member ID W20-5519027'), 'none'],
+  ];
+  for (const [text, kind] of cases) assert.equal(B.kindOf({ text }), kind, text.split('\n')[1]);
+});

@@ -1036,6 +1036,70 @@ test('a letter\'s reason after its question on the same line reads with the line
     'The records show you can use a wheelchair. The plan covers a power wheelchair only when needed.');
 });
 
+test('a letter\'s reason past fine print set between it and its heading, its words broken at a hyphen whole again; a heading beside the service\'s is no value', () => {
+  const words = (top, text, height = 20) => line(top, ...text.split(' ').map((word, i) => [word, 75 + 62 * i, 58, height]));
+  reader.layoutNow = layoutOf([
+    words(300, 'The reason for our decision'),
+    words(331, 'Please keep this notice for your records.', 18),
+    words(373, 'Our imaging guideline RAD-'),
+    words(399, '14 covers an MRI after six weeks of care.'),
+  ]);
+  assert.equal(plain(reader.run('letterForm(layoutNow).header')).reason, 'Our imaging guideline RAD-14 covers an MRI after six weeks of care.');
+
+  // The description wrapped under itself with a hanging indent.
+  reader.layoutNow = layoutOf([
+    line(160, ['Code', 40, 60], ['Service', 130, 70], ['Description', 204, 110], ['Visits', 525, 65], ['From', 615, 65], ['Through', 760, 105]),
+    line(196, ['G0299', 40, 62], ...['Skilled', 'nursing', 'visits', 'in'].map((word, i) => [word, 130 + 70 * i, 62]), ['8', 525, 14],
+      ['06/05/2026', 615, 125], ['07/31/2026', 760, 125]),
+    line(222, ['the', 163, 40], ['home', 207, 60]),
+  ]);
+  const header = plain(reader.run('letterForm(layoutNow).header'));
+  assert.deepEqual([header.service, header.units], ['Skilled nursing visits in the home', '8']);
+});
+
+test('a claims table continued on the next page goes on with the claim it broke off in', () => {
+  const heading = (top) => line(top, ['Patient', 20, 60], ['Claim', 150, 50], ['Date', 290, 40], ['Code', 390, 40], ['Service', 460, 60],
+    ['Billed', 640, 50], ['Allowed', 720, 60], ['Plan', 810, 35], ['Paid', 849, 35], ['You', 910, 30], ['Owe', 944, 30]);
+  const row = (top, patient, claim, date, code, service, ...amounts) => line(top, ...patient.split(' ').map((word, i) => [word, 20 + 60 * i, 56]),
+    [claim, 150, 120], [date, 290, 90], [code, 390, 50], ...service.split(' ').map((word, i) => [word, 460 + 60 * i, 56]),
+    ...amounts.map((amount, i) => [amount, [640, 720, 810, 910][i], 50]));
+  const subtotal = (top, ...amounts) => line(top, ['Claim', 20, 50], ['subtotal', 74, 70], ...amounts.map((amount, i) => [amount, [640, 720, 810, 910][i], 50]));
+  reader.pagesNow = [rows([
+    line(40, ['EXPLANATION', 20, 120], ['OF', 144, 24], ['BENEFITS', 172, 90], ['Member', 500, 70], ['ID:', 574, 30], ['GLF-5510', 610, 90]),
+    heading(100),
+    row(130, 'Zofia Wieczorek', 'GL250115-0042', '01/15/2025', '99393', 'Well child', '240.00', '171.20', '171.20', '0.00'),
+    subtotal(160, '240.00', '171.20', '171.20', '0.00'),
+    row(190, 'Tomasz Wieczorek', 'GL250122-0917', '01/22/2025', '99213', 'Office visit', '165.00', '98.60', '73.60', '25.00'),
+  ]), rows([
+    heading(60),
+    row(90, 'Tomasz Wieczorek', 'GL250122-0917', '01/22/2025', '87081', 'Culture screen', '58.00', '21.35', '17.08', '4.27'),
+    subtotal(120, '223.00', '119.95', '90.68', '29.27'),
+  ]).replace(/^5\t1\t/gm, '5\t2\t')];
+  const forms = plain(reader.run('eobForms(paperLayout({ pages: pagesNow })).map((form) => [form.claim, form.header.totalBilled, form.lines.map((one) => one.fields.billed)])'));
+  assert.deepEqual(forms, [['GL250115-0042', 240, [240]], ['GL250122-0917', 223, [165, 58]]]);
+});
+
+test('a claim\'s totals set out under its number read past fine print set between; a label\'s row of values ends them', () => {
+  const at = (top, text, left = 600, step = 70) => line(top, ...text.split(' ').map((word, i) => [word, left + step * i, 66]));
+  const totals = (between) => {
+    reader.pagesNow = [rows([
+      at(40, 'Explanation of Benefits Member ID: TWH882041377', 20),
+      line(100, ['Claim', 20, 50], ['#', 74, 10], ['Date', 150, 40], ['Code', 250, 40], ['Billed', 330, 50], ['Allowed', 410, 60], ['Paid', 490, 40]),
+      line(125, ['C25035-00412', 20, 110], ['02/04/25', 150, 80], ['99203', 250, 50], ['265.00', 330, 50], ['148.22', 410, 50], ['108.22', 490, 50]),
+      line(150, ['C25035-00412', 20, 110], ['02/04/25', 150, 80], ['93000', 250, 50], ['114.00', 330, 50], ['21.37', 410, 50], ['0.00', 490, 50]),
+      at(300, 'Claim C25035-00412'),
+      ...between.map(([text, step], i) => at(325 + 20 * i, text, 600, step)),
+      at(325 + 20 * between.length, 'Billed $379.00'),
+      at(345 + 20 * between.length, 'Plan allowed $169.59'),
+    ])];
+    const [form] = plain(reader.run('eobForms(paperLayout({ pages: pagesNow })).map((form) => form.header)'));
+    return [form.totalBilled, form.totalAllowed];
+  };
+  assert.deepEqual(totals([]), [379, 169.59]);
+  assert.deepEqual(totals([['Se habla español. Llame'], ['al número que aparece arriba.']]), [379, 169.59]);
+  assert.deepEqual(totals([['Patient Rosalind Pieter', 160]]), [undefined, undefined]);
+});
+
 // The last guard: a service's row whose money no form shows is shown as not read in the claim it stands in;
 // a sentence's amounts, a total and a balance carried in are no such row.
 test('a service row no reader placed is shown as not read in its own claim, never dropped', () => {
@@ -1151,6 +1215,21 @@ test('claims set side by side: a label or a value wrapped in its narrow column g
   assert.deepEqual(plain(reader.run('claimColumns(layoutNow, {})')).map((form) => [form.claim, form.header.patient, form.lines[0].fields]), [
     ['BH250804-1172', 'Rosalind Achterberg', { date: '2025-07-28', billed: 228, owe: 50 }],
     ['BH250806-0945', 'Pieter Achterberg', { date: '2025-07-31', billed: 1480, owe: 173.73 }],
+  ]);
+  // Continued on the next page under the same columns, the claims' heads printed again over them.
+  reader.pagesNow = [rows([
+    line(100, ['Claim', 20, 50], ['number', 75, 60], ['BH250804-1172', 200, 120], ['BH250806-0945', 360, 120]),
+    line(122, ['Amount', 20, 60], ['billed', 85, 50], ['$228.00', 200, 70], ['$1,480.00', 360, 80]),
+    line(700, ['Page', 20, 40], ['1', 64, 10], ['of', 78, 16], ['2', 98, 10]),
+  ]), rows([
+    line(60, ['Claim', 200, 50], ['Claim', 360, 50]),
+    line(78, ['1', 200, 10], ['2', 360, 10]),
+    line(100, ['Paid', 20, 40], ['to', 64, 20], ['Maple', 200, 60], ['Hollow', 264, 60], ['Rosalind', 360, 80], ['Achterberg', 444, 90]),
+    line(122, ['You', 20, 30], ['pay', 55, 30], ['$50.00', 200, 60], ['$173.73', 360, 70]),
+  ]).replace(/^5\t1\t/gm, '5\t2\t')];
+  assert.deepEqual(plain(reader.run('claimColumns(paperLayout({ pages: pagesNow }), {})')).map((form) => [form.claim, form.header.payee, form.lines[0].fields]), [
+    ['BH250804-1172', 'Maple Hollow', { billed: 228, owe: 50 }],
+    ['BH250806-0945', 'Rosalind Achterberg', { billed: 1480, owe: 173.73 }],
   ]);
   reader.layoutNow = layoutOf([line(100, ['Claim', 20, 45], ['Control', 70, 60], ['No.:', 135, 35], ['2025-0905-33817', 200, 130],
     ['Claim', 460, 45], ['Processed:', 510, 80], ['15-SEP-2025', 595, 100])]);

@@ -35,6 +35,8 @@ function underColumns(line, columns, labelAt = 0) {
   return values.every((cell, k) => overlapOf(cell, columns[k]) > 0) ? values.map((cell) => collapse(cell.text)) : null;
 }
 
+const BETWEEN_PAGES_LINES = 8;
+
 // The EOB's claims read from their columns, or null when it prints none so.
 function claimColumns(layout, own) {
   const lines = layout.lines;
@@ -57,8 +59,9 @@ function claimColumns(layout, own) {
   const wrapped = (line, above) => line.page === above.page && line.top - above.top <= WRAPPED_PITCH * Math.max(line.height, above.height)
     && !underColumns(line, columns, labelAt) && line.cells.every((cell) => [labelColumn, ...columns].filter((column) => overlapOf(cell, column) > 0).length === 1);
   const rows = [{ line: lines[at], more: [] }];
-  for (const step of [-1, 1]) {
-    for (let i = at + step; i >= 0 && i < lines.length; i += step) {
+  const gather = (from, step) => {
+    let i = from;
+    for (; i >= 0 && i < lines.length; i += step) {
       const line = lines[i];
       const near = step > 0 ? rows[rows.length - 1] : rows[0];
       const last = near.more[near.more.length - 1] || near.line;
@@ -70,6 +73,17 @@ function claimColumns(layout, own) {
       if (step > 0) rows.push({ line, more: [] });
       else rows.unshift({ line, more: [] });
     }
+    return i;
+  };
+  gather(at - 1, -1);
+  // The grid continued at the top of the next page, under the same columns: between, only a page's foot
+  // and its heads printed again ("Claim 1  Claim 2"), a few lines of no figure.
+  for (let i = gather(at + 1, 1); i < lines.length;) {
+    const page = rows[rows.length - 1].line.page + 1;
+    const first = lines.findIndex((line, k) => k >= i && line.page === page && underColumns(line, columns, labelAt));
+    if (first < 0 || first - i > BETWEEN_PAGES_LINES || lines.slice(i, first).some((line) => line.amountWords.length)) break;
+    rows.push({ line: lines[first], more: [] });
+    i = gather(first + 1, 1);
   }
   const labels = COLUMN_LABELS();
   const forms = columns.map(() => ({ header: { ...own }, fields: {}, texts: [] }));

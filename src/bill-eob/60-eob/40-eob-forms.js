@@ -550,7 +550,8 @@ function summaryClaims(layout, own) {
   }
   // Rows whose claim could not be read make a form of their own, shown as not read.
   if (forms.length && unplacedRows.length) forms.unshift({ claim: '', header: { ...own }, lines: unplacedRows });
-  return forms;
+  // A table continued on the next page goes on with the claim it broke off in.
+  return mergedClaims(forms);
 }
 
 const withoutEmpty = (values) => Object.fromEntries(Object.entries(values).filter(([, value]) => !emptyValue(value)));
@@ -576,15 +577,25 @@ function mergedClaims(forms) {
 // A claim of a claims table whose totals are set out apart, under its number ("Claim C25035-00412"
 // over "Billed 379.00", "Plan paid 108.22"): each total from its label.
 const TOTAL_OF_LINE = { billed: 'totalBilled', allowed: 'totalAllowed', paid: 'totalPaid', owe: 'totalOwe' };
+const FINE_PRINT_LINES = 6;
 function claimTotalsApart(layout, form) {
   const head = layout.lines.find((line) => !line.table && claimNumberOf(line) === form.claim);
   if (!head) return;
   // The lines set under the number, wherever the page's lines list them (a block beside a table).
   const under = layout.lines.filter((line) => !line.table && line.page === head.page && line.top > head.top
-    && line.top - head.top < 10 * head.height && overlapOf(line, head) > 0).sort((a, b) => a.top - b.top);
+    && overlapOf(line, head) > 0).sort((a, b) => a.top - b.top);
   const block = [];
+  let between = 0;
+  let from = head.top;
   for (const line of under) {
-    if (claimNumberOf(line) || !line.amountWords.length || block.length >= 8) break;
+    if (claimNumberOf(line) || block.length >= 8 || line.top - from >= 10 * head.height) break;
+    // Fine print set between the number and its sums, a few lines of running words and no figure, is stepped over.
+    if (!line.amountWords.length) {
+      between += 1;
+      if (block.length || between > FINE_PRINT_LINES || line.cells.length > 1) break;
+      from = line.top;
+      continue;
+    }
     block.push(line);
   }
   for (const [box, total] of Object.entries(TOTAL_OF_LINE)) {

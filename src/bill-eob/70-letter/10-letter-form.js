@@ -283,10 +283,29 @@ function paragraphBelow(layout, line) {
     .replace(/\.$/, '');
 }
 
+// A word broken at its own hyphen where a line wraps ("RAD-" over "14") is one word again; a hyphen
+// left hanging before "and" or "or" ("pre- and post-operative") keeps its space.
+const unbroken = (text) => text.replace(/([\p{L}\d])- (?!(?:and|or|to)\b)(?=[\p{L}\d])/gu, '$1-');
+
 // The paragraph under a heading, up to the next heading or a gap.
 function paragraphUnder(layout, source) {
   const found = labelledValues(layout, source, { isLabel: isLetterLabel, paragraph: true });
-  return found.length ? collapse(found[0].value) : '';
+  if (!found.length) return '';
+  return unbroken(collapse(pastFinePrint(layout, found[0]) || found[0].value));
+}
+
+// One sentence in smaller type set apart between a heading and its paragraph ("Please keep this notice
+// …" under "The reason for our decision") is fine print put between blocks: the paragraph is the next.
+function pastFinePrint(layout, item) {
+  if (!item.under || item.pieces.length !== 1) return '';
+  const { line } = item;
+  const next = layout.lines[line.index + 1];
+  if (!next || next.page !== line.page || next.table || isLetterLabel(next.text)) return '';
+  const type = (some) => Math.max(...some.cells.flatMap((cell) => cell.words.map((word) => word.height)));
+  const sentence = collapse(line.text);
+  if (!/^[A-Z]/.test(sentence) || !/[.!?]$/.test(sentence) || !(type(line) < SMALLER_TYPE * type(next))) return '';
+  if (next.top - bottomOf(line) < (UNDER_GAP - 1) * type(next)) return '';
+  return [next.text, ...cellsUnder(layout.lines, next, { left: next.left, right: next.right }, { paragraph: true, isLabel: isLetterLabel }).map((under) => under.cell.text)].join(' ');
 }
 
 // A letter's service printed as a row under a heading of columns ("Code  Description  Visits
@@ -324,7 +343,9 @@ function wrappedUnder(lines, row, own) {
     const next = lines[i];
     if (next.page !== row.page || next.top - above.top > WRAPPED_PITCH * above.height || next.cells.length !== 1) break;
     const cell = next.cells[0];
-    if (Math.abs(cell.left - own.left) >= 0.5 * next.height || /\d/.test(cell.text)) break;
+    // Its lines start where it starts, or set in under it (a hanging indent), within its column.
+    const inset = cell.left - own.left;
+    if (inset <= -0.5 * next.height || inset >= 2.5 * next.height || cell.right > own.right + next.height || /\d/.test(cell.text)) break;
     more.push(cell.text);
     above = next;
   }
@@ -432,7 +453,8 @@ function letterForm(layout, { stated = false } = {}) {
   const tabled = stated ? {} : letterServiceRow(layout);
   put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
     || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1]);
-  let service = read('service', 'serviceText', { paragraph: true });
+  // A heading of columns beside the label is the next column's, no value ("Service Description  Visits").
+  let service = read('service', 'serviceText', { paragraph: true, isLabel: (cell) => isLetterLabel(cell) || Boolean(columnRole(collapse(cell))) });
   if (!service && !stated) {
     // The sentence that brings the service in may begin on the line above.
     const intro = layout.lines.find((line, i) => line.cells.length === 1 && /:$/.test(line.text)

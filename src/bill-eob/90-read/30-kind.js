@@ -5,7 +5,10 @@
 // What a bill calls itself, in its title or a label ("STATEMENT", "Statement Date"); fine print's "… not be
 // shown on this statement." names it in running words, in lower case after a word of the sentence, and counts less.
 const BILL_TITLE = /\b(?:(?<!\b(?:benefits?|claims?(?:\s+(?:summary|detail))?)\s)statement(?:\s+of\s+account)?(?!\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims))|itemi[sz]ed\s+(?:bill|statement)|(?:patient|summary|hospital|medical|final|your)\s+bill|detail(?:ed)?\s+bill|invoice|billing\s+statement|account\s+(?:ledger|activity|history))\b/i;
+// A later page's running head ("Statement continued") repeats a word for whatever came before: it titles nothing.
+const CONTINUED = /^\s*[(\-–—]?\s*(?:continued|cont(?:[’']d|\.))/i;
 const titledAnywhere = (text) => [...text.matchAll(new RegExp(BILL_TITLE.source, 'gi'))]
+  .filter((found) => !CONTINUED.test(text.slice(found.index + found[0].length, found.index + found[0].length + 16)))
   .some((found) => /\p{Lu}/u.test(found[0]) || !/\p{Ll}[,;]?[ \t]+$/u.test(text.slice(Math.max(0, found.index - 30), found.index)));
 
 const KIND_SIGNS = {
@@ -13,7 +16,8 @@ const KIND_SIGNS = {
     [3, /\bstatement\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims)\b|\bexplanation\s+of\s+(?:your\s+)?(?:(?:medical|dental|vision|health|hospital|drug|pharmacy)\s+)?(?:benefits|payment)\b|\beob\b|\bsummary\s+notice\b|\bclaims?\s+(?:summary|detail)\s+statement\b|\bbenefits?\s+statement\b|\bremittance\s+advice\b|\bnotice\s+of\s+(?:benefits|(?:claims?\s+)?payment)\b/i],
     // What plans call a notice of claims processed, in their other words.
     [2, /\b(?:claims?|benefits?)\s+(?:summary|activity\s+(?:statement|summary)|payment\s+summary)\b|\bsummary\s+of\s+(?:your\s+)?(?:claims|benefits\s+paid)\b|\bexplanation\s+of\s+(?:review|coverage\s+and\s+payment)\b|\b(?:dental|medical|health\s+care)\s+claims?\s+(?:statement|notice|summary)\b/i],
-    [2, /\b(?:this|it)\s+(?:\w+\s+){0,2}is\s+not\s+a\s+bill\b/i],
+    // "This is not a bill from the hospital" says whose bill it is not: a bill from another says so.
+    [2, /\b(?:this|it)\s+(?:\w+\s+){0,2}is\s+not\s+a\s+bill\b(?!\s+(?:from|by)\b)/i],
     [1, /\b(?:member|subscriber|insured)\s+(?:id\b|number\b|no\b\.?|#)/i],
     [1, /\b(?:claim|icn|tcn|dcn|ccn)\s*(?:number|no\.?|#|id\b|ref(?:erence)?\b|:)/i],
     [1, /\b(?:date\s+)?processed\b|\bprocess\s+date\b|\bdate\s+finali[sz]ed\b/i],
@@ -25,6 +29,8 @@ const KIND_SIGNS = {
     [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s*(?:number|no\.?|#)\b/i],
     // A bill written as a letter says so, and has its slip returned with the payment.
     [2, /\bthis\s+(?:letter\s+)?is\s+(?:the|your)\s+bill\b|\b(?:our\s+)?billing\s+(?:office|department|questions)\b/i],
+    // What it calls itself in running words: "This bill is for the services of …".
+    [2, /\bthis\s+bill\s+(?:is|covers|includes|shows)\s+(?!not\b)/i],
     [1, /\breturn\s+(?:this\s+(?:part|portion|stub|slip)|it)\s+with\s+your\s+payment\b|\bamount\s+enclosed\b/i],
   ],
   letter: [
@@ -68,6 +74,9 @@ const KIND_LEAST = 4;
 const NOT_BILLED = /\b(?:good\s+faith\s+estimate|(?:cost|price|treatment|surgery|surgical|procedure|service|pricing)\s+estimate|estimate\s+of\s+(?:your\s+)?(?:costs?|charges|out[\s-]of[\s-]pocket)|premium\s+(?:invoice|bill|billing\s+(?:statement|notice)|statement|notice|due\s+notice|payment\s+(?:coupon|notice))|(?:invoice|bill)\s+for\s+(?:your\s+)?(?:monthly\s+)?(?:health\s+(?:plan|insurance)\s+|insurance\s+|coverage\s+)?premiums?)\b/i;
 const HEAD_LINES = 3;
 
+const ACCOUNT_TOTALS = [['totalInsPaid'], ['totalAdjustments', 'totalPatientPaid'], ['balanceDue']];
+const labelledAccount = (layout) => ACCOUNT_TOTALS.every((ids) => ids.some((id) => readLabel(layout, STATEMENT_LABELS[id], 'money') !== null));
+
 // Each kind's score: what the paper says of itself (words), and its tables.
 // A bill or an EOB shows at least one of its words besides a table of its
 // columns: a table of prices alone (a receipt) is none.
@@ -106,6 +115,11 @@ function kindScores(layout) {
     else if (billRoles.includes('charge')) scores.statement += 2;
     // A letter may set out the one claim or service it decides as a row under headings.
     scores.letter -= rows >= 2 ? 4 : 2;
+  }
+  // Such an account set out as labelled totals instead: the plan's payments, a write-off or the patient's own, what is left due.
+  if (!account && !words.eob && words.letter <= 0 && labelledAccount(layout)) {
+    account = true;
+    scores.statement += 4;
   }
   // Services set out as blocks of labelled figures, a charge with the plan's payment or a discount under it, are a bill's table.
   // A plan's notice sets its service cards out so too: blocks count only on a paper that says nothing of a plan's notice.
