@@ -168,6 +168,29 @@ test('labelled values side by side, one over the other, or as a two-column table
   assert.equal(value('reason\\s+for\\s+denial', { paragraph: true }), 'You do not meet the rule. Coverage policy DME-031.');
 });
 
+test('a narrow box of label lines: a value wrapped over the box\'s lines is whole; a label\'s first line or a short line is no part of it', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ['Case', 20, 40], ['Number:', 66, 70], ['KV-DME-', 142, 80]),
+    line(130, ['250618-204', 20, 100]),
+    line(160, ['Item', 20, 40], ['Requested:', 66, 95], ['Power', 167, 55]),
+    line(190, ['wheelchair,', 20, 100], ['group', 126, 50], ['2,', 182, 18]),
+    line(220, ['standard', 20, 75]),
+    line(250, ['Supplier:', 20, 80], ['Allegheny', 106, 90]),
+    line(280, ['Mobility', 20, 70], ['Supply', 96, 60], ['Co.', 162, 30]),
+    line(310, ['Ordering', 20, 80]),
+    line(340, ['Practitioner:', 20, 115], ['Dr.', 141, 25], ['Ann', 172, 35], ['Lee', 213, 30]),
+    line(370, ['Status:', 20, 65], ['Denied', 91, 60]),
+    line(400, ['Reviewed', 20, 80]),
+  ]);
+  const value = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)},
+    { isLabel: (text) => /^(?:ordering practitioner|supplier|status)$/i.test(text.trim()) })[0].value`);
+  assert.equal(value('case\\s+number\\s*:'), 'KV-DME-250618-204');
+  assert.equal(value('item\\s+requested\\s*:'), 'Power wheelchair, group 2, standard');
+  assert.equal(value('supplier\\s*:'), 'Allegheny Mobility Supply Co.');
+  // A line that was not full ends its value: the next line's first word would have fitted.
+  assert.equal(value('status\\s*:'), 'Denied');
+});
+
 test('group rows open their rows, a cell wrapped under its row stays in it, and stacked cells under a two-name heading part', () => {
   const row = (top, date, desc, ...amounts) => line(top, [date, 20, 90], ...desc.split(' ').map((word, i) => [word, 150 + 70 * i, 60]),
     ...amounts.map((amount, i) => [amount, 400 + 100 * i, 60]));

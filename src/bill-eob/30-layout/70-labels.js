@@ -139,18 +139,66 @@ function wrappedToLabel(lines, line, label, value, options) {
 function wrappedAfterLabel(lines, line, cell, options) {
   const more = [];
   let above = line;
-  for (let i = line.index + 1; i < lines.length && more.length < 2; i += 1) {
+  let last = cell;
+  const box = narrowBox(lines, line, cell);
+  for (let i = line.index + 1; i < lines.length && more.length < (box ? PARAGRAPH_LINES : 2); i += 1) {
     const next = lines[i];
-    if (next.page !== line.page || next.top - above.top > WRAPPED_PITCH * above.height || next.table) break;
+    if (next.page !== line.page || next.table) break;
     const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
     // A line of its own label, with a colon or dots leading to its value ("FACILITY ..... St. Brendan"), ends the value.
-    if (!under || under.right > cell.right + 2 * next.height || /^[^:]{1,40}:(?:\s|$)/.test(under.text) || LEADER_DOTS.test(under.text)
-      || (options.isLabel && options.isLabel(under.text)) || /\d/.test(under.text)) break;
-    more.push(under.text);
+    if (!under || /^[^:]{1,40}:(?:\s|$)/.test(under.text) || LEADER_DOTS.test(under.text)
+      || (options.isLabel && options.isLabel(under.text))) break;
+    const close = next.top - above.top <= WRAPPED_PITCH * above.height && under.right <= cell.right + 2 * next.height && !/\d/.test(under.text);
+    if (!close && !(box && wrapsInBox(lines, box, last, above, next, under, options))) break;
+    // The next label in the box, without a colon ("Claim no. 25149-"), or after a separator ("0385 · Group"), ends it.
+    if (!close && startsWithLabel(under.text, options)) break;
+    const [own, ...others] = under.text.split(/\s+[·•|]\s+/);
+    more.push(own);
+    if (others.length) break;
     above = next;
+    last = under;
   }
   return more;
 }
+
+// A box of label lines narrowed so that values wrap ("Case Number: KV-DME-" over "250618-204"), its
+// lines set as far apart as the wrapped ones: the lines that start at the cell's left, one under
+// the other outside any table, and the right edge the widest of them reaches.
+const NARROW_BOX = 20;
+function narrowBox(lines, line, cell) {
+  const at = (other) => other.page === line.page && !other.table && other.cells.find((item) => Math.abs(item.left - cell.left) < 0.5 * other.height);
+  let first = line.index;
+  let end = line.index;
+  while (first > 0 && at(lines[first - 1]) && lines[first].top - bottomOf(lines[first - 1]) < line.height) first -= 1;
+  while (end + 1 < lines.length && at(lines[end + 1]) && lines[end + 1].top - bottomOf(lines[end]) < line.height) end += 1;
+  if (end - first < 2) return null;
+  const right = Math.max(...lines.slice(first, end + 1).map((other) => at(other).right));
+  return right - cell.left <= NARROW_BOX * line.height ? { right, first, end } : null;
+}
+
+// A line that begins with a label of two words or more, or of one with its colon.
+function startsWithLabel(text, options) {
+  const words = text.trim().split(/\s+/);
+  return Boolean(options.isLabel) && [1, 2, 3, 4].some((n) => n < words.length && (n > 1 || /[:#]$/.test(words[0]))
+    && options.isLabel(words.slice(0, n).join(' ').replace(/[:#]$/, '')));
+}
+
+// A line of the box goes on with the value above it when the value's line is full: the next
+// line's first word would not have fitted after it. A line of a label's first words ("Item" over
+// "Requested: Power") and a street under a name begin anew.
+function wrapsInBox(lines, box, last, above, next, under, options) {
+  if (next.index > box.end || next.top - above.top > 1.7 * above.height) return false;
+  const word = under.words[0];
+  if (last.right + 0.3 * next.height + (word.right - word.left) <= box.right) return false;
+  if (/^\d+\s+\p{Lu}\p{Ll}/u.test(under.text) && !/-$/.test(last.text)) return false;
+  const after = lines[next.index + 1];
+  const label = after && after.index <= box.end && after.cells.find((other) => Math.abs(other.left - under.left) < 0.5 * after.height);
+  const lead = label && /^([^:\d]{1,30}):(?:\s|$)/.exec(label.text);
+  return !(lead && options.isLabel && options.isLabel(`${under.text} ${lead[1]}`));
+}
+
+// Lines of one value as one text: a word broken after its hyphen ("Owusu-" over "Lindqvist") is one word.
+const joinWrapped = (parts) => parts.reduce((text, part) => (/\S-$/.test(text) ? `${text}${part.trim()}` : `${text} ${part.trim()}`));
 
 // Dots led from a label to its value.
 const LEADER_DOTS = /\S\s*(?:\.\s?){4,}\s*\S/;
@@ -336,7 +384,7 @@ function labelledValues(layout, source, options = {}) {
       const following = line.cells.slice(c + 1).map((other) => other.text);
       if (rest) {
         const more = wrappedAfterLabel(layout.lines, line, cell, options);
-        if (more.length) found.push({ value: [rest, ...more].join(' '), line, cell, after: true, pieces: [rest, ...following] });
+        if (more.length) found.push({ value: joinWrapped([rest, ...more]), line, cell, after: true, pieces: [rest, ...following] });
         found.push({ value: rest, line, cell, after: true, pieces: [rest, ...following] });
         continue;
       }
