@@ -191,6 +191,26 @@ test('a narrow box of label lines: a value wrapped over the box\'s lines is whol
   assert.equal(value('status\\s*:'), 'Denied');
 });
 
+test('a letterhead\'s name set with a hanging indent reads whole, a line of smaller type set between or not', () => {
+  const head = (lines) => {
+    reader.layoutNow = layoutOf(lines);
+    return reader.run('letterhead(layoutNow).text');
+  };
+  assert.equal(head([
+    line(80, ['Riverbend', 87, 150, 26], ['Statement', 848, 92, 18], ['Date', 951, 41, 18]),
+    line(110, ['Physical', 139, 121, 26], ['Account', 848, 73, 18]),
+    line(140, ['Therapy', 139, 120, 26]),
+    line(175, ['1207', 87, 40, 18], ['Levee', 137, 50, 18], ['St', 196, 20, 18]),
+  ]), 'Riverbend Physical Therapy');
+  assert.equal(head([
+    line(79, ['Riverside', 87, 130, 24], ['Statement', 787, 81, 15]),
+    line(108, ['Anesthesia', 123, 144, 24]),
+    line(118, ['Patient:', 787, 72, 15], ['Gideon', 868, 54, 15]),
+    line(136, ['Consultants', 123, 158, 24]),
+    line(168, ['515', 87, 27, 15], ['Mill', 123, 36, 15], ['Street', 168, 54, 15]),
+  ]), 'Riverside Anesthesia Consultants');
+});
+
 test('group rows open their rows, a cell wrapped under its row stays in it, and stacked cells under a two-name heading part', () => {
   const row = (top, date, desc, ...amounts) => line(top, [date, 20, 90], ...desc.split(' ').map((word, i) => [word, 150 + 70 * i, 60]),
     ...amounts.map((amount, i) => [amount, 400 + 100 * i, 60]));
