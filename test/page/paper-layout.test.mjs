@@ -840,6 +840,22 @@ test('services set out as blocks of labels side by side, their credits in a tabl
   ]);
 });
 
+test('services as narrow blocks of "Label: value" lines: a description wrapped back under its label stays whole', () => {
+  const card = (left, [date, code, desc, more, charge]) => [
+    [['Service', left, 58], ['Date:', left + 67, 42], [date, left + 114, 85]],
+    [['CPT:', left, 39], [code, left + 44, 60]],
+    [['Description:', left, 99], ...desc.split(' ').map((word, i, all) => [word, left + 104 + all.slice(0, i).join(' ').length * 8 + (i && 8), 8 * word.length])],
+    [[more, left, 80]],
+    [['Charge:', left, 64], [charge, left + 70, 76]],
+  ];
+  const a = card(91, ['10/04/2025', '99285', 'ED visit, high', 'severity', '$1,680.00']);
+  const b = card(325, ['10/04/2025', '31500', 'Emergency', 'intubation', '$742.00']);
+  reader.pagesNow = [rows(a.map((words, i) => line(300 + 20 * i, ...words, ...b[i])))];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => [fields.desc.value, fields.charge.value]),
+    [['ED visit, high severity', '1680.00'], ['Emergency intubation', '742.00']]);
+});
+
 test('a sentence after a closing total is no row, even one that names a date and ends with an amount', () => {
   const row = (top, date, desc, doctor, amount) => line(top, [date, 20, 100], ...desc.split(' ').map((word, i) => [word, 140 + 60 * i, 58]),
     ...doctor.split(' ').map((word, i) => [word, 300 + 60 * i, 58]), [amount, 560, 60]);
