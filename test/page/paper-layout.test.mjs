@@ -191,6 +191,28 @@ test('a narrow box of label lines: a value wrapped over the box\'s lines is whol
   assert.equal(value('status\\s*:'), 'Denied');
 });
 
+test('a paragraph under its label in a narrow column: a line ending in a colon mid-sentence, a short line that is full, go on with it', () => {
+  const words = (top, text) => {
+    let left = 87;
+    return line(top, ...text.split(' ').map((word) => {
+      const item = [word, left, 9 * word.length];
+      left += 9 * word.length + 9;
+      return item;
+    }));
+  };
+  reader.layoutNow = layoutOf([
+    words(396, 'REASON FOR DENIAL'),
+    ...['You do not meet', 'the plan rule for a', 'continuous', 'glucose monitor:', 'the member must', 'use insulin daily.',
+      'Coverage policy', 'DME-031.'].map((text, i) => words(414 + 25 * i, text)),
+    words(640, 'How to appeal'),
+    words(665, 'Call us.'),
+  ]);
+  const paragraph = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)},
+    { paragraph: true, isLabel: (text) => /:$/.test(text.trim()) }).map((found) => found.value)[0]`);
+  assert.equal(paragraph('reason\\s+for\\s+denial'),
+    'You do not meet the plan rule for a continuous glucose monitor: the member must use insulin daily. Coverage policy DME-031.');
+});
+
 test('a letterhead\'s name set with a hanging indent reads whole, a line of smaller type set between or not', () => {
   const head = (lines) => {
     reader.layoutNow = layoutOf(lines);

@@ -30,6 +30,18 @@ const SECTION_WORDS = 6;
 const startsSection = (above, line) => /[.?!:]$/.test(above.trim()) && line.cells.length === 1 && /^[A-Z]/.test(line.text)
   && !/[.,;:]$/.test(line.text.trim()) && line.text.trim().split(/\s+/).length <= SECTION_WORDS;
 
+// A short line of a paragraph set in a narrow column is no heading when it is full: the next line's
+// first word, set as close under it, would not have fitted after it ("Coverage policy" over "DME-031.").
+function fullInColumn(lines, i, cell, found) {
+  const next = lines[i + 1];
+  const under = next && next.page === lines[i].page && next.top - lines[i].top <= PARAGRAPH_PITCH * lines[i].height
+    && next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
+  if (!under) return false;
+  const right = Math.max(...found.map((item) => item.cell.right), cell.right);
+  const word = under.words[0];
+  return cell.right + 0.3 * next.height + (word.right - word.left) > right;
+}
+
 // A form's box number alone in its cell ("7", "12a.").
 const BOX_NUMBER = /^\d{1,2}[a-z]?\.?$/;
 // A line of a form's numbered boxes: two of its cells or more start with a box number ("5 Treating Dentist  6 Dental Office").
@@ -76,8 +88,11 @@ function cellsUnder(lines, line, span, options = {}) {
     }
     const cell = ownPart(line, span, cells.reduce((best, candidate) => (overlapOf(candidate, span) > overlapOf(best, span) ? candidate : best)));
     if (!cell) break;
-    if (options.isLabel && options.isLabel(cell.text)) break;
-    if (found.length && startsSection(found[found.length - 1].cell.text, next)) break;
+    // A paragraph's line that goes on mid-sentence in lower case is none of its labels, a colon at its end or not
+    // ("the plan rule for a" over "glucose monitor:" over "the member must").
+    const goesOn = options.paragraph && found.length && /^\p{Ll}/u.test(cell.text.trim()) && !/[.?!:]$/.test(found[found.length - 1].cell.text.trim());
+    if (!goesOn && options.isLabel && options.isLabel(cell.text)) break;
+    if (found.length && startsSection(found[found.length - 1].cell.text, next) && !fullInColumn(lines, i, cell, found)) break;
     found.push({ line: next, cell });
     above = next;
     if (!options.paragraph) break;
