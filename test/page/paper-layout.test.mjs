@@ -231,6 +231,15 @@ test('a letterhead\'s name set with a hanging indent reads whole, a line of smal
     line(136, ['Consultants', 123, 158, 24]),
     line(168, ['515', 87, 27, 15], ['Mill', 123, 36, 15], ['Street', 168, 54, 15]),
   ]), 'Riverside Anesthesia Consultants');
+  // Set in a column so narrow that it wraps at every word.
+  assert.equal(head([
+    line(81, ['Summit', 87, 88, 26]),
+    line(95, ['Statement', 811, 61, 16], ['Date', 879, 27, 16]),
+    line(112, ['Ridge', 87, 64, 26], ['Account', 811, 50, 16]),
+    line(144, ['Anesthesia', 87, 120, 26], ['Guarantor', 811, 63, 16]),
+    line(175, ['Associates', 87, 114, 26], ['Insurance', 811, 61, 16]),
+    line(206, ['1900', 87, 32, 17], ['Lakeview', 125, 65, 17]),
+  ]), 'Summit Ridge Anesthesia Associates');
 });
 
 test('group rows open their rows, a cell wrapped under its row stays in it, and stacked cells under a two-name heading part', () => {

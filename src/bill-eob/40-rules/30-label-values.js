@@ -181,7 +181,7 @@ function nameGoesOn(layout, line, cell) {
   const more = [];
   // Measured between the name's own words: a line of smaller type beside it sets its line's top apart.
   let above = cell;
-  for (const next of layout.lines.slice(line.index + 1, line.index + 5)) {
+  for (const next of layout.lines.slice(line.index + 1, line.index + 7)) {
     if (next.page !== line.page || next.table || next.top - above.words[0].top > 2 * height) break;
     const at = more.length ? more[0].left : cell.left;
     const under = next.cells.find((other) => Math.abs(other.left - at) < 0.5 * height || (!more.length && hangsUnder(cell, other, height)));
@@ -190,10 +190,13 @@ function nameGoesOn(layout, line, cell) {
     if (!under || under.words[0].top - above.words[0].top > WRAPPED_PITCH * height) break;
     if (/\d/.test(under.text) || TITLE_WORDS.test(under.text) || /:/.test(under.text) || OFFICE_LINE.test(collapse(under.text))) break;
     if (Math.abs(Math.max(...under.words.map((word) => word.height)) - height) > 0.05 * height) break;
+    // At the name's own left edge, a line goes on with it once, or again while the line above is full: the
+    // name set in a narrow column ("Summit" over "Ridge" over "Anesthesia" over "Associates").
+    const word = under.words[0];
+    const right = Math.max(cell.right, under.right, ...more.map((item) => item.right));
+    if (more.length && Math.abs(under.left - cell.left) < 0.5 * height && above.right + 0.3 * height + (word.right - word.left) <= right) break;
     more.push(under);
     above = under;
-    // Lines set at the name's own left edge wrap it once at most.
-    if (Math.abs(under.left - cell.left) < 0.5 * height) break;
   }
   return more;
 }
