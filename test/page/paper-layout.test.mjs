@@ -213,6 +213,21 @@ test('a paragraph under its label in a narrow column: a line ending in a colon m
     'You do not meet the plan rule for a continuous glucose monitor: the member must use insulin daily. Coverage policy DME-031.');
 });
 
+test('a grid\'s value set with a hanging indent: its indented lines are its own', () => {
+  reader.layoutNow = layoutOf([
+    line(402, ['Supplier', 119, 60, 15], ['Item', 371, 32, 15], ['approved', 411, 63, 15], ['Supplier', 874, 59, 15], ['NPI', 941, 22, 15]),
+    line(440, ['Lakeshore', 109, 82], ['Respiratory', 200, 100], ['CPAP', 361, 36], ['device', 406, 54], ['rental', 470, 54], ['(E0601)', 533, 63],
+      ['1285536170', 874, 106]),
+    line(461, ['Supply', 166, 58], ['with', 418, 35], ['heated', 462, 53]),
+    line(482, ['humidifier', 418, 82]),
+    line(530, ['Valid', 119, 37, 15], ['through', 164, 52, 15]),
+  ]);
+  const value = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)},
+    { isLabel: (text) => /^(?:supplier|item approved|supplier npi)$/i.test(text.trim()) }).map((found) => found.value)[0]`);
+  assert.equal(value('supplier(?!\\s+npi)'), 'Lakeshore Respiratory Supply');
+  assert.equal(value('item\\s+approved'), 'CPAP device rental (E0601) with heated humidifier');
+});
+
 test('a letterhead\'s name set with a hanging indent reads whole, a line of smaller type set between or not', () => {
   const head = (lines) => {
     reader.layoutNow = layoutOf(lines);

@@ -104,7 +104,10 @@ function cellsUnder(lines, line, span, options = {}) {
     for (let i = found[0].line.index + 1; i < lines.length && found.length < 3; i += 1) {
       const next = lines[i];
       if (next.page !== line.page || next.top - above.top > WRAPPED_PITCH * above.height) break;
-      const cell = next.cells.find((other) => Math.abs(other.left - first.left) < 0.5 * next.height);
+      // Or set in under it, its lines after the first indented ("Lakeshore Respiratory" over "  Supply").
+      const hang = found.length > 1 ? found[1].cell : null;
+      const cell = next.cells.find((other) => Math.abs(other.left - (hang ? hang.left : first.left)) < 0.5 * next.height
+        || (!hang && hangsUnder(first, other, next.height)));
       if (!cell || (options.isLabel && options.isLabel(cell.text)) || next.cells.some((other) => other !== cell && overlapOf(other, first) > 0)) break;
       found.push({ line: next, cell });
       above = next;
@@ -121,6 +124,8 @@ function cellsUnder(lines, line, span, options = {}) {
 const PADDED_PITCH = 1.6;
 function wrappedInCell(lines, line, label, cell, most = 2) {
   const more = [];
+  // The lines after the first set in under it, as a hanging indent sets them.
+  let hang = null;
   let above = line;
   for (let i = line.index + 1; i < lines.length && more.length < most; i += 1) {
     const next = lines[i];
@@ -129,8 +134,10 @@ function wrappedInCell(lines, line, label, cell, most = 2) {
     // A line of a block set beside the grid, wholly to its left or right, is stepped over.
     if (next.cells.every((other) => other.right < label.left || other.left > cell.right)) continue;
     if (next.cells.some((other) => overlapOf(other, label) > 0)) break;
-    const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
+    const under = next.cells.find((other) => Math.abs(other.left - (hang ? hang.left : cell.left)) < 0.5 * next.height
+      || (!hang && hangsUnder(cell, other, next.height)));
     if (!under) break;
+    if (Math.abs(under.left - cell.left) >= 0.5 * next.height) hang = under;
     more.push(under.text);
     above = next;
   }
