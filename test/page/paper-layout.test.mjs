@@ -171,6 +171,8 @@ test('labelled values side by side, one over the other, or as a two-column table
 test('a narrow box of label lines: a value wrapped over the box\'s lines is whole; a label\'s first line or a short line is no part of it', () => {
   reader.layoutNow = layoutOf([
     line(100, ['Case', 20, 40], ['Number:', 66, 70], ['KV-DME-', 142, 80]),
+    // A line of a box set beside, between the box's lines.
+    line(112, ['Total', 700, 40], ['benefits', 750, 60], ['$321.72', 900, 60]),
     line(130, ['250618-204', 20, 100]),
     line(160, ['Item', 20, 40], ['Requested:', 66, 95], ['Power', 167, 55]),
     line(190, ['wheelchair,', 20, 100], ['group', 126, 50], ['2,', 182, 18]),

@@ -167,6 +167,7 @@ function wrappedAfterLabel(lines, line, cell, options) {
     const next = lines[i];
     if (next.page !== line.page || next.table) break;
     const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
+    if (!under && box && next.cells.every((other) => other.left > cell.right + next.height)) continue;
     // A line of its own label, with a colon or dots leading to its value ("FACILITY ..... St. Brendan"), ends the value.
     if (!under || /^[^:]{1,40}:(?:\s|$)/.test(under.text) || LEADER_DOTS.test(under.text)
       || (options.isLabel && options.isLabel(under.text))) break;
@@ -188,14 +189,24 @@ function wrappedAfterLabel(lines, line, cell, options) {
 // the other outside any table, and the right edge the widest of them reaches.
 const NARROW_BOX = 20;
 function narrowBox(lines, line, cell) {
-  const at = (other) => other.page === line.page && !other.table && other.cells.find((item) => Math.abs(item.left - cell.left) < 0.5 * other.height);
-  let first = line.index;
-  let end = line.index;
-  while (first > 0 && at(lines[first - 1]) && lines[first].top - bottomOf(lines[first - 1]) < line.height) first -= 1;
-  while (end + 1 < lines.length && at(lines[end + 1]) && lines[end + 1].top - bottomOf(lines[end]) < line.height) end += 1;
-  if (end - first < 2) return null;
-  const right = Math.max(...lines.slice(first, end + 1).map((other) => at(other).right));
-  return right - cell.left <= NARROW_BOX * line.height ? { right, first, end } : null;
+  const at = (other) => other.page === line.page && !other.table && other.cells.find((item) => Math.abs(item.left - cell.left) < 0.5 * line.height);
+  // A line of a block set beside the box, wholly to its right, is stepped over.
+  const beside = (other) => other.page === line.page && !other.table && other.cells.every((item) => item.left > cell.right + line.height);
+  const own = [line];
+  for (const step of [-1, 1]) {
+    let last = line;
+    for (let k = line.index + step; k >= 0 && k < lines.length; k += step) {
+      const other = lines[k];
+      if (at(other) && (step > 0 ? other.top - bottomOf(last) : last.top - bottomOf(other)) < line.height) {
+        own.push(other);
+        last = other;
+      } else if (!beside(other)) break;
+    }
+  }
+  if (own.length < 3) return null;
+  const right = Math.max(...own.map((other) => at(other).right));
+  const end = Math.max(...own.map((other) => other.index));
+  return right - cell.left <= NARROW_BOX * line.height ? { right, end } : null;
 }
 
 // A line that begins with a label of two words or more, or of one with its colon.
