@@ -168,6 +168,97 @@ test('labelled values side by side, one over the other, or as a two-column table
   assert.equal(value('reason\\s+for\\s+denial', { paragraph: true }), 'You do not meet the rule. Coverage policy DME-031.');
 });
 
+test('a narrow box of label lines: a value wrapped over the box\'s lines is whole; a label\'s first line or a short line is no part of it', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ['Case', 20, 40], ['Number:', 66, 70], ['KV-DME-', 142, 80]),
+    // A line of a box set beside, between the box's lines.
+    line(112, ['Total', 700, 40], ['benefits', 750, 60], ['$321.72', 900, 60]),
+    line(130, ['250618-204', 20, 100]),
+    line(160, ['Item', 20, 40], ['Requested:', 66, 95], ['Power', 167, 55]),
+    line(190, ['wheelchair,', 20, 100], ['group', 126, 50], ['2,', 182, 18]),
+    line(220, ['standard', 20, 75]),
+    line(250, ['Supplier:', 20, 80], ['Allegheny', 106, 90]),
+    line(280, ['Mobility', 20, 70], ['Supply', 96, 60], ['Co.', 162, 30]),
+    line(310, ['Ordering', 20, 80]),
+    line(340, ['Practitioner:', 20, 115], ['Dr.', 141, 25], ['Ann', 172, 35], ['Lee', 213, 30]),
+    line(370, ['Status:', 20, 65], ['Denied', 91, 60]),
+    line(400, ['Reviewed', 20, 80]),
+  ]);
+  const value = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)},
+    { isLabel: (text) => /^(?:ordering practitioner|supplier|status)$/i.test(text.trim()) })[0].value`);
+  assert.equal(value('case\\s+number\\s*:'), 'KV-DME-250618-204');
+  assert.equal(value('item\\s+requested\\s*:'), 'Power wheelchair, group 2, standard');
+  assert.equal(value('supplier\\s*:'), 'Allegheny Mobility Supply Co.');
+  // A line that was not full ends its value: the next line's first word would have fitted.
+  assert.equal(value('status\\s*:'), 'Denied');
+});
+
+test('a paragraph under its label in a narrow column: a line ending in a colon mid-sentence, a short line that is full, go on with it', () => {
+  const words = (top, text) => {
+    let left = 87;
+    return line(top, ...text.split(' ').map((word) => {
+      const item = [word, left, 9 * word.length];
+      left += 9 * word.length + 9;
+      return item;
+    }));
+  };
+  reader.layoutNow = layoutOf([
+    words(396, 'REASON FOR DENIAL'),
+    ...['You do not meet', 'the plan rule for a', 'continuous', 'glucose monitor:', 'the member must', 'use insulin daily.',
+      'Coverage policy', 'DME-031.'].map((text, i) => words(414 + 25 * i, text)),
+    words(640, 'How to appeal'),
+    words(665, 'Call us.'),
+  ]);
+  const paragraph = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)},
+    { paragraph: true, isLabel: (text) => /:$/.test(text.trim()) }).map((found) => found.value)[0]`);
+  assert.equal(paragraph('reason\\s+for\\s+denial'),
+    'You do not meet the plan rule for a continuous glucose monitor: the member must use insulin daily. Coverage policy DME-031.');
+});
+
+test('a grid\'s value set with a hanging indent: its indented lines are its own', () => {
+  reader.layoutNow = layoutOf([
+    line(402, ['Supplier', 119, 60, 15], ['Item', 371, 32, 15], ['approved', 411, 63, 15], ['Supplier', 874, 59, 15], ['NPI', 941, 22, 15]),
+    line(440, ['Lakeshore', 109, 82], ['Respiratory', 200, 100], ['CPAP', 361, 36], ['device', 406, 54], ['rental', 470, 54], ['(E0601)', 533, 63],
+      ['1285536170', 874, 106]),
+    line(461, ['Supply', 166, 58], ['with', 418, 35], ['heated', 462, 53]),
+    line(482, ['humidifier', 418, 82]),
+    line(530, ['Valid', 119, 37, 15], ['through', 164, 52, 15]),
+  ]);
+  const value = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)},
+    { isLabel: (text) => /^(?:supplier|item approved|supplier npi)$/i.test(text.trim()) }).map((found) => found.value)[0]`);
+  assert.equal(value('supplier(?!\\s+npi)'), 'Lakeshore Respiratory Supply');
+  assert.equal(value('item\\s+approved'), 'CPAP device rental (E0601) with heated humidifier');
+});
+
+test('a letterhead\'s name set with a hanging indent reads whole, a line of smaller type set between or not', () => {
+  const head = (lines) => {
+    reader.layoutNow = layoutOf(lines);
+    return reader.run('letterhead(layoutNow).text');
+  };
+  assert.equal(head([
+    line(80, ['Riverbend', 87, 150, 26], ['Statement', 848, 92, 18], ['Date', 951, 41, 18]),
+    line(110, ['Physical', 139, 121, 26], ['Account', 848, 73, 18]),
+    line(140, ['Therapy', 139, 120, 26]),
+    line(175, ['1207', 87, 40, 18], ['Levee', 137, 50, 18], ['St', 196, 20, 18]),
+  ]), 'Riverbend Physical Therapy');
+  assert.equal(head([
+    line(79, ['Riverside', 87, 130, 24], ['Statement', 787, 81, 15]),
+    line(108, ['Anesthesia', 123, 144, 24]),
+    line(118, ['Patient:', 787, 72, 15], ['Gideon', 868, 54, 15]),
+    line(136, ['Consultants', 123, 158, 24]),
+    line(168, ['515', 87, 27, 15], ['Mill', 123, 36, 15], ['Street', 168, 54, 15]),
+  ]), 'Riverside Anesthesia Consultants');
+  // Set in a column so narrow that it wraps at every word.
+  assert.equal(head([
+    line(81, ['Summit', 87, 88, 26]),
+    line(95, ['Statement', 811, 61, 16], ['Date', 879, 27, 16]),
+    line(112, ['Ridge', 87, 64, 26], ['Account', 811, 50, 16]),
+    line(144, ['Anesthesia', 87, 120, 26], ['Guarantor', 811, 63, 16]),
+    line(175, ['Associates', 87, 114, 26], ['Insurance', 811, 61, 16]),
+    line(206, ['1900', 87, 32, 17], ['Lakeview', 125, 65, 17]),
+  ]), 'Summit Ridge Anesthesia Associates');
+});
+
 test('group rows open their rows, a cell wrapped under its row stays in it, and stacked cells under a two-name heading part', () => {
   const row = (top, date, desc, ...amounts) => line(top, [date, 20, 90], ...desc.split(' ').map((word, i) => [word, 150 + 70 * i, 60]),
     ...amounts.map((amount, i) => [amount, 400 + 100 * i, 60]));
@@ -850,6 +941,22 @@ test('services set out as blocks of labels side by side, their credits in a tabl
     { date: '2025-06-09', code: '00790', modifiers: 'AA, P2', desc: 'Upper abdomen', qty: '13.5', charge: '918.00' },
     { date: '2025-06-12', code: '00810', modifiers: 'AA, P2', desc: 'Lower intestine', qty: '7.5', charge: '510.00' },
   ]);
+});
+
+test('services as narrow blocks of "Label: value" lines: a description wrapped back under its label stays whole', () => {
+  const card = (left, [date, code, desc, more, charge]) => [
+    [['Service', left, 58], ['Date:', left + 67, 42], [date, left + 114, 85]],
+    [['CPT:', left, 39], [code, left + 44, 60]],
+    [['Description:', left, 99], ...desc.split(' ').map((word, i, all) => [word, left + 104 + all.slice(0, i).join(' ').length * 8 + (i && 8), 8 * word.length])],
+    [[more, left, 80]],
+    [['Charge:', left, 64], [charge, left + 70, 76]],
+  ];
+  const a = card(91, ['10/04/2025', '99285', 'ED visit, high', 'severity', '$1,680.00']);
+  const b = card(325, ['10/04/2025', '31500', 'Emergency', 'intubation', '$742.00']);
+  reader.pagesNow = [rows(a.map((words, i) => line(300 + 20 * i, ...words, ...b[i])))];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => [fields.desc.value, fields.charge.value]),
+    [['ED visit, high severity', '1680.00'], ['Emergency intubation', '742.00']]);
 });
 
 test('a sentence after a closing total is no row, even one that names a date and ends with an amount', () => {

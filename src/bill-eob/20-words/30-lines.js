@@ -17,6 +17,12 @@ function overlapOf(a, b) {
   return Math.min(a.right, b.right) - Math.max(a.left, b.left);
 }
 
+// A line of a block set with a hanging indent ("Riverbend" over "  Physical Therapy"): a cell that
+// starts to the right of the block's first line, in under it by no more than a few of its heights.
+const HANGING_INDENT = 4;
+const hangsUnder = (first, other, height) => other.left > first.left + 0.5 * height && other.left < first.right
+  && other.left - first.left <= HANGING_INDENT * height;
+
 function cellsOfWords(words, height) {
   const cells = [];
   for (const word of words) {

@@ -30,6 +30,18 @@ const SECTION_WORDS = 6;
 const startsSection = (above, line) => /[.?!:]$/.test(above.trim()) && line.cells.length === 1 && /^[A-Z]/.test(line.text)
   && !/[.,;:]$/.test(line.text.trim()) && line.text.trim().split(/\s+/).length <= SECTION_WORDS;
 
+// A short line of a paragraph set in a narrow column is no heading when it is full: the next line's
+// first word, set as close under it, would not have fitted after it ("Coverage policy" over "DME-031.").
+function fullInColumn(lines, i, cell, found) {
+  const next = lines[i + 1];
+  const under = next && next.page === lines[i].page && next.top - lines[i].top <= PARAGRAPH_PITCH * lines[i].height
+    && next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
+  if (!under) return false;
+  const right = Math.max(...found.map((item) => item.cell.right), cell.right);
+  const word = under.words[0];
+  return cell.right + 0.3 * next.height + (word.right - word.left) > right;
+}
+
 // A form's box number alone in its cell ("7", "12a.").
 const BOX_NUMBER = /^\d{1,2}[a-z]?\.?$/;
 // A line of a form's numbered boxes: two of its cells or more start with a box number ("5 Treating Dentist  6 Dental Office").
@@ -76,8 +88,11 @@ function cellsUnder(lines, line, span, options = {}) {
     }
     const cell = ownPart(line, span, cells.reduce((best, candidate) => (overlapOf(candidate, span) > overlapOf(best, span) ? candidate : best)));
     if (!cell) break;
-    if (options.isLabel && options.isLabel(cell.text)) break;
-    if (found.length && startsSection(found[found.length - 1].cell.text, next)) break;
+    // A paragraph's line that goes on mid-sentence in lower case is none of its labels, a colon at its end or not
+    // ("the plan rule for a" over "glucose monitor:" over "the member must").
+    const goesOn = options.paragraph && found.length && /^\p{Ll}/u.test(cell.text.trim()) && !/[.?!:]$/.test(found[found.length - 1].cell.text.trim());
+    if (!goesOn && options.isLabel && options.isLabel(cell.text)) break;
+    if (found.length && startsSection(found[found.length - 1].cell.text, next) && !fullInColumn(lines, i, cell, found)) break;
     found.push({ line: next, cell });
     above = next;
     if (!options.paragraph) break;
@@ -89,7 +104,10 @@ function cellsUnder(lines, line, span, options = {}) {
     for (let i = found[0].line.index + 1; i < lines.length && found.length < 3; i += 1) {
       const next = lines[i];
       if (next.page !== line.page || next.top - above.top > WRAPPED_PITCH * above.height) break;
-      const cell = next.cells.find((other) => Math.abs(other.left - first.left) < 0.5 * next.height);
+      // Or set in under it, its lines after the first indented ("Lakeshore Respiratory" over "  Supply").
+      const hang = found.length > 1 ? found[1].cell : null;
+      const cell = next.cells.find((other) => Math.abs(other.left - (hang ? hang.left : first.left)) < 0.5 * next.height
+        || (!hang && hangsUnder(first, other, next.height)));
       if (!cell || (options.isLabel && options.isLabel(cell.text)) || next.cells.some((other) => other !== cell && overlapOf(other, first) > 0)) break;
       found.push({ line: next, cell });
       above = next;
@@ -106,6 +124,8 @@ function cellsUnder(lines, line, span, options = {}) {
 const PADDED_PITCH = 1.6;
 function wrappedInCell(lines, line, label, cell, most = 2) {
   const more = [];
+  // The lines after the first set in under it, as a hanging indent sets them.
+  let hang = null;
   let above = line;
   for (let i = line.index + 1; i < lines.length && more.length < most; i += 1) {
     const next = lines[i];
@@ -114,8 +134,10 @@ function wrappedInCell(lines, line, label, cell, most = 2) {
     // A line of a block set beside the grid, wholly to its left or right, is stepped over.
     if (next.cells.every((other) => other.right < label.left || other.left > cell.right)) continue;
     if (next.cells.some((other) => overlapOf(other, label) > 0)) break;
-    const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
+    const under = next.cells.find((other) => Math.abs(other.left - (hang ? hang.left : cell.left)) < 0.5 * next.height
+      || (!hang && hangsUnder(cell, other, next.height)));
     if (!under) break;
+    if (Math.abs(under.left - cell.left) >= 0.5 * next.height) hang = under;
     more.push(under.text);
     above = next;
   }
@@ -139,18 +161,77 @@ function wrappedToLabel(lines, line, label, value, options) {
 function wrappedAfterLabel(lines, line, cell, options) {
   const more = [];
   let above = line;
-  for (let i = line.index + 1; i < lines.length && more.length < 2; i += 1) {
+  let last = cell;
+  const box = narrowBox(lines, line, cell);
+  for (let i = line.index + 1; i < lines.length && more.length < (box ? PARAGRAPH_LINES : 2); i += 1) {
     const next = lines[i];
-    if (next.page !== line.page || next.top - above.top > WRAPPED_PITCH * above.height || next.table) break;
+    if (next.page !== line.page || next.table) break;
     const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * next.height);
+    if (!under && box && next.cells.every((other) => other.left > cell.right + next.height)) continue;
     // A line of its own label, with a colon or dots leading to its value ("FACILITY ..... St. Brendan"), ends the value.
-    if (!under || under.right > cell.right + 2 * next.height || /^[^:]{1,40}:(?:\s|$)/.test(under.text) || LEADER_DOTS.test(under.text)
-      || (options.isLabel && options.isLabel(under.text)) || /\d/.test(under.text)) break;
-    more.push(under.text);
+    if (!under || /^[^:]{1,40}:(?:\s|$)/.test(under.text) || LEADER_DOTS.test(under.text)
+      || (options.isLabel && options.isLabel(under.text))) break;
+    const close = next.top - above.top <= WRAPPED_PITCH * above.height && under.right <= cell.right + 2 * next.height && !/\d/.test(under.text);
+    if (!close && !(box && wrapsInBox(lines, box, last, above, next, under, options))) break;
+    // The next label in the box, without a colon ("Claim no. 25149-"), or after a separator ("0385 · Group"), ends it.
+    if (!close && startsWithLabel(under.text, options)) break;
+    const [own, ...others] = under.text.split(/\s+[·•|]\s+/);
+    more.push(own);
+    if (others.length) break;
     above = next;
+    last = under;
   }
   return more;
 }
+
+// A box of label lines narrowed so that values wrap ("Case Number: KV-DME-" over "250618-204"), its
+// lines set as far apart as the wrapped ones: the lines that start at the cell's left, one under
+// the other outside any table, and the right edge the widest of them reaches.
+const NARROW_BOX = 20;
+function narrowBox(lines, line, cell) {
+  const at = (other) => other.page === line.page && !other.table && other.cells.find((item) => Math.abs(item.left - cell.left) < 0.5 * line.height);
+  // A line of a block set beside the box, wholly to its right, is stepped over.
+  const beside = (other) => other.page === line.page && !other.table && other.cells.every((item) => item.left > cell.right + line.height);
+  const own = [line];
+  for (const step of [-1, 1]) {
+    let last = line;
+    for (let k = line.index + step; k >= 0 && k < lines.length; k += step) {
+      const other = lines[k];
+      if (at(other) && (step > 0 ? other.top - bottomOf(last) : last.top - bottomOf(other)) < line.height) {
+        own.push(other);
+        last = other;
+      } else if (!beside(other)) break;
+    }
+  }
+  if (own.length < 3) return null;
+  const right = Math.max(...own.map((other) => at(other).right));
+  const end = Math.max(...own.map((other) => other.index));
+  return right - cell.left <= NARROW_BOX * line.height ? { right, end } : null;
+}
+
+// A line that begins with a label of two words or more, or of one with its colon.
+function startsWithLabel(text, options) {
+  const words = text.trim().split(/\s+/);
+  return Boolean(options.isLabel) && [1, 2, 3, 4].some((n) => n < words.length && (n > 1 || /[:#]$/.test(words[0]))
+    && options.isLabel(words.slice(0, n).join(' ').replace(/[:#]$/, '')));
+}
+
+// A line of the box goes on with the value above it when the value's line is full: the next
+// line's first word would not have fitted after it. A line of a label's first words ("Item" over
+// "Requested: Power") and a street under a name begin anew.
+function wrapsInBox(lines, box, last, above, next, under, options) {
+  if (next.index > box.end || next.top - above.top > 1.7 * above.height) return false;
+  const word = under.words[0];
+  if (last.right + 0.3 * next.height + (word.right - word.left) <= box.right) return false;
+  if (/^\d+\s+\p{Lu}\p{Ll}/u.test(under.text) && !/-$/.test(last.text)) return false;
+  const after = lines[next.index + 1];
+  const label = after && after.index <= box.end && after.cells.find((other) => Math.abs(other.left - under.left) < 0.5 * after.height);
+  const lead = label && /^([^:\d]{1,30}):(?:\s|$)/.exec(label.text);
+  return !(lead && options.isLabel && options.isLabel(`${under.text} ${lead[1]}`));
+}
+
+// Lines of one value as one text: a word broken after its hyphen ("Owusu-" over "Lindqvist") is one word.
+const joinWrapped = (parts) => parts.reduce((text, part) => (/\S-$/.test(text) ? `${text}${part.trim()}` : `${text} ${part.trim()}`));
 
 // Dots led from a label to its value.
 const LEADER_DOTS = /\S\s*(?:\.\s?){4,}\s*\S/;
@@ -336,7 +417,7 @@ function labelledValues(layout, source, options = {}) {
       const following = line.cells.slice(c + 1).map((other) => other.text);
       if (rest) {
         const more = wrappedAfterLabel(layout.lines, line, cell, options);
-        if (more.length) found.push({ value: [rest, ...more].join(' '), line, cell, after: true, pieces: [rest, ...following] });
+        if (more.length) found.push({ value: joinWrapped([rest, ...more]), line, cell, after: true, pieces: [rest, ...following] });
         found.push({ value: rest, line, cell, after: true, pieces: [rest, ...following] });
         continue;
       }

@@ -171,17 +171,34 @@ const TITLE_WORDS = /\b(?:statement|bill|invoice|explanation|summary|notice|deta
 
 // The name a paper is printed under: among the first lines of its first
 // page, the tallest cell that reads as an organisation's name.
-// The cell of the line under a letterhead's cell that goes on with its name, wrapped in the same type
-// ("Olympic Harbor Outreach" over "Laboratory"), or null.
+// The cells of the lines under a letterhead's cell that go on with its name, wrapped in the same type
+// ("Olympic Harbor Outreach" over "Laboratory"), at its left or set in under it as a hanging indent
+// ("Riverbend" over "  Physical" over "  Therapy"); [] when none.
 // An office of the organisation under its name ("Behavioral Health Claims", "Member Services") is no part of the name.
 const OFFICE_LINE = /\b(?:claims?|member\s+services?|customer\s+(?:service|care)|appeals?|billing)(?:\s+(?:center|centre|department|dept\.?|unit|office|division|processing))?$/i;
 function nameGoesOn(layout, line, cell) {
-  const next = layout.lines[line.index + 1];
-  if (!next || next.page !== line.page || next.table || next.top - line.top > WRAPPED_PITCH * line.height) return null;
   const height = Math.max(...cell.words.map((word) => word.height));
-  const under = next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * height);
-  if (!under || /\d/.test(under.text) || TITLE_WORDS.test(under.text) || /:/.test(under.text) || OFFICE_LINE.test(collapse(under.text))) return null;
-  return Math.abs(Math.max(...under.words.map((word) => word.height)) - height) <= 0.05 * height ? under : null;
+  const more = [];
+  // Measured between the name's own words: a line of smaller type beside it sets its line's top apart.
+  let above = cell;
+  for (const next of layout.lines.slice(line.index + 1, line.index + 7)) {
+    if (next.page !== line.page || next.table || next.top - above.words[0].top > 2 * height) break;
+    const at = more.length ? more[0].left : cell.left;
+    const under = next.cells.find((other) => Math.abs(other.left - at) < 0.5 * height || (!more.length && hangsUnder(cell, other, height)));
+    // A line of a block set beside the name, wholly to its right, is stepped over.
+    if (!under && next.cells.every((other) => other.left > cell.right + height)) continue;
+    if (!under || under.words[0].top - above.words[0].top > WRAPPED_PITCH * height) break;
+    if (/\d/.test(under.text) || TITLE_WORDS.test(under.text) || /:/.test(under.text) || OFFICE_LINE.test(collapse(under.text))) break;
+    if (Math.abs(Math.max(...under.words.map((word) => word.height)) - height) > 0.05 * height) break;
+    // At the name's own left edge, a line goes on with it once, or again while the line above is full: the
+    // name set in a narrow column ("Summit" over "Ridge" over "Anesthesia" over "Associates").
+    const word = under.words[0];
+    const right = Math.max(cell.right, under.right, ...more.map((item) => item.right));
+    if (more.length && Math.abs(under.left - cell.left) < 0.5 * height && above.right + 0.3 * height + (word.right - word.left) <= right) break;
+    more.push(under);
+    above = under;
+  }
+  return more;
 }
 
 function letterhead(layout, isName = (text) => providers().readsAsOrganisation(text), valueOf = nameValue) {
@@ -193,9 +210,9 @@ function letterhead(layout, isName = (text) => providers().readsAsOrganisation(t
     line.cells.forEach((cell, c) => {
       if (goesOn.has(cell)) return;
       const more = nameGoesOn(layout, line, cell);
-      const wrapped = more ? `${cell.text} ${more.text}` : '';
-      if (more && !TITLE_WORDS.test(cell.text) && isName(collapse(wrapped)) && valueOf(collapse(wrapped))) {
-        goesOn.add(more);
+      const wrapped = more.length ? [cell, ...more].map((item) => item.text).join(' ') : '';
+      if (more.length && !TITLE_WORDS.test(cell.text) && isName(collapse(wrapped)) && valueOf(collapse(wrapped))) {
+        more.forEach((item) => goesOn.add(item));
         const height = Math.max(...cell.words.map((word) => word.height));
         if (!best || height > best.height + 1) best = { text: collapse(wrapped), line, cell, c, height };
         return;

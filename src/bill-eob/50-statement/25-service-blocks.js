@@ -45,8 +45,10 @@ function labelledPairs(layout) {
         pairs.push({ role, value: own ? rest : next.text, left: cell.left, valueLeft: own ? (restWord || cell).left : next.left, line });
         return;
       }
-      // A value wrapped to the next line, set under the value of the pair before it in this column.
-      const last = [...pairs].reverse().find((pair) => pair.line.page === line.page && Math.abs(pair.valueLeft - cell.left) < 0.5 * line.height);
+      // A value wrapped to the next line, set under the value of the pair before it in this column,
+      // or back under its label in a block too narrow for it ("Description: ED visit, high" over "severity").
+      const last = [...pairs].reverse().find((pair) => pair.line.page === line.page && (Math.abs(pair.valueLeft - cell.left) < 0.5 * line.height
+        || (pair.valueLeft !== pair.left && Math.abs(pair.left - cell.left) < 0.5 * line.height && !/:/.test(text))));
       const lastLine = last && (last.wrapped || last.line);
       // A figure alone is no word of a description.
       if (last && last.line !== line && last.role === 'desc' && /\p{L}{2}/u.test(text) && last.valueLeft !== last.left && line.top - lastLine.bottom < line.height && line.index - lastLine.index <= 2) {

@@ -63,6 +63,12 @@ function claimWrapped(lines, i, claim) {
   const end = line.words.find((word) => word.text.endsWith(claim.split(' ').pop()));
   if (!/-$/.test(claim) || !end) return claim;
   const piece = (word) => /^[A-Za-z0-9][A-Za-z0-9-]*$/.test(word.text) && /\d/.test(word.text);
+  // In a narrow box of label lines, set as far apart as the box's lines: first in the next line's cell at its cell's left.
+  const own = line.cells.find((cell) => cell.words.includes(end));
+  const next = lines[i + 1];
+  const back = next && next.page === line.page && next.top - line.top <= 1.7 * line.height
+    && next.cells.find((cell) => Math.abs(cell.left - own.left) < 0.5 * line.height);
+  if (back && piece(back.words[0]) && back.words.length === 1) return `${claim}${back.words[0].text}`;
   for (const next of lines.slice(i + 1, i + 3)) {
     if (next.page !== line.page || next.top - line.top > WRAPPED_PITCH * line.height) break;
     // Under its end, or alone on the next line, wrapped back to the line's left edge.
