@@ -633,3 +633,33 @@ test('a claims summary whose total of every claim a column\'s rows do not make p
   assert.deepEqual(summary('$179.55').forms.map((form) => form.lines[0].paid), ['138.40', '41.15']);
   assert.deepEqual(summary('$279.55').forms.map((form) => [form.lines[0].paid, form.lines[0].billed]), [[undefined, '505.00'], [undefined, '68.00']]);
 });
+
+test('a heading word with its plural mark, a bill\'s "Account Holder", a one-service letter\'s "Billed Amt" and "Service Date"', () => {
+  // "Unit(s)" heads the quantities: without it the running balance beside the charge is taken for it.
+  const itemized = first(text(
+    'Lehigh Memorial Hospital            ITEMIZED STATEMENT',
+    'Service Dt   CPT     Description          Unit(s)    Charge     Payments/      Account',
+    '                                                                 Adjustments    Balance',
+    '03/11/2025   99285   ED visit high        1          4,120.00                  4,120.00',
+    '03/11/2025   96374   IV push single       2          486.00                    4,606.00',
+    'Amount Due                                                      4,606.00'));
+  assert.deepEqual(itemized.lines.map((line) => [line.qty, line.charge]), [['1', '4120.00'], ['2', '486.00']]);
+  // A bill that names its guarantor "Account Holder" and none of its titles is still a bill.
+  const ledger = read(text(
+    'Magnolia Pediatric Partners',
+    'Account Holder: Renata Marchetti',
+    'Date         Code    Service                  Credits    Provider Charge',
+    '03/11/2025   99392   Well child visit                    214.00',
+    '03/11/2025           Patient Payment          25.00 CR'));
+  assert.equal(ledger.kind, 'statement');
+  // A bill written as a letter: its one service's charge under "Billed Amt", its description never "Service Date"'s value.
+  const letter = first(text(
+    'Lakeshore Pathology Consultants',
+    'This letter is the bill for our part of your care.',
+    'Service Date: 09/02/2025',
+    'Procedure: Surgical pathology, tissue exam (88305)',
+    'Billed Amt: $412.00',
+    'Insurance Paid: $138.27',
+    'Amount Due: $77.20'));
+  assert.deepEqual(letter.lines, [{ date: '2025-09-02', code: '88305', desc: 'Surgical pathology, tissue exam', charge: '412.00', insPaid: '138.27' }]);
+});

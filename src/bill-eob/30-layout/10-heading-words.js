@@ -32,7 +32,8 @@ const HEADING_FILLERS = new Set(['of', 'the', 'by', 'and', '&', '/', '-', '—',
 // A word as the heading vocabulary spells it: lower case, without the
 // punctuation around it.
 function headingForm(text) {
-  return text.toLowerCase().replace(/^[("'[]+|[)"':;,.?*\]]+$/g, '');
+  // "Unit(s)", "Visit(s)": the word with its plural mark.
+  return text.toLowerCase().replace(/\(s\)(?=\W*$)/, '').replace(/^[("'[]+|[)"':;,.?*\]]+$/g, '');
 }
 
 function isHeadingWord(text) {

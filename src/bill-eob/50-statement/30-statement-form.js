@@ -160,8 +160,10 @@ function totalsFromSums(sums, header) {
 // A bill's one service printed as labelled values, with no table: its date,
 // procedure and amounts, each from its own label; none without a charge.
 const SERVICE_LABELS = {
-  desc: [String.raw`(?:procedure|service)(?:\s+(?:description|provided|performed))?`, 'description'],
-  charge: [String.raw`(?:(?:provider|physician|professional|facility|hospital|lab(?:oratory)?)\s+)?(?:amount\s+)?charged?`, 'charges', String.raw`(?:amount\s+)?billed(?:\s+amount)?`, 'fee'],
+  // "Service" is no label where its words go on to one ("Service Date:").
+  desc: [String.raw`(?:procedure|service)(?:\s+(?:description|provided|performed))?(?!\s+[A-Za-z]+\s*:)`, 'description'],
+  charge: [String.raw`(?:(?:provider|physician|professional|facility|hospital|lab(?:oratory)?)\s+)?(?:(?:amount|amt)\.?\s+)?charged?`, 'charges',
+    String.raw`(?:(?:amount|amt)\.?\s+)?billed(?:\s+(?:amount|amt\.?))?`, 'fee'],
   insPaid: STATEMENT_LABELS.totalInsPaid,
   adjustment: STATEMENT_LABELS.totalAdjustments,
   patientPaid: STATEMENT_LABELS.totalPatientPaid,

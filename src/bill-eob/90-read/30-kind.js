@@ -26,7 +26,8 @@ const KIND_SIGNS = {
     // A plan's "Statement of Dental Benefits" or "Benefits Statement" is no bill's statement.
     [3, BILL_TITLE],
     [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+online\b|\bpay\s+this\s+amount\b|\bamount\s+owed\b|\bplease\s+remit\b/i],
-    [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s*(?:number|no\.?|#)\b/i],
+    // Whoever answers for the account, under either of its names ("Guarantor", "Account Holder").
+    [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s+holder\b|\baccount\s*(?:number|no\.?|#)\b/i],
     // A bill written as a letter says so, and has its slip returned with the payment.
     [2, /\bthis\s+(?:letter\s+)?is\s+(?:the|your)\s+bill\b|\b(?:our\s+)?billing\s+(?:office|department|questions)\b/i],
     // What it calls itself in running words: "This bill is for the services of …".
