@@ -1513,3 +1513,23 @@ test('cards of repeated labels, set abreast, read as the table they are; labels 
   ]);
   assert.deepEqual(tablesOf(boxes), []);
 });
+
+// Cards broken at a page's foot go on at the head of the next page, in their columns: each is one row.
+test('cards broken over a page read as whole rows', () => {
+  const text = (left, value) => value.split(' ').map((word, i, all) => [word, left + all.slice(0, i).join(' ').length * 9 + 9 * i, word.length * 9]);
+  const abreast = (top, cards) => Array.from({ length: Math.max(...cards.map((cells) => cells.length)) }, (_, k) => line(top + 24 * k,
+    ...cards.flatMap((cells, c) => (cells[k] ? text([20, 520][c], cells[k][1] ? `${cells[k][0]}: ${cells[k][1]}` : `${cells[k][0]}:`) : []))));
+  const whole = (date, desc, charge, credit, balance) => [['Date', date], ['Description', desc], ['Charges', charge], ['Credits', credit], ['Balance', balance]];
+  const first = [
+    ...abreast(100, [whole('06/14/2025', 'Office visit', '310.00', '', '310.00'), whole('07/20/2025', 'Insurance payment', '', '212.40', '97.60')]),
+    ...abreast(260, [whole('08/15/2025', 'X-ray knee', '164.00', '', '261.60'), whole('08/15/2025', 'Patient payment', '', '25.00', '236.60')]),
+    ...abreast(420, [whole('09/02/2025', 'Office visit', '175.00', '', '411.60').slice(0, 3), whole('09/02/2025', 'Copay', '', '40.00', '371.60').slice(0, 3)]),
+  ];
+  const second = [
+    ...abreast(60, [whole('', '', '', '', '411.60').slice(3), whole('', '', '', '40.00', '371.60').slice(3)]),
+    line(160, ...text(20, 'Questions? Call the billing office.')),
+  ];
+  reader.pagesNow = [rows(first), rows(second)];
+  const tables = plain(reader.run('paperLayout({ pages: pagesNow })').tables.map((table) => table.rows.map((row) => row.cells.join(' | '))));
+  assert.deepEqual(tables.flat().slice(-2), ['09/02/2025 | Office visit | 175.00 |  | 411.60', '09/02/2025 | Copay |  | 40.00 | 371.60']);
+});

@@ -296,11 +296,58 @@ function pageCardsAsRows(pageLines) {
   return out;
 }
 
+// Cards broken at a page's foot: the labels a card lacks at the foot of a page, printed at the head of the
+// next in that card's column, are the card's own, set back under its last line.
+function cardsJoinedOverPages(before, after) {
+  if (before.length < CARD_LABELS || !after.length) return [before, after];
+  const heights = before.map((line) => line.height).sort((a, b) => a - b);
+  const height = heights[Math.floor(heights.length / 2)];
+  const edges = cardEdges(before, height);
+  if (!edges.length) return [before, after];
+  const columns = edges.map((_, e) => columnCards(before, edges, e, height));
+  const cards = columns.flat();
+  const sizes = new Map();
+  for (const card of cards) sizes.set(card.items.length, (sizes.get(card.items.length) || 0) + 1);
+  const [size, many] = [...sizes.entries()].sort((a, b) => b[1] - a[1] || b[0] - a[0])[0];
+  const whole = cards.filter((card) => card.items.length === size);
+  if (size < CARD_LABELS || many < 2) return [before, after];
+  // Synonyms differ from card to card: a part card may print one label in three that no whole card prints.
+  const fits = (items, from) => items.filter((item, c) => !whole.some((card) => card.items[from + c].key === item.key)).length * 3 <= items.length;
+  const moved = new Map();
+  const added = [];
+  columns.forEach((column, e) => {
+    const tail = column[column.length - 1];
+    if (!tail || tail.items.length >= size || !fits(tail.items, 0)) return;
+    const head = columnCards(after, edges, e, height)[0];
+    if (!head || head.items.length !== size - tail.items.length || !fits(head.items, tail.items.length)) return;
+    // Nothing of the column stands above it on its page.
+    const top = head.lines[0].line.top;
+    if (after.some((line) => line.top < top - 0.5 * height && line.words.some((word) => Math.abs(word.left - edges[e].left) <= 0.25 * height))) return;
+    const last = tail.lines[tail.lines.length - 1].line;
+    const steps = tail.lines.slice(1).map((entry, k) => entry.line.top - tail.lines[k].line.top).sort((a, b) => a - b);
+    const pitch = steps.length ? steps[Math.floor(steps.length / 2)] : 1.25 * height;
+    for (const { line, words } of head.lines) {
+      moved.set(line, [...(moved.get(line) || []), ...words]);
+      const at = last.top + pitch + (line.top - top);
+      added.push(makeLine(words.map((word) => ({ text: word.text, left: word.left, right: word.right, top: at, height: word.height })), last.page));
+    }
+  });
+  if (!added.length) return [before, after];
+  const rest = after.flatMap((line) => {
+    const used = moved.get(line);
+    if (!used) return [line];
+    const left = line.words.filter((word) => !used.includes(word));
+    return left.length ? [makeLine(left, line.page)] : [];
+  });
+  return [[...before, ...added].sort((a, b) => a.top - b.top), rest];
+}
+
 function cardsAsRows(lines) {
   const pages = [];
   for (const line of lines) {
     if (!pages.length || pages[pages.length - 1][0].page !== line.page) pages.push([]);
     pages[pages.length - 1].push(line);
   }
-  return pages.flatMap(pageCardsAsRows);
+  for (let p = 1; p < pages.length; p += 1) [pages[p - 1], pages[p]] = cardsJoinedOverPages(pages[p - 1], pages[p]);
+  return pages.filter((page) => page.length).flatMap(pageCardsAsRows);
 }
