@@ -259,6 +259,16 @@ test('a letterhead\'s name set with a hanging indent reads whole, a line of smal
   ]), 'Summit Ridge Anesthesia Associates');
 });
 
+test('a fixed-width table printed in a proportional font: headings drifted off their figures go to the columns in turn', () => {
+  const heading = line(100, ['DOS', 20, 40], ['PROC', 150, 40], ['BILLED', 305, 60], ['ALLOWED', 390, 70], ['COPAY', 500, 50], ['PAID', 580, 40],
+    ['RMK', 650, 30]);
+  const row = (top, values) => line(top, ...values.map((value, i) => [value, [20, 150, 300, 380, 460, 530, 600][i], [90, 50, 60, 60, 50, 50, 30][i]]));
+  assert.deepEqual(tablesOf([heading, row(130, ['03-FEB-2025', '20610', '310.00', '128.66', '0.00', '102.93', 'PR2']),
+    row(155, ['03-FEB-2025', '99214', '240.00', '132.45', '40.00', '92.45', 'PR3'])]),
+  [['DOS | PROC | BILLED | ALLOWED | COPAY | PAID | RMK', '03-FEB-2025 | 20610 | 310.00 | 128.66 | 0.00 | 102.93 | PR2',
+    '03-FEB-2025 | 99214 | 240.00 | 132.45 | 40.00 | 92.45 | PR3']]);
+});
+
 test('group rows open their rows, a cell wrapped under its row stays in it, and stacked cells under a two-name heading part', () => {
   const row = (top, date, desc, ...amounts) => line(top, [date, 20, 90], ...desc.split(' ').map((word, i) => [word, 150 + 70 * i, 60]),
     ...amounts.map((amount, i) => [amount, 400 + 100 * i, 60]));
@@ -285,6 +295,14 @@ test('group rows open their rows, a cell wrapped under its row stays in it, and 
     line(170, ['Current', 20, 60], ['31-60', 150, 40], ['61-90', 250, 40], ['91-120', 400, 50], ['Balance', 500, 60]),
     line(195, ['0.00', 20, 40], ['0.00', 150, 40], ['0.00', 250, 40], ['120.00', 400, 60], ['120.00', 500, 60]),
   ]), [['Date | Description | Charge | Balance', '01/06/2025 | Panel | 120.00 | 120.00']]);
+  // A grid of labels over figures after the closing total, its figures out of the table's columns of amounts
+  // (one bridging two of them), opens no group: the table ends at its total and its columns stay apart.
+  assert.deepEqual(tablesOf([line(100, ['Date', 20, 40], ['Code', 150, 40], ['Fee', 420, 40], ['Allowed', 470, 60]),
+    line(130, ['01/06/2025', 20, 90], ['D0150', 150, 50], ['112.00', 400, 60], ['71.00', 480, 50]),
+    line(155, ['Totals', 20, 60], ['112.00', 400, 60], ['71.00', 480, 50]),
+    line(185, ['Annual', 100, 55], ['Maximum', 160, 70], ['Used', 300, 40], ['Remaining', 440, 70]),
+    line(210, ['1,500.00', 100, 70], ['895.80', 300, 50], ['604.20', 445, 50]),
+  ]), [['Date | Code | Fee | Allowed', '01/06/2025 | D0150 | 112.00 | 71.00', 'Totals |  | 112.00 | 71.00']]);
 
   const claim = (top, patient, practice, date, claimNo, billed, paid) => [
     line(top, ...patient.split(' ').map((word, i) => [word, 20 + 45 * i, 40]), [date, 250, 90], [billed, 400, 60], [paid, 500, 60]),

@@ -404,7 +404,8 @@ test('claims listed in a summary and set out again below it: each claim\'s lines
 test('claims set side by side, one column each: each column a claim, each label its box, a label of no known meaning none', () => {
   // The labels down the first column, or between the claims' columns in other words.
   for (const [order, says] of [[(label, ...values) => [label, ...values], {}],
-    [(label, first, second) => [first, label, second], { 'Claim number': 'Claim #', Provider: 'Treating Provider', 'Date of service': 'Svc date' }]]) {
+    [(label, first, second) => [first, label, second], { 'Claim number': 'Claim #', Provider: 'Treating Provider', 'Date of service': 'Svc date' }],
+    [(label, ...values) => [label, ...values], { 'Date of service': 'Date(s) of service' }]]) {
     const cols = (label, ...values) => order(says[label] || label, ...values).map((cell) => cell.padEnd(24)).join('');
     const got = read(text('BlueHeron Community Health Plan', 'Explanation of Benefits', 'Subscriber: Rosalind Achterberg   ID #: BHC-62-004417',
       cols('', 'Claim 1', 'Claim 2'), cols('Claim number', 'BH250804-1172', 'BH250806-0945'), cols('Patient', 'Rosalind Achterberg', 'Pieter Achterberg'),

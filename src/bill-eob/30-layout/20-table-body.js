@@ -162,12 +162,16 @@ function opensGroup(lines, i, values, height, above, first = null) {
   const next = lines[j];
   if (!next || next.page !== line.page || !next.amountWords.length || isSumRow(next)) return false;
   if (next.top - line.bottom > ROW_GAP * Math.max(line.height, height)) return false;
-  if (values.length && !next.amountWords.some((word) => values.some((value) => value.amount && overlapOf(word, value) > 0))) return false;
+  const inColumn = (word) => values.some((value) => value.amount && overlapOf(word, value) > 0);
+  if (values.length && !next.amountWords.some(inColumn)) return false;
   // After a sum row or at the table's top, or set nearer the row under it than the row over it: a cell
   // wrapped under its row lies nearer that row.
   const opens = !above || isSumRow(above) || next.top - line.top < 0.95 * (line.top - above.top);
   if (!opens) return false;
   const words = first ? [...first.words, ...line.words] : line.words;
+  // After a closing total, labels each over a figure set outside the table's columns of amounts
+  // ("Annual Maximum  Used to Date  Remaining") head a small grid of their own, not a group of rows.
+  if (above && isSumRow(above) && !OPEN_TOTAL.test(above.text) && values.length && !next.amountWords.every(inColumn)) return false;
   const under = next.cells.filter((cell) => words.some((word) => overlapOf(word, cell) > 0));
   if (under.length >= 2 || under.some((cell) => cell.words.every(isValueLike))) return true;
   // A group's heading of two lines after a closing total, set flush with the rows' first cells (a provider's

@@ -302,6 +302,36 @@ function placeHeadingWords(headingWords, columns) {
   return placed;
 }
 
+// A fixed-width table printed in a proportional font: its heading's cells
+// drift from the columns of figures under them, so that one column is left
+// without a heading and one heading over nothing. When one line of known
+// headings holds as many phrases as there are columns, all of values, each
+// near the column of its turn, the headings go to the columns in order.
+const IN_ORDER_REACH = 3;
+function headingsInOrder(columns, headingWords) {
+  if (!headingWords.length || new Set(headingWords.map((word) => word.level)).size > 1) return null;
+  const phrases = headingRuns(headingWords).flatMap((run) => headingPhrases(run));
+  if (phrases.length !== columns.length || !phrases.every((phrase) => phrase.known)) return null;
+  // Remark codes ("PR2", "CO-45") are values too.
+  const valueLike = (word) => word.amount || word.date || isValueWord(word.text) || /^(?:[A-Z]{1,3}-?)?\d+$/.test(word.text);
+  if (!columns.every((column) => column.body.some(valueLike) && !column.body.some((word) => /\p{Ll}/u.test(word.text)))) return null;
+  const spans = phrases.map((phrase) => ({ left: phrase[0].left, right: phrase[phrase.length - 1].right }));
+  // Headings that each stand over a column of their own are placed where they stand.
+  const byPlace = spans.map((span) => {
+    const at = bestColumn(span, columns);
+    return overlapOf(span, columns[at]) > 0 ? at : -1;
+  });
+  if (!byPlace.includes(-1) && new Set(byPlace).size === columns.length) return null;
+  const height = Math.max(...headingWords.map((word) => word.height));
+  const near = (span, column) => overlapOf(span, column) > 0
+    || Math.min(Math.abs(span.left - column.right), Math.abs(span.right - column.left)) < IN_ORDER_REACH * height;
+  if (!spans.every((span, i) => near(span, columns[i]))) return null;
+  const placed = new Map();
+  phrases.forEach((phrase, i) => phrase.forEach((word) => placed.set(word, i)));
+  placed.columnOf = (word) => placed.get(word);
+  return placed;
+}
+
 // One known phrase over columns of text only ("Test Name" over words of a
 // description set apart) heads one column.
 // Columns that all print bare numbers ("5.5" under "Time", "12.5" under "Units") are figures, not text.
@@ -358,8 +388,9 @@ const joinColumns = (a, b) => ({
 // stands over one another as columns of their own. Then a stretch without a
 // heading is part of a column beside it: amounts take the heading that has
 // no words under it, and a piece of text goes on with the column to its left.
-function headedColumns(columns, headingWords) {
-  const placed = placeHeadingWords(headingWords, columns);
+// printed: the words are a PDF's; pasted text's cells out of line with its heading are never matched by turn.
+function headedColumns(columns, headingWords, printed = false) {
+  const placed = (printed && headingsInOrder(columns, headingWords)) || placeHeadingWords(headingWords, columns);
   // A word of a known phrase joins only its own phrase's words.
   const phraseOf = new Map();
   for (const level of new Set(headingWords.map((word) => word.level))) {

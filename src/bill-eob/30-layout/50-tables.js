@@ -29,11 +29,11 @@ function runTogetherApart(columns) {
   });
 }
 
-// The table of a heading and its body.
-function tableOf(headingLines, body) {
+// The table of a heading and its body. printed: words placed by a PDF, not pasted text's character columns.
+function tableOf(headingLines, body, printed = false) {
   const height = (body.find(isRowAnchor) || body[0]).height;
   const headingWords = headingLines.flatMap((line, level) => line.words.map((word) => ({ ...word, level })));
-  const columns = runTogetherApart(headedColumns(spannedJoined(bodyColumns(body, height), headingWords), headingWords));
+  const columns = runTogetherApart(headedColumns(spannedJoined(bodyColumns(body, height), headingWords), headingWords, printed));
   const spans = columns.map((column) => ({ heading: headingText(column.heading), left: column.left, right: column.right }));
   return { page: body[0].page, headingLines, lines: body, height, spans, ...stackedApart(spans, tableRows(body, columns, height)) };
 }
@@ -166,7 +166,7 @@ function findTables(lines, positioned = true) {
     if (!body.some((line) => line.amountWords.length)) continue;
     // Pasted text set in columns of blanks stands under its heading; text that is not goes by its cells' order.
     const aligned = positioned || headingLines.length > 1 || alignedUnder(headingLines[0], body);
-    const table = aligned ? tableOf(headingLines, body) : typedTable(headingLines, body);
+    const table = aligned ? tableOf(headingLines, body, positioned) : typedTable(headingLines, body);
     for (const line of [...headingLines, ...body]) line.table = table;
     tables.push(table);
     i = lines.indexOf(body[body.length - 1]);
