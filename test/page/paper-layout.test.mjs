@@ -1551,3 +1551,14 @@ test('cards broken over a page read as whole rows', () => {
   const tables = plain(reader.run('paperLayout({ pages: pagesNow })').tables.map((table) => table.rows.map((row) => row.cells.join(' | '))));
   assert.deepEqual(tables.flat().slice(-2), ['09/02/2025 | Office visit | 175.00 |  | 411.60', '09/02/2025 | Copay |  | 40.00 | 371.60']);
 });
+
+test('a part of a table holding only the balance carried from the page before gives no amount due', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Service', 10, 50], ['Description', 110, 90], ['Charge', 330, 50], ['Credits', 420, 50], ['Account', 520, 60]),
+    line(118, ['Date', 10, 35], ['Balance', 520, 60]),
+    line(140, ['BALANCE', 10, 65], ['CARRIED', 80, 65], ['FORWARD', 150, 70], ['FROM', 225, 40], ['PAGE', 270, 40], ['1', 315, 10], ['8,958.20', 525, 55]),
+    line(190, ['Amount', 330, 60], ['Due:', 395, 35], ['$764.78', 440, 60]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.equal(form.header.balanceDue.value, '764.78');
+});

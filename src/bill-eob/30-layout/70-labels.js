@@ -479,9 +479,12 @@ function labelledValues(layout, source, options = {}) {
   // A grid of labels over one row of values reads as a table: each heading a label.
   const whole = new RegExp(`^(?:${source})$`, 'i');
   found.push(...wrappedLabels(lines, whole));
+  // Only a row among the lines searched: a balance carried over from the page before is no grid of values.
+  const searched = options.lines ? new Set(options.lines) : null;
   for (const table of layout.tables || []) {
     const row = table.rows[0];
     if (table.rows.length !== 1 || !table.headingLines.length || row.line.hasDate || CODE_RX.test(row.text)) continue;
+    if (searched && !searched.has(row.line)) continue;
     table.columns.forEach((column, c) => {
       const cell = table.rows[0].cells[c];
       if (cell && whole.test(column.heading.replace(/[:#]\s*$/, '').trim())) found.push({ value: cell, line: table.rows[0].line, under: true });

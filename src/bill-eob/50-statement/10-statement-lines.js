@@ -68,8 +68,9 @@ const STATEMENT_ROLES = [
   ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b|^visit$|\bvisit\s+(?:type|reason)\b/],
 ];
 const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
-// "Previous Balance", "Prior Statement Balance", "Balance Forward": what was owed before the rows.
-const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance\b|\bbalance\s+(?:forward|brought)\b|\bbrought\s+forward\b/i;
+// "Previous Balance", "Prior Statement Balance", "Balance Forward", "Balance carried forward from page 1": what was
+// owed before the rows.
+const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance\b|\bbalance\s+(?:carried\s+)?(?:forward|brought)\b|\b(?:brought|carried)\s+forward\b/i;
 const CARRIED_FIRST = /^(?:(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance|balance\s+(?:forward|brought|carried)|brought\s+forward)\b/i;
 // A summary's figures that are no charge or credit of the paper: what a plan may pay, what is
 // pending or was billed to it, a unit's price, the last payment, the least to pay.
