@@ -751,6 +751,21 @@ test('a credit row\'s words tell whose payment it is: a plan paying by check is 
   }
 });
 
+test('a table of payments received: beside a column of how each was paid, its bare amount is a payment, never a charge', () => {
+  for (const [method, heading] of [['Method', 'Amount'], ['Payment Method', 'Amt']]) {
+    reader.pagesNow = [rows([
+      line(60, ['Statement', 10, 90], ['Date:', 110, 40], ['05/03/2025', 160, 80]),
+      line(100, ['Date', 10, 40], ...method.split(' ').map((word, i, all) => [word, 150 + all.slice(0, i).reduce((at, other) => at + 9 * other.length + 4, 0), 9 * word.length]),
+        [heading, 400, 60]),
+      line(125, ['05/03/2025', 10, 75], ['Online', 150, 45], ['portal', 200, 45], ['150.00', 410, 50]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    const fields = Object.fromEntries(Object.entries(form.lines[0].fields).map(([id, box]) => [id, box.value]));
+    assert.equal(fields.charge, undefined, method);
+    assert.equal(fields.patientPaid, '150.00', method);
+  }
+});
+
 test('a title of heading words heads no table; a money-headed column of words is the description; a figure only under the balance is no credit', () => {
   reader.pagesNow = [rows([
     line(60, ['Your', 10, 35], ['Payment', 50, 60], ['Plan', 115, 35]),

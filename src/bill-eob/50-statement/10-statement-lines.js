@@ -291,9 +291,17 @@ function estimateSplit(table, roles) {
   return roles.map((role, c) => (c > 0 && ESTIMATE_WORD.test(collapse(table.columns[c - 1].heading)) && STATEMENT_MONEY.includes(role) ? 'ignore' : role));
 }
 
+// A table of payments received ("Date  Method  Amount"): beside a column of how each was paid, a bare
+// amount is what was paid, never a charge.
+const PAYMENT_METHOD = /^(?:(?:payment|pay|pmt)\.?\s+)?(?:method|type\s+of\s+payment)$|^(?:paid\s+(?:by|with)|tender(?:\s+type)?|form\s+of\s+payment)$/i;
+function paymentMethodAmounts(table, roles) {
+  if (!table.columns.some((column) => PAYMENT_METHOD.test(collapse(column.heading || '')))) return roles;
+  return roles.map((role, c) => (role === 'charge' && /^(?:amount|amt\.?)(?:\s+(?:paid|received))?$/i.test(collapse(table.columns[c].heading || '')) ? 'payment' : role));
+}
+
 // What each column of a bill's table holds: its heading's role, then what its rows show of it.
 const statementRoles = (table) => payerCreditColumns(table, netAsCharge(table, billedAsCharge(table, withoutEmptyMoney(table,
-  textColumnsAsDescription(table, currencyMarkColumns(table, estimateSplit(table, rolesOf(table, STATEMENT_ROLES))))))));
+  textColumnsAsDescription(table, currencyMarkColumns(table, estimateSplit(table, paymentMethodAmounts(table, rolesOf(table, STATEMENT_ROLES)))))))));
 
 // The lines of one table, and the totals its sum rows print (by role).
 // A column headed as money that holds no amount on any row ("Rental Mo." printing "3 of 13") holds no money.
