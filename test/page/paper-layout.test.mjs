@@ -317,6 +317,31 @@ test('group rows open their rows, a cell wrapped under its row stays in it, and 
     'Bo Lee | Oak Clinic | 01/09/2025 | C-20977 | 60.00 | 45.00']]);
 });
 
+test('a message between groups of rows goes on to the next group, never a row; after the last group or in a table of no groups it ends the table', () => {
+  const row = (top, date, desc, amount) => line(top, [date, 20, 90], ...desc.split(' ').map((word, i) => [word, 150 + 70 * i, 60]), [amount, 450, 60]);
+  const message = (top, text) => line(top, ...text.split(' ').map((word, i) => [word, 20 + 48 * i, 44]));
+  const heading = line(100, ['Date', 20, 40], ['Description', 150, 90], ['Charges', 450, 60]);
+  const sent = 'Claim sent to your plan on 02/13/2025. Your plan applied $64.00 to your deductible.';
+  assert.deepEqual(tablesOf([heading,
+    line(130, ['Internal', 20, 60], ['Medicine', 84, 70]),
+    row(155, '02/11/2025', 'Office visit', '245.00'),
+    message(180, sent),
+    line(205, ['Cardiology', 20, 80]),
+    row(230, '02/19/2025', 'Electrocardiogram', '96.00'),
+    message(255, 'The remaining balance is your responsibility now.'),
+    line(280, ['Radiology', 20, 80]),
+    line(380, ['Account', 20, 60], ['Summary', 84, 60]),
+  ]), [['Date | Description | Charges', 'Internal Medicine |  | ', '02/11/2025 | Office visit | 245.00', 'Cardiology |  | ',
+    '02/19/2025 | Electrocardiogram | 96.00']]);
+  // Rows of no groups: the message ends the table, the row under it is none of it.
+  assert.deepEqual(tablesOf([heading,
+    row(130, '02/11/2025', 'Office visit', '245.00'),
+    message(155, sent),
+    line(180, ['Cardiology', 20, 80]),
+    row(205, '02/19/2025', 'Electrocardiogram', '96.00'),
+  ]), [['Date | Description | Charges', '02/11/2025 | Office visit | 245.00']]);
+});
+
 test('a column of amounts set first: its rows, a name and a check number after figures, are rows, not labels with their values', () => {
   assert.deepEqual(tablesOf([
     line(100, ['Not', 20, 30], ['covered', 54, 60], ['Patient', 150, 60], ['Date', 300, 40], ['Charges', 400, 60], ['Paid', 500, 40], ['Check', 560, 50]),
@@ -470,6 +495,8 @@ test('a bill\'s column heading names its box: credits joined in one heading, and
     ['Txn Amount', 'charge'], ['Transaction Amt', 'charge'], ['Trans Code', 'code'], ['Txn', 'ignore'], ['Txn Type', 'ignore'], ['MODI- FIERS', 'modifiers'],
     ['Anesthetist', 'doctor'], ['CRNA', 'doctor'], ['Surgeon', 'doctor'], ['Performed By', 'doctor'],
     ['Insurance Credits', 'insCredit'], ['Patient Credits', 'patientPaid'],
+    // A store's invoice: its full price is the charge, a plan's benefit taken off at the counter the plan's payment.
+    ['Retail', 'charge'], ['Plan Benefit', 'insPaid'], ['Retail Price', 'ignore'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, STATEMENT_ROLES)'), role, heading);
@@ -721,6 +748,21 @@ test('a credit row\'s words tell whose payment it is: a plan paying by check is 
   ]) {
     reader.wordsNow = words;
     assert.equal(reader.run('creditKind(wordsNow)'), kind, words);
+  }
+});
+
+test('a table of payments received: beside a column of how each was paid, its bare amount is a payment, never a charge', () => {
+  for (const [method, heading] of [['Method', 'Amount'], ['Payment Method', 'Amt']]) {
+    reader.pagesNow = [rows([
+      line(60, ['Statement', 10, 90], ['Date:', 110, 40], ['05/03/2025', 160, 80]),
+      line(100, ['Date', 10, 40], ...method.split(' ').map((word, i, all) => [word, 150 + all.slice(0, i).reduce((at, other) => at + 9 * other.length + 4, 0), 9 * word.length]),
+        [heading, 400, 60]),
+      line(125, ['05/03/2025', 10, 75], ['Online', 150, 45], ['portal', 200, 45], ['150.00', 410, 50]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    const fields = Object.fromEntries(Object.entries(form.lines[0].fields).map(([id, box]) => [id, box.value]));
+    assert.equal(fields.charge, undefined, method);
+    assert.equal(fields.patientPaid, '150.00', method);
   }
 });
 

@@ -279,6 +279,25 @@ test('rows printed without a heading: date, code, description, quantity and amou
   assert.equal(got.header.account, undefined);
 });
 
+test('visits set out as cards without a heading: the clinician a card names, a modifier under the code, a card\'s number no quantity', () => {
+  const got = first(text(
+    'Northwind Virtual Care Statement',
+    'Statement Date: 06/23/2025',
+    'Amount Due: $190.00',
+    'Video visit with Camille Ferreira, MD',
+    'Jun 2, 2025 99213 Visit, established patient $165.00',
+    'modifier 95',
+    'Jun 2, 2025 Copay paid at booking - card ending 7731 \u2212$20.00',
+    'Message visit with Jordan Whitaker, NP',
+    'Jun 5, 2025 99421 Online message visit 1 $45.00',
+  ));
+  assert.deepEqual(got.lines, [
+    { date: '2025-06-02', code: '99213', modifiers: '95', desc: 'Visit, established patient', charge: '165.00', doctor: 'Camille Ferreira, MD' },
+    { date: '2025-06-02', desc: 'Copay paid at booking - card ending 7731', patientPaid: '20.00' },
+    { date: '2025-06-05', code: '99421', desc: 'Online message visit', qty: '1', charge: '45.00', doctor: 'Jordan Whitaker, NP' },
+  ]);
+});
+
 test('a hospital\'s summary bill: its totals and the codes of its care, no row of its own', () => {
   const got = first(text('Mercy Ridge Regional Hospital', 'Summary Statement', 'Date of Service:', '03/10/2025',
     'CPT: 99285, 71046 and J1100', 'Total Charges   $18,450.75', 'Insurance Payments   12,200.00-', 'Balance Due   $6,250.75'));

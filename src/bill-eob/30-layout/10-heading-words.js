@@ -21,7 +21,7 @@ const HEADING_WORDS = new Set([
   'icn', 'dcn', 'cost', 'costs', 'unit', 'value', 'rendered', 'performed', 'dt', 'ln', 'seq', 'tot', 'sub', 'subtotal',
   'conversion', 'conv', 'factor', 'estimate', 'pending', 'expected', 'anticipated', 'asa', 'anes', 'per',
   'rental', 'rent', 'purchase', 'period', 'monthly', 'month', 'miles', 'mileage',
-  'current', 'over', 'aging', 'past', 'cumulative', 'acct', 'ending', 'portion', 'min', 'mins', 'bu', 'tu', 'surgical', 'anesthesia', 'modifier(s)', 'w/o', 'disc', 'recd', "rec'd", 'received', 'reimb', 'reimbursement', 'remit', 'eft',
+  'method', 'current', 'over', 'aging', 'past', 'cumulative', 'acct', 'ending', 'portion', 'min', 'mins', 'bu', 'tu', 'surgical', 'anesthesia', 'modifier(s)', 'w/o', 'disc', 'recd', "rec'd", 'received', 'reimb', 'reimbursement', 'remit', 'eft',
   // Which payer's figures a column holds ("Primary Paid", "Secondary Allowed").
   'primary', 'secondary',
 ]);

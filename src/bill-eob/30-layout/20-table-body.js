@@ -179,6 +179,23 @@ function opensGroup(lines, i, values, height, above, first = null) {
   return Boolean(first && above && isSumRow(above) && Math.abs(first.left - next.left) < height);
 }
 
+// How many lines of sentences (one or two) at i stand between a table's groups, the next group opening
+// right under them over a row in the table's columns; 0 when they end the table.
+const MESSAGE_LINES = 2;
+function messageBetweenGroups(lines, i, body, values, height) {
+  if (!body.some((line) => line.group) || !values.length) return 0;
+  for (let n = 1; n <= MESSAGE_LINES; n += 1) {
+    const last = lines[i + n - 1];
+    const before = lines[i + n - 2] || body[body.length - 1];
+    if (!last || last.page !== body[0].page || !isSentence(last) || last.cells.length > 2) return 0;
+    if (last.top - before.bottom > ROW_GAP * Math.max(last.height, height)) return 0;
+    const next = lines[i + n];
+    if (next && next.page === last.page && next.top - last.bottom <= ROW_GAP * Math.max(next.height, height)
+      && opensGroup(lines, i + n, values, height, null)) return n;
+  }
+  return 0;
+}
+
 // The body's lines from the first row down.
 // top: where the rows begin, under the heading or under a block set between them.
 function tableBody(lines, first, heading, top = heading.bottom) {
@@ -226,6 +243,14 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     // A total labelled with a colon ("Claim Totals:") whose figures stand in the rows' columns is the table's own.
     const columnsTotal = isSumRow(line) && line.amountWords.length >= 2
       && line.amountWords.every((word) => values.some((value) => value.amount && overlapOf(word, value) > 0));
+    // A message closing a group of rows ("Claim sent to … on 02/13/2025.") ends no table of groups
+    // when the next group opens right under it: the message is stepped over, never a row.
+    const message = messageBetweenGroups(lines, i, body, values, height);
+    if (message) {
+      bottom = lines[i + message - 1].bottom;
+      i += message - 1;
+      continue;
+    }
     if (isProse(line) || (isLabelledLine(line) && !note && !columnsTotal) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
     // A sentence that holds the line's date ("Pay in full by 07/20/2025 and save 10%:"), with a label's
     // amount beside it, dates no service: the table has ended.

@@ -100,7 +100,8 @@ function sidesApart(lines) {
     let from = i;
     for (let k = i - 1; k >= 0 && out[out.length - (i - k)] === lines[k] && lines[k].page === lines[i].page; k -= 1) {
       const parts = partedAt(lines[k], x);
-      if (!parts) break;
+      // A table's total above ("Totals" over its figures) closes that table: no heading of this one.
+      if (!parts || isSumRow(lines[k])) break;
       if (!parts.left.length) continue;
       if (!isHeadingPart(makeLine(parts.left, lines[k].page))) break;
       from = k;

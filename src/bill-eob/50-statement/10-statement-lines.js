@@ -48,6 +48,8 @@ const STATEMENT_ROLES = [
   ['ignore', /\bcob\b|coordination/],
   ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor|member)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|\bpaid\s+by\s+(?:you|patient|guarantor|member)\b|\bco-?pays?\s*(?:paid|pd|received|collected|pmts?|payments?)\b|paid by you|\byou paid\b/],
   ['insPaid', /\b(?:ins(?:urance)?|plan|payer|primary|secondary|carrier|medicare|medicaid|third[-\s]party)\.?\s*(?:paid|pd|pmts?|payments?|pymts?|rec(?:'|’)?d|received|remit\w*|reimb\w*)\b|paid by (?:plan|ins)|^insurance$/],
+  // A benefit taken off at the counter (an optical or a pharmacy plan's) is the plan's payment on the row.
+  ['insPaid', /^(?:ins(?:urance)?|plan|vision\s+plan)\.?\s+benefits?$/],
   ['adjustment', /\badj|adjust|write.?off|\bw\/o\b|discount|\bdisc\b|contractual|allowance|\bcourtesy\b|\bcharity\b|\bhardship\b|sequest/],
   ['payment', /payments?|\bpaid\b|\bpmts?\b|\bpymts?\b|\breceipts?\b|\bremit(?:tance)?s?\b|\breimb\w*|\beft\b|\brec(?:'|’)?d\b|\breceived\b/],
   ['credit', /credits?/],
@@ -62,6 +64,8 @@ const STATEMENT_ROLES = [
   // An anesthesia patient's physical status (P1-P6) is a modifier of its own column.
   ['modifiers', /\bmod(?:ifiers?|s)?\b|^ps$|physical\s+status/],
   ['qty', /\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits\b/],
+  // A store's full price before a plan's benefit and its discounts is what the row bills.
+  ['charge', /^retail$/],
   // One signed column of every charge and credit ("Activity") reads as charges, its credits by their sign.
   ['charge', /charges?|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b/],
   ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist|\bseen\s+by\b|\bseen\s+with\b|\banesthetists?\b|\banesthesiologists?\b|\bcrnas?\b|\bsurgeons?\b|\bdentists?\b|\bhygienists?\b|practitioner|\bperformed\s+by\b|\bservicing\b|\battending\b|\bprov\.?$/],
@@ -287,9 +291,17 @@ function estimateSplit(table, roles) {
   return roles.map((role, c) => (c > 0 && ESTIMATE_WORD.test(collapse(table.columns[c - 1].heading)) && STATEMENT_MONEY.includes(role) ? 'ignore' : role));
 }
 
+// A table of payments received ("Date  Method  Amount"): beside a column of how each was paid, a bare
+// amount is what was paid, never a charge.
+const PAYMENT_METHOD = /^(?:(?:payment|pay|pmt)\.?\s+)?(?:method|type\s+of\s+payment)$|^(?:paid\s+(?:by|with)|tender(?:\s+type)?|form\s+of\s+payment)$/i;
+function paymentMethodAmounts(table, roles) {
+  if (!table.columns.some((column) => PAYMENT_METHOD.test(collapse(column.heading || '')))) return roles;
+  return roles.map((role, c) => (role === 'charge' && /^(?:amount|amt\.?)(?:\s+(?:paid|received))?$/i.test(collapse(table.columns[c].heading || '')) ? 'payment' : role));
+}
+
 // What each column of a bill's table holds: its heading's role, then what its rows show of it.
 const statementRoles = (table) => payerCreditColumns(table, netAsCharge(table, billedAsCharge(table, withoutEmptyMoney(table,
-  textColumnsAsDescription(table, currencyMarkColumns(table, estimateSplit(table, rolesOf(table, STATEMENT_ROLES))))))));
+  textColumnsAsDescription(table, currencyMarkColumns(table, estimateSplit(table, paymentMethodAmounts(table, rolesOf(table, STATEMENT_ROLES)))))))));
 
 // The lines of one table, and the totals its sum rows print (by role).
 // A column headed as money that holds no amount on any row ("Rental Mo." printing "3 of 13") holds no money.

@@ -3,7 +3,7 @@
 // and its printed totals.
 
 const STATEMENT_LABELS = {
-  patient: [String.raw`patient\s*\/\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`],
+  patient: [String.raw`patient\s*\/\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`, String.raw`customer(?:'s)?(?:\s+name)?`],
   // A guarantor's account or number is no guarantor.
   guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?!\s*\/\s*patient)(?!\s+(?:acct|account|no\b|number|num\b|#|id\b))(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`,
     // "BILL TO  Marisol Quintanilla": the person the bill is sent to (a plan billed is read apart).
@@ -17,7 +17,7 @@ const STATEMENT_LABELS = {
     // "Statement April 15, 2025": the word alone, a date right after it.
     String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`],
   dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`(?:balance|amount|total)\s+(?:due|payable)\s+(?:by|on)(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`due\s+(?:upon|on)\s+receipt(?:\s+(?:or\s+)?by)?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
-  doctor: [String.raw`(?:treating|rendering|attending|servicing|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|radiologist|pathologist|surgeon|anesthesiologist)`,
+  doctor: [String.raw`(?:treating|rendering|attending|servicing|examining|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|radiologist|pathologist|surgeon|anesthesiologist)`,
     // The anesthesiologist who directs a care team's CRNAs.
     String.raw`medical(?:ly)?\s+direct(?:ion|ed|or|ing)(?:\s+(?:by|physician))?`,
     'therapist', 'clinician', 'counselor', 'anesthesiologist', 'surgeon', 'radiologist', 'physician', 'doctor', 'dentist',
@@ -25,7 +25,7 @@ const STATEMENT_LABELS = {
     String.raw`(?:attending|rendering|treating|servicing)(?=\s*:)`,
     // "Provider: HALVORSEN, ERIK MD": a person's name only (a practice's is none).
     String.raw`provider(?:\s+name)?(?=\s*:?\s*(?:Dr\.?\s)?[A-Z][A-Za-z'-]+,?\s+[A-Z][A-Za-z'.-]*(?:\s+[A-Z][A-Za-z'.-]*)?,?\s+(?:${CLINICIAN_CREDENTIALS})\b)`],
-  insurance: [String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|co\.|carrier|plan|name))?`,
+  insurance: [String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+)?(?:dental\s+|medical\s+|vision\s+|health\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|co\.|carrier|plan|name))?`,
     String.raw`(?:health|dental|medical|vision)\s+(?:plan|insurance)`, 'insurer',
     // "Primary Coverage  Great Lakes Mutual": the plan the account is covered by.
     String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+|insurance\s+|health\s+)?coverage(?:\s+(?:name|plan))?`, String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
@@ -44,11 +44,13 @@ const STATEMENT_LABELS = {
   totalAdjustments: [String.raw`(?:total\s+)?(?:adjustment|contractual|write-?off)\s+credits`, String.raw`(?:total\s+)?(?:adjustments?\s*(?:\/|&|and)\s*credits|credits\s*(?:\/|&|and)\s*adjustments?)`, String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?(?:adjustments?|allowances?|adj(?:ust)?(?:s\b|\.|\b))`, String.raw`(?:total\s+)?(?:insurance\s+|ins\.?\s+|plan\s+|contractual\s+)?write-?offs?`,
     String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+|contract(?:ual)?\s+)?discounts?`],
   totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor|client|family|household|personal)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
-    String.raw`payments?\s+received`,
+    String.raw`payments?\s+received`, String.raw`you\s+paid`,
     // What was paid at the desk the day of the visit is the patient's.
     String.raw`(?:amount\s+)?paid\s+today`, String.raw`today'?s\s+payments?`],
   // "Amount you owe, due Sep 12, 2025  $308.24": the date is part of the label.
   balanceDue: [
+    // A store's balance left to pay when the goods are handed over.
+    String.raw`(?:balance|amount|total)\s+due\s+(?:at|on|upon)\s+(?:pick-?up|delivery|dispensing)`,
     // "AMOUNT DUE BY 20-MAR-2026" over its figure: the date is part of the label.
     String.raw`(?:total\s+)?(?:balance|amount|total)\s+(?:now\s+)?due\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC})(?=\s*(?:\t|$))`,
     String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+|currently\s+)?due(?:\s+(?:now|today|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,

@@ -44,6 +44,9 @@ function looseRowOf(printed, state) {
 
 const STUB_WORDS = /\b(?:pay\s+this\s+amount|amount\s+enclosed|enclosed\s+amount|please\s+pay|(?:amount|balance|total)\s+(?:now\s+)?due|due\s+date|pay\s+by|payable\s+to|remit\s+to|detach|return\s+(?:this|the)\s+(?:top\s+)?(?:portion|coupon|stub))\b/i;
 
+const NUMBER_BEFORE = /^(?:ending|#|no\.?|number|ck|chk|check|card|ref\.?|confirmation|conf\.?|x+)$/i;
+const MODIFIER_UNDER = /^(?:[Mm]odifiers?|MODIFIERS?|[Mm]ods?|MODS?)\.?\s*:?\s*([A-Z0-9]{2}(?:\s*,?\s*[A-Z0-9]{2})*)$/;
+
 function looseRowRead(words, state) {
   const dateEnd = words.findIndex((word) => !word.date);
   const date = words[0].date === 'none' ? '' : words[0].date;
@@ -52,12 +55,19 @@ function looseRowRead(words, state) {
   const amountAt = words.indexOf(amounts[0]);
   const rest = words.slice(dateEnd, amountAt);
   if (!rest.length) return unreadLine(joinWords(words));
-  const qtyWord = rest.length > 2 && /^-?\d+(?:\.\d+)?$/.test(rest[rest.length - 1].text) ? rest.pop() : null;
+  // A card's or a check's number ("card ending 7731", "check # 2214") counts nothing.
+  const numbered = rest.length > 1 && NUMBER_BEFORE.test(rest[rest.length - 2].text);
+  const qtyWord = rest.length > 2 && !numbered && /^-?\d+(?:\.\d+)?$/.test(rest[rest.length - 1].text) ? rest.pop() : null;
   const first = rest[0].text;
   const coded = rest.length > 1 && /^[A-Z0-9][A-Z0-9-]{1,11}$/.test(first) && /\d|^[A-Z]{2,4}$/.test(first);
-  // Words set under the amount are the description going on ("(Zofran)").
-  const desc = cellText([...(coded ? rest.slice(1) : rest), ...words.slice(amountAt + 1)]);
-  const { code, modifiers } = coded ? codeAndModifiers(first) : { code: '', modifiers: '' };
+  // Words set under the amount are the description going on ("(Zofran)"), or the code's modifier printed
+  // under it ("modifier 95").
+  const under = words.slice(amountAt + 1);
+  const modifierUnder = coded ? MODIFIER_UNDER.exec(joinWords(under)) : null;
+  const desc = cellText([...(coded ? rest.slice(1) : rest), ...(modifierUnder ? [] : under)]);
+  const found = coded ? codeAndModifiers(first) : { code: '', modifiers: '' };
+  const { code } = found;
+  const modifiers = found.modifiers || (modifierUnder && found.code ? modifiersOf(modifierUnder[1]) : '');
   const fields = { date, code: coded ? (code || first) : '', modifiers, desc };
   if (qtyWord) fields.qty = qtyWord.text;
   const amount = amountOf(amounts[0].text);
@@ -74,6 +84,15 @@ function looseRowRead(words, state) {
     if (state.doctor) fields.doctor = state.doctor;
   }
   return { fields };
+}
+
+// A visit's heading that names its clinician ("Video visit with Camille Ferreira, MD"): no figure, no date,
+// the name with its credentials ending it. Its charges are that clinician's.
+const VISIT_WITH = /^(?:[\p{L}-]+\s+){0,3}(?:visit|appointment|consult(?:ation)?|session|encounter)\s+with\s+(.+)$/iu;
+function clinicianVisit(line) {
+  if (line.amountWords.length || line.hasDate) return null;
+  const found = VISIT_WITH.exec(collapse(line.text));
+  return found && groupDoctor(found[1]) === found[1].trim() ? found : null;
 }
 
 function looseRows(layout) {
@@ -97,7 +116,7 @@ function looseRows(layout) {
     }
     const text = collapse(line.text);
     const account = ACCOUNT_HEADING.exec(line.text);
-    const visitWith = /^charges\s+for\s+visit\s+with\s+(.+)$/i.exec(text);
+    const visitWith = /^charges\s+for\s+visit\s+with\s+(.+)$/i.exec(text) || clinicianVisit(line);
     // A balance carried over is no row, and neither is a sentence that starts with a date.
     if (CARRY_OVER.test(text) || isProse({ ...line, words: line.words.slice(1) })) {
       flush();
