@@ -9,11 +9,13 @@ const LETTER_LABELS = {
   decision: [String.raw`(?:review\s+|coverage\s+|final\s+|appeal\s+|grievance\s+|reconsideration\s+)?decision(?:\s+status)?`, String.raw`(?:request\s+|authorization\s+|review\s+|approval\s+|case\s+)?status`,
     String.raw`(?:coverage\s+|benefit\s+)?determination`, String.raw`(?:review\s+)?(?:outcome|result)`],
   letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date|date\s+(?:sent|mailed)|mailed(?:\s+on)?)`],
-  authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter|appeal|grievance)`
+  authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
   String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
   String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:)`],
+  // An appeal's own number: the letter's number only where it prints no authorization's.
+  appealNo: [String.raw`(?:appeal|grievance)\s*(?:number|no\.?|#|id)`],
   service: [String.raw`(?:drug|medication|medicine)\s+(?:and|&)\s+(?:strength|dose|dosage)`, String.raw`(?:service|procedure|care|treatment|benefit)\s+(?:category|type|class|level)`, String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?|provided)`,
     String.raw`description\s+of\s+(?:the\s+)?(?:service|procedure|item|treatment|request|care)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
     String.raw`(?:authorized|approved|requested|denied|covered)\s+(?:service|item|procedure|treatment|care|equipment)s?(?:\(s\))?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied|under\s+review))?`,
@@ -31,7 +33,8 @@ const LETTER_LABELS = {
   // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
   range: [String.raw`(?:valid|approved|authorized|effective|approval|authorization|certification|coverage|service)\s+(?:dates|period|date\s+range|dates?\s+of\s+service)`,
     String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`],
-  requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office|pcp|primary\s+care\s+(?:physician|provider|doctor))(?:\s+name)?`, String.raw`requested\s+by`,
+  // "Ordering / Requesting Provider": two roles of one asker under one label.
+  requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)(?:\s*(?:\/|or|and|&)\s*(?:requesting|referring|ordering|prescribing|submitting))?\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office|pcp|primary\s+care\s+(?:physician|provider|doctor))(?:\s+name)?`, String.raw`requested\s+by`,
     String.raw`request(?:ed)?\s+from`, String.raw`(?:submitted|referred|ordered|prescribed)\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
@@ -40,13 +43,16 @@ const LETTER_LABELS = {
   doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner|clinician|practitioner|provider\s+name)`,
     String.raw`(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner)(?:\s+name)?`,
     // A referral's "Referred to (specialist)".
-    String.raw`referred\s+to(?:\s*\((?:specialist|physician|doctor|provider)\))?`],
+    String.raw`referred\s+to(?:\s*\((?:specialist|physician|doctor|provider)\))?`,
+    // An inpatient notice's "Attending" alone; last, for "Attending physician" to be read whole.
+    'attending'],
   // A provider's number of ten digits is its NPI ("Billing Provider ID  1023986655"): the value is checked as one.
   npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+|requesting\s+|supplier\s+|facility\s+|vendor\s+|specialist\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:(?:servicing|rendering|billing|performing|requested)\s+)?(?:provider|supplier|facility|vendor)\s+(?:id|identifier|number|no\.?|#)`],
   tin: [String.raw`(?:(?:servicing|rendering|billing|requesting)\s+)?(?:provider|facility|supplier|vendor|practice|agency|group|physician)?\s*(?:federal\s+)?(?:tax\s*(?:id|identification)|employer\s+id(?:entification)?)(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:provider\s+|facility\s+)?(?:tin|ein|fein)`],
-  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
+  // A partial approval gives its "Reason for change" (or modification, reduction).
+  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
     String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
@@ -92,14 +98,17 @@ const SENTENCE_GOES_ON = /^(?:must|will|would|may|might|can|could|should|shall|i
 KIND_READERS.serviceText = (text) => (SENTENCE_GOES_ON.test(text.trim()) ? '' : collapse(text));
 const isLetterLabel = (text) => LETTER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
 
-const DENIED_WORDS = /\b(?:denied|denial|deny|not\s+(?:approved|authorized|certified|covered)|non-?certified|adverse|unfavou?rable|declined|rejected|(?:cannot|can[’']t|unable\s+to|decided\s+not\s+to)\s+(?:approve|authorize|cover|pay\s+for))\b/i;
-const APPROVED_WORDS = /\b(?:approved|approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved)\b/i;
+// "This letter is not a denial" says what the letter is not.
+const DENIED_WORDS = /\b(?:denied|(?<!\bnot\s+an?\s+)denial|deny|not\s+(?:approved|authorized|certified|covered)|non-?certified|adverse|unfavou?rable|declined|rejected|(?:cannot|can[’']t|unable\s+to|decided\s+not\s+to)\s+(?:approve|authorize|cover|pay\s+for))\b/i;
+// An inpatient stay "is certified"; a "board certified" doctor approves nothing.
+const APPROVED_WORDS = /\b(?:approved|approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved|(?:is|are|was|were|been|we\s+have|we)\s+certified)\b/i;
 // A letter that decides nothing yet says so; "for more information, call us" is no such word.
-const UNDECIDED_WORDS = /\b(?:pending|pended|in\s+review|under\s+review|cannot\s+(?:yet\s+)?(?:decide|make\s+a\s+decision)|not\s+yet\s+(?:decided|made|able|reviewed)|(?:need|needs|needed|require|requires|requested)\s+(?:more|additional)\s+information|(?:more|additional)\s+information\s+(?:is\s+)?(?:needed|required)|request\s+for\s+(?:more|additional)\s+information)\b/i;
+const UNDECIDED_WORDS = /\b(?:pending|pended|in\s+review|under\s+review|cannot\s+(?:yet\s+)?(?:decide|make\s+a\s+decision)|not\s+yet\s+(?:decided|made|able|reviewed)|(?:need|needs|needed|require|requires|requested)\s+(?:more|additional)\s+information|(?:more|additional)\s+information\s+(?:is\s+)?(?:needed|required)|request\s+for\s+(?:more|additional)\s+information|(?:need|needs|needed|taking|take|takes)\s+(?:more|additional|extra)\s+time|(?:more|additional|extra)\s+time\s+(?:is\s+)?needed|(?:time|review|decision)\s+extension|extension\s+of\s+(?:time|the\s+(?:review|time|deadline)))\b/i;
 // A sentence that states the decision outweighs words of a decision still to come.
 const DECIDED_SENTENCE = /\b(?:we\s+(?:have\s+)?(?:approved|denied|authorized|certified)|(?:has|have)\s+been\s+(?:approved|denied|authorized|certified|not\s+approved)|(?:is|are|was|were)\s+(?:approved|denied|authorized|certified|not\s+approved|not\s+covered)|decided\s+not\s+to|(?:cannot|unable\s+to)\s+(?:approve|cover|pay))\b/i;
-// A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending").
-const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed)|denied|(?:denial\s+)?upheld|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
+// A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending",
+// "More time needed").
+const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed)|denied|(?:denial\s+)?upheld|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|(?:more|additional|extra)\s+time|(?:time\s+)?extension|extended|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
 // A form's boxes to tick ("[ ] Approved  [ ] Approved in part  [X] Denied"): the ticked one.
 const TICKED = /(?:\[\s*[xX✓✔]\s*\]|[☒☑✓✔■])\s*([A-Za-z][^[☐☒☑□■]*?)\s*(?=\[|[☐☒☑□■]|$)/;
 const TICK_ALONE = /^(?:\[\s*[xX✓✔]\s*\]|[☒☑■])$/;
@@ -183,9 +192,12 @@ function letterDateOf(layout) {
 }
 
 // "valid for 1 service from April 14, 2025 through May 14, 2025"
-const VALID_RANGE = new RegExp(String.raw`(?:valid|approved|authorized|good)\b[^.]{0,60}?\bfrom\s+(${PRINTED_DATE_SRC})\s*(?:to|through|thru|until|-|–)\s*(${PRINTED_DATE_SRC})`, 'i');
+// "It covers 1 study …, done between July 14, 2025 and October 12, 2025": an approval's own sentence.
+const APPROVAL_COVERS = String.raw`(?:it|this\s+(?:approval|authorization|certification)|the\s+(?:approval|authorization|certification))\s+(?:covers|allows|includes)`;
+const VALID_RANGE = new RegExp(String.raw`(?:valid|approved|authorized|good|${APPROVAL_COVERS})\b[^.]{0,80}?\b(?:from\s+(${PRINTED_DATE_SRC})\s*(?:to|through|thru|until|-|–)\s*(${PRINTED_DATE_SRC})|between\s+(${PRINTED_DATE_SRC})\s+and\s+(${PRINTED_DATE_SRC}))`, 'i');
 // "approved 8 visits", "authorized 1 sleep study", "valid for up to 12 physical therapy sessions".
-const COUNT_IN_SENTENCE = /\b(?:valid|approved|authorized|certified)\s+(?:for\s+)?(?:up\s+to\s+)?(\d{1,3})\s+(?:[a-z][\w-]*\s+){0,3}?(?:visits?|services?|units?|days?|sessions?|treatments?|stud(?:y|ies)|procedures?|tests?|months?|rentals?|injections?|scans?|surger(?:y|ies))\b/i;
+const COUNT_IN_SENTENCE = new RegExp(String.raw`\b(?:valid|approved|authorized|certified|${APPROVAL_COVERS})\s+`
+  + /(?:for\s+)?(?:up\s+to\s+)?(\d{1,3})\s+(?:[a-z][\w-]*\s+){0,3}?(?:visits?|services?|units?|days?|sessions?|treatments?|stud(?:y|ies)|procedures?|tests?|months?|rentals?|injections?|scans?|surger(?:y|ies))\b/.source, 'i');
 // "approved 8 visits of occupational therapy at …"
 const COUNTED_SERVICE = /\b(?:approved|authorized)\s+(?:up\s+to\s+)?\d{1,3}\s+(?:visits?|sessions?|units?|treatments?|days?)\s+(?:of|for)\s+([A-Za-z][\w ,/'-]{3,60}?)(?=\s+at\b|\s+with\b|\s+from\b|,|\.)/i;
 const FOR_SERVICE = /\b(?:request(?:ed)?|approved|approval|denied|coverage|authorization)\b(?:[^.]|(?<=\b(?:Dr|Mr|Mrs|Ms|St))\.){0,120}?\bfor\s+(?:an?\s+|the\s+|your\s+)?(?!(?:the\s+)?services?\s+(?:below|listed|above)|this\s+service|items?\s+(?:below|listed))([A-Za-z][\w ,/'-]{3,80}?)(?=\s*\(|,|\.|\s+which\b|\s+from\b|\s+at\b|\s+on\b|\s+that\b|\s+has\b|\s+is\b)/;
@@ -209,7 +221,8 @@ const GIVES_CARE = [
   new RegExp(String.raw`\b(?:will\s+be|is|are|to\s+be)\s+(?:provided|performed|furnished|supplied|delivered|given|rendered|administered)\s+by\s+(${ORG_NAME_SRC})`),
 ];
 // "We have decided not to pay for the non-emergency ambulance transport you received …".
-const NOT_PAID_SERVICE = /\b(?:not\s+(?:to\s+)?(?:pay|cover)|deny(?:ing)?\s+(?:payment|coverage)|denied\s+(?:payment|coverage))\s+for\s+(?:the\s+|your\s+|an?\s+)?([A-Za-z][\w ,/'-]{3,80}?)(?=\s+(?:you|that|which|on|from|at|provided|given|received|billed)\b|,|\.|\s*\()/i;
+// "our decision not to cover an attended sleep study (polysomnography, CPT 95810) that …": what it is, in brackets, goes with it.
+const NOT_PAID_SERVICE = /\b(?:not\s+(?:to\s+)?(?:pay\s+for|cover(?:\s+for)?)|deny(?:ing)?\s+(?:payment|coverage)\s+for|denied\s+(?:payment|coverage)\s+for)\s+(?:the\s+|your\s+|an?\s+)?([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,60}\))?)(?=\s+(?:you|that|which|on|from|at|provided|given|received|billed)\b|,|\.|\s*\()/i;
 // "the transport you received on 3 July 2025 from Tri-County Ambulance Service", "billed by Northgate Medical Supply".
 const CARE_FROM = new RegExp(String.raw`\b(?:you\s+(?:received|got|had)\b[^.]{0,40}?\bfrom|(?:billed|provided|furnished|supplied|performed)\s+by)\s+(?:the\s+)?(${ORG_NAME_SRC})`);
 // A number a sentence gives: "under claim number 2025-188-40217-00", "your authorization number is PA-7781".
@@ -452,12 +465,13 @@ function letterForm(layout, { stated = false } = {}) {
   // A claim's denial goes by the claim's number.
   const tabled = stated ? {} : letterServiceRow(layout);
   put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
-    || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1]);
+    || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1] || read('appealNo', 'authNo', { anywhere: true }));
   // A heading of columns beside the label is the next column's, no value ("Service Description  Visits").
   let service = read('service', 'serviceText', { paragraph: true, isLabel: (cell) => isLetterLabel(cell) || Boolean(columnRole(collapse(cell))) });
   if (!service && !stated) {
     // The sentence that brings the service in may begin on the line above.
-    const intro = layout.lines.find((line, i) => line.cells.length === 1 && /:$/.test(line.text)
+    // A salutation ("Dear Ms. Lee:") brings in the letter, no service.
+    const intro = layout.lines.find((line, i) => line.cells.length === 1 && /:$/.test(line.text) && !/^(?:dear|to\s+whom)\b/i.test(line.text.trim())
       && SERVICE_INTRO.test(`${i ? layout.lines[i - 1].text.split(/[.?!]\s/).pop() : ''} ${line.text}`));
     if (intro) service = paragraphBelow(layout, finePrintUnder(layout, intro) || intro);
   }
@@ -471,8 +485,8 @@ function letterForm(layout, { stated = false } = {}) {
     // Both dates under one label ("Authorization period  06/01/2025 - 08/31/2025").
     const both = datesIn(read('range', 'text'));
     const [first, last] = both.length === 2 && both[0] <= both[1] ? both : ['', ''];
-    put('from', read('from', 'date') || first || dateOf(tabled.from || '') || (range ? dateOf(range[1]) : ''));
-    put('to', read('to', 'date') || last || dateOf(tabled.to || '') || (range ? dateOf(range[2]) : ''));
+    put('from', read('from', 'date') || first || dateOf(tabled.from || '') || (range ? dateOf(range[1] || range[3]) : ''));
+    put('to', read('to', 'date') || last || dateOf(tabled.to || '') || (range ? dateOf(range[2] || range[4]) : ''));
   }
   const requester = stated ? null : REQUESTER_IN_SENTENCE.map((pattern) => pattern.exec(text.replace(/-\n/g, '-'))).find(Boolean);
   // "Requested By: Dr. Fenwick Adeyemi, Merrimack Valley Imaging": the doctor and the practice apart.
