@@ -5,6 +5,7 @@
 // deadline; from labelled values in any arrangement, else from the letter's
 // sentences.
 
+const LEVEL_OF_CARE = String.raw`level\s+of\s+care`;
 const LETTER_LABELS = {
   decision: [String.raw`(?:review\s+|coverage\s+|final\s+|appeal\s+|grievance\s+|reconsideration\s+)?decision(?:\s+status)?`, String.raw`(?:request\s+|authorization\s+|review\s+|approval\s+|case\s+)?status`,
     String.raw`(?:coverage\s+|benefit\s+)?determination`, String.raw`(?:review\s+)?(?:outcome|result)`],
@@ -13,13 +14,13 @@ const LETTER_LABELS = {
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
   String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
-  String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:)`],
+  String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:|\t|$)`],
   // An appeal's own number: the letter's number only where it prints no authorization's.
   appealNo: [String.raw`(?:appeal|grievance)\s*(?:number|no\.?|#|id)`],
   service: [String.raw`(?:drug|medication|medicine)\s+(?:and|&)\s+(?:strength|dose|dosage)`, String.raw`(?:service|procedure|care|treatment|benefit)\s+(?:category|type|class|level)`, String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?|provided)`,
     String.raw`description\s+of\s+(?:the\s+)?(?:service|procedure|item|treatment|request|care)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
     String.raw`(?:authorized|approved|requested|denied|covered)\s+(?:service|item|procedure|treatment|care|equipment)s?(?:\(s\))?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied|under\s+review))?`,
-    String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, String.raw`level\s+of\s+care`, String.raw`type\s+of\s+(?:service|care|admission|stay)`,
+    String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, LEVEL_OF_CARE, String.raw`type\s+of\s+(?:service|care|admission|stay)`,
     String.raw`special(?:i)?ty\s*(?:\/|and|&)\s*service`],
   units: [String.raw`(?:total\s+)?(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number|quantity|qty)\s+(?:approved|authorized|allowed|certified|auth\.?|appr\.?)`,
     String.raw`(?:total\s+)?number\s+of\s+(?:authorized\s+|approved\s+|certified\s+)?(?:services|visits|units|days|sessions|treatments)(?:\s+(?:approved|authorized|allowed|certified))?`,
@@ -43,9 +44,9 @@ const LETTER_LABELS = {
   doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner|clinician|practitioner|provider\s+name)`,
     String.raw`(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner)(?:\s+name)?`,
     // A referral's "Referred to (specialist)".
-    String.raw`referred\s+to(?:\s*\((?:specialist|physician|doctor|provider)\))?`,
-    // An inpatient notice's "Attending" alone; last, for "Attending physician" to be read whole.
-    'attending'],
+    String.raw`referred\s+to(?:\s*\((?:specialist|physician|doctor|provider)\))?`],
+  // An inpatient notice's "Attending" alone; read after the doctor's labels, "Attending" over "Physician" among them.
+  attending: ['attending'],
   // A provider's number of ten digits is its NPI ("Billing Provider ID  1023986655"): the value is checked as one.
   npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+|requesting\s+|supplier\s+|facility\s+|vendor\s+|specialist\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:(?:servicing|rendering|billing|performing|requested)\s+)?(?:provider|supplier|facility|vendor)\s+(?:id|identifier|number|no\.?|#)`],
@@ -234,7 +235,12 @@ const NO_PAY = /\b(?:you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+
 const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+)?(?:this|the)\s+(?:letter|notice)/i;
 
 // The service's own words end where the sentence names who asked for it.
-const cleanService = (text) => collapse(text).replace(/\s+(?:requested|ordered|prescribed|referred|submitted)\s+by\s+.*$/i, '').replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '').replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
+// A sentence's aside giving the code ("… (procedure code 70553).") is no part of the service; a labelled
+// value keeps its code as printed ("Service: MRI of the right shoulder (CPT 73221)").
+const cleanService = (text, { labelled = false } = {}) => {
+  const service = collapse(text).replace(/\s+(?:requested|ordered|prescribed|referred|submitted)\s+by\s+.*$/i, '').replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '');
+  return labelled ? service : service.replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
+};
 
 // Each cell's text with what wraps in it on the lines under it ("… must be received by July" over "26, 2026."
 // beside another column's cells): a sentence set in a table's cell, whole.
@@ -389,6 +395,24 @@ function headingWrapped(lines, i) {
   return { ...heading, cells, bottom: below.bottom };
 }
 
+// A heading whose longer names wrap upward, set on their cells' last line ("Days" over "Certified", "Certified"
+// over "Through", beside "Reference #" alone): the second line, each of its cells with the words set over it.
+function headingWrappedOver(lines, i) {
+  const [over, heading] = [lines[i], lines[i + 1]];
+  if (!heading || heading.page !== over.page || heading.top - over.top > WRAPPED_PITCH * heading.height || holdsValues(over) || holdsValues(heading)
+    || over.cells.length >= heading.cells.length || !over.cells.every((cell) => heading.cells.filter((other) => overlapOf(other, cell) > 0).length === 1)) return null;
+  const cells = heading.cells.map((cell) => {
+    const above = over.cells.filter((other) => overlapOf(other, cell) > 0);
+    if (!above.length) return cell;
+    return {
+      ...cell, words: [...above.flatMap((other) => other.words), ...cell.words], text: [...above.map((other) => other.text), cell.text].join(' '),
+      left: Math.min(cell.left, ...above.map((other) => other.left)), right: Math.max(cell.right, ...above.map((other) => other.right)),
+    };
+  });
+  const merged = { ...heading, cells, top: over.top };
+  return isLetterHeading(merged) ? merged : null;
+}
+
 // Headings run together in one cell in wide type ("Visits From"): a cell of no column's words, each part of it a column's.
 function headingParts(cell) {
   if (columnRole(collapse(cell.text))) return [cell];
@@ -416,13 +440,34 @@ function rowWrappedLines(lines, row) {
   return more;
 }
 
-function letterServiceRow(layout) {
+// Rows led by a word that no heading stands over ("Requested  24  9/8/25  12/5/25" over "Approved  12  9/8/25
+// 10/31/25" over "Not approved  12"): the approved row is the decision's; the first row where none is.
+const DECIDED_ROW = /^(?:approved|authorized|certified|allowed|granted)\b/i;
+function decidedRow(lines, heading, row) {
+  const rowLabel = (line) => {
+    const first = line.cells[0];
+    return line.cells.length > 1 && !/\d/.test(first.text) && !heading.cells.some((cell) => overlapOf(cell, first) > 0) ? collapse(first.text) : '';
+  };
+  if (!row || !rowLabel(row)) return row;
+  let above = row;
+  for (let i = row.index; i < lines.length; i += 1) {
+    const next = lines[i];
+    if (next.page !== row.page || next.top - above.top > 2 * above.height || !rowLabel(next) || Math.abs(next.cells[0].left - row.cells[0].left) > 0.5 * row.height) break;
+    if (DECIDED_ROW.test(rowLabel(next))) return next;
+    above = next;
+  }
+  return row;
+}
+
+// The service's row and the heading's lines over it: { found, headingLines }.
+function serviceRowAt(layout) {
   const lines = layout.lines;
   for (let i = 0; i + 1 < lines.length; i += 1) {
-    const wrapped = !holdsValues(lines[i]) && i + 2 < lines.length ? headingWrapped(lines, i) : null;
+    const wrapped = !holdsValues(lines[i]) && i + 2 < lines.length ? headingWrapped(lines, i) || headingWrappedOver(lines, i) : null;
     const heading = wrapped || lines[i];
-    const row = lines[i + (wrapped ? 2 : 1)];
-    if (!(isHeadingLine(lines[i]) || isLetterHeading(heading)) || row.page !== heading.page || row.top - heading.bottom > 2.5 * heading.height) continue;
+    const first = lines[i + (wrapped ? 2 : 1)];
+    if (!(isHeadingLine(lines[i]) || isLetterHeading(heading)) || first.page !== heading.page || first.top - heading.bottom > 2.5 * heading.height) continue;
+    const row = decidedRow(lines, heading, first);
     const found = {};
     const rowMore = rowWrappedLines(lines, row);
     const parted = { ...heading, cells: heading.cells.flatMap(headingParts) };
@@ -435,21 +480,56 @@ function letterServiceRow(layout) {
       const below = figures ? [] : rowMore.map((next) => next.cells.find((other) => Math.abs(other.left - own.left) < 0.5 * next.height)).filter(Boolean).map((other) => other.text);
       found[role[0]] = collapse([own.text, ...(below.length ? below : role[0] === 'service' ? wrappedUnder(lines, row, own) : [])].join(' '));
     }
-    if (Object.keys(found).length >= 2 || found.service) return found;
+    if (Object.keys(found).length >= 2 || found.service) return { found, headingLines: lines.slice(i, i + (wrapped ? 2 : 1)) };
   }
-  return {};
+  return { found: {}, headingLines: [] };
+}
+
+function letterServiceRow(layout) {
+  return serviceRowAt(layout).found;
+}
+
+// A paragraph set beside a sidebar ("… at Riverbend" beside "Riverbend Imaging", then "Imaging Associates. We
+// usually …"): the sidebar's cells on the paragraph's lines, and its lines between them, go after the paragraph,
+// for the paragraph's sentences to read whole. A paragraph's line: its first cell of running words.
+const RUNNING_WORDS = 6;
+function sentenceLines(layout) {
+  const out = [];
+  let aside = [];
+  let prose = null;
+  for (const line of layout.lines) {
+    const first = line.cells[0];
+    const near = prose && line.page === prose.page && line.top - prose.top <= 2.5 * line.height;
+    if (near && first.left > prose.right) {
+      aside.push(collapse(line.text));
+      continue;
+    }
+    const running = first.words.length >= RUNNING_WORDS && (!near || Math.abs(first.left - prose.left) < 0.5 * line.height);
+    const beside = running && line.cells.length > 1 && line.cells[1].left - first.right > 2 * line.height;
+    if (!running || !near) {
+      out.push(...aside);
+      aside = [];
+    }
+    if (beside) {
+      out.push(collapse(first.text));
+      aside.push(collapse(line.cells.slice(1).map((cell) => cell.text).join('\t')));
+    } else out.push(collapse(line.text));
+    prose = running ? { page: line.page, top: line.top, left: first.left, right: first.right } : null;
+  }
+  return [...out, ...aside];
 }
 
 // stated: only what the paper states under a label (a paper that is no plan
 // letter, read as one): no decision, dates, service or names from its sentences.
 function letterForm(layout, { stated = false } = {}) {
-  const text = layout.lines.map((line) => collapse(line.text)).join('\n');
+  const text = sentenceLines(layout).join('\n');
   const flat = stated ? '' : collapse(text.replace(/-\n/g, '-'));
   const header = {};
   const put = (id, value) => {
     if (!emptyValue(value)) header[id] = value;
   };
   const read = (id, kind, options = {}) => readLabel(layout, LETTER_LABELS[id], kind, { isLabel: isLetterLabel, ...options });
+  const { found: tabled, headingLines } = stated ? { found: {}, headingLines: [] } : serviceRowAt(layout);
   // A paper that is no plan letter names a plan only at its very head.
   // "Utilization management for Keystone Ridge Health Plan": a reviewer's line names the plan it works for.
   // A line at the head "on behalf of Harbor Point Health Plan" under a reviewer's or pharmacy manager's name names the plan.
@@ -463,11 +543,15 @@ function letterForm(layout, { stated = false } = {}) {
   const dated = letterDateOf(layout);
   put('letterDate', dated);
   // A claim's denial goes by the claim's number.
-  const tabled = stated ? {} : letterServiceRow(layout);
   put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
     || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1] || read('appealNo', 'authNo', { anywhere: true }));
   // A heading of columns beside the label is the next column's, no value ("Service Description  Visits").
-  let service = read('service', 'serviceText', { paragraph: true, isLabel: (cell) => isLetterLabel(cell) || Boolean(columnRole(collapse(cell))) });
+  // On a heading of columns over the service's row ("Level of Care  Certified"), the cell beside is the next heading.
+  const headings = new Set(headingLines.flatMap((line) => line.cells.map((cell) => collapse(cell.text))));
+  const serviceOptions = { paragraph: true, isLabel: (cell) => isLetterLabel(cell) || Boolean(columnRole(collapse(cell))) || headings.has(collapse(cell)) };
+  // A stay's level of care ("Acute / Medical") is the service only where no label names the service itself.
+  let service = readLabel(layout, LETTER_LABELS.service.filter((spelling) => spelling !== LEVEL_OF_CARE), 'serviceText', serviceOptions)
+    || readLabel(layout, [LEVEL_OF_CARE], 'serviceText', serviceOptions);
   if (!service && !stated) {
     // The sentence that brings the service in may begin on the line above.
     // A salutation ("Dear Ms. Lee:") brings in the letter, no service.
@@ -476,7 +560,7 @@ function letterForm(layout, { stated = false } = {}) {
     if (intro) service = paragraphBelow(layout, finePrintUnder(layout, intro) || intro);
   }
   if (!service && tabled.service) service = tabled.service;
-  put('service', cleanService(service) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
+  put('service', cleanService(service, { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
     || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || ''));
   const units = read('units', 'text');
   put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
@@ -498,7 +582,7 @@ function letterForm(layout, { stated = false } = {}) {
   const gives = [...GIVES_CARE, CARE_FROM].map((pattern) => pattern.exec(flat)).find((found) => found && providers().readsAsOrganisation(found[1]) && !doctorValue(found[1]));
   put('practice', servicing || KIND_READERS.carePlace(tabled.practice || '') || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (gives ? gives[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
   // A provider's label that names a doctor gives the doctor.
-  put('doctor', read('doctor', 'person') || read('practice', 'careDoctor'));
+  put('doctor', read('doctor', 'person') || read('practice', 'careDoctor') || read('attending', 'person'));
   // The number of who gives the care before the requester's ("PCP NPI" beside "Specialist NPI").
   put('npi', readLabel(layout, [SERVICING_NPI], 'npi', { isLabel: isLetterLabel, anywhere: true }) || read('npi', 'npi', { anywhere: true }));
   put('tin', read('tin', 'tin', { anywhere: true }));
