@@ -1146,6 +1146,28 @@ test('a letter\'s service row: a code run into its description and the descripti
   assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { service: 'Cosmetic laser treatment' });
 });
 
+test('a letter\'s service rows led by their own words, and a heading whose names wrap upward', () => {
+  // Requested, approved and not approved as rows: the approved row is the decision's.
+  reader.layoutNow = layoutOf([
+    line(100, ['Visits', 264, 40], ['From', 352, 40], ['Through', 442, 65]),
+    line(130, ['Requested', 108, 88], ['24', 274, 19], ['9/8/25', 345, 53], ['12/5/25', 444, 62]),
+    line(160, ['Approved', 108, 82], ['12', 274, 19], ['9/8/25', 345, 53], ['10/31/25', 439, 71]),
+    line(190, ['Not', 108, 30], ['approved', 142, 80], ['12', 274, 19]),
+  ]);
+  assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { units: '12', from: '9/8/25', to: '10/31/25' });
+
+  // "Days" over "Certified" and "Certified" over "Through" head one column each; the heading's cell beside
+  // "Level of Care" is the next heading, never the service.
+  reader.layoutNow = layoutOf([
+    line(100, ['Days', 713, 38], ['Certified', 845, 65]),
+    line(118, ['Reference', 133, 80], ['#', 217, 6], ['Admit', 313, 45], ['Date', 362, 36], ['Level', 507, 40], ['of', 551, 15], ['Care', 570, 38],
+      ['Certified', 699, 65], ['Through', 845, 65]),
+    line(150, ['IP-5582190', 126, 103], ['11/03/2025', 306, 99], ['Acute', 489, 50], ['/', 543, 8], ['Medical', 555, 71], ['4', 726, 11], ['11/06/2025', 828, 99]),
+  ]);
+  const stay = plain(reader.run('letterForm(layoutNow).header'));
+  assert.deepEqual([stay.authNo, stay.from, stay.service, stay.units, stay.to], ['IP-5582190', '2025-11-03', 'Acute / Medical', '4', '2025-11-06']);
+});
+
 test('a letter\'s grid heading wrapped over two lines, and a label\'s value that runs on to the next label', () => {
   // The wrapped heading's second word ("AUTHORIZED") makes it a label, never the service's value.
   reader.layoutNow = layoutOf([

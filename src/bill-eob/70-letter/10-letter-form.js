@@ -5,19 +5,22 @@
 // deadline; from labelled values in any arrangement, else from the letter's
 // sentences.
 
+const LEVEL_OF_CARE = String.raw`level\s+of\s+care`;
 const LETTER_LABELS = {
   decision: [String.raw`(?:review\s+|coverage\s+|final\s+|appeal\s+|grievance\s+|reconsideration\s+)?decision(?:\s+status)?`, String.raw`(?:request\s+|authorization\s+|review\s+|approval\s+|case\s+)?status`,
     String.raw`(?:coverage\s+|benefit\s+)?determination`, String.raw`(?:review\s+)?(?:outcome|result)`],
   letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date|date\s+(?:sent|mailed)|mailed(?:\s+on)?)`],
-  authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter|appeal|grievance)`
+  authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
   String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
-  String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:)`],
+  String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:|\t|$)`],
+  // An appeal's own number: the letter's number only where it prints no authorization's.
+  appealNo: [String.raw`(?:appeal|grievance)\s*(?:number|no\.?|#|id)`],
   service: [String.raw`(?:drug|medication|medicine)\s+(?:and|&)\s+(?:strength|dose|dosage)`, String.raw`(?:service|procedure|care|treatment|benefit)\s+(?:category|type|class|level)`, String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?|provided)`,
     String.raw`description\s+of\s+(?:the\s+)?(?:service|procedure|item|treatment|request|care)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
     String.raw`(?:authorized|approved|requested|denied|covered)\s+(?:service|item|procedure|treatment|care|equipment)s?(?:\(s\))?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied|under\s+review))?`,
-    String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, String.raw`level\s+of\s+care`, String.raw`type\s+of\s+(?:service|care|admission|stay)`,
+    String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, LEVEL_OF_CARE, String.raw`type\s+of\s+(?:service|care|admission|stay)`,
     String.raw`special(?:i)?ty\s*(?:\/|and|&)\s*service`],
   units: [String.raw`(?:total\s+)?(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number|quantity|qty)\s+(?:approved|authorized|allowed|certified|auth\.?|appr\.?)`,
     String.raw`(?:total\s+)?number\s+of\s+(?:authorized\s+|approved\s+|certified\s+)?(?:services|visits|units|days|sessions|treatments)(?:\s+(?:approved|authorized|allowed|certified))?`,
@@ -31,7 +34,8 @@ const LETTER_LABELS = {
   // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
   range: [String.raw`(?:valid|approved|authorized|effective|approval|authorization|certification|coverage|service)\s+(?:dates|period|date\s+range|dates?\s+of\s+service)`,
     String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`],
-  requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office|pcp|primary\s+care\s+(?:physician|provider|doctor))(?:\s+name)?`, String.raw`requested\s+by`,
+  // "Ordering / Requesting Provider": two roles of one asker under one label.
+  requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)(?:\s*(?:\/|or|and|&)\s*(?:requesting|referring|ordering|prescribing|submitting))?\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office|pcp|primary\s+care\s+(?:physician|provider|doctor))(?:\s+name)?`, String.raw`requested\s+by`,
     String.raw`request(?:ed)?\s+from`, String.raw`(?:submitted|referred|ordered|prescribed)\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
@@ -41,12 +45,15 @@ const LETTER_LABELS = {
     String.raw`(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner)(?:\s+name)?`,
     // A referral's "Referred to (specialist)".
     String.raw`referred\s+to(?:\s*\((?:specialist|physician|doctor|provider)\))?`],
+  // An inpatient notice's "Attending" alone; read after the doctor's labels, "Attending" over "Physician" among them.
+  attending: ['attending'],
   // A provider's number of ten digits is its NPI ("Billing Provider ID  1023986655"): the value is checked as one.
   npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+|requesting\s+|supplier\s+|facility\s+|vendor\s+|specialist\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:(?:servicing|rendering|billing|performing|requested)\s+)?(?:provider|supplier|facility|vendor)\s+(?:id|identifier|number|no\.?|#)`],
   tin: [String.raw`(?:(?:servicing|rendering|billing|requesting)\s+)?(?:provider|facility|supplier|vendor|practice|agency|group|physician)?\s*(?:federal\s+)?(?:tax\s*(?:id|identification)|employer\s+id(?:entification)?)(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:provider\s+|facility\s+)?(?:tin|ein|fein)`],
-  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
+  // A partial approval gives its "Reason for change" (or modification, reduction).
+  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
     String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
@@ -92,14 +99,17 @@ const SENTENCE_GOES_ON = /^(?:must|will|would|may|might|can|could|should|shall|i
 KIND_READERS.serviceText = (text) => (SENTENCE_GOES_ON.test(text.trim()) ? '' : collapse(text));
 const isLetterLabel = (text) => LETTER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
 
-const DENIED_WORDS = /\b(?:denied|denial|deny|not\s+(?:approved|authorized|certified|covered)|non-?certified|adverse|unfavou?rable|declined|rejected|(?:cannot|can[’']t|unable\s+to|decided\s+not\s+to)\s+(?:approve|authorize|cover|pay\s+for))\b/i;
-const APPROVED_WORDS = /\b(?:approved|approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved)\b/i;
+// "This letter is not a denial" says what the letter is not.
+const DENIED_WORDS = /\b(?:denied|(?<!\bnot\s+an?\s+)denial|deny|not\s+(?:approved|authorized|certified|covered)|non-?certified|adverse|unfavou?rable|declined|rejected|(?:cannot|can[’']t|unable\s+to|decided\s+not\s+to)\s+(?:approve|authorize|cover|pay\s+for))\b/i;
+// An inpatient stay "is certified"; a "board certified" doctor approves nothing.
+const APPROVED_WORDS = /\b(?:approved|approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved|(?:is|are|was|were|been|we\s+have|we)\s+certified)\b/i;
 // A letter that decides nothing yet says so; "for more information, call us" is no such word.
-const UNDECIDED_WORDS = /\b(?:pending|pended|in\s+review|under\s+review|cannot\s+(?:yet\s+)?(?:decide|make\s+a\s+decision)|not\s+yet\s+(?:decided|made|able|reviewed)|(?:need|needs|needed|require|requires|requested)\s+(?:more|additional)\s+information|(?:more|additional)\s+information\s+(?:is\s+)?(?:needed|required)|request\s+for\s+(?:more|additional)\s+information)\b/i;
+const UNDECIDED_WORDS = /\b(?:pending|pended|in\s+review|under\s+review|cannot\s+(?:yet\s+)?(?:decide|make\s+a\s+decision)|not\s+yet\s+(?:decided|made|able|reviewed)|(?:need|needs|needed|require|requires|requested)\s+(?:more|additional)\s+information|(?:more|additional)\s+information\s+(?:is\s+)?(?:needed|required)|request\s+for\s+(?:more|additional)\s+information|(?:need|needs|needed|taking|take|takes)\s+(?:more|additional|extra)\s+time|(?:more|additional|extra)\s+time\s+(?:is\s+)?needed|(?:time|review|decision)\s+extension|extension\s+of\s+(?:time|the\s+(?:review|time|deadline)))\b/i;
 // A sentence that states the decision outweighs words of a decision still to come.
 const DECIDED_SENTENCE = /\b(?:we\s+(?:have\s+)?(?:approved|denied|authorized|certified)|(?:has|have)\s+been\s+(?:approved|denied|authorized|certified|not\s+approved)|(?:is|are|was|were)\s+(?:approved|denied|authorized|certified|not\s+approved|not\s+covered)|decided\s+not\s+to|(?:cannot|unable\s+to)\s+(?:approve|cover|pay))\b/i;
-// A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending").
-const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed)|denied|(?:denial\s+)?upheld|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
+// A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending",
+// "More time needed").
+const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed)|denied|(?:denial\s+)?upheld|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|(?:more|additional|extra)\s+time|(?:time\s+)?extension|extended|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
 // A form's boxes to tick ("[ ] Approved  [ ] Approved in part  [X] Denied"): the ticked one.
 const TICKED = /(?:\[\s*[xX✓✔]\s*\]|[☒☑✓✔■])\s*([A-Za-z][^[☐☒☑□■]*?)\s*(?=\[|[☐☒☑□■]|$)/;
 const TICK_ALONE = /^(?:\[\s*[xX✓✔]\s*\]|[☒☑■])$/;
@@ -183,9 +193,12 @@ function letterDateOf(layout) {
 }
 
 // "valid for 1 service from April 14, 2025 through May 14, 2025"
-const VALID_RANGE = new RegExp(String.raw`(?:valid|approved|authorized|good)\b[^.]{0,60}?\bfrom\s+(${PRINTED_DATE_SRC})\s*(?:to|through|thru|until|-|–)\s*(${PRINTED_DATE_SRC})`, 'i');
+// "It covers 1 study …, done between July 14, 2025 and October 12, 2025": an approval's own sentence.
+const APPROVAL_COVERS = String.raw`(?:it|this\s+(?:approval|authorization|certification)|the\s+(?:approval|authorization|certification))\s+(?:covers|allows|includes)`;
+const VALID_RANGE = new RegExp(String.raw`(?:valid|approved|authorized|good|${APPROVAL_COVERS})\b[^.]{0,80}?\b(?:from\s+(${PRINTED_DATE_SRC})\s*(?:to|through|thru|until|-|–)\s*(${PRINTED_DATE_SRC})|between\s+(${PRINTED_DATE_SRC})\s+and\s+(${PRINTED_DATE_SRC}))`, 'i');
 // "approved 8 visits", "authorized 1 sleep study", "valid for up to 12 physical therapy sessions".
-const COUNT_IN_SENTENCE = /\b(?:valid|approved|authorized|certified)\s+(?:for\s+)?(?:up\s+to\s+)?(\d{1,3})\s+(?:[a-z][\w-]*\s+){0,3}?(?:visits?|services?|units?|days?|sessions?|treatments?|stud(?:y|ies)|procedures?|tests?|months?|rentals?|injections?|scans?|surger(?:y|ies))\b/i;
+const COUNT_IN_SENTENCE = new RegExp(String.raw`\b(?:valid|approved|authorized|certified|${APPROVAL_COVERS})\s+`
+  + /(?:for\s+)?(?:up\s+to\s+)?(\d{1,3})\s+(?:[a-z][\w-]*\s+){0,3}?(?:visits?|services?|units?|days?|sessions?|treatments?|stud(?:y|ies)|procedures?|tests?|months?|rentals?|injections?|scans?|surger(?:y|ies))\b/.source, 'i');
 // "approved 8 visits of occupational therapy at …"
 const COUNTED_SERVICE = /\b(?:approved|authorized)\s+(?:up\s+to\s+)?\d{1,3}\s+(?:visits?|sessions?|units?|treatments?|days?)\s+(?:of|for)\s+([A-Za-z][\w ,/'-]{3,60}?)(?=\s+at\b|\s+with\b|\s+from\b|,|\.)/i;
 const FOR_SERVICE = /\b(?:request(?:ed)?|approved|approval|denied|coverage|authorization)\b(?:[^.]|(?<=\b(?:Dr|Mr|Mrs|Ms|St))\.){0,120}?\bfor\s+(?:an?\s+|the\s+|your\s+)?(?!(?:the\s+)?services?\s+(?:below|listed|above)|this\s+service|items?\s+(?:below|listed))([A-Za-z][\w ,/'-]{3,80}?)(?=\s*\(|,|\.|\s+which\b|\s+from\b|\s+at\b|\s+on\b|\s+that\b|\s+has\b|\s+is\b)/;
@@ -209,7 +222,8 @@ const GIVES_CARE = [
   new RegExp(String.raw`\b(?:will\s+be|is|are|to\s+be)\s+(?:provided|performed|furnished|supplied|delivered|given|rendered|administered)\s+by\s+(${ORG_NAME_SRC})`),
 ];
 // "We have decided not to pay for the non-emergency ambulance transport you received …".
-const NOT_PAID_SERVICE = /\b(?:not\s+(?:to\s+)?(?:pay|cover)|deny(?:ing)?\s+(?:payment|coverage)|denied\s+(?:payment|coverage))\s+for\s+(?:the\s+|your\s+|an?\s+)?([A-Za-z][\w ,/'-]{3,80}?)(?=\s+(?:you|that|which|on|from|at|provided|given|received|billed)\b|,|\.|\s*\()/i;
+// "our decision not to cover an attended sleep study (polysomnography, CPT 95810) that …": what it is, in brackets, goes with it.
+const NOT_PAID_SERVICE = /\b(?:not\s+(?:to\s+)?(?:pay\s+for|cover(?:\s+for)?)|deny(?:ing)?\s+(?:payment|coverage)\s+for|denied\s+(?:payment|coverage)\s+for)\s+(?:the\s+|your\s+|an?\s+)?([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,60}\))?)(?=\s+(?:you|that|which|on|from|at|provided|given|received|billed)\b|,|\.|\s*\()/i;
 // "the transport you received on 3 July 2025 from Tri-County Ambulance Service", "billed by Northgate Medical Supply".
 const CARE_FROM = new RegExp(String.raw`\b(?:you\s+(?:received|got|had)\b[^.]{0,40}?\bfrom|(?:billed|provided|furnished|supplied|performed)\s+by)\s+(?:the\s+)?(${ORG_NAME_SRC})`);
 // A number a sentence gives: "under claim number 2025-188-40217-00", "your authorization number is PA-7781".
@@ -221,7 +235,12 @@ const NO_PAY = /\b(?:you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+
 const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+)?(?:this|the)\s+(?:letter|notice)/i;
 
 // The service's own words end where the sentence names who asked for it.
-const cleanService = (text) => collapse(text).replace(/\s+(?:requested|ordered|prescribed|referred|submitted)\s+by\s+.*$/i, '').replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '').replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
+// A sentence's aside giving the code ("… (procedure code 70553).") is no part of the service; a labelled
+// value keeps its code as printed ("Service: MRI of the right shoulder (CPT 73221)").
+const cleanService = (text, { labelled = false } = {}) => {
+  const service = collapse(text).replace(/\s+(?:requested|ordered|prescribed|referred|submitted)\s+by\s+.*$/i, '').replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '');
+  return labelled ? service : service.replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
+};
 
 // Each cell's text with what wraps in it on the lines under it ("… must be received by July" over "26, 2026."
 // beside another column's cells): a sentence set in a table's cell, whole.
@@ -376,6 +395,24 @@ function headingWrapped(lines, i) {
   return { ...heading, cells, bottom: below.bottom };
 }
 
+// A heading whose longer names wrap upward, set on their cells' last line ("Days" over "Certified", "Certified"
+// over "Through", beside "Reference #" alone): the second line, each of its cells with the words set over it.
+function headingWrappedOver(lines, i) {
+  const [over, heading] = [lines[i], lines[i + 1]];
+  if (!heading || heading.page !== over.page || heading.top - over.top > WRAPPED_PITCH * heading.height || holdsValues(over) || holdsValues(heading)
+    || over.cells.length >= heading.cells.length || !over.cells.every((cell) => heading.cells.filter((other) => overlapOf(other, cell) > 0).length === 1)) return null;
+  const cells = heading.cells.map((cell) => {
+    const above = over.cells.filter((other) => overlapOf(other, cell) > 0);
+    if (!above.length) return cell;
+    return {
+      ...cell, words: [...above.flatMap((other) => other.words), ...cell.words], text: [...above.map((other) => other.text), cell.text].join(' '),
+      left: Math.min(cell.left, ...above.map((other) => other.left)), right: Math.max(cell.right, ...above.map((other) => other.right)),
+    };
+  });
+  const merged = { ...heading, cells, top: over.top };
+  return isLetterHeading(merged) ? merged : null;
+}
+
 // Headings run together in one cell in wide type ("Visits From"): a cell of no column's words, each part of it a column's.
 function headingParts(cell) {
   if (columnRole(collapse(cell.text))) return [cell];
@@ -403,13 +440,34 @@ function rowWrappedLines(lines, row) {
   return more;
 }
 
-function letterServiceRow(layout) {
+// Rows led by a word that no heading stands over ("Requested  24  9/8/25  12/5/25" over "Approved  12  9/8/25
+// 10/31/25" over "Not approved  12"): the approved row is the decision's; the first row where none is.
+const DECIDED_ROW = /^(?:approved|authorized|certified|allowed|granted)\b/i;
+function decidedRow(lines, heading, row) {
+  const rowLabel = (line) => {
+    const first = line.cells[0];
+    return line.cells.length > 1 && !/\d/.test(first.text) && !heading.cells.some((cell) => overlapOf(cell, first) > 0) ? collapse(first.text) : '';
+  };
+  if (!row || !rowLabel(row)) return row;
+  let above = row;
+  for (let i = row.index; i < lines.length; i += 1) {
+    const next = lines[i];
+    if (next.page !== row.page || next.top - above.top > 2 * above.height || !rowLabel(next) || Math.abs(next.cells[0].left - row.cells[0].left) > 0.5 * row.height) break;
+    if (DECIDED_ROW.test(rowLabel(next))) return next;
+    above = next;
+  }
+  return row;
+}
+
+// The service's row and the heading's lines over it: { found, headingLines }.
+function serviceRowAt(layout) {
   const lines = layout.lines;
   for (let i = 0; i + 1 < lines.length; i += 1) {
-    const wrapped = !holdsValues(lines[i]) && i + 2 < lines.length ? headingWrapped(lines, i) : null;
+    const wrapped = !holdsValues(lines[i]) && i + 2 < lines.length ? headingWrapped(lines, i) || headingWrappedOver(lines, i) : null;
     const heading = wrapped || lines[i];
-    const row = lines[i + (wrapped ? 2 : 1)];
-    if (!(isHeadingLine(lines[i]) || isLetterHeading(heading)) || row.page !== heading.page || row.top - heading.bottom > 2.5 * heading.height) continue;
+    const first = lines[i + (wrapped ? 2 : 1)];
+    if (!(isHeadingLine(lines[i]) || isLetterHeading(heading)) || first.page !== heading.page || first.top - heading.bottom > 2.5 * heading.height) continue;
+    const row = decidedRow(lines, heading, first);
     const found = {};
     const rowMore = rowWrappedLines(lines, row);
     const parted = { ...heading, cells: heading.cells.flatMap(headingParts) };
@@ -422,21 +480,56 @@ function letterServiceRow(layout) {
       const below = figures ? [] : rowMore.map((next) => next.cells.find((other) => Math.abs(other.left - own.left) < 0.5 * next.height)).filter(Boolean).map((other) => other.text);
       found[role[0]] = collapse([own.text, ...(below.length ? below : role[0] === 'service' ? wrappedUnder(lines, row, own) : [])].join(' '));
     }
-    if (Object.keys(found).length >= 2 || found.service) return found;
+    if (Object.keys(found).length >= 2 || found.service) return { found, headingLines: lines.slice(i, i + (wrapped ? 2 : 1)) };
   }
-  return {};
+  return { found: {}, headingLines: [] };
+}
+
+function letterServiceRow(layout) {
+  return serviceRowAt(layout).found;
+}
+
+// A paragraph set beside a sidebar ("… at Riverbend" beside "Riverbend Imaging", then "Imaging Associates. We
+// usually …"): the sidebar's cells on the paragraph's lines, and its lines between them, go after the paragraph,
+// for the paragraph's sentences to read whole. A paragraph's line: its first cell of running words.
+const RUNNING_WORDS = 6;
+function sentenceLines(layout) {
+  const out = [];
+  let aside = [];
+  let prose = null;
+  for (const line of layout.lines) {
+    const first = line.cells[0];
+    const near = prose && line.page === prose.page && line.top - prose.top <= 2.5 * line.height;
+    if (near && first.left > prose.right) {
+      aside.push(collapse(line.text));
+      continue;
+    }
+    const running = first.words.length >= RUNNING_WORDS && (!near || Math.abs(first.left - prose.left) < 0.5 * line.height);
+    const beside = running && line.cells.length > 1 && line.cells[1].left - first.right > 2 * line.height;
+    if (!running || !near) {
+      out.push(...aside);
+      aside = [];
+    }
+    if (beside) {
+      out.push(collapse(first.text));
+      aside.push(collapse(line.cells.slice(1).map((cell) => cell.text).join('\t')));
+    } else out.push(collapse(line.text));
+    prose = running ? { page: line.page, top: line.top, left: first.left, right: first.right } : null;
+  }
+  return [...out, ...aside];
 }
 
 // stated: only what the paper states under a label (a paper that is no plan
 // letter, read as one): no decision, dates, service or names from its sentences.
 function letterForm(layout, { stated = false } = {}) {
-  const text = layout.lines.map((line) => collapse(line.text)).join('\n');
+  const text = sentenceLines(layout).join('\n');
   const flat = stated ? '' : collapse(text.replace(/-\n/g, '-'));
   const header = {};
   const put = (id, value) => {
     if (!emptyValue(value)) header[id] = value;
   };
   const read = (id, kind, options = {}) => readLabel(layout, LETTER_LABELS[id], kind, { isLabel: isLetterLabel, ...options });
+  const { found: tabled, headingLines } = stated ? { found: {}, headingLines: [] } : serviceRowAt(layout);
   // A paper that is no plan letter names a plan only at its very head.
   // "Utilization management for Keystone Ridge Health Plan": a reviewer's line names the plan it works for.
   // A line at the head "on behalf of Harbor Point Health Plan" under a reviewer's or pharmacy manager's name names the plan.
@@ -450,19 +543,24 @@ function letterForm(layout, { stated = false } = {}) {
   const dated = letterDateOf(layout);
   put('letterDate', dated);
   // A claim's denial goes by the claim's number.
-  const tabled = stated ? {} : letterServiceRow(layout);
   put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
-    || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1]);
+    || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1] || read('appealNo', 'authNo', { anywhere: true }));
   // A heading of columns beside the label is the next column's, no value ("Service Description  Visits").
-  let service = read('service', 'serviceText', { paragraph: true, isLabel: (cell) => isLetterLabel(cell) || Boolean(columnRole(collapse(cell))) });
+  // On a heading of columns over the service's row ("Level of Care  Certified"), the cell beside is the next heading.
+  const headings = new Set(headingLines.flatMap((line) => line.cells.map((cell) => collapse(cell.text))));
+  const serviceOptions = { paragraph: true, isLabel: (cell) => isLetterLabel(cell) || Boolean(columnRole(collapse(cell))) || headings.has(collapse(cell)) };
+  // A stay's level of care ("Acute / Medical") is the service only where no label names the service itself.
+  let service = readLabel(layout, LETTER_LABELS.service.filter((spelling) => spelling !== LEVEL_OF_CARE), 'serviceText', serviceOptions)
+    || readLabel(layout, [LEVEL_OF_CARE], 'serviceText', serviceOptions);
   if (!service && !stated) {
     // The sentence that brings the service in may begin on the line above.
-    const intro = layout.lines.find((line, i) => line.cells.length === 1 && /:$/.test(line.text)
+    // A salutation ("Dear Ms. Lee:") brings in the letter, no service.
+    const intro = layout.lines.find((line, i) => line.cells.length === 1 && /:$/.test(line.text) && !/^(?:dear|to\s+whom)\b/i.test(line.text.trim())
       && SERVICE_INTRO.test(`${i ? layout.lines[i - 1].text.split(/[.?!]\s/).pop() : ''} ${line.text}`));
     if (intro) service = paragraphBelow(layout, finePrintUnder(layout, intro) || intro);
   }
   if (!service && tabled.service) service = tabled.service;
-  put('service', cleanService(service) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
+  put('service', cleanService(service, { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
     || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || ''));
   const units = read('units', 'text');
   put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
@@ -471,8 +569,8 @@ function letterForm(layout, { stated = false } = {}) {
     // Both dates under one label ("Authorization period  06/01/2025 - 08/31/2025").
     const both = datesIn(read('range', 'text'));
     const [first, last] = both.length === 2 && both[0] <= both[1] ? both : ['', ''];
-    put('from', read('from', 'date') || first || dateOf(tabled.from || '') || (range ? dateOf(range[1]) : ''));
-    put('to', read('to', 'date') || last || dateOf(tabled.to || '') || (range ? dateOf(range[2]) : ''));
+    put('from', read('from', 'date') || first || dateOf(tabled.from || '') || (range ? dateOf(range[1] || range[3]) : ''));
+    put('to', read('to', 'date') || last || dateOf(tabled.to || '') || (range ? dateOf(range[2] || range[4]) : ''));
   }
   const requester = stated ? null : REQUESTER_IN_SENTENCE.map((pattern) => pattern.exec(text.replace(/-\n/g, '-'))).find(Boolean);
   // "Requested By: Dr. Fenwick Adeyemi, Merrimack Valley Imaging": the doctor and the practice apart.
@@ -484,7 +582,7 @@ function letterForm(layout, { stated = false } = {}) {
   const gives = [...GIVES_CARE, CARE_FROM].map((pattern) => pattern.exec(flat)).find((found) => found && providers().readsAsOrganisation(found[1]) && !doctorValue(found[1]));
   put('practice', servicing || KIND_READERS.carePlace(tabled.practice || '') || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (gives ? gives[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
   // A provider's label that names a doctor gives the doctor.
-  put('doctor', read('doctor', 'person') || read('practice', 'careDoctor'));
+  put('doctor', read('doctor', 'person') || read('practice', 'careDoctor') || read('attending', 'person'));
   // The number of who gives the care before the requester's ("PCP NPI" beside "Specialist NPI").
   put('npi', readLabel(layout, [SERVICING_NPI], 'npi', { isLabel: isLetterLabel, anywhere: true }) || read('npi', 'npi', { anywhere: true }));
   put('tin', read('tin', 'tin', { anywhere: true }));
