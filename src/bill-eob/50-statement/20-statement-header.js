@@ -131,7 +131,9 @@ function statementHeader(layout) {
   // "brought forward"), is no label of the amount due.
   const carried = new Set(layout.tables.flatMap((table) => table.rows.filter((row) => CARRY_OVER.test(collapse(row.cells.join(' ')))).map((row) => row.line)));
   // A dated row of the account ("2/12/25  Insurance write-off  ($201.36)") is no label of a total.
-  const datedRow = (line) => Boolean(line.words[0] && line.words[0].date) && line.amountWords.length > 0;
+  // A grid's line of values under its labels ("May 1, 2025  77261  207.53") is none: a row describes itself in words.
+  const datedRow = (line) => line.cells.length >= 3 && line.cells[0].words.every((word) => word.date) && line.amountWords.length > 0
+    && /\p{L}{3}/u.test(line.cells[1].text) && !line.cells[1].words.some((word) => word.date || word.amount);
   const lines = gridLabelLines(layout).filter((line) => !carried.has(line) && !datedRow(line));
   for (const [id, spellings] of Object.entries(STATEMENT_LABELS)) {
     const anywhere = id === 'npi' || id === 'tin';
