@@ -192,3 +192,19 @@ Balance Now Due        $261.00
   ];
   for (const [text, kind] of cases) assert.equal(B.kindOf({ text }), kind, text.split('\n')[1]);
 });
+
+test('a paper that says it is no plan\'s notice is none, its "not a bill" then saying it is neither', () => {
+  const history = (closing) => `OptiScript Pharmacy Benefits
+Prescription Claims History
+Subscriber   Tobias Lindqvist      Member ID   OSX448120937
+Fill Date    Rx Number   Drug Name               Total Drug Cost   Plan Paid   You Paid
+01/06/2025   4471893     ATORVASTATIN 20 MG TAB            14.22        4.22      10.00
+01/19/2025   8820417     FLUTICASONE 50 MCG                38.65       23.65      15.00
+${closing}
+`;
+  const cases = [
+    ['This history is for your records. It is not a bill and not an Explanation of Benefits.', 'none'],
+    ['Explanation of Benefits. This is not a bill.', 'eob'],
+  ];
+  for (const [closing, kind] of cases) assert.equal(B.kindOf({ text: history(closing) }), kind, closing);
+});

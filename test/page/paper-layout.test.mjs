@@ -1626,3 +1626,50 @@ test('a part of a table holding only the balance carried from the page before gi
   const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
   assert.equal(form.header.balanceDue.value, '764.78');
 });
+
+test('a section title in larger type over a heading heads none of its columns; installments to come bill nothing', () => {
+  reader.pagesNow = [rows([
+    line(60, ['Plan', 10, 40, 26], ['payments', 55, 90, 26], ['received', 150, 85, 26]),
+    line(90, ['Received', 10, 60], ['Description', 120, 80], ['Amount', 430, 55]),
+    line(115, ['05/15/2025', 10, 75], ['Installment', 120, 80], ['1', 205, 8], ['of', 217, 15], ['8', 236, 8], ['-', 250, 6], ['thank', 262, 40], ['you', 306, 28], ['145.00', 430, 55]),
+    line(170, ['Installment', 10, 80], ['Due', 120, 30], ['Amount', 430, 55], ['Status', 520, 50]),
+    line(195, ['5', 10, 8], ['of', 22, 15], ['8', 41, 8], ['09/15/2025', 120, 75], ['145.00', 430, 55], ['Scheduled', 520, 70]),
+    line(220, ['6', 10, 8], ['of', 22, 15], ['8', 41, 8], ['10/15/2025', 120, 75], ['145.00', 430, 55], ['Scheduled', 520, 70]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => Object.fromEntries(Object.entries(fields).map(([id, box]) => [id, box.value]))),
+    [{ date: '2025-05-15', desc: 'Installment 1 of 8 - thank you', patientPaid: '145.00' }]);
+});
+
+test('charges and credits headed over one column are told apart by each row\'s words; a quantity headed with the description ends its cell', () => {
+  reader.pagesNow = [rows([
+    line(100, ['DOS', 10, 40], ['REV', 90, 40], ['DESCRIPTION', 150, 100], ['QTY', 256, 30], ['CHARGES', 420, 60], ['CREDITS', 485, 60]),
+    line(125, ['02/03/25', 10, 65], ['0450', 90, 40], ['EMERGENCY', 150, 80], ['ROOM', 235, 45], ['LEVEL', 285, 45], ['4', 335, 8], ['1', 348, 8], ['1,875.00', 440, 70]),
+    line(150, ['03/14/25', 10, 65], ['INS', 150, 30], ['PMT', 185, 30], ['HEARTLAND', 220, 80], ['4,102.55', 490, 70]),
+    line(175, ['03/14/25', 10, 65], ['CONTRACTUAL', 150, 95], ['ADJ', 250, 30], ['1,489.20', 470, 70]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  const money = ['desc', 'qty', 'charge', 'insPaid', 'adjustment'];
+  assert.deepEqual(form.lines.map(({ fields }) => money.map((id) => fields[id] && fields[id].value)), [
+    ['EMERGENCY ROOM LEVEL 4', '1', '1875.00', undefined, undefined],
+    ['INS PMT HEARTLAND', undefined, undefined, '4102.55', undefined],
+    ['CONTRACTUAL ADJ', undefined, undefined, undefined, '1489.20'],
+  ]);
+});
+
+test('a bill\'s header: one person under both names, a plan\'s installment labels, a mainframe\'s abbreviations; a dated row holds no label', () => {
+  reader.textNow = [
+    'ST. AUGUSTINE VALLEY MEDICAL CENTER',
+    'Patient and responsible party: Cordelia Van Wyk',
+    'PAT ACCT NO: 0041127733',
+    'DIS DT: 02/05/25',
+    'Installment due date     Sep 15, 2025',
+    'Amount due this month    $145.00',
+    '',
+    '2/12/25   Insurance write-off          ($201.36)',
+  ].join('\n');
+  const { forms: [form] } = plain(reader.run('readPaperOf({ text: textNow }, { as: "statement" })'));
+  const read = Object.fromEntries(Object.entries(form.header).map(([id, heard]) => [id, heard.value]));
+  assert.deepEqual([read.patient, read.guarantor, read.account, read.visitTo, read.dueDate, read.balanceDue, read.totalAdjustments, read.insurance],
+    ['Cordelia Van Wyk', 'Cordelia Van Wyk', '0041127733', '2025-02-05', '2025-09-15', '145.00', undefined, undefined]);
+});

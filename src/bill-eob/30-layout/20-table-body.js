@@ -117,6 +117,8 @@ function headingBand(lines, i) {
     if (!nextTo(lines[to], lines[k]) || !(isHeadingPart(lines[k]) || wrappedOver(lines[k], lines[to]))) break;
     to = k;
   }
+  // So does one set over the heading it found: "Plan payments received" over "Received  Description  Amount".
+  if (from === i && to > i && lines[i].cells.length === 1 && lines[i].height > TITLE_TYPE * lines[i + 1].height) from = i + 1;
   return { from, to };
 }
 

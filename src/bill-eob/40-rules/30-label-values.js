@@ -246,6 +246,7 @@ function billLetterhead(layout) {
 
 // The address printed under (or beside) the letterhead's name, its lines
 // joined by ", ".
+const DEPARTMENT_LINE = /^(?:[A-Z][A-Za-z&'’-]*\s+){0,3}(?:Office|Services|Department|Dept\.?)$/;
 function letterheadAddress(layout, head) {
   if (!head) return '';
   const parts = [];
@@ -263,6 +264,11 @@ function letterheadAddress(layout, head) {
       .map(collapse).filter(isAddressPart).map(fromStreet).map(beforeContacts);
     if (!pieces.length) {
       if (parts.length) break;
+      // The office a bill comes from, set over the street ("Business Office", "Patient Financial Services"), is
+      // the first line of its address.
+      const next = layout.lines[i + 1];
+      const street = next && next.page === line.page && next.cells.find((candidate) => overlapOf(candidate, head.cell) > 0);
+      if (DEPARTMENT_LINE.test(collapse(cell.text)) && street && ADDRESS_START.test(collapse(street.text))) parts.push(collapse(cell.text));
       above = line;
       continue;
     }
@@ -301,7 +307,8 @@ function addressee(layout) {
     const line = lines[i];
     const above = lines[i - 1];
     for (const cell of line.cells) {
-      const name = personValue(cell.text);
+      // A courtesy title before the name ("Mrs. Ingrid Brandt") is none of it.
+      const name = personValue(cell.text.replace(/^\s*(?:Mr|Mrs|Ms|Miss|Mx)\.?\s+(?=\p{Lu})/u, ''));
       if (!name || (above && line.top - above.bottom < line.height && above.cells.some((other) => /:\s*$/.test(other.text) && overlapOf(other, cell) > 0))) continue;
       const street = [];
       let last = line;

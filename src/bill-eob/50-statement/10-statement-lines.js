@@ -37,6 +37,9 @@ const STATEMENT_ROLES = [
   // What a plan allows is no charge of the bill's.
   ['ignore', /\b(?:allowed|allowable|approved|eligible|contracted|negotiated)\b/],
   ['date', /\bdates?\b|\bdt\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
+  // Charges and credits headed over one column ("Charges  Credits" set close, "Debits/Credits"): charges, each
+  // credit told by its words or its sign.
+  ['charge', /^(?:charges?|chgs?|debits?)\s*(?:\/|and|&|\+)?\s*(?:credits?|cr)$/],
   // Payments and adjustments in one column: the row's words tell which, the plan's by default when the heading names it.
   ['insCredit', new RegExp(`\\b(?:ins(?:urance)?|plan)\\.?\\s*${PAID_OR_ADJUSTED}`)],
   // Credits named by whose they are: a plan's payments and adjustments, the patient's payments.
@@ -178,7 +181,11 @@ function lineFromRow(row, roles, group, headings = []) {
   if (qtyAt > 0 && roles[qtyAt - 1] === 'desc' && /^\p{L}[\p{L}\s.'’/-]*$/u.test(qtyText) && !/\d/.test(qtyText)) desc = collapse(`${desc} ${qtyText}`);
   // Units printed as their sum ("6 + 8 = 14") are the total.
   const qtyTotal = (/^\d+(?:\s*\+\s*\d+)+\s*=\s*(\d+)$/.exec(qtyText) || [])[1];
-  const qty = /^-?\d+(?:\.\d+)?$/.test(qtyText) ? qtyText : qtyTotal || '';
+  let qty = /^-?\d+(?:\.\d+)?$/.test(qtyText) ? qtyText : qtyTotal || '';
+  // A quantity's heading run into the description's ("Description  Qty" over one column): the whole number
+  // that ends the cell is the quantity.
+  const unitsAfter = qtyColumn === undefined && /\bdesc\w*\s+(?:qty|units?|quantity)$/i.test(descHeading) && /^(.*\p{L}.*?)\s+(\d{1,4})$/u.exec(desc);
+  if (unitsAfter) [desc, qty] = [unitsAfter[1], unitsAfter[2]];
   // A provider column naming a practice or a department ("Cedar Ridge Surgery Center") names no doctor.
   const named = cellsOfRole(row, roles, 'doctor');
   const doctor = (named && !providers().readsAsOrganisation(named) ? named : '') || (named ? '' : group.doctor);
@@ -385,7 +392,16 @@ function unbalancedUnplaced(ledger) {
   }
 }
 
+// A schedule of payments to come ("Installment  Due  Amount  Status"): its rows are dated only by when
+// each falls due, never by a day of service or of posting, and bill nothing.
+const FALLS_DUE = /^(?:(?:payment|installment|draft)\s+)?(?:due(?:\s+(?:date|on|by))?|scheduled(?:\s+(?:date|for|on))?|draft\s+date)$/i;
+function isSchedule(table) {
+  const dated = table.columns.map((column, c) => c).filter((c) => table.rows.some((row) => datesIn(row.cells[c]).length));
+  return dated.length > 0 && dated.every((c) => FALLS_DUE.test(collapse(table.columns[c].heading)));
+}
+
 function statementTableLines(table, group) {
+  if (isSchedule(table)) return { lines: [], sums: [] };
   const roles = statementRoles(table);
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
   const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));

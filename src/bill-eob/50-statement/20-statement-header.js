@@ -3,12 +3,14 @@
 // and its printed totals.
 
 const STATEMENT_LABELS = {
-  patient: [String.raw`patient\s*\/\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`, String.raw`customer(?:'s)?(?:\s+name)?`],
+  patient: [String.raw`patient\s*(?:\/|and|&)\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`, String.raw`customer(?:'s)?(?:\s+name)?`],
   // A guarantor's account or number is no guarantor.
   guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?!\s*\/\s*patient)(?!\s+(?:acct|account|no\b|number|num\b|#|id\b))(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`,
+    // "Patient and responsible party: …": one person, both.
+    String.raw`patient\s+(?:and|&)\s+(?:responsible\s+party|guarantor|account\s+holder)`,
     // "BILL TO  Marisol Quintanilla": the person the bill is sent to (a plan billed is read apart).
     String.raw`bill(?:ed)?\s+to(?!\s*\/\s*patient)`],
-  account: [String.raw`(?:patient\s+|guarantor\s+|client\s+|customer\s+|hospital\s+|family\s+|household\s+|billing\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
+  account: [String.raw`(?:patient\s+|pat\.?\s+|pt\.?\s+|guarantor\s+|client\s+|customer\s+|hospital\s+|family\s+|household\s+|billing\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
     // A hospital's account goes by the patient's, the visit's or the encounter's number.
     String.raw`(?:patient|visit|encounter|billing)\s*(?:number|no\.?|#)`],
   statementDate: [String.raw`(?:(?:detail(?:ed)?|itemi[sz]ed|summary|patient|hospital|final|interim)\s+)?(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report|notice)\s+(?:date|dt)`,
@@ -16,7 +18,7 @@ const STATEMENT_LABELS = {
     String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
     // "Statement April 15, 2025": the word alone, a date right after it.
     String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`],
-  dueDate: [String.raw`(?:payment\s+)?due\s+date`, String.raw`(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`(?:balance|amount|total)\s+(?:due|payable)\s+(?:by|on)(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`due\s+(?:upon|on)\s+receipt(?:\s+(?:or\s+)?by)?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
+  dueDate: [String.raw`(?:payment\s+|installment\s+)?due\s+date`, String.raw`(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`(?:balance|amount|total)\s+(?:due|payable)\s+(?:by|on)(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`due\s+(?:upon|on)\s+receipt(?:\s+(?:or\s+)?by)?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
   doctor: [String.raw`(?:treating|rendering|attending|servicing|examining|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|radiologist|pathologist|surgeon|anesthesiologist)`,
     // The anesthesiologist who directs a care team's CRNAs.
     String.raw`medical(?:ly)?\s+direct(?:ion|ed|or|ing)(?:\s+(?:by|physician))?`,
@@ -35,7 +37,7 @@ const STATEMENT_LABELS = {
     String.raw`date(?:s|\(s\))?\s+of\s+service`, String.raw`(?:service|svc|serv)\.?\s+(?:dates?|dt)`, String.raw`visit\s+date`,
     // A lab's day of service is the day its sample was taken.
     String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`(?:date\s+)?(?:collected|drawn)(?:\s+(?:on|date))?`],
-  visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
+  visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?|dis\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
   totalCharges: [String.raw`total\s+charges?`, String.raw`(?:charges|fees)\s+total`, String.raw`total\s+(?:amount\s+)?billed`, String.raw`(?:submitted|billed)\s+charges`, String.raw`(?:new|gross|current|total)\s+(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?`, String.raw`(?:charges|fees)\s+this\s+(?:period|statement|month)`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
   totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
@@ -53,7 +55,7 @@ const STATEMENT_LABELS = {
     String.raw`(?:balance|amount|total)\s+due\s+(?:at|on|upon)\s+(?:pick-?up|delivery|dispensing)`,
     // "AMOUNT DUE BY 20-MAR-2026" over its figure: the date is part of the label.
     String.raw`(?:total\s+)?(?:balance|amount|total)\s+(?:now\s+)?due\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC})(?=\s*(?:\t|$))`,
-    String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+|currently\s+)?due(?:\s+(?:now|today|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
+    String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+|currently\s+)?due(?:\s+(?:now|today|this\s+(?:month|period|statement)|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
     String.raw`pay\s+this\s+amount`, String.raw`(?:patient|pt\.?|new|your|current|account|acct\.?|statement|total|remaining|outstanding|unpaid|ending)\s+(?:balance|bal\.?)(?:\s+due)?`, String.raw`amount\s+owed`, String.raw`(?:patient|pt\.?|your|guarantor|member)\s+amount\s+(?:now\s+)?due`,
     String.raw`(?:total\s+|what\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
 };
@@ -78,6 +80,8 @@ KIND_READERS.tin = (text) => (/\b\d{2}-?\d{7}\b/.exec(text) || [''])[0];
 const PAY_BY_SENTENCE = new RegExp(String.raw`\bpay\b[^.:;]{0,40}?\b(?:by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})|\b(?:is|are|payment)\s+due\s+(?:by|on)\s+(${PRINTED_DATE_SRC})`, 'i');
 const PAYABLE_TO = [String.raw`(?:make\s+)?(?:checks?\s+)?payable\s+to`];
 
+const STATEMENT_FOR_LINE = /^(?:[Rr][Ee]:?\s+)?(?:[Ss]ervices|[Ss]tatement|[Cc]harges|[Bb]ill)\s+for\s+([A-Z][A-Za-z'.-]+(?:,?\s+[A-Z][A-Za-z'.-]*){1,3})$/;
+const samePerson = (a, b) => collapse(a).toLowerCase() === collapse(b).toLowerCase();
 const STATEMENT_FOR = /\b(?:services|statement|charges|bill)\s+for\s+([A-Z][A-Za-z'.-]+(?:,?\s+[A-Z][A-Za-z'.-]*){1,3})\s*\(/;
 
 // A grid of the account's labels over one row of values, taken for a table because a label heads
@@ -128,7 +132,11 @@ function statementHeader(layout) {
   // A table's row of a balance carried over, its words wrapped under its label ("Balance" over
   // "brought forward"), is no label of the amount due.
   const carried = new Set(layout.tables.flatMap((table) => table.rows.filter((row) => CARRY_OVER.test(collapse(row.cells.join(' ')))).map((row) => row.line)));
-  const lines = gridLabelLines(layout).filter((line) => !carried.has(line));
+  // A dated row of the account ("2/12/25  Insurance write-off  ($201.36)") is no label of a total.
+  // A grid's line of values under its labels ("May 1, 2025  77261  207.53") is none: a row describes itself in words.
+  const datedRow = (line) => line.cells.length >= 3 && line.cells[0].words.every((word) => word.date) && line.amountWords.length > 0
+    && /\p{L}{3}/u.test(line.cells[1].text) && !line.cells[1].words.some((word) => word.date || word.amount);
+  const lines = gridLabelLines(layout).filter((line) => !carried.has(line) && !datedRow(line));
   for (const [id, spellings] of Object.entries(STATEMENT_LABELS)) {
     const anywhere = id === 'npi' || id === 'tin';
     // A surgeon named on another's bill (an anesthesiologist's) is no doctor of it: the bill's own comes first.
@@ -176,8 +184,15 @@ function statementHeader(layout) {
   if (groupPatients.size > 1) delete header.patient;
   if (!header.patient) {
     // "…the requested services for Rivera, Ana M (MRN #00871234)"
-    const named = STATEMENT_FOR.exec(layout.lines.map((line) => collapse(line.text)).join(' '));
+    const named = STATEMENT_FOR.exec(layout.lines.map((line) => collapse(line.text)).join(' '))
+      // "Re: Statement for Oliver Brandt": the name ends its line.
+      || layout.lines.map((line) => STATEMENT_FOR_LINE.exec(collapse(line.text))).find(Boolean);
     if (named && personValue(named[1])) header.patient = personValue(named[1]);
+  }
+  // A bill written as a letter to someone other than its patient is sent to whoever answers for it.
+  if (header.patient && !header.guarantor && layout.lines.some((line) => /^dear\b/i.test(line.text))) {
+    const mailedTo = addressee(layout);
+    if (mailedTo && !samePerson(mailedTo, header.patient)) header.guarantor = mailedTo;
   }
   // A statement mailed to its patient names them in the envelope's window.
   if (!header.patient && !header.guarantor && groupPatients.size <= 1) {

@@ -135,7 +135,7 @@ function looseRows(layout) {
       pending = { words: [...line.words], state: { ...state }, bottom: line.bottom };
       continue;
     }
-    if (pending && !line.hasDate && line.top - pending.bottom <= WRAP_LIMIT * line.height && !isProse(line)) {
+    if (pending && !line.hasDate && line.top - pending.bottom <= WRAP_LIMIT * line.height && !isProse(line) && !isDashRule(line)) {
       pending.words.push(...line.words);
       pending.bottom = line.bottom;
       continue;
@@ -156,7 +156,14 @@ function totalsFromSums(sums, header) {
     const value = amountOf(sum.row.words.flat().find((word) => word.amount).text);
     if (header[sum.box] === undefined) header[sum.box] = sum.box === 'balanceDue' ? value : Math.abs(value);
   }
-  const grand = sums.filter((sum) => !sum.box && sum.text !== 'totals' && /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text) && !NOT_A_LINE.test(sum.text)).pop();
+  // "Total Payments  125.00": a total that names its figure is read from its label, not under the columns;
+  // the last total that names none is the one of the columns.
+  const namesItsFigure = (sum) => {
+    const named = roleOf(collapse(withoutAmounts(sum.text).replace(/\b(?:sub-?)?totals?\b/gi, ' ')), STATEMENT_ROLES);
+    return Boolean(named) && named !== 'ignore' && named !== 'desc';
+  };
+  const totals = sums.filter((sum) => !sum.box && sum.text !== 'totals' && /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text) && !NOT_A_LINE.test(sum.text));
+  const grand = totals.filter((sum) => !namesItsFigure(sum)).pop();
   for (const sum of sums.filter((item) => item.text === 'totals')) {
     const box = { balance: 'balanceDue' };
     sum.roles.forEach((role, c) => {
@@ -166,9 +173,6 @@ function totalsFromSums(sums, header) {
     });
   }
   if (!grand) return;
-  // "Total Payments  125.00": a total that names its figure is read from its label, not under the columns.
-  const named = roleOf(collapse(withoutAmounts(grand.text).replace(/\b(?:sub-?)?totals?\b/gi, ' ')), STATEMENT_ROLES);
-  if (named && named !== 'ignore' && named !== 'desc') return;
   for (const [role, box] of Object.entries(TOTAL_BOX)) {
     if (role === 'charge' && grand.signed) continue;
     const value = amountOfRole(grand.row, grand.roles, role);

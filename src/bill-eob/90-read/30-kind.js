@@ -74,6 +74,10 @@ const KIND_LEAST = 4;
 // A bill that only mentions an estimate further down ("… more than your Good Faith Estimate") stays a bill.
 const NOT_BILLED = /\b(?:good\s+faith\s+estimate|(?:cost|price|treatment|surgery|surgical|procedure|service|pricing)\s+estimate|estimate\s+of\s+(?:your\s+)?(?:costs?|charges|out[\s-]of[\s-]pocket)|premium\s+(?:invoice|bill|billing\s+(?:statement|notice)|statement|notice|due\s+notice|payment\s+(?:coupon|notice))|(?:invoice|bill)\s+for\s+(?:your\s+)?(?:monthly\s+)?(?:health\s+(?:plan|insurance)\s+|insurance\s+|coverage\s+)?premiums?)\b/i;
 const HEAD_LINES = 3;
+// "It is not a bill and not an Explanation of Benefits": a paper that says it is no plan's notice names
+// none by those words, and its "not a bill" then says it is neither.
+const NOT_EOB = /\bnot\s+(?:an?\s+|your\s+)?(?:explanation\s+of\s+(?:\w+\s+)?benefits|eob)\b/gi;
+const eobSignsText = (text) => (text.replace(NOT_EOB, ' ') === text ? text : text.replace(NOT_EOB, ' ').replace(/\bnot\s+a\s+bill\b/gi, ' '));
 
 const ACCOUNT_TOTALS = [['totalInsPaid'], ['totalAdjustments', 'totalPatientPaid'], ['balanceDue']];
 const labelledAccount = (layout) => ACCOUNT_TOTALS.every((ids) => ids.some((id) => readLabel(layout, STATEMENT_LABELS[id], 'money') !== null));
@@ -86,8 +90,9 @@ function kindScores(layout) {
   const text = [...layout.lines.map((line) => collapse(line.text)), ...cellTexts(layout)].join('\n');
   const squeezed = text.replace(/\s+/g, '').toLowerCase();
   const words = { eob: 0, statement: 0, letter: 0 };
+  const eobText = eobSignsText(text);
   for (const [kind, signs] of Object.entries(KIND_SIGNS)) {
-    for (const [weight, pattern] of signs) if (pattern.test(text)) words[kind] += pattern === BILL_TITLE && !titledAnywhere(text) ? 1 : weight;
+    for (const [weight, pattern] of signs) if (pattern.test(kind === 'eob' ? eobText : text)) words[kind] += pattern === BILL_TITLE && !titledAnywhere(text) ? 1 : weight;
   }
   if (/explanationofbenefits/.test(squeezed) && !/explanation\s+of\s+benefits/i.test(text)) words.eob += 3;
   // A decision under its label in any arrangement ("OUTCOME" over "Approved", a ticked "[X] Denied").

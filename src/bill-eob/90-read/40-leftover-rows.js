@@ -90,7 +90,9 @@ function shownCents(forms) {
 function rowsNotShown(layout, forms) {
   const shown = shownCents(forms);
   const inTables = new Set(layout.tables.flatMap((table) => table.rows.filter((row) => !row.group).map((row) => row.line)));
-  const rows = layout.lines.map((line) => {
+  // A schedule's installments to come are read for what they are: no service of any form.
+  const scheduled = new Set(layout.tables.filter(isSchedule).flatMap((table) => table.rows.map((row) => row.line)));
+  const rows = layout.lines.filter((line) => !scheduled.has(line)).map((line) => {
     const own = withoutSentenceCells(line);
     return serviceRow(own) || (inTables.has(line) && describedRow(own)) ? own : null;
   }).filter(Boolean).map((line) => ({
