@@ -24,6 +24,8 @@ const HEADING_WORDS = new Set([
   'current', 'over', 'aging', 'past', 'cumulative', 'acct', 'ending', 'portion', 'min', 'mins', 'bu', 'tu', 'surgical', 'anesthesia', 'modifier(s)', 'w/o', 'disc', 'recd', "rec'd", 'received', 'reimb', 'reimbursement', 'remit', 'eft',
   // Which payer's figures a column holds ("Primary Paid", "Secondary Allowed").
   'primary', 'secondary',
+  // An imaging center's exams; what is left of each row's charge.
+  'exam', 'exams', 'remaining',
 ]);
 // Words that join heading words and count for neither side.
 const HEADING_FILLERS = new Set(['of', 'the', 'by', 'and', '&', '/', '-', '—', '–', 'for', 'to', 'in', '%', '#', '(s)', 'or', '$', '($)',

@@ -101,7 +101,11 @@ function sidesApart(lines) {
     for (let k = i - 1; k >= 0 && out[out.length - (i - k)] === lines[k] && lines[k].page === lines[i].page; k -= 1) {
       const parts = partedAt(lines[k], x);
       if (!parts) break;
-      if (!parts.left.length) continue;
+      // The block's own line set right over the heading's (a label over its value) goes with the block.
+      if (!parts.left.length) {
+        if (k === from - 1) from = k;
+        continue;
+      }
       if (!isHeadingPart(makeLine(parts.left, lines[k].page))) break;
       from = k;
     }

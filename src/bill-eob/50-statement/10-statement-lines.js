@@ -47,6 +47,8 @@ const STATEMENT_ROLES = [
   ['balance', /balance|\bbal\b|\bresp\b|responsib|\bowes?\b|amount due|\bdue\b|\bshare\b|\brunning\b|\bcumulative\b|\bending\b|\b(?:account|acct)\.?\s+(?:total|amt|amount)\b/],
   ['ignore', /\bcob\b|coordination/],
   ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor|member)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|\bpaid\s+by\s+(?:you|patient|guarantor|member)\b|\bco-?pays?\s*(?:paid|pd|received|collected|pmts?|payments?)\b|paid by you|\byou paid\b/],
+  // What was paid at the desk when the patient came in is the patient's own payment.
+  ['patientPaid', /\b(?:paid|collected|pmts?|payments?)\s+(?:at|on)\s+(?:the\s+)?(?:check-?in|time\s+of\s+service|front\s+desk|desk|registration|arrival)\b|\b(?:check-?in|time\s+of\s+service|tos)\s+(?:paid|pmts?|payments?|collected)\b/],
   ['insPaid', /\b(?:ins(?:urance)?|plan|payer|primary|secondary|carrier|medicare|medicaid|third[-\s]party)\.?\s*(?:paid|pd|pmts?|payments?|pymts?|rec(?:'|’)?d|received|remit\w*|reimb\w*)\b|paid by (?:plan|ins)|^insurance$/],
   ['adjustment', /\badj|adjust|write.?off|\bw\/o\b|discount|\bdisc\b|contractual|allowance|\bcourtesy\b|\bcharity\b|\bhardship\b|sequest/],
   ['payment', /payments?|\bpaid\b|\bpmts?\b|\bpymts?\b|\breceipts?\b|\bremit(?:tance)?s?\b|\breimb\w*|\beft\b|\brec(?:'|’)?d\b|\breceived\b/],
