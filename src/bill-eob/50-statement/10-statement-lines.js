@@ -127,7 +127,7 @@ const LONE_MODIFIER = /^(?:\d{2}|[A-Z]\d|\d[A-Z]|RT|LT|TC|G[PNO]|Q[WKXYZ]|AA|X[U
 
 function lineFromRow(row, roles, group, headings = []) {
   const text = collapse(row.cells.join(' '));
-  const date = rowDate(row, roles) || group.date;
+  let date = rowDate(row, roles) || group.date;
   const codeText = cellsOfRole(row, roles, 'code');
   let { code, modifiers } = codeAndModifiers(codeText);
   // A payment's code ("PMT", "ADJ") stands for its code; a ledger's transaction number (six digits or more) does not.
@@ -165,6 +165,9 @@ function lineFromRow(row, roles, group, headings = []) {
     while (/\bmod/i.test(descHeading) && words.length > 1 && LONE_MODIFIER.test(words[0])) mods.push(words.shift());
     if (mods.length) [modifiers, desc] = [mods.join(', '), words.join(' ')];
   }
+  // Without a column of dates, a date printed at the head of the description is the row's ("02/11/25 J1885 Ketorolac …").
+  const ledBy = !roles.includes('date') && /^(\S+)\s+(?=\S)/.exec(desc);
+  if (ledBy && dateOf(ledBy[1]) && !rowDate(row, roles)) [date, desc] = [dateOf(ledBy[1]), desc.slice(ledBy[0].length)];
   const lead = !code && !creditKind(desc) && leadingCode(desc);
   if (lead) ({ code, modifiers, desc } = lead);
   // Of several columns of units, the total's.
