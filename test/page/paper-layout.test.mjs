@@ -1673,3 +1673,42 @@ test('a bill\'s header: one person under both names, a plan\'s installment label
   assert.deepEqual([read.patient, read.guarantor, read.account, read.visitTo, read.dueDate, read.balanceDue, read.totalAdjustments, read.insurance],
     ['Cordelia Van Wyk', 'Cordelia Van Wyk', '0041127733', '2025-02-05', '2025-09-15', '145.00', undefined, undefined]);
 });
+// Boxes of each read line, by name.
+const lineValues = (form) => form.lines.map((read) => Object.fromEntries(Object.entries(read.fields).map(([id, heard]) => [id, heard.value])));
+
+test('a hospital account\'s block: its credit heading wrapped at a slash, its balance row set across the columns', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Hospital', 20, 70], ['Account', 100, 70], ['71102938', 180, 80]),
+    line(130, ['Payments/', 720, 90]),
+    line(152, ['Date', 20, 40], ['Code', 130, 40], ['Mod', 210, 30], ['Description', 270, 110], ['Charges', 600, 70], ['Adjustments', 720, 110]),
+    line(176, ['01/19/25', 20, 80], ['73110', 130, 50], ['RT', 210, 20], ['XR', 270, 20], ['WRIST', 300, 50], ['388.00', 620, 50]),
+    line(200, ['02/21/25', 20, 80], ['INSURANCE', 270, 90], ['PAYMENT', 370, 70], ['-200.44', 770, 60]),
+    line(224, ['02/21/25', 20, 80], ['CONTRACTUAL', 270, 110], ['ADJUSTMENT', 390, 100], ['-87.56', 780, 50]),
+    line(248, ['Hospital', 20, 70], ['Account', 100, 70], ['71102938', 180, 80], ['Balance', 270, 70], ['$100.00', 760, 70]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  // The plan's payment is no adjustment; the modifier keeps its own column.
+  assert.deepEqual(lineValues(form).map(({ code, modifiers, desc, charge, insPaid, adjustment }) => [code, modifiers, desc, charge, insPaid, adjustment]), [
+    ['73110', 'RT', 'XR WRIST', '388.00', undefined, undefined],
+    [undefined, undefined, 'INSURANCE PAYMENT', undefined, '200.44', undefined],
+    [undefined, undefined, 'CONTRACTUAL ADJUSTMENT', undefined, undefined, '87.56'],
+  ]);
+});
+
+test('a summary bill\'s department itemized under its revenue code: each item dated and coded from the head of its description', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Rev', 20, 40], ['Department', 110, 100], ['Units', 600, 50], ['Amount', 720, 70]),
+    line(124, ['0730', 20, 40], ['EKG/ECG', 110, 80], ['318.00', 740, 50]),
+    line(148, ['0636', 20, 40], ['Drugs', 110, 50], ['Requiring', 165, 80], ['Detailed', 250, 70], ['Coding', 325, 60]),
+    line(170, ['02/11/25', 130, 70], ['J1885', 205, 50], ['Ketorolac', 260, 80], ['inj', 345, 30], ['2', 630, 10], ['96.40', 740, 50]),
+    line(192, ['02/12/25', 130, 70], ['J2543', 205, 50], ['Piperacillin', 260, 100], ['inj', 365, 30], ['8', 630, 10], ['1,163.20', 720, 70]),
+    line(216, ['Total', 110, 50], ['0636', 165, 40], ['1,259.60', 720, 70]),
+    line(240, ['TOTAL', 20, 60], ['CHARGES', 85, 80], ['1,577.60', 720, 70]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(lineValues(form).map(({ date, code, desc, qty, charge }) => [date, code, desc, qty, charge]), [
+    [undefined, '0730', 'EKG/ECG', undefined, '318.00'],
+    ['2025-02-11', 'J1885', 'Ketorolac inj', '2', '96.40'],
+    ['2025-02-12', 'J2543', 'Piperacillin inj', '8', '1163.20'],
+  ]);
+});

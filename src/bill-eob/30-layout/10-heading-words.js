@@ -24,6 +24,8 @@ const HEADING_WORDS = new Set([
   'method', 'current', 'over', 'aging', 'past', 'cumulative', 'acct', 'ending', 'portion', 'min', 'mins', 'bu', 'tu', 'surgical', 'anesthesia', 'modifier(s)', 'w/o', 'disc', 'recd', "rec'd", 'received', 'reimb', 'reimbursement', 'remit', 'eft',
   // Which payer's figures a column holds ("Primary Paid", "Secondary Allowed").
   'primary', 'secondary',
+  // An imaging center's exams; what is left of each row's charge.
+  'exam', 'exams', 'remaining',
 ]);
 // Words that join heading words and count for neither side.
 const HEADING_FILLERS = new Set(['of', 'the', 'by', 'and', '&', '/', '-', '—', '–', 'for', 'to', 'in', '%', '#', '(s)', 'or', '$', '($)',
@@ -38,7 +40,8 @@ function headingForm(text) {
 
 function isHeadingWord(text) {
   // A possessive ("Plan's", "Provider's") heads as its word.
-  const form = headingForm(text).replace(/['’]s$/, '');
+  // A word wrapped after its joining mark ("Payments/" over "Adjustments") heads as its word.
+  const form = headingForm(text).replace(/['’]s$/, '').replace(/(\p{L}{2})[/&+]$/u, '$1');
   // An aging bucket: "31-60", "90+".
   if (/^\d{1,3}\s*[-–]\s*\d{1,3}$|^\d{2,3}\+$/.test(form)) return true;
   if (HEADING_WORDS.has(form) || HEADING_WORDS.has(form.replace(/s$/, ''))) return true;

@@ -166,6 +166,12 @@ function opensGroup(lines, i, values, height, above, first = null) {
   if (next.top - line.bottom > ROW_GAP * Math.max(line.height, height)) return false;
   const inColumn = (word) => values.some((value) => value.amount && overlapOf(word, value) > 0);
   if (values.length && !next.amountWords.some(inColumn)) return false;
+  // A code of its own set where the row above prints its code ("0636" under "0730"), over nothing of the
+  // row under it: a cell wrapped over lines never starts with one.
+  const lead = line.words[0];
+  const codeUnder = (word) => isValueLike(word) && !word.amount && !word.date;
+  if (above && !first && codeUnder(lead) && above.words.some((word) => codeUnder(word) && overlapOf(word, lead) > 0)
+    && !next.words.some((word) => overlapOf(word, lead) > 0)) return true;
   // After a sum row or at the table's top, or set nearer the row under it than the row over it: a cell
   // wrapped under its row lies nearer that row.
   const opens = !above || isSumRow(above) || next.top - line.top < 0.95 * (line.top - above.top);

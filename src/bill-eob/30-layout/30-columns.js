@@ -116,11 +116,16 @@ function lineColumns(words, columns) {
   return placed;
 }
 
+// A block's balance set under its rows ("Hospital Account 71102938 Balance  $358.00"): its label runs
+// across the columns.
+const BALANCE_LABEL = /^(?!.*\d{1,2}\/\d{1,2}\/\d{2}).*\S\s+(?:balance|bal\.?)\s*:?\s*$/i;
+
 // The columns of a table's rows. Rows with amounts shape them; a total's label,
 // which may run across several columns, and a group row have no say.
 function bodyColumns(body, height) {
   const words = body.flatMap((line) => line.words);
-  const shaping = body.filter((line) => line.amountWords.length && !TOTAL_WORDS.test(line.text) && !isSumLabelRow(line)).flatMap((line) => line.words);
+  const shaping = body.filter((line) => line.amountWords.length && !TOTAL_WORDS.test(line.text) && !isSumLabelRow(line) && !BALANCE_LABEL.test(withoutAmounts(line.text)))
+    .flatMap((line) => line.words);
   const columns = coveredStretches(shaping.length ? shaping : words, height);
   for (const line of body) lineColumns(line.words, columns).forEach((at, word) => columns[at].body.push(word));
   return columns;

@@ -41,7 +41,12 @@ function blockBesideAt(lines, i) {
       const right = makeLine(parts.right, other.page);
       // On the heading's own line, more headings past the gap ("91-120  OVER 120") go on heading columns.
       if (other === line && parts.right.every((word) => isHeadingWord(word.text) || isFiller(word.text) || /^\d{1,3}\+?$/.test(word.text))) return false;
-      return isHeadingLine(makeLine(parts.left, other.page)) && holdsValues(right) && parts.right.some((word) => /\p{L}{3}/u.test(word.text));
+      // Or a box's value set beside the heading's line (a name under its label), of no heading word.
+      // A heading word wrapped at its hyphen ("Adjust-" over "ments") is none.
+      const valueBeside = other === line && right.cells.length === 1 && parts.right.length >= 2
+        && parts.right.every((word) => /^\p{Lu}/u.test(word.text) && !isHeadingWord(word.text) && !isFiller(word.text))
+        && labelOver(lines[i - 1], x, line);
+      return isHeadingLine(makeLine(parts.left, other.page)) && (holdsValues(right) || valueBeside) && parts.right.some((word) => /\p{L}{3}/u.test(word.text));
     });
     // Or the block's own title stands on the heading's line, its labelled figures on the lines under
     // it, which may start left of the title: the block starts right past the table's last heading.
@@ -56,6 +61,14 @@ function blockBesideAt(lines, i) {
     return gaps[cut].x;
   }
   return null;
+}
+
+// The line over the heading's, parted at x: the heading's upper line left, a label alone right.
+function labelOver(above, x, line) {
+  const parts = above && above.page === line.page ? partedAt(above, x) : null;
+  if (!parts || !parts.left.length || !parts.right.length || !isHeadingPart(makeLine(parts.left, above.page))) return false;
+  const label = makeLine(parts.right, above.page);
+  return label.cells.length === 1 && !holdsValues(label) && parts.right.length <= 3 && !/-$/.test(label.text.trim());
 }
 
 // A title past x on the heading line at i ("ACCOUNT SUMMARY"), over a label and its figure past x.
@@ -102,7 +115,11 @@ function sidesApart(lines) {
       const parts = partedAt(lines[k], x);
       // A table's total above ("Totals" over its figures) closes that table: no heading of this one.
       if (!parts || isSumRow(lines[k])) break;
-      if (!parts.left.length) continue;
+      // The block's own label set right over the heading's line (over its value) goes with the block.
+      if (!parts.left.length) {
+        if (k === from - 1 && !holdsValues(lines[k])) from = k;
+        continue;
+      }
       if (!isHeadingPart(makeLine(parts.left, lines[k].page))) break;
       from = k;
     }

@@ -50,6 +50,8 @@ const STATEMENT_ROLES = [
   ['balance', /balance|\bbal\b|\bresp\b|responsib|\bowes?\b|amount due|\bdue\b|\bshare\b|\brunning\b|\bcumulative\b|\bending\b|\b(?:account|acct)\.?\s+(?:total|amt|amount)\b/],
   ['ignore', /\bcob\b|coordination/],
   ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor|member)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|\bpaid\s+by\s+(?:you|patient|guarantor|member)\b|\bco-?pays?\s*(?:paid|pd|received|collected|pmts?|payments?)\b|paid by you|\byou paid\b/],
+  // What was paid at the desk when the patient came in is the patient's own payment.
+  ['patientPaid', /\b(?:paid|collected|pmts?|payments?)\s+(?:at|on)\s+(?:the\s+)?(?:check-?in|time\s+of\s+service|front\s+desk|desk|registration|arrival)\b|\b(?:check-?in|time\s+of\s+service|tos)\s+(?:paid|pmts?|payments?|collected)\b/],
   ['insPaid', /\b(?:ins(?:urance)?|plan|payer|primary|secondary|carrier|medicare|medicaid|third[-\s]party)\.?\s*(?:paid|pd|pmts?|payments?|pymts?|rec(?:'|’)?d|received|remit\w*|reimb\w*)\b|paid by (?:plan|ins)|^insurance$/],
   // A benefit taken off at the counter (an optical or a pharmacy plan's) is the plan's payment on the row.
   ['insPaid', /^(?:ins(?:urance)?|plan|vision\s+plan)\.?\s+benefits?$/],
@@ -132,7 +134,7 @@ const LONE_MODIFIER = /^(?:\d{2}|[A-Z]\d|\d[A-Z]|RT|LT|TC|G[PNO]|Q[WKXYZ]|AA|X[U
 
 function lineFromRow(row, roles, group, headings = []) {
   const text = collapse(row.cells.join(' '));
-  const date = rowDate(row, roles) || group.date;
+  let date = rowDate(row, roles) || group.date;
   const codeText = cellsOfRole(row, roles, 'code');
   let { code, modifiers } = codeAndModifiers(codeText);
   // A payment's code ("PMT", "ADJ") stands for its code; a ledger's transaction number (six digits or more) does not.
@@ -170,6 +172,9 @@ function lineFromRow(row, roles, group, headings = []) {
     while (/\bmod/i.test(descHeading) && words.length > 1 && LONE_MODIFIER.test(words[0])) mods.push(words.shift());
     if (mods.length) [modifiers, desc] = [mods.join(', '), words.join(' ')];
   }
+  // Without a column of dates, a date printed at the head of the description is the row's ("02/11/25 J1885 Ketorolac …").
+  const ledBy = !roles.includes('date') && /^(\S+)\s+(?=\S)/.exec(desc);
+  if (ledBy && dateOf(ledBy[1]) && !rowDate(row, roles)) [date, desc] = [dateOf(ledBy[1]), desc.slice(ledBy[0].length)];
   const lead = !code && !creditKind(desc) && leadingCode(desc);
   if (lead) ({ code, modifiers, desc } = lead);
   // Of several columns of units, the total's.

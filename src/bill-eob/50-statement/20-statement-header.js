@@ -109,7 +109,7 @@ function letterheadDoctor(text) {
 }
 
 // Labels of boxes the form has none of, set in a bill's grid beside its own: no value of another label.
-const OTHER_LABEL_CELL = /^(?:(?:accession|specimen|requisition|invoice|order|encounter|case|reference|ref|claim|policy|group)\s*(?:no\.?|number|#|id|date)|(?:referring|ordering)\s+(?:physician|provider|doctor)|billed\s+to|client|date\s+collected)\s*[:#]?$/i;
+const OTHER_LABEL_CELL = /^(?:(?:accession|specimen|requisition|invoice|order|encounter|case|reference|ref|claim|policy|group)\s*(?:no\.?|number|#|id|date)|(?:patient|pt\.?|admit|admission|encounter|visit|account|financial|service)\s+(?:type|class)|(?:referring|ordering)\s+(?:physician|provider|doctor)|billed\s+to|client|date\s+collected)\s*[:#]?$/i;
 
 const ESTIMATE_LABEL = /\b(?:est(?:imated?|imates?)?|expected|anticipated|pending|projected)\b/i;
 

@@ -373,7 +373,10 @@ function statementForm(layout) {
     if (found.length) lines.push({ fields: { date: header.visitFrom || '', code: found.join(', ') } });
   }
   if (accounts.length > 1) {
-    delete header.account;
+    // A guarantor's account holding the several accounts is the statement's own; another is one of them.
+    const own = readLabel(layout, [String.raw`(?:guarantor|guar\.?)\s+(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id))?`], 'id');
+    if (own && !accounts.includes(own)) header.account = own;
+    else delete header.account;
     for (const line of lines) if (line.fields && line.account && Object.keys(line.fields).length) line.fields.account = line.account;
   }
   return { header, lines };
