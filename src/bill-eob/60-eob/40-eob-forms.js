@@ -3,7 +3,7 @@
 
 // "We sent a payment of $153.60 to Northgate Internal Medicine": who was paid.
 // "Check 50092214 for $739.60 has been mailed to Anselm Dufresne": the payment named before its verb.
-const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)(?:\s+(?:a\s+)?(?:payment|check|cheque))?(?:\s+of\s+\$?[\d,]+\.\d{2})?\s+to +(?!(?:the|your?)\b)([^,.;\t]+?)(?=\s+(?:by|on|for|via|in|at)\b|[,.;\t]|$)/i;
+const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)(?:\s+(?:a\s+)?(?:payment|check|cheque))?(?:\s+(?:of\s+)?\$?[\d,]+\.\d{2})?\s+to +(?!(?:the|your?)\b)([^,.;\t]+?)(?=\s+(?:by|on|for|via|in|at)\b|[,.;\t]|$)/i;
 // "…appeal … by March 3, 2026", "…appeal must reach us no later than …", "You have until March 3, 2026 to appeal".
 const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,120}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
   + String.raw`|\b(?:until|by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})\s+to\s+(?:file\s+|request\s+|ask\s+for\s+)?(?:an?\s+)?appeal`, 'i');
@@ -260,6 +260,11 @@ function claimIdentity(layout, lines, head = false) {
     const check = CHECK_IN_SENTENCE.exec(blockText);
     if (check) identity.checkNo = check[1];
   }
+  // "… to Keystone Labs by EFT 6610042871", "… to Puget Heart, check no. 3309203": how the payment went, after whom it went to.
+  if (!identity.checkNo && paid) {
+    const how = CHECK_AFTER_PAYEE.exec(blockText.slice(paid.index + paid[0].length));
+    if (how) identity.checkNo = /^eft$/i.test(how[1]) ? `EFT ${how[2]}` : how[2];
+  }
   // "Payment to: Maple Terrace Dental Arts": who the plan paid, under its label.
   if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: isEobLabel });
   // A doctor's box (their name over their practice's and its address) names the practice too.
@@ -291,6 +296,7 @@ const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudi
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
 const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)(?:in|out[\s-]+of)[\s-]+network(?:\s+provider)?\s*(?=$|\t|\s[·•|]\s)/i;
 
+const CHECK_AFTER_PAYEE = /^\s*,?\s*(?:(?:by|via|with|on)\s+)?(check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\b/i;
 const CHECK_IN_SENTENCE = /\b(?:check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\s+(?:for|in\s+the\s+amount\s+of)\s+\$?[\d,]+\.\d{2}/i;
 
 // A line made of a claim's labelled amounts, for a claim printed without a table.
