@@ -141,6 +141,9 @@ function splitDate(a, b) {
 // Two stretches of text that every row prints in one cell, under one heading cell over both ("What was done"
 // over "Urgent care visit", two rows' blanks falling at one place), are one column.
 function oneCellApart(a, b, headingWords) {
+  // Words, not numbers set close ("1  0110" under "Qty Rev").
+  const inWords = (column) => column.body.filter((word) => /\p{L}{2}/u.test(word.text)).length * 2 > column.body.length;
+  if (!inWords(a) || !inWords(b)) return false;
   const cellOf = (word) => word.line && word.line.cells.find((cell) => cell.left <= word.left && word.right <= cell.right);
   const lines = [...new Set([...a.body, ...b.body].map((word) => word.line))];
   const joined = lines.filter((line) => {

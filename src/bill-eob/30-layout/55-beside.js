@@ -329,9 +329,19 @@ function leftColumnAt(lines, i) {
   const parts = band.map((other) => ({ line: other, ...partedAt(other, x) }));
   // Words, not a table's dates and codes ("0111  21-APR-2025").
   const wordy = (words) => words.some((word) => !word.amount && !word.date && !isValueWord(word.text) && /\p{L}{3}/u.test(word.text));
-  // A table's heading across the gutter heads columns on both sides of it.
-  if (parts.some((part) => part.left.length && part.right.length && makeLine(part.left, part.line.page).cells.length > 1
-    && isHeadingLine(makeLine(part.left, part.line.page)) && isHeadingPart(makeLine(part.right, part.line.page)))) return null;
+  // A table's heading left of the gutter ("DATE  SERVICE", its figures' headings past it, on the same
+  // line or the one above) heads columns on both sides of it: a column of facts holds no table's heading.
+  const headsColumns = (words) => {
+    const left = makeLine(words, words[0].line.page);
+    return left.cells.length > 1 && isHeadingPart(left) && left.cells.every((cell) => cell.words.some((word) => isHeadingWord(word.text)));
+  };
+  // Or heading words alone left of a table's heading line ("SERVICE /" beside "BILLED  ALLOWED  PAID").
+  const headingWordsOnly = (words) => words.some((word) => isHeadingWord(word.text)) && words.every((word) => isHeadingWord(word.text) || isFiller(word.text));
+  if (parts.some((part) => part.left.length && (headsColumns(part.left)
+    || (part.right.length && headingWordsOnly(part.left) && isHeadingLine(makeLine(part.right, part.line.page)))))) return null;
+  // The table's rows are whole past the gutter: their service in words beside their figures, not left of it.
+  const rows = parts.filter((part) => part.right.some((word) => word.amount));
+  if (rows.filter((part) => wordy(part.right)).length * 2 < rows.length) return null;
   // Each side prints lines of its own, in words: a table's wrapped first column leaves figures alone past it.
   const leftOnly = parts.filter((part) => part.left.length && !part.right.length && wordy(part.left)).length;
   const rightOnly = parts.filter((part) => part.right.length && !part.left.length && wordy(part.right)).length;

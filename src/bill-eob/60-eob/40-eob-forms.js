@@ -41,13 +41,22 @@ function nameBeforeMemberId(layout) {
   return '';
 }
 
+// The day claims were processed, under its label; a period there ("Claims processed Jun 1 – Aug 31, 2025") is no
+// one day, nor is a date in a sentence ("Claims processed after 21-DEC-2025 will appear on your next statement").
+const PERIOD = /\s[–—-]\s|\b(?:through|thru)\b/i;
+function processedOn(layout, lines) {
+  const text = readEobLabel(layout, 'processedDate', lines, 'text');
+  const sentence = (text.match(/(?:^|\s)\p{Ll}{2,}\b/gu) || []).length >= 2;
+  return PERIOD.test(text) || sentence ? '' : readEobLabel(layout, 'processedDate', lines, 'date');
+}
+
 function eobOwn(layout) {
   const own = {
     plan: planName(layout),
     member: readEobLabel(layout, 'member', null, 'person'),
     memberId: readEobLabel(layout, 'memberId', null, 'memberId'),
     group: readLabel(layout, EOB_LABELS.group, 'id', { isLabel: isEobLabel, anywhere: true }),
-    processedDate: readEobLabel(layout, 'processedDate', null, 'date'),
+    processedDate: processedOn(layout, null),
     appealBy: readEobLabel(layout, 'appealBy', null, 'date'),
     appealAddress: readEobLabel(layout, 'appealAddress', null, 'address'),
   };
@@ -223,23 +232,35 @@ function claimIdentity(layout, lines, head = false) {
   if (!identity.patient && lines !== layout.lines) {
     const claimLine = lines.find((line) => claimNumberOf(line));
     const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*|\s+)(?:claim|icn)\b/i.exec(claimLine.text.trim());
-    const person = before && !/:/.test(before[1]) ? personValue(before[1]) : '';
+    // "For Renata J. Okafor · Claim …": whom the claim is for.
+    const person = before && !/:/.test(before[1]) ? personValue(before[1].replace(/^for\s+/i, '')) : '';
     if (person) identity.patient = person;
   }
   if (!identity.practice && lines !== layout.lines && !head) {
     // A claim block headed by its provider's name (a notice grouped by provider).
-    for (const line of lines) {
-      if ((line.table && !line.group) || claimNumberOf(line)) break;
+    for (const [k, line] of lines.entries()) {
+      // The claim's own line may head the block, its patient on it, the provider's line under it.
+      if ((line.table && !line.group) || (claimNumberOf(line) && k > 0)) break;
+      if (claimNumberOf(line)) continue;
+      // A band's number before it ("1  Prairie Ridge Internal Medicine") is no part of its name.
+      const first = line.cells.find((cell) => !/^#?\d{1,2}[.)]?$/.test(cell.text.trim()));
+      if (!first) continue;
       // Its name before its address and claim number ("Hollis Family Medicine, 14 Elm St · Claim 26079-114402").
-      let name = organisationValue(line.cells[0].text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
+      let name = organisationValue(first.text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
       // Its doctor in brackets after it ("Wyndham Internal Medicine (Dr. Celeste Aranda)").
       const bracketed = /^(.+?)\s*\(([^()]+)\)$/.exec(name);
-      const doctor = bracketed ? doctorValue(bracketed[2]) : '';
+      let doctor = bracketed ? doctorValue(bracketed[2]) : '';
       if (doctor) name = organisationValue(bracketed[1]);
+      // Or after it with a comma ("Cascade Emergency Physicians, Dana Whitcomb, DO").
+      const apart = !doctor && name ? providers().splitPractice(name) : {};
+      if (apart.doctor && apart.practice && personValue(apart.doctor) && organisationValue(apart.practice)) {
+        doctor = personValue(apart.doctor);
+        name = organisationValue(apart.practice);
+      }
       if (name && providers().readsAsOrganisation(name)) {
         identity.practice = name;
         if (doctor && !identity.doctor) identity.doctor = doctor;
-        if (!identity.doctor) identity.doctor = dotted(line.cells[0].text).slice(1).map(doctorValue).find(Boolean) || '';
+        if (!identity.doctor) identity.doctor = dotted(first.text).slice(1).map(doctorValue).find(Boolean) || '';
         break;
       }
     }
@@ -283,7 +304,7 @@ function claimIdentity(layout, lines, head = false) {
   // "Received Jun 12, 2025 Processed Jun 19, 2025 In network": a claim's facts run together in one cell, each word before its value.
   const own = inBlock.filter((line) => !line.table).map((line) => line.text);
   const runTogether = own.map((text) => PROCESSED_IN_RUN.exec(text)).find(Boolean);
-  const processed = read('processedDate', 'date') || (runTogether ? dateOf(runTogether[1]) : '');
+  const processed = processedOn(layout, inBlock) || (runTogether ? dateOf(runTogether[1]) : '');
   if (processed) identity.processedDate = processed;
   if (!identity.network) {
     const status = own.map((text) => NETWORK_ALONE.exec(text)).find(Boolean);
