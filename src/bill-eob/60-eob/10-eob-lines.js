@@ -147,6 +147,15 @@ function eobLineOf(row, roles, claim) {
     const loose = row.cells.filter((_, c) => ['date', '', 'ignore', 'modifiers'].includes(roles[c])).join(' ').split(/\s+/).map((word) => CODE_WITH_MODIFIERS.exec(word)).find(Boolean);
     if (loose) ({ code, modifiers } = codeAndModifiers(loose[0]));
   }
+  // A code set on a line of its own under the description, in the description's cell ("Service Provided & Billing Code").
+  if (!code) {
+    const under = row.words.filter((_, c) => roles[c] === 'desc').flat().filter((word) => word.line && word.line !== row.line);
+    const alone = under.filter((word) => under.filter((other) => other.line === word.line).length === 1 && CODE_WITH_MODIFIERS.test(word.text));
+    if (alone.length === 1) {
+      ({ code, modifiers } = codeAndModifiers(alone[0].text));
+      desc = collapse(desc.split(' ').filter((part) => part !== alone[0].text).join(' '));
+    }
+  }
   if (code) fields.code = code;
   // A description set after its code with a dash ("D0140 – Limited oral evaluation") starts after it.
   desc = desc.replace(/^[-–—:]\s+/, '');
