@@ -1712,3 +1712,41 @@ test('a summary bill\'s department itemized under its revenue code: each item da
     ['2025-02-12', 'J2543', 'Piperacillin inj', '8', '1163.20'],
   ]);
 });
+
+test('a column of the member\'s facts down the page\'s left edge is read apart from the claims beside it; a table\'s first columns are no such column', () => {
+  // A strip 140 wide at the left, the claims from 200 on; the strip's lines fall beside the table's and go on under them.
+  const strip = [['Subscriber'], ['Ana Lind'], ['Member ID'], ['BW 7031'], ['Group'], ['ORCA-2284'], ['Deductible: $350.00 of'], ['$1,500.00'], ['Questions?'], ['Member Services']];
+  const claims = [
+    [[200, 'Explanation'], [330, 'of'], [360, 'Benefits']],
+    [[200, 'Jonah'], [270, 'Lind'], [560, 'Claim'], [630, '#'], [650, 'BW26-031']],
+    [[200, 'Date'], [320, 'Service'], [560, 'Billed'], [660, 'Plan'], [702, 'paid']],
+    [[200, '01-31-2026'], [320, 'Urgent'], [380, 'care'], [560, '$210.00'], [660, '$92.00']],
+    [[200, '01-31-2026'], [320, 'Strep'], [371, 'test'], [560, '$48.00'], [660, '$16.35']],
+    [[200, 'Total'], [251, 'for'], [284, 'this'], [326, 'claim'], [560, '$258.00'], [660, '$108.35']],
+    [[200, 'We'], [240, 'sent'], [300, '$108.35'], [390, 'to'], [420, 'QuickPath'], [530, 'Care.']],
+  ];
+  const word = (text, left) => [text, left, text.length * 9];
+  const lines = [];
+  for (let i = 0; i < 13; i += 1) {
+    const own = strip[i - 3] ? [[strip[i - 3][0], 20, strip[i - 3][0].length * 6]] : [];
+    const beside = (claims[i] || []).map(([left, text]) => word(text, left));
+    lines.push(line(100 + 30 * i, ...own, ...beside));
+  }
+  assert.deepEqual(tablesOf(lines), [[
+    'Date | Service | Billed | Plan paid',
+    '01-31-2026 | Urgent care | $210.00 | $92.00',
+    '01-31-2026 | Strep test | $48.00 | $16.35',
+    'Total for this | claim | $258.00 | $108.35',
+  ]]);
+  const texts = plain(layoutOf(lines).lines.map((one) => one.text));
+  assert.deepEqual(texts.slice(0, 3), ['Subscriber', 'Ana Lind', 'Member ID']);
+  // Rev and date columns left of a wide gap, their heading's cells on both sides of it: one table.
+  const hospital = [
+    line(100, word('Rev', 20), word('Svc', 80), word('Date', 115), word('Description', 300), word('Charges', 600)),
+    line(130, word('ROOM', 20), word('AND', 70), word('CARE', 110)),
+    ...[0, 1, 2, 3, 4, 5, 6].map((k) => line(160 + 30 * k, word('0111', 20), word(`04-2${k}-2025`, 80), word('PRIVATE', 300), word('ROOM', 380), word('2,385.00', 600))),
+    line(370, word('Subtotal', 20), word('room', 100), word('2,385.00', 600)),
+  ];
+  assert.equal(tablesOf(hospital).length, 1);
+  assert.equal(tablesOf(hospital)[0][0], 'Rev | Svc Date | Description | Charges');
+});

@@ -143,6 +143,24 @@ function splitDate(a, b) {
     && dateOf(`${text(a, line)} ${text(b, line)}`));
 }
 
+// Two stretches of text that every row prints in one cell, under one heading cell over both ("What was done"
+// over "Urgent care visit", two rows' blanks falling at one place), are one column.
+function oneCellApart(a, b, headingWords) {
+  // Words, not numbers set close ("1  0110" under "Qty Rev").
+  const inWords = (column) => column.body.filter((word) => /\p{L}{2}/u.test(word.text)).length * 2 > column.body.length;
+  if (!inWords(a) || !inWords(b)) return false;
+  const cellOf = (word) => word.line && word.line.cells.find((cell) => cell.left <= word.left && word.right <= cell.right);
+  const lines = [...new Set([...a.body, ...b.body].map((word) => word.line))];
+  const joined = lines.filter((line) => {
+    const left = a.body.filter((word) => word.line === line);
+    const right = b.body.filter((word) => word.line === line);
+    return left.length && right.length && cellOf(left[left.length - 1]) === cellOf(right[0]);
+  });
+  if (!joined.length || joined.length < lines.filter((line) => line && b.body.some((word) => word.line === line)).length) return false;
+  const share = (cell, of) => overlapOf(cell, of) / Math.max(1, of.right - of.left);
+  return headingWords.map(cellOf).some((cell) => cell && share(cell, a) >= SPANNED && share(cell, b) >= SPANNED);
+}
+
 function spannedJoined(columns, headingWords) {
   const textOnly = (column) => column.body.length && !column.body.some((word) => word.amount || word.date || isValueWord(word.text));
   const joined = [];
@@ -154,7 +172,8 @@ function spannedJoined(columns, headingWords) {
       && column.body.every((word) => last.body.some((other) => other.line === word.line && other.amount))) {
       Object.assign(last, joinColumns(last, column));
     } else if ((last && textOnly(last) && textOnly(column)
-      && headingWords.some((word) => share(word, last) >= SPANNED && share(word, column) >= SPANNED)) || (last && splitDate(last, column))) {
+      && (headingWords.some((word) => share(word, last) >= SPANNED && share(word, column) >= SPANNED) || oneCellApart(last, column, headingWords)))
+      || (last && splitDate(last, column))) {
       Object.assign(last, joinColumns(last, column));
     } else {
       joined.push(column);

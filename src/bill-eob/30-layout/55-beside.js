@@ -315,3 +315,63 @@ function blockLeftAt(lines, i) {
   }
   return null;
 }
+
+// A column set down the left of the page beside the claims (a shaded strip of the member's facts,
+// the family's progress, the plan's phone numbers): a gutter no word crosses runs down many lines,
+// the narrow part left of it printing words of its own on lines the right part leaves empty, and the
+// right part holding a table whose heading stands wholly past the gutter. Its lines are read first.
+const LEFT_COLUMN_LINES = 8;
+// The most of the page's width the column takes.
+const LEFT_COLUMN_WIDTH = 0.35;
+
+function leftColumnAt(lines, i) {
+  const line = lines[i];
+  const page = lines.filter((other) => other.page === line.page);
+  const pageLeft = Math.min(...page.map((other) => other.left));
+  const pageRight = Math.max(...page.map((other) => other.right));
+  const first = line.cells[0];
+  // The column starts at the page's left edge and keeps to its narrow part.
+  if (first.left - pageLeft > line.height || first.right - pageLeft > LEFT_COLUMN_WIDTH * (pageRight - pageLeft)) return null;
+  const gap = line.cells[1].left - first.right;
+  if (gap < line.height) return null;
+  let x = first.right + Math.min(gap / 2, line.height);
+  const near = sideRun(lines, i, x, line.height / 4);
+  // The column's longest line may reach further than this one's: the gutter runs just left of the right part's edge.
+  const rightStart = Math.min(...lines.slice(near.from, near.to + 1).flatMap((other) => other.words.filter((word) => word.left >= x).map((word) => word.left)));
+  x = rightStart - line.height / 4;
+  const run = sideRun(lines, i, x, line.height / 5);
+  const band = lines.slice(run.from, run.to + 1);
+  if (band.length < LEFT_COLUMN_LINES) return null;
+  const leftEnd = Math.max(...band.flatMap((other) => other.words.filter((word) => word.right <= x).map((word) => word.right)));
+  if (rightStart - leftEnd < 0.5 * line.height || leftEnd - pageLeft > LEFT_COLUMN_WIDTH * (pageRight - pageLeft)) return null;
+  const parts = band.map((other) => ({ line: other, ...partedAt(other, x) }));
+  // Words, not a table's dates and codes ("0111  21-APR-2025").
+  const wordy = (words) => words.some((word) => !word.amount && !word.date && !isValueWord(word.text) && /\p{L}{3}/u.test(word.text));
+  // A table's heading left of the gutter ("DATE  SERVICE", its figures' headings past it, on the same
+  // line or the one above) heads columns on both sides of it: a column of facts holds no table's heading.
+  const headsColumns = (words) => {
+    const left = makeLine(words, words[0].line.page);
+    return left.cells.length > 1 && isHeadingPart(left) && left.cells.every((cell) => cell.words.some((word) => isHeadingWord(word.text)));
+  };
+  // Or heading words alone left of a table's heading line ("SERVICE /" beside "BILLED  ALLOWED  PAID").
+  const headingWordsOnly = (words) => words.some((word) => isHeadingWord(word.text)) && words.every((word) => isHeadingWord(word.text) || isFiller(word.text));
+  if (parts.some((part) => part.left.length && (headsColumns(part.left)
+    || (part.right.length && headingWordsOnly(part.left) && isHeadingLine(makeLine(part.right, part.line.page)))))) return null;
+  // The table's rows are whole past the gutter: their service in words beside their figures, not left of it.
+  const rows = parts.filter((part) => part.right.some((word) => word.amount));
+  if (rows.filter((part) => wordy(part.right)).length * 2 < rows.length) return null;
+  // Each side prints lines of its own, in words: a table's wrapped first column leaves figures alone past it.
+  const leftOnly = parts.filter((part) => part.left.length && !part.right.length && wordy(part.left)).length;
+  const rightOnly = parts.filter((part) => part.right.length && !part.left.length && wordy(part.right)).length;
+  if (leftOnly < 3 || rightOnly < 3) return null;
+  // The left side is no table's first column: its words are mostly words, not dates or codes.
+  const lefts = parts.filter((part) => part.left.length);
+  if (lefts.filter((part) => wordy(part.left)).length * 3 < lefts.length * 2) return null;
+  // A table stands wholly past the gutter: a heading line of its own cells there.
+  const headed = parts.some((part) => {
+    if (!part.right.length) return false;
+    const right = makeLine(part.right, part.line.page);
+    return right.cells.length >= 3 && isHeadingLine(right);
+  });
+  return headed ? { x, ...run } : null;
+}

@@ -16,7 +16,7 @@ function nameValue(text) {
   let name = collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/(\b\p{Lu})\s+\.(?=\s|$)/gu, '$1.').replace(RELATIONSHIP_AFTER, '');
   name = trimEndOf(name, ':;,.-| ').trim();
   // "Provider subtotal": a sum row's word is no name.
-  if (!name || /\d{3}/.test(name) || hasAmount(name) || /^(?:sub-?)?totals?\b/i.test(name)) return '';
+  if (!name || /\d{3}/.test(name.replace(PLAN_TIER_NUMBER, '')) || hasAmount(name) || /^(?:sub-?)?totals?\b/i.test(name)) return '';
   if (!providers().readsAsName(name) || !providers().safeName(name)) return '';
   return name;
 }
@@ -41,12 +41,15 @@ function organisationValue(text) {
 }
 
 // A plan's name as a bill or letter prints it ("SAGEBRUSH MUTUAL INSURANCE").
+// A plan's tier may carry its deductible in its name ("HSA Bronze 3300"); other long numbers are ids.
+const PLAN_TIER_NUMBER = /\b(?:bronze|silver|gold|platinum|hsa|hdhp)\s+\d{3,5}$/i;
+
 function planValue(text) {
   // The member's number printed after the plan's name ("Empire Meridian Health ID EMH448207731") is no part of it.
   const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, '')
     .replace(/\s+(?:(?:member|subscriber|policy|group)\s+)?(?:id|no\.?|number|#)\s*[:#]?\s*[A-Z0-9-]*\d[A-Z0-9-]*$/i, ''),
     ':;,.-| ').trim();
-  if (!name || /\d{3}/.test(name) || hasAmount(name) || !/\p{L}{3}/u.test(name) || !providers().readsAsName(name)) return '';
+  if (!name || /\d{3}/.test(name.replace(PLAN_TIER_NUMBER, '')) || hasAmount(name) || !/\p{L}{3}/u.test(name) || !providers().readsAsName(name)) return '';
   if (/^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name)) return '';
   // A number's label beside it ("Policy No.") names no plan.
   if (/\b(?:no\.?|number|#|id)$/i.test(name)) return '';
@@ -218,7 +221,7 @@ function letterhead(layout, isName = (text) => providers().readsAsOrganisation(t
         return;
       }
       const text = collapse(cell.text.split(/\s+[·|•]\s+|:\s/)[0]).replace(/[:,]$/, '');
-      if (!text || TITLE_WORDS.test(text) || /\d{3}/.test(text) || !isName(text) || !valueOf(text)) return;
+      if (!text || TITLE_WORDS.test(text) || /\d{3}/.test(text.replace(PLAN_TIER_NUMBER, '')) || !isName(text) || !valueOf(text)) return;
       const height = Math.max(...cell.words.map((word) => word.height));
       if (!best || height > best.height + 1) best = { text, line, cell, c, height };
     });

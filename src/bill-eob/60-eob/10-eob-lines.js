@@ -50,7 +50,8 @@ const EOB_ROLES = [
   // A column pointing to notes ("See Notes", "Msg") holds codes with digits, or a single letter a note under the table explains.
   ['noteCodes', /\bnotes?\b|\bmsg\b|\bmessage/],
   ['discount', /\badj(?:ust\w*)?\b/],
-  ['desc', /descr|services? provided|services? rendered/],
+  // What was done, told in plain words ("What was done", "Care you received").
+  ['desc', /descr|services? provided|services? rendered|services? performed|\bwhat was done\b|\bcare (?:you )?(?:received|provided|given)\b/],
   ['code', /\bcodes?\b|\bcpt\b|\bcdt\b|\bada\b|hcpcs|\bproc(?:edure)?\b/],
   ['modifiers', /\bmod(?:ifiers?|s)?\b/],
   ['desc', /service|item|test|name|detail/],
@@ -58,8 +59,31 @@ const EOB_ROLES = [
 // A column of what the plan did not allow that is, on every line, the billed amount less the allowed one is
 // only their difference: it says not who bears it (a write-off or the member's), and fills no box.
 const NOT_ALLOWED_HEADING = /\bnot\s+(?:approved|allowed)\b|\bdisallowed\b|\bnon-?allowed\b/;
+// What a fee is over the plan's allowance is taken off as a discount, unless, on every line, it is part of
+// what the member pays: then it is the member's share the plan did not cover (a frame over its allowance).
+function overAllowanceRoles(table, roles) {
+  const c = table.columns.findIndex((column, k) => roles[k] === 'discount' && OVER_ALLOWANCE.test(collapse(column.heading || '').toLowerCase()));
+  if (c < 0 || !roles.includes('owe')) return roles;
+  const shares = ['deductible', 'copay', 'coinsurance', 'notCovered'].filter((role) => roles.includes(role));
+  const rows = table.rows.filter((row) => !isSumRow(row.line)).map((row) => {
+    const over = row.words[c].find((word) => word.amount);
+    return { over: over ? cents(Math.abs(amountOf(over.text))) : null, owe: amountOfRole(row, roles, 'owe'),
+      rest: shares.reduce((all, role) => all + cents(Math.abs(amountOfRole(row, roles, role) || 0)), 0) };
+  });
+  const holds = rows.length && rows.every((row) => row.over !== null && row.owe !== null && cents(Math.abs(row.owe)) === row.over + row.rest)
+    && rows.some((row) => row.over > 0);
+  return holds && !roles.includes('notCovered') ? roles.map((role, k) => (k === c ? 'notCovered' : role)) : roles;
+}
+const OVER_ALLOWANCE = /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*)\b/;
+
+// A column headed "Benefit" that prints no amount holds the kind of benefit a row draws on (Exam, Lenses,
+// Frame), no payment.
+const BENEFIT_KIND = /^(?:benefits?|benefit\s+(?:type|category|name)|type\s+of\s+benefit)$/;
+const benefitKindRoles = (table, roles) => roles.map((role, k) => (role === 'paid' && BENEFIT_KIND.test(collapse(table.columns[k].heading || '').toLowerCase())
+  && table.rows.every((row) => !row.words[k].some((word) => word.amount)) ? 'benefit' : role));
+
 function eobRolesOf(table) {
-  const roles = rolesOf(table, EOB_ROLES);
+  const roles = overAllowanceRoles(table, benefitKindRoles(table, rolesOf(table, EOB_ROLES)));
   const c = roles.indexOf('notCovered');
   if (c < 0 || !NOT_ALLOWED_HEADING.test(collapse(table.columns[c].heading || '').toLowerCase())) return roles;
   const rows = table.rows.map((row) => ['billed', 'allowed', 'notCovered'].map((role) => amountOfRole(row, roles, role)))
@@ -81,11 +105,20 @@ const REMARK_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3}|[A-Z]{1,3})$/;
 // Or two or three capitals ("DA", "NC"), never a yes or no.
 const NOTE_WORD = /^(?:[A-Z]{1,2}\d{1,4}|\d{1,3}|[A-Za-z]|(?!(?:YES|NO|NA|N\/A)$)[A-Z]{2,3})$/;
 
+// Under the benefit's name on the row's line, its cell may go on with the service's words ("Exam" over
+// "Comprehensive eye exam"): where no column holds the description, they are it.
+function benefitService(row, roles) {
+  const c = roles.indexOf('benefit');
+  if (c < 0) return '';
+  const under = row.words[c].filter((word) => word.line && word.line !== row.line);
+  return /\p{L}{3}/u.test(joinWords(under)) ? collapse(cellText(under)) : '';
+}
+
 function eobLineOf(row, roles, claim) {
   const fields = {};
   const date = rowDate(row, roles) || claim.serviceDate;
   if (date) fields.date = date;
-  let desc = descriptionOf(row, roles);
+  let desc = descriptionOf(row, roles) || benefitService(row, roles);
   const codeCell = cellsOfRole(row, roles, 'code');
   let { code, modifiers } = codeAndModifiers(codeCell);
   if (!code && codeCell && /^[A-Z0-9]{4,7}$/.test(codeCell)) code = codeCell;
@@ -113,6 +146,15 @@ function eobLineOf(row, roles, claim) {
   if (!code) {
     const loose = row.cells.filter((_, c) => ['date', '', 'ignore', 'modifiers'].includes(roles[c])).join(' ').split(/\s+/).map((word) => CODE_WITH_MODIFIERS.exec(word)).find(Boolean);
     if (loose) ({ code, modifiers } = codeAndModifiers(loose[0]));
+  }
+  // A code set on a line of its own under the description, in the description's cell ("Service Provided & Billing Code").
+  if (!code) {
+    const under = row.words.filter((_, c) => roles[c] === 'desc').flat().filter((word) => word.line && word.line !== row.line);
+    const alone = under.filter((word) => under.filter((other) => other.line === word.line).length === 1 && CODE_WITH_MODIFIERS.test(word.text));
+    if (alone.length === 1) {
+      ({ code, modifiers } = codeAndModifiers(alone[0].text));
+      desc = collapse(desc.split(' ').filter((part) => part !== alone[0].text).join(' '));
+    }
   }
   if (code) fields.code = code;
   // A description set after its code with a dash ("D0140 – Limited oral evaluation") starts after it.

@@ -3,7 +3,7 @@
 
 // "We sent a payment of $153.60 to Northgate Internal Medicine": who was paid.
 // "Check 50092214 for $739.60 has been mailed to Anselm Dufresne": the payment named before its verb.
-const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)(?:\s+(?:a\s+)?(?:payment|check|cheque))?(?:\s+of\s+\$?[\d,]+\.\d{2})?\s+to +(?!(?:the|your?)\b)([^,.;\t]+?)(?=\s+(?:by|on|for|via|in|at)\b|[,.;\t]|$)/i;
+const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)(?:\s+(?:a\s+)?(?:payment|check|cheque))?(?:\s+(?:of\s+)?\$?[\d,]+\.\d{2})?\s+to +(?!(?:the|your?)\b)([^,.;\t]+?)(?=\s+(?:by|on|for|via|in|at)\b|[,.;\t]|$)/i;
 // "…appeal … by March 3, 2026", "…appeal must reach us no later than …", "You have until March 3, 2026 to appeal".
 const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,120}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
   + String.raw`|\b(?:until|by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})\s+to\s+(?:file\s+|request\s+|ask\s+for\s+)?(?:an?\s+)?appeal`, 'i');
@@ -41,13 +41,22 @@ function nameBeforeMemberId(layout) {
   return '';
 }
 
+// The day claims were processed, under its label; a period there ("Claims processed Jun 1 – Aug 31, 2025") is no
+// one day, nor is a date in a sentence ("Claims processed after 21-DEC-2025 will appear on your next statement").
+const PERIOD = /\s[–—-]\s|\b(?:through|thru)\b/i;
+function processedOn(layout, lines) {
+  const text = readEobLabel(layout, 'processedDate', lines, 'text');
+  const sentence = (text.match(/(?:^|\s)\p{Ll}{2,}\b/gu) || []).length >= 2;
+  return PERIOD.test(text) || sentence ? '' : readEobLabel(layout, 'processedDate', lines, 'date');
+}
+
 function eobOwn(layout) {
   const own = {
     plan: planName(layout),
     member: readEobLabel(layout, 'member', null, 'person'),
     memberId: readEobLabel(layout, 'memberId', null, 'memberId'),
     group: readLabel(layout, EOB_LABELS.group, 'id', { isLabel: isEobLabel, anywhere: true }),
-    processedDate: readEobLabel(layout, 'processedDate', null, 'date'),
+    processedDate: processedOn(layout, null),
     appealBy: readEobLabel(layout, 'appealBy', null, 'date'),
     appealAddress: readEobLabel(layout, 'appealAddress', null, 'address'),
   };
@@ -223,23 +232,35 @@ function claimIdentity(layout, lines, head = false) {
   if (!identity.patient && lines !== layout.lines) {
     const claimLine = lines.find((line) => claimNumberOf(line));
     const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*|\s+)(?:claim|icn)\b/i.exec(claimLine.text.trim());
-    const person = before && !/:/.test(before[1]) ? personValue(before[1]) : '';
+    // "For Renata J. Okafor · Claim …": whom the claim is for.
+    const person = before && !/:/.test(before[1]) ? personValue(before[1].replace(/^for\s+/i, '')) : '';
     if (person) identity.patient = person;
   }
   if (!identity.practice && lines !== layout.lines && !head) {
     // A claim block headed by its provider's name (a notice grouped by provider).
-    for (const line of lines) {
-      if ((line.table && !line.group) || claimNumberOf(line)) break;
+    for (const [k, line] of lines.entries()) {
+      // The claim's own line may head the block, its patient on it, the provider's line under it.
+      if ((line.table && !line.group) || (claimNumberOf(line) && k > 0)) break;
+      if (claimNumberOf(line)) continue;
+      // A band's number before it ("1  Prairie Ridge Internal Medicine") is no part of its name.
+      const first = line.cells.find((cell) => !/^#?\d{1,2}[.)]?$/.test(cell.text.trim()));
+      if (!first) continue;
       // Its name before its address and claim number ("Hollis Family Medicine, 14 Elm St · Claim 26079-114402").
-      let name = organisationValue(line.cells[0].text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
+      let name = organisationValue(first.text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
       // Its doctor in brackets after it ("Wyndham Internal Medicine (Dr. Celeste Aranda)").
       const bracketed = /^(.+?)\s*\(([^()]+)\)$/.exec(name);
-      const doctor = bracketed ? doctorValue(bracketed[2]) : '';
+      let doctor = bracketed ? doctorValue(bracketed[2]) : '';
       if (doctor) name = organisationValue(bracketed[1]);
+      // Or after it with a comma ("Cascade Emergency Physicians, Dana Whitcomb, DO").
+      const apart = !doctor && name ? providers().splitPractice(name) : {};
+      if (apart.doctor && apart.practice && personValue(apart.doctor) && organisationValue(apart.practice)) {
+        doctor = personValue(apart.doctor);
+        name = organisationValue(apart.practice);
+      }
       if (name && providers().readsAsOrganisation(name)) {
         identity.practice = name;
         if (doctor && !identity.doctor) identity.doctor = doctor;
-        if (!identity.doctor) identity.doctor = dotted(line.cells[0].text).slice(1).map(doctorValue).find(Boolean) || '';
+        if (!identity.doctor) identity.doctor = dotted(first.text).slice(1).map(doctorValue).find(Boolean) || '';
         break;
       }
     }
@@ -260,6 +281,11 @@ function claimIdentity(layout, lines, head = false) {
     const check = CHECK_IN_SENTENCE.exec(blockText);
     if (check) identity.checkNo = check[1];
   }
+  // "… to Keystone Labs by EFT 6610042871", "… to Puget Heart, check no. 3309203": how the payment went, after whom it went to.
+  if (!identity.checkNo && paid) {
+    const how = CHECK_AFTER_PAYEE.exec(blockText.slice(paid.index + paid[0].length));
+    if (how) identity.checkNo = /^eft$/i.test(how[1]) ? `EFT ${how[2]}` : how[2];
+  }
   // "Payment to: Maple Terrace Dental Arts": who the plan paid, under its label.
   if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: isEobLabel });
   // A doctor's box (their name over their practice's and its address) names the practice too.
@@ -278,7 +304,7 @@ function claimIdentity(layout, lines, head = false) {
   // "Received Jun 12, 2025 Processed Jun 19, 2025 In network": a claim's facts run together in one cell, each word before its value.
   const own = inBlock.filter((line) => !line.table).map((line) => line.text);
   const runTogether = own.map((text) => PROCESSED_IN_RUN.exec(text)).find(Boolean);
-  const processed = read('processedDate', 'date') || (runTogether ? dateOf(runTogether[1]) : '');
+  const processed = processedOn(layout, inBlock) || (runTogether ? dateOf(runTogether[1]) : '');
   if (processed) identity.processedDate = processed;
   if (!identity.network) {
     const status = own.map((text) => NETWORK_ALONE.exec(text)).find(Boolean);
@@ -291,6 +317,7 @@ const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudi
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
 const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)(?:in|out[\s-]+of)[\s-]+network(?:\s+provider)?\s*(?=$|\t|\s[·•|]\s)/i;
 
+const CHECK_AFTER_PAYEE = /^\s*,?\s*(?:(?:by|via|with|on)\s+)?(check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\b/i;
 const CHECK_IN_SENTENCE = /\b(?:check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\s+(?:for|in\s+the\s+amount\s+of)\s+\$?[\d,]+\.\d{2}/i;
 
 // A line made of a claim's labelled amounts, for a claim printed without a table.
