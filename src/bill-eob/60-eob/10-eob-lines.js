@@ -10,6 +10,8 @@ const EOB_ROLES = [
   ['ignore', /%|(?<!network)\?|\bpos\b|place of service|(?<!network\s)\bstatus\b|\bunits?\b|\bqty\b|\bdays\b|\blevel\b|\bpct\b|\bpercent\b/],
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
+  // What a second plan would have paid were it the only one ("Normal Benefit") is no payment made.
+  ['ignore', /\b(?:normal|regular|standard)\s+(?:benefit|liability|payment)\b/],
   // A benchmark the plan's share was worked out from (a qualifying payment amount, a median rate) is no share.
   ['ignore', /\bqualifying\s+payment\b|\bqpa\b|\bmedian\s+(?:in-network\s+|contracted\s+)?rate\b/],
   // What is left open, a year's running figures, a check's whole amount, a stub's box: no line's share.
@@ -58,8 +60,10 @@ const EOB_ROLES = [
 // A column of what the plan did not allow that is, on every line, the billed amount less the allowed one is
 // only their difference: it says not who bears it (a write-off or the member's), and fills no box.
 const NOT_ALLOWED_HEADING = /\bnot\s+(?:approved|allowed)\b|\bdisallowed\b|\bnon-?allowed\b/;
+// A group of columns headed as another payer's ("PRIMARY CARRIER" over "Allowed  Paid") holds that payer's figures.
+const OTHER_PAYER_GROUP = /\b(?:primary|other|prior|previous)\s+(?:carriers?|ins(?:urance|urers?)?|payers?|plans?|coverage)\b/i;
 function eobRolesOf(table) {
-  const roles = rolesOf(table, EOB_ROLES);
+  const roles = rolesOf(table, EOB_ROLES).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
   const c = roles.indexOf('notCovered');
   if (c < 0 || !NOT_ALLOWED_HEADING.test(collapse(table.columns[c].heading || '').toLowerCase())) return roles;
   const rows = table.rows.map((row) => ['billed', 'allowed', 'notCovered'].map((role) => amountOfRole(row, roles, role)))
