@@ -69,7 +69,7 @@ function columnGroups(line, columns, placedWithout) {
 // The table of a heading and its body. printed: words placed by a PDF, not pasted text's character columns.
 function tableOf(headingLines, body, printed = false) {
   const height = (body.find(isRowAnchor) || body[0]).height;
-  const headingWords = headingLines.flatMap((line, level) => line.words.map((word) => ({ ...word, level })));
+  const headingWords = headingLines.flatMap((line, level) => line.words.filter((word) => !/^\([A-Z]\)$/.test(word.text)).map((word) => ({ ...word, level })));
   const columnsOf = (words) => runTogetherApart(headedColumns(spannedJoined(bodyColumns(body, height), words), words, printed));
   let columns = columnsOf(headingWords);
   const grouped = printed && headingLines.length > 1 ? columnGroups(headingLines[0], columns, () => columnsOf(headingWords.filter((word) => word.level > 0))) : null;
@@ -193,7 +193,9 @@ function findTables(lines, positioned = true) {
   for (let i = 0; i < lines.length; i += 1) {
     if (lines[i].table || !(lines[i].cardHeading || isHeadingLine(lines[i]))) continue;
     const band = headingBand(lines, i);
-    const headingLines = lines.slice(band.from, band.to + 1).filter((line) => !besideOf(line, lines[i]));
+    // A heading cell set beside the rest over its lines ("Service Dates" left of "Amount" over "Charged") is the heading's.
+    const within = (line) => isHeadingPart(line) && line.top >= lines[band.from].top && line.bottom <= lines[band.to].bottom;
+    const headingLines = lines.slice(band.from, band.to + 1).filter((line) => !besideOf(line, lines[i]) || within(line));
     const under = firstRowUnder(lines, band.to);
     const first = positioned && under < 0 ? rowsBelowBlock(lines, lines[i], band.to) : under;
     if (first < 0 || headingLines.some((line) => line.table)) continue;
