@@ -192,6 +192,8 @@ function findTables(lines, positioned = true) {
   const tables = [];
   for (let i = 0; i < lines.length; i += 1) {
     if (lines[i].table || !(lines[i].cardHeading || isHeadingLine(lines[i]))) continue;
+    // A sentence that names the columns ("… what the plan allowed, what the plan paid, and your share.") heads none.
+    if (isProse(lines[i]) && /[.!?]$/.test(lines[i].text.trim())) continue;
     const band = headingBand(lines, i);
     // A heading cell set beside the rest over its lines ("Service Dates" left of "Amount" over "Charged") is the heading's.
     const within = (line) => isHeadingPart(line) && line.top >= lines[band.from].top && line.bottom <= lines[band.to].bottom;

@@ -249,9 +249,10 @@ function eobTableLines(tables, claim, within = null) {
         totalled = true;
         since = [];
         // "Total billed  5,390.00": a total that names its figure gives it to that box alone, wherever it stands.
-        const named = roleOf(collapse(withoutAmounts(text).replace(CLAIM_TOTAL_ROW, ' ')), EOB_ROLES);
+        // Beside figures under many columns the label's words ("Claim total — paid to …") name none of them.
+        const figures = row.words.flat().filter((word) => word.amount);
+        const named = figures.length === 1 ? roleOf(collapse(withoutAmounts(text).replace(CLAIM_TOTAL_ROW, ' ')), EOB_ROLES) : '';
         if (EOB_MONEY.includes(named)) {
-          const figures = row.words.flat().filter((word) => word.amount);
           const box = CLAIM_TOTAL_BOX[named];
           if (box && figures.length === 1 && totals[box] === undefined) totals[box] = Math.abs(amountOf(figures[0].text));
           continue;
