@@ -184,8 +184,8 @@ function runOnTable(lines, table) {
 }
 
 // A table whose rows go on under the same columns on the same page after a few lines of their own between
-// (a claim's payment line and notes, the next claim's bar), its heading not printed again: dated rows whose
-// every figure stands flush under a column of the table's figures. Or null.
+// (a claim's payment line and notes, the next claim's bar), its heading not printed again: a service's rows (a date
+// and a code) whose every figure stands flush under a column of the table's figures. Or null.
 const RESUME_LEAD = 8;
 function resumedTable(lines, table) {
   const end = lines.indexOf(table.lines[table.lines.length - 1]);
@@ -194,7 +194,7 @@ function resumedTable(lines, table) {
   const near = 0.5 * table.height;
   const flush = (line) => line.amountWords.length >= 2
     && line.amountWords.every((word) => amountColumns.some((extent) => Math.abs(word.right - extent.right) < near));
-  const rowLike = (line) => line.hasDate && flush(line) && !isProse(line) && !isLabelledLine(line) && !isSumRow(line);
+  const rowLike = (line) => line.hasDate && CODE_RX.test(withoutAmounts(line.text)) && flush(line) && !isProse(line) && !isLabelledLine(line) && !isSumRow(line);
   let first = -1;
   for (let k = end + 1; k < lines.length && k <= end + RESUME_LEAD && lines[k].page === table.page; k += 1) {
     if (lines[k].table || isHeadingLine(lines[k])) return null;
