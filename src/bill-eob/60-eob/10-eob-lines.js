@@ -248,6 +248,8 @@ function eobTableLines(tables, claim, within = null) {
       if (!dated && (CLAIM_TOTAL_ROW.test(text) || sumOfAbove(row))) {
         totalled = true;
         since = [];
+        // Two figures in one column's cell ("831.00 344.55"): the row's figures stand off their columns, and give no total.
+        if (row.words.some((cell) => cell.filter((word) => word.amount).length > 1)) continue;
         // "Total billed  5,390.00": a total that names its figure gives it to that box alone, wherever it stands.
         // Beside figures under many columns the label's words ("Claim total — paid to …") name none of them.
         const figures = row.words.flat().filter((word) => word.amount);
