@@ -519,10 +519,31 @@ test('an EOB\'s column heading names its box; another payer\'s payment, a remain
     ['Ref #', 'claim'], ['TCN', 'claim'], ['Claim Number', 'claim'], ['Claim Status', 'ignore'],
     ['Most You Can Be Billed', 'owe'], ['Patient Balance', 'owe'], ['Excess Charge', 'notCovered'], ['Amount Considered', 'allowed'],
     ['Dt of Svc', 'date'], ['Member Paid Over Allowance', 'notCovered'], ['Member Total', 'owe'], ['Qualifying Payment Amount', 'ignore'],
+    ['Normal Benefit', 'ignore'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);
   }
+});
+
+test('a heading line centred over groups of columns names groups, another payer\'s filling no box; a heading wrapped over lines stays the columns\'', () => {
+  const rowsUnder = [
+    line(150, ['05/13/25', 20, 70], ['240.00', 210, 50], ['152.00', 310, 50], ['121.60', 410, 50], ['148.50', 530, 50], ['30.40', 630, 50]),
+    line(175, ['05/13/25', 20, 70], ['25.00', 210, 50], ['9.00', 310, 50], ['9.00', 410, 50], ['8.50', 530, 50], ['0.00', 630, 50]),
+  ];
+  const below = line(125, ['Date', 20, 40], ['Charge', 210, 50], ['Allowed', 300, 60], ['Paid', 420, 40], ['Allowed', 520, 60], ['Paid', 640, 40]);
+  const columnsOf = (lines) => {
+    const table = layoutOf(lines).tables[0];
+    reader.tableNow = table;
+    const roles = reader.run('eobRolesOf(tableNow)');
+    return plain(table.columns.map((column, c) => `${column.group ? `${column.group}: ` : ''}${column.heading} = ${roles[c]}`));
+  };
+  assert.deepEqual(columnsOf([line(100, ['PRIMARY', 307, 70], ['CARRIER', 383, 70], ['THIS', 550, 40], ['PLAN', 596, 50]), below, ...rowsUnder]), [
+    'Date = date', 'Charge = billed', 'PRIMARY CARRIER: Allowed = otherPayer', 'PRIMARY CARRIER: Paid = otherPayer',
+    'THIS PLAN: Allowed = allowed', 'THIS PLAN: Paid = paid']);
+  // Each word over its own column, flush with its figures: one heading a column.
+  assert.deepEqual(columnsOf([line(100, ['Billed', 200, 60], ['Contract', 270, 90]), below, ...rowsUnder]), [
+    'Date = date', 'Billed Charge = billed', 'Contract Allowed = allowed', 'Paid = paid', 'Allowed = allowed', 'Paid = paid']);
 });
 
 test('an EOB\'s column of what was not approved that is only billed less approved on every line fills no box', () => {

@@ -50,7 +50,8 @@ function isHeadingWord(text) {
   return parts.length > 1 && parts.every((part) => HEADING_WORDS.has(part) || HEADING_WORDS.has(part.replace(/s$/, '')) || part === 'co');
 }
 
-const isFiller = (text) => HEADING_FILLERS.has(headingForm(text)) || /^[-–—/|%#&]+$/.test(text);
+// A column's letter in parentheses ("(A)", a legend under the table saying "(D) = (A) − (B)") heads nothing.
+const isFiller = (text) => HEADING_FILLERS.has(headingForm(text)) || /^[-–—/|%#&]+$/.test(text) || /^\([A-Z]\)$/.test(text);
 
 // How a line's words count as headings: {heading, other}.
 function headingCounts(line) {

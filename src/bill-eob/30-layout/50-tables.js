@@ -29,12 +29,52 @@ function runTogetherApart(columns) {
   });
 }
 
+// A heading line over the others whose every cell stands over two columns or more, each headed below it
+// ("PRIMARY CARRIER" over "Allowed  Paid  Pt Resp"), names groups of columns, not columns: each cell's
+// group is the run of columns it is set most nearly centred over, from those its words stand over.
+// The words of a heading wrapped over lines each line up with their own column ("Billed  Contract" over
+// "Amt  Adj."); a group's, centred over the group, mostly do not.
+// columns: as placed with the line's words; placedWithout(): the columns placed without them.
+// -> {groups: the group's text of each column ('' for none), columns: those without the line's words}, or null.
+function columnGroups(line, columns, placedWithout) {
+  const hits = line.cells.map((cell) => columns.map((column, c) => (column.heading.some((word) => word.level === 0
+    && cell.words.some((own) => own.left === word.left && own.top === word.top && own.text === word.text)) ? c : -1)).filter((c) => c >= 0));
+  if (!hits.length || hits.some((found) => found.length < 2)) return null;
+  const bare = placedWithout();
+  if (bare.length !== columns.length || !hits.every((found) => found.every((c) => bare[c].heading.length > 0))) return null;
+  const near = 0.3 * line.height;
+  const linesUp = (word) => bare.some((column) => Math.abs(word.left - column.left) < near || Math.abs(word.right - column.right) < near
+    || Math.abs(word.left + word.right - column.left - column.right) < 2 * near);
+  const words = line.cells.flatMap((cell) => cell.words);
+  if (2 * words.filter(linesUp).length >= words.length) return null;
+  const groups = columns.map(() => '');
+  let from = 0;
+  hits.forEach((found, k) => {
+    const [first, last] = [found[0], found[found.length - 1]];
+    const to = k + 1 < hits.length ? hits[k + 1][0] - 1 : columns.length - 1;
+    const centre = (line.cells[k].left + line.cells[k].right) / 2;
+    let best = null;
+    for (let l = from; l <= first; l += 1) {
+      for (let r = last; r <= to; r += 1) {
+        const off = Math.abs(centre - (bare[l].left + bare[r].right) / 2);
+        if (!best || off < best.off) best = { l, r, off };
+      }
+    }
+    for (let c = best.l; c <= best.r; c += 1) groups[c] = collapse(line.cells[k].text);
+    from = best.r + 1;
+  });
+  return { groups, columns: bare };
+}
+
 // The table of a heading and its body. printed: words placed by a PDF, not pasted text's character columns.
 function tableOf(headingLines, body, printed = false) {
   const height = (body.find(isRowAnchor) || body[0]).height;
-  const headingWords = headingLines.flatMap((line, level) => line.words.map((word) => ({ ...word, level })));
-  const columns = runTogetherApart(headedColumns(spannedJoined(bodyColumns(body, height), headingWords), headingWords, printed));
-  const spans = columns.map((column) => ({ heading: headingText(column.heading), left: column.left, right: column.right }));
+  const headingWords = headingLines.flatMap((line, level) => line.words.filter((word) => !/^\([A-Z]\)$/.test(word.text)).map((word) => ({ ...word, level })));
+  const columnsOf = (words) => runTogetherApart(headedColumns(spannedJoined(bodyColumns(body, height), words), words, printed));
+  let columns = columnsOf(headingWords);
+  const grouped = printed && headingLines.length > 1 ? columnGroups(headingLines[0], columns, () => columnsOf(headingWords.filter((word) => word.level > 0))) : null;
+  if (grouped) columns = grouped.columns.map((column, c) => ({ ...column, group: grouped.groups[c] }));
+  const spans = columns.map((column) => ({ heading: headingText(column.heading), left: column.left, right: column.right, ...(column.group ? { group: column.group } : {}) }));
   return { page: body[0].page, headingLines, lines: body, height, spans, ...stackedApart(spans, tableRows(body, columns, height)) };
 }
 
@@ -152,8 +192,12 @@ function findTables(lines, positioned = true) {
   const tables = [];
   for (let i = 0; i < lines.length; i += 1) {
     if (lines[i].table || !(lines[i].cardHeading || isHeadingLine(lines[i]))) continue;
+    // A sentence that names the columns ("… what the plan allowed, what the plan paid, and your share.") heads none.
+    if (isProse(lines[i]) && /[.!?]$/.test(lines[i].text.trim())) continue;
     const band = headingBand(lines, i);
-    const headingLines = lines.slice(band.from, band.to + 1).filter((line) => !besideOf(line, lines[i]));
+    // A heading cell set beside the rest over its lines ("Service Dates" left of "Amount" over "Charged") is the heading's.
+    const within = (line) => isHeadingPart(line) && line.top >= lines[band.from].top && line.bottom <= lines[band.to].bottom;
+    const headingLines = lines.slice(band.from, band.to + 1).filter((line) => !besideOf(line, lines[i]) || within(line));
     const under = firstRowUnder(lines, band.to);
     const first = positioned && under < 0 ? rowsBelowBlock(lines, lines[i], band.to) : under;
     if (first < 0 || headingLines.some((line) => line.table)) continue;
@@ -170,7 +214,14 @@ function findTables(lines, positioned = true) {
     for (const line of [...headingLines, ...body]) line.table = table;
     tables.push(table);
     i = lines.indexOf(body[body.length - 1]);
-    for (let next = positioned ? runOnTable(lines, table) : null; next; next = runOnTable(lines, next)) {
+    let end = table;
+    for (let next = positioned ? resumedTable(lines, end) : null; next; next = resumedTable(lines, next)) {
+      for (const line of next.lines) line.table = next;
+      tables.push(next);
+      end = next;
+      i = lines.indexOf(next.lines[next.lines.length - 1]);
+    }
+    for (let next = positioned ? runOnTable(lines, end) : null; next; next = runOnTable(lines, next)) {
       for (const line of next.lines) line.table = next;
       tables.push(next);
     }

@@ -182,3 +182,33 @@ function runOnTable(lines, table) {
   next.extents = unheaded.length ? extents : columnExtents(next).map((extent, c) => (spans[c] ? extent : extents[c]));
   return next;
 }
+
+// A table whose rows go on under the same columns on the same page after a few lines of their own between
+// (a claim's payment line and notes, the next claim's bar), its heading not printed again: a service's rows (a date
+// and a code) whose every figure stands flush under a column of the table's figures. Or null.
+const RESUME_LEAD = 8;
+function resumedTable(lines, table) {
+  const end = lines.indexOf(table.lines[table.lines.length - 1]);
+  const amountColumns = columnExtents(table).filter((extent) => extent.kind === 'amount');
+  if (end < 0 || amountColumns.length < 2) return null;
+  const near = 0.5 * table.height;
+  const flush = (line) => line.amountWords.length >= 2
+    && line.amountWords.every((word) => amountColumns.some((extent) => Math.abs(word.right - extent.right) < near));
+  const rowLike = (line) => line.hasDate && CODE_RX.test(withoutAmounts(line.text)) && flush(line) && !isProse(line) && !isLabelledLine(line) && !isSumRow(line);
+  let first = -1;
+  for (let k = end + 1; k < lines.length && k <= end + RESUME_LEAD && lines[k].page === table.page; k += 1) {
+    if (lines[k].table || isHeadingLine(lines[k])) return null;
+    if (rowLike(lines[k])) {
+      first = k;
+      break;
+    }
+  }
+  if (first < 0) return null;
+  const ref = table.headingLines[table.headingLines.length - 1] || table.headRef;
+  const body = tableBody(lines, first, { page: table.page, left: ref.left, height: ref.height, bottom: lines[first].top }, lines[first].top);
+  if (!body.some((line) => line.amountWords.length)) return null;
+  const rows = tableRows(body, table.spans.map((span) => ({ ...span, body: [], heading: [] })), table.height);
+  const next = { ...table, headingLines: [], headRef: ref, lines: body, extents: null };
+  Object.assign(next, stackedApart(table.spans, rows));
+  return next;
+}

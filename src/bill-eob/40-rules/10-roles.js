@@ -31,7 +31,9 @@ function costShareColumn(table, roles) {
   if (c < 0 || !roles.includes('deductible') || !roles.includes('copay') || roles.includes('coinsurance')) return roles;
   return roles.map((role, k) => (k === c ? 'coinsurance' : role));
 }
-const rolesOf = (table, roles) => costShareColumn(table, datesColumn(table, table.columns.map((column) => roleOf(column.heading, roles))));
+// A column under a group that says its figures fill no box ("Estimated" over "Insurance  Patient") fills none either.
+const groupedRole = (column, roles) => (column.group && roleOf(`${column.group} ${column.heading}`, roles) === 'ignore' ? 'ignore' : roleOf(column.heading, roles));
+const rolesOf = (table, roles) => costShareColumn(table, datesColumn(table, table.columns.map((column) => groupedRole(column, roles))));
 
 // The text of the row's cells that hold a role, joined.
 const cellsOfRole = (row, roles, role) => row.cells.filter((_, c) => roles[c] === role).join(' ').trim();

@@ -10,6 +10,8 @@ const EOB_ROLES = [
   ['ignore', /%|(?<!network)\?|\bpos\b|place of service|(?<!network\s)\bstatus\b|\bunits?\b|\bqty\b|\bdays\b|\blevel\b|\bpct\b|\bpercent\b/],
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
+  // What a second plan would have paid were it the only one ("Normal Benefit") is no payment made.
+  ['ignore', /\b(?:normal|regular|standard)\s+(?:benefit|liability|payment)\b/],
   // A benchmark the plan's share was worked out from (a qualifying payment amount, a median rate) is no share.
   ['ignore', /\bqualifying\s+payment\b|\bqpa\b|\bmedian\s+(?:in-network\s+|contracted\s+)?rate\b/],
   // What is left open, a year's running figures, a check's whole amount, a stub's box: no line's share.
@@ -82,8 +84,11 @@ const BENEFIT_KIND = /^(?:benefits?|benefit\s+(?:type|category|name)|type\s+of\s
 const benefitKindRoles = (table, roles) => roles.map((role, k) => (role === 'paid' && BENEFIT_KIND.test(collapse(table.columns[k].heading || '').toLowerCase())
   && table.rows.every((row) => !row.words[k].some((word) => word.amount)) ? 'benefit' : role));
 
+// A group of columns headed as another payer's ("PRIMARY CARRIER" over "Allowed  Paid") holds that payer's figures.
+const OTHER_PAYER_GROUP = /\b(?:primary|other|prior|previous)\s+(?:carriers?|ins(?:urance|urers?)?|payers?|plans?|coverage)\b/i;
 function eobRolesOf(table) {
-  const roles = overAllowanceRoles(table, benefitKindRoles(table, rolesOf(table, EOB_ROLES)));
+  const read = rolesOf(table, EOB_ROLES).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
+  const roles = overAllowanceRoles(table, benefitKindRoles(table, read));
   const c = roles.indexOf('notCovered');
   if (c < 0 || !NOT_ALLOWED_HEADING.test(collapse(table.columns[c].heading || '').toLowerCase())) return roles;
   const rows = table.rows.map((row) => ['billed', 'allowed', 'notCovered'].map((role) => amountOfRole(row, roles, role)))
@@ -286,10 +291,13 @@ function eobTableLines(tables, claim, within = null) {
       if (!dated && (CLAIM_TOTAL_ROW.test(text) || sumOfAbove(row))) {
         totalled = true;
         since = [];
+        // Two figures in one column's cell ("831.00 344.55"): the row's figures stand off their columns, and give no total.
+        if (row.words.some((cell) => cell.filter((word) => word.amount).length > 1)) continue;
         // "Total billed  5,390.00": a total that names its figure gives it to that box alone, wherever it stands.
-        const named = roleOf(collapse(withoutAmounts(text).replace(CLAIM_TOTAL_ROW, ' ')), EOB_ROLES);
+        // Beside figures under many columns the label's words ("Claim total — paid to …") name none of them.
+        const figures = row.words.flat().filter((word) => word.amount);
+        const named = figures.length === 1 ? roleOf(collapse(withoutAmounts(text).replace(CLAIM_TOTAL_ROW, ' ')), EOB_ROLES) : '';
         if (EOB_MONEY.includes(named)) {
-          const figures = row.words.flat().filter((word) => word.amount);
           const box = CLAIM_TOTAL_BOX[named];
           if (box && figures.length === 1 && totals[box] === undefined) totals[box] = Math.abs(amountOf(figures[0].text));
           continue;

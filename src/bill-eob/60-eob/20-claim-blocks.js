@@ -5,6 +5,7 @@
 
 // "Claim Number", "Claim #", "ICN", and the label a poor copy garbles ("Ciaim Number").
 const CLAIM_LABEL = String.raw`(?:claim|[ch][l1i]?[ae][il1]?m|icn|dcn|tcn|ccn|(?:internal|transaction|document)\s+control)(?:\s+(?:control|tracking|ref(?:\.|\b)))?(?:\s+(?:number|no\.?|#|id|reference))?\s*[:#]?`;
+const OTHER_PAYER_BEFORE = /\b(?:primary|other|prior|previous)\s+(?:carrier|ins(?:urance|urer)?|payer|plan|coverage)(?:'s)?\s*$/i;
 const CLAIM_VALUE = /^[A-Za-z0-9][A-Za-z0-9-]*(?:\s\d[\d-]*)*/;
 
 // The claim number a line prints with its label, or ''. partial: a number cut at a hyphen
@@ -14,6 +15,8 @@ function claimNumberOf(line, partial = false) {
   for (const match of line.text.matchAll(pattern)) {
     const rest = line.text.slice(match.index + match[0].length).split('\t')[0].trim();
     if (/^of\s+\d/i.test(rest) || /^\d+\s+of\s+\d/i.test(rest)) continue;
+    // Another payer's number for the claim ("Primary carrier claim SPH0525-771403") is not this plan's claim.
+    if (OTHER_PAYER_BEFORE.test(line.text.slice(0, match.index + match[0].length - match[1].length).split('\t').pop())) continue;
     const value = CLAIM_VALUE.exec(rest);
     // A figure after the word ("Total for this claim  1931.00") is an amount, no number.
     if (value && /^[.,]\d/.test(rest.slice(value[0].length))) continue;
@@ -37,6 +40,13 @@ function claimUnderLabel(lines, i) {
     if (value && value[0].trim() === under.text.trim() && value[0].replace(/\D/g, '').length >= 4) return value[0].trim();
   }
   return '';
+}
+
+// A grid of a claim's labels over its values taken for a table's heading ("PATIENT  CLAIM NO.  PROVIDER" over
+// one row of them): the heading names no figure and its first row prints none.
+function identityHeading(line, next) {
+  if (!line.table || !line.table.headingLines.includes(line) || !next || next.table !== line.table) return false;
+  return !next.amountWords.length && !line.table.spans.some((span) => /\b(?:amount|amt|charges?|billed|paid|allowed|balance|total)\b/i.test(span.heading));
 }
 
 // A line of the lines above a claim number that may still be its own: not a
@@ -95,7 +105,7 @@ function claimBlocks(layout) {
     const joined = cut ? claimWrapped(lines, i, cut) : '';
     if (claim) starts.push({ at: i, claim: claimWrapped(lines, i, claim) });
     else if (joined !== cut && joined.replace(/\D/g, '').length >= 4) starts.push({ at: i, claim: joined });
-    else if (!line.table && claimUnderLabel(lines, i)) starts.push({ at: i, claim: claimUnderLabel(lines, i) });
+    else if (claimUnderLabel(lines, i) && (!line.table || identityHeading(line, lines[i + 1]))) starts.push({ at: i, claim: claimUnderLabel(lines, i) });
   });
   if (!starts.length) return { head: lines, blocks: [{ claim: '', lines }] };
   const tops = starts.map((start, k) => {

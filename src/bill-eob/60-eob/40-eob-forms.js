@@ -83,7 +83,7 @@ function eobOwn(layout) {
   return own;
 }
 
-// The remark codes' explanations printed under their heading: "CO45: Charges exceed ...".
+// The remark codes' explanations printed under their heading: "CO45: Charges exceed ...", one a code.
 function remarkExplanations(layout) {
   const parts = [];
   let under = false;
@@ -109,7 +109,15 @@ function remarkExplanations(layout) {
     }
     parts.push(collapse(line.text.replace(/\t/g, ' ')));
   }
-  return parts.join(' ');
+  return parts;
+}
+
+// Of the explanations printed for the whole EOB, those of the codes a claim's lines print, where it is one
+// claim of several and its lines print any of them.
+function claimRemarks(parts, formLines, several) {
+  const codes = new Set(formLines.flatMap((line) => (line.fields.reasonCodes || '').split(', ')).filter(Boolean));
+  const own = several ? parts.filter((part) => codes.has(part.split(/[\s:=–—-]+/)[0])) : [];
+  return (own.length ? own : parts).join(' ');
 }
 
 // Without a heading over them, the explanations of the codes a claim's lines print, each line
@@ -399,7 +407,7 @@ function claimForm(layout, own, claim, lines, remarks) {
     if (!single || sum === cents(apart.fields[role]) || unchecked) totals[box] = apart.fields[role];
   }
   const header = { ...own, claim, ...withoutEmpty(identity), ...totals };
-  const explained = remarks || codesExplained(lines, formLines);
+  const explained = claimRemarks(remarks, formLines, lines !== layout.lines) || codesExplained(lines, formLines);
   if (explained) header.remarks = explained;
   const form = { claim, header, lines: formLines };
   COLUMN_SUMS.set(form, read.sums);
