@@ -269,6 +269,15 @@ test('a fixed-width table printed in a proportional font: headings drifted off t
     '03-FEB-2025 | 99214 | 240.00 | 132.45 | 40.00 | 92.45 | PR3']]);
 });
 
+test('two headings run into one word by a proportional font head a column each; a name with a capital inside stays whole', () => {
+  const row = (top, values) => line(top, ...values.map((value, i) => [value, [20, 200, 300, 400, 500][i], [60, 60, 60, 60, 60][i]]));
+  const heading = (...words) => line(100, ['Service', 20, 70], ['Billed', 204, 56], ...words, ['Paid', 504, 56]);
+  assert.deepEqual(tablesOf([heading(['AllowedDeductible', 290, 180]), row(130, ['Office visit', '168.00', '112.00', '40.00', '72.00'])]),
+    [['Service | Billed | Allowed | Deductible | Paid', 'Office visit | 168.00 | 112.00 | 40.00 | 72.00']]);
+  assert.deepEqual(plain(layoutOf([line(100, ['Dr.', 20, 30], ['MacArthur', 56, 90], ['PlanPaid', 200, 80])]).lines[0].words.map((word) => word.text)),
+    ['Dr.', 'MacArthur', 'Plan', 'Paid']);
+});
+
 test('group rows open their rows, a cell wrapped under its row stays in it, and stacked cells under a two-name heading part', () => {
   const row = (top, date, desc, ...amounts) => line(top, [date, 20, 90], ...desc.split(' ').map((word, i) => [word, 150 + 70 * i, 60]),
     ...amounts.map((amount, i) => [amount, 400 + 100 * i, 60]));

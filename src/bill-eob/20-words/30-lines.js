@@ -100,8 +100,19 @@ function signsJoined(words) {
   return joined;
 }
 
+// Two headings set close in a proportional font run into one word ("AllowedDeductible"):
+// where each side of a capital is a heading word, they are two words, each its share of the width.
+function headingsParted(words) {
+  return words.flatMap((word) => {
+    const parts = word.text.match(/^(\p{Lu}\p{Ll}+\.?)(\p{Lu}\p{Ll}+\.?)$/u);
+    if (!parts || !isHeadingWord(parts[1]) || !isHeadingWord(parts[2])) return [word];
+    const cut = word.left + ((word.right - word.left) * parts[1].length) / word.text.length;
+    return [{ ...word, text: parts[1], right: cut }, { ...word, text: parts[2], left: cut }];
+  });
+}
+
 function makeLine(lineWords, page) {
-  const words = signsJoined(lettersJoined(lineWords));
+  const words = signsJoined(lettersJoined(headingsParted(lineWords)));
   const kept = [];
   let length = 0;
   for (const word of words) {
