@@ -278,6 +278,14 @@ test('two headings run into one word by a proportional font head a column each; 
     ['Dr.', 'MacArthur', 'Plan', 'Paid']);
 });
 
+test('a description set wider than its column runs into the amount beside it and stays the description\'s', () => {
+  const heading = line(100, ['Service', 20, 70], ['Billed', 264, 56], ['Paid', 370, 46]);
+  assert.deepEqual(tablesOf([heading, line(130, ['Office', 20, 50], ['visit', 76, 40], ['168.00', 260, 60], ['72.00', 366, 50]),
+    line(155, ['Nail', 20, 40], ['debridement,', 66, 110], ['6', 182, 10], ['or', 198, 20], ['more', 224, 42], ['124.00', 256, 64], ['26.72', 366, 50]),
+    line(180, ['Trimming', 20, 80], ['Paid', 140, 36], ['40.00', 260, 60], ['0.00', 376, 40])]),
+  [['Service | Billed | Paid', 'Office visit | 168.00 | 72.00', 'Nail debridement, 6 or more | 124.00 | 26.72', 'Trimming Paid | 40.00 | 0.00']]);
+});
+
 test('group rows open their rows, a cell wrapped under its row stays in it, and stacked cells under a two-name heading part', () => {
   const row = (top, date, desc, ...amounts) => line(top, [date, 20, 90], ...desc.split(' ').map((word, i) => [word, 150 + 70 * i, 60]),
     ...amounts.map((amount, i) => [amount, 400 + 100 * i, 60]));

@@ -103,16 +103,23 @@ function bestColumn(item, columns) {
 // The column of each word of one line (a Map). A word over no column that goes on from the word
 // before it, a blank away, is of that word's cell (a name wrapped to "Oyelaran, MD", wider than
 // the names above it).
+// A description set wider than its column in a proportional font runs into the amount's column beside
+// it ("6 or more  124.00"): its words a blank on from text in the column before, ahead of the amount there, are the text's.
 function lineColumns(words, columns) {
   const placed = new Map();
+  const sorted = [...words].sort((a, b) => a.left - b.left);
+  const best = sorted.map((word) => bestColumn(word, columns));
+  const textWord = (word) => !word.amount && !word.date && !isValueWord(word.text);
   let before = null;
-  for (const word of [...words].sort((a, b) => a.left - b.left)) {
-    let at = bestColumn(word, columns);
-    if (overlapOf(word, columns[at]) <= 0 && before && !word.amount && !before.amount
-      && word.left - before.right < 0.6 * Math.max(word.height, before.height)) at = placed.get(before);
+  sorted.forEach((word, i) => {
+    let at = best[i];
+    const goesOn = before && !word.amount && !before.amount && word.left - before.right < 0.6 * Math.max(word.height, before.height);
+    if (goesOn && overlapOf(word, columns[at]) <= 0) at = placed.get(before);
+    else if (goesOn && textWord(word) && textWord(before) && placed.get(before) < at
+      && sorted.some((other, j) => j > i && other.amount && best[j] === at)) at = placed.get(before);
     placed.set(word, at);
     before = word;
-  }
+  });
   return placed;
 }
 
