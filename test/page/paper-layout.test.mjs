@@ -281,6 +281,11 @@ test('a fixed-width table printed in a proportional font: headings drifted off t
     runs(155, ['03/27/25 0250 PROPOFOL 20ML VIAL 2', 20], ['48.50', 400], ['97.00', 520])]),
   [['SVC DATE | REV | DESCRIPTION | HCPCS | MOD | QTY | UNIT PRICE | TOTAL CHG', '03/27/25 | 0360 | KNEE ARTHROSCOPY | 29881 | RT | 1 | 6,240.00 | 6,240.00',
     '03/27/25 | 0250 | PROPOFOL 20ML VIAL |  |  | 2 | 48.50 | 97.00']]);
+  // A running balance set first, before the date and code, keeps the table under its columns' places.
+  const balanceFirst = tablesOf([runs(100, ['LINE BALANCE SVC DATE PROCEDURE DESCRIPTION', 20], ['CHARGES', 400], ['INS PAID ADJUSTMENTS', 480], ['PT PAID', 640]),
+    runs(130, ['$40.00 01/14/25 99214', 20], ['Office visit', 200], ['$245.00', 400], ['$118.40', 480], ['$76.60', 560], ['$50.00', 640]),
+    runs(155, ['$28.00 01/14/25 92567', 20], ['Tympanometry', 200], ['$68.00', 400], ['$29.75', 560], ['$38.25', 640])]);
+  assert.deepEqual(balanceFirst[0].slice(1).map((row) => row.split(' | ').slice(-4)), [['$245.00', '$118.40', '$76.60', '$50.00'], ['$68.00', '', '$29.75', '$38.25']]);
 });
 
 test('group rows open their rows, a cell wrapped under its row stays in it, and stacked cells under a two-name heading part', () => {

@@ -167,12 +167,15 @@ function alignedUnder(heading, body) {
 }
 
 // A heading whose first cell runs four phrases or more together, over rows
-// that each run a date, a number or code and words together in their first
-// cell, the figures standing under no amount's heading.
+// that each run a date, a number or code and words (no amount) together in
+// their first cell, the figures standing under no amount's heading.
 function runTogetherRows(heading, body) {
   if (headingPhrases(heading.cells[0].words).filter((phrase) => phrase.known).length < 4) return false;
   const rows = body.filter((line) => line.amountWords.length && line.hasDate);
-  const runOn = (line) => new Set(line.cells[0].words.map((word) => (word.date ? 'date' : tokenShape(word)))).size >= 3;
+  const runOn = (line) => {
+    const shapes = new Set(line.cells[0].words.map((word) => (word.date ? 'date' : tokenShape(word))));
+    return shapes.has('date') && shapes.has('text') && (shapes.has('code') || shapes.has('number')) && !shapes.has('amount');
+  };
   return rows.length > 0 && rows.filter(runOn).length >= 0.8 * rows.length && !alignedUnder(heading, body);
 }
 
