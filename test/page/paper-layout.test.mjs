@@ -267,6 +267,25 @@ test('a fixed-width table printed in a proportional font: headings drifted off t
     row(155, ['03-FEB-2025', '99214', '240.00', '132.45', '40.00', '92.45', 'PR3'])]),
   [['DOS | PROC | BILLED | ALLOWED | COPAY | PAID | RMK', '03-FEB-2025 | 20610 | 310.00 | 128.66 | 0.00 | 102.93 | PR2',
     '03-FEB-2025 | 99214 | 240.00 | 132.45 | 40.00 | 92.45 | PR3']]);
+  // Single blanks between columns: heading and rows run together, each row's words go to the columns in order by shape.
+  const runs = (top, ...parts) => {
+    const words = [];
+    for (const [text, left] of parts) {
+      let at = left;
+      for (const word of text.split(' ')) { words.push([word, at, 8 * word.length]); at += 8 * word.length + 8; }
+    }
+    return line(top, ...words);
+  };
+  assert.deepEqual(tablesOf([runs(100, ['SVC DATE REV DESCRIPTION HCPCS MOD QTY UNIT PRICE', 20], ['TOTAL CHG', 520]),
+    runs(130, ['03/27/25 0360 KNEE ARTHROSCOPY 29881 RT 1', 20], ['6,240.00', 400], ['6,240.00', 520]),
+    runs(155, ['03/27/25 0250 PROPOFOL 20ML VIAL 2', 20], ['48.50', 400], ['97.00', 520])]),
+  [['SVC DATE | REV | DESCRIPTION | HCPCS | MOD | QTY | UNIT PRICE | TOTAL CHG', '03/27/25 | 0360 | KNEE ARTHROSCOPY | 29881 | RT | 1 | 6,240.00 | 6,240.00',
+    '03/27/25 | 0250 | PROPOFOL 20ML VIAL |  |  | 2 | 48.50 | 97.00']]);
+  // A running balance set first, before the date and code, keeps the table under its columns' places.
+  const balanceFirst = tablesOf([runs(100, ['LINE BALANCE SVC DATE PROCEDURE DESCRIPTION', 20], ['CHARGES', 400], ['INS PAID ADJUSTMENTS', 480], ['PT PAID', 640]),
+    runs(130, ['$40.00 01/14/25 99214', 20], ['Office visit', 200], ['$245.00', 400], ['$118.40', 480], ['$76.60', 560], ['$50.00', 640]),
+    runs(155, ['$28.00 01/14/25 92567', 20], ['Tympanometry', 200], ['$68.00', 400], ['$29.75', 560], ['$38.25', 640])]);
+  assert.deepEqual(balanceFirst[0].slice(1).map((row) => row.split(' | ').slice(-4)), [['$245.00', '$118.40', '$76.60', '$50.00'], ['$68.00', '', '$29.75', '$38.25']]);
 });
 
 test('two headings run into one word by a proportional font head a column each; a name with a capital inside stays whole', () => {

@@ -117,6 +117,17 @@ test('one column of payments and adjustments: each credit in the box its row\'s 
       { date: '2025-06-10', desc: 'Pt Pmt - Visa ending 4411', patientPaid: '22.00' },
     ], heading);
   }
+  // A heading set on two lines, its upper word indented alone over its column.
+  const twoLines = first(text('Cottonwood Dermatology', 'Statement Date: 06/16/2025', ...fixed([12, 36, 12, 14],
+    ['', '', '', 'Payments/'],
+    ['Date', 'Description', 'Charges', 'Adjustments'],
+    ['05/06/2025', 'New patient visit', '182.00', ''],
+    ['06/02/2025', 'Plan payment', '', '(118.40)'],
+  )));
+  assert.deepEqual(twoLines.lines, [
+    { date: '2025-05-06', desc: 'New patient visit', charge: '182.00' },
+    { date: '2025-06-02', desc: 'Plan payment', insPaid: '118.40' },
+  ]);
   // A Payments column: a payer named alone is whose payment it is; a
   // transaction code with digits is no procedure. One Amount column, and a
   // column of insurance payments and adjustments together.

@@ -55,8 +55,11 @@ function namesColumns(words) {
 }
 
 function pastedTogether(value) {
-  const lines = rawLines(value).map((line) => line.trim());
-  if (lines.filter(Boolean).length < 6) return lines.join('\n');
+  // A line set alone keeps its leading blanks: a heading's word indented over
+  // its column stays there.
+  const printed = rawLines(value).map((line) => line.trimEnd());
+  const lines = printed.map((line) => line.trimStart());
+  if (lines.filter(Boolean).length < 6) return printed.join('\n');
   const run = new Array(lines.length + 1).fill(0);
   for (let i = lines.length - 1; i >= 0; i -= 1) run[i] = isShortLine(lines[i]) ? run[i + 1] + 1 : 0;
   const out = [];
@@ -90,7 +93,7 @@ function pastedTogether(value) {
       i += 2;
       continue;
     }
-    out.push(lines[i]);
+    out.push(printed[i]);
     i += 1;
   }
   return out.join('\n');

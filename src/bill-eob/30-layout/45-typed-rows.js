@@ -1,13 +1,15 @@
 // Tables of pasted text whose columns do not stand under their headings
 // (cells apart by a few blanks, or by one): the heading's phrases are the
 // columns, and each row's cells go to them in order, by what they hold.
-// Only where there are no positions to go by.
+// Only where there are no positions to go by, or where the heading's words
+// run together over figures that stand under none of them.
 
 // What a column's values look like, from its heading.
 function columnShape(heading) {
   const text = heading.toLowerCase();
   if (/\bdates?\b|\bdos\b|\bfrom\b/.test(text)) return 'date';
   if (/\bmod(?:ifiers?|s)?\b/.test(text)) return 'modifier';
+  if (/\bunit\s+(?:price|cost|charge|fee|rate)\b/.test(text)) return 'amount';
   if (/\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits\b/.test(text)) return 'number';
   if (/paid|pays|pmt|payment|charge|billed|amount|balance|\bbal\b|allowed|approved|owe|resp|deduct|copay|coins|adj|discount|savings|covered|fee|cost|due|credit|debit|total/.test(text)) return 'amount';
   if (/descr|service|item|name|detail|provider|patient|test|remark|reason|\bnotes?\b/.test(text)) return 'text';
@@ -86,10 +88,59 @@ function typedCells(printed, columns) {
   return byColumn;
 }
 
+// A row's words by column, kept in their printed order: the amounts over the
+// amount columns from the right, the other words each to the column of its
+// shape that follows the one before it; a word that fits none goes with the
+// text. None when the words cannot be placed so.
+const NO_FIT = 1e6;
+function fitCost(shape, column) {
+  if (shape === column.shape) return 0;
+  // A long number may be a code; a count is a number first.
+  if (shape === 'number' && column.shape === 'code') return 0.5;
+  return column.shape === 'text' && shape !== 'date' ? 1 : NO_FIT;
+}
+function orderedCells(words, columns) {
+  const byColumn = columns.map(() => []);
+  const amountColumns = columns.map((column, c) => (column.shape === 'amount' ? c : -1)).filter((c) => c >= 0);
+  const amounts = words.filter((word) => word.amount);
+  if (amounts.length > amountColumns.length) return null;
+  const firstAmount = amountColumns[amountColumns.length - amounts.length] ?? columns.length;
+  const rest = words.filter((word) => !word.amount);
+  if (rest.length && words.indexOf(rest[rest.length - 1]) > words.indexOf(amounts[0] ?? words[words.length - 1])) return null;
+  const open = columns.slice(0, firstAmount);
+  // cost[i][c]: the least cost of words 0…i with word i in column c.
+  const cost = rest.map(() => open.map(() => NO_FIT));
+  const from = rest.map(() => open.map(() => -1));
+  rest.forEach((word, i) => {
+    const shape = tokenShape(word);
+    open.forEach((column, c) => {
+      const own = fitCost(shape, column);
+      if (own >= NO_FIT) return;
+      if (i === 0) { cost[i][c] = own; return; }
+      for (let b = 0; b <= c; b += 1) {
+        // Two words in one column that is not the text's are one value split: dear.
+        const here = cost[i - 1][b] + own + (b === c && column.shape !== 'text' ? 2 : 0);
+        if (here < cost[i][c]) { cost[i][c] = here; from[i][c] = b; }
+      }
+    });
+  });
+  if (rest.length) {
+    const lastRow = cost[rest.length - 1];
+    let c = lastRow.indexOf(Math.min(...lastRow));
+    if (c < 0 || lastRow[c] >= NO_FIT) return null;
+    for (let i = rest.length - 1; i >= 0; i -= 1) {
+      byColumn[c].unshift(rest[i]);
+      c = from[i][c];
+    }
+  }
+  amounts.forEach((word, i) => byColumn[firstAmount === columns.length ? 0 : amountColumns[amountColumns.length - amounts.length + i]].push(word));
+  return byColumn;
+}
+
 // A table of pasted text: its columns from its heading line, its rows from
 // its lines that hold amounts or a date, a line of neither going on with the
 // row above it.
-function typedTable(headingLines, body) {
+function typedTable(headingLines, body, inOrder = false) {
   const columns = phraseColumns(headingLines[headingLines.length - 1]);
   const rows = [];
   for (const line of body) {
@@ -101,7 +152,7 @@ function typedTable(headingLines, body) {
       continue;
     }
     if (!isRowAnchor(line)) continue;
-    const words = typedCells(line.words, columns);
+    const words = (inOrder && orderedCells(line.words, columns)) || typedCells(line.words, columns);
     rows.push({ line, page: line.page, top: line.top, words, cells: words.map(cellText), text: line.text });
   }
   return {

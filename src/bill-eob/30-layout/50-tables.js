@@ -166,6 +166,19 @@ function alignedUnder(heading, body) {
   return all > 0 && fits >= 0.8 * all;
 }
 
+// A heading whose first cell runs four phrases or more together, over rows
+// that each run a date, a number or code and words (no amount) together in
+// their first cell, the figures standing under no amount's heading.
+function runTogetherRows(heading, body) {
+  if (headingPhrases(heading.cells[0].words).filter((phrase) => phrase.known).length < 4) return false;
+  const rows = body.filter((line) => line.amountWords.length && line.hasDate);
+  const runOn = (line) => {
+    const shapes = new Set(line.cells[0].words.map((word) => (word.date ? 'date' : tokenShape(word))));
+    return shapes.has('date') && shapes.has('text') && (shapes.has('code') || shapes.has('number')) && !shapes.has('amount');
+  };
+  return rows.length > 0 && rows.filter(runOn).length >= 0.8 * rows.length && !alignedUnder(heading, body);
+}
+
 // A heading printed at the page's top over a block of the paper's own labels and addresses, its rows
 // set below the block (a heading repeated on every page): the first of two rows that follow one
 // another, each of two amounts or more standing under cells of the heading, or -1.
@@ -210,18 +223,21 @@ function findTables(lines, positioned = true) {
     if (!body.some((line) => line.amountWords.length)) continue;
     // Pasted text set in columns of blanks stands under its heading; text that is not goes by its cells' order.
     const aligned = positioned || headingLines.length > 1 || alignedUnder(headingLines[0], body);
-    const table = aligned ? tableOf(headingLines, body, positioned) : typedTable(headingLines, body);
+    // Fixed-width text printed in a proportional font: its heading's words run together in a few
+    // cells over rows whose figures stand under none of them; its rows go by their words' order.
+    const drifted = positioned && headingLines.length === 1 && runTogetherRows(headingLines[0], body);
+    const table = aligned && !drifted ? tableOf(headingLines, body, positioned) : typedTable(headingLines, body, drifted);
     for (const line of [...headingLines, ...body]) line.table = table;
     tables.push(table);
     i = lines.indexOf(body[body.length - 1]);
     let end = table;
-    for (let next = positioned ? resumedTable(lines, end) : null; next; next = resumedTable(lines, next)) {
+    for (let next = positioned && !drifted ? resumedTable(lines, end) : null; next; next = resumedTable(lines, next)) {
       for (const line of next.lines) line.table = next;
       tables.push(next);
       end = next;
       i = lines.indexOf(next.lines[next.lines.length - 1]);
     }
-    for (let next = positioned ? runOnTable(lines, end) : null; next; next = runOnTable(lines, next)) {
+    for (let next = positioned && !drifted ? runOnTable(lines, end) : null; next; next = runOnTable(lines, next)) {
       for (const line of next.lines) line.table = next;
       tables.push(next);
     }
