@@ -1,4 +1,4 @@
-// A large multi-specialty group's statement: the charges grouped by the
+// A large group practice's statement: the charges grouped by the
 // clinic that gave them, a Provider column on every charge, the insurance's
 // payment and the contractual allowance posted as indented rows under the
 // charge they pay, with their amounts in a Credits column of their own and no
@@ -103,9 +103,9 @@ ${stub}`;
 }
 
 export default {
-  name: 'multispecialty-clinic-groups-credit-sublines-k2',
+  name: 'group-practice-clinic-groups-credit-sublines-k2',
   font: 'Nimbus Sans',
-  features: 'multi-specialty group: charges grouped under clinic rows; Provider column per charge; code and modifier joined; insurance payment and contractual allowance as indented rows under the charges with their amounts in an unsigned Credits column; billing-office messages after each group; summary box; tear-off stub at the bottom; MM/DD/YYYY',
+  features: 'group practice of many clinics: charges grouped under clinic rows; Provider column per charge; code and modifier joined; insurance payment and contractual allowance as indented rows under the charges with their amounts in an unsigned Credits column; billing-office messages after each group; summary box; tear-off stub at the bottom; MM/DD/YYYY',
   content,
   layout,
 };
