@@ -98,7 +98,7 @@ ${rows}
 <div class="small">PO Box 61130 &middot; Sioux Falls, SD 57106 &middot; 1-800-555-0184</div>
 <div class="plan">Claims administrator for the ${esc(h.plan)}</div></div>
 <div class="title">EXPLANATION OF BENEFITS<div class="small">This is not a bill</div></div></div>
-<div class="strip"><span>Employee: <b>${esc(h.member)}</b></span><span>Employee ID: <b>${esc(h.memberId)}</b></span><span>Plan No.: <b>${esc(h.group)}</b></span><span>Processed: <b>${d(h.processedDate)}</b></span></div>
+<div class="strip"><span>Employee: <b>${esc(h.member)}</b></span><span>Employee ID: <b>${esc(h.memberId)}</b></span><span>Group No.: <b>${esc(h.group)}</b></span><span>Processed: <b>${d(h.processedDate)}</b></span></div>
 <div class="addr">${esc(h.member)}<br>2204 Quarry Ridge Rd<br>Brandon, SD 57005</div>
 ${claims.map(claimBlock).join('\n')}
 <p class="fine">Your plan is self-funded: ${esc('Halvorsen Manufacturing')} pays benefits from its own assets and Crestline processes claims on its behalf; Crestline does not insure this plan. As of ${d(h.processedDate)}, you have met ${money(a.deductibleMet, { dollar: true })} of your ${money(a.deductible, { dollar: true })} individual deductible and ${money(a.oopMet, { dollar: true })} of your ${money(a.oop, { dollar: true })} out-of-pocket maximum. You may ask for a review of any claim within 180 days of receiving this statement by writing to the address above.</p>
