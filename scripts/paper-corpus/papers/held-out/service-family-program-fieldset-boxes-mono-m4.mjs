@@ -4,14 +4,11 @@
 // of service as a from-through range, a remark number per line explained
 // below, and a non-network claim paid to the sponsor.
 import { date, money, esc } from '../../format.mjs';
-import { claimTotals, eobLine, printedAmounts, sums } from '../../amounts.mjs';
+import { eobClaim, sums } from '../../amounts.mjs';
 import { page, amountCells } from '../../html.mjs';
 
 const AMOUNTS = ['billed', 'allowed', 'deductible', 'copay', 'coinsurance', 'paid', 'owe'];
-const claimOf = (header, items) => {
-  const lines = printedAmounts(items.map(eobLine), AMOUNTS);
-  return { header: { ...header, ...claimTotals(lines) }, lines };
-};
+const claimOf = (header, items) => eobClaim(header, items, AMOUNTS);
 
 const REMARKS = {
   112: 'COPAYMENT FOR A NETWORK URGENT CARE VISIT.',

@@ -3,14 +3,11 @@
 // own claim number, provider, payee and totals, and lettered notes under
 // each card. Only the charged, approved, plan-paid and your-share columns.
 import { date, money, esc } from '../../format.mjs';
-import { claimTotals, eobLine, printedAmounts, sum } from '../../amounts.mjs';
+import { eobClaim, sum } from '../../amounts.mjs';
 import { page, table, amountColumns } from '../../html.mjs';
 
 const AMOUNTS = ['billed', 'allowed', 'paid', 'owe'];
-const claimOf = (header, items) => {
-  const lines = printedAmounts(items.map(eobLine), AMOUNTS);
-  return { header: { ...header, ...claimTotals(lines) }, lines };
-};
+const claimOf = (header, items) => eobClaim(header, items, AMOUNTS);
 
 const claims = [
   claimOf({

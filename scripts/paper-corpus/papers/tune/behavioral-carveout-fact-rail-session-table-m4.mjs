@@ -4,14 +4,11 @@
 // of its session table, a telehealth modifier, a psychotherapy add-on code
 // beside the visit, and the authorization's sessions used in a sentence.
 import { date, money, esc } from '../../format.mjs';
-import { claimTotals, eobLine, printedAmounts, sums } from '../../amounts.mjs';
+import { eobClaim, sums } from '../../amounts.mjs';
 import { page, amountCells } from '../../html.mjs';
 
 const AMOUNTS = ['billed', 'allowed', 'deductible', 'copay', 'coinsurance', 'paid', 'owe'];
-const claimOf = (header, items) => {
-  const lines = printedAmounts(items.map(eobLine), AMOUNTS);
-  return { header: { ...header, ...claimTotals(lines) }, lines };
-};
+const claimOf = (header, items) => eobClaim(header, items, AMOUNTS);
 
 const claims = [
   claimOf({

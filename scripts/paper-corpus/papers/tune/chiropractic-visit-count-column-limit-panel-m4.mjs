@@ -3,14 +3,11 @@
 // covered, a panel of visits allowed, used and left beside the member block,
 // and the copay per visit. One claim a visit, each a small table.
 import { date, money, esc } from '../../format.mjs';
-import { claimTotals, eobLine, printedAmounts } from '../../amounts.mjs';
+import { eobClaim } from '../../amounts.mjs';
 import { page, amountCells } from '../../html.mjs';
 
 const AMOUNTS = ['billed', 'allowed', 'copay', 'notCovered', 'paid', 'owe'];
-const visit = (n, header, items) => {
-  const lines = printedAmounts(items.map(eobLine), AMOUNTS);
-  return { header: { ...header, ...claimTotals(lines) }, lines, visitNo: n };
-};
+const visit = (n, header, items) => ({ ...eobClaim(header, items, AMOUNTS), visitNo: n });
 const base = { practice: 'Summit Spine & Wellness Chiropractic', doctor: 'Dana Veltri, DC', npi: '1386204957', network: 'In network', payee: 'Summit Spine & Wellness Chiropractic' };
 
 const claims = [
