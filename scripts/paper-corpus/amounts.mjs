@@ -54,3 +54,10 @@ export const claimTotals = (items) => ({
 
 // The sums of a totals row: each key's sum over the items.
 export const sums = (items, keys) => Object.fromEntries(keys.map((key) => [key, sum(items, key)]));
+
+// An EOB claim from its service rows: each row's shares, only the amounts
+// the paper prints, and the totals row from them.
+export function eobClaim(header, items, kept) {
+  const lines = printedAmounts(items.map(eobLine), kept);
+  return { header: { ...header, ...claimTotals(lines) }, lines };
+}
