@@ -36,7 +36,9 @@ const visits = [
 ];
 
 // The visit heading's clinician belongs to every row under it; a credit keeps its own posting date.
-const items = visits.flatMap((visit) => visit.rows.map(({ posted, ...row }) => ({ date: posted || visit.date, ...row, doctor: visit.doctor })));
+const items = visits.flatMap((visit) => visit.rows.map(({ posted, ...row }) => ({
+  date: posted || visit.date, ...row, ...(row.adjustment ? { adjLabel: row.desc } : {}), doctor: visit.doctor,
+})));
 const starts = visits.map((_, i) => visits.slice(0, i).reduce((n, visit) => n + visit.rows.length, 0));
 const totals = statementTotals(items);
 
