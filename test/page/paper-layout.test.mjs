@@ -267,6 +267,14 @@ test('a fixed-width table printed in a proportional font: headings drifted off t
     row(155, ['03-FEB-2025', '99214', '240.00', '132.45', '40.00', '92.45', 'PR3'])]),
   [['DOS | PROC | BILLED | ALLOWED | COPAY | PAID | RMK', '03-FEB-2025 | 20610 | 310.00 | 128.66 | 0.00 | 102.93 | PR2',
     '03-FEB-2025 | 99214 | 240.00 | 132.45 | 40.00 | 92.45 | PR3']]);
+  // Figures drifted so far that each stands under the heading before its own: a row that prints every
+  // figure goes by their order; one that prints fewer cannot tell which is which and fills no column of money.
+  const drifted = (top, values) => line(top, ...values.map((value, i) => [value, [20, 150, 240, 320, 420, 510, 570][i], [90, 50, 50, 50, 50, 50, 30][i]]));
+  assert.deepEqual(tablesOf([heading, drifted(130, ['03-FEB-2025', '20610', '310.00', '128.66', '0.00', '102.93', 'PR2']),
+    drifted(155, ['03-FEB-2025', '99214', '240.00', '132.45', '40.00', '92.45', 'PR3']),
+    line(180, ['TOTALS', 20, 60], ['550.00', 240, 50], ['261.11', 320, 50], ['195.38', 510, 50])]),
+  [['DOS | PROC | BILLED | ALLOWED | COPAY | PAID | RMK', '03-FEB-2025 | 20610 | 310.00 | 128.66 | 0.00 | 102.93 | PR2',
+    '03-FEB-2025 | 99214 | 240.00 | 132.45 | 40.00 | 92.45 | PR3', ' |  |  |  |  |  | TOTALS 550.00 261.11 195.38']]);
   // Single blanks between columns: heading and rows run together, each row's words go to the columns in order by shape.
   const runs = (top, ...parts) => {
     const words = [];
