@@ -187,7 +187,7 @@ function driftedRows(heading, body) {
   if (columns.some((column) => !columnShape(column.heading, null))) return false;
   const money = columns.filter((column) => column.shape === 'amount');
   const rows = body.filter((line) => line.amountWords.length && line.hasDate);
-  if (money.length < 4 || !rows.length || rows.some((line) => line.amountWords.length !== money.length)) return false;
+  if (!money.length || !rows.length || rows.some((line) => line.amountWords.length !== money.length)) return false;
   const figures = rows.flatMap((line) => [...line.amountWords].sort((a, b) => a.left - b.left).map((word, i) => overlapOf(word, money[i]) > 0));
   return figures.filter(Boolean).length < 0.8 * figures.length;
 }
