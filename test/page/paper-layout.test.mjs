@@ -267,6 +267,14 @@ test('a fixed-width table printed in a proportional font: headings drifted off t
     row(155, ['03-FEB-2025', '99214', '240.00', '132.45', '40.00', '92.45', 'PR3'])]),
   [['DOS | PROC | BILLED | ALLOWED | COPAY | PAID | RMK', '03-FEB-2025 | 20610 | 310.00 | 128.66 | 0.00 | 102.93 | PR2',
     '03-FEB-2025 | 99214 | 240.00 | 132.45 | 40.00 | 92.45 | PR3']]);
+  // Figures drifted so far that each stands under the heading before its own: a row that prints every
+  // figure goes by their order; one that prints fewer cannot tell which is which and fills no column of money.
+  const drifted = (top, values) => line(top, ...values.map((value, i) => [value, [20, 150, 240, 320, 420, 510, 570][i], [90, 50, 50, 50, 50, 50, 30][i]]));
+  assert.deepEqual(tablesOf([heading, drifted(130, ['03-FEB-2025', '20610', '310.00', '128.66', '0.00', '102.93', 'PR2']),
+    drifted(155, ['03-FEB-2025', '99214', '240.00', '132.45', '40.00', '92.45', 'PR3']),
+    line(180, ['TOTALS', 20, 60], ['550.00', 240, 50], ['261.11', 320, 50], ['195.38', 510, 50])]),
+  [['DOS | PROC | BILLED | ALLOWED | COPAY | PAID | RMK', '03-FEB-2025 | 20610 | 310.00 | 128.66 | 0.00 | 102.93 | PR2',
+    '03-FEB-2025 | 99214 | 240.00 | 132.45 | 40.00 | 92.45 | PR3', ' |  |  |  |  |  | TOTALS 550.00 261.11 195.38']]);
   // Single blanks between columns: heading and rows run together, each row's words go to the columns in order by shape.
   const runs = (top, ...parts) => {
     const words = [];
@@ -1806,4 +1814,32 @@ test('a column of the member\'s facts down the page\'s left edge is read apart f
   ];
   assert.equal(tablesOf(hospital).length, 1);
   assert.equal(tablesOf(hospital)[0][0], 'Rev | Svc Date | Description | Charges');
+});
+
+test('a fixed-width statement printed in a proportional font: its code, count and charge drifted off their headings', () => {
+  // One column of money: each dated row prints its figure, mostly past its heading, so the row goes by its words' order.
+  const heading = line(100, ['DATE', 100, 43], ['CODE', 188, 53], ['DESCRIPTION', 256, 113], ['QTY', 469, 35], ['AMOUNT', 534, 78]);
+  const row = (top, ...words) => line(top, ...words);
+  reader.pagesNow = [rows([heading,
+    row(125, ['05-JAN-2025', 100, 109], ['99203', 219, 50], ['NEW', 279, 30], ['PT', 319, 20], ['VISIT', 348, 50], ['1', 577, 10], ['215.00', 617, 55]),
+    row(150, ['05-JAN-2025', 100, 110], ['87804', 221, 50], ['FLU', 281, 30], ['ASSAY', 321, 50], ['2', 561, 10], ['92.00', 606, 45]),
+    row(175, ['05-JAN-2025', 100, 115], ['J1100', 226, 52], ['DEXAMETHASONE', 289, 136], ['4', 570, 10], ['14.80', 615, 45]),
+    row(200, ['28-JAN-2025', 100, 110], ['INS', 253, 30], ['PMT', 294, 30], ['-161.34', 574, 60]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(lineValues(form), [
+    { date: '2025-01-05', code: '99203', desc: 'NEW PT VISIT', qty: '1', charge: '215.00' },
+    { date: '2025-01-05', code: '87804', desc: 'FLU ASSAY', qty: '2', charge: '92.00' },
+    { date: '2025-01-05', code: 'J1100', desc: 'DEXAMETHASONE', qty: '4', charge: '14.80' },
+    { date: '2025-01-28', desc: 'INS PMT', insPaid: '161.34' },
+  ]);
+  // Columns of their own: a count drifted past its heading into the charge's cell is the count, never money.
+  reader.pagesNow = [rows([
+    line(100, ['DOS', 72, 34], ['REV', 137, 30], ['CPT', 180, 40], ['DESCRIPTION', 276, 105], ['QTY', 491, 31], ['CHARGES', 558, 76], ['CREDITS', 669, 62]),
+    line(125, ['02/03/25', 72, 69], ['0450', 150, 35], ['99284', 193, 43], ['EMERGENCY', 263, 88], ['ROOM', 361, 39], ['1', 550, 9], ['1,875.00', 589, 62]),
+    line(150, ['02/03/25', 72, 69], ['0300', 150, 35], ['85025', 193, 43], ['CBC', 263, 28], ['1', 504, 9], ['96.00', 557, 40]),
+    line(175, ['02/03/25', 72, 69], ['0636', 149, 35], ['J1885', 192, 43], ['KETOROLAC', 262, 87], ['INJ', 358, 29], ['2', 592, 9], ['44.00', 645, 40]),
+  ])];
+  assert.deepEqual(lineValues(plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })')).forms[0]).map(({ qty, charge }) => [qty, charge]),
+    [['1', '1875.00'], ['1', '96.00'], ['2', '44.00']]);
 });

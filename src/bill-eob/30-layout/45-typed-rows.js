@@ -4,17 +4,18 @@
 // Only where there are no positions to go by, or where the heading's words
 // run together over figures that stand under none of them.
 
-// What a column's values look like, from its heading.
-function columnShape(heading) {
+// What a column's values look like, from its heading; a heading of none of these words is taken
+// for money unless told otherwise.
+function columnShape(heading, otherwise = 'amount') {
   const text = heading.toLowerCase();
   if (/\bdates?\b|\bdos\b|\bfrom\b/.test(text)) return 'date';
   if (/\bmod(?:ifiers?|s)?\b/.test(text)) return 'modifier';
   if (/\bunit\s+(?:price|cost|charge|fee|rate)\b/.test(text)) return 'amount';
   if (/\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits\b/.test(text)) return 'number';
-  if (/paid|pays|pmt|payment|charge|billed|amount|balance|\bbal\b|allowed|approved|owe|resp|deduct|copay|coins|adj|discount|savings|covered|fee|cost|due|credit|debit|total/.test(text)) return 'amount';
-  if (/descr|service|item|name|detail|provider|patient|test|remark|reason|\bnotes?\b/.test(text)) return 'text';
+  if (/paid|\bpd\b|pays|pmt|payment|charge|billed|amount|balance|\bbal\b|allowed|approved|owe|resp|deduct|copay|coins|adj|discount|savings|covered|fee|cost|due|credit|debit|total/.test(text)) return 'amount';
+  if (/descr|service|item|name|detail|provider|patient|test|remark|\brmks?\b|reason|\bnotes?\b/.test(text)) return 'text';
   if (/\bcodes?\b|\bcpt\b|hcpcs|\bproc|\brev\b/.test(text)) return 'code';
-  return 'amount';
+  return otherwise;
 }
 
 function tokenShape(word) {
@@ -37,7 +38,10 @@ function phraseColumns(line) {
       else columns.push({ cell, words: [...phrase] });
     }
   }
-  return columns.map((column) => ({ heading: joinWords(column.words), shape: columnShape(joinWords(column.words)) }));
+  return columns.map((column) => ({
+    heading: joinWords(column.words), shape: columnShape(joinWords(column.words)),
+    left: Math.min(...column.words.map((word) => word.left)), right: Math.max(...column.words.map((word) => word.right)),
+  }));
 }
 
 // Words and amounts after a row's amounts, when the row prints more amounts than the
@@ -99,14 +103,26 @@ function fitCost(shape, column) {
   if (shape === 'number' && column.shape === 'code') return 0.5;
   return column.shape === 'text' && shape !== 'date' ? 1 : NO_FIT;
 }
-function orderedCells(words, columns) {
+function orderedCells(words, columns, full = false) {
   const byColumn = columns.map(() => []);
   const amountColumns = columns.map((column, c) => (column.shape === 'amount' ? c : -1)).filter((c) => c >= 0);
   const amounts = words.filter((word) => word.amount);
   if (amounts.length > amountColumns.length) return null;
+  // Where the figures must fill every column of money, a row with fewer cannot tell which is which:
+  // its words stay together in the text, its figures in no column.
+  if (full && amounts.length !== amountColumns.length) {
+    byColumn[Math.max(0, columns.findIndex((column) => column.shape === 'text'))].push(...words);
+    return byColumn;
+  }
   const firstAmount = amountColumns[amountColumns.length - amounts.length] ?? columns.length;
-  const rest = words.filter((word) => !word.amount);
+  // Words after the last figure (remark codes) go to the column after the last column of money.
+  const lastAmount = words.indexOf(amounts[amounts.length - 1]);
+  const after = amounts.length ? words.slice(lastAmount + 1) : [];
+  const afterColumn = amountColumns[amountColumns.length - 1] + 1;
+  if (after.length && (afterColumn >= columns.length || !['text', 'code'].includes(columns[afterColumn].shape))) return null;
+  const rest = words.filter((word) => !word.amount && !after.includes(word));
   if (rest.length && words.indexOf(rest[rest.length - 1]) > words.indexOf(amounts[0] ?? words[words.length - 1])) return null;
+  if (after.length) byColumn[afterColumn].push(...after);
   const open = columns.slice(0, firstAmount);
   // cost[i][c]: the least cost of words 0…i with word i in column c.
   const cost = rest.map(() => open.map(() => NO_FIT));
@@ -152,7 +168,7 @@ function typedTable(headingLines, body, inOrder = false) {
       continue;
     }
     if (!isRowAnchor(line)) continue;
-    const words = (inOrder && orderedCells(line.words, columns)) || typedCells(line.words, columns);
+    const words = (inOrder && orderedCells(line.words, columns, inOrder === 'full')) || typedCells(line.words, columns);
     rows.push({ line, page: line.page, top: line.top, words, cells: words.map(cellText), text: line.text });
   }
   return {

@@ -179,6 +179,19 @@ function runTogetherRows(heading, body) {
   return rows.length > 0 && rows.filter(runOn).length >= 0.8 * rows.length && !alignedUnder(heading, body);
 }
 
+// A heading of one line over dated rows that each print a figure for every column of money, the
+// figures taken in order standing mostly off their own headings: fixed-width text printed in a
+// proportional font, its columns drifted. Every heading must say what its column holds.
+function driftedRows(heading, body) {
+  const columns = phraseColumns(heading);
+  if (columns.some((column) => !columnShape(column.heading, null))) return false;
+  const money = columns.filter((column) => column.shape === 'amount');
+  const rows = body.filter((line) => line.amountWords.length && line.hasDate);
+  if (!money.length || !rows.length || rows.some((line) => line.amountWords.length !== money.length)) return false;
+  const figures = rows.flatMap((line) => [...line.amountWords].sort((a, b) => a.left - b.left).map((word, i) => overlapOf(word, money[i]) > 0));
+  return figures.filter(Boolean).length < 0.8 * figures.length;
+}
+
 // A heading printed at the page's top over a block of the paper's own labels and addresses, its rows
 // set below the block (a heading repeated on every page): the first of two rows that follow one
 // another, each of two amounts or more standing under cells of the heading, or -1.
@@ -225,7 +238,8 @@ function findTables(lines, positioned = true) {
     const aligned = positioned || headingLines.length > 1 || alignedUnder(headingLines[0], body);
     // Fixed-width text printed in a proportional font: its heading's words run together in a few
     // cells over rows whose figures stand under none of them; its rows go by their words' order.
-    const drifted = positioned && headingLines.length === 1 && runTogetherRows(headingLines[0], body);
+    const drifted = positioned && headingLines.length === 1
+      && (runTogetherRows(headingLines[0], body) || (driftedRows(headingLines[0], body) && 'full'));
     const table = aligned && !drifted ? tableOf(headingLines, body, positioned) : typedTable(headingLines, body, drifted);
     for (const line of [...headingLines, ...body]) line.table = table;
     tables.push(table);

@@ -189,8 +189,13 @@ function lineFromRow(row, roles, group, headings = []) {
   let qty = /^-?\d+(?:\.\d+)?$/.test(qtyText) ? qtyText : qtyTotal || '';
   // A quantity's heading run into the description's ("Description  Qty" over one column): the whole number
   // that ends the cell is the quantity.
-  const unitsAfter = qtyColumn === undefined && /\bdesc\w*\s+(?:qty|units?|quantity)$/i.test(descHeading) && /^(.*\p{L}.*?)\s+(\d{1,4})$/u.exec(desc);
+  const unitsInDesc = qtyColumn === undefined && /\bdesc\w*\s+(?:qty|units?|quantity)$/i.test(descHeading);
+  const unitsAfter = unitsInDesc && /^(.*\p{L}.*?)\s+(\d{1,4})$/u.exec(desc);
   if (unitsAfter) [desc, qty] = [unitsAfter[1], unitsAfter[2]];
+  // A count drifted on into the charge's column by a proportional font ("1  212.00") leads the charge's cell.
+  const unitsHeaded = (unitsInDesc && !unitsAfter) || (qtyColumn !== undefined && !qtyText);
+  const unitsBefore = unitsHeaded && /^(\d{1,3})\s+\$?[\d,]+\.\d{2}$/.exec(cellsOfRole(row, roles, 'charge'));
+  if (unitsBefore) qty = unitsBefore[1];
   // A provider column naming a practice or a department ("Cedar Ridge Surgery Center") names no doctor.
   const named = cellsOfRole(row, roles, 'doctor');
   const doctor = (named && !providers().readsAsOrganisation(named) ? named : '') || (named ? '' : group.doctor);
