@@ -20,7 +20,7 @@ const EOB_LABELS = {
     String.raw`facility(?:\s+name)?`, String.raw`(?:dental\s+|medical\s+|doctor's\s+)?office`, String.raw`(?:hospital|clinic|practice|laboratory|lab|supplier)(?:\s+name)?`,
     String.raw`(?:provider|practice)\s+group`],
   doctor: [String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:rendered|performed|treated|seen)\s+by`, String.raw`(?:treating|attending|performing|servicing)\s+(?:provider|physician|doctor|dentist|practitioner|clinician)`,
-    String.raw`(?:doctor|physician|dentist|therapist|surgeon|clinician)(?:'s)?(?:\s+name)?`],
+    String.raw`(?:doctor|physician|dentist|therapist|surgeon|clinician|chiropractor|optometrist|podiatrist|audiologist|psychologist|counsell?or|acupuncturist)(?:'s)?(?:\s+name)?`],
   npi: [String.raw`(?:provider|facility|rendering|billing)?\s*npi(?:\s*(?:number|no\.?|#))?`],
   tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin', 'ein'],
   network: [String.raw`network(?:\s+status)?`, String.raw`in\s+or\s+out\s+of\s+network`],

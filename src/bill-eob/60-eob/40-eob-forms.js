@@ -241,7 +241,8 @@ function claimIdentity(layout, lines, head = false) {
     const claimLine = lines.find((line) => claimNumberOf(line));
     const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*|\s+)(?:claim|icn)\b/i.exec(claimLine.text.trim());
     // "For Renata J. Okafor · Claim …": whom the claim is for.
-    const person = before && !/:/.test(before[1]) ? personValue(before[1].replace(/^for\s+/i, '')) : '';
+    // A count of visits set there ("Visit 19 of 20") names no one: a name prints no figure.
+    const person = before && !/[:\d]/.test(before[1]) ? personValue(before[1].replace(/^for\s+/i, '')) : '';
     if (person) identity.patient = person;
   }
   if (!identity.practice && lines !== layout.lines && !head) {
@@ -697,6 +698,12 @@ function eobForms(layout) {
     const single = blocks.length === 1;
     forms = blocks.map((block) => claimForm(layout, own, block.claim, single ? layout.lines : block.lines, remarks));
     forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
+    // A provider named once above every claim (in the member's box) gave the care of each claim that names none.
+    if (blocks.length > 1 && blocks[0].claim) {
+      const { identity } = claimIdentity(layout, layout.lines.slice(0, blocks[0].lines[0].index), true);
+      const shared = withoutEmpty({ practice: identity.practice, doctor: identity.doctor, npi: identity.npi, tin: identity.tin, network: identity.network });
+      if (shared.practice) for (const form of forms) if (!form.header.practice) Object.assign(form.header, { ...shared, ...withoutEmpty(form.header) });
+    }
   }
   // Rows of services that no table took (a heading not told apart) are shown as not read, never dropped.
   // Each goes to the claim whose block it stands in. Beside rows a table took, only rows set as a service's
