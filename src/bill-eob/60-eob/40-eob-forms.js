@@ -360,6 +360,10 @@ function labelledFigures(layout, spellings, lines) {
 
 function labelledLine(layout, lines, serviceDate) {
   const inBlock = labelLines(layout).filter((line) => lines.includes(line) && !line.table);
+  // A label before figures in cells of their own ("Amount charged | 340.00 | 420.00 | 760.00") names no one figure:
+  // such rows, where nothing read them as a grid, are shown as not read.
+  const rows = inBlock.filter((line) => gridRow(line) && gridRowBox(gridRow(line).label));
+  if (rows.length) return { fields: {}, unread: rows };
   const fields = {};
   let several = false;
   for (const [box, spellings] of Object.entries(LABELLED_LINE)) {
@@ -389,6 +393,9 @@ function claimForm(layout, own, claim, lines, remarks) {
   const tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
   const read = eobTableLines(tables, { serviceDate }, lines === layout.lines ? null : new Set(lines));
   // Cards of services beside a table of no service's line (the claim's totals, its headings not told apart) are the claim's lines.
+  // Services set as columns, their amounts in labelled rows.
+  const grid = read.lines.length ? null : serviceColumns(layout, lines);
+  if (grid) Object.assign(read, { lines: grid.lines, totals: { ...grid.totals, ...read.totals } });
   const cards = read.lines.some((line) => EOB_MONEY.some((role) => line.fields[role] !== undefined)) ? [] : serviceCards(layout, lines);
   if (cards.length) read.lines = [];
   const labelled = read.lines.length || cards.length ? null : labelledLine(layout, lines, serviceDate);
@@ -398,7 +405,8 @@ function claimForm(layout, own, claim, lines, remarks) {
   // above or below its table: its totals.
   // A paper of one claim may print them too, apart from its table; there they count only where its lines add up to them.
   const single = lines === layout.lines;
-  const apart = read.lines.length ? labelledLine(layout, lines, '') : null;
+  // The grid's own labelled rows are no sums set apart from it.
+  const apart = read.lines.length ? labelledLine(layout, grid ? lines.filter((line) => !grid.rows.includes(line)) : lines, '') : null;
   const totals = { ...read.totals };
   for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
     if (!apart || apart.fields[role] === undefined || totals[box] !== undefined) continue;
