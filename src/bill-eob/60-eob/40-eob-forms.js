@@ -143,7 +143,7 @@ function codesExplained(lines, formLines) {
   return parts.join(' ');
 }
 
-const PAYEE_LABELS = [String.raw`payment\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`];
+const PAYEE_LABELS = ['payee', String.raw`payment\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`];
 
 // A doctor's name: a person with a title or a credential.
 function doctorValue(text) {
@@ -159,6 +159,23 @@ const dotted = (text) => String(text || '').split(/\s+[·|•]\s+/).map(collapse
 function practiceName(text) {
   const name = organisationValue(text);
   return name && (/\s/.test(name.trim()) || providers().readsAsOrganisation(name)) ? name : '';
+}
+
+// The doctor named first on one of the two lines under a practice's name, at the name's left edge.
+function doctorUnder(lines, practice) {
+  const first = practice.split(' ')[0];
+  for (const [i, line] of lines.entries()) {
+    const at = line.words.findIndex((word, w) => word.text === first && cellText(line.words.slice(w, w + practice.split(' ').length)) === practice);
+    if (at < 0) continue;
+    const { left } = line.words[at];
+    for (const next of lines.slice(i + 1, i + 3)) {
+      if (next.page !== line.page || next.top - line.top > 3 * line.height) break;
+      const cell = next.cells.find((other) => Math.abs(other.left - left) < 0.5 * line.height);
+      const doctor = cell ? doctorValue(dotted(cell.text)[0]) : '';
+      if (doctor) return doctor;
+    }
+  }
+  return '';
 }
 
 // A claim's identity from the lines of its block.
@@ -222,6 +239,9 @@ function claimIdentity(layout, lines, head = false) {
   }
   // A doctor set after the practice's name with a dot between ("Lakeside Allergy Center · Dr. Henrietta Moffat").
   if (identity.practice && !identity.doctor) identity.doctor = dotted(read('practice', 'text')).slice(1).map(doctorValue).find(Boolean) || '';
+  // A provider's box: the doctor's name under the practice's, set at its left edge, their number and network
+  // after it with dots between ("Dana Veltri, DC · NPI 1386204957 · In network").
+  if (identity.practice && !identity.doctor) identity.doctor = doctorUnder(inBlock, identity.practice);
   // A doctor's name printed beside the practice's is taken apart.
   const named = providers().splitPractice(identity.practice);
   if (named.doctor) {
