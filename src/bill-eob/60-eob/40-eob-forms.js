@@ -127,7 +127,8 @@ function codesExplained(lines, formLines) {
   const parts = [];
   let open = false;
   for (const line of lines) {
-    if (line.table) continue;
+    // A note set close under a table's last row may have been taken into the table: a line of no figure that explains a code is none of its rows.
+    if (line.table && (line.amountWords.length || !CODE_EXPLAINED.test(line.text.trim()))) continue;
     const text = collapse(line.text.replace(/\t/g, ' '));
     const found = /^([A-Z]{0,3}\d{0,4}|[a-z])(?:\s*[:=–—-]\s+\S|\s+(?=[A-Z][a-z]))/.exec(text);
     if (found && codes.has(found[1])) {
