@@ -71,6 +71,12 @@ function ownPart(labelLine, span, cell) {
   return { words, left: words[0].left, right: Math.max(...words.map((word) => word.right)), text: joinWords(words) };
 }
 
+// A name's last word wrapped alone to the next line ("Timberline Allergy & Asthma" over "Clinic"), in the name's
+// own type: a word a label may be too, but no label here, where labels are set apart from their values.
+const NAME_TAIL = /^(?:clinic|hospital|laboratory|lab|practice|office|facility|center|centre)$/i;
+const nameTail = (line, cell, value) => line.cells.length === 1 && NAME_TAIL.test(collapse(cell.text))
+  && cell.words.every((word) => Math.abs(word.height - value.words[0].height) < 0.1 * value.words[0].height);
+
 // The cells under a span, on the lines straight below it: [{line, cell}].
 function cellsUnder(lines, line, span, options = {}) {
   const found = [];
@@ -108,7 +114,7 @@ function cellsUnder(lines, line, span, options = {}) {
       const hang = found.length > 1 ? found[1].cell : null;
       const cell = next.cells.find((other) => Math.abs(other.left - (hang ? hang.left : first.left)) < 0.5 * next.height
         || (!hang && hangsUnder(first, other, next.height)));
-      if (!cell || (options.isLabel && options.isLabel(cell.text)) || next.cells.some((other) => other !== cell && overlapOf(other, first) > 0)) break;
+      if (!cell || (options.isLabel && options.isLabel(cell.text) && !nameTail(next, cell, first)) || next.cells.some((other) => other !== cell && overlapOf(other, first) > 0)) break;
       found.push({ line: next, cell });
       above = next;
     }

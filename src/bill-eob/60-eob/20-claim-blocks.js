@@ -49,6 +49,8 @@ function identityHeading(line, next) {
   return !next.amountWords.length && !line.table.spans.some((span) => /\b(?:amount|amt|charges?|billed|paid|allowed|balance|total)\b/i.test(span.heading));
 }
 
+const CODE_EXPLAINED = /^(?:[A-Z]{1,3}-?\d{1,4}|\d{1,3})\s*[:=–—-]\s+\p{L}/u;
+
 // A line of the lines above a claim number that may still be its own: not a
 // table's, not a sentence, not far above the line under it.
 function preambleTop(lines, start, limit) {
@@ -64,6 +66,8 @@ function preambleTop(lines, start, limit) {
     if (PAYMENT_SENT.test(line.text)) break;
     // Nor is the rest of a sentence wrapped from above ("check no. 3309177.") a claim's own.
     if (/^\p{Ll}/u.test(line.text.trim()) && /[.!?]$/.test(line.text.trim())) break;
+    // A code's explanation ("03 – Office visit copay.") is the note of the claim above, under its table.
+    if (CODE_EXPLAINED.test(line.text.trim())) break;
     top = i;
   }
   return top;

@@ -20,7 +20,7 @@ const EOB_LABELS = {
     String.raw`facility(?:\s+name)?`, String.raw`(?:dental\s+|medical\s+|doctor's\s+)?office`, String.raw`(?:hospital|clinic|practice|laboratory|lab|supplier)(?:\s+name)?`,
     String.raw`(?:provider|practice)\s+group`],
   doctor: [String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:rendered|performed|treated|seen)\s+by`, String.raw`(?:treating|attending|performing|servicing)\s+(?:provider|physician|doctor|dentist|practitioner|clinician)`,
-    String.raw`(?:doctor|physician|dentist|therapist|surgeon|clinician)(?:'s)?(?:\s+name)?`],
+    String.raw`(?:doctor|physician|dentist|therapist|surgeon|clinician|chiropractor|optometrist|podiatrist|audiologist|psychologist|counsell?or|acupuncturist)(?:'s)?(?:\s+name)?`],
   npi: [String.raw`(?:provider|facility|rendering|billing)?\s*npi(?:\s*(?:number|no\.?|#))?`],
   tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin', 'ein'],
   network: [String.raw`network(?:\s+status)?`, String.raw`in\s+or\s+out\s+of\s+network`],
@@ -62,6 +62,8 @@ KIND_READERS.address = (text) => {
 // A plan's name: the known name of a government program or a plan among the
 // letterhead's lines.
 // A label's words ("Medicaid ID", "Plan group number") name no plan.
+// A plan's label in a cell of its own ("Plan" beside the plan's name in a table of labels) is no name.
+const PLAN_LABEL_ALONE = /^(?:(?:health|benefit|insurance|dental|medical|vision)\s+)?plan(?:\s+name)?\s*:?$/i;
 const PLAN_LABEL_END = /\b(?:id|number|no\.?|#|group|date|type|name|status)$/i;
 
 // "Reviewing on behalf of Harborview Select Health Plan": the plan is the one the letterhead acts for.
@@ -69,7 +71,7 @@ const ACTING_FOR = /^.*?\bon\s+behalf\s+of\s+(?:the\s+)?/i;
 
 function planName(layout) {
   const head = letterhead(layout, (text) => /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|medi-cal|dental|vision|life|blue|cross|shield|insurer|assurance|assistance|coverage|fund|trust|tricare|chip|hmo|ppo|medical|advantage)\b/i.test(text),
-    (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) ? '' : planValue(text.replace(ACTING_FOR, ''))));
+    (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) || PLAN_LABEL_ALONE.test(text.trim()) ? '' : planValue(text.replace(ACTING_FOR, ''))));
   if (!head) return '';
   // Words of far smaller type run into the name's cell before or after it (the member's name in a box set close
   // beside it) are no part of it.

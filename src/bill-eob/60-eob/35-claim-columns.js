@@ -47,7 +47,8 @@ function claimColumns(layout, own) {
   const whole = (cell) => isClaim(cell) && CLAIM_VALUE.exec(cell.text.trim())[0].trim() === cell.text.trim();
   const labelOf = (line) => line.cells.findIndex((cell, k) => claimLabel.test(collapse(cell.text))
     && line.cells.every((other, j) => j === k || (k ? whole(other) : isClaim(other))));
-  const at = lines.findIndex((line) => line.cells.length >= 3 && labelOf(line) >= 0);
+  // The labels stand first or between the claims, never last (a grid's "Claim Total" over services' codes).
+  const at = lines.findIndex((line) => line.cells.length >= 3 && labelOf(line) >= 0 && labelOf(line) < line.cells.length - 1);
   if (at < 0) return null;
   const labelAt = labelOf(lines[at]);
   const columns = lines[at].cells.filter((cell, k) => k !== labelAt);

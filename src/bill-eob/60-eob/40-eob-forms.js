@@ -127,7 +127,8 @@ function codesExplained(lines, formLines) {
   const parts = [];
   let open = false;
   for (const line of lines) {
-    if (line.table) continue;
+    // A note set close under a table's last row may have been taken into the table: a line of no figure that explains a code is none of its rows.
+    if (line.table && (line.amountWords.length || !CODE_EXPLAINED.test(line.text.trim()))) continue;
     const text = collapse(line.text.replace(/\t/g, ' '));
     const found = /^([A-Z]{0,3}\d{0,4}|[a-z])(?:\s*[:=–—-]\s+\S|\s+(?=[A-Z][a-z]))/.exec(text);
     if (found && codes.has(found[1])) {
@@ -143,7 +144,7 @@ function codesExplained(lines, formLines) {
   return parts.join(' ');
 }
 
-const PAYEE_LABELS = [String.raw`payment\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`];
+const PAYEE_LABELS = ['payee', String.raw`payment\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`];
 
 // A doctor's name: a person with a title or a credential.
 function doctorValue(text) {
@@ -159,6 +160,23 @@ const dotted = (text) => String(text || '').split(/\s+[·|•]\s+/).map(collapse
 function practiceName(text) {
   const name = organisationValue(text);
   return name && (/\s/.test(name.trim()) || providers().readsAsOrganisation(name)) ? name : '';
+}
+
+// The doctor named first on one of the two lines under a practice's name, at the name's left edge.
+function doctorUnder(lines, practice) {
+  const first = practice.split(' ')[0];
+  for (const [i, line] of lines.entries()) {
+    const at = line.words.findIndex((word, w) => word.text === first && cellText(line.words.slice(w, w + practice.split(' ').length)) === practice);
+    if (at < 0) continue;
+    const { left } = line.words[at];
+    for (const next of lines.slice(i + 1, i + 3)) {
+      if (next.page !== line.page || next.top - line.top > 3 * line.height) break;
+      const cell = next.cells.find((other) => Math.abs(other.left - left) < 0.5 * line.height);
+      const doctor = cell ? doctorValue(dotted(cell.text)[0]) : '';
+      if (doctor) return doctor;
+    }
+  }
+  return '';
 }
 
 // A claim's identity from the lines of its block.
@@ -222,6 +240,9 @@ function claimIdentity(layout, lines, head = false) {
   }
   // A doctor set after the practice's name with a dot between ("Lakeside Allergy Center · Dr. Henrietta Moffat").
   if (identity.practice && !identity.doctor) identity.doctor = dotted(read('practice', 'text')).slice(1).map(doctorValue).find(Boolean) || '';
+  // A provider's box: the doctor's name under the practice's, set at its left edge, their number and network
+  // after it with dots between ("Dana Veltri, DC · NPI 1386204957 · In network").
+  if (identity.practice && !identity.doctor) identity.doctor = doctorUnder(inBlock, identity.practice);
   // A doctor's name printed beside the practice's is taken apart.
   const named = providers().splitPractice(identity.practice);
   if (named.doctor) {
@@ -241,7 +262,8 @@ function claimIdentity(layout, lines, head = false) {
     const claimLine = lines.find((line) => claimNumberOf(line));
     const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*|\s+)(?:claim|icn)\b/i.exec(claimLine.text.trim());
     // "For Renata J. Okafor · Claim …": whom the claim is for.
-    const person = before && !/:/.test(before[1]) ? personValue(before[1].replace(/^for\s+/i, '')) : '';
+    // A count of visits set there ("Visit 19 of 20") names no one: a name prints no figure.
+    const person = before && !/[:\d]/.test(before[1]) ? personValue(before[1].replace(/^for\s+/i, '')) : '';
     if (person) identity.patient = person;
   }
   if (!identity.practice && lines !== layout.lines && !head) {
@@ -359,6 +381,10 @@ function labelledFigures(layout, spellings, lines) {
 
 function labelledLine(layout, lines, serviceDate) {
   const inBlock = labelLines(layout).filter((line) => lines.includes(line) && !line.table);
+  // A label before figures in cells of their own ("Amount charged | 340.00 | 420.00 | 760.00") names no one figure:
+  // such rows, where nothing read them as a grid, are shown as not read.
+  const rows = inBlock.filter((line) => gridRow(line) && gridRowBox(gridRow(line).label));
+  if (rows.length) return { fields: {}, unread: rows };
   const fields = {};
   let several = false;
   for (const [box, spellings] of Object.entries(LABELLED_LINE)) {
@@ -388,6 +414,9 @@ function claimForm(layout, own, claim, lines, remarks) {
   const tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
   const read = eobTableLines(tables, { serviceDate }, lines === layout.lines ? null : new Set(lines));
   // Cards of services beside a table of no service's line (the claim's totals, its headings not told apart) are the claim's lines.
+  // Services set as columns, their amounts in labelled rows.
+  const grid = read.lines.length ? null : serviceColumns(layout, lines);
+  if (grid) Object.assign(read, { lines: grid.lines, totals: { ...grid.totals, ...read.totals } });
   const cards = read.lines.some((line) => EOB_MONEY.some((role) => line.fields[role] !== undefined)) ? [] : serviceCards(layout, lines);
   if (cards.length) read.lines = [];
   const labelled = read.lines.length || cards.length ? null : labelledLine(layout, lines, serviceDate);
@@ -397,7 +426,8 @@ function claimForm(layout, own, claim, lines, remarks) {
   // above or below its table: its totals.
   // A paper of one claim may print them too, apart from its table; there they count only where its lines add up to them.
   const single = lines === layout.lines;
-  const apart = read.lines.length ? labelledLine(layout, lines, '') : null;
+  // The grid's own labelled rows are no sums set apart from it.
+  const apart = read.lines.length ? labelledLine(layout, grid ? lines.filter((line) => !grid.rows.includes(line)) : lines, '') : null;
   const totals = { ...read.totals };
   for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
     if (!apart || apart.fields[role] === undefined || totals[box] !== undefined) continue;
@@ -697,6 +727,12 @@ function eobForms(layout) {
     const single = blocks.length === 1;
     forms = blocks.map((block) => claimForm(layout, own, block.claim, single ? layout.lines : block.lines, remarks));
     forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
+    // A provider named once above every claim (in the member's box) gave the care of each claim that names none.
+    if (blocks.length > 1 && blocks[0].claim) {
+      const { identity } = claimIdentity(layout, layout.lines.slice(0, blocks[0].lines[0].index), true);
+      const shared = withoutEmpty({ practice: identity.practice, doctor: identity.doctor, npi: identity.npi, tin: identity.tin, network: identity.network });
+      if (shared.practice) for (const form of forms) if (!form.header.practice) Object.assign(form.header, { ...shared, ...withoutEmpty(form.header) });
+    }
   }
   // Rows of services that no table took (a heading not told apart) are shown as not read, never dropped.
   // Each goes to the claim whose block it stands in. Beside rows a table took, only rows set as a service's
