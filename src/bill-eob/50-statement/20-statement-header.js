@@ -2,6 +2,9 @@
 // it and from where, whose it is, its account and dates, the plan it names,
 // and its printed totals.
 
+// An account's balance, which may still wait on a plan: read only where no label asks for payment.
+const ACCOUNT_BALANCE = [String.raw`(?:patient|pt\.?|new|your|current|account|acct\.?|statement|total|remaining|outstanding|unpaid|ending)\s+(?:balance|bal\.?)(?:\s+due)?`, 'balance'];
+
 const STATEMENT_LABELS = {
   patient: [String.raw`patient\s*(?:\/|and|&)\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`, String.raw`customer(?:'s)?(?:\s+name)?`],
   // A guarantor's account or number is no guarantor.
@@ -47,6 +50,8 @@ const STATEMENT_LABELS = {
     String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+|contract(?:ual)?\s+)?discounts?`],
   totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor|client|family|household|personal)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`, String.raw`you\s+paid`,
+    // Copays are the patient's, taken at the desk.
+    String.raw`(?:total\s+)?co-?pays?\s+(?:received|paid|collected)`,
     // What was paid at the desk the day of the visit is the patient's.
     String.raw`(?:amount\s+)?paid\s+today`, String.raw`today'?s\s+payments?`],
   // "Amount you owe, due Sep 12, 2025  $308.24": the date is part of the label.
@@ -56,8 +61,8 @@ const STATEMENT_LABELS = {
     // "AMOUNT DUE BY 20-MAR-2026" over its figure: the date is part of the label.
     String.raw`(?:total\s+)?(?:balance|amount|total)\s+(?:now\s+)?due\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC})(?=\s*(?:\t|$))`,
     String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+|currently\s+)?due(?:\s+(?:now|today|this\s+(?:month|period|statement)|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
-    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|pt\.?|new|your|current|account|acct\.?|statement|total|remaining|outstanding|unpaid|ending)\s+(?:balance|bal\.?)(?:\s+due)?`, String.raw`amount\s+owed`, String.raw`(?:patient|pt\.?|your|guarantor|member)\s+amount\s+(?:now\s+)?due`,
-    String.raw`(?:total\s+|what\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
+    String.raw`pay\s+this\s+amount`, String.raw`amount\s+owed`, String.raw`(?:patient|pt\.?|your|guarantor|member)\s+amount\s+(?:now\s+)?due`,
+    String.raw`(?:total\s+|what\s+)?(?:amount\s+)?you\s+owe`, ...ACCOUNT_BALANCE],
 };
 
 // The label of a stay printed as a range of dates.
@@ -163,8 +168,11 @@ function statementHeader(layout) {
     if (range) [header.visitFrom, header.visitTo] = range;
   }
   if (header.balanceDue !== undefined) {
-    // The amount due keeps its sign: a credit balance is owed to the patient.
-    header.balanceDue = readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { isLabel, lines });
+    // The amount due keeps its sign: a credit balance is owed to the patient. A label that asks for
+    // payment ("Amount due now") is read before an account's balance, which may still wait on a plan.
+    const asking = STATEMENT_LABELS.balanceDue.filter((spelling) => !ACCOUNT_BALANCE.includes(spelling));
+    const due = readLabel(layout, asking, 'money', { isLabel, lines });
+    header.balanceDue = due !== null ? due : readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { isLabel, lines });
   } else {
     // "Credit Balance 12.00" is owed to the patient, however it is printed.
     const credit = readLabel(layout, CREDIT_BALANCE, 'money', { isLabel });
