@@ -97,11 +97,11 @@ const isShareRow = (text) => SHARE_ROW.test(text) || (SHARE_WORDS.test(text) && 
 
 // The letters after a clinician's name: doctors, nurse practitioners and midwives, therapists.
 const CLINICIAN_CREDENTIALS = ['MD', 'DO', 'NP', 'FNP', 'APRN', 'CNM', 'CRNA', 'PA', 'PA-C', 'DC', 'DPM', 'PT', 'DPT', 'OT', 'OTR', 'SLP',
-  'DDS', 'DMD', 'OD', 'PhD', 'PsyD', 'LCSW', 'LPC', 'AuD', 'RD', 'CNS', 'DNP'].join('|');
+  'DDS', 'DMD', 'OD', 'PhD', 'PsyD', 'LCSW', 'LPC', 'AuD', 'RD', 'CNS', 'DNP', 'PTA', 'OTA', 'COTA', 'LMFT', 'LMHC', 'LICSW', 'RN'].join('|');
 
 // A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
 function groupDoctor(text) {
-  const found = new RegExp(String.raw`\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3},\s*(?:${CLINICIAN_CREDENTIALS}))(?![\w-])`).exec(text);
+  const found = new RegExp(String.raw`\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3}(?:,\s*(?:${CLINICIAN_CREDENTIALS})(?![\w-]))+)(?![\w-])`).exec(text);
   return found ? found[0] : '';
 }
 
@@ -155,6 +155,11 @@ function lineFromRow(row, roles, group, headings = []) {
     desc = collapse(`${desc} ${row.cells[c]}`);
   }
   // A code column whose heading runs on over the description ("ASA/CPT Mod Procedure") holds it after the code.
+  // A row of words set across the code's columns (a payment's "Copay - front desk, card") is described by them all.
+  if (!desc && codeText && !code && !codeAndModifiers(codeText).code && /\p{L}{3}/u.test(codeText)) {
+    desc = collapse(row.cells.filter((cell, c) => ['code', 'modifiers'].includes(roles[c])).join(' '));
+    modifiers = '';
+  }
   if (!desc && codeText) desc = afterCode(codeText);
   // Without a description column, the text of the cells of no role; a figure in them is none of it.
   if (!desc) desc = collapse(row.cells.filter((cell, c) => !roles[c] && /\p{L}{2}/u.test(withoutAmounts(cell))).join(' '));
