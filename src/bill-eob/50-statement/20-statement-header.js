@@ -13,7 +13,7 @@ const STATEMENT_LABELS = {
     String.raw`patient\s+(?:and|&)\s+(?:responsible\s+party|guarantor|account\s+holder)`,
     // "BILL TO  Marisol Quintanilla": the person the bill is sent to (a plan billed is read apart).
     String.raw`bill(?:ed)?\s+to(?!\s*\/\s*patient)`],
-  account: [String.raw`(?:patient\s+|pat\.?\s+|pt\.?\s+|guarantor\s+|client\s+|customer\s+|hospital\s+|family\s+|household\s+|billing\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
+  account: [String.raw`(?:patient\s+|pat\.?\s+|pt\.?\s+|guarantor\s+|client\s+|customer\s+|hospital\s+|family\s+|household\s+|billing\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`(?:customer|client)\s*(?:number|no\.?|#|id)`,
     // A hospital's account goes by the patient's, the visit's or the encounter's number.
     String.raw`(?:patient|visit|encounter|billing)\s*(?:number|no\.?|#)`],
   statementDate: [String.raw`(?:(?:detail(?:ed)?|itemi[sz]ed|summary|patient|hospital|final|interim)\s+)?(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report|notice)\s+(?:date|dt)`,
@@ -226,8 +226,9 @@ function statementHeader(layout) {
       .filter((item) => !/\b(?:remit|payable|send\s+(?:your\s+)?payments?|mail\s+(?:your\s+)?payments?)\b/i.test(layout.lines[item.line.index - 1] ? layout.lines[item.line.index - 1].text : ''));
     const address = [head, ...again].map((item) => letterheadAddress(layout, item)).find(Boolean);
     if (address) header.practiceAddress = address;
-    // The one doctor a small office prints under its name ("Anjali Deshmukh, DDS").
-    const under = layout.lines.slice(head.line.index + 1, head.line.index + 3)
+    // The one doctor a small office prints under its name ("Anjali Deshmukh, DDS"), or over it.
+    const under = [...layout.lines.slice(head.line.index + 1, head.line.index + 3), ...layout.lines.slice(Math.max(0, head.line.index - 2), head.line.index).reverse()]
+      .filter((line) => line.page === head.line.page)
       .flatMap((line) => line.cells.filter((cell) => overlapOf(cell, head.cell) > 0)).map((cell) => letterheadDoctor(cell.text)).find(Boolean);
     if (!header.doctor && under) header.doctor = under;
   } else {
