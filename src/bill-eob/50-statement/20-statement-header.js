@@ -131,6 +131,42 @@ function labelWrappedUnder(layout, line) {
   return words.join(' ');
 }
 
+// Labels run together in one cell over a line of as many values ("Customer No. Statement Date Due Date"
+// over "0098815  09/30/25  10/25/25"): each label's value is the one of its turn.
+const GRID_IDS = ['account', 'statementDate', 'dueDate', 'patient', 'guarantor', 'insurance'];
+let gridLabels = null;
+function runTogetherLabels(text) {
+  gridLabels = gridLabels || GRID_IDS.map((id) => [id, new RegExp(`^(?:${STATEMENT_LABELS[id].join('|')})\\s*[:#]?$`, 'i')]);
+  const words = collapse(text).split(' ');
+  const ids = [];
+  for (let at = 0; at < words.length;) {
+    const end = [...Array(words.length - at).keys()].map((k) => words.length - k)
+      .find((stop) => gridLabels.some(([, pattern]) => pattern.test(words.slice(at, stop).join(' '))));
+    if (!end) return [];
+    ids.push(gridLabels.find(([, pattern]) => pattern.test(words.slice(at, end).join(' ')))[0]);
+    at = end;
+  }
+  return ids.length >= 2 ? ids : [];
+}
+function runTogetherGrid(layout, header) {
+  for (const line of layout.lines.filter((one) => one.page === 0 && !one.table).slice(0, 20)) {
+    for (const cell of line.cells) {
+      const ids = runTogetherLabels(cell.text);
+      if (!ids.length) continue;
+      const slack = line.height;
+      const values = layout.lines.slice(line.index + 1, line.index + 4).filter((next) => next.page === line.page)
+        .map((next) => next.cells.filter((other) => other.left >= cell.left - slack && other.right <= cell.right + slack))
+        .find((cells) => cells.length);
+      if (!values || values.length !== ids.length) continue;
+      ids.forEach((id, i) => {
+        const kind = STATEMENT_KINDS[id];
+        const read = KIND_READERS[kind] ? KIND_READERS[kind](values[i].text) : (VALUE_OF[kind] || VALUE_OF.text)(values[i].text);
+        if (header[id] === undefined && read !== '' && read !== null) header[id] = read;
+      });
+    }
+  }
+}
+
 function statementHeader(layout) {
   const header = {};
   const isLabel = (text) => STATEMENT_LABEL_CELL.test(text.trim()) || OTHER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
@@ -273,6 +309,7 @@ function statementHeader(layout) {
     const dated = letterDateOf(layout);
     if (dated) header.statementDate = dated;
   }
+  runTogetherGrid(layout, header);
   const phone = letterheadPhone(layout, head);
   if (phone) header.practicePhone = phone;
   return header;
