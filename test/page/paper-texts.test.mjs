@@ -255,6 +255,12 @@ test('a unit\'s price, a conversion factor, an estimate and a balance carried ov
   const totals = first(text('Northgate Heart & Vascular', 'Statement Date: 10/15/2025', 'Total Ins Pmts: (702.35)', 'Total Pt Paid: (90.00)',
     'Total Balance: ($15.00)', '', 'Date   Code   Description   Charges', '09/02/2025   93000   Electrocardiogram   62.00')).header;
   assert.deepEqual([totals.totalInsPaid, totals.totalPatientPaid, totals.balanceDue], ['702.35', '90.00', '-15.00']);
+  // An account's balance still waiting on the plan is no amount due, printed before it or after it.
+  const summary = ['Account balance 871.00', 'Less: pending with insurance -871.00', 'Amount due now $0.00'];
+  for (const order of [summary, [...summary].reverse()]) {
+    assert.equal(first(text('Larkspur Physical Therapy', 'Statement Date: 05/20/2025', 'Date   Code   Description   Charges',
+      '05/05/2025   97110   Therapeutic exercise   118.00', '', ...order)).header.balanceDue, '0.00', order[0]);
+  }
 });
 
 test('rows printed without a heading: date, code, description, quantity and amount, wrapped lines kept whole, sections and accounts', () => {

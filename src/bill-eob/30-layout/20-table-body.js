@@ -187,15 +187,21 @@ function opensGroup(lines, i, values, height, above, first = null) {
   return Boolean(first && above && isSumRow(above) && Math.abs(first.left - next.left) < height);
 }
 
+// A note set under a row behind a pointer ("▸ Patient arrived late."): no cell of the row, whatever its length.
+const NOTE_MARK = /^[▸►▶→•※]\s*\p{L}/u;
+const isMarkedNote = (line) => NOTE_MARK.test(line.text) && !line.amountWords.length;
+
 // How many lines of sentences (one or two) at i stand between a table's groups, the next group opening
 // right under them over a row in the table's columns; 0 when they end the table.
 const MESSAGE_LINES = 2;
+// A dated line without figures heading the rows under it (a visit's band) opens a group as well.
+const opensDatedBand = (line) => line.group || (line.hasDate && !line.amountWords.length);
 function messageBetweenGroups(lines, i, body, values, height) {
-  if (!body.some((line) => line.group) || !values.length) return 0;
+  if (!body.some(opensDatedBand) || !values.length) return 0;
   for (let n = 1; n <= MESSAGE_LINES; n += 1) {
     const last = lines[i + n - 1];
     const before = lines[i + n - 2] || body[body.length - 1];
-    if (!last || last.page !== body[0].page || !isSentence(last) || last.cells.length > 2) return 0;
+    if (!last || last.page !== body[0].page || !(isSentence(last) || isMarkedNote(last)) || last.cells.length > 2) return 0;
     if (last.top - before.bottom > ROW_GAP * Math.max(last.height, height)) return 0;
     const next = lines[i + n];
     if (next && next.page === last.page && next.top - last.bottom <= ROW_GAP * Math.max(next.height, height)
@@ -259,7 +265,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       i += message - 1;
       continue;
     }
-    if (isProse(line) || (isLabelledLine(line) && !note && !columnsTotal) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
+    if (isProse(line) || (body.length && isMarkedNote(line)) || (isLabelledLine(line) && !note && !columnsTotal) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
     // A sentence that holds the line's date ("Pay in full by 07/20/2025 and save 10%:"), with a label's
     // amount beside it, dates no service: the table has ended.
     if (body.length && datedSentenceFirst(line)) break;

@@ -24,6 +24,17 @@ function datesColumn(table, roles) {
   return c < 0 ? roles : roles.map((role, k) => (k === c ? 'date' : role));
 }
 
+// A column headed as text ("Item", "Service") that prints only procedure codes, beside no column of
+// codes, is the rows' codes ("Item" over "E0601", "A7030"); a payment's words may run across it.
+function codesColumn(table, roles) {
+  const rows = table.rows.filter((row) => !isSumRow(row.line) && !creditKind(collapse(row.cells.join(' '))));
+  if (roles.includes('code') || !rows.length) return roles;
+  const isCode = (cell) => CODE_WITH_MODIFIERS.test(collapse(cell));
+  const c = roles.findIndex((role, k) => role === 'desc' && rows.every((row) => !row.cells[k].trim() || isCode(row.cells[k]))
+    && rows.filter((row) => isCode(row.cells[k])).length >= 2);
+  return c < 0 ? roles : roles.map((role, k) => (k === c ? 'code' : role));
+}
+
 // A bare "Cost Share" beside columns of the deductible and the copay is the coinsurance part of the
 // patient's share, not all of it (the whole is printed apart, as the patient's liability).
 function costShareColumn(table, roles) {
@@ -33,7 +44,7 @@ function costShareColumn(table, roles) {
 }
 // A column under a group that says its figures fill no box ("Estimated" over "Insurance  Patient") fills none either.
 const groupedRole = (column, roles) => (column.group && roleOf(`${column.group} ${column.heading}`, roles) === 'ignore' ? 'ignore' : roleOf(column.heading, roles));
-const rolesOf = (table, roles) => costShareColumn(table, datesColumn(table, table.columns.map((column) => groupedRole(column, roles))));
+const rolesOf = (table, roles) => costShareColumn(table, codesColumn(table, datesColumn(table, table.columns.map((column) => groupedRole(column, roles)))));
 
 // The text of the row's cells that hold a role, joined.
 const cellsOfRole = (row, roles, role) => row.cells.filter((_, c) => roles[c] === role).join(' ').trim();

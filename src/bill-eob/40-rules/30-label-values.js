@@ -180,6 +180,8 @@ const TITLE_WORDS = /\b(?:statement|bill|invoice|explanation|summary|notice|deta
 // An office of the organisation under its name ("Behavioral Health Claims", "Member Services") is no part of the name.
 const OFFICE_LINE = /\b(?:claims?|member\s+services?|customer\s+(?:service|care)|appeals?|billing)(?:\s+(?:center|centre|department|dept\.?|unit|office|division|processing))?$/i;
 function nameGoesOn(layout, line, cell) {
+  // A line of parts set apart by a dot ("Licensed Clinical Social Worker · VT Lic. 089.0134221") is whole.
+  if (/\s[·|•]\s/.test(cell.text)) return [];
   const height = Math.max(...cell.words.map((word) => word.height));
   const more = [];
   // Measured between the name's own words: a line of smaller type beside it sets its line's top apart.

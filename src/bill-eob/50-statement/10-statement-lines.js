@@ -36,7 +36,8 @@ const STATEMENT_ROLES = [
   ['balance', /\b(?:outstanding|remaining|unpaid|owed|open|net)\b|\bpay\s+(?:this|now)\b|\bplease\s+pay\b|\bamount\s+to\s+pay\b|\bportion\b|\b(?:patient|pt|your?|member|guarantor|self)\.?\s+(?:amount|amt|share|pays?)\b|\bmay bill you\b|\bmay be billed\b/],
   // What a plan allows is no charge of the bill's.
   ['ignore', /\b(?:allowed|allowable|approved|eligible|contracted|negotiated)\b/],
-  ['date', /\bdates?\b|\bdt\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
+  // A rental or a supply is billed for a period of days ("Billing Period", "Rental Period").
+  ['date', /\bdates?\b|\bdt\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b|^(?:(?:billing|rental|service|svc)\s+)?period$/],
   // Charges and credits headed over one column ("Charges  Credits" set close, "Debits/Credits"): charges, each
   // credit told by its words or its sign.
   ['charge', /^(?:charges?|chgs?|debits?)\s*(?:\/|and|&|\+)?\s*(?:credits?|cr)$/],
@@ -97,11 +98,11 @@ const isShareRow = (text) => SHARE_ROW.test(text) || (SHARE_WORDS.test(text) && 
 
 // The letters after a clinician's name: doctors, nurse practitioners and midwives, therapists.
 const CLINICIAN_CREDENTIALS = ['MD', 'DO', 'NP', 'FNP', 'APRN', 'CNM', 'CRNA', 'PA', 'PA-C', 'DC', 'DPM', 'PT', 'DPT', 'OT', 'OTR', 'SLP',
-  'DDS', 'DMD', 'OD', 'PhD', 'PsyD', 'LCSW', 'LPC', 'AuD', 'RD', 'CNS', 'DNP'].join('|');
+  'DDS', 'DMD', 'OD', 'PhD', 'PsyD', 'LCSW', 'LPC', 'AuD', 'RD', 'CNS', 'DNP', 'PTA', 'OTA', 'COTA', 'LMFT', 'LMHC', 'LICSW', 'RN'].join('|');
 
 // A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
 function groupDoctor(text) {
-  const found = new RegExp(String.raw`\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3},\s*(?:${CLINICIAN_CREDENTIALS}))(?![\w-])`).exec(text);
+  const found = new RegExp(String.raw`\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3}(?:,\s*(?:${CLINICIAN_CREDENTIALS})(?![\w-]))+)(?![\w-])`).exec(text);
   return found ? found[0] : '';
 }
 
@@ -132,6 +133,14 @@ function revenueCode(text) {
 // A modifier set apart after its code: two digits, or the letter pairs most printed.
 const LONE_MODIFIER = /^(?:\d{2}|[A-Z]\d|\d[A-Z]|RT|LT|TC|G[PNO]|Q[WKXYZ]|AA|X[USEP])$/;
 
+// The words of a row's code, modifier and description cells when the line prints them as one cell.
+function runAcross(row, roles) {
+  const at = roles.map((role, c) => (['code', 'modifiers', 'desc'].includes(role) && row.words[c].length ? c : -1)).filter((c) => c >= 0);
+  const words = at.flatMap((c) => row.words[c]).filter((word) => word.line === row.line);
+  const cell = row.line && row.line.cells.find((one) => one.words.includes(words[0]));
+  return at.length > 1 && cell && words.every((word) => cell.words.includes(word)) ? collapse(at.map((c) => row.cells[c]).join(' ')) : '';
+}
+
 function lineFromRow(row, roles, group, headings = []) {
   const text = collapse(row.cells.join(' '));
   let date = rowDate(row, roles) || group.date;
@@ -155,6 +164,10 @@ function lineFromRow(row, roles, group, headings = []) {
     desc = collapse(`${desc} ${row.cells[c]}`);
   }
   // A code column whose heading runs on over the description ("ASA/CPT Mod Procedure") holds it after the code.
+  // A row of words printed in one run across the code's columns (a payment's "Copay - front desk, card")
+  // is described by them all.
+  const across = !code && /\p{L}{3}/u.test(codeText) && !/^[A-Z0-9-]{2,12}$/.test(codeText) && runAcross(row, roles);
+  if (across) [desc, modifiers] = [across, ''];
   if (!desc && codeText) desc = afterCode(codeText);
   // Without a description column, the text of the cells of no role; a figure in them is none of it.
   if (!desc) desc = collapse(row.cells.filter((cell, c) => !roles[c] && /\p{L}{2}/u.test(withoutAmounts(cell))).join(' '));
@@ -176,7 +189,7 @@ function lineFromRow(row, roles, group, headings = []) {
   const ledBy = !roles.includes('date') && /^(\S+)\s+(?=\S)/.exec(desc);
   if (ledBy && dateOf(ledBy[1]) && !rowDate(row, roles)) [date, desc] = [dateOf(ledBy[1]), desc.slice(ledBy[0].length)];
   const lead = !code && !creditKind(desc) && leadingCode(desc);
-  if (lead) ({ code, modifiers, desc } = lead);
+  if (lead) ({ code, modifiers, desc } = { ...lead, modifiers: lead.modifiers || modifiers });
   // Of several columns of units, the total's.
   const qtyColumns = roles.map((role, c) => (role === 'qty' ? c : -1)).filter((c) => c >= 0);
   const qtyColumn = qtyColumns.find((c) => /\btot(?:al|\.)?\b/i.test(headings[c] || '')) ?? qtyColumns[0];

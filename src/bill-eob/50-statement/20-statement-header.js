@@ -2,6 +2,9 @@
 // it and from where, whose it is, its account and dates, the plan it names,
 // and its printed totals.
 
+// An account's balance, which may still wait on a plan: read only where no label asks for payment.
+const ACCOUNT_BALANCE = [String.raw`(?:patient|pt\.?|new|your|current|account|acct\.?|statement|total|remaining|outstanding|unpaid|ending)\s+(?:balance|bal\.?)(?:\s+due)?`, 'balance'];
+
 const STATEMENT_LABELS = {
   patient: [String.raw`patient\s*(?:\/|and|&)\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`, String.raw`customer(?:'s)?(?:\s+name)?`],
   // A guarantor's account or number is no guarantor.
@@ -10,7 +13,7 @@ const STATEMENT_LABELS = {
     String.raw`patient\s+(?:and|&)\s+(?:responsible\s+party|guarantor|account\s+holder)`,
     // "BILL TO  Marisol Quintanilla": the person the bill is sent to (a plan billed is read apart).
     String.raw`bill(?:ed)?\s+to(?!\s*\/\s*patient)`],
-  account: [String.raw`(?:patient\s+|pat\.?\s+|pt\.?\s+|guarantor\s+|client\s+|customer\s+|hospital\s+|family\s+|household\s+|billing\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
+  account: [String.raw`(?:patient\s+|pat\.?\s+|pt\.?\s+|guarantor\s+|client\s+|customer\s+|hospital\s+|family\s+|household\s+|billing\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`(?:customer|client)\s*(?:number|no\.?|#|id)`,
     // A hospital's account goes by the patient's, the visit's or the encounter's number.
     String.raw`(?:patient|visit|encounter|billing)\s*(?:number|no\.?|#)`],
   statementDate: [String.raw`(?:(?:detail(?:ed)?|itemi[sz]ed|summary|patient|hospital|final|interim)\s+)?(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report|notice)\s+(?:date|dt)`,
@@ -47,6 +50,8 @@ const STATEMENT_LABELS = {
     String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+|contract(?:ual)?\s+)?discounts?`],
   totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor|client|family|household|personal)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`, String.raw`you\s+paid`,
+    // Copays are the patient's, taken at the desk.
+    String.raw`(?:total\s+)?co-?pays?\s+(?:received|paid|collected)`,
     // What was paid at the desk the day of the visit is the patient's.
     String.raw`(?:amount\s+)?paid\s+today`, String.raw`today'?s\s+payments?`],
   // "Amount you owe, due Sep 12, 2025  $308.24": the date is part of the label.
@@ -56,8 +61,8 @@ const STATEMENT_LABELS = {
     // "AMOUNT DUE BY 20-MAR-2026" over its figure: the date is part of the label.
     String.raw`(?:total\s+)?(?:balance|amount|total)\s+(?:now\s+)?due\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC})(?=\s*(?:\t|$))`,
     String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+|currently\s+)?due(?:\s+(?:now|today|this\s+(?:month|period|statement)|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
-    String.raw`pay\s+this\s+amount`, String.raw`(?:patient|pt\.?|new|your|current|account|acct\.?|statement|total|remaining|outstanding|unpaid|ending)\s+(?:balance|bal\.?)(?:\s+due)?`, String.raw`amount\s+owed`, String.raw`(?:patient|pt\.?|your|guarantor|member)\s+amount\s+(?:now\s+)?due`,
-    String.raw`(?:total\s+|what\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
+    String.raw`pay\s+this\s+amount`, String.raw`amount\s+owed`, String.raw`(?:patient|pt\.?|your|guarantor|member)\s+amount\s+(?:now\s+)?due`,
+    String.raw`(?:total\s+|what\s+)?(?:amount\s+)?you\s+owe`, ...ACCOUNT_BALANCE],
 };
 
 // The label of a stay printed as a range of dates.
@@ -126,6 +131,42 @@ function labelWrappedUnder(layout, line) {
   return words.join(' ');
 }
 
+// Labels run together in one cell over a line of as many values ("Customer No. Statement Date Due Date"
+// over "0098815  09/30/25  10/25/25"): each label's value is the one of its turn.
+const GRID_IDS = ['account', 'statementDate', 'dueDate', 'patient', 'guarantor', 'insurance'];
+let gridLabels = null;
+function runTogetherLabels(text) {
+  gridLabels = gridLabels || GRID_IDS.map((id) => [id, new RegExp(`^(?:${STATEMENT_LABELS[id].join('|')})\\s*[:#]?$`, 'i')]);
+  const words = collapse(text).split(' ');
+  const ids = [];
+  for (let at = 0; at < words.length;) {
+    const end = [...Array(words.length - at).keys()].map((k) => words.length - k)
+      .find((stop) => gridLabels.some(([, pattern]) => pattern.test(words.slice(at, stop).join(' '))));
+    if (!end) return [];
+    ids.push(gridLabels.find(([, pattern]) => pattern.test(words.slice(at, end).join(' ')))[0]);
+    at = end;
+  }
+  return ids.length >= 2 ? ids : [];
+}
+function runTogetherGrid(layout, header) {
+  for (const line of layout.lines.filter((one) => one.page === 0 && !one.table).slice(0, 20)) {
+    for (const cell of line.cells) {
+      const ids = runTogetherLabels(cell.text);
+      if (!ids.length) continue;
+      const slack = line.height;
+      const values = layout.lines.slice(line.index + 1, line.index + 4).filter((next) => next.page === line.page)
+        .map((next) => next.cells.filter((other) => other.left >= cell.left - slack && other.right <= cell.right + slack))
+        .find((cells) => cells.length);
+      if (!values || values.length !== ids.length) continue;
+      ids.forEach((id, i) => {
+        const kind = STATEMENT_KINDS[id];
+        const read = KIND_READERS[kind] ? KIND_READERS[kind](values[i].text) : (VALUE_OF[kind] || VALUE_OF.text)(values[i].text);
+        if (header[id] === undefined && read !== '' && read !== null) header[id] = read;
+      });
+    }
+  }
+}
+
 function statementHeader(layout) {
   const header = {};
   const isLabel = (text) => STATEMENT_LABEL_CELL.test(text.trim()) || OTHER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
@@ -163,8 +204,11 @@ function statementHeader(layout) {
     if (range) [header.visitFrom, header.visitTo] = range;
   }
   if (header.balanceDue !== undefined) {
-    // The amount due keeps its sign: a credit balance is owed to the patient.
-    header.balanceDue = readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { isLabel, lines });
+    // The amount due keeps its sign: a credit balance is owed to the patient. A label that asks for
+    // payment ("Amount due now") is read before an account's balance, which may still wait on a plan.
+    const asking = STATEMENT_LABELS.balanceDue.filter((spelling) => !ACCOUNT_BALANCE.includes(spelling));
+    const due = readLabel(layout, asking, 'money', { isLabel, lines });
+    header.balanceDue = due !== null ? due : readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { isLabel, lines });
   } else {
     // "Credit Balance 12.00" is owed to the patient, however it is printed.
     const credit = readLabel(layout, CREDIT_BALANCE, 'money', { isLabel });
@@ -218,8 +262,9 @@ function statementHeader(layout) {
       .filter((item) => !/\b(?:remit|payable|send\s+(?:your\s+)?payments?|mail\s+(?:your\s+)?payments?)\b/i.test(layout.lines[item.line.index - 1] ? layout.lines[item.line.index - 1].text : ''));
     const address = [head, ...again].map((item) => letterheadAddress(layout, item)).find(Boolean);
     if (address) header.practiceAddress = address;
-    // The one doctor a small office prints under its name ("Anjali Deshmukh, DDS").
-    const under = layout.lines.slice(head.line.index + 1, head.line.index + 3)
+    // The one doctor a small office prints under its name ("Anjali Deshmukh, DDS"), or over it.
+    const under = [...layout.lines.slice(head.line.index + 1, head.line.index + 3), ...layout.lines.slice(Math.max(0, head.line.index - 2), head.line.index).reverse()]
+      .filter((line) => line.page === head.line.page)
       .flatMap((line) => line.cells.filter((cell) => overlapOf(cell, head.cell) > 0)).map((cell) => letterheadDoctor(cell.text)).find(Boolean);
     if (!header.doctor && under) header.doctor = under;
   } else {
@@ -264,6 +309,7 @@ function statementHeader(layout) {
     const dated = letterDateOf(layout);
     if (dated) header.statementDate = dated;
   }
+  runTogetherGrid(layout, header);
   const phone = letterheadPhone(layout, head);
   if (phone) header.practicePhone = phone;
   return header;

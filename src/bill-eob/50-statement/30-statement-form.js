@@ -180,6 +180,17 @@ function totalsFromSums(sums, header) {
   }
 }
 
+// A column of payments of no payer named ("Pmt Recd") totals the patient's payments only when the rows
+// read as the patient's (each credit's payer known) make its total.
+function patientPaymentsTotal(sums, header, lines) {
+  const grand = sums.filter((sum) => !sum.box && sum.text !== 'totals' && /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text)).pop();
+  const paid = grand ? amountOfRole(grand.row, grand.roles, 'payment') : null;
+  if (!paid || header.totalPatientPaid !== undefined) return;
+  const patients = lines.filter((line) => line.fields && line.fields.patientPaid !== undefined)
+    .reduce((sum, line) => sum + Math.round(Number(line.fields.patientPaid) * 100), 0);
+  if (Math.round(Math.abs(paid) * 100) === patients) header.totalPatientPaid = Math.abs(paid);
+}
+
 // A bill's one service printed as labelled values, with no table: its date,
 // procedure and amounts, each from its own label; none without a charge.
 const SERVICE_LABELS = {
@@ -336,6 +347,7 @@ function statementForm(layout) {
   }
   totalsFromSums(sums, header);
   insurersPayments(lines, header.insurance);
+  patientPaymentsTotal(sums, header, lines);
   totalsDisagreeing(lines, header);
   // Services set out as blocks of labels, their credits in a table of the account's activity.
   const charged = lines.some((line) => line.fields && line.fields.charge !== undefined);
