@@ -6,15 +6,22 @@
 // sentences.
 
 const LEVEL_OF_CARE = String.raw`level\s+of\s+care`;
+// An authorization's own number, and the numbers a plan files a request or a letter under: where a letter prints
+// both ("Case number" over "Authorization number"), the authorization's is the one the care goes by.
+const AUTHORIZATION_NUMBER = [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert)`
+    + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
+  // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
+  String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`];
+const CASE_NUMBER = [String.raw`(?:prior\s+)?(?:referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
+    + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`,
+  String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:|\t|$)`];
 const LETTER_LABELS = {
   decision: [String.raw`(?:review\s+|coverage\s+|final\s+|appeal\s+|grievance\s+|reconsideration\s+)?decision(?:\s+status)?`, String.raw`(?:request\s+|authorization\s+|review\s+|approval\s+|case\s+)?status`,
     String.raw`(?:coverage\s+|benefit\s+)?determination`, String.raw`(?:review\s+)?(?:outcome|result)`],
-  letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date|date\s+(?:sent|mailed)|mailed(?:\s+on)?)`],
-  authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
-    + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
-  // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
-  String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
-  String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:|\t|$)`],
+  letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date|date\s+(?:sent|mailed)|mailed(?:\s+on)?)`,
+    // A message's own date ("Sent: Nov 12, 2025 3:18 PM"), never the date its page was printed.
+    String.raw`sent(?:\s+on)?(?=\s*:)`],
+  authNo: [...AUTHORIZATION_NUMBER, ...CASE_NUMBER],
   // An appeal's own number: the letter's number only where it prints no authorization's.
   appealNo: [String.raw`(?:appeal|grievance)\s*(?:number|no\.?|#|id)`],
   service: [String.raw`(?:drug|medication|medicine)\s+(?:and|&)\s+(?:strength|dose|dosage)`, String.raw`(?:service|procedure|care|treatment|benefit)\s+(?:category|type|class|level)`, String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?|provided)`,
@@ -39,7 +46,8 @@ const LETTER_LABELS = {
     String.raw`request(?:ed)?\s+from`, String.raw`(?:submitted|referred|ordered|prescribed)\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
-    String.raw`(?:service|care|treatment)\s+location`, String.raw`site\s+of\s+(?:care|service)`, 'location', String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
+    String.raw`(?:service|care|treatment)\s+location`, String.raw`site\s+of\s+(?:care|service)`,
+    String.raw`(?:servicing|rendering|performing|treating|imaging|service|testing)\s+site(?:\s+name)?`, 'location', String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
     String.raw`(?:dental|medical|doctor[’']?s|dentist[’']?s|provider[’']?s|treating)\s+office(?:\s+name)?`],
   doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner|clinician|practitioner|provider\s+name)`,
     String.raw`(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner)(?:\s+name)?`,
@@ -48,17 +56,20 @@ const LETTER_LABELS = {
   // An inpatient notice's "Attending" alone; read after the doctor's labels, "Attending" over "Physician" among them.
   attending: ['attending'],
   // A provider's number of ten digits is its NPI ("Billing Provider ID  1023986655"): the value is checked as one.
-  npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+|requesting\s+|supplier\s+|facility\s+|vendor\s+|specialist\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`,
+  npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+|requesting\s+|supplier\s+|facility\s+|vendor\s+|specialist\s+|prescriber\s+|prescribing\s+|ordering\s+|referring\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:(?:servicing|rendering|billing|performing|requested)\s+)?(?:provider|supplier|facility|vendor)\s+(?:id|identifier|number|no\.?|#)`],
   tin: [String.raw`(?:(?:servicing|rendering|billing|requesting)\s+)?(?:provider|facility|supplier|vendor|practice|agency|group|physician)?\s*(?:federal\s+)?(?:tax\s*(?:id|identification)|employer\s+id(?:entification)?)(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:provider\s+|facility\s+)?(?:tin|ein|fein)`],
   // A partial approval gives its "Reason for change" (or modification, reduction).
   reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
+    String.raw`why\s+(?:did\s+we|we|do\s+we)\s+(?:say|said)\s+no\??`,
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
     String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?|by\s+date)`, String.raw`appeal\s+(?:filing|request|submission)\s+(?:deadline|due\s+date|date|limit)`, String.raw`(?:deadline|last\s+day|date)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+|submit(?:ting)?\s+an\s+)?appeal`,
     String.raw`appeal\s+(?:request\s+)?(?:must\s+be\s+)?(?:received|filed|submitted)\s+(?:by|no\s+later\s+than)`, String.raw`(?:file|request|submit)\s+(?:an\s+|your\s+)?appeal\s+by`,
+    // The next step after a plan's own appeals: "Request external review by Jan 17, 2027".
+    String.raw`(?:file|request|submit|ask\s+for)\s+(?:an\s+|your\s+)?(?:external|independent)\s+(?:medical\s+)?review\s+by`,
     // A plan that calls its appeal a review or a reconsideration.
     String.raw`(?:last\s+day|deadline|date)\s+(?:to|for)\s+(?:request(?:ing)?|ask(?:ing)?\s+for|fil(?:e|ing))\s+(?:a\s+|an\s+)?(?:review|appeal|reconsideration|redetermination)`,
     String.raw`(?:review|reconsideration|redetermination)\s+(?:deadline|due\s+date|request\s+deadline)`,
@@ -157,6 +168,7 @@ function letterDecision(layout, text, stated) {
 // The letter's own date: labelled, else the first line at its head that is a date alone.
 const OTHER_DATE_LABEL = /\b(?:birth|dob|born|service|admi(?:ssion|tted)|discharge\w*|effective|expir\w*|received|due|start|begin\w*|end|from|through|thru|until|valid|appeal|deadline)\b[^0-9]{0,12}:?$/i;
 
+const OWN_DATE = /^(?:date|dated|issued)[:\s]+/i;
 function letterDateOf(layout) {
   const labelled = readLabel(layout, LETTER_LABELS.letterDate, 'date', { isLabel: isLetterLabel });
   if (labelled) return labelled;
@@ -173,13 +185,14 @@ function letterDateOf(layout) {
       const over = labelOver(cell);
       return over && /\bdate\b/i.test(over.text) && !OTHER_DATE_LABEL.test(collapse(over.text));
     });
-    // A date under its own label (a birth date on a form) is not the letter's.
-    if (line.afterOtherDate && !ownDateOver) continue;
+    // A date under its own label (a birth date on a form) is not the letter's; a date that says it is the
+    // letter's ("Date: Jul 21, 2026") is, under a title beside it ("Notice of Appeal Decision").
+    if (line.afterOtherDate && !ownDateOver && !line.cells.some((cell) => OWN_DATE.test(cell.text))) continue;
     for (const cell of line.cells) {
       if (OTHER_DATE_LABEL.test(cell.text)) break;
       const over = labelOver(cell);
-      if (over && OTHER_DATE_LABEL.test(collapse(over.text))) continue;
-      const bare = cell.text.replace(/^(?:date|dated|issued)[:\s]+/i, '');
+      if (over && OTHER_DATE_LABEL.test(collapse(over.text)) && !OWN_DATE.test(cell.text)) continue;
+      const bare = cell.text.replace(OWN_DATE, '');
       const day = dateOf(bare);
       if (day) return day;
       // A cell of dates alone ("June 2, 2025 06/02/2025"): the first.
@@ -493,11 +506,56 @@ function letterServiceRow(layout) {
 // usually …"): the sidebar's cells on the paragraph's lines, and its lines between them, go after the paragraph,
 // for the paragraph's sentences to read whole. A paragraph's line: its first cell of running words.
 const RUNNING_WORDS = 6;
+
+// Questions or labels in a narrow column at the margin with their answers beside them, wider, the answers' lines
+// wrapping under themselves ("What did you ask us to" over "do?" beside "On Jun 30, 2026 you asked us …"): the
+// lines of such a run, each row as its question's words and then its answer's, for the answers to read whole.
+const MARGIN_RUN_LINES = 80;
+function marginColumnRows(layout, start) {
+  const first = layout.lines[start];
+  if (first.cells.length < 2) return null;
+  const margin = first.cells[0].left;
+  const at = first.cells[1].left;
+  const near = (x, where, line) => Math.abs(x - where) < 0.5 * line.height;
+  if (first.cells[0].right > at - first.height) return null;
+  const rows = [];
+  let [widest, alone, above] = [0, 0, null];
+  // A run is a page's block at most: a paper of thousands of short lines is no slower for it.
+  for (let i = start; i < Math.min(layout.lines.length, start + MARGIN_RUN_LINES); i += 1) {
+    const line = layout.lines[i];
+    if (above && (line.page !== above.page || line.top - above.top > 2.5 * above.height)) break;
+    const split = line.cells.findIndex((cell) => near(cell.left, at, line));
+    const left = split > 0 ? line.cells.slice(0, split) : [];
+    if (split < 0 || (split > 0 && (!near(line.cells[0].left, margin, line) || left.some((cell) => cell.right > at - 0.5 * line.height)))) break;
+    if (split === 0) alone += 1;
+    widest = Math.max(widest, ...line.cells.slice(split).map((cell) => cell.right - at));
+    const newRow = !rows.length || (left.length && (!rows[rows.length - 1].wrapped || line.top - above.top > WRAPPED_PITCH * above.height));
+    if (newRow) rows.push({ left: [], right: [], wrapped: true });
+    const row = rows[rows.length - 1];
+    row.left.push(...left.map((cell) => cell.text));
+    row.right.push(line.cells.slice(split).map((cell) => cell.text).join('\t'));
+    row.wrapped = left.length > 0;
+    above = line;
+  }
+  const count = above ? above.index - start + 1 : 0;
+  return count >= 3 && alone > 0 && widest > at - margin ? { count, rows } : null;
+}
+
 function sentenceLines(layout) {
   const out = [];
   let aside = [];
   let prose = null;
-  for (const line of layout.lines) {
+  for (let i = 0; i < layout.lines.length; i += 1) {
+    const line = layout.lines[i];
+    const margined = marginColumnRows(layout, i);
+    if (margined) {
+      out.push(...aside);
+      aside = [];
+      for (const row of margined.rows) out.push(collapse(row.left.join(' ')), collapse(row.right.join(' ')));
+      i += margined.count - 1;
+      prose = null;
+      continue;
+    }
     const first = line.cells[0];
     const near = prose && line.page === prose.page && line.top - prose.top <= 2.5 * line.height;
     if (near && first.left > prose.right) {
@@ -543,7 +601,7 @@ function letterForm(layout, { stated = false } = {}) {
   const dated = letterDateOf(layout);
   put('letterDate', dated);
   // A claim's denial goes by the claim's number.
-  put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
+  put('authNo', readLabel(layout, AUTHORIZATION_NUMBER, 'authNo', { isLabel: isLetterLabel, anywhere: true }) || read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
     || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1] || read('appealNo', 'authNo', { anywhere: true }));
   // A heading of columns beside the label is the next column's, no value ("Service Description  Visits").
   // On a heading of columns over the service's row ("Level of Care  Certified"), the cell beside is the next heading.
