@@ -77,6 +77,8 @@ const LETTER_LABELS = {
     String.raw`(?:appeal|reconsideration|redetermination|review)s?\s+(?:request\s+)?must\s+be\s+(?:requested|received|filed|submitted|made|sent)\s+(?:by|before|no\s+later\s+than)`],
 };
 
+const PLAN_LABELS = [String.raw`(?:(?:member[’']?s\s+)?health|insurance|benefit|medical|dental|pharmacy)\s+plan(?:\s+name)?`, String.raw`plan\s+name`, String.raw`insur(?:er|ance\s+company)`];
+const PLAN_LABEL_CELL = new RegExp(`^(?:${PLAN_LABELS.join('|')})\\s*:?$`, 'i');
 const SERVICING_NPI = String.raw`(?:servicing|rendering|requested|specialist|supplier|facility|vendor|treating|performing)\s+(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`;
 const LETTER_LABEL_CELL = new RegExp(`^(?:\\d{1,2}[a-z]?\\.?\\s+)?(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+(?:request\\s+)?received)?)\\s*[:#]?$`, 'i');
 // A number wrapped in its cell after a hyphen ("BHP-UM-" over "2209187") is one number.
@@ -113,9 +115,11 @@ const isLetterLabel = (text) => LETTER_LABEL_CELL.test(text.trim()) || /:$/.test
 // "This letter is not a denial" says what the letter is not.
 const DENIED_WORDS = /\b(?:denied|(?<!\bnot\s+an?\s+)denial|deny|not\s+(?:approved|authorized|certified|covered)|non-?certified|adverse|unfavou?rable|declined|rejected|(?:cannot|can[’']t|unable\s+to|decided\s+not\s+to)\s+(?:approve|authorize|cover|pay\s+for))\b/i;
 // An inpatient stay "is certified"; a "board certified" doctor approves nothing.
-const APPROVED_WORDS = /\b(?:approved|approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved|(?:is|are|was|were|been|we\s+have|we)\s+certified)\b/i;
+const APPROVED_WORDS = /\b(?:approved|(?<!\bnot\s+an?\s+)approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved|(?:is|are|was|were|been|we\s+have|we)\s+certified)\b/i;
 // A letter that decides nothing yet says so; "for more information, call us" is no such word.
 const UNDECIDED_WORDS = /\b(?:pending|pended|in\s+review|under\s+review|cannot\s+(?:yet\s+)?(?:decide|make\s+a\s+decision)|not\s+yet\s+(?:decided|made|able|reviewed)|(?:need|needs|needed|require|requires|requested)\s+(?:more|additional)\s+information|(?:more|additional)\s+information\s+(?:is\s+)?(?:needed|required)|request\s+for\s+(?:more|additional)\s+information|(?:need|needs|needed|taking|take|takes)\s+(?:more|additional|extra)\s+time|(?:more|additional|extra)\s+time\s+(?:is\s+)?needed|(?:time|review|decision)\s+extension|extension\s+of\s+(?:time|the\s+(?:review|time|deadline)))\b/i;
+// A service that needs no authorization: the plan closes the request, deciding nothing and issuing no number.
+const NO_AUTH_NEEDED = /\b(?:(?:does|do|will)\s+not\s+(?:need|require)|(?:doesn|don)[’']t\s+(?:need|require))\s+(?:an?\s+)?(?:prior\s+)?(?:authorization|approval|precertification|pre-?certification|pre-?approval)\b|\b(?:no|not)\s+(?:prior\s+)?(?:authorization|approval|precertification|pre-?certification)\s+(?:is\s+)?(?:needed|required)\b/i;
 // A sentence that states the decision outweighs words of a decision still to come.
 const DECIDED_SENTENCE = /\b(?:we\s+(?:have\s+)?(?:approved|denied|authorized|certified)|(?:has|have)\s+been\s+(?:approved|denied|authorized|certified|not\s+approved)|(?:is|are|was|were)\s+(?:approved|denied|authorized|certified|not\s+approved|not\s+covered)|decided\s+not\s+to|(?:cannot|unable\s+to)\s+(?:approve|cover|pay))\b/i;
 // A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending",
@@ -158,7 +162,7 @@ function letterDecision(layout, text, stated) {
     if (/^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed))\b/i.test(labelled)) return 'Approved';
     return 'Other letter';
   }
-  if (stated || (UNDECIDED_WORDS.test(text) && !DECIDED_SENTENCE.test(text))) return 'Other letter';
+  if (stated || ((UNDECIDED_WORDS.test(text) || NO_AUTH_NEEDED.test(text)) && !DECIDED_SENTENCE.test(text))) return 'Other letter';
   const denied = DENIED_WORDS.exec(text);
   const approved = APPROVED_WORDS.exec(text);
   if (denied && (!approved || denied.index < approved.index)) return 'Denied';
@@ -306,6 +310,19 @@ function finePrintUnder(layout, line) {
   const sentence = collapse(next.text);
   const whole = /^[A-Z]/.test(sentence) && /[.!?]$/.test(sentence) && sentence.split(/\s+/).length >= 5;
   return whole && Math.abs(next.left - line.left) < 0.5 * line.height && after.left - next.left > line.height ? next : null;
+}
+
+// A letter's subject line naming the request and then the service: "Re: Prior authorization request — Outpatient
+// physical therapy evaluation". A number or a person after the dash is none.
+const SUBJECT_SERVICE = /^re:\s*(?:(?:prior|pre-?service|(?:prior\s+)?authorization|approval|precertification|pre-?certification|coverage|service|benefit|medical|pharmacy)\s+)*(?:request|review|determination|decision)\s*[—–-]\s*(\p{L}.*)$/iu;
+function subjectService(layout) {
+  const dear = layout.lines.findIndex((line) => /^(?:dear|to whom)\b/i.test(line.text));
+  for (const line of layout.lines.slice(0, dear < 0 ? 20 : dear)) {
+    const found = SUBJECT_SERVICE.exec(collapse(line.text));
+    const value = found ? found[1].replace(/\.$/, '') : '';
+    if (value && !/:/.test(value) && !/^[A-Z0-9-]*\d[A-Z0-9-]*$/.test(value) && !/^(?:mr|mrs|ms|miss|mx|dr)\.?\s/i.test(value) && !personValue(value)) return value;
+  }
+  return '';
 }
 
 // The lines under a line, as one paragraph, up to a gap.
@@ -591,18 +608,25 @@ function letterForm(layout, { stated = false } = {}) {
   // A paper that is no plan letter names a plan only at its very head.
   // "Utilization management for Keystone Ridge Health Plan": a reviewer's line names the plan it works for.
   // A line at the head "on behalf of Harbor Point Health Plan" under a reviewer's or pharmacy manager's name names the plan.
-  const behalf = layout.lines.slice(0, 8).flatMap((line) => line.cells).map((cell) => /^(?:.*?\b)?on\s+behalf\s+of\s+(?:the\s+)?(.+)$/i.exec(collapse(cell.text)))
+  // A fax cover sheet before the letter sets its head on the next page.
+  const behalf = layout.lines.filter((line, i) => i < 8 || (i > 0 && line.page !== layout.lines[Math.max(0, i - 8)].page)).flatMap((line) => line.cells).map((cell) => /^(?:.*?\b)?on\s+behalf\s+of\s+(?:the\s+)?(.+)$/i.exec(collapse(cell.text)))
     .map((found) => (found ? planValue(found[1]) : '')).find(Boolean);
   const headPlan = planName(layout).replace(REVIEWS_FOR, '');
-  const plan = behalf || (headPlan && `${headPlan}${planWrappedAtHead(layout, headPlan)}`);
+  // A plan named under its label ("Health plan  Meridale Community Health") outweighs a letterhead's name, which
+  // may be the label itself or a reviewer's.
+  const labelledPlan = stated ? '' : readLabel(layout, PLAN_LABELS, 'plan', { isLabel: isLetterLabel });
+  const plan = behalf || labelledPlan || (headPlan && !PLAN_LABEL_CELL.test(headPlan) && `${headPlan}${planWrappedAtHead(layout, headPlan)}`);
   put('plan', !stated || (layout.lines[0] && collapse(layout.lines[0].text) === plan) ? plan : '');
   const decision = letterDecision(layout, flat, stated);
   put('decision', decision);
   const dated = letterDateOf(layout);
   put('letterDate', dated);
   // A claim's denial goes by the claim's number.
-  put('authNo', readLabel(layout, AUTHORIZATION_NUMBER, 'authNo', { isLabel: isLetterLabel, anywhere: true }) || read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
-    || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1] || read('appealNo', 'authNo', { anywhere: true }));
+  // Where no authorization is needed, the request's own number is no authorization's.
+  const noAuthorization = !stated && decision === 'Other letter' && NO_AUTH_NEEDED.test(flat);
+  const otherNumber = () => read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
+    || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1] || read('appealNo', 'authNo', { anywhere: true });
+  put('authNo', readLabel(layout, AUTHORIZATION_NUMBER, 'authNo', { isLabel: isLetterLabel, anywhere: true }) || (noAuthorization ? '' : otherNumber()));
   // A heading of columns beside the label is the next column's, no value ("Service Description  Visits").
   // On a heading of columns over the service's row ("Level of Care  Certified"), the cell beside is the next heading.
   const headings = new Set(headingLines.flatMap((line) => line.cells.map((cell) => collapse(cell.text))));
@@ -610,6 +634,7 @@ function letterForm(layout, { stated = false } = {}) {
   // A stay's level of care ("Acute / Medical") is the service only where no label names the service itself.
   let service = readLabel(layout, LETTER_LABELS.service.filter((spelling) => spelling !== LEVEL_OF_CARE), 'serviceText', serviceOptions)
     || readLabel(layout, [LEVEL_OF_CARE], 'serviceText', serviceOptions);
+  if (!service && !stated) service = subjectService(layout);
   if (!service && !stated) {
     // The sentence that brings the service in may begin on the line above.
     // A salutation ("Dear Ms. Lee:") brings in the letter, no service.
