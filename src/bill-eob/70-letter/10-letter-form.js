@@ -528,6 +528,8 @@ const RUNNING_WORDS = 6;
 // wrapping under themselves ("What did you ask us to" over "do?" beside "On Jun 30, 2026 you asked us …"): the
 // lines of such a run, each row as its question's words and then its answer's, for the answers to read whole.
 const MARGIN_RUN_LINES = 80;
+// A question wrapped in its cell sets its lines closer than rows are set apart.
+const QUESTION_WRAP = 1.5;
 function marginColumnRows(layout, start) {
   const first = layout.lines[start];
   if (first.cells.length < 2) return null;
@@ -546,7 +548,7 @@ function marginColumnRows(layout, start) {
     if (split < 0 || (split > 0 && (!near(line.cells[0].left, margin, line) || left.some((cell) => cell.right > at - 0.5 * line.height)))) break;
     if (split === 0) alone += 1;
     widest = Math.max(widest, ...line.cells.slice(split).map((cell) => cell.right - at));
-    const newRow = !rows.length || (left.length && (!rows[rows.length - 1].wrapped || line.top - above.top > WRAPPED_PITCH * above.height));
+    const newRow = !rows.length || (left.length && (!rows[rows.length - 1].wrapped || line.top - above.top > QUESTION_WRAP * above.height));
     if (newRow) rows.push({ left: [], right: [], wrapped: true });
     const row = rows[rows.length - 1];
     row.left.push(...left.map((cell) => cell.text));
