@@ -63,6 +63,7 @@ const LETTER_LABELS = {
   // A partial approval gives its "Reason for change" (or modification, reduction).
   reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
     String.raw`why\s+(?:did\s+we|we|do\s+we)\s+(?:say|said)\s+no\??`,
+    String.raw`why\s+(?:was|is|has)\s+(?:my|your|the|this)\s+(?:request|claim|service|item|appeal)\s+(?:been\s+)?(?:denied|not\s+(?:approved|covered))\??`,
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
     String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
