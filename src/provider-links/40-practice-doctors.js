@@ -23,7 +23,8 @@ const SEPARATOR = '[\\s,;:\u2013\u2014-]+';
 const DOCTOR_TITLED = '(?:Dr\\.?|Doctor)\\s+\\p{Lu}[\\p{L}\'.-]*(?:\\s+\\p{Lu}[\\p{L}\'.-]*){0,3}(?:,?\\s+(?:MD|DO|NP|PA|PA-C|DPM|DDS|DMD|DC|PT|DPT|OD)\\.?)?';
 const DOCTOR_CREDENTIALED = '\\p{Lu}[\\p{L}\'.-]+(?:\\s+\\p{Lu}[\\p{L}\'.-]*){1,3},?\\s+(?:MD|DO|NP|PA|PA-C|DPM|DDS|DMD|DC|PT|DPT|OD)\\.?';
 const DOCTOR_AFTER = new RegExp(`^(.*?\\S)${SEPARATOR}(${DOCTOR_TITLED}|${DOCTOR_CREDENTIALED})$`, 'u');
-const DOCTOR_BEFORE = new RegExp(`^(${DOCTOR_TITLED})${SEPARATOR}(.*\\S)$`, 'u');
+// "Ines Valdivia, PA-C, Lakeshore Spine & Orthopedics": a credential ends the name before the practice.
+const DOCTOR_BEFORE = new RegExp(`^(${DOCTOR_TITLED}|${DOCTOR_CREDENTIALED}(?![\\p{L}-]))${SEPARATOR}(.*\\S)$`, 'u');
 
 function splitPractice(value) {
   const whole = text(value).replace(/\s+/g, ' ').trim();

@@ -161,6 +161,46 @@ test('a prose letter\'s decision: "for more information" or "we received your re
   }
 });
 
+test('a letter that says no authorization is needed decides nothing and gives its reference number as none; its subject line gives the service', () => {
+  const text = `Tamarack Valley Health Cooperative
+
+May 4, 2026                                   Reference no.   NA-2605-31177
+
+Re: Prior authorization request — Outpatient physical therapy evaluation
+
+Dear Ms. Okonkwo:
+
+On April 29, 2026 we received a request for prior authorization of an outpatient physical therapy evaluation. This service does
+not need prior authorization under your plan. This letter is not an approval or a denial.
+`;
+  const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'letter')`)).header);
+  assert.deepEqual([header.decision, header.authNo, header.service], ['Other letter', undefined, 'Outpatient physical therapy evaluation']);
+});
+
+test('a grid printing a case number over the authorization number gives the authorization\'s; answers beside a column of questions read whole', () => {
+  const grid = `Meridale Community Health
+Case number            118804721
+Authorization number   A260217-55092
+Case status            Approved
+Ordering provider      Ines Valdivia, PA-C, Lakeshore Spine & Orthopedics
+`;
+  const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(grid)}, 'letter')`)).header);
+  assert.deepEqual([header.authNo, header.requestedBy], ['A260217-55092', 'Ines Valdivia, PA-C']);
+  const questions = `Saltmarsh Bay Health Plan
+Notice of Appeal Decision
+Appeal number: AP-0726-40981
+Our decision: we have upheld our earlier denial.
+
+What did you ask     On Jun 30, 2026 you asked us to review our decision not to cover
+us to do?            your inpatient rehabilitation facility admission at Bayside Acute
+                     Rehabilitation Hospital.
+Why did we say no?   You were able to take part in therapy for about one hour a day.
+`;
+  const answered = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(questions)}, 'letter')`)).header);
+  assert.deepEqual([answered.decision, answered.service, answered.reason],
+    ['Denied', 'inpatient rehabilitation facility admission', 'You were able to take part in therapy for about one hour a day.']);
+});
+
 test('a prose approval that "authorized" a count of a service at a named center, signed by utilization management, is a plan letter', () => {
   const text = `Silverpine Health Alliance
 Utilization Management Department

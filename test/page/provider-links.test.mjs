@@ -193,6 +193,8 @@ test('splitPractice: a doctor printed beside the practice is taken apart; a prac
     ['Riverside Family Medicine   Dr. Alan Greene', 'Riverside Family Medicine', 'Dr. Alan Greene'],
     ['Riverside Family Medicine - Alan Greene, MD', 'Riverside Family Medicine', 'Alan Greene, MD'],
     ['Dr. Alan Greene, Riverside Family Medicine', 'Riverside Family Medicine', 'Dr. Alan Greene'],
+    // A credential of two parts is not cut at its hyphen.
+    ['Ines Valdivia, PA-C, Lakeshore Spine & Orthopedics', 'Lakeshore Spine & Orthopedics', 'Ines Valdivia, PA-C'],
     ['Riverside Family Medicine', 'Riverside Family Medicine', ''],
     ['Dr. Alan Greene', 'Dr. Alan Greene', ''],
     ['', '', ''],

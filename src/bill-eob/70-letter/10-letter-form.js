@@ -6,15 +6,22 @@
 // sentences.
 
 const LEVEL_OF_CARE = String.raw`level\s+of\s+care`;
+// An authorization's own number, and the numbers a plan files a request or a letter under: where a letter prints
+// both ("Case number" over "Authorization number"), the authorization's is the one the care goes by.
+const AUTHORIZATION_NUMBER = [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert)`
+    + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
+  // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
+  String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`];
+const CASE_NUMBER = [String.raw`(?:prior\s+)?(?:referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
+    + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`,
+  String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:|\t|$)`];
 const LETTER_LABELS = {
   decision: [String.raw`(?:review\s+|coverage\s+|final\s+|appeal\s+|grievance\s+|reconsideration\s+)?decision(?:\s+status)?`, String.raw`(?:request\s+|authorization\s+|review\s+|approval\s+|case\s+)?status`,
     String.raw`(?:coverage\s+|benefit\s+)?determination`, String.raw`(?:review\s+)?(?:outcome|result)`],
-  letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date|date\s+(?:sent|mailed)|mailed(?:\s+on)?)`],
-  authNo: [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert|referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
-    + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
-  // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
-  String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
-  String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:|\t|$)`],
+  letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date|date\s+(?:sent|mailed)|mailed(?:\s+on)?)`,
+    // A message's own date ("Sent: Nov 12, 2025 3:18 PM"), never the date its page was printed.
+    String.raw`sent(?:\s+on)?(?=\s*:)`],
+  authNo: [...AUTHORIZATION_NUMBER, ...CASE_NUMBER],
   // An appeal's own number: the letter's number only where it prints no authorization's.
   appealNo: [String.raw`(?:appeal|grievance)\s*(?:number|no\.?|#|id)`],
   service: [String.raw`(?:drug|medication|medicine)\s+(?:and|&)\s+(?:strength|dose|dosage)`, String.raw`(?:service|procedure|care|treatment|benefit)\s+(?:category|type|class|level)`, String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?|provided)`,
@@ -39,7 +46,8 @@ const LETTER_LABELS = {
     String.raw`request(?:ed)?\s+from`, String.raw`(?:submitted|referred|ordered|prescribed)\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
-    String.raw`(?:service|care|treatment)\s+location`, String.raw`site\s+of\s+(?:care|service)`, 'location', String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
+    String.raw`(?:service|care|treatment)\s+location`, String.raw`site\s+of\s+(?:care|service)`,
+    String.raw`(?:servicing|rendering|performing|treating|imaging|service|testing)\s+site(?:\s+name)?`, 'location', String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
     String.raw`(?:dental|medical|doctor[’']?s|dentist[’']?s|provider[’']?s|treating)\s+office(?:\s+name)?`],
   doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner|clinician|practitioner|provider\s+name)`,
     String.raw`(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner)(?:\s+name)?`,
@@ -48,17 +56,21 @@ const LETTER_LABELS = {
   // An inpatient notice's "Attending" alone; read after the doctor's labels, "Attending" over "Physician" among them.
   attending: ['attending'],
   // A provider's number of ten digits is its NPI ("Billing Provider ID  1023986655"): the value is checked as one.
-  npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+|requesting\s+|supplier\s+|facility\s+|vendor\s+|specialist\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`,
+  npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+|requesting\s+|supplier\s+|facility\s+|vendor\s+|specialist\s+|prescriber\s+|prescribing\s+|ordering\s+|referring\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:(?:servicing|rendering|billing|performing|requested)\s+)?(?:provider|supplier|facility|vendor)\s+(?:id|identifier|number|no\.?|#)`],
   tin: [String.raw`(?:(?:servicing|rendering|billing|requesting)\s+)?(?:provider|facility|supplier|vendor|practice|agency|group|physician)?\s*(?:federal\s+)?(?:tax\s*(?:id|identification)|employer\s+id(?:entification)?)(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:provider\s+|facility\s+)?(?:tin|ein|fein)`],
   // A partial approval gives its "Reason for change" (or modification, reduction).
   reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
+    String.raw`why\s+(?:did\s+we|we|do\s+we)\s+(?:say|said)\s+no\??`,
+    String.raw`why\s+(?:was|is|has)\s+(?:my|your|the|this)\s+(?:request|claim|service|item|appeal)\s+(?:been\s+)?(?:denied|not\s+(?:approved|covered))\??`,
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
     String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?|by\s+date)`, String.raw`appeal\s+(?:filing|request|submission)\s+(?:deadline|due\s+date|date|limit)`, String.raw`(?:deadline|last\s+day|date)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+|submit(?:ting)?\s+an\s+)?appeal`,
     String.raw`appeal\s+(?:request\s+)?(?:must\s+be\s+)?(?:received|filed|submitted)\s+(?:by|no\s+later\s+than)`, String.raw`(?:file|request|submit)\s+(?:an\s+|your\s+)?appeal\s+by`,
+    // The next step after a plan's own appeals: "Request external review by Jan 17, 2027".
+    String.raw`(?:file|request|submit|ask\s+for)\s+(?:an\s+|your\s+)?(?:external|independent)\s+(?:medical\s+)?review\s+by`,
     // A plan that calls its appeal a review or a reconsideration.
     String.raw`(?:last\s+day|deadline|date)\s+(?:to|for)\s+(?:request(?:ing)?|ask(?:ing)?\s+for|fil(?:e|ing))\s+(?:a\s+|an\s+)?(?:review|appeal|reconsideration|redetermination)`,
     String.raw`(?:review|reconsideration|redetermination)\s+(?:deadline|due\s+date|request\s+deadline)`,
@@ -66,6 +78,8 @@ const LETTER_LABELS = {
     String.raw`(?:appeal|reconsideration|redetermination|review)s?\s+(?:request\s+)?must\s+be\s+(?:requested|received|filed|submitted|made|sent)\s+(?:by|before|no\s+later\s+than)`],
 };
 
+const PLAN_LABELS = [String.raw`(?:(?:member[’']?s\s+)?health|insurance|benefit|medical|dental|pharmacy)\s+plan(?:\s+name)?`, String.raw`plan\s+name`, String.raw`insur(?:er|ance\s+company)`];
+const PLAN_LABEL_CELL = new RegExp(`^(?:${PLAN_LABELS.join('|')})\\s*:?$`, 'i');
 const SERVICING_NPI = String.raw`(?:servicing|rendering|requested|specialist|supplier|facility|vendor|treating|performing)\s+(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`;
 const LETTER_LABEL_CELL = new RegExp(`^(?:\\d{1,2}[a-z]?\\.?\\s+)?(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+(?:request\\s+)?received)?)\\s*[:#]?$`, 'i');
 // A number wrapped in its cell after a hyphen ("BHP-UM-" over "2209187") is one number.
@@ -102,9 +116,11 @@ const isLetterLabel = (text) => LETTER_LABEL_CELL.test(text.trim()) || /:$/.test
 // "This letter is not a denial" says what the letter is not.
 const DENIED_WORDS = /\b(?:denied|(?<!\bnot\s+an?\s+)denial|deny|not\s+(?:approved|authorized|certified|covered)|non-?certified|adverse|unfavou?rable|declined|rejected|(?:cannot|can[’']t|unable\s+to|decided\s+not\s+to)\s+(?:approve|authorize|cover|pay\s+for))\b/i;
 // An inpatient stay "is certified"; a "board certified" doctor approves nothing.
-const APPROVED_WORDS = /\b(?:approved|approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved|(?:is|are|was|were|been|we\s+have|we)\s+certified)\b/i;
+const APPROVED_WORDS = /\b(?:approved|(?<!\bnot\s+an?\s+)approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved|(?:is|are|was|were|been|we\s+have|we)\s+certified)\b/i;
 // A letter that decides nothing yet says so; "for more information, call us" is no such word.
 const UNDECIDED_WORDS = /\b(?:pending|pended|in\s+review|under\s+review|cannot\s+(?:yet\s+)?(?:decide|make\s+a\s+decision)|not\s+yet\s+(?:decided|made|able|reviewed)|(?:need|needs|needed|require|requires|requested)\s+(?:more|additional)\s+information|(?:more|additional)\s+information\s+(?:is\s+)?(?:needed|required)|request\s+for\s+(?:more|additional)\s+information|(?:need|needs|needed|taking|take|takes)\s+(?:more|additional|extra)\s+time|(?:more|additional|extra)\s+time\s+(?:is\s+)?needed|(?:time|review|decision)\s+extension|extension\s+of\s+(?:time|the\s+(?:review|time|deadline)))\b/i;
+// A service that needs no authorization: the plan closes the request, deciding nothing and issuing no number.
+const NO_AUTH_NEEDED = /\b(?:(?:does|do|will)\s+not\s+(?:need|require)|(?:doesn|don)[’']t\s+(?:need|require))\s+(?:an?\s+)?(?:prior\s+)?(?:authorization|approval|precertification|pre-?certification|pre-?approval)\b|\b(?:no|not)\s+(?:prior\s+)?(?:authorization|approval|precertification|pre-?certification)\s+(?:is\s+)?(?:needed|required)\b/i;
 // A sentence that states the decision outweighs words of a decision still to come.
 const DECIDED_SENTENCE = /\b(?:we\s+(?:have\s+)?(?:approved|denied|authorized|certified)|(?:has|have)\s+been\s+(?:approved|denied|authorized|certified|not\s+approved)|(?:is|are|was|were)\s+(?:approved|denied|authorized|certified|not\s+approved|not\s+covered)|decided\s+not\s+to|(?:cannot|unable\s+to)\s+(?:approve|cover|pay))\b/i;
 // A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending",
@@ -147,7 +163,7 @@ function letterDecision(layout, text, stated) {
     if (/^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed))\b/i.test(labelled)) return 'Approved';
     return 'Other letter';
   }
-  if (stated || (UNDECIDED_WORDS.test(text) && !DECIDED_SENTENCE.test(text))) return 'Other letter';
+  if (stated || ((UNDECIDED_WORDS.test(text) || NO_AUTH_NEEDED.test(text)) && !DECIDED_SENTENCE.test(text))) return 'Other letter';
   const denied = DENIED_WORDS.exec(text);
   const approved = APPROVED_WORDS.exec(text);
   if (denied && (!approved || denied.index < approved.index)) return 'Denied';
@@ -157,6 +173,7 @@ function letterDecision(layout, text, stated) {
 // The letter's own date: labelled, else the first line at its head that is a date alone.
 const OTHER_DATE_LABEL = /\b(?:birth|dob|born|service|admi(?:ssion|tted)|discharge\w*|effective|expir\w*|received|due|start|begin\w*|end|from|through|thru|until|valid|appeal|deadline)\b[^0-9]{0,12}:?$/i;
 
+const OWN_DATE = /^(?:date|dated|issued)[:\s]+/i;
 function letterDateOf(layout) {
   const labelled = readLabel(layout, LETTER_LABELS.letterDate, 'date', { isLabel: isLetterLabel });
   if (labelled) return labelled;
@@ -173,13 +190,14 @@ function letterDateOf(layout) {
       const over = labelOver(cell);
       return over && /\bdate\b/i.test(over.text) && !OTHER_DATE_LABEL.test(collapse(over.text));
     });
-    // A date under its own label (a birth date on a form) is not the letter's.
-    if (line.afterOtherDate && !ownDateOver) continue;
+    // A date under its own label (a birth date on a form) is not the letter's; a date that says it is the
+    // letter's ("Date: Jul 21, 2026") is, under a title beside it ("Notice of Appeal Decision").
+    if (line.afterOtherDate && !ownDateOver && !line.cells.some((cell) => OWN_DATE.test(cell.text))) continue;
     for (const cell of line.cells) {
       if (OTHER_DATE_LABEL.test(cell.text)) break;
       const over = labelOver(cell);
-      if (over && OTHER_DATE_LABEL.test(collapse(over.text))) continue;
-      const bare = cell.text.replace(/^(?:date|dated|issued)[:\s]+/i, '');
+      if (over && OTHER_DATE_LABEL.test(collapse(over.text)) && !OWN_DATE.test(cell.text)) continue;
+      const bare = cell.text.replace(OWN_DATE, '');
       const day = dateOf(bare);
       if (day) return day;
       // A cell of dates alone ("June 2, 2025 06/02/2025"): the first.
@@ -293,6 +311,19 @@ function finePrintUnder(layout, line) {
   const sentence = collapse(next.text);
   const whole = /^[A-Z]/.test(sentence) && /[.!?]$/.test(sentence) && sentence.split(/\s+/).length >= 5;
   return whole && Math.abs(next.left - line.left) < 0.5 * line.height && after.left - next.left > line.height ? next : null;
+}
+
+// A letter's subject line naming the request and then the service: "Re: Prior authorization request — Outpatient
+// physical therapy evaluation". A number or a person after the dash is none.
+const SUBJECT_SERVICE = /^re:\s*(?:(?:prior|pre-?service|(?:prior\s+)?authorization|approval|precertification|pre-?certification|coverage|service|benefit|medical|pharmacy)\s+)*(?:request|review|determination|decision)\s*[—–-]\s*(\p{L}.*)$/iu;
+function subjectService(layout) {
+  const dear = layout.lines.findIndex((line) => /^(?:dear|to whom)\b/i.test(line.text));
+  for (const line of layout.lines.slice(0, dear < 0 ? 20 : dear)) {
+    const found = SUBJECT_SERVICE.exec(collapse(line.text));
+    const value = found ? found[1].replace(/\.$/, '') : '';
+    if (value && !/:/.test(value) && !/^[A-Z0-9-]*\d[A-Z0-9-]*$/.test(value) && !/^(?:mr|mrs|ms|miss|mx|dr)\.?\s/i.test(value) && !personValue(value)) return value;
+  }
+  return '';
 }
 
 // The lines under a line, as one paragraph, up to a gap.
@@ -493,11 +524,58 @@ function letterServiceRow(layout) {
 // usually …"): the sidebar's cells on the paragraph's lines, and its lines between them, go after the paragraph,
 // for the paragraph's sentences to read whole. A paragraph's line: its first cell of running words.
 const RUNNING_WORDS = 6;
+
+// Questions or labels in a narrow column at the margin with their answers beside them, wider, the answers' lines
+// wrapping under themselves ("What did you ask us to" over "do?" beside "On Jun 30, 2026 you asked us …"): the
+// lines of such a run, each row as its question's words and then its answer's, for the answers to read whole.
+const MARGIN_RUN_LINES = 80;
+// A question wrapped in its cell sets its lines closer than rows are set apart.
+const QUESTION_WRAP = 1.5;
+function marginColumnRows(layout, start) {
+  const first = layout.lines[start];
+  if (first.cells.length < 2) return null;
+  const margin = first.cells[0].left;
+  const at = first.cells[1].left;
+  const near = (x, where, line) => Math.abs(x - where) < 0.5 * line.height;
+  if (first.cells[0].right > at - first.height) return null;
+  const rows = [];
+  let [widest, alone, above] = [0, 0, null];
+  // A run is a page's block at most: a paper of thousands of short lines is no slower for it.
+  for (let i = start; i < Math.min(layout.lines.length, start + MARGIN_RUN_LINES); i += 1) {
+    const line = layout.lines[i];
+    if (above && (line.page !== above.page || line.top - above.top > 2.5 * above.height)) break;
+    const split = line.cells.findIndex((cell) => near(cell.left, at, line));
+    const left = split > 0 ? line.cells.slice(0, split) : [];
+    if (split < 0 || (split > 0 && (!near(line.cells[0].left, margin, line) || left.some((cell) => cell.right > at - 0.5 * line.height)))) break;
+    if (split === 0) alone += 1;
+    widest = Math.max(widest, ...line.cells.slice(split).map((cell) => cell.right - at));
+    const newRow = !rows.length || (left.length && (!rows[rows.length - 1].wrapped || line.top - above.top > QUESTION_WRAP * above.height));
+    if (newRow) rows.push({ left: [], right: [], wrapped: true });
+    const row = rows[rows.length - 1];
+    row.left.push(...left.map((cell) => cell.text));
+    row.right.push(line.cells.slice(split).map((cell) => cell.text).join('\t'));
+    row.wrapped = left.length > 0;
+    above = line;
+  }
+  const count = above ? above.index - start + 1 : 0;
+  return count >= 3 && alone > 0 && widest > at - margin ? { count, rows } : null;
+}
+
 function sentenceLines(layout) {
   const out = [];
   let aside = [];
   let prose = null;
-  for (const line of layout.lines) {
+  for (let i = 0; i < layout.lines.length; i += 1) {
+    const line = layout.lines[i];
+    const margined = marginColumnRows(layout, i);
+    if (margined) {
+      out.push(...aside);
+      aside = [];
+      for (const row of margined.rows) out.push(collapse(row.left.join(' ')), collapse(row.right.join(' ')));
+      i += margined.count - 1;
+      prose = null;
+      continue;
+    }
     const first = line.cells[0];
     const near = prose && line.page === prose.page && line.top - prose.top <= 2.5 * line.height;
     if (near && first.left > prose.right) {
@@ -533,18 +611,25 @@ function letterForm(layout, { stated = false } = {}) {
   // A paper that is no plan letter names a plan only at its very head.
   // "Utilization management for Keystone Ridge Health Plan": a reviewer's line names the plan it works for.
   // A line at the head "on behalf of Harbor Point Health Plan" under a reviewer's or pharmacy manager's name names the plan.
-  const behalf = layout.lines.slice(0, 8).flatMap((line) => line.cells).map((cell) => /^(?:.*?\b)?on\s+behalf\s+of\s+(?:the\s+)?(.+)$/i.exec(collapse(cell.text)))
+  // A fax cover sheet before the letter sets its head on the next page.
+  const behalf = layout.lines.filter((line, i) => i < 8 || (i > 0 && line.page !== layout.lines[Math.max(0, i - 8)].page)).flatMap((line) => line.cells).map((cell) => /^(?:.*?\b)?on\s+behalf\s+of\s+(?:the\s+)?(.+)$/i.exec(collapse(cell.text)))
     .map((found) => (found ? planValue(found[1]) : '')).find(Boolean);
   const headPlan = planName(layout).replace(REVIEWS_FOR, '');
-  const plan = behalf || (headPlan && `${headPlan}${planWrappedAtHead(layout, headPlan)}`);
+  // A plan named under its label ("Health plan  Meridale Community Health") outweighs a letterhead's name, which
+  // may be the label itself or a reviewer's.
+  const labelledPlan = stated ? '' : readLabel(layout, PLAN_LABELS, 'plan', { isLabel: isLetterLabel });
+  const plan = behalf || labelledPlan || (headPlan && !PLAN_LABEL_CELL.test(headPlan) && `${headPlan}${planWrappedAtHead(layout, headPlan)}`);
   put('plan', !stated || (layout.lines[0] && collapse(layout.lines[0].text) === plan) ? plan : '');
   const decision = letterDecision(layout, flat, stated);
   put('decision', decision);
   const dated = letterDateOf(layout);
   put('letterDate', dated);
   // A claim's denial goes by the claim's number.
-  put('authNo', read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
-    || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1] || read('appealNo', 'authNo', { anywhere: true }));
+  // Where no authorization is needed, the request's own number is no authorization's.
+  const noAuthorization = !stated && decision === 'Other letter' && NO_AUTH_NEEDED.test(flat);
+  const otherNumber = () => read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
+    || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1] || read('appealNo', 'authNo', { anywhere: true });
+  put('authNo', readLabel(layout, AUTHORIZATION_NUMBER, 'authNo', { isLabel: isLetterLabel, anywhere: true }) || (noAuthorization ? '' : otherNumber()));
   // A heading of columns beside the label is the next column's, no value ("Service Description  Visits").
   // On a heading of columns over the service's row ("Level of Care  Certified"), the cell beside is the next heading.
   const headings = new Set(headingLines.flatMap((line) => line.cells.map((cell) => collapse(cell.text))));
@@ -552,6 +637,7 @@ function letterForm(layout, { stated = false } = {}) {
   // A stay's level of care ("Acute / Medical") is the service only where no label names the service itself.
   let service = readLabel(layout, LETTER_LABELS.service.filter((spelling) => spelling !== LEVEL_OF_CARE), 'serviceText', serviceOptions)
     || readLabel(layout, [LEVEL_OF_CARE], 'serviceText', serviceOptions);
+  if (!service && !stated) service = subjectService(layout);
   if (!service && !stated) {
     // The sentence that brings the service in may begin on the line above.
     // A salutation ("Dear Ms. Lee:") brings in the letter, no service.
