@@ -53,7 +53,8 @@ function processedOn(layout, lines) {
     const text = VALUE_OF.text(item.value);
     if (!text) continue;
     const sentence = (text.match(/(?:^|\s)\p{Ll}{2,}\b/gu) || []).length >= 2;
-    if (PERIOD.test(text) || sentence) continue;
+    // A date set after a word of time ("after 05/11/2025") bounds claims to come, and is no day they were processed.
+    if (PERIOD.test(text) || sentence || /^(?:after|before|until|since|by|from|through|prior\s+to)\b/i.test(text)) continue;
     const date = VALUE_OF.date(item.value);
     if (date) return date;
   }
