@@ -68,11 +68,12 @@ test('an EOB summary: its amounts as a box of labels over values, and a procedur
   assert.equal(kind, 'eob');
   assert.equal(more, undefined);
   assert.deepEqual(claim.header, {
-    plan: 'Silver Pine Assurance', member: 'Ben Lee', memberId: 'SPA-55120984', claim: 'SP25-0301-77812', practice: 'Juniper Pediatrics',
+    plan: 'Silver Pine Assurance', member: 'Ben Lee', memberId: 'SPA-55120984', claim: 'SP25-0301-77812', practice: 'Juniper Pediatrics', payee: 'Juniper Pediatrics',
     doctor: 'Omar Reyes, MD', npi: '1558877664', totalBilled: '475.00', totalAllowed: '300.00', totalPaid: '240.00', totalOwe: '60.00',
+    remarks: 'N381 Consult our contractual agreement for restrictions and billing/payment information.',
   });
   assert.deepEqual(claim.lines, [{ date: '2025-02-11', code: '99204', desc: 'New patient office or other outpatient visit, 45 minutes',
-    billed: '475.00', paid: '240.00', owe: '60.00' }]);
+    billed: '475.00', paid: '240.00', owe: '60.00', reasonCodes: 'N381' }]);
 });
 
 test('an itemized practice bill: each row\'s credits in their boxes beside its charge, the summary and aging boxes as totals only', () => {

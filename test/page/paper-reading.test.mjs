@@ -412,3 +412,29 @@ Please pay this amount    68.80
     ['95004', '40', '520.00', '254.72', '201.60'], ['95024', '12', '264.00', '132.48', '98.40'],
   ]);
 });
+
+test('an administrator\'s EOB: the plan it acts for, the employee\'s share, a remark under its row, and no stub\'s check past the cut line', () => {
+  const read = plain(ctx.run(`readTextForTemplate(${JSON.stringify(`Crestmoor Benefit Administrators
+Claims administrator for the Dunmore Tooling Employee Health Plan
+Explanation of Benefits
+Employee: Paul R. Adler      Employee ID: DTE5512093      Processed: 10/02/25
+
+Claim No. 25270-11804-01
+Patient: Paul R. Adler      Provider: Westgate Physical Therapy
+
+Date       Code    Service                 Charges   Allowance   Coinsurance   Plan Payment   Employee Resp.
+09/08/25   97110   Therapeutic exercise     120.00       80.00         16.00          64.00            56.00
+Remark CO-45: Charges above the allowance are not payable.
+09/15/25   97140   Manual therapy            90.00       60.00         12.00          48.00            42.00
+Claim totals                                210.00      140.00         28.00         112.00            98.00
+Paid to employee Paul R. Adler, check no. 0007731204
+
+- - - - - - - - - - - - - - - - - - - - - - - - - - - - detach before depositing
+Check No. 0007731299
+`)}, 'eob')`));
+  const { plan, memberId, payee, checkNo, totalOwe, remarks } = values(read.header);
+  assert.deepEqual([plan, memberId, payee, checkNo, totalOwe], ['Dunmore Tooling Employee Health Plan', 'DTE5512093', 'Paul R. Adler', '0007731204', '98.00']);
+  assert.equal(remarks, 'CO-45 Charges above the allowance are not payable.');
+  assert.deepEqual(read.lines.map((line) => [values(line.fields).owe, values(line.fields).reasonCodes, line.unplaced.length]),
+    [['56.00', 'CO-45', 0], ['42.00', undefined, 0]]);
+});

@@ -210,6 +210,25 @@ function messageBetweenGroups(lines, i, body, values, height) {
   return 0;
 }
 
+// A remark printed under its row ("Remark CO-97: This service is part of another …"), the table's rows going on
+// right under it in the same columns: how many lines it takes (one or two), stepped over; 0 when it ends the table.
+const LINE_REMARK = /^(?:remarks?|reason|rsn|notes?|msg|message)(?:\s+codes?)?\s*[:#]?\s*([A-Z]{1,3}-?\d{1,4}|\d{1,3})\s*[:=–—-]\s*(\S.*)$/i;
+function remarkUnderRow(lines, i, body, values, height) {
+  const line = lines[i];
+  if (!body.length || !values.length || line.amountWords.length || !LINE_REMARK.test(collapse(line.text))) return 0;
+  for (let n = 1; n <= 2; n += 1) {
+    const last = lines[i + n - 1];
+    const before = lines[i + n - 2] || body[body.length - 1];
+    if (!last || last.page !== line.page || last.amountWords.length || (n > 1 && !/^\p{Ll}/u.test(last.text))) return 0;
+    if (last.top - before.bottom > ROW_GAP * Math.max(last.height, height)) return 0;
+    const next = lines[i + n];
+    const inColumns = next && next.page === line.page && next.amountWords.length >= 2
+      && next.amountWords.every((word) => values.some((value) => value.amount && overlapOf(word, value) > 0));
+    if (inColumns && (isRowAnchor(next) || isSumRow(next)) && next.top - last.bottom <= ROW_GAP * Math.max(next.height, height)) return n;
+  }
+  return 0;
+}
+
 // The body's lines from the first row down.
 // top: where the rows begin, under the heading or under a block set between them.
 function tableBody(lines, first, heading, top = heading.bottom) {
@@ -263,6 +282,12 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     if (message) {
       bottom = lines[i + message - 1].bottom;
       i += message - 1;
+      continue;
+    }
+    const remark = remarkUnderRow(lines, i, body, values, height);
+    if (remark) {
+      bottom = lines[i + remark - 1].bottom;
+      i += remark - 1;
       continue;
     }
     if (isProse(line) || (body.length && isMarkedNote(line)) || (isLabelledLine(line) && !note && !columnsTotal) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;

@@ -256,6 +256,15 @@ function boxGutterAt(lines, i) {
     if (right - left < BOX_GUTTER * line.height) continue;
     const x = (left + right) / 2;
     const band = gutterBand(lines, i, x, line.height / 2);
+    // A table's total row ("Totals" left of the gutter, its column sums past it) is the table's, and the band
+    // of boxes starts under it.
+    const sumRow = (other) => {
+      const parted = partedAt(other, x);
+      return parted && TOTAL_WORDS.test(joinWords(parted.left)) && !parted.left.some((word) => word.amount)
+        && parted.right.filter((word) => word.amount).length >= 3;
+    };
+    for (let j = band.from; j < i; j += 1) if (sumRow(lines[j])) band.from = j + 1;
+    while (band.from < band.to && !lines[band.from].words.some((word) => word.left >= x)) band.from += 1;
     const parts = lines.slice(band.from, band.to + 1).map((other) => ({ line: other, ...partedAt(other, x) }));
     const both = parts.filter((part) => part.left.length && part.right.length);
     if (both.length < BOX_LINES || band.to - band.from < 2) continue;

@@ -2,11 +2,14 @@
 // column's heading names. A total row gives the claim's totals; a row that
 // cannot be placed is kept, unread, with its printed text.
 
+// Whom a plan's papers call the person covered, under any of their names.
+const PERSON = 'patient|member|pt|employee|subscriber|participant|enrollee|insured|beneficiary|recipient|client';
+
 const EOB_ROLES = [
   // A tooth's column holds no money; a code's column printing the tooth beside the code is the code's.
   ['ignore', /^(?!.*\b(?:proc(?:edure)?|codes?|cpt|cdt)\b).*\b(?:tooth|surfaces?)\b/],
   // What the member pays beyond the plan's allowance is theirs, not what they already paid.
-  ['notCovered', /\b(?:patient|member|pt|you|your)\b.*\b(?:over|above|beyond|exceed\w*)\s+(?:the\s+)?(?:plan\s+)?(?:allow\w*|max(?:imum)?)\b/],
+  ['notCovered', new RegExp(String.raw`\b(?:${PERSON}|you|your)\b.*\b(?:over|above|beyond|exceed\w*)\s+(?:the\s+)?(?:plan\s+)?(?:allow\w*|max(?:imum)?)\b`)],
   ['ignore', /%|(?<!network)\?|\bpos\b|place of service|(?<!network\s)\bstatus\b|\bunits?\b|\bqty\b|\bdays\b|\blevel\b|\bpct\b|\bpercent\b/],
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
@@ -20,7 +23,7 @@ const EOB_ROLES = [
   // What another insurer or the patient already paid is no payment of this plan's.
   // Another payer's figures, printed beside this plan's, are an EOB's own kind of column.
   ['otherPayer', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\b(?:other|primary|prior|secondary)\s+(?:paid|pays|payment|pmt|pd|approved|allowed|allowance|allowable)\b|\bcob\b|coordination/],
-  ['ignore', /\b(?:patient|member|pt|you)\.?\s+(?:already\s+)?paid\b|\bpaid\s+by\s+(?:you|patient|member)\b/],
+  ['ignore', new RegExp(String.raw`\b(?:${PERSON}|you)\.?\s+(?:already\s+)?paid\b|\bpaid\s+by\s+(?:you|${PERSON})\b`)],
   ['rev', /\brev(?:enue)?\b/],
   // The claim's number under any of its names: claim, ICN/DCN/TCN, a reference or document number.
   ['claim', /^(?!.*\b(?:line|paid|pays|payment|amount|total|status|date|code|type)\b).*\b(?:claim|icn|dcn|tcn|ccn|ref(?:erence)?|document|doc|transaction\s+control)\b/],
@@ -33,7 +36,7 @@ const EOB_ROLES = [
   ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$/],
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],
   ['checkNo', /^(?:check|cheque|eft)(?:\s*(?:\/|or)\s*(?:check|cheque|eft))?(?:\s*(?:number|no\.?|#))?$/],
-  ['owe', /(?:patient|member|pt|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|patient|member)\b|(?:patient|member|recipient|beneficiary|enrollee|insured|client|your?)\.?\s+(?:cost\s+share|liability)|^(?:cost\s+share|liability)$|(?:patient|member|pt|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|^(?:patient|member|your?)\s+total$|(?:you|patient|member)\s+(?:may|can|could)\s+be\s+billed|(?:may|can)\s+bill\s+you|responsib|your (?:total )?(?:share|cost)|(?:patient|member|pt)\.? (?:total )?(?:pays|share|cost|resp)\b/],
+  ['owe', new RegExp(String.raw`(?:${PERSON}|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|${PERSON})\b|(?:${PERSON}|your?)\.?\s+(?:cost\s+share|liability)|^(?:cost\s+share|liability)$|(?:${PERSON}|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|^(?:${PERSON}|your?)\s+total$|(?:you|${PERSON})\s+(?:may|can|could)\s+be\s+billed|(?:may|can)\s+bill\s+you|responsib|your (?:total )?(?:share|cost)|(?:${PERSON})\.? (?:total )?(?:pays|share|cost|resp)\b`)],
   ['notCovered', /\bexcess\b|not covered|\bnot\s+cov(?:d|er)?\b\.?|\bnon-?cov\b\.?|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
   ['discount', /discount|\bdisc\b|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
   ['deductible', /deduct|\bded\b/],
@@ -103,6 +106,8 @@ const CLAIM_TOTAL_BOX = { billed: 'totalBilled', allowed: 'totalAllowed', paid: 
 // A code printed in a description's parentheses: "Echocardiogram (93306)".
 // Its modifiers may follow it inside ("(99284 25)").
 const CODE_IN_PARENS = new RegExp(String.raw`\(\s*(${CODE_SRC}(?:\s+[A-Z0-9]{2})*)\s*\)`);
+// A code on a line of its own with its modifiers named: "93306 · Modifier 26", "97110 - Mods GP, 59".
+const CODE_NAMED_MODIFIERS = new RegExp(String.raw`^(${CODE_SRC})(?:\s*[·•|,;–—-]?\s*(?:[Mm]odifiers?|[Mm]ods?|MODS?|MODIFIERS?)\s*[:#]?\s*([A-Z0-9]{2}(?:\s*[,\s]\s*[A-Z0-9]{2})*))?$`);
 const LABELLED_CODE = new RegExp(String.raw`\b(?:procedure|proc\.?|cpt|hcpcs|code)\s*(?:code\s*)?[:#]?\s*(${CODE_SRC})`, 'i');
 // Remark codes as printed: CO45, PR1, N781, MA01, or bare numbers in a column of them.
 // In a column of them, letters alone are codes too ("B", "F", "AB").
@@ -159,6 +164,16 @@ function eobLineOf(row, roles, claim) {
     if (alone.length === 1) {
       ({ code, modifiers } = codeAndModifiers(alone[0].text));
       desc = collapse(desc.split(' ').filter((part) => part !== alone[0].text).join(' '));
+    }
+    // Or with its modifiers named after it ("93306 · Modifier 26").
+    const named = [...new Set(under.map((word) => word.line))].map((line) => under.filter((word) => word.line === line))
+      .map((words) => ({ words, found: CODE_NAMED_MODIFIERS.exec(joinWords(words)) })).filter((item) => item.found);
+    if (!code && named.length === 1) {
+      const [, own, mods] = named[0].found;
+      ({ code, modifiers } = codeAndModifiers(own));
+      if (mods) modifiers = modifiersOf(mods);
+      const text = joinWords(named[0].words);
+      desc = collapse(desc.replace(text, ' '));
     }
   }
   if (code) fields.code = code;
@@ -248,6 +263,9 @@ function everyAmountRunsOn(row) {
   return amounts.length > 0 && amounts.every(([, next]) => next && /^[a-z][a-z'’,.;:]*$/.test(next.text));
 }
 
+// The line read from each row, by the row's first layout line.
+const LINE_OF_ROW = new WeakMap();
+
 function eobTableLines(tables, claim, within = null) {
   const lines = [];
   const totals = {};
@@ -335,6 +353,7 @@ function eobTableLines(tables, claim, within = null) {
         continue;
       }
       const line = eobLineChecked(fields, text, row, table);
+      LINE_OF_ROW.set(row.line, line);
       lines.push(line);
       since.push(line);
     }

@@ -97,6 +97,13 @@ function claimWrapped(lines, i, claim) {
   return claim;
 }
 
+// A line to cut along ("✂ - - - - detach before depositing"): what is under it is a stub sent back or kept, no
+// part of the claim above it.
+const isCutLine = (line) => !line.table && line.words.filter((word) => /^[-–—_.·✂]+$/.test(word.text)).length >= 5
+  && (line.words.some((word) => word.text.includes('✂')) || /\b(?:detach|tear|cut)\b/i.test(line.text));
+
+const CLAIM_ORDINAL = /^claim\s+\d{1,2}\s+of\s+\d{1,2}$/i;
+
 // {head: the lines before the first claim, blocks: [{claim, lines}]}.
 function claimBlocks(layout) {
   const lines = layout.lines;
@@ -114,13 +121,16 @@ function claimBlocks(layout) {
   if (!starts.length) return { head: lines, blocks: [{ claim: '', lines }] };
   const tops = starts.map((start, k) => {
     const previousEnd = k ? Math.max(starts[k - 1].at + 1, ...lines.slice(starts[k - 1].at, start.at).filter((line) => line.table && !line.group).map((line) => line.index + 1)) : 0;
-    return preambleTop(lines, start.at, previousEnd);
+    // A claim's own heading ("Claim 2 of 2") over a box of its facts, the claim number among them, opens it.
+    const top = preambleTop(lines, start.at, previousEnd);
+    const heading = lines.slice(previousEnd, top).findLastIndex((line) => !line.table && CLAIM_ORDINAL.test(collapse(line.text)));
+    return heading < 0 ? top : previousEnd + heading;
   });
   const head = lines.slice(0, starts[0].at);
-  const blocks = starts.map((start, k) => ({
-    claim: start.claim,
-    top: tops[k],
-    lines: lines.slice(tops[k], k + 1 < starts.length ? tops[k + 1] : lines.length),
-  }));
+  const blocks = starts.map((start, k) => {
+    const end = k + 1 < starts.length ? tops[k + 1] : lines.length;
+    const cut = lines.slice(start.at + 1, end).find(isCutLine);
+    return { claim: start.claim, top: tops[k], lines: lines.slice(tops[k], cut ? cut.index : end) };
+  });
   return { head, blocks };
 }

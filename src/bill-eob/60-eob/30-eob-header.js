@@ -7,7 +7,7 @@ const EOB_LABELS = {
   // A military family's plan covers the service member's family: its sponsor is the member.
   member: [String.raw`sponsor(?:'s)?(?:\s+name)?`, String.raw`(?:primary\s+|plan\s+)?(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient|participant|cardholder|covered\s+person|client)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
     String.raw`(?:prepared|statement)\s+for`],
-  memberId: [String.raw`(?:member(?:ship)?|subscriber|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
+  memberId: [String.raw`(?:member(?:ship)?|subscriber|employee|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
     String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s*(?:number|no\.?|#)`],
   // A union fund names the member's local where a plan names the group.
   group: [String.raw`(?:(?:plan|employer|policy)\s+)?(?:group|scheme|(?:union\s+)?local)(?:\s*(?:number|no\.?|#|id))?`],
@@ -31,8 +31,9 @@ const EOB_LABELS = {
 const EOB_LABEL_CELL = new RegExp(`^(?:${Object.values(EOB_LABELS).flat().join('|')}|claim(?:\\s+(?:number|no\\.?|#|id))?|date\\s+received|received)\\s*[:#]?$`, 'i');
 const isEobLabel = (text) => EOB_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
 
+// A status cut at its wrap ("Network status: Out" over "of network") says it by its first word.
 KIND_READERS.network = (text) => {
-  const found = /\b(in|out\s+of|out-of)[\s-]*network\b/i.exec(text);
+  const found = /\b(in|out\s+of|out-of)[\s-]*network\b/i.exec(text) || /^\s*(in|out)\s*$/i.exec(text);
   if (!found) return '';
   return /^in$/i.test(found[1]) ? 'In network' : 'Out of network';
 };
@@ -69,10 +70,62 @@ const PLAN_LABEL_END = /\b(?:id|number|no\.?|#|group|date|type|name|status)$/i;
 // "Reviewing on behalf of Harborview Select Health Plan": the plan is the one the letterhead acts for.
 const ACTING_FOR = /^.*?\bon\s+behalf\s+of\s+(?:the\s+)?/i;
 
+// "Claims administrator for the Halvorsen Employee Health Plan", "as agent for …": an administrator's letterhead
+// names the plan it acts for, and that plan, printed as a name, is the paper's.
+const ADMINISTERS_FOR = /\b(?:(?:claims?\s+|third[-\s]party\s+)?administrators?|(?:claims?\s+)?agents?|administered|processed)\s+(?:for|on\s+behalf\s+of)\s+(?:the\s+)?(.+)$/i;
+
+function planActedFor(layout) {
+  for (const line of layout.lines.filter((candidate) => candidate.page === 0 && !candidate.table).slice(0, 14)) {
+    for (const cell of line.cells) {
+      const found = ADMINISTERS_FOR.exec(collapse(cell.text));
+      const name = found ? planValue(found[1]) : '';
+      // Only a plan printed as a name: "the Keystone Builders employee plan" describes the plan, the letterhead names it.
+      if (name && PLAN_WORDS.test(name) && name.split(' ').every((word) => !/^\p{Ll}{3}/u.test(word) || /^(?:of|and|for|the)$/.test(word))) return name;
+    }
+  }
+  return '';
+}
+
+const PLAN_NAME_WORDS = /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|medi-cal|dental|vision|life|blue|cross|shield|insurer|assurance|assistance|coverage|fund|trust|tricare|chip|hmo|ppo|medical|advantage)\b/i;
+
+// A letterhead of a bare name ("BlueRidge Summit") that the paper spells out as a plan's elsewhere ("your
+// BlueRidge Summit Health Plan benefits"): the plan's whole name.
+function planSpelledOut(layout) {
+  const top = layout.lines.filter((line) => line.page === 0 && !line.table).slice(0, 6);
+  const tallest = top.flatMap((line) => line.cells).sort((a, b) => Math.max(...b.words.map((word) => word.height)) - Math.max(...a.words.map((word) => word.height)))[0];
+  const name = tallest ? collapse(tallest.text) : '';
+  if (!/^(?:\p{Lu}[\p{L}'-]*\s?){1,4}$/u.test(name) || TITLE_WORDS.test(name)) return '';
+  const spelled = new RegExp(String.raw`(?:^|[^\p{L}])(${name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?:\s+\p{Lu}\p{Ll}+){0,2}\s+(?:Plan|Insurance|Health|Benefits|HMO|PPO|EPO))\b`, 'u');
+  for (const line of layout.lines) {
+    const found = spelled.exec(collapse(line.text));
+    if (found) return planValue(found[1]);
+  }
+  return '';
+}
+
+// A web page's menu ("Dashboard  Claims  Benefits  Find care  ID card  Messages") names no plan.
+const MENU_WORDS = /\b(?:dashboard|home|claims|benefits|find\s+(?:care|a\s+doctor)|id\s+cards?|messages|inbox|profile|settings|log\s*out|sign\s*out|account|coverage|help)\b/gi;
+const isMenu = (text) => (text.match(MENU_WORDS) || []).length >= 3;
+
+// A page printed from a plan's website: the browser's title line ("7/3/25, 8:12 PM | Claim details - Cascadia
+// BlueStar") ends with the site's name, which its own bar prints at the top left.
+function siteName(layout) {
+  const lines = layout.lines.filter((line) => line.page === 0 && !line.table).slice(0, 4);
+  const first = lines[0];
+  if (!first || !/\b\d{1,2}:\d{2}\s*(?:AM|PM)\b/i.test(first.text)) return '';
+  const title = /\s[-–—|]\s([^-–—|]+)$/.exec(collapse(first.cells[first.cells.length - 1].text));
+  const name = title ? collapse(title[1]) : '';
+  return name && lines.slice(1).some((line) => collapse(line.cells[0].text) === name) ? planValue(name) : '';
+}
+
 function planName(layout) {
-  const head = letterhead(layout, (text) => /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|medi-cal|dental|vision|life|blue|cross|shield|insurer|assurance|assistance|coverage|fund|trust|tricare|chip|hmo|ppo|medical|advantage)\b/i.test(text),
+  const acted = planActedFor(layout);
+  if (acted) return acted;
+  const site = siteName(layout);
+  if (site) return site;
+  const head = letterhead(layout, (text) => PLAN_NAME_WORDS.test(text) && !isMenu(text),
     (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) || PLAN_LABEL_ALONE.test(text.trim()) ? '' : planValue(text.replace(ACTING_FOR, ''))));
-  if (!head) return '';
+  if (!head) return planSpelledOut(layout);
   // Words of far smaller type run into the name's cell before or after it (the member's name in a box set close
   // beside it) are no part of it.
   const words = head.cell.words;

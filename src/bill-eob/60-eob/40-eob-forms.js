@@ -3,7 +3,9 @@
 
 // "We sent a payment of $153.60 to Northgate Internal Medicine": who was paid.
 // "Check 50092214 for $739.60 has been mailed to Anselm Dufresne": the payment named before its verb.
-const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)(?:\s+(?:a\s+)?(?:payment|check|cheque))?(?:\s+(?:of\s+)?\$?[\d,]+\.\d{2})?\s+to +(?!(?:the|your?)\b)([^,.;\t]+?)(?=\s+(?:by|on|for|via|in|at)\b|[,.;\t]|$)/i;
+// Whom a person paid is called on the plan ("Paid to employee Gregory T. Lindqvist") is no part of their name; an
+// initial's period ends no name.
+const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)(?:\s+(?:a\s+)?(?:payment|check|cheque))?(?:\s+(?:of\s+)?\$?[\d,]+\.\d{2})?\s+to +(?!(?:the|your?)\b)(?:(?:employee|member|subscriber|insured|participant|enrollee|patient)\s+(?=\p{Lu}))?((?:[^,.;()\t]|(?<=\b\p{Lu})\.)+?)(?=\s+(?:by|on|for|via|in|at)\b|(?<!\b\p{Lu})[.]|\s*\(|[,;\t]|$)/iu;
 // "…appeal … by March 3, 2026", "…appeal must reach us no later than …", "You have until March 3, 2026 to appeal".
 const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,120}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
   + String.raw`|\b(?:until|by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})\s+to\s+(?:file\s+|request\s+|ask\s+for\s+)?(?:an?\s+)?appeal`, 'i');
@@ -44,10 +46,28 @@ function nameBeforeMemberId(layout) {
 // The day claims were processed, under its label; a period there ("Claims processed Jun 1 – Aug 31, 2025") is no
 // one day, nor is a date in a sentence ("Claims processed after 21-DEC-2025 will appear on your next statement").
 const PERIOD = /\s[–—-]\s|\b(?:through|thru)\b/i;
+// A period's label over the day's ("Claims processed Sep 1 – Sep 30" over "Date processed: 9/26/25") is passed by.
 function processedOn(layout, lines) {
-  const text = readEobLabel(layout, 'processedDate', lines, 'text');
-  const sentence = (text.match(/(?:^|\s)\p{Ll}{2,}\b/gu) || []).length >= 2;
-  return PERIOD.test(text) || sentence ? '' : readEobLabel(layout, 'processedDate', lines, 'date');
+  const found = labelledValues(layout, labelSource(EOB_LABELS.processedDate), { lines: lines || labelLines(layout), isLabel: isEobLabel });
+  for (const item of found) {
+    const text = VALUE_OF.text(item.value);
+    if (!text) continue;
+    const sentence = (text.match(/(?:^|\s)\p{Ll}{2,}\b/gu) || []).length >= 2;
+    // A date set after a word of time ("after 05/11/2025") bounds claims to come, and is no day they were processed.
+    if (PERIOD.test(text) || sentence || /^(?:after|before|until|since|by|from|through|prior\s+to)\b/i.test(text)) continue;
+    const date = VALUE_OF.date(item.value);
+    if (date) return date;
+  }
+  return '';
+}
+
+function signedIn(layout) {
+  for (const line of layout.lines.filter((candidate) => candidate.page === 0 && !candidate.table).slice(0, 4)) {
+    if (!isMenu(line.text)) continue;
+    const name = line.cells.map((cell) => /^(.+?)\s*[▾▼⌄]$/u.exec(collapse(cell.text))).find(Boolean);
+    if (name && personValue(name[1])) return personValue(name[1]);
+  }
+  return '';
 }
 
 function eobOwn(layout) {
@@ -67,6 +87,8 @@ function eobOwn(layout) {
   }
   // An EOB mailed to its member names them in the envelope's window.
   if (!own.member) own.member = addressee(layout);
+  // A page printed from the plan's website names whom it is signed in as beside the site's menu ("Grace Liu ▾").
+  if (!own.member) own.member = signedIn(layout);
   const texts = layout.lines.map((line) => collapse(line.text));
   if (!own.appealBy) {
     const found = APPEAL_SENTENCE.exec(texts.join(' '));
@@ -122,29 +144,48 @@ function claimRemarks(parts, formLines, several) {
 
 // Without a heading over them, the explanations of the codes a claim's lines print, each line
 // starting with its code ("PR1: Deductible amount. You owe this amount to the provider.").
+const NOTES_LEAD = /^(?:notes?|remarks?|messages?|explanations?|(?:reason|remark|message)\s+codes?)\s*:\s+/i;
 function codesExplained(lines, formLines) {
   const codes = new Set(formLines.flatMap((line) => (line.fields.reasonCodes || '').split(', ')).filter(Boolean));
-  const parts = [];
-  let open = false;
-  for (const line of lines) {
-    // A note set close under a table's last row may have been taken into the table: a line of no figure that explains a code is none of its rows.
-    if (line.table && (line.amountWords.length || !CODE_EXPLAINED.test(line.text.trim()))) continue;
-    const text = collapse(line.text.replace(/\t/g, ' '));
+  const explains = (text) => {
     const found = /^([A-Z]{0,3}\d{0,4}|[a-z])(?:\s*[:=–—-]\s+\S|\s+(?=[A-Z][a-z]))/.exec(text);
-    if (found && codes.has(found[1])) {
+    return Boolean(found && codes.has(found[1]));
+  };
+  const parts = [];
+  // open: where the explanation being read goes on, the whole line or a box's cell beside another's (a box of
+  // notes beside a box of amounts).
+  let open = null;
+  for (const line of lines) {
+    // A note set close under a table's last row may have been taken into the table: a line of no figure that
+    // explains a code is none of its rows.
+    const notRow = !line.table || (!line.amountWords.length && CODE_EXPLAINED.test(line.text.trim()));
+    // The heading run into the first explanation ("Notes: X42 Stress test …") is none of it.
+    const text = collapse(line.text.replace(/\t/g, ' ')).replace(NOTES_LEAD, '');
+    if (notRow && explains(text)) {
       parts.push(text);
-      open = !/[.!?]$/.test(text);
-    } else if (open && /^[a-z]/.test(text)) {
-      parts[parts.length - 1] += ` ${text}`;
-      open = !/[.!?]$/.test(text);
-    } else {
-      open = false;
+      open = /[.!?]$/.test(text) ? null : { line: true, left: line.cells[0].left };
+      continue;
     }
+    if (open && open.line && notRow && /^[a-z]/.test(text)) {
+      parts[parts.length - 1] += ` ${text}`;
+      if (/[.!?]$/.test(text)) open = null;
+      continue;
+    }
+    const beside = line.cells.slice(1).find((cell) => explains(collapse(cell.text)) || (open && open.left !== undefined
+      && Math.abs(cell.left - open.left) < line.height && /^[a-z]/.test(cell.text)));
+    if (!beside) {
+      open = null;
+      continue;
+    }
+    const own = collapse(beside.text);
+    if (explains(own)) parts.push(own);
+    else parts[parts.length - 1] += ` ${own}`;
+    open = /[.!?]$/.test(own) ? null : { left: beside.left };
   }
   return parts.join(' ');
 }
 
-const PAYEE_LABELS = ['payee', String.raw`payment\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`];
+const PAYEE_LABELS = [String.raw`(?:payment|benefits?)\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`, String.raw`paid\s+to`, 'payee'];
 
 // A doctor's name: a person with a title or a credential.
 function doctorValue(text) {
@@ -311,7 +352,7 @@ function claimIdentity(layout, lines, head = false) {
     const check = CHECK_IN_SENTENCE.exec(blockText);
     if (check) identity.checkNo = check[1];
   }
-  // "… to Keystone Labs by EFT 6610042871", "… to Puget Heart, check no. 3309203": how the payment went, after whom it went to.
+  // "… to Keystone Labs by EFT 6610042871", "… to Puget Heart, check no. 3309203", "… (EFT 4410928)": how the payment went, after whom it went to.
   if (!identity.checkNo && paid) {
     const how = CHECK_AFTER_PAYEE.exec(blockText.slice(paid.index + paid[0].length));
     if (how) identity.checkNo = /^eft$/i.test(how[1]) ? `EFT ${how[2]}` : how[2];
@@ -347,7 +388,7 @@ const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudi
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
 const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)(?:in|out[\s-]+of)[\s-]+network(?:\s+provider)?\s*(?=$|\t|\s[·•|]\s)/i;
 
-const CHECK_AFTER_PAYEE = /^\s*,?\s*(?:(?:by|via|with|on)\s+)?(check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\b/i;
+const CHECK_AFTER_PAYEE = /^\s*[,(]?\s*(?:(?:by|via|with|on)\s+)?(check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\b/i;
 const CHECK_IN_SENTENCE = /\b(?:check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\s+(?:for|in\s+the\s+amount\s+of)\s+\$?[\d,]+\.\d{2}/i;
 
 // A line made of a claim's labelled amounts, for a claim printed without a table.
@@ -366,7 +407,7 @@ const LABELLED_LINE = {
   coinsurance: [String.raw`co-?insurance`],
   notCovered: [String.raw`(?:amount\s+)?not\s+covered`, String.raw`non-?covered(?:\s+amount)?`, String.raw`(?:amount\s+denied|denied\s+amount)`, String.raw`ineligible(?:\s+amount)?`],
   owe: [String.raw`(?:amount\s+|what\s+)?you\s+(?:may\s+)?(?:owe|pay)`, String.raw`(?:amount\s+)?(?:the\s+|your\s+)?provider\s+may\s+bill\s+you`, String.raw`your\s+(?:total\s+)?(?:responsibility|share|cost|portion|liability|cost\s+share)`,
-    String.raw`(?:patient|member|beneficiary|enrollee)\s+(?:responsibility|owes|share|liability|pays|portion|cost\s+share|balance)`, String.raw`your\s+balance`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+billed`],
+    String.raw`(?:${PERSON})\s+(?:responsibility|owes|share|liability|pays|portion|cost\s+share|balance)`, String.raw`your\s+balance`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+billed`],
 };
 
 // A text that is one of the labels of a claim's amounts ("Medicaid-approved amount").
@@ -437,11 +478,42 @@ function claimForm(layout, own, claim, lines, remarks) {
     if (!single || sum === cents(apart.fields[role]) || unchecked) totals[box] = apart.fields[role];
   }
   const header = { ...own, claim, ...withoutEmpty(identity), ...totals };
-  const explained = claimRemarks(remarks, formLines, lines !== layout.lines) || codesExplained(lines, formLines);
+  const underRows = remarksUnderRows(lines);
+  const explained = underRows || claimRemarks(remarks, formLines, lines !== layout.lines) || codesExplained(lines, formLines);
   if (explained) header.remarks = explained;
   const form = { claim, header, lines: formLines };
   COLUMN_SUMS.set(form, read.sums);
   return form;
+}
+
+// Remarks printed under their rows ("Remark CO-97: This service is part of …"): each code goes to the line of the
+// row right above it, and the remarks, as "CO-97 This service …", are the claim's.
+function remarksUnderRows(lines) {
+  const parts = [];
+  let row = null;
+  let open = false;
+  for (const line of lines) {
+    if (line.table) {
+      // A total's row closes the rows a remark may follow.
+      const read = LINE_OF_ROW.get(line);
+      if (read || line.amountWords.length) row = read || null;
+      open = false;
+      continue;
+    }
+    const text = collapse(line.text.replace(/\t/g, ' '));
+    const found = LINE_REMARK.exec(text);
+    if (found && row) {
+      const codes = (row.fields.reasonCodes || '').split(', ').filter(Boolean);
+      if (!codes.includes(found[1])) row.fields.reasonCodes = [...codes, found[1]].join(', ');
+      parts.push(`${found[1]} ${found[2]}`);
+      open = true;
+    } else if (open && /^\p{Ll}/u.test(text)) {
+      parts[parts.length - 1] += ` ${text}`;
+    } else {
+      open = false;
+    }
+  }
+  return parts.join(' ');
 }
 
 // A table grouped by provider, each provider's cell spanning its rows and
