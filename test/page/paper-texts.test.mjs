@@ -338,6 +338,11 @@ test('visits printed open under a dated heading: rows take the visit\'s date and
   const unlabelled = first(paper('Statement of Account'));
   assert.equal(unlabelled.header.balanceDue, undefined);
   assert.deepEqual(unlabelled.lines, got.lines);
+  // A heading that prints what its visit leaves owing on its own line: that figure is no charge.
+  const owedBeside = first(text('Statement of Account', 'Amount due   $55.30', 'Feb 11, 2025   Office Visit   You owe $25.00', '99214   Office visit, established patient   $248.00',
+    'Mar 6, 2025   Imaging   You owe $30.30'));
+  assert.deepEqual(owedBeside.lines, [{ date: '2025-02-11', code: '99214', desc: 'Office visit, established patient', charge: '248.00' }]);
+  assert.ok(owedBeside.unread.includes('Mar 6, 2025 Imaging You owe $30.30'));
 });
 
 test('a hospital\'s summary bill: its totals and the codes of its care, no row of its own', () => {

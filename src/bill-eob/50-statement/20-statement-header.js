@@ -243,6 +243,14 @@ function statementHeader(layout) {
       if (owner && nameValue(collapse(owner[1])) && providers().readsAsOrganisation(collapse(owner[1]))) header.practice = collapse(owner[1]);
     }
   }
+  // A bill whose letterhead prints no address (one sent by mail) gives it after the practice's own name in its
+  // running words: "Mail checks to Willow Creek Pediatrics, 2200 Sunset Lake Rd, Suite 110, Apex, NC 27539."
+  if (header.practice && !header.practiceAddress) {
+    const name = header.practice.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+    const said = new RegExp(`(?:^|\\s)${name},\\s+((?:\\d+\\s|p\\.?\\s?o\\.?\\s+box\\b)[^.;:]{3,80}?,\\s*[A-Z]{2}\\s+\\d{5}(?:-\\d{4})?)\\b`, 'i')
+      .exec(layout.lines.filter((line) => !line.table).map((line) => collapse(line.text)).join(' '));
+    if (said) header.practiceAddress = said[1];
+  }
   // "Billed To  Peachtree Health Alliance": the plan a bill was sent to, when it reads as one.
   if (!header.insurance) {
     const billedTo = readLabel(layout, [String.raw`(?:insurance\s+)?billed\s+to`], 'plan', { isLabel });

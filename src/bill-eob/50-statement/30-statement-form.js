@@ -84,7 +84,7 @@ function looseRowRead(words, state) {
   const amount = amountOf(amounts[0].text);
   // A dated note of the account's own ("Claim sent to your plan - pending 1,662.00") bills nothing,
   // and neither does a remit stub's box ("Pay This Amount", "Amount Enclosed").
-  if (!code && (NOT_A_LINE.test(desc) || STUB_WORDS.test(desc))) return unreadLine(joinWords(words));
+  if (!code && (NOT_A_LINE.test(desc) || STUB_WORDS.test(desc) || VISIT_OWED.test(desc))) return unreadLine(joinWords(words));
   const kind = creditKind(desc);
   if (state.credits || ((kind || amount < 0) && !code)) {
     const box = CREDIT_BOX[kind || creditKindOfSigned(desc)];
@@ -105,8 +105,13 @@ const MARK_WORD = /^[^\p{L}\p{N}$]+$/u;
 
 // A visit's heading: its date first (after any mark), a few words of what the visit was, no figure;
 // the rows under it, within a few lines, print a code first and one amount.
+// What a visit leaves owing, printed on its heading after its label ("You owe $25.00", "Paid in full $0.00").
+const VISIT_OWED = /\b(?:you\s+owe|your\s+(?:share|balance|responsibility)|patient\s+(?:balance|responsibility)|paid\s+in\s+full|balance)\s*:?$/i;
+const owedOnly = (line) => line.amountWords.length === 1 && line.amountWords[0] === line.words[line.words.length - 1]
+  && VISIT_OWED.test(joinWords(line.words.slice(0, -1)));
+
 function visitHeading(layout, line) {
-  if (line.amountWords.length || !line.hasDate || isProse(line)) return '';
+  if ((line.amountWords.length && !owedOnly(line)) || !line.hasDate || isProse(line)) return '';
   const words = line.words.filter((word) => !MARK_WORD.test(word.text));
   if (!words.length || !words[0].date || words[0].date === 'none' || words[0].birth || words.length > 10) return '';
   const after = layout.lines.slice(line.index + 1, line.index + 4).filter((next) => next.page === line.page && !next.table);
