@@ -343,6 +343,10 @@ test('visits printed open under a dated heading: rows take the visit\'s date and
     'Mar 6, 2025   Imaging   You owe $30.30'));
   assert.deepEqual(owedBeside.lines, [{ date: '2025-02-11', code: '99214', desc: 'Office visit, established patient', charge: '248.00' }]);
   assert.ok(owedBeside.unread.includes('Mar 6, 2025 Imaging You owe $30.30'));
+  // A browser's stamp over the page dates no row, and takes in no line under it.
+  const stamped = first(text('Statement of Account', 'Amount due   $55.30', '4/2/25, 9:41 AM   Billing | MyPortal', 'Office visit 99213   $120.00'));
+  assert.deepEqual(stamped.lines, []);
+  assert.deepEqual(stamped.unread, ['Office visit 99213 $120.00']);
 });
 
 test('a hospital\'s summary bill: its totals and the codes of its care, no row of its own', () => {

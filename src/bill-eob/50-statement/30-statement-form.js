@@ -99,6 +99,7 @@ function looseRowRead(words, state) {
   return { fields };
 }
 
+const CLOCK = /^(?:at\s+)?\d{1,2}:\d{2}(?::\d{2})?\s*(?:[ap]\.?m\.?)?(?:\s|$)/i;
 const QTY_LABEL = /^(?:qty|quantity|units?)\.?:?$/i;
 // Words set before a visit's date as a mark of its own (an open visit's "▾").
 const MARK_WORD = /^[^\p{L}\p{N}$]+$/u;
@@ -190,6 +191,11 @@ function looseRows(layout) {
       if (SECTION_CREDITS.test(text)) Object.assign(state, { credits: true, doctor: '' });
       if (SECTION_CHARGES.test(text)) state.credits = false;
       if (visitWith) Object.assign(state, { credits: false, doctor: visitWith[1].trim() });
+      continue;
+    }
+    // A date with its clock time ("4/2/25, 9:41 AM", a browser's stamp over a printed page) dates no row.
+    if (line.words[0].date && CLOCK.test(joinWords(line.words.filter((word) => !word.date)))) {
+      flush();
       continue;
     }
     if (line.words[0].date) {
