@@ -315,6 +315,46 @@ test('visits set out as cards without a heading: the clinician a card names, a m
   ]);
 });
 
+test('visits printed open under a dated heading: rows take the visit\'s date and clinician, the visit\'s amount owed is no row', () => {
+  const paper = (account) => text(
+    'Statement Date: 04/02/2025',
+    account,
+    // "You owe" set over the visit's figure, as a page's columns print it.
+    `${'\u25be   Feb 11, 2025   Office Visit'.padEnd(49)}You owe`,
+    'Priya Raman, MD \u00b7 Family Medicine - Elm Street   $25.00',
+    '99214   Office visit, established patient   $248.00',
+    '03/04/2025   Insurance payment - Crestline Health Plan   \u2212$172.36',
+    '03/04/2025   Contractual adjustment   \u2212$50.64',
+    `${'Mar 6, 2025   Imaging'.padEnd(40)}You owe`,
+    'Marcus Feld, MD \u00b7 Imaging - Riverside   $100.30',
+    '73030 RT   X-ray shoulder, 2+ views   $184.00',
+    '97110   Therapeutic exercise Qty 2   $164.00',
+  );
+  const got = first(paper('Amount due   $125.30'));
+  const visit = { date: '2025-02-11', doctor: 'Priya Raman, MD' };
+  assert.deepEqual(got.lines, [
+    { ...visit, code: '99214', desc: 'Office visit, established patient', charge: '248.00' },
+    { ...visit, date: '2025-03-04', desc: 'Insurance payment - Crestline Health Plan', insPaid: '172.36' },
+    { ...visit, date: '2025-03-04', desc: 'Contractual adjustment', adjustment: '50.64', adjLabel: 'Contractual adjustment' },
+    { date: '2025-03-06', code: '73030', modifiers: 'RT', desc: 'X-ray shoulder, 2+ views', charge: '184.00', doctor: 'Marcus Feld, MD' },
+    { date: '2025-03-06', code: '97110', desc: 'Therapeutic exercise', qty: '2', charge: '164.00', doctor: 'Marcus Feld, MD' },
+  ]);
+  assert.equal(got.header.balanceDue, '125.30');
+  // Without the account's own amount due, a visit's "You owe" is none.
+  const unlabelled = first(paper('Statement of Account'));
+  assert.equal(unlabelled.header.balanceDue, undefined);
+  assert.deepEqual(unlabelled.lines, got.lines);
+  // A heading that prints what its visit leaves owing on its own line: that figure is no charge.
+  const owedBeside = first(text('Statement of Account', 'Amount due   $55.30', 'Feb 11, 2025   Office Visit   You owe $25.00', '99214   Office visit, established patient   $248.00',
+    'Mar 6, 2025   Imaging   You owe $30.30'));
+  assert.deepEqual(owedBeside.lines, [{ date: '2025-02-11', code: '99214', desc: 'Office visit, established patient', charge: '248.00' }]);
+  assert.ok(owedBeside.unread.includes('Mar 6, 2025 Imaging You owe $30.30'));
+  // A browser's stamp over the page dates no row, and takes in no line under it.
+  const stamped = first(text('Statement of Account', 'Amount due   $55.30', '4/2/25, 9:41 AM   Billing | MyPortal', 'Office visit 99213   $120.00'));
+  assert.deepEqual(stamped.lines, []);
+  assert.deepEqual(stamped.unread, ['Office visit 99213 $120.00']);
+});
+
 test('a hospital\'s summary bill: its totals and the codes of its care, no row of its own', () => {
   const got = first(text('Mercy Ridge Regional Hospital', 'Summary Statement', 'Date of Service:', '03/10/2025',
     'CPT: 99285, 71046 and J1100', 'Total Charges   $18,450.75', 'Insurance Payments   12,200.00-', 'Balance Due   $6,250.75'));

@@ -27,6 +27,23 @@ function rowWords(value) {
   return words;
 }
 
+// One line key may hold words set one wholly under another (a card's small label over its large figure,
+// "Amount due" over "$429.30"): each band of words that share no height with the rest is a line of its own.
+// Touching by a sliver of their heights is no sharing: type of two sizes set close.
+const BAND_SHARE = 0.3;
+function bandsApart(words) {
+  const bands = [];
+  for (const word of [...words].sort((a, b) => a.top - b.top)) {
+    const band = bands[bands.length - 1];
+    if (band && band.bottom - word.top >= BAND_SHARE * Math.min(word.height, band.height)) {
+      band.words.push(word);
+      band.bottom = Math.max(band.bottom, word.top + word.height);
+      band.height = Math.min(band.height, word.height);
+    } else bands.push({ words: [word], bottom: word.top + word.height, height: word.height });
+  }
+  return bands.map((band) => band.words);
+}
+
 // A page's lines of words, top to bottom, each line's words left to right.
 function wordRowLines(value) {
   const byKey = new Map();
@@ -35,6 +52,7 @@ function wordRowLines(value) {
     byKey.get(word.lineKey).push(word);
   }
   return [...byKey.values()]
+    .flatMap(bandsApart)
     .map((words) => words.sort((a, b) => a.left - b.left))
     .sort((a, b) => Math.min(...a.map((w) => w.top)) - Math.min(...b.map((w) => w.top)));
 }

@@ -1,3 +1,5 @@
+const COPYRIGHT = /^(?:©|\(c\)|copyright)\s*(?:©\s*)?(?:\d{4}(?:\s*[-–]\s*\d{4})?\s+)?([\p{L}][\p{L}&'’.\s-]+?)[.,]?(?:\s+all\s+rights\s+reserved\.?)?$/iu;
+
 // A bill's or statement's header boxes, each from its printed label: who sent
 // it and from where, whose it is, its account and dates, the plan it names,
 // and its printed totals.
@@ -21,7 +23,9 @@ const STATEMENT_LABELS = {
     String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
     // "Statement April 15, 2025": the word alone, a date right after it.
     String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`],
-  dueDate: [String.raw`(?:payment\s+|installment\s+)?due\s+date`, String.raw`(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`(?:balance|amount|total)\s+(?:due|payable)\s+(?:by|on)(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`due\s+(?:upon|on)\s+receipt(?:\s+(?:or\s+)?by)?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`],
+  dueDate: [String.raw`(?:payment\s+|installment\s+)?due\s+date`, String.raw`(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`(?:balance|amount|total)\s+(?:due|payable)\s+(?:by|on)(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`due\s+(?:upon|on)\s+receipt(?:\s+(?:or\s+)?by)?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`,
+    // "Due Apr 15, 2025" under the amount due: the word alone before its date.
+    String.raw`due(?=\s+(?:${PRINTED_DATE_SRC}))`],
   doctor: [String.raw`(?:treating|rendering|attending|servicing|examining|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|radiologist|pathologist|surgeon|anesthesiologist)`,
     // The anesthesiologist who directs a care team's CRNAs.
     String.raw`medical(?:ly)?\s+direct(?:ion|ed|or|ing)(?:\s+(?:by|physician))?`,
@@ -33,7 +37,7 @@ const STATEMENT_LABELS = {
   insurance: [String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+)?(?:dental\s+|medical\s+|vision\s+|health\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|co\.|carrier|plan|name))?`,
     String.raw`(?:health|dental|medical|vision)\s+(?:plan|insurance)`, 'insurer',
     // "Primary Coverage  Great Lakes Mutual": the plan the account is covered by.
-    String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+|insurance\s+|health\s+)?coverage(?:\s+(?:name|plan))?`, String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
+    String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+|insurance\s+|health\s+)?coverage(?:\s+(?:name|plan|on\s+file))?`, String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
   npi: [String.raw`(?:group\s+|billing\s+|provider\s+|facility\s+|practice\s+)?npi(?:\s+(?:number|no\.?|#))?`],
   tin: [String.raw`(?:federal\s+)?tax\s*id(?:\s+(?:number|no\.?|#))?`, 'tin', 'ein'],
   visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t|ssion)(?:\s+on)?`,
@@ -177,7 +181,8 @@ function statementHeader(layout) {
   // A grid's line of values under its labels ("May 1, 2025  77261  207.53") is none: a row describes itself in words.
   const datedRow = (line) => line.cells.length >= 3 && line.cells[0].words.every((word) => word.date) && line.amountWords.length > 0
     && /\p{L}{3}/u.test(line.cells[1].text) && !line.cells[1].words.some((word) => word.date || word.amount);
-  const lines = gridLabelLines(layout).filter((line) => !carried.has(line) && !datedRow(line));
+  // A visit's dated heading labels what that visit leaves owing ("You owe"), not the account's amount due.
+  const lines = gridLabelLines(layout).filter((line) => !carried.has(line) && !datedRow(line) && !visitHeading(layout, line));
   for (const [id, spellings] of Object.entries(STATEMENT_LABELS)) {
     const anywhere = id === 'npi' || id === 'tin';
     // A surgeon named on another's bill (an anesthesiologist's) is no doctor of it: the bill's own comes first.
@@ -252,7 +257,13 @@ function statementHeader(layout) {
     const number = readLabel(layout, [String.raw`(?:guarantor|guar\.?|gtor)(?:\s*(?:number|no\.?|#|id|acct\.?|account))?`], 'id', { isLabel });
     if (/^\d+$/.test(number)) header.guarantor = `#${number}`;
   }
-  const head = billLetterhead(layout);
+  // The plan named under its own label is the bill's insurance, never who sends the bill.
+  // The plan's name wrapped in its box ("Crestline Health Plan" over "PPO") is read whole as a name set over lines.
+  const lettered = billLetterhead(layout);
+  const plan = collapse(header.insurance || '').toLowerCase();
+  const isPlan = lettered && plan && (lettered.text.toLowerCase() === plan || lettered.text.toLowerCase().startsWith(`${plan} `));
+  if (isPlan) header.insurance = lettered.text;
+  const head = isPlan ? null : lettered;
   if (head) {
     header.practice = head.text;
     // The name printed again over its address (a stub's name, then the letterhead's): the address under either.
@@ -271,6 +282,19 @@ function statementHeader(layout) {
     // Without a letterhead, the practice the bill is paid to.
     const payee = readLabel(layout, PAYABLE_TO, 'organisation', { isLabel, anywhere: true });
     if (payee) header.practice = payee;
+    // A page printed from the practice's own website names it in its copyright line ("© 2025 Northfield Health").
+    else {
+      const owner = layout.lines.map((line) => COPYRIGHT.exec(collapse(line.cells[0].text.split(/\s+[|·•]\s+/)[0]))).find(Boolean);
+      if (owner && nameValue(collapse(owner[1])) && providers().readsAsOrganisation(collapse(owner[1]))) header.practice = collapse(owner[1]);
+    }
+  }
+  // A bill whose letterhead prints no address (one sent by mail) gives it after the practice's own name in its
+  // running words: "Mail checks to Willow Creek Pediatrics, 2200 Sunset Lake Rd, Suite 110, Apex, NC 27539."
+  if (header.practice && !header.practiceAddress) {
+    const name = header.practice.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+    const said = new RegExp(`(?:^|\\s)${name},\\s+((?:\\d+\\s|p\\.?\\s?o\\.?\\s+box\\b)[^.;:]{3,80}?,\\s*[A-Z]{2}\\s+\\d{5}(?:-\\d{4})?)\\b`, 'i')
+      .exec(layout.lines.filter((line) => !line.table).map((line) => collapse(line.text)).join(' '));
+    if (said) header.practiceAddress = said[1];
   }
   // "Billed To  Peachtree Health Alliance": the plan a bill was sent to, when it reads as one.
   if (!header.insurance) {

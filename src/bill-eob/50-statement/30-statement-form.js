@@ -48,18 +48,29 @@ const NUMBER_BEFORE = /^(?:ending|#|no\.?|number|ck|chk|check|card|ref\.?|confir
 const MODIFIER_UNDER = /^(?:[Mm]odifiers?|MODIFIERS?|[Mm]ods?|MODS?)\.?\s*:?\s*([A-Z0-9]{2}(?:\s*,?\s*[A-Z0-9]{2})*)$/;
 
 function looseRowRead(words, state) {
-  const dateEnd = words.findIndex((word) => !word.date);
-  const date = words[0].date === 'none' ? '' : words[0].date;
+  // A row under a visit's dated heading prints its code first and takes the visit's date.
+  const underVisit = Boolean(state.visitDate) && !words[0].date;
+  const dateEnd = underVisit ? 0 : words.findIndex((word) => !word.date);
+  const date = underVisit ? state.visitDate : words[0].date === 'none' ? '' : words[0].date;
   const amounts = words.filter((word) => word.amount);
-  if (dateEnd < 1 || amounts.length !== 1) return amounts.length ? unreadLine(joinWords(words)) : null;
+  if ((dateEnd < 1 && !underVisit) || amounts.length !== 1) return amounts.length ? unreadLine(joinWords(words)) : null;
   const amountAt = words.indexOf(amounts[0]);
   const rest = words.slice(dateEnd, amountAt);
   if (!rest.length) return unreadLine(joinWords(words));
   // A card's or a check's number ("card ending 7731", "check # 2214") counts nothing.
   const numbered = rest.length > 1 && NUMBER_BEFORE.test(rest[rest.length - 2].text);
   const qtyWord = rest.length > 2 && !numbered && /^-?\d+(?:\.\d+)?$/.test(rest[rest.length - 1].text) ? rest.pop() : null;
+  // The quantity's own label before it ("Qty 2") is no word of the description.
+  if (qtyWord && rest.length > 2 && QTY_LABEL.test(rest[rest.length - 1].text)) rest.pop();
   const first = rest[0].text;
   const coded = rest.length > 1 && /^[A-Z0-9][A-Z0-9-]{1,11}$/.test(first) && /\d|^[A-Z]{2,4}$/.test(first);
+  if (underVisit && !(coded && CODE_WITH_MODIFIERS.test(first))) return unreadLine(joinWords(words));
+  // Modifiers set in the code's own cell after it, the description in a cell of its own ("73030 RT").
+  const codeCell = coded && rest[0].line && rest[0].line.cells.find((cell) => cell.words[0] === rest[0]);
+  const modifierWord = (word) => /^[A-Z0-9]{2}$/.test(word.text) && /[A-Z]/.test(word.text);
+  const tagged = codeCell && codeCell.words.length > 1 && codeCell.words.length <= 5 && rest.length > codeCell.words.length
+    && codeCell.words.slice(1).every((word) => rest.includes(word) && modifierWord(word))
+    ? rest.splice(1, codeCell.words.length - 1).map((word) => word.text) : [];
   // Words set under the amount are the description going on ("(Zofran)"), or the code's modifier printed
   // under it ("modifier 95").
   const under = words.slice(amountAt + 1);
@@ -67,23 +78,54 @@ function looseRowRead(words, state) {
   const desc = cellText([...(coded ? rest.slice(1) : rest), ...(modifierUnder ? [] : under)]);
   const found = coded ? codeAndModifiers(first) : { code: '', modifiers: '' };
   const { code } = found;
-  const modifiers = found.modifiers || (modifierUnder && found.code ? modifiersOf(modifierUnder[1]) : '');
+  const modifiers = found.modifiers || (tagged.length ? tagged.join(', ') : '') || (modifierUnder && found.code ? modifiersOf(modifierUnder[1]) : '');
   const fields = { date, code: coded ? (code || first) : '', modifiers, desc };
   if (qtyWord) fields.qty = qtyWord.text;
   const amount = amountOf(amounts[0].text);
   // A dated note of the account's own ("Claim sent to your plan - pending 1,662.00") bills nothing,
   // and neither does a remit stub's box ("Pay This Amount", "Amount Enclosed").
-  if (!code && (NOT_A_LINE.test(desc) || STUB_WORDS.test(desc))) return unreadLine(joinWords(words));
+  if (!code && (NOT_A_LINE.test(desc) || STUB_WORDS.test(desc) || VISIT_OWED.test(desc))) return unreadLine(joinWords(words));
   const kind = creditKind(desc);
   if (state.credits || ((kind || amount < 0) && !code)) {
     const box = CREDIT_BOX[kind || creditKindOfSigned(desc)];
     fields[box] = Math.abs(amount);
     if (box === 'adjustment') fields.adjLabel = desc;
+    // A visit's clinician is that of every row posted to the visit.
+    if (state.visitDate && state.doctor) fields.doctor = state.doctor;
   } else {
     fields.charge = amount;
     if (state.doctor) fields.doctor = state.doctor;
   }
   return { fields };
+}
+
+const CLOCK = /^(?:at\s+)?\d{1,2}:\d{2}(?::\d{2})?\s*(?:[ap]\.?m\.?)?(?:\s|$)/i;
+const QTY_LABEL = /^(?:qty|quantity|units?)\.?:?$/i;
+// Words set before a visit's date as a mark of its own (an open visit's "▾").
+const MARK_WORD = /^[^\p{L}\p{N}$]+$/u;
+
+// A visit's heading: its date first (after any mark), a few words of what the visit was, no figure;
+// the rows under it, within a few lines, print a code first and one amount.
+// What a visit leaves owing, printed on its heading after its label ("You owe $25.00", "Paid in full $0.00").
+const VISIT_OWED = /\b(?:you\s+owe|your\s+(?:share|balance|responsibility)|patient\s+(?:balance|responsibility)|paid\s+in\s+full|balance)\s*:?$/i;
+const owedOnly = (line) => line.amountWords.length === 1 && line.amountWords[0] === line.words[line.words.length - 1]
+  && VISIT_OWED.test(joinWords(line.words.slice(0, -1)));
+
+function visitHeading(layout, line) {
+  if ((line.amountWords.length && !owedOnly(line)) || !line.hasDate || isProse(line)) return '';
+  const words = line.words.filter((word) => !MARK_WORD.test(word.text));
+  if (!words.length || !words[0].date || words[0].date === 'none' || words[0].birth || words.length > 10) return '';
+  const after = layout.lines.slice(line.index + 1, line.index + 4).filter((next) => next.page === line.page && !next.table);
+  const coded = after.some((next) => next.amountWords.length === 1 && CODE_WITH_MODIFIERS.test(next.words[0].text) && !next.hasDate);
+  return coded ? words[0].date : '';
+}
+
+// The line under a visit's heading that names its clinician first ("Priya Raman, MD · Family Medicine"):
+// its figure is what the visit leaves owing, no row of it.
+function visitClinician(line) {
+  if (line.hasDate || line.amountWords.length > 1) return '';
+  const doctor = groupDoctor(line.cells[0].text);
+  return doctor && line.cells[0].text.startsWith(doctor) ? doctor : '';
 }
 
 // A visit's heading that names its clinician ("Video visit with Camille Ferreira, MD"): no figure, no date,
@@ -97,8 +139,9 @@ function clinicianVisit(line) {
 
 function looseRows(layout) {
   const rows = [];
-  const state = { credits: false, doctor: '', account: '', page: 0 };
+  const state = { credits: false, doctor: '', account: '', page: 0, visitDate: '' };
   let pending = null;
+  let headed = null;
   const flush = () => {
     if (!pending) return;
     const row = looseRowOf(pending.words, pending.state);
@@ -108,18 +151,38 @@ function looseRows(layout) {
   for (const line of layout.lines) {
     if (line.page !== state.page) {
       flush();
-      Object.assign(state, { page: line.page, account: '', doctor: '' });
+      Object.assign(state, { page: line.page, account: '', doctor: '', visitDate: '' });
     }
     if (line.table) {
       flush();
+      state.visitDate = '';
       continue;
     }
     const text = collapse(line.text);
+    const visitDate = visitHeading(layout, line);
+    if (visitDate) {
+      flush();
+      Object.assign(state, { credits: false, doctor: '', visitDate });
+      headed = line;
+      continue;
+    }
+    if (headed && line.index === headed.index + 1 && visitClinician(line)) {
+      state.doctor = visitClinician(line);
+      headed = null;
+      continue;
+    }
+    headed = null;
+    if (state.visitDate && !line.words[0].date && CODE_WITH_MODIFIERS.test(line.words[0].text) && line.amountWords.length) {
+      flush();
+      pending = { words: [...line.words], state: { ...state }, bottom: line.bottom };
+      continue;
+    }
     const account = ACCOUNT_HEADING.exec(line.text);
     const visitWith = /^charges\s+for\s+visit\s+with\s+(.+)$/i.exec(text) || clinicianVisit(line);
     // A balance carried over is no row, and neither is a sentence that starts with a date.
     if (CARRY_OVER.test(text) || isProse({ ...line, words: line.words.slice(1) })) {
       flush();
+      if (!line.words[0].date) state.visitDate = '';
       continue;
     }
     if (account || SECTION_CREDITS.test(text) || SECTION_CHARGES.test(text) || visitWith || TOTAL_WORDS.test(text) || isLabelledLine(line)) {
@@ -128,6 +191,11 @@ function looseRows(layout) {
       if (SECTION_CREDITS.test(text)) Object.assign(state, { credits: true, doctor: '' });
       if (SECTION_CHARGES.test(text)) state.credits = false;
       if (visitWith) Object.assign(state, { credits: false, doctor: visitWith[1].trim() });
+      continue;
+    }
+    // A date with its clock time ("4/2/25, 9:41 AM", a browser's stamp over a printed page) dates no row.
+    if (line.words[0].date && CLOCK.test(joinWords(line.words.filter((word) => !word.date)))) {
+      flush();
       continue;
     }
     if (line.words[0].date) {

@@ -25,7 +25,7 @@ const KIND_SIGNS = {
   statement: [
     // A plan's "Statement of Dental Benefits" or "Benefits Statement" is no bill's statement.
     [3, BILL_TITLE],
-    [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+online\b|\bpay\s+this\s+amount\b|\bamount\s+owed\b|\bplease\s+remit\b/i],
+    [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+(?:online|now|(?:my|your)\s+bill)\b|\bpay\s+this\s+amount\b|\bamount\s+owed\b|\bplease\s+remit\b/i],
     // Whoever answers for the account, under either of its names ("Guarantor", "Account Holder").
     [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s+holder\b|\baccount\s*(?:number|no\.?|#)\b/i],
     // A bill written as a letter says so, and has its slip returned with the payment.
@@ -123,7 +123,8 @@ function kindScores(layout) {
     scores.letter -= rows >= 2 ? 4 : 2;
   }
   // Such an account set out as labelled totals instead: the plan's payments, a write-off or the patient's own, what is left due.
-  if (!account && !words.eob && words.letter <= 0 && labelledAccount(layout)) {
+  // A member ID alone (a bill's coverage box prints it) says nothing of a plan's notice.
+  if (!account && words.eob <= 1 && words.letter <= 0 && labelledAccount(layout)) {
     account = true;
     scores.statement += 4;
   }
