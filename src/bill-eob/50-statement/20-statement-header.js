@@ -3,7 +3,9 @@
 // and its printed totals.
 
 const STATEMENT_LABELS = {
-  patient: [String.raw`patient\s*(?:\/|and|&)\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`, String.raw`customer(?:'s)?(?:\s+name)?`],
+  patient: [String.raw`patient\s*(?:\/|and|&)\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`, String.raw`customer(?:'s)?(?:\s+name)?`,
+    // A care home's patient is its resident.
+    String.raw`resident(?:'s)?(?:\s+name)?`],
   // A guarantor's account or number is no guarantor.
   guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?!\s*\/\s*patient)(?!\s+(?:acct|account|no\b|number|num\b|#|id\b))(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`,
     // "Patient and responsible party: …": one person, both.
@@ -12,7 +14,7 @@ const STATEMENT_LABELS = {
     String.raw`bill(?:ed)?\s+to(?!\s*\/\s*patient)`],
   account: [String.raw`(?:patient\s+|pat\.?\s+|pt\.?\s+|guarantor\s+|client\s+|customer\s+|hospital\s+|family\s+|household\s+|billing\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`customer\s*(?:number|no\.?|#|id)`,
     // A hospital's account goes by the patient's, the visit's or the encounter's number.
-    String.raw`(?:patient|visit|encounter|billing)\s*(?:number|no\.?|#)`],
+    String.raw`(?:patient|visit|encounter|billing|resident)\s*(?:number|no\.?|#)`],
   statementDate: [String.raw`(?:(?:detail(?:ed)?|itemi[sz]ed|summary|patient|hospital|final|interim)\s+)?(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report|notice)\s+(?:date|dt)`,
     // "ACCOUNT SUMMARY AS OF 8/12/25": the day the account is stated for.
     String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
@@ -45,7 +47,7 @@ const STATEMENT_LABELS = {
     String.raw`(?:total\s+)?paid\s+by\s+(?:your\s+)?(?:insurance|plan)`],
   totalAdjustments: [String.raw`(?:total\s+)?(?:adjustment|contractual|write-?off)\s+credits`, String.raw`(?:total\s+)?(?:adjustments?\s*(?:\/|&|and)\s*credits|credits\s*(?:\/|&|and)\s*adjustments?)`, String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?(?:adjustments?|allowances?|adj(?:ust)?(?:s\b|\.|\b))`, String.raw`(?:total\s+)?(?:insurance\s+|ins\.?\s+|plan\s+|contractual\s+)?write-?offs?`,
     String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+|contract(?:ual)?\s+)?discounts?`],
-  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor|client|family|household|personal)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
+  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor|client|family|household|personal|resident)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`, String.raw`you\s+paid`,
     // What was paid at the desk the day of the visit is the patient's.
     String.raw`(?:amount\s+)?paid\s+today`, String.raw`today'?s\s+payments?`],
@@ -55,13 +57,15 @@ const STATEMENT_LABELS = {
     String.raw`(?:balance|amount|total)\s+due\s+(?:at|on|upon)\s+(?:pick-?up|delivery|dispensing)`,
     // "AMOUNT DUE BY 20-MAR-2026" over its figure: the date is part of the label.
     String.raw`(?:total\s+)?(?:balance|amount|total)\s+(?:now\s+)?due\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC})(?=\s*(?:\t|$))`,
-    String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+|currently\s+)?due(?:\s+(?:now|today|this\s+(?:month|period|statement)|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
+    String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+|currently\s+)?due(?:\s+(?:now|today|this\s+(?:month|period|statement)|from\s+(?:you|(?:the\s+)?(?:patient|guarantor|resident|responsible\s+party))|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
     String.raw`pay\s+this\s+amount`, String.raw`(?:patient|pt\.?|new|your|current|account|acct\.?|statement|total|remaining|outstanding|unpaid|ending)\s+(?:balance|bal\.?)(?:\s+due)?`, String.raw`amount\s+owed`, String.raw`(?:patient|pt\.?|your|guarantor|member)\s+amount\s+(?:now\s+)?due`,
     String.raw`(?:total\s+|what\s+)?(?:amount\s+)?you\s+owe`, 'balance'],
 };
 
 // The label of a stay printed as a range of dates.
 const STAY_RANGE = [String.raw`(?:service\s+|stay\s+)?(?:from\s*[-–/]\s*(?:through|thru|to)|dates?\s+(?:from\s*[-–/]\s*(?:through|thru|to)))`];
+
+const DUE_FROM_PERSON = [String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+)?due\s+from\s+(?:you|(?:the\s+)?(?:patient|guarantor|resident|responsible\s+party))`];
 
 const CREDIT_BALANCE = [String.raw`(?:account\s+|your\s+)?credit\s+balance(?:\s+on\s+(?:your\s+)?account)?`];
 
@@ -164,7 +168,10 @@ function statementHeader(layout) {
   }
   if (header.balanceDue !== undefined) {
     // The amount due keeps its sign: a credit balance is owed to the patient.
-    header.balanceDue = readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { isLabel, lines });
+    // "AMOUNT DUE FROM RESIDENT" under an account's balance that still holds what a plan is billed for:
+    // the amount the label says the person owes is the one due.
+    const owedBy = readLabel(layout, DUE_FROM_PERSON, 'money', { isLabel, lines });
+    header.balanceDue = owedBy !== null ? owedBy : readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { isLabel, lines });
   } else {
     // "Credit Balance 12.00" is owed to the patient, however it is printed.
     const credit = readLabel(layout, CREDIT_BALANCE, 'money', { isLabel });
