@@ -35,17 +35,21 @@ const STATEMENT_LABELS = {
     String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+|insurance\s+|health\s+)?coverage(?:\s+(?:name|plan))?`, String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
   npi: [String.raw`(?:group\s+|billing\s+|provider\s+|facility\s+|practice\s+)?npi(?:\s+(?:number|no\.?|#))?`],
   tin: [String.raw`(?:federal\s+)?tax\s*id(?:\s+(?:number|no\.?|#))?`, 'tin', 'ein'],
-  visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t|ssion)(?:\s+on)?`,
+  visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`,
+    // Home care's first day is its start of care.
+    String.raw`(?:start\s+of\s+care|soc)(?:\s+(?:date|dt))?`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t|ssion)(?:\s+on)?`,
     String.raw`date(?:s|\(s\))?\s+of\s+service`, String.raw`(?:service|svc|serv)\.?\s+(?:dates?|dt)`, String.raw`visit\s+date`,
     // A lab's day of service is the day its sample was taken.
     String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`(?:date\s+)?(?:collected|drawn)(?:\s+(?:on|date))?`],
   visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?|dis\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
-  totalCharges: [String.raw`total\s+charges?`, String.raw`(?:charges|fees)\s+total`, String.raw`total\s+(?:amount\s+)?billed`, String.raw`(?:submitted|billed)\s+charges`, String.raw`(?:new|gross|current|total)\s+(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?`, String.raw`(?:charges|fees)\s+this\s+(?:period|statement|month)`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
-  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
+  totalCharges: [String.raw`total\s+charges?`, String.raw`(?:charges|fees)\s+total`, String.raw`total\s+(?:amount\s+)?billed`, String.raw`(?:submitted|billed)\s+charges`, String.raw`(?:new|gross|current|total)\s+(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?`, String.raw`(?:charges|fees)\s+this\s+(?:period|statement|month)`,
+    // "April charges": the charges of the month the statement is for.
+    String.raw`(?:${MONTHS.join('|')})\s+(?:charges|fees)`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
+  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan|medicare|medicaid)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
     String.raw`(?:total\s+)?paid\s+by\s+(?:your\s+)?(?:insurance|plan)`],
-  totalAdjustments: [String.raw`(?:total\s+)?(?:adjustment|contractual|write-?off)\s+credits`, String.raw`(?:total\s+)?(?:adjustments?\s*(?:\/|&|and)\s*credits|credits\s*(?:\/|&|and)\s*adjustments?)`, String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?(?:adjustments?|allowances?|adj(?:ust)?(?:s\b|\.|\b))`, String.raw`(?:total\s+)?(?:insurance\s+|ins\.?\s+|plan\s+|contractual\s+)?write-?offs?`,
+  totalAdjustments: [String.raw`(?:total\s+)?(?:adjustment|contractual|write-?off)\s+credits`, String.raw`(?:total\s+)?(?:adjustments?\s*(?:\/|&|and)\s*credits|credits\s*(?:\/|&|and)\s*adjustments?)`, String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+|medicare\s+|medicaid\s+)?(?:adjustments?|allowances?|adj(?:ust)?(?:s\b|\.|\b))`, String.raw`(?:total\s+)?(?:insurance\s+|ins\.?\s+|plan\s+|contractual\s+)?write-?offs?`,
     String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+|contract(?:ual)?\s+)?discounts?`],
   totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor|client|family|household|personal|resident)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`, String.raw`you\s+paid`,
@@ -66,6 +70,8 @@ const STATEMENT_LABELS = {
 const STAY_RANGE = [String.raw`(?:service\s+|stay\s+)?(?:from\s*[-–/]\s*(?:through|thru|to)|dates?\s+(?:from\s*[-–/]\s*(?:through|thru|to)))`];
 
 const DUE_FROM_PERSON = [String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+)?due\s+from\s+(?:you|(?:the\s+)?(?:patient|guarantor|resident|responsible\s+party))`];
+
+const CREDITOR = [String.raw`(?:original\s+|current\s+)?creditor(?:'s)?(?:\s+name)?`];
 
 const CREDIT_BALANCE = [String.raw`(?:account\s+|your\s+)?credit\s+balance(?:\s+on\s+(?:your\s+)?account)?`];
 
@@ -91,7 +97,7 @@ const STATEMENT_FOR = /\b(?:services|statement|charges|bill)\s+for\s+([A-Z][A-Za
 // A grid of the account's labels over one row of values, taken for a table because a label heads
 // money ("Patient Name  Account  Statement Date  Amount Owed"): its heading line is labels. It names
 // two of who and which account at least, and its row prints no procedure.
-const IDENTITY_LABELS = ['patient', 'guarantor', 'account', 'statementDate', 'dueDate', 'insurance'].map((id) => new RegExp(`^(?:${STATEMENT_LABELS[id].join('|')})\\s*[:#]?$`, 'i'));
+const IDENTITY_LABELS = ['patient', 'guarantor', 'account', 'statementDate', 'dueDate', 'insurance', 'visitFrom'].map((id) => new RegExp(`^(?:${STATEMENT_LABELS[id].join('|')})\\s*[:#]?$`, 'i'));
 function gridLabelLines(layout) {
   // Words wholly left of the labels (the letterhead's address beside the grid) are none of its values.
   const underLabels = (table, row) => row.words.flat().filter((word) => word.right > table.headingLines[0].cells[0].left);
@@ -156,7 +162,7 @@ function statementHeader(layout) {
     if (items.length && items.every((item) => ESTIMATE_LABEL.test(labelWrappedUnder(layout, item.line)))) delete header[id];
   }
   // The one date of service the bill prints for itself; an account's own is none.
-  const served = new Set(labelledValues(layout, labelSource(STATEMENT_LABELS.visitFrom), { lines: labelLines(layout), isLabel })
+  const served = new Set(labelledValues(layout, labelSource(STATEMENT_LABELS.visitFrom), { lines, isLabel })
     .filter((item) => !ACCOUNT_HEADING.test(item.line.text)).map((item) => dateIn(item.value)).filter(Boolean));
   if (served.size === 1) header.visitFrom = [...served][0];
   else delete header.visitFrom;
@@ -252,7 +258,9 @@ function statementHeader(layout) {
   }
   // A cell of its own under the amount due: "by 15-Apr-25".
   if (!header.dueDate) {
-    const by = layout.lines.flatMap((line) => line.cells).map((cell) => /^(?:(?:payment\s+)?due\s+|pay\s+)?(?:by|before|on\s+or\s+before)\s+(.+)$/i.exec(collapse(cell.text)))
+    // Or "by" in a cell of its own, the date in the next ("by  Jun 1, 2025").
+    const byCells = (line) => [...line.cells.map((cell) => cell.text), ...(/^(?:by|before)$/i.test(collapse(line.cells[0].text)) ? [line.cells.slice(0, 2).map((cell) => cell.text).join(' ')] : [])];
+    const by = layout.lines.flatMap(byCells).map((text) => /^(?:(?:payment\s+)?due\s+|pay\s+)?(?:by|before|on\s+or\s+before)\s+(.+)$/i.exec(collapse(text)))
       .find((found) => found && dateOf(found[1]));
     if (by) header.dueDate = dateOf(by[1]);
   }
@@ -270,6 +278,14 @@ function statementHeader(layout) {
   if (!header.statementDate && layout.lines.some((line) => /^dear\b/i.test(line.text))) {
     const dated = letterDateOf(layout);
     if (dated) header.statementDate = dated;
+  }
+  // A collector's letter names whose bill it collects under "Creditor": that is the practice, and the
+  // letterhead's address and telephone are the collector's own.
+  const creditor = readLabel(layout, CREDITOR, 'organisation', { isLabel });
+  if (creditor && !samePerson(creditor, header.practice || '')) {
+    header.practice = creditor;
+    delete header.practiceAddress;
+    return header;
   }
   const phone = letterheadPhone(layout, head);
   if (phone) header.practicePhone = phone;
