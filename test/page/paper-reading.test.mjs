@@ -438,3 +438,43 @@ Check No. 0007731299
   assert.deepEqual(read.lines.map((line) => [values(line.fields).owe, values(line.fields).reasonCodes, line.unplaced.length]),
     [['56.00', 'CO-45', 0], ['42.00', undefined, 0]]);
 });
+
+test('a column of what the plan has yet to pay holds its share out of the balance check; a row that still fails it is not placed', () => {
+  const statement = (text) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'statement')`));
+  const read = statement(`Lakeview Children's Hospital
+Statement Date: 04/07/2025    Account: 4420087
+
+DATE        CODE    DESCRIPTION             CHARGES   INS PAID   PENDING INSURANCE   YOU OWE
+02/03/2025  99284   Emergency visit          1845.00    1715.00                        130.00
+03/20/2025  70553   MRI brain                4980.00                 4980.00             0.00
+03/20/2025  99152   Moderate sedation         610.00                  500.00             0.00
+`);
+  assert.deepEqual(read.lines.map((line) => [values(line.fields).charge, line.unplaced.length]),
+    [['1845.00', 0], ['4980.00', 0], [undefined, 1]]);
+});
+
+test('whose bill a collector or a care home sends: the creditor is the practice; the amount due from the person beats the account\'s balance', () => {
+  const statement = (text) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'statement')`));
+  const collector = values(statement(`KEYSTONE RECOVERY ASSOCIATES, INC.
+PO Box 4471
+Harrisburg, PA 17111
+Creditor: St. Brendan Regional Medical Center
+Balance: $212.35
+
+DATE OF SERVICE   ACCOUNT #   SERVICE                 AMOUNT
+09/30/2024        40021915    Outpatient laboratory   212.35
+`).header);
+  assert.equal(collector.practice, 'St. Brendan Regional Medical Center');
+  assert.equal(collector.practiceAddress, undefined);
+  const home = values(statement(`Harborview Skilled Nursing
+Resident: Margaret O. Lindqvist     Resident No.: R-20417
+
+DATE        DESCRIPTION              AMOUNT
+03/01/2025  Room and board           12772.00
+
+Account Balance                      15959.05
+Billed to Medicare, pending          -12012.05
+AMOUNT DUE FROM RESIDENT              3947.00
+`).header);
+  assert.deepEqual([home.patient, home.account, home.balanceDue], ['Margaret O. Lindqvist', 'R-20417', '3947.00']);
+});

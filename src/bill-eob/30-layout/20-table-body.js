@@ -97,6 +97,14 @@ function wrappedOver(line, heading) {
 
 // The heading lines around the heading line at i: {from, to}, indices of lines;
 // lines of a block beside it, set between them, are stepped over.
+// A section's title of one phrase over a heading in smaller type ("PAYMENTS AND ADJUSTMENTS RECEIVED" over
+// "Posted  Description  Credit"): set from the table's left edge across two of its cells or more, it heads no column.
+function sectionTitleOver(line, heading) {
+  if (line.cells.length !== 1 || heading.cells.length < 3 || line.height < 1.08 * heading.height) return false;
+  const [title] = line.cells;
+  return title.left <= heading.cells[0].left + 0.5 * heading.height && heading.cells.filter((cell) => overlapOf(cell, title) > 0).length >= 2;
+}
+
 function headingBand(lines, i) {
   let from = i;
   let to = i;
@@ -110,6 +118,7 @@ function headingBand(lines, i) {
     if (!nextTo(lines[k], lines[from]) || !(isHeadingPart(lines[k]) || wrappedOver(lines[k], lines[from]))) break;
     // A title of one phrase in bigger type over the heading ("Summary of Claims Processed") heads no column.
     if (lines[k].cells.length === 1 && lines[k].height > TITLE_TYPE * lines[from].height) break;
+    if (sectionTitleOver(lines[k], lines[from])) break;
     from = k;
   }
   for (let k = i + 1; k < lines.length; k += 1) {
@@ -118,7 +127,7 @@ function headingBand(lines, i) {
     to = k;
   }
   // So does one set over the heading it found: "Plan payments received" over "Received  Description  Amount".
-  if (from === i && to > i && lines[i].cells.length === 1 && lines[i].height > TITLE_TYPE * lines[i + 1].height) from = i + 1;
+  if (from === i && to > i && lines[i].cells.length === 1 && (lines[i].height > TITLE_TYPE * lines[i + 1].height || sectionTitleOver(lines[i], lines[i + 1]))) from = i + 1;
   return { from, to };
 }
 

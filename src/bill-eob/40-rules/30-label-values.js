@@ -27,8 +27,10 @@ const TITLE_NOT_NAME = /\b(?:statement|ledger|account|invoice|summary|history|ac
 // A person's name, never an organisation's: two words at least, and not a table's heading
 // ("Billed Amt Allowed Amt Medicaid Paid"), most of whose words are heading words.
 // A street wrapped on after the name in its box ("Marguerite Oyelaran 61 Juniper Hollow Ln") is none of it.
+// So is the person's next label wrapped under the name ("Nora J. Okafor" over "Date of birth 11-Aug-16").
+const PERSON_DETAIL_LABEL = /\s+(?=(?:date\s+of\s+birth|birth\s*date|d\.?o\.?b\.?|born|age|sex|gender)(?:\s*:|\s+\d))/i;
 function personValue(text) {
-  const head = String(text).split(/\s+(?=\d+\s+\p{Lu}\p{Ll})/u)[0];
+  const head = String(text).split(PERSON_DETAIL_LABEL)[0].split(/\s+(?=\d+\s+\p{Lu}\p{Ll})/u)[0];
   const name = nameValue(/\d/.test(head) ? text : head);
   const words = name.split(/[\s,]+/).filter(Boolean);
   const heading = words.filter((word) => isHeadingWord(word)).length * 2 > words.length;
@@ -56,7 +58,7 @@ function planValue(text) {
   // Paying without a plan is no plan's name.
   if (/^(?:self[-\s]?pay(?:ing)?|private\s+pay|cash(?:\s+pay)?|uninsured|no\s+(?:insurance|coverage))$/i.test(name)) return '';
   // A summary's next label ("Receipts", "Allowances") is no plan's name.
-  if (/^(?:receipts?|allowances?|adjustments?|payments?|pmts?|credits?|charges?|balance|paid|remit\w*)\b/i.test(name)) return '';
+  if (/^(?:receipts?|allowances?|adjustments?|payments?|pmts?|credits?|charges?|balance|paid|remit\w*|resp(?:onsibility|\.)?|portion|share|owes?)(?![\w-])/i.test(name)) return '';
   // A sum's label ("Total the plan approved") names no plan.
   if (/^(?:total|amount|your|you|this|what)\b/i.test(name)) return '';
   // A form's own headings ("Instructions for completing …") name no plan.
@@ -110,7 +112,7 @@ function readLabel(layout, spellings, kind, options = {}) {
     // "Balance Forward: 85.00", "Insurance Paid (Estimated): 612.40": the label goes on past the spelling, and is another.
     if (kind === 'money' && MORE_LABEL.test(item.value)) continue;
     const read = KIND_READERS[kind] ? KIND_READERS[kind](item.value) : (VALUE_OF[kind] || VALUE_OF.text)(item.value);
-    if (read !== '' && read !== null) return kind === 'plan' ? `${read}${planWrapped(layout, item)}` : /^(?:id|memberId)$/.test(kind) ? `${read}${idWrapped(layout, item, read)}` : read;
+    if (read !== '' && read !== null) return kind === 'plan' ? `${read}${planWrapped(layout, item, read)}` : /^(?:id|memberId)$/.test(kind) ? `${read}${idWrapped(layout, item, read)}` : read;
   }
   return kind === 'money' ? null : '';
 }
@@ -118,9 +120,10 @@ function readLabel(layout, spellings, kind, options = {}) {
 // The end of a plan's name wrapped in its box to the line under it ("Piedmont Valley" over "Health Plan").
 // The short name a plan goes by, in brackets after it ("(LBH)"), wraps so too.
 const PLAN_TAIL = /^(?:(?:health|dental|medical)\s+)?(?:plan|insurance|company|co\.?|inc\.?|assurance|mutual|cooperative|alliance|network|hmo|ppo|benefits?)(?:\s+(?:plan|inc\.?|co\.?))?$|^\([A-Z]{2,6}\)$/i;
-function planWrapped(layout, item) {
+// The name as read decides: a member's number after it in the cell ("… Health Plan Member ID …") is none of it.
+function planWrapped(layout, item, read = item.value) {
   const cell = item.cell;
-  if (!cell || PLAN_TAIL.test(item.value.trim().split(/\s+/).pop())) return '';
+  if (!cell || PLAN_TAIL.test(read.trim().split(/\s+/).pop())) return '';
   // The line under may be a box's beside it, set a little higher: the tail is on the first line under the value.
   for (let i = item.line.index + 1; i < layout.lines.length; i += 1) {
     const next = layout.lines[i];

@@ -24,6 +24,8 @@ const STATEMENT_ROLES = [
   ['posted', /^(?:posted|post(?:ing|ed)?\s+(?:date|dt)|(?:date|dt)\s+posted|entry\s+(?:date|dt))$|(?:^|\s)(?:trans(?:action)?|txn)\.?\s+(?:date|dt)$/],
   // A test's, item's or order's own number is neither its code nor its description.
   ['ignore', /^(?:test|item|order|accession|specimen|ref(?:erence)?|line|seq|lab)\s*(?:#|no\.?|num(?:ber)?|id)$/],
+  // The account each row is of, on a statement of several accounts.
+  ['account', /^(?:(?:hospital|patient|visit|encounter|billing)\s+)?(?:account|acct)\.?\s*(?:#|no\.?|num(?:ber)?)?$/],
   ['ignore', /\bremarks?\b|\b(?:reasons?|rsn|carc|rarc|denial)\s+codes?\b/],
   // Shares of the charge are no charge or credit: the plan's or the patient's portion, the deductible,
   // copay and coinsurance it falls under, what is not covered, what was billed to the plan.
@@ -50,7 +52,7 @@ const STATEMENT_ROLES = [
   // A running or account total is what is left after each row, never a charge.
   ['balance', /balance|\bbal\b|\bresp\b|responsib|\bowes?\b|amount due|\bdue\b|\bshare\b|\brunning\b|\bcumulative\b|\bending\b|\b(?:account|acct)\.?\s+(?:total|amt|amount)\b/],
   ['ignore', /\bcob\b|coordination/],
-  ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor|member)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|\bpaid\s+by\s+(?:you|patient|guarantor|member)\b|\bco-?pays?\s*(?:paid|pd|received|collected|pmts?|payments?)\b|paid by you|\byou paid\b/],
+  ['patientPaid', /\b(?:patient|pat|pt|your?|guarantor|member|family|resident|client)\.?\s*(?:paid|pd|pmts?|payments?|pymts?)\b|\bpaid\s+by\s+(?:you|patient|guarantor|member)\b|\bco-?pays?\s*(?:paid|pd|received|collected|pmts?|payments?)\b|paid by you|\byou paid\b/],
   // What was paid at the desk when the patient came in is the patient's own payment.
   ['patientPaid', /\b(?:paid|collected|pmts?|payments?)\s+(?:at|on)\s+(?:the\s+)?(?:check-?in|time\s+of\s+service|front\s+desk|desk|registration|arrival)\b|\b(?:check-?in|time\s+of\s+service|tos)\s+(?:paid|pmts?|payments?|collected)\b/],
   ['insPaid', /\b(?:ins(?:urance)?|plan|payer|primary|secondary|carrier|medicare|medicaid|third[-\s]party)\.?\s*(?:paid|pd|pmts?|payments?|pymts?|rec(?:'|’)?d|received|remit\w*|reimb\w*)\b|paid by (?:plan|ins)|^insurance$/],
@@ -108,6 +110,9 @@ function groupDoctor(text) {
 
 // A group of a revenue code: "0250 PHARMACY", "REV 0111 MED/SURG".
 const GROUP_REV = /^(?:rev(?:enue)?\.?(?:\s*(?:code|cd)\.?)?\s*[:#]?\s*)?(\d{3,4})\s*[-–—:]?\s+\p{L}/iu;
+
+// An account's number as a column prints it: letters, digits and dashes, four figures at least.
+const ACCOUNT_NUMBER = /^(?=(?:\D*\d){4})[A-Za-z0-9][A-Za-z0-9-]*$/;
 
 // One printed row that the reader could not place: shown, unread, with its text.
 const unreadLine = (text) => ({ fields: {}, unplaced: [{ heard: collapse(text), why: 'This row could not be read into boxes.' }] });
@@ -205,6 +210,9 @@ function lineFromRow(row, roles, group, headings = []) {
   const unitsInDesc = qtyColumn === undefined && /\bdesc\w*\s+(?:qty|units?|quantity)$/i.test(descHeading);
   const unitsAfter = unitsInDesc && /^(.*\p{L}.*?)\s+(\d{1,4})$/u.exec(desc);
   if (unitsAfter) [desc, qty] = [unitsAfter[1], unitsAfter[2]];
+  // And set before it ("Units  Description" over one column): the whole number that leads the cell.
+  const unitsLeading = qtyColumn === undefined && /^(?:qty|units?|quantity)\s+desc\w*$/i.test(descHeading) && /^(\d{1,4})\s+(\p{L}.*)$/u.exec(desc);
+  if (unitsLeading) [qty, desc] = [unitsLeading[1], unitsLeading[2]];
   // A count drifted on into the charge's column by a proportional font ("1  212.00") leads the charge's cell.
   const unitsHeaded = (unitsInDesc && !unitsAfter) || (qtyColumn !== undefined && !qtyText);
   const unitsBefore = unitsHeaded && /^(\d{1,3})\s+\$?[\d,]+\.\d{2}$/.exec(cellsOfRole(row, roles, 'charge'));
@@ -375,6 +383,15 @@ function payerCreditColumns(table, roles) {
 // A credit's mark set apart from its figure ("1.00  CR") is read with it.
 const balancesOf = (row, roles) => roles.flatMap((role, c) => (role === 'balance' ? amountsIn(row.cells[c]).map((found) => found.value) : []));
 
+// The figure a row prints under a column of what a plan has yet to pay ("Pending Insurance").
+const PENDING_HEADING = /\b(?:pending|awaiting|in\s+process|est(?:imated?|\.)?)\s+(?:with\s+)?(?:ins(?:urance)?|plan|payer)\b|\b(?:ins(?:urance)?|plan|payer)\.?\s+(?:pending|est(?:imated?|\.)?)\b/i;
+function pendingOf(row, table) {
+  const c = table.columns.findIndex((column) => PENDING_HEADING.test(collapse(column.heading || '')));
+  if (c < 0) return 0;
+  const found = amountsIn(row.cells[c])[0];
+  return found ? Math.abs(found.value) : 0;
+}
+
 const MONEY_BOXES = ['charge', 'insPaid', 'adjustment', 'patientPaid'];
 const UNBALANCED = 'The amounts of this row do not add up with the paper\'s own figures, so they were not placed.';
 
@@ -400,6 +417,8 @@ function unbalancedUnplaced(ledger) {
       const f = entry.line.fields;
       const left = cents(f.charge || 0) - cents(f.insPaid || 0) - cents(f.adjustment || 0) - cents(f.patientPaid || 0);
       const forms = [left, left + cents(f.patientPaid || 0)];
+      // What is still pending with the plan is held out of what the row leaves the patient to pay.
+      if (entry.pending) forms.push(left - cents(entry.pending), left - cents(entry.pending) + cents(f.patientPaid || 0));
       if (previous !== null) forms.push(previous + left);
       const fits = entry.balances.some((value) => forms.includes(cents(value)));
       // A running balance carried from before the table's first row cannot be checked there.
@@ -441,7 +460,7 @@ function statementTableLines(table, group) {
       continue;
     }
     const text = collapse(row.cells.join(' '));
-    const entry = { balances: balancesOf(row, roles), text };
+    const entry = { balances: balancesOf(row, roles), pending: pendingOf(row, table), text };
     ledger.push(entry);
     const amounts = rowHasAmountIn(row, roles, STATEMENT_MONEY);
     const date = rowDate(row, roles);
@@ -531,6 +550,8 @@ function statementTableLines(table, group) {
     } else {
       lines.push({ fields, printed: text });
       entry.line = lines[lines.length - 1];
+      const account = collapse(cellsOfRole(row, roles, 'account'));
+      if (ACCOUNT_NUMBER.test(account)) entry.line.account = account;
       // Two figures on one line of a column of money: columns set close have run together, and
       // which figure is whose is not known.
       if (roles.some((role, c) => STATEMENT_MONEY.includes(role) && row.words[c].filter((word) => word.amount && word.line === row.line).length > 1)) moneyUnplaced(entry.line, text);

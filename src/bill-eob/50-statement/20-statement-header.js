@@ -8,7 +8,9 @@ const COPYRIGHT = /^(?:©|\(c\)|copyright)\s*(?:©\s*)?(?:\d{4}(?:\s*[-–]\s*\d
 const ACCOUNT_BALANCE = [String.raw`(?:patient|pt\.?|new|your|current|account|acct\.?|statement|total|remaining|outstanding|unpaid|ending)\s+(?:balance|bal\.?)(?:\s+due)?`, 'balance'];
 
 const STATEMENT_LABELS = {
-  patient: [String.raw`patient\s*(?:\/|and|&)\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`, String.raw`customer(?:'s)?(?:\s+name)?`],
+  patient: [String.raw`patient\s*(?:\/|and|&)\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`, String.raw`customer(?:'s)?(?:\s+name)?`,
+    // A care home's patient is its resident.
+    String.raw`resident(?:'s)?(?:\s+name)?`],
   // A guarantor's account or number is no guarantor.
   guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?!\s*\/\s*patient)(?!\s+(?:acct|account|no\b|number|num\b|#|id\b))(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`,
     // "Patient and responsible party: …": one person, both.
@@ -17,7 +19,7 @@ const STATEMENT_LABELS = {
     String.raw`bill(?:ed)?\s+to(?!\s*\/\s*patient)`],
   account: [String.raw`(?:patient\s+|pat\.?\s+|pt\.?\s+|guarantor\s+|client\s+|customer\s+|hospital\s+|family\s+|household\s+|billing\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`(?:customer|client)\s*(?:number|no\.?|#|id)`,
     // A hospital's account goes by the patient's, the visit's or the encounter's number.
-    String.raw`(?:patient|visit|encounter|billing)\s*(?:number|no\.?|#)`],
+    String.raw`(?:patient|visit|encounter|billing|resident)\s*(?:number|no\.?|#)`],
   statementDate: [String.raw`(?:(?:detail(?:ed)?|itemi[sz]ed|summary|patient|hospital|final|interim)\s+)?(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report|notice)\s+(?:date|dt)`,
     // "ACCOUNT SUMMARY AS OF 8/12/25": the day the account is stated for.
     String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
@@ -40,19 +42,23 @@ const STATEMENT_LABELS = {
     String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+|insurance\s+|health\s+)?coverage(?:\s+(?:name|plan|on\s+file))?`, String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
   npi: [String.raw`(?:group\s+|billing\s+|provider\s+|facility\s+|practice\s+)?npi(?:\s+(?:number|no\.?|#))?`],
   tin: [String.raw`(?:federal\s+)?tax\s*id(?:\s+(?:number|no\.?|#))?`, 'tin', 'ein'],
-  visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t|ssion)(?:\s+on)?`,
+  visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`,
+    // Home care's first day is its start of care.
+    String.raw`(?:start\s+of\s+care|soc)(?:\s+(?:date|dt))?`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t|ssion)(?:\s+on)?`,
     String.raw`date(?:s|\(s\))?\s+of\s+service`, String.raw`(?:service|svc|serv)\.?\s+(?:dates?|dt)`, String.raw`visit\s+date`,
     // A lab's day of service is the day its sample was taken.
     String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`(?:date\s+)?(?:collected|drawn)(?:\s+(?:on|date))?`],
   visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?|dis\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
-  totalCharges: [String.raw`total\s+charges?`, String.raw`(?:charges|fees)\s+total`, String.raw`total\s+(?:amount\s+)?billed`, String.raw`(?:submitted|billed)\s+charges`, String.raw`(?:new|gross|current|total)\s+(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?`, String.raw`(?:charges|fees)\s+this\s+(?:period|statement|month)`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
-  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
+  totalCharges: [String.raw`total\s+charges?`, String.raw`(?:charges|fees)\s+total`, String.raw`total\s+(?:amount\s+)?billed`, String.raw`(?:submitted|billed)\s+charges`, String.raw`(?:new|gross|current|total)\s+(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?`, String.raw`(?:charges|fees)\s+this\s+(?:period|statement|month)`,
+    // "April charges": the charges of the month the statement is for.
+    String.raw`(?:${MONTHS.join('|')})\s+(?:charges|fees)`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
+  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan|medicare|medicaid)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
     String.raw`(?:total\s+)?paid\s+by\s+(?:your\s+)?(?:insurance|plan)`],
-  totalAdjustments: [String.raw`(?:total\s+)?(?:adjustment|contractual|write-?off)\s+credits`, String.raw`(?:total\s+)?(?:adjustments?\s*(?:\/|&|and)\s*credits|credits\s*(?:\/|&|and)\s*adjustments?)`, String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+)?(?:adjustments?|allowances?|adj(?:ust)?(?:s\b|\.|\b))`, String.raw`(?:total\s+)?(?:insurance\s+|ins\.?\s+|plan\s+|contractual\s+)?write-?offs?`,
+  totalAdjustments: [String.raw`(?:total\s+)?(?:adjustment|contractual|write-?off)\s+credits`, String.raw`(?:total\s+)?(?:adjustments?\s*(?:\/|&|and)\s*credits|credits\s*(?:\/|&|and)\s*adjustments?)`, String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+|medicare\s+|medicaid\s+)?(?:adjustments?|allowances?|adj(?:ust)?(?:s\b|\.|\b))`, String.raw`(?:total\s+)?(?:insurance\s+|ins\.?\s+|plan\s+|contractual\s+)?write-?offs?`,
     String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+|contract(?:ual)?\s+)?discounts?`],
-  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor|client|family|household|personal)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
+  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor|client|family|household|personal|resident)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
     String.raw`payments?\s+received`, String.raw`you\s+paid`,
     // Copays are the patient's, taken at the desk.
     String.raw`(?:total\s+)?co-?pays?\s+(?:received|paid|collected)`,
@@ -64,13 +70,15 @@ const STATEMENT_LABELS = {
     String.raw`(?:balance|amount|total)\s+due\s+(?:at|on|upon)\s+(?:pick-?up|delivery|dispensing)`,
     // "AMOUNT DUE BY 20-MAR-2026" over its figure: the date is part of the label.
     String.raw`(?:total\s+)?(?:balance|amount|total)\s+(?:now\s+)?due\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC})(?=\s*(?:\t|$))`,
-    String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+|currently\s+)?due(?:\s+(?:now|today|this\s+(?:month|period|statement)|from\s+(?:you|(?:the\s+)?patient|(?:the\s+)?guarantor)|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
+    String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+|currently\s+)?due(?:\s+(?:now|today|this\s+(?:month|period|statement)|from\s+(?:you|(?:the\s+)?(?:patient|guarantor|resident|responsible\s+party))|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
     String.raw`pay\s+this\s+amount`, String.raw`amount\s+owed`, String.raw`(?:patient|pt\.?|your|guarantor|member)\s+amount\s+(?:now\s+)?due`,
     String.raw`(?:total\s+|what\s+)?(?:amount\s+)?you\s+owe`, ...ACCOUNT_BALANCE],
 };
 
 // The label of a stay printed as a range of dates.
 const STAY_RANGE = [String.raw`(?:service\s+|stay\s+)?(?:from\s*[-–/]\s*(?:through|thru|to)|dates?\s+(?:from\s*[-–/]\s*(?:through|thru|to)))`];
+
+const CREDITOR = [String.raw`(?:original\s+|current\s+)?creditor(?:'s)?(?:\s+name)?`];
 
 const CREDIT_BALANCE = [String.raw`(?:account\s+|your\s+)?credit\s+balance(?:\s+on\s+(?:your\s+)?account)?`];
 
@@ -96,7 +104,7 @@ const STATEMENT_FOR = /\b(?:services|statement|charges|bill)\s+for\s+([A-Z][A-Za
 // A grid of the account's labels over one row of values, taken for a table because a label heads
 // money ("Patient Name  Account  Statement Date  Amount Owed"): its heading line is labels. It names
 // two of who and which account at least, and its row prints no procedure.
-const IDENTITY_LABELS = ['patient', 'guarantor', 'account', 'statementDate', 'dueDate', 'insurance'].map((id) => new RegExp(`^(?:${STATEMENT_LABELS[id].join('|')})\\s*[:#]?$`, 'i'));
+const IDENTITY_LABELS = ['patient', 'guarantor', 'account', 'statementDate', 'dueDate', 'insurance', 'visitFrom'].map((id) => new RegExp(`^(?:${STATEMENT_LABELS[id].join('|')})\\s*[:#]?$`, 'i'));
 function gridLabelLines(layout) {
   // Words wholly left of the labels (the letterhead's address beside the grid) are none of its values.
   const underLabels = (table, row) => row.words.flat().filter((word) => word.right > table.headingLines[0].cells[0].left);
@@ -198,7 +206,7 @@ function statementHeader(layout) {
     if (items.length && items.every((item) => ESTIMATE_LABEL.test(labelWrappedUnder(layout, item.line)))) delete header[id];
   }
   // The one date of service the bill prints for itself; an account's own is none.
-  const served = new Set(labelledValues(layout, labelSource(STATEMENT_LABELS.visitFrom), { lines: labelLines(layout), isLabel })
+  const served = new Set(labelledValues(layout, labelSource(STATEMENT_LABELS.visitFrom), { lines, isLabel })
     .filter((item) => !ACCOUNT_HEADING.test(item.line.text)).map((item) => dateIn(item.value)).filter(Boolean));
   if (served.size === 1) header.visitFrom = [...served][0];
   else delete header.visitFrom;
@@ -314,7 +322,9 @@ function statementHeader(layout) {
   }
   // A cell of its own under the amount due: "by 15-Apr-25".
   if (!header.dueDate) {
-    const by = layout.lines.flatMap((line) => line.cells).map((cell) => /^(?:(?:payment\s+)?due\s+|pay\s+)?(?:by|before|on\s+or\s+before)\s+(.+)$/i.exec(collapse(cell.text)))
+    // Or "by" in a cell of its own, the date in the next ("by  Jun 1, 2025").
+    const byCells = (line) => [...line.cells.map((cell) => cell.text), ...(/^(?:by|before)$/i.test(collapse(line.cells[0].text)) ? [line.cells.slice(0, 2).map((cell) => cell.text).join(' ')] : [])];
+    const by = layout.lines.flatMap(byCells).map((text) => /^(?:(?:payment\s+)?due\s+|pay\s+)?(?:by|before|on\s+or\s+before)\s+(.+)$/i.exec(collapse(text)))
       .find((found) => found && dateOf(found[1]));
     if (by) header.dueDate = dateOf(by[1]);
   }
@@ -334,6 +344,14 @@ function statementHeader(layout) {
     if (dated) header.statementDate = dated;
   }
   runTogetherGrid(layout, header);
+  // A collector's letter names whose bill it collects under "Creditor": that is the practice, and the
+  // letterhead's address and telephone are the collector's own.
+  const creditor = readLabel(layout, CREDITOR, 'organisation', { isLabel });
+  if (creditor && !samePerson(creditor, header.practice || '')) {
+    header.practice = creditor;
+    delete header.practiceAddress;
+    return header;
+  }
   const phone = letterheadPhone(layout, head);
   if (phone) header.practicePhone = phone;
   return header;

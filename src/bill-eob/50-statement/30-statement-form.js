@@ -228,7 +228,7 @@ function totalsFromSums(sums, header) {
   // the last total that names none is the one of the columns.
   const namesItsFigure = (sum) => {
     const named = roleOf(collapse(withoutAmounts(sum.text).replace(/\b(?:sub-?)?totals?\b/gi, ' ')), STATEMENT_ROLES);
-    return Boolean(named) && named !== 'ignore' && named !== 'desc';
+    return Boolean(named) && !['ignore', 'desc', 'account'].includes(named);
   };
   const totals = sums.filter((sum) => !sum.box && sum.text !== 'totals' && /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text) && !NOT_A_LINE.test(sum.text));
   const grand = totals.filter((sum) => !namesItsFigure(sum)).pop();
@@ -390,8 +390,8 @@ function statementForm(layout) {
     // An account's heading holds for the tables under it until the next one (a table continued on the next page).
     const account = accountAbove(layout, table, after) || accounts[accounts.length - 1] || '';
     after = table.lines[table.lines.length - 1].index + 1;
-    for (const line of read.lines) if (line.fields && account) line.account = account;
-    if (account && !accounts.includes(account)) accounts.push(account);
+    for (const line of read.lines) if (line.fields && account && !line.account) line.account = account;
+    for (const own of distinct([account, ...read.lines.map((line) => line.account || '')])) if (own && !accounts.includes(own)) accounts.push(own);
     lines.push(...read.lines);
     sums.push(...read.sums);
   }
