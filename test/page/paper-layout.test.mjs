@@ -1807,3 +1807,46 @@ test('a column of the member\'s facts down the page\'s left edge is read apart f
   assert.equal(tablesOf(hospital).length, 1);
   assert.equal(tablesOf(hospital)[0][0], 'Rev | Svc Date | Description | Charges');
 });
+
+test('a rail of each claim\'s facts beside its own table is read claim by claim; a code over its service under "Code / Mod" over "Service"', () => {
+  // Cells as [left, phrase]: a phrase's words set a word space apart.
+  const cells = (...items) => items.flatMap(([left, phrase, size = 9]) => {
+    let at = left;
+    return phrase.split(' ').map((text) => {
+      const item = [text, at, text.length * size];
+      at += text.length * size + 5;
+      return item;
+    });
+  });
+  const rail = (phrase) => (phrase ? [[20, phrase, 6]] : []);
+  const claim = (n, codes) => [
+    [rail(`Claim ${n}`), [[200, 'Visit'], [320, 'Code / Mod'], [560, 'Billed'], [660, 'Plan']]],
+    [rail(''), [[200, 'Date'], [320, 'Service'], [660, 'paid']]],
+    [rail('Claim #'), []],
+    [rail(`BW26-03${n}`), [[200, '01-31-2026'], [320, codes[0]], [560, '$210.00'], [660, '$92.00']]],
+    [rail(''), [[320, 'Office visit', 8]], 20],
+    [rail('Clinician'), [[200, '02-07-2026'], [320, `${codes[1]} 95`], [560, '$190.00'], [660, '$80.00']]],
+    [rail('Ann Lee, MD'), [[320, 'Psychotherapy,', 8]], 20],
+    [rail('Network'), [[320, '60 minutes', 8]], 20],
+    [rail('In network'), [[200, 'Total for this claim'], [560, '$400.00'], [660, '$172.00']]],
+    [rail('EFT #'), []],
+    [rail(`EFT009${n}`), []],
+  ];
+  // A service's lines are set close under its code.
+  let top = 70;
+  const lines = [...claim(1, ['99213', '90837']), ...claim(2, ['99214', '90834'])]
+    .map(([left, right, gap = 30]) => line(top += gap, ...cells(...left, ...right)));
+  lines.push(line(top + 30, ...cells([20, 'Questions about these claims? Call the member services line on your card.'])));
+  const table = (codes) => [
+    'Visit Date | Code / Mod | Service | Billed | Plan paid',
+    `01-31-2026 | ${codes[0]} | Office visit | $210.00 | $92.00`,
+    `02-07-2026 | ${codes[1]} 95 | Psychotherapy, 60 minutes | $190.00 | $80.00`,
+    'Total for this | claim |  | $400.00 | $172.00',
+  ];
+  assert.deepEqual(tablesOf(lines), [table(['99213', '90837']), table(['99214', '90834'])]);
+  // Each claim's facts come right before its own table.
+  const texts = plain(layoutOf(lines).lines.map((one) => one.text.replace(/\t/g, ' ')));
+  const at = (text, from = 0) => texts.indexOf(text, from);
+  assert.deepEqual([at('BW26-031') < at('Visit Code / Mod Billed Plan'), at('Visit Code / Mod Billed Plan') < at('BW26-032'),
+    at('BW26-032') < at('Visit Code / Mod Billed Plan', at('BW26-032'))], [true, true, true], texts.join('\n'));
+});

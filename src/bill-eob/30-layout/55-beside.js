@@ -357,9 +357,12 @@ function leftColumnAt(lines, i) {
   const headingWordsOnly = (words) => words.some((word) => isHeadingWord(word.text)) && words.every((word) => isHeadingWord(word.text) || isFiller(word.text));
   if (parts.some((part) => part.left.length && (headsColumns(part.left)
     || (part.right.length && headingWordsOnly(part.left) && isHeadingLine(makeLine(part.right, part.line.page)))))) return null;
-  // The table's rows are whole past the gutter: their service in words beside their figures, not left of it.
-  const rows = parts.filter((part) => part.right.some((word) => word.amount));
-  if (rows.filter((part) => wordy(part.right)).length * 2 < rows.length) return null;
+  // The table's rows are whole past the gutter: their service in words beside their figures, or on the
+  // line under them past the gutter (a code over its service), not left of it.
+  const rows = parts.map((part, k) => ({ part, under: parts[k + 1] })).filter(({ part }) => part.right.some((word) => word.amount));
+  const served = ({ part, under }) => wordy(part.right)
+    || Boolean(under && under.right.length && !under.right.some((word) => word.amount) && wordy(under.right));
+  if (rows.filter(served).length * 2 < rows.length) return null;
   // Each side prints lines of its own, in words: a table's wrapped first column leaves figures alone past it.
   const leftOnly = parts.filter((part) => part.left.length && !part.right.length && wordy(part.left)).length;
   const rightOnly = parts.filter((part) => part.right.length && !part.left.length && wordy(part.right)).length;
@@ -373,5 +376,15 @@ function leftColumnAt(lines, i) {
     const right = makeLine(part.right, part.line.page);
     return right.cells.length >= 3 && isHeadingLine(right);
   });
-  return headed ? { x, ...run } : null;
+  return headed ? { x, ...tableRun(parts, run, i) } : null;
+}
+
+// A column beside tables one under another (each claim's facts beside its services) is read table by
+// table: the run around i parts where a table's heading starts past the gutter.
+function tableRun(parts, run, i) {
+  const heads = parts.map((part) => part.right.length > 0 && isHeadingLine(makeLine(part.right, part.line.page)));
+  const starts = heads.map((head, k) => head && !heads[k - 1]).map((start, k) => (start ? run.from + k : -1)).filter((at) => at >= 0).slice(1);
+  const from = Math.max(run.from, ...starts.filter((at) => at <= i));
+  const to = Math.min(run.to, ...starts.filter((at) => at > i).map((at) => at - 1));
+  return { from, to };
 }
