@@ -582,6 +582,36 @@ test('a heading line centred over groups of columns names groups, another payer\
     'Date = date', 'Billed Charge = billed', 'Contract Allowed = allowed', 'Paid = paid', 'Allowed = allowed', 'Paid = paid']);
 });
 
+test('a payer named over its figures beside this plan\'s own of the same kind is another payer; alone, its figures are the plan\'s', () => {
+  const rolesOf = (headings) => {
+    const cells = headings.map((heading, c) => [heading, 20 + 110 * c]);
+    const words = (items) => items.flatMap(([text, left]) => text.split(' ').map((word, k) => [word, left + 50 * k, 45]));
+    const figures = ['05/13/25', '240.00', '152.00', '121.60', '30.40', '0.00'].slice(0, headings.length);
+    reader.layoutNow = layoutOf([line(100, ...words(cells)), line(130, ...figures.map((figure, c) => [figure, 20 + 110 * c, 60])),
+      line(155, ...figures.map((figure, c) => [figure, 20 + 110 * c, 60]))]);
+    return plain(reader.run('eobRolesOf(layoutNow.tables[0])'));
+  };
+  assert.deepEqual(rolesOf(['Date', 'Billed', 'Program Approved', 'Program Paid', 'We Paid', 'You Owe']),
+    ['date', 'billed', 'otherPayer', 'otherPayer', 'paid', 'owe']);
+  assert.deepEqual(rolesOf(['Date', 'Billed', 'Program Approved', 'Program Paid', 'You Owe']), ['date', 'billed', 'allowed', 'paid', 'owe']);
+  // "Amount" names no payer: "Amount Paid" beside "Our Payment" is no other payer's figure by that word.
+  assert.deepEqual(rolesOf(['Date', 'Amount Billed', 'Amount Paid', 'Our Payment']), ['date', 'billed', 'paid', 'paid']);
+});
+
+test('a service\'s date and code on a line under its name ("Oct 6, 2026 · 99214") are its row\'s; a line of other words is not', () => {
+  const heading = line(100, ['Service', 20, 60], ['Charged', 300, 60], ['Paid', 400, 40], ['Your', 500, 40], ['Share', 545, 50]);
+  const service = (top, name, figures) => line(top, ...name.split(' ').map((word, k) => [word, 20 + 70 * k, 60]),
+    ...figures.map((figure, c) => [figure, 300 + 100 * c, 50]));
+  const under = (top, text) => line(top, ...text.split(' ').map((word, k) => [word, 20 + 45 * k, 40]));
+  reader.layoutNow = layoutOf([heading, service(130, 'Office visit', ['212.00', '113.40', '15.00']), under(150, 'Oct 6, 2026 · 99214'),
+    service(180, 'Blood draw', ['18.00', '3.00', '0.00']), under(200, 'Oct 6, 2026 · lab draw')]);
+  const lines = plain(reader.run('eobTableLines([layoutNow.tables[0]], {}).lines.map((one) => one.fields)'));
+  assert.deepEqual(lines.map((fields) => [fields.date, fields.code, fields.desc, fields.billed]), [
+    ['2026-10-06', '99214', 'Office visit', 212],
+    [undefined, undefined, 'Blood draw', 18],
+  ]);
+});
+
 test('an EOB\'s column of what was not approved that is only billed less approved on every line fills no box', () => {
   const heading = line(100, ['Date', 20, 40], ['Billed', 200, 50], ['Approved', 300, 70], ['Not', 400, 30], ['Approved', 435, 70], ['Paid', 540, 40]);
   const row = (top, date, figures) => line(top, [date, 20, 80], ...figures.map((figure, i) => [figure, 200 + 120 * i - (i > 1 ? 20 * (i - 1) : 0), 60]));

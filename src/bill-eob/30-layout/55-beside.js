@@ -269,6 +269,10 @@ function boxGutterAt(lines, i) {
     // Nor do a wrapped row's lines, between the table's rows.
     const bounds = [lines[band.from - 1], lines[band.to + 1]].filter((other) => other && other.page === line.page);
     if (bounds.some((other) => other.cells.length > 2 && isRowAnchor(other))) continue;
+    // Nor do a table's rows under a row of its own just above, their figures standing under its figures.
+    const rowsAbove = lines.slice(Math.max(0, band.from - 3), band.from).filter((other) => other.page === line.page && other.amountWords.length > 1);
+    const figuresUnder = parts.filter((part) => part.right.some((word) => word.amount && rowsAbove.some((other) => other.amountWords.some((over) => overlapOf(word, over) > 0))));
+    if (figuresUnder.length) continue;
     // A box holds labels with their values: one side parts into cells of its own on two lines at least
     // (a label and its value alone on each side of a wide gap are one box).
     const cellsOf = (words) => makeLine(words, line.page).cells.length;

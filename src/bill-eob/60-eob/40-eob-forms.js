@@ -128,7 +128,9 @@ function codesExplained(lines, formLines) {
   let open = false;
   for (const line of lines) {
     if (line.table) continue;
-    const text = collapse(line.text.replace(/\t/g, ' '));
+    // A box set beside the notes ("Payment sent to:") is none of them: a note's sentence ends in its own cell.
+    const own = line.cells.length > 1 && /[.!?]$/.test(line.cells[0].text.trim()) ? line.cells[0].text : line.text;
+    const text = collapse(own.replace(/\t/g, ' '));
     const found = /^([A-Z]{0,3}\d{0,4}|[a-z])(?:\s*[:=–—-]\s+\S|\s+(?=[A-Z][a-z]))/.exec(text);
     if (found && codes.has(found[1])) {
       parts.push(text);
@@ -149,6 +151,13 @@ const PAYEE_LABELS = [String.raw`payment\s+(?:sent\s+|made\s+|issued\s+)?to`, St
 function doctorValue(text) {
   const name = personValue(text);
   return name && (/^Dr\.?\s/i.test(name) || /,?\s+(?:MD|DO|DDS|DMD|DPM|DC|NP|PA(?:-C)?|PT|DPT|OD|PhD|RN|CRNA|LCSW)\.?$/i.test(name)) ? name : '';
+}
+
+// A practice's name with its doctor in brackets after it ("Wyndham Internal Medicine (Dr. Celeste Aranda)").
+function bracketedDoctor(text) {
+  const bracketed = /^(.+?)\s*\(([^()]+)\)$/.exec(text || '');
+  const doctor = bracketed ? doctorValue(bracketed[2]) : '';
+  return doctor ? { practice: organisationValue(bracketed[1]), doctor } : { practice: text, doctor: '' };
 }
 
 // A text's parts set apart by a dot or a bar ("Brightwater Primary Care · Dr. Lorenzo Abatangelo").
@@ -220,6 +229,11 @@ function claimIdentity(layout, lines, head = false) {
     identity.practice = identity.practice.slice(0, status.index).trim();
     if (!identity.network) identity.network = KIND_READERS.network(status[1]);
   }
+  const inBrackets = bracketedDoctor(identity.practice);
+  if (inBrackets.doctor) {
+    identity.practice = inBrackets.practice;
+    if (!identity.doctor) identity.doctor = inBrackets.doctor;
+  }
   // A doctor set after the practice's name with a dot between ("Lakeside Allergy Center · Dr. Henrietta Moffat").
   if (identity.practice && !identity.doctor) identity.doctor = dotted(read('practice', 'text')).slice(1).map(doctorValue).find(Boolean) || '';
   // A doctor's name printed beside the practice's is taken apart.
@@ -255,10 +269,8 @@ function claimIdentity(layout, lines, head = false) {
       if (!first) continue;
       // Its name before its address and claim number ("Hollis Family Medicine, 14 Elm St · Claim 26079-114402").
       let name = organisationValue(first.text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
-      // Its doctor in brackets after it ("Wyndham Internal Medicine (Dr. Celeste Aranda)").
-      const bracketed = /^(.+?)\s*\(([^()]+)\)$/.exec(name);
-      let doctor = bracketed ? doctorValue(bracketed[2]) : '';
-      if (doctor) name = organisationValue(bracketed[1]);
+      let { doctor } = bracketedDoctor(name);
+      if (doctor) name = bracketedDoctor(name).practice;
       // Or after it with a comma ("Cascade Emergency Physicians, Dana Whitcomb, DO").
       const apart = !doctor && name ? providers().splitPractice(name) : {};
       if (apart.doctor && apart.practice && personValue(apart.doctor) && organisationValue(apart.practice)) {
@@ -269,6 +281,9 @@ function claimIdentity(layout, lines, head = false) {
         identity.practice = name;
         if (doctor && !identity.doctor) identity.doctor = doctor;
         if (!identity.doctor) identity.doctor = dotted(first.text).slice(1).map(doctorValue).find(Boolean) || '';
+        // Or on the line under it, before the network ("Priya Nandakumar, MD · In network").
+        const next = lines[k + 1];
+        if (!identity.doctor && next && !next.table) identity.doctor = doctorValue(dotted(next.cells[0].text)[0]);
         break;
       }
     }
