@@ -387,7 +387,15 @@ function leftColumnAt(lines, i) {
 // table: the run around i parts where a table's heading starts past the gutter.
 function tableRun(parts, run, i) {
   const heads = parts.map((part) => part.right.length > 0 && isHeadingLine(makeLine(part.right, part.line.page)));
-  const starts = heads.map((head, k) => head && !heads[k - 1]).map((start, k) => (start ? run.from + k : -1)).filter((at) => at >= 0).slice(1);
+  // A table's heading starts the next part only under the rows of the one before.
+  const rowsBetween = (from, to) => parts.slice(from, to).some((part) => part.right.some((word) => word.amount));
+  const starts = [];
+  let last = -1;
+  heads.forEach((head, k) => {
+    if (!head || heads[k - 1]) return;
+    if (last >= 0 && rowsBetween(last, k)) starts.push(run.from + k);
+    last = k;
+  });
   const from = Math.max(run.from, ...starts.filter((at) => at <= i));
   const to = Math.min(run.to, ...starts.filter((at) => at > i).map((at) => at - 1));
   return { from, to };

@@ -126,10 +126,15 @@ function codesExplained(lines, formLines) {
   const codes = new Set(formLines.flatMap((line) => (line.fields.reasonCodes || '').split(', ')).filter(Boolean));
   const parts = [];
   let open = false;
+  // A box set beside the notes ("Payment sent to:" over its payee) is none of them: it starts past a note's
+  // sentence ended in its cell, with a label, or where it started on the lines above.
+  let besideAt = Infinity;
   for (const line of lines) {
     if (line.table) continue;
-    // A box set beside the notes ("Payment sent to:") is none of them: a note's sentence ends in its own cell.
-    const own = line.cells.length > 1 && /[.!?]$/.test(line.cells[0].text.trim()) ? line.cells[0].text : line.text;
+    const cut = line.cells.findIndex((cell, k) => k > 0 && (/[.!?]$/.test(line.cells[k - 1].text.trim()) || /:$/.test(cell.text.trim())
+      || cell.left >= besideAt - line.height));
+    if (cut > 0) besideAt = Math.min(besideAt, line.cells[cut].left);
+    const own = cut > 0 ? line.cells.slice(0, cut).map((cell) => cell.text).join(' ') : line.text;
     const text = collapse(own.replace(/\t/g, ' '));
     const found = /^([A-Z]{0,3}\d{0,4}|[a-z])(?:\s*[:=–—-]\s+\S|\s+(?=[A-Z][a-z]))/.exec(text);
     if (found && codes.has(found[1])) {
@@ -195,7 +200,8 @@ function claimIdentity(layout, lines, head = false) {
     identity.practice = '';
   }
   for (const item of labelledValues(layout, labelSource(EOB_LABELS.practice), { lines: inBlock, isLabel: isEobLabel, paragraph: true })) {
-    const pieces = item.pieces || [item.value];
+    // Its doctor may stand in brackets in a cell of their own ("(Anselm Kovac, MD)").
+    const pieces = (item.pieces || [item.value]).map((piece) => piece.replace(/^\(([^()]+)\)$/, '$1'));
     const name = practiceName(pieces[0]);
     if (name && !doctorValue(name)) {
       identity.practice = identity.practice || name;
