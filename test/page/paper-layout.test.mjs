@@ -590,6 +590,36 @@ test('a heading line centred over groups of columns names groups, another payer\
     'Date = date', 'Billed Charge = billed', 'Contract Allowed = allowed', 'Paid = paid', 'Allowed = allowed', 'Paid = paid']);
 });
 
+test('a payer named over its figures beside this plan\'s own of the same kind is another payer; alone, its figures are the plan\'s', () => {
+  const rolesOf = (headings) => {
+    const cells = headings.map((heading, c) => [heading, 20 + 110 * c]);
+    const words = (items) => items.flatMap(([text, left]) => text.split(' ').map((word, k) => [word, left + 50 * k, 45]));
+    const figures = ['05/13/25', '240.00', '152.00', '121.60', '30.40', '0.00'].slice(0, headings.length);
+    reader.layoutNow = layoutOf([line(100, ...words(cells)), line(130, ...figures.map((figure, c) => [figure, 20 + 110 * c, 60])),
+      line(155, ...figures.map((figure, c) => [figure, 20 + 110 * c, 60]))]);
+    return plain(reader.run('eobRolesOf(layoutNow.tables[0])'));
+  };
+  assert.deepEqual(rolesOf(['Date', 'Billed', 'Program Approved', 'Program Paid', 'We Paid', 'You Owe']),
+    ['date', 'billed', 'otherPayer', 'otherPayer', 'paid', 'owe']);
+  assert.deepEqual(rolesOf(['Date', 'Billed', 'Program Approved', 'Program Paid', 'You Owe']), ['date', 'billed', 'allowed', 'paid', 'owe']);
+  // "Amount" names no payer: "Amount Paid" beside "Our Payment" is no other payer's figure by that word.
+  assert.deepEqual(rolesOf(['Date', 'Amount Billed', 'Amount Paid', 'Our Payment']), ['date', 'billed', 'paid', 'paid']);
+});
+
+test('a service\'s date and code on a line under its name ("Oct 6, 2026 · 99214") are its row\'s; a line of other words is not', () => {
+  const heading = line(100, ['Service', 20, 60], ['Charged', 300, 60], ['Paid', 400, 40], ['Your', 500, 40], ['Share', 545, 50]);
+  const service = (top, name, figures) => line(top, ...name.split(' ').map((word, k) => [word, 20 + 70 * k, 60]),
+    ...figures.map((figure, c) => [figure, 300 + 100 * c, 50]));
+  const under = (top, text) => line(top, ...text.split(' ').map((word, k) => [word, 20 + 45 * k, 40]));
+  reader.layoutNow = layoutOf([heading, service(130, 'Office visit', ['212.00', '113.40', '15.00']), under(150, 'Oct 6, 2026 · 99214'),
+    service(180, 'Blood draw', ['18.00', '3.00', '0.00']), under(200, 'Oct 6, 2026 · lab draw')]);
+  const lines = plain(reader.run('eobTableLines([layoutNow.tables[0]], {}).lines.map((one) => one.fields)'));
+  assert.deepEqual(lines.map((fields) => [fields.date, fields.code, fields.desc, fields.billed]), [
+    ['2026-10-06', '99214', 'Office visit', 212],
+    [undefined, undefined, 'Blood draw', 18],
+  ]);
+});
+
 test('an EOB\'s column of what was not approved that is only billed less approved on every line fills no box', () => {
   const heading = line(100, ['Date', 20, 40], ['Billed', 200, 50], ['Approved', 300, 70], ['Not', 400, 30], ['Approved', 435, 70], ['Paid', 540, 40]);
   const row = (top, date, figures) => line(top, [date, 20, 80], ...figures.map((figure, i) => [figure, 200 + 120 * i - (i > 1 ? 20 * (i - 1) : 0), 60]));
@@ -1870,4 +1900,47 @@ test('a fixed-width statement printed in a proportional font: its code, count an
   ])];
   assert.deepEqual(lineValues(plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })')).forms[0]).map(({ qty, charge }) => [qty, charge]),
     [['1', '1875.00'], ['1', '96.00'], ['2', '44.00']]);
+});
+
+test('a rail of each claim\'s facts beside its own table is read claim by claim; a code over its service under "Code / Mod" over "Service"', () => {
+  // Cells as [left, phrase]: a phrase's words set a word space apart.
+  const cells = (...items) => items.flatMap(([left, phrase, size = 9]) => {
+    let at = left;
+    return phrase.split(' ').map((text) => {
+      const item = [text, at, text.length * size];
+      at += text.length * size + 5;
+      return item;
+    });
+  });
+  const rail = (phrase) => (phrase ? [[20, phrase, 6]] : []);
+  const claim = (n, codes) => [
+    [rail(`Claim ${n}`), [[200, 'Visit'], [320, 'Code / Mod'], [560, 'Billed'], [660, 'Plan']]],
+    [rail(''), [[200, 'Date'], [320, 'Service'], [660, 'paid']]],
+    [rail('Claim #'), []],
+    [rail(`BW26-03${n}`), [[200, '01-31-2026'], [320, codes[0]], [560, '$210.00'], [660, '$92.00']]],
+    [rail(''), [[320, 'Office visit', 8]], 20],
+    [rail('Clinician'), [[200, '02-07-2026'], [320, `${codes[1]} 95`], [560, '$190.00'], [660, '$80.00']]],
+    [rail('Ann Lee, MD'), [[320, 'Psychotherapy,', 8]], 20],
+    [rail('Network'), [[320, '60 minutes', 8]], 20],
+    [rail('In network'), [[200, 'Total for this claim'], [560, '$400.00'], [660, '$172.00']]],
+    [rail('EFT #'), []],
+    [rail(`EFT009${n}`), []],
+  ];
+  // A service's lines are set close under its code.
+  let top = 70;
+  const lines = [...claim(1, ['99213', '90837']), ...claim(2, ['99214', '90834'])]
+    .map(([left, right, gap = 30]) => line(top += gap, ...cells(...left, ...right)));
+  lines.push(line(top + 30, ...cells([20, 'Questions about these claims? Call the member services line on your card.'])));
+  const table = (codes) => [
+    'Visit Date | Code / Mod | Service | Billed | Plan paid',
+    `01-31-2026 | ${codes[0]} | Office visit | $210.00 | $92.00`,
+    `02-07-2026 | ${codes[1]} 95 | Psychotherapy, 60 minutes | $190.00 | $80.00`,
+    'Total for this | claim |  | $400.00 | $172.00',
+  ];
+  assert.deepEqual(tablesOf(lines), [table(['99213', '90837']), table(['99214', '90834'])]);
+  // Each claim's facts come right before its own table.
+  const texts = plain(layoutOf(lines).lines.map((one) => one.text.replace(/\t/g, ' ')));
+  const at = (text, from = 0) => texts.indexOf(text, from);
+  assert.deepEqual([at('BW26-031') < at('Visit Code / Mod Billed Plan'), at('Visit Code / Mod Billed Plan') < at('BW26-032'),
+    at('BW26-032') < at('Visit Code / Mod Billed Plan', at('BW26-032'))], [true, true, true], texts.join('\n'));
 });

@@ -74,7 +74,7 @@ function tableOf(headingLines, body, printed = false) {
   let columns = columnsOf(headingWords);
   const grouped = printed && headingLines.length > 1 ? columnGroups(headingLines[0], columns, () => columnsOf(headingWords.filter((word) => word.level > 0))) : null;
   if (grouped) columns = grouped.columns.map((column, c) => ({ ...column, group: grouped.groups[c] }));
-  const spans = columns.map((column) => ({ heading: headingText(column.heading), left: column.left, right: column.right, ...(column.group ? { group: column.group } : {}) }));
+  const spans = columns.map((column) => ({ heading: headingText(column.heading), left: column.left, right: column.right, ...(column.group ? { group: column.group } : {}), ...tiersOf(column.heading) }));
   return { page: body[0].page, headingLines, lines: body, height, spans, ...stackedApart(spans, tableRows(body, columns, height)) };
 }
 
@@ -89,10 +89,20 @@ const CLINICIAN_NAME = /^[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){1,3},\s*(?:MD|DO|CRNA
 
 const NETWORK_STATUS = /(?:^|\s)(?:in|out\s+of|out-of)[\s-]*network$/i;
 
+// A heading of two lines whose upper line names two things set apart by a slash ("Code / Mod" over
+// "Service"): its lines as the names of two values, the cell's first line under the upper one.
+function tiersOf(words) {
+  const levels = [...new Set(words.map((word) => word.level))].sort((a, b) => a - b);
+  if (levels.length !== 2) return {};
+  const [upper, lower] = levels.map((level) => headingText(words.filter((word) => word.level === level)));
+  return STACKED_HEADING.test(upper) && !STACKED_HEADING.test(lower) ? { tiers: [upper, lower] } : {};
+}
+
 function stackedApart(spans, rows) {
   const parted = spans.map((span, c) => {
     const found = STACKED_HEADING.exec(span.heading);
     if (!found || rows.some((row) => row.words[c].some((word) => word.amount))) return null;
+    if (span.tiers && rows.some((row) => new Set(row.words[c].map((word) => word.line)).size > 1)) return span.tiers;
     // Two names of one thing ("CPT/HCPCS") head one value: only cells of two values part.
     const twoValues = rows.some((row) => row.words[c].some((word) => word.text === '/' || word.line !== row.words[c][0].line));
     if (!twoValues) return null;
@@ -101,7 +111,8 @@ function stackedApart(spans, rows) {
   });
   if (!parted.some(Boolean)) return { columns: spans, rows };
   const columns = spans.flatMap((span, c) => (parted[c] ? parted[c].map((heading) => ({ ...span, heading })) : [span]));
-  const split = (words, names) => {
+  const split = (words, names, tiered) => {
+    if (tiered) return [words.filter((word) => word.line === words[0].line), words.filter((word) => word.line !== words[0].line)];
     // A clinician's name alone ("Dale Whitcomb, CRNA") under a heading that names clinicians second is the second value.
     if (names && words.length && words.every((word) => word.line === words[0].line) && CLINICIAN_NAME.test(joinWords(words))) return [[], words];
     const slash = words.findIndex((word) => word.text === '/');
@@ -128,7 +139,7 @@ function stackedApart(spans, rows) {
       const words = row.words.flatMap((cell, c) => {
         if (!parted[c]) return [cell];
         secondName = headingForm(parted[c][1]);
-        return split(cell, CLINICIAN_HEADING.test(parted[c][1]));
+        return split(cell, CLINICIAN_HEADING.test(parted[c][1]), parted[c] === spans[c].tiers);
       });
       return { ...row, words, cells: words.map(cellText) };
     }),

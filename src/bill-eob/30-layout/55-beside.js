@@ -278,6 +278,10 @@ function boxGutterAt(lines, i) {
     // Nor do a wrapped row's lines, between the table's rows.
     const bounds = [lines[band.from - 1], lines[band.to + 1]].filter((other) => other && other.page === line.page);
     if (bounds.some((other) => other.cells.length > 2 && isRowAnchor(other))) continue;
+    // Nor do a table's rows under a row of its own just above, their figures standing under its figures.
+    const rowsAbove = lines.slice(Math.max(0, band.from - 3), band.from).filter((other) => other.page === line.page && other.amountWords.length > 1);
+    const figuresUnder = parts.filter((part) => part.right.some((word) => word.amount && rowsAbove.some((other) => other.amountWords.some((over) => overlapOf(word, over) > 0))));
+    if (figuresUnder.length) continue;
     // A box holds labels with their values: one side parts into cells of its own on two lines at least
     // (a label and its value alone on each side of a wide gap are one box).
     const cellsOf = (words) => makeLine(words, line.page).cells.length;
@@ -366,9 +370,12 @@ function leftColumnAt(lines, i) {
   const headingWordsOnly = (words) => words.some((word) => isHeadingWord(word.text)) && words.every((word) => isHeadingWord(word.text) || isFiller(word.text));
   if (parts.some((part) => part.left.length && (headsColumns(part.left)
     || (part.right.length && headingWordsOnly(part.left) && isHeadingLine(makeLine(part.right, part.line.page)))))) return null;
-  // The table's rows are whole past the gutter: their service in words beside their figures, not left of it.
-  const rows = parts.filter((part) => part.right.some((word) => word.amount));
-  if (rows.filter((part) => wordy(part.right)).length * 2 < rows.length) return null;
+  // The table's rows are whole past the gutter: their service in words beside their figures, or on the
+  // line under them past the gutter (a code over its service), not left of it.
+  const rows = parts.map((part, k) => ({ part, under: parts[k + 1] })).filter(({ part }) => part.right.some((word) => word.amount));
+  const served = ({ part, under }) => wordy(part.right)
+    || Boolean(under && under.right.length && !under.right.some((word) => word.amount) && wordy(under.right));
+  if (rows.filter(served).length * 2 < rows.length) return null;
   // Each side prints lines of its own, in words: a table's wrapped first column leaves figures alone past it.
   const leftOnly = parts.filter((part) => part.left.length && !part.right.length && wordy(part.left)).length;
   const rightOnly = parts.filter((part) => part.right.length && !part.left.length && wordy(part.right)).length;
@@ -382,5 +389,23 @@ function leftColumnAt(lines, i) {
     const right = makeLine(part.right, part.line.page);
     return right.cells.length >= 3 && isHeadingLine(right);
   });
-  return headed ? { x, ...run } : null;
+  return headed ? { x, ...tableRun(parts, run, i) } : null;
+}
+
+// A column beside tables one under another (each claim's facts beside its services) is read table by
+// table: the run around i parts where a table's heading starts past the gutter.
+function tableRun(parts, run, i) {
+  const heads = parts.map((part) => part.right.length > 0 && isHeadingLine(makeLine(part.right, part.line.page)));
+  // A table's heading starts the next part only under the rows of the one before.
+  const rowsBetween = (from, to) => parts.slice(from, to).some((part) => part.right.some((word) => word.amount));
+  const starts = [];
+  let last = -1;
+  heads.forEach((head, k) => {
+    if (!head || heads[k - 1]) return;
+    if (last >= 0 && rowsBetween(last, k)) starts.push(run.from + k);
+    last = k;
+  });
+  const from = Math.max(run.from, ...starts.filter((at) => at <= i));
+  const to = Math.min(run.to, ...starts.filter((at) => at > i).map((at) => at - 1));
+  return { from, to };
 }

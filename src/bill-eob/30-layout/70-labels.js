@@ -371,12 +371,16 @@ const afterBoxNumber = (text, at) => /(?:^|\t)\d{1,2}[a-z]?\.?\s+$/.test(text.sl
 
 // A word that starts a line of a paragraph is no label ("… If Tri-County Ambulance" over "Service sends
 // you a bill"): the line and the one above are each one cell of running words, the one above ends mid-sentence.
+// A box may stand beside the sentence's lines: a wrapped word in lower case ("provider.") is no label however
+// the line goes on.
 function inRunningText(lines, line, label) {
   const above = lines[line.index - 1];
-  if (/[:#]$/.test(label) || line.cells.length !== 1 || !above || above.page !== line.page || above.cells.length !== 1
+  const beside = /^[a-z]/.test(label) && line.cells.length > 1;
+  if (/[:#]$/.test(label) || (line.cells.length !== 1 && !beside) || !above || above.page !== line.page || (above.cells.length !== 1 && !beside)
     || LEADER_DOTS.test(above.text)) return false;
-  return line.top - above.top <= 1.6 * Math.max(line.height, above.height) && Math.abs(above.cells[0].left - line.cells[0].left) < 0.5 * line.height
-    && above.words.length >= 8 && !/[.:;?!]$/.test(above.text.trim());
+  const sentence = above.cells[0];
+  return line.top - above.top <= 1.6 * Math.max(line.height, above.height) && Math.abs(sentence.left - line.cells[0].left) < 0.5 * line.height
+    && sentence.words.length >= 8 && !/[.:;?!]$/.test(sentence.text.trim());
 }
 
 /**

@@ -52,10 +52,12 @@ const cellsOfRole = (row, roles, role) => row.cells.filter((_, c) => roles[c] ==
 // A description as its row prints it: a note set in smaller type under it
 // ("Anesthesia time 07:42 - 08:19") is no part of it.
 const SMALLER_TYPE = 0.92;
+// A service set wholly under its code, in its own column, is the description, whatever its type.
 function descriptionOf(row, roles) {
   const height = row.line.height;
-  const words = row.words.filter((_, c) => roles[c] === 'desc').flatMap((cell) => cell
-    .filter((word) => word.line === row.line || !word.line || Math.min(word.line.height, word.height) >= SMALLER_TYPE * height));
+  const all = row.words.filter((_, c) => roles[c] === 'desc').flat();
+  const own = all.some((word) => word.line === row.line || !word.line);
+  const words = all.filter((word) => !own || word.line === row.line || !word.line || Math.min(word.line.height, word.height) >= SMALLER_TYPE * height);
   return collapse(cellText(words));
 }
 

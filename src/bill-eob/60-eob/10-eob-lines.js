@@ -89,8 +89,26 @@ const benefitKindRoles = (table, roles) => roles.map((role, k) => (role === 'pai
 
 // A group of columns headed as another payer's ("PRIMARY CARRIER" over "Allowed  Paid") holds that payer's figures.
 const OTHER_PAYER_GROUP = /\b(?:primary|other|prior|previous)\s+(?:carriers?|ins(?:urance|urers?)?|payers?|plans?|coverage)\b/i;
+
+// This plan's figure beside another payer's of the same kind ("Program Paid" beside "We Paid"): the column
+// that names this plan is its own, and the other payer's name word heads the other's figures ("Program
+// Approved", "Program Deductible", "Program Paid"), none of them this plan's.
+const OWN_PAYER = /^(?:we|our|this\s+plan(?:'s)?)\b/i;
+const NO_PAYER = /^(?:amount|amt|total|net|line|service|claim|patient|member|pt|you|your|plan|plan's|ins|insurance)$/i;
+function otherPayerRoles(table, roles) {
+  const headings = table.columns.map((column) => collapse(column.heading || ''));
+  const payerOf = (k) => {
+    const words = headings[k].split(' ');
+    return words.length > 1 && !NO_PAYER.test(words[0]) && !roleOf(words[0], EOB_ROLES) ? words[0].toLowerCase() : '';
+  };
+  const others = new Set(roles.flatMap((role, c) => (EOB_MONEY.includes(role) && OWN_PAYER.test(headings[c])
+    ? roles.map((other, k) => (k !== c && other === role && !OWN_PAYER.test(headings[k]) ? payerOf(k) : '')).filter(Boolean) : [])));
+  return others.size ? roles.map((role, k) => (EOB_MONEY.includes(role) && others.has(payerOf(k)) ? 'otherPayer' : role)) : roles;
+}
+
 function eobRolesOf(table) {
-  const read = rolesOf(table, EOB_ROLES).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
+  const grouped = rolesOf(table, EOB_ROLES).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
+  const read = otherPayerRoles(table, grouped);
   const roles = overAllowanceRoles(table, benefitKindRoles(table, read));
   const c = roles.indexOf('notCovered');
   if (c < 0 || !NOT_ALLOWED_HEADING.test(collapse(table.columns[c].heading || '').toLowerCase())) return roles;
@@ -124,13 +142,54 @@ function benefitService(row, roles) {
   return /\p{L}{3}/u.test(joinWords(under)) ? collapse(cellText(under)) : '';
 }
 
+// A service's date and code set on a line under its description, a dot between ("Oct 6, 2026 · 99214"),
+// where no column holds them: each piece is a date or a code, and nothing else.
+function underDescription(row, roles) {
+  const under = row.words.filter((_, c) => roles[c] === 'desc').flat().filter((word) => word.line && word.line !== row.line);
+  for (const line of new Set(under.map((word) => word.line))) {
+    const text = collapse(joinWords(under.filter((word) => word.line === line)));
+    const pieces = text.split(/\s+[·|•]\s+/);
+    const dates = pieces.map(dateOf);
+    const codes = pieces.map((piece) => (CODE_WITH_MODIFIERS.test(piece.replace(/\s+/g, '-')) ? codeAndModifiers(piece) : null));
+    if (pieces.length > 1 && pieces.every((piece, k) => dates[k] || codes[k])) {
+      return { text, date: dates.find(Boolean) || '', ...(codes.find(Boolean) || { code: '', modifiers: '' }) };
+    }
+  }
+  return null;
+}
+
+// Such a line set as a row of its own under its service's (a date starts it), with no figure: the row
+// above is its service's when that row prints figures and no date or code of its own.
+function dateLinesJoined(rows, roles) {
+  if (roles.includes('date') && roles.includes('code')) return rows;
+  const out = [];
+  for (const row of rows) {
+    const above = out[out.length - 1];
+    const descOnly = !row.group && row.words.every((cell, c) => !cell.length || roles[c] === 'desc') && !row.words.flat().some((word) => word.amount);
+    if (above && descOnly && !above.group && rowHasAmountIn(above, roles, EOB_MONEY) && !rowDate(above, roles)
+      && !codeAndModifiers(cellsOfRole(above, roles, 'code')).code) {
+      const words = above.words.map((cell, c) => (roles[c] === 'desc' ? [...cell, ...row.words[c]] : cell));
+      const joined = { ...above, words, cells: words.map(cellText) };
+      if (underDescription(joined, roles)) {
+        out[out.length - 1] = joined;
+        continue;
+      }
+    }
+    out.push(row);
+  }
+  return out;
+}
+
 function eobLineOf(row, roles, claim) {
   const fields = {};
-  const date = rowDate(row, roles) || claim.serviceDate;
+  const under = roles.includes('date') && roles.includes('code') ? null : underDescription(row, roles);
+  const date = rowDate(row, roles) || (under && under.date) || claim.serviceDate;
   if (date) fields.date = date;
   let desc = descriptionOf(row, roles) || benefitService(row, roles);
+  if (under) desc = collapse(desc.replace(under.text, ' '));
   const codeCell = cellsOfRole(row, roles, 'code');
   let { code, modifiers } = codeAndModifiers(codeCell);
+  if (!code && under && under.code) ({ code, modifiers } = under);
   if (!code && codeCell && /^[A-Z0-9]{4,7}$/.test(codeCell)) code = codeCell;
   // Or set in smaller type under it ("Annual wellness visit" over "(G0439)").
   const inParens = CODE_IN_PARENS.exec(desc) || CODE_IN_PARENS.exec(cellsOfRole(row, roles, 'desc'));
@@ -292,10 +351,10 @@ function eobTableLines(tables, claim, within = null) {
       return since.length > 0 && figures.length >= 2 && figures.every(([role, value]) => since.some((line) => line.fields[role] !== undefined)
         && since.reduce((all, line) => all + cents(line.fields[role] || 0), 0) === cents(Math.abs(value)));
     };
-    for (const row of table.rows) {
+    for (const row of dateLinesJoined(table.rows, roles)) {
       const text = collapse(row.cells.join(' '));
       const amounts = rowHasAmountIn(row, roles, EOB_MONEY);
-      const dated = Boolean(rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
+      const dated = Boolean(rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code || underDescription(row, roles));
       if (!amounts) {
         // A service's row whose figures stand under no column of money is shown, not dropped.
         if (dated && row.words.flat().some((word) => word.amount)) lines.push(unreadLine(text));

@@ -7,7 +7,7 @@ const EOB_LABELS = {
   // A military family's plan covers the service member's family: its sponsor is the member.
   member: [String.raw`sponsor(?:'s)?(?:\s+name)?`, String.raw`(?:primary\s+|plan\s+)?(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient|participant|cardholder|covered\s+person|client)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
     String.raw`(?:prepared|statement)\s+for`],
-  memberId: [String.raw`(?:member(?:ship)?|subscriber|employee|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
+  memberId: [String.raw`(?:member(?:ship)?|subscriber|employee|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|certificate|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
     String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s*(?:number|no\.?|#)`],
   // A union fund names the member's local where a plan names the group.
   group: [String.raw`(?:(?:plan|employer|policy)\s+)?(?:group|scheme|(?:union\s+)?local)(?:\s*(?:number|no\.?|#|id))?`],

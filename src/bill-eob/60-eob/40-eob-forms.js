@@ -155,12 +155,19 @@ function codesExplained(lines, formLines) {
   // open: where the explanation being read goes on, the whole line or a box's cell beside another's (a box of
   // notes beside a box of amounts).
   let open = null;
+  // A box set beside the notes ("Payment sent to:" over its payee) is none of them: it starts past a note's
+  // sentence ended in its cell, with a label, or where it started on the lines above.
+  let besideAt = Infinity;
   for (const line of lines) {
     // A note set close under a table's last row may have been taken into the table: a line of no figure that
     // explains a code is none of its rows.
     const notRow = !line.table || (!line.amountWords.length && CODE_EXPLAINED.test(line.text.trim()));
+    const cut = notRow ? line.cells.findIndex((cell, k) => k > 0 && (/[.!?]$/.test(line.cells[k - 1].text.trim()) || /:$/.test(cell.text.trim())
+      || cell.left >= besideAt - line.height)) : -1;
+    if (cut > 0) besideAt = Math.min(besideAt, line.cells[cut].left);
+    const ownText = cut > 0 ? line.cells.slice(0, cut).map((cell) => cell.text).join(' ') : line.text;
     // The heading run into the first explanation ("Notes: X42 Stress test …") is none of it.
-    const text = collapse(line.text.replace(/\t/g, ' ')).replace(NOTES_LEAD, '');
+    const text = collapse(ownText.replace(/\t/g, ' ')).replace(NOTES_LEAD, '');
     if (notRow && explains(text)) {
       parts.push(text);
       open = /[.!?]$/.test(text) ? null : { line: true, left: line.cells[0].left };
@@ -191,6 +198,13 @@ const PAYEE_LABELS = [String.raw`(?:payment|benefits?)\s+(?:sent\s+|made\s+|issu
 function doctorValue(text) {
   const name = personValue(text);
   return name && (/^Dr\.?\s/i.test(name) || /,?\s+(?:MD|DO|DDS|DMD|DPM|DC|NP|PA(?:-C)?|PT|DPT|OD|PhD|RN|CRNA|LCSW)\.?$/i.test(name)) ? name : '';
+}
+
+// A practice's name with its doctor in brackets after it ("Wyndham Internal Medicine (Dr. Celeste Aranda)").
+function bracketedDoctor(text) {
+  const bracketed = /^(.+?)\s*\(([^()]+)\)$/.exec(text || '');
+  const doctor = bracketed ? doctorValue(bracketed[2]) : '';
+  return doctor ? { practice: organisationValue(bracketed[1]), doctor } : { practice: text, doctor: '' };
 }
 
 // A text's parts set apart by a dot or a bar ("Brightwater Primary Care · Dr. Lorenzo Abatangelo").
@@ -245,7 +259,8 @@ function claimIdentity(layout, lines, head = false) {
     identity.practice = '';
   }
   for (const item of labelledValues(layout, labelSource(EOB_LABELS.practice), { lines: inBlock, isLabel: isEobLabel, paragraph: true })) {
-    const pieces = item.pieces || [item.value];
+    // Its doctor may stand in brackets in a cell of their own ("(Anselm Kovac, MD)").
+    const pieces = (item.pieces || [item.value]).map((piece) => piece.replace(/^\(([^()]+)\)$/, '$1'));
     const name = practiceName(pieces[0]);
     if (name && !doctorValue(name)) {
       identity.practice = identity.practice || name;
@@ -278,6 +293,11 @@ function claimIdentity(layout, lines, head = false) {
   if (status) {
     identity.practice = identity.practice.slice(0, status.index).trim();
     if (!identity.network) identity.network = KIND_READERS.network(status[1]);
+  }
+  const inBrackets = bracketedDoctor(identity.practice);
+  if (inBrackets.doctor) {
+    identity.practice = inBrackets.practice;
+    if (!identity.doctor) identity.doctor = inBrackets.doctor;
   }
   // A doctor set after the practice's name with a dot between ("Lakeside Allergy Center · Dr. Henrietta Moffat").
   if (identity.practice && !identity.doctor) identity.doctor = dotted(read('practice', 'text')).slice(1).map(doctorValue).find(Boolean) || '';
@@ -318,10 +338,8 @@ function claimIdentity(layout, lines, head = false) {
       if (!first) continue;
       // Its name before its address and claim number ("Hollis Family Medicine, 14 Elm St · Claim 26079-114402").
       let name = organisationValue(first.text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
-      // Its doctor in brackets after it ("Wyndham Internal Medicine (Dr. Celeste Aranda)").
-      const bracketed = /^(.+?)\s*\(([^()]+)\)$/.exec(name);
-      let doctor = bracketed ? doctorValue(bracketed[2]) : '';
-      if (doctor) name = organisationValue(bracketed[1]);
+      let { doctor } = bracketedDoctor(name);
+      if (doctor) name = bracketedDoctor(name).practice;
       // Or after it with a comma ("Cascade Emergency Physicians, Dana Whitcomb, DO").
       const apart = !doctor && name ? providers().splitPractice(name) : {};
       if (apart.doctor && apart.practice && personValue(apart.doctor) && organisationValue(apart.practice)) {
@@ -332,6 +350,9 @@ function claimIdentity(layout, lines, head = false) {
         identity.practice = name;
         if (doctor && !identity.doctor) identity.doctor = doctor;
         if (!identity.doctor) identity.doctor = dotted(first.text).slice(1).map(doctorValue).find(Boolean) || '';
+        // Or on the line under it, before the network ("Priya Nandakumar, MD · In network").
+        const next = lines[k + 1];
+        if (!identity.doctor && next && !next.table) identity.doctor = doctorValue(dotted(next.cells[0].text)[0]);
         break;
       }
     }
