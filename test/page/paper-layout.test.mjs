@@ -1944,3 +1944,26 @@ test('a rail of each claim\'s facts beside its own table is read claim by claim;
   assert.deepEqual([at('BW26-031') < at('Visit Code / Mod Billed Plan'), at('Visit Code / Mod Billed Plan') < at('BW26-032'),
     at('BW26-032') < at('Visit Code / Mod Billed Plan', at('BW26-032'))], [true, true, true], texts.join('\n'));
 });
+
+test('a statement\'s rows the reader cannot place are shown with all their printed text: a credit carried to the next page, a card of labels after the table', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Date', 10, 40], ['Code', 90, 40], ['Service', 150, 60], ['Fee', 400, 30], ['Payments', 470, 70], ['Balance', 550, 60]),
+    line(125, ['6/3/2025', 10, 70], ['90837', 90, 40], ['Psychotherapy,', 150, 100], ['60', 255, 16], ['min', 275, 25], ['195.00', 400, 50], ['195.00', 550, 50]),
+    line(150, ['6/3/2025', 10, 70], ['Copay', 150, 45], ['-', 200, 8], ['cash', 212, 30], ['(40.00)', 470, 55], ['155.00', 550, 50]),
+    line(175, ['6/10/2025', 10, 70], ['Copay', 150, 45], ['-', 200, 8], ['card', 212, 30], ['on', 246, 16], ['file', 266, 25], ['115.00', 550, 50]),
+  ]), rows([
+    line(60, ['(40.00)', 470, 55]),
+    line(100, ['Date:', 10, 40], ['6/17/2025', 55, 70]),
+    line(125, ['Code:', 10, 40], ['90837', 55, 40]),
+    line(150, ['Service', 10, 55], ['Description:', 70, 90], ['Psychotherapy,', 165, 100], ['60', 270, 16], ['min', 290, 25]),
+    line(175, ['Fee:', 10, 30], ['210.00', 45, 50]),
+    line(200, ['Balance:', 10, 60], ['325.00', 75, 50]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  const heard = form.lines.flatMap(({ unplaced }) => unplaced.map((item) => item.heard));
+  assert.ok(heard.some((text) => text.includes('Copay') && text.includes('(40.00)')), heard.join(' / '));
+  assert.ok(heard.some((text) => text.includes('90837') && text.includes('210.00')), heard.join(' / '));
+  // Neither is read into boxes: which figure is whose is not known.
+  assert.deepEqual(form.lines.map(({ fields }) => fields.charge && fields.charge.value).filter(Boolean), ['195.00']);
+  assert.deepEqual(form.lines.map(({ fields }) => fields.patientPaid && fields.patientPaid.value).filter(Boolean), ['40.00']);
+});

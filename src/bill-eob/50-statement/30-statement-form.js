@@ -370,6 +370,41 @@ function wholeTotals(layout, header) {
   }
 }
 
+// A table's last row not read, broken over a page: figures alone at the top of the next page are the
+// rest of its printed text, shown with it.
+function carriedFigures(layout, table, lines) {
+  const last = table.rows[table.rows.length - 1];
+  const next = last && layout.lines[last.line.index + 1];
+  if (!next || next.table || next.page <= last.line.page || !next.words.length || !next.words.every((word) => word.amount)) return;
+  const text = collapse(last.cells.join(' '));
+  const unread = lines.find((line) => !Object.keys(line.fields || {}).length && line.unplaced && line.unplaced.length === 1 && line.unplaced[0].heard === text);
+  if (unread) unread.unplaced[0].heard = collapse(`${text} ${next.text}`);
+}
+
+// A service printed as a card of labels after the table ("Date: …", "Code: …", "Fee: …") that no
+// rule reads: its printed labels and values, from its date to the last labelled line under it.
+function unreadCards(layout) {
+  const afterTables = Math.max(-1, ...layout.tables.map((table) => table.lines[table.lines.length - 1].index));
+  const cards = [];
+  let taken = -1;
+  for (const block of serviceBlocks(layout)) {
+    const first = block.lines[0];
+    if (first.index <= afterTables || first.index <= taken) continue;
+    let end = block.lines[block.lines.length - 1].index;
+    while (end + 1 < layout.lines.length) {
+      const next = layout.lines[end + 1];
+      const prev = layout.lines[end];
+      if (next.table || next.page !== prev.page || next.top - prev.bottom > prev.height || !/^[^:\d]{2,40}:/.test(collapse(next.text))) break;
+      end += 1;
+    }
+    const printed = layout.lines.slice(first.index, end + 1);
+    if (!printed.some((line) => line.amountWords.length || CODE_RX.test(withoutAmounts(line.text)))) continue;
+    taken = end;
+    cards.push(collapse(printed.map((line) => line.text).join(' ')));
+  }
+  return cards;
+}
+
 function statementForm(layout) {
   const header = statementHeader(layout);
   wholeTotals(layout, header);
@@ -387,6 +422,7 @@ function statementForm(layout) {
     }
     const read = statementTableLines(table, group);
     if (!read.lines.length && !read.sums.length) continue;
+    carriedFigures(layout, table, read.lines);
     // An account's heading holds for the tables under it until the next one (a table continued on the next page).
     const account = accountAbove(layout, table, after) || accounts[accounts.length - 1] || '';
     after = table.lines[table.lines.length - 1].index + 1;
@@ -408,6 +444,9 @@ function statementForm(layout) {
       return words.slice(1, first < 0 ? words.length : first).some((word) => /^\p{L}{3,}[\p{L}.,'’]*$/u.test(word));
     };
     for (const row of looseRows(layout)) if (described(row.printed)) lines.push(unreadLine(row.printed));
+  }
+  if (lines.some((line) => line.fields && line.fields.charge !== undefined)) {
+    for (const card of unreadCards(layout)) lines.push(unreadLine(card));
   }
   // A bill of one day of service ("Date Collected") dates the lines that print no date of their own.
   if (header.visitFrom && !header.visitTo) {
