@@ -386,6 +386,23 @@ DATE         CODE    DESCRIPTION                          AMOUNT
   ]);
 });
 
+test('a row of a money heading\'s words alone whose figure the charges add up to is the total, never a line', () => {
+  const statement = (text) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'statement')`));
+  for (const [label, total] of [['Billed Amt', '468.00'], ['Amount Billed', '468.00'], ['Amount', undefined]]) {
+    const read = statement(`Lakeview Radiology Physicians
+Bill date: 07/01/2025    Account: LRP-0061937
+
+DATE         CODE    DESCRIPTION                          AMOUNT
+06/03/2025   71046   X-ray chest, 2 views                  58.00
+06/03/2025   74177   CT abdomen and pelvis                410.00
+06/12/2025           Payment received - thank you        150.00 CR
+             ${label.padEnd(40)}468.00
+`);
+    assert.equal(values(read.header).totalCharges, total, label);
+    assert.deepEqual(read.lines.map((line) => values(line.fields).charge).filter(Boolean), ['58.00', '410.00'], label);
+  }
+});
+
 test('service blocks side by side, their labels wrapped apart: each figure under its own label, the account\'s total no block\'s charge', () => {
   const statement = (text) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'statement')`));
   const read = statement(`Summit Allergy Associates

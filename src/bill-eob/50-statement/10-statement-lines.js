@@ -442,6 +442,19 @@ function isSchedule(table) {
   return dated.length > 0 && dated.every((c) => FALLS_DUE.test(collapse(table.columns[c].heading)));
 }
 
+// The words of a money column's heading, alone: a sum's label when they stand before the sum of its figures.
+const AMOUNT_HEADING_LABEL = /^(?:total\s+)?(?:(?:billed|charged?|fees?)(?:\s+(?:amount|amt\.?))?|(?:amount|amt\.?)(?:\s+(?:billed|charged))?|(?:billed|submitted)\s+charges)\s*:?$/i;
+
+// 'charges' or 'amount' when the row is the sum of the charges read above it, '' when not.
+function amountHeadingTotal(row, lines) {
+  const figures = row.words.flat().filter((word) => word.amount);
+  const label = collapse(withoutAmounts(row.cells.join(' ')).replace(CURRENCY_CODE, ' '));
+  if (figures.length !== 1 || !AMOUNT_HEADING_LABEL.test(label)) return '';
+  const charges = lines.filter((line) => line.fields && line.fields.charge !== undefined);
+  if (!charges.length || charges.reduce((sum, line) => sum + cents(Number(line.fields.charge)), 0) !== cents(amountOf(figures[0].text))) return '';
+  return /\b(?:billed|charge[sd]?|fees?)\b/i.test(label) ? 'charges' : 'amount';
+}
+
 function statementTableLines(table, group) {
   if (isSchedule(table)) return { lines: [], sums: [] };
   const roles = statementRoles(table);
@@ -480,6 +493,13 @@ function statementTableLines(table, group) {
     }
     if (!date && !coded && isSumLabelRow(row.line)) {
       sums.push({ row, roles, text });
+      continue;
+    }
+    // A row of a money heading's words alone ("Billed Amt  468.00") whose figure the charges above add up
+    // to is the table's total, not a line: the total charges where its words say charges.
+    const total = !date && !coded && amountHeadingTotal(row, lines);
+    if (total) {
+      sums.push({ row, roles, text, ...(total === 'charges' ? { box: 'totalCharges' } : {}) });
       continue;
     }
     if (printed && !date && !coded && TOTAL_WORDS.test(text) && !OPEN_TOTAL.test(text) && !CARRY_OVER.test(text) && /\btotals?\b/i.test(text)) closed = true;
