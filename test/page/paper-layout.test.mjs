@@ -879,6 +879,26 @@ test('a title of heading words heads no table; a money-headed column of words is
   assert.equal(form.header.balanceDue && form.header.balanceDue.value, '1170.00');
 });
 
+test('a figure alone under the balance is a credit by its row\'s words only where the row\'s balance falls by it', () => {
+  // The payments column holds no figure on the first page; the rows run on over the break.
+  const first = [
+    line(100, ['Date', 10, 40], ['Description', 100, 90], ['Charges', 330, 60], ['Payments', 420, 65], ['Balance', 520, 60]),
+    line(125, ['05/06/2025', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['220.00', 335, 55], ['220.00', 525, 55]),
+    line(150, ['05/13/2025', 10, 75], ['Therapy', 100, 55], ['session', 160, 55], ['180.00', 335, 55], ['400.00', 525, 55]),
+  ];
+  const copay = (figure, after) => {
+    reader.pagesNow = [rows(first), rows([line(60, ['05/20/2025', 10, 75], ['Copay', 100, 45], ['paid', 150, 30], [figure, 522, 58]),
+      line(85, ['05/27/2025', 10, 75], ['Therapy', 100, 55], ['session', 160, 55], ['180.00', 335, 55], [after, 525, 55])])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    const { fields, unplaced } = form.lines[2];
+    return [fields.patientPaid && fields.patientPaid.value, unplaced.length > 0];
+  };
+  // Only its running balance printed: no payment of that much.
+  assert.deepEqual(copay('400.00', '580.00'), [undefined, true]);
+  // A credit printed as such, what is left of its row: the payment.
+  assert.deepEqual(copay('(40.00)', '540.00'), ['40.00', false]);
+});
+
 test('a plain credit beside its row\'s charge, under a heading that names adjustments and no payment, is an adjustment', () => {
   for (const [heading, box] of [['Adjustments/Credits', 'adjustment'], ['Adj/Credits', 'adjustment'], ['Payments/Credits', 'patientPaid']]) {
     reader.pagesNow = [rows([

@@ -405,6 +405,18 @@ function moneyUnplaced(line, text, boxes = MONEY_BOXES) {
   if (!MONEY_BOXES.some((box) => line.fields[box] !== undefined) && !CODE_WITH_MODIFIERS.test(line.fields.code || '')) line.fields = {};
 }
 
+// The last running balance printed above a ledger's newest row, in cents; null when none is.
+function runningBefore(ledger) {
+  for (let i = ledger.length - 2; i >= 0; i -= 1) if (ledger[i].balances.length) return cents(ledger[i].balances[ledger[i].balances.length - 1]);
+  return null;
+}
+
+// Whether a row's balance figures hold with a credit of this amount taken off: what is left of the row
+// is the credit printed as such, or the running balance before it less the credit.
+function creditBalances(entry, previous, credit) {
+  return entry.balances.some((value) => cents(value) === -cents(credit) || (previous !== null && cents(value) === previous - cents(credit)));
+}
+
 // A balance column tells what each row's money comes to: what is left of its charge (before or
 // after the patient's own payment), or the running balance after it. Where most rows add up so,
 // a row that does not has its figures in the wrong boxes: its money is not placed but shown as
@@ -514,7 +526,10 @@ function statementTableLines(table, group) {
       // Only a figure under the balance is a credit by its words: one under a column known to hold
       // something else (an estimate, what a plan allows) or under no heading of money is none.
       const under = roles[row.words.findIndex((cell) => cell.includes(printed))];
-      const kind = worded && under === 'balance' && !creditColumns.has(CREDIT_BOX[worded]) ? worded : '';
+      // And only where the row's own balance says so: what is left of it is the credit taken off, or the
+      // running balance falls by it. A balance alone under a credit's words ("Copay  220.00") is no credit.
+      const kind = worded && under === 'balance' && !creditColumns.has(CREDIT_BOX[worded])
+        && creditBalances(entry, runningBefore(ledger), Math.abs(amountOf(printed.text))) ? worded : '';
       if (CARRY_OVER.test(text) || TOTAL_WORDS.test(text) || (!kind && /\bbalance\b/i.test(text))) {
         sums.push({ row, roles, text });
       } else if (kind) {
