@@ -899,6 +899,29 @@ test('a figure alone under the balance is a credit by its row\'s words only wher
   assert.deepEqual(copay('(40.00)', '540.00'), ['40.00', false]);
 });
 
+test('the header\'s money holds with itself: a visit\'s figure gives way to the account\'s that makes the amount due, or is left empty', () => {
+  const read = (total, due, visit = [line(190, ['Adjustments:', 10, 90], ['104.14', 160, 55])]) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Description', 100, 90], ['Charges', 330, 60], ['Credits', 420, 60]),
+      line(125, ['02/11/2025', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['245.00', 335, 55]),
+      line(150, ['02/19/2025', 10, 75], ['Echocardiogram', 100, 110], ['1,140.00', 330, 60]),
+      ...visit,
+      line(240, ['Total', 10, 40], ['Charges:', 55, 60], [total, 150, 60]),
+      line(265, ['Insurance', 10, 70], ['Payments:', 85, 70], ['600.00', 160, 55]),
+      line(290, ['Adjustments:', 10, 90], ['541.92', 160, 55]),
+      line(315, ['Amount', 10, 60], ['Due:', 75, 35], [due, 160, 55]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return [form.header.totalCharges && form.header.totalCharges.value, form.header.totalAdjustments && form.header.totalAdjustments.value,
+      ...form.lines.map(({ fields }) => fields.charge && fields.charge.value)];
+  };
+  assert.deepEqual(read('1,385.00', '243.08'), ['1385.00', '541.92', '245.00', '1140.00']);
+  // Where neither figure makes the amount due, the header keeps what its label gave.
+  assert.deepEqual(read('1,385.00', '300.00'), ['1385.00', '104.14', '245.00', '1140.00']);
+  // A total that the lines' sum would make hold, and that holds with nothing, is none of the account's.
+  assert.deepEqual(read('1,140.00', '243.08', []), [undefined, '541.92', '245.00', '1140.00']);
+});
+
 test('a plain credit beside its row\'s charge, under a heading that names adjustments and no payment, is an adjustment', () => {
   for (const [heading, box] of [['Adjustments/Credits', 'adjustment'], ['Adj/Credits', 'adjustment'], ['Payments/Credits', 'patientPaid']]) {
     reader.pagesNow = [rows([

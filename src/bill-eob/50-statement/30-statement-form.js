@@ -405,6 +405,44 @@ function unreadCards(layout) {
   return cards;
 }
 
+// What was owed before the statement's rows, under its own label.
+const PREVIOUS_BALANCE = [String.raw`(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance`,
+  String.raw`balance\s+(?:carried\s+|brought\s+)?forward`];
+
+// Every figure the paper prints under one of these labels, in cents.
+const statementFigures = (layout, spellings) => distinct(labelledFigures(layout, spellings, labelLines(layout),
+  (text) => STATEMENT_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim())).map((value) => cents(Math.abs(value))));
+
+// The header's money checked against itself: what was owed before, plus the charges, less the plan's
+// payments, the adjustments and the patient's payments, is a balance the paper prints. Where it is
+// not, and one total's other figure printed under its own label makes it so, that figure is the
+// account's (the first was a visit's); a total that neither its lines' sum nor the balance bears out,
+// where its lines' sum would, is left empty.
+function headerArithmetic(layout, header, lines) {
+  const balances = statementFigures(layout, STATEMENT_LABELS.balanceDue);
+  if (header.balanceDue !== undefined && header.balanceDue !== null) balances.push(cents(header.balanceDue));
+  const read = Object.values(TOTAL_BOX).filter((box) => header[box] !== undefined && header[box] !== null);
+  if (!balances.length || header.totalCharges === undefined || read.length < 2) return;
+  const previous = readLabel(layout, PREVIOUS_BALANCE, 'money');
+  const sums = Object.fromEntries(Object.entries(TOTAL_BOX).map(([box, total]) => [total,
+    lines.filter((line) => line.fields && line.fields[box] !== undefined).map((line) => cents(line.fields[box]))]));
+  // A total not printed counts what its lines hold.
+  const figure = (box, values) => (values[box] !== undefined ? values[box] : sums[box].reduce((all, value) => all + value, 0));
+  const holds = (values) => balances.includes(cents(previous || 0) + figure('totalCharges', values) - figure('totalInsPaid', values)
+    - figure('totalAdjustments', values) - figure('totalPatientPaid', values));
+  const printed = Object.fromEntries(read.map((box) => [box, cents(header[box])]));
+  if (holds(printed)) return;
+  const others = read.flatMap((box) => statementFigures(layout, STATEMENT_LABELS[box]).filter((value) => value !== printed[box])
+    .filter((value) => holds({ ...printed, [box]: value })).map((value) => [box, value]));
+  if (others.length === 1) {
+    const [box, value] = others[0];
+    header[box] = value / 100;
+    return;
+  }
+  const contradicted = read.filter((box) => sums[box].length && holds({ ...printed, [box]: figure(box, {}) }));
+  if (contradicted.length === 1) delete header[contradicted[0]];
+}
+
 function statementForm(layout) {
   const header = statementHeader(layout);
   wholeTotals(layout, header);
@@ -455,6 +493,7 @@ function statementForm(layout) {
   totalsFromSums(sums, header);
   insurersPayments(lines, header.insurance);
   patientPaymentsTotal(sums, header, lines);
+  headerArithmetic(layout, header, lines);
   totalsDisagreeing(lines, header);
   // Services set out as blocks of labels, their credits in a table of the account's activity.
   const charged = lines.some((line) => line.fields && line.fields.charge !== undefined);
