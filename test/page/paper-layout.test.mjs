@@ -922,6 +922,23 @@ test('the header\'s money holds with itself: a visit\'s figure gives way to the 
   assert.deepEqual(read('1,140.00', '243.08', []), [undefined, '541.92', '245.00', '1140.00']);
 });
 
+test('two credit columns whose figures each make the other\'s printed total change boxes; else neither is placed', () => {
+  const read = (adjusted) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Description', 100, 90], ['Charge', 330, 50], ['Ins', 420, 25], ['Paid', 450, 35], ['Adjustment', 520, 80]),
+      line(125, ['03/02/2025', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['200.00', 330, 50], ['40.00', 440, 45], ['80.00', 540, 45]),
+      line(150, ['03/09/2025', 10, 75], ['X-ray', 100, 45], ['150.00', 330, 50], ['30.00', 440, 45], ['60.00', 540, 45]),
+      line(200, ['Total', 10, 40], ['Charges:', 55, 60], ['350.00', 160, 55]),
+      line(225, ['Insurance', 10, 70], ['Payments:', 85, 70], ['140.00', 160, 55]),
+      line(250, ['Adjustments:', 10, 90], [adjusted, 160, 55]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.lines.map(({ fields }) => [fields.charge.value, fields.insPaid && fields.insPaid.value, fields.adjustment && fields.adjustment.value]);
+  };
+  assert.deepEqual(read('70.00'), [['200.00', '80.00', '40.00'], ['150.00', '60.00', '30.00']]);
+  assert.deepEqual(read('75.00'), [['200.00', undefined, undefined], ['150.00', undefined, undefined]]);
+});
+
 test('a plain credit beside its row\'s charge, under a heading that names adjustments and no payment, is an adjustment', () => {
   for (const [heading, box] of [['Adjustments/Credits', 'adjustment'], ['Adj/Credits', 'adjustment'], ['Payments/Credits', 'patientPaid']]) {
     reader.pagesNow = [rows([

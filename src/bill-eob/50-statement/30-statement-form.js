@@ -326,10 +326,30 @@ function insurersPayments(lines, insurance) {
   }
 }
 
+// Two kinds of credit whose lines add up each to the other's printed total, and to their own in
+// none: their columns' headings were taken the wrong way round, and the figures change boxes.
+function swappedCredits(lines, header) {
+  const read = lines.filter((line) => line.fields && line.printed);
+  const sumOf = (box) => read.reduce((all, line) => all + (line.fields[box] === undefined ? 0 : cents(line.fields[box])), 0);
+  const credits = ['insPaid', 'adjustment', 'patientPaid'].filter((box) => header[TOTAL_BOX[box]] !== undefined && header[TOTAL_BOX[box]] !== null);
+  const pairs = credits.flatMap((a, i) => credits.slice(i + 1).map((b) => [a, b]))
+    .filter(([a, b]) => sumOf(a) && sumOf(b) && sumOf(a) !== sumOf(b) && sumOf(a) === cents(header[TOTAL_BOX[b]]) && sumOf(b) === cents(header[TOTAL_BOX[a]]));
+  if (pairs.length !== 1) return;
+  const [a, b] = pairs[0];
+  for (const line of read) {
+    const { fields } = line;
+    [fields[a], fields[b]] = [fields[b], fields[a]];
+    for (const box of [a, b]) if (fields[box] === undefined) delete fields[box];
+    if (fields.adjustment === undefined) delete fields.adjLabel;
+    else if (fields.charge === undefined && !fields.adjLabel) fields.adjLabel = fields.desc;
+  }
+}
+
 // A printed total that the lines placed under its box do not add up to is a sign that their
 // figures stand in the wrong boxes: those figures are not placed, their rows shown as not read.
 // Lines that add up to less, beside rows already shown as not read, may only lack those rows.
 function totalsDisagreeing(lines, header) {
+  swappedCredits(lines, header);
   const unread = lines.some((line) => !line.fields || (line.unplaced && line.unplaced.length));
   for (const [box, total] of Object.entries(TOTAL_BOX)) {
     const printed = header[total];
