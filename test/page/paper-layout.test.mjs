@@ -939,6 +939,20 @@ test('two credit columns whose figures each make the other\'s printed total chan
   assert.deepEqual(read('75.00'), [['200.00', undefined, undefined], ['150.00', undefined, undefined]]);
 });
 
+test('where the balance fails on the rows under the headings\' roles and holds on all with the charge\'s and a credit\'s columns swapped, they are swapped', () => {
+  const read = (payment, after) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Description', 100, 90], ['Credits', 330, 60], ['Charges', 420, 60], ['Balance', 520, 60]),
+      line(125, ['03/02/2025', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['200.00', 335, 55], ['200.00', 525, 55]),
+      line(150, ['03/20/2025', 10, 75], ['Payment', 100, 60], ['-', 165, 8], ['thank', 177, 40], ['you', 221, 30], [payment, 425, 55], [after, 525, 55]),
+      line(175, ['04/02/2025', 10, 75], ['Lab', 100, 30], ['panel', 135, 40], ['80.00', 340, 50], ['230.00', 525, 55]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.lines.map(({ fields }) => [fields.charge && fields.charge.value, fields.patientPaid && fields.patientPaid.value]);
+  };
+  assert.deepEqual(read('50.00', '150.00'), [['200.00', undefined], [undefined, '50.00'], ['80.00', undefined]]);
+});
+
 test('a plain credit beside its row\'s charge, under a heading that names adjustments and no payment, is an adjustment', () => {
   for (const [heading, box] of [['Adjustments/Credits', 'adjustment'], ['Adj/Credits', 'adjustment'], ['Payments/Credits', 'patientPaid']]) {
     reader.pagesNow = [rows([

@@ -467,9 +467,48 @@ function amountHeadingTotal(row, lines) {
   return /\b(?:billed|charge[sd]?|fees?)\b/i.test(label) ? 'charges' : 'amount';
 }
 
+const CREDIT_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
+
+// How many of a table's rows its balance column bears out under these roles, of those it can check:
+// what is left of the row's charge less its credits, or the running balance moved by that.
+function rowsBalanced(table, roles) {
+  let previous = null;
+  let checked = 0;
+  let fits = 0;
+  let money = false;
+  for (const row of table.rows) {
+    const balances = balancesOf(row, roles);
+    const figures = roles.map((role, c) => (STATEMENT_MONEY.includes(role) ? amountsIn(row.cells[c])[0] : null)).map((found, c) => [found, roles[c]]).filter(([found]) => found);
+    if (balances.length && figures.length && !isSumRow(row.line)) {
+      const left = figures.reduce((all, [found, role]) => all + (role === 'charge' ? cents(found.value) : -cents(Math.abs(found.value))), 0);
+      const fit = balances.some((value) => cents(value) === left || (previous !== null && cents(value) === previous + left));
+      if (fit || previous !== null) {
+        checked += 1;
+        if (fit) fits += 1;
+      }
+      if (figures.some(([found]) => found.value)) money = true;
+    }
+    if (balances.length) previous = cents(balances[balances.length - 1]);
+  }
+  return { checked, fits, money };
+}
+
+// Where the rows' balances fail under the headings' roles on most rows, and one swap of the charge's
+// column with a credit's makes them hold on every row (two at least), the columns are that way round.
+function balancedRoles(table, roles) {
+  const heading = rowsBalanced(table, roles);
+  if (heading.checked < 2 || heading.fits * 2 >= heading.checked) return roles;
+  const swaps = roles.flatMap((role, a) => (role !== 'charge' ? [] : roles.map((other, b) => (CREDIT_ROLES.includes(other) ? roles.map((each, c) => (c === a ? other : c === b ? 'charge' : each)) : null)).filter(Boolean)));
+  const holding = swaps.filter((swapped) => {
+    const tried = rowsBalanced(table, swapped);
+    return tried.checked >= 2 && tried.fits === tried.checked && tried.money;
+  });
+  return holding.length === 1 ? holding[0] : roles;
+}
+
 function statementTableLines(table, group) {
   if (isSchedule(table)) return { lines: [], sums: [] };
-  const roles = statementRoles(table);
+  const roles = balancedRoles(table, statementRoles(table));
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
   const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];
