@@ -953,6 +953,22 @@ test('where the balance fails on the rows under the headings\' roles and holds o
   assert.deepEqual(read('50.00', '150.00'), [['200.00', undefined], [undefined, '50.00'], ['80.00', undefined]]);
 });
 
+test('an account\'s balance that the figures under it take on to another sum is no amount due', () => {
+  const due = (...under) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Description', 100, 90], ['Charges', 330, 60]),
+      line(125, ['03/02/2025', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['300.00', 335, 55]),
+      line(200, ['Account', 10, 60], ['balance', 75, 55], ['300.00', 330, 55]),
+      ...under,
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.header.balanceDue && form.header.balanceDue.value;
+  };
+  assert.equal(due(line(225, ['Less', 10, 35], ['pending', 50, 55], ['with', 110, 30], ['insurance', 145, 70], ['-250.00', 325, 60]),
+    line(250, ['Left', 10, 30], ['to', 45, 15], ['pay', 65, 25], ['now', 95, 30], ['50.00', 340, 45])), undefined);
+  assert.equal(due(line(250, ['Thank', 10, 40], ['you', 55, 25], ['for', 85, 20], ['your', 110, 30], ['visit', 145, 35])), '300.00');
+});
+
 test('a plain credit beside its row\'s charge, under a heading that names adjustments and no payment, is an adjustment', () => {
   for (const [heading, box] of [['Adjustments/Credits', 'adjustment'], ['Adj/Credits', 'adjustment'], ['Payments/Credits', 'patientPaid']]) {
     reader.pagesNow = [rows([

@@ -436,8 +436,8 @@ const statementFigures = (layout, spellings) => distinct(labelledFigures(layout,
 // The header's money checked against itself: what was owed before, plus the charges, less the plan's
 // payments, the adjustments and the patient's payments, is a balance the paper prints. Where it is
 // not, and one total's other figure printed under its own label makes it so, that figure is the
-// account's (the first was a visit's); a total that neither its lines' sum nor the balance bears out,
-// where its lines' sum would, is left empty.
+// account's (the first was a visit's); a total that the balance does not bear out, where the sum of
+// its lines (every row read) would, is left empty.
 function headerArithmetic(layout, header, lines) {
   const balances = statementFigures(layout, STATEMENT_LABELS.balanceDue);
   if (header.balanceDue !== undefined && header.balanceDue !== null) balances.push(cents(header.balanceDue));
@@ -459,8 +459,33 @@ function headerArithmetic(layout, header, lines) {
     header[box] = value / 100;
     return;
   }
+  // Only lines all read bear a total out: rows shown as not read may be what the lines' sum lacks.
+  if (lines.some((line) => !line.fields || (line.unplaced && line.unplaced.length))) return;
   const contradicted = read.filter((box) => sums[box].length && holds({ ...printed, [box]: figure(box, {}) }));
   if (contradicted.length === 1) delete header[contradicted[0]];
+}
+
+// An account's balance read for the amount due: the figures printed
+// under it that take something off it ("Less: pending with insurance  -871.00") and come to a figure
+// of their own are the rest of the sum, and the balance is not what is due. The box is left empty.
+function balanceTakenOn(layout, header) {
+  if (header.balanceDue === undefined || header.balanceDue === null) return;
+  const lastFigure = (line) => (line.amountWords.length === 1 && line.words[line.words.length - 1] === line.amountWords[0]
+    && /\p{L}{3}/u.test(line.text) ? amountOf(line.amountWords[0].text) : null);
+  const at = layout.lines.findIndex((line) => new RegExp(`^(?:${ACCOUNT_BALANCE.join('|')})\\b`, 'i').test(collapse(line.text))
+    && lastFigure(line) !== null && cents(lastFigure(line)) === cents(header.balanceDue));
+  if (at < 0) return;
+  let left = cents(header.balanceDue);
+  for (const line of layout.lines.slice(at + 1, at + 4)) {
+    const value = lastFigure(line);
+    if (value === null || line.page !== layout.lines[at].page) return;
+    if (value < 0) {
+      left += cents(value);
+      continue;
+    }
+    if (left !== cents(header.balanceDue) && cents(value) === left) delete header.balanceDue;
+    return;
+  }
 }
 
 function statementForm(layout) {
@@ -514,6 +539,7 @@ function statementForm(layout) {
   insurersPayments(lines, header.insurance);
   patientPaymentsTotal(sums, header, lines);
   headerArithmetic(layout, header, lines);
+  balanceTakenOn(layout, header);
   totalsDisagreeing(lines, header);
   // Services set out as blocks of labels, their credits in a table of the account's activity.
   const charged = lines.some((line) => line.fields && line.fields.charge !== undefined);
