@@ -879,6 +879,96 @@ test('a title of heading words heads no table; a money-headed column of words is
   assert.equal(form.header.balanceDue && form.header.balanceDue.value, '1170.00');
 });
 
+test('a figure alone under the balance is a credit by its row\'s words only where the row\'s balance falls by it', () => {
+  // The payments column holds no figure on the first page; the rows run on over the break.
+  const first = [
+    line(100, ['Date', 10, 40], ['Description', 100, 90], ['Charges', 330, 60], ['Payments', 420, 65], ['Balance', 520, 60]),
+    line(125, ['05/06/2025', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['220.00', 335, 55], ['220.00', 525, 55]),
+    line(150, ['05/13/2025', 10, 75], ['Therapy', 100, 55], ['session', 160, 55], ['180.00', 335, 55], ['400.00', 525, 55]),
+  ];
+  const copay = (figure, after) => {
+    reader.pagesNow = [rows(first), rows([line(60, ['05/20/2025', 10, 75], ['Copay', 100, 45], ['paid', 150, 30], [figure, 522, 58]),
+      line(85, ['05/27/2025', 10, 75], ['Therapy', 100, 55], ['session', 160, 55], ['180.00', 335, 55], [after, 525, 55])])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    const { fields, unplaced } = form.lines[2];
+    return [fields.patientPaid && fields.patientPaid.value, unplaced.length > 0];
+  };
+  // Only its running balance printed: no payment of that much.
+  assert.deepEqual(copay('400.00', '580.00'), [undefined, true]);
+  // A credit printed as such, what is left of its row: the payment.
+  assert.deepEqual(copay('(40.00)', '540.00'), ['40.00', false]);
+});
+
+test('the header\'s money holds with itself: a visit\'s figure gives way to the account\'s that makes the amount due, or is left empty', () => {
+  const read = (total, due, visit = [line(190, ['Adjustments:', 10, 90], ['104.14', 160, 55])]) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Description', 100, 90], ['Charges', 330, 60], ['Credits', 420, 60]),
+      line(125, ['02/11/2025', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['245.00', 335, 55]),
+      line(150, ['02/19/2025', 10, 75], ['Echocardiogram', 100, 110], ['1,140.00', 330, 60]),
+      ...visit,
+      line(240, ['Total', 10, 40], ['Charges:', 55, 60], [total, 150, 60]),
+      line(265, ['Insurance', 10, 70], ['Payments:', 85, 70], ['600.00', 160, 55]),
+      line(290, ['Adjustments:', 10, 90], ['541.92', 160, 55]),
+      line(315, ['Amount', 10, 60], ['Due:', 75, 35], [due, 160, 55]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return [form.header.totalCharges && form.header.totalCharges.value, form.header.totalAdjustments && form.header.totalAdjustments.value,
+      ...form.lines.map(({ fields }) => fields.charge && fields.charge.value)];
+  };
+  assert.deepEqual(read('1,385.00', '243.08'), ['1385.00', '541.92', '245.00', '1140.00']);
+  // Where neither figure makes the amount due, the header keeps what its label gave.
+  assert.deepEqual(read('1,385.00', '300.00'), ['1385.00', '104.14', '245.00', '1140.00']);
+  // A total that the lines' sum would make hold, and that holds with nothing, is none of the account's.
+  assert.deepEqual(read('1,140.00', '243.08', []), [undefined, '541.92', '245.00', '1140.00']);
+});
+
+test('two credit columns whose figures each make the other\'s printed total change boxes; else neither is placed', () => {
+  const read = (adjusted) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Description', 100, 90], ['Charge', 330, 50], ['Ins', 420, 25], ['Paid', 450, 35], ['Adjustment', 520, 80]),
+      line(125, ['03/02/2025', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['200.00', 330, 50], ['40.00', 440, 45], ['80.00', 540, 45]),
+      line(150, ['03/09/2025', 10, 75], ['X-ray', 100, 45], ['150.00', 330, 50], ['30.00', 440, 45], ['60.00', 540, 45]),
+      line(200, ['Total', 10, 40], ['Charges:', 55, 60], ['350.00', 160, 55]),
+      line(225, ['Insurance', 10, 70], ['Payments:', 85, 70], ['140.00', 160, 55]),
+      line(250, ['Adjustments:', 10, 90], [adjusted, 160, 55]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.lines.map(({ fields }) => [fields.charge.value, fields.insPaid && fields.insPaid.value, fields.adjustment && fields.adjustment.value]);
+  };
+  assert.deepEqual(read('70.00'), [['200.00', '80.00', '40.00'], ['150.00', '60.00', '30.00']]);
+  assert.deepEqual(read('75.00'), [['200.00', undefined, undefined], ['150.00', undefined, undefined]]);
+});
+
+test('where the balance fails on the rows under the headings\' roles and holds on all with the charge\'s and a credit\'s columns swapped, they are swapped', () => {
+  const read = (payment, after) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Description', 100, 90], ['Credits', 330, 60], ['Charges', 420, 60], ['Balance', 520, 60]),
+      line(125, ['03/02/2025', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['200.00', 335, 55], ['200.00', 525, 55]),
+      line(150, ['03/20/2025', 10, 75], ['Payment', 100, 60], ['-', 165, 8], ['thank', 177, 40], ['you', 221, 30], [payment, 425, 55], [after, 525, 55]),
+      line(175, ['04/02/2025', 10, 75], ['Lab', 100, 30], ['panel', 135, 40], ['80.00', 340, 50], ['230.00', 525, 55]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.lines.map(({ fields }) => [fields.charge && fields.charge.value, fields.patientPaid && fields.patientPaid.value]);
+  };
+  assert.deepEqual(read('50.00', '150.00'), [['200.00', undefined], [undefined, '50.00'], ['80.00', undefined]]);
+});
+
+test('an account\'s balance that the figures under it take on to another sum is no amount due', () => {
+  const due = (...under) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 10, 40], ['Description', 100, 90], ['Charges', 330, 60]),
+      line(125, ['03/02/2025', 10, 75], ['Office', 100, 45], ['visit', 150, 35], ['300.00', 335, 55]),
+      line(200, ['Account', 10, 60], ['balance', 75, 55], ['300.00', 330, 55]),
+      ...under,
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.header.balanceDue && form.header.balanceDue.value;
+  };
+  assert.equal(due(line(225, ['Less', 10, 35], ['pending', 50, 55], ['with', 110, 30], ['insurance', 145, 70], ['-250.00', 325, 60]),
+    line(250, ['Left', 10, 30], ['to', 45, 15], ['pay', 65, 25], ['now', 95, 30], ['50.00', 340, 45])), undefined);
+  assert.equal(due(line(250, ['Thank', 10, 40], ['you', 55, 25], ['for', 85, 20], ['your', 110, 30], ['visit', 145, 35])), '300.00');
+});
+
 test('a plain credit beside its row\'s charge, under a heading that names adjustments and no payment, is an adjustment', () => {
   for (const [heading, box] of [['Adjustments/Credits', 'adjustment'], ['Adj/Credits', 'adjustment'], ['Payments/Credits', 'patientPaid']]) {
     reader.pagesNow = [rows([

@@ -405,6 +405,18 @@ function moneyUnplaced(line, text, boxes = MONEY_BOXES) {
   if (!MONEY_BOXES.some((box) => line.fields[box] !== undefined) && !CODE_WITH_MODIFIERS.test(line.fields.code || '')) line.fields = {};
 }
 
+// The last running balance printed above a ledger's newest row, in cents; null when none is.
+function runningBefore(ledger) {
+  for (let i = ledger.length - 2; i >= 0; i -= 1) if (ledger[i].balances.length) return cents(ledger[i].balances[ledger[i].balances.length - 1]);
+  return null;
+}
+
+// Whether a row's balance figures hold with a credit of this amount taken off: what is left of the row
+// is the credit printed as such, or the running balance before it less the credit.
+function creditBalances(entry, previous, credit) {
+  return entry.balances.some((value) => cents(value) === -cents(credit) || (previous !== null && cents(value) === previous - cents(credit)));
+}
+
 // A balance column tells what each row's money comes to: what is left of its charge (before or
 // after the patient's own payment), or the running balance after it. Where most rows add up so,
 // a row that does not has its figures in the wrong boxes: its money is not placed but shown as
@@ -455,9 +467,48 @@ function amountHeadingTotal(row, lines) {
   return /\b(?:billed|charge[sd]?|fees?)\b/i.test(label) ? 'charges' : 'amount';
 }
 
+const CREDIT_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
+
+// How many of a table's rows its balance column bears out under these roles, of those it can check:
+// what is left of the row's charge less its credits, or the running balance moved by that.
+function rowsBalanced(table, roles) {
+  let previous = null;
+  let checked = 0;
+  let fits = 0;
+  let money = false;
+  for (const row of table.rows) {
+    const balances = balancesOf(row, roles);
+    const figures = roles.map((role, c) => (STATEMENT_MONEY.includes(role) ? amountsIn(row.cells[c])[0] : null)).map((found, c) => [found, roles[c]]).filter(([found]) => found);
+    if (balances.length && figures.length && !isSumRow(row.line)) {
+      const left = figures.reduce((all, [found, role]) => all + (role === 'charge' ? cents(found.value) : -cents(Math.abs(found.value))), 0);
+      const fit = balances.some((value) => cents(value) === left || (previous !== null && cents(value) === previous + left));
+      if (fit || previous !== null) {
+        checked += 1;
+        if (fit) fits += 1;
+      }
+      if (figures.some(([found]) => found.value)) money = true;
+    }
+    if (balances.length) previous = cents(balances[balances.length - 1]);
+  }
+  return { checked, fits, money };
+}
+
+// Where the rows' balances fail under the headings' roles on most rows, and one swap of the charge's
+// column with a credit's makes them hold on every row (two at least), the columns are that way round.
+function balancedRoles(table, roles) {
+  const heading = rowsBalanced(table, roles);
+  if (heading.checked < 2 || heading.fits * 2 >= heading.checked) return roles;
+  const swaps = roles.flatMap((role, a) => (role !== 'charge' ? [] : roles.map((other, b) => (CREDIT_ROLES.includes(other) ? roles.map((each, c) => (c === a ? other : c === b ? 'charge' : each)) : null)).filter(Boolean)));
+  const holding = swaps.filter((swapped) => {
+    const tried = rowsBalanced(table, swapped);
+    return tried.checked >= 2 && tried.fits === tried.checked && tried.money;
+  });
+  return holding.length === 1 ? holding[0] : roles;
+}
+
 function statementTableLines(table, group) {
   if (isSchedule(table)) return { lines: [], sums: [] };
-  const roles = statementRoles(table);
+  const roles = balancedRoles(table, statementRoles(table));
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
   const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];
@@ -514,7 +565,10 @@ function statementTableLines(table, group) {
       // Only a figure under the balance is a credit by its words: one under a column known to hold
       // something else (an estimate, what a plan allows) or under no heading of money is none.
       const under = roles[row.words.findIndex((cell) => cell.includes(printed))];
-      const kind = worded && under === 'balance' && !creditColumns.has(CREDIT_BOX[worded]) ? worded : '';
+      // And only where the row's own balance says so: what is left of it is the credit taken off, or the
+      // running balance falls by it. A balance alone under a credit's words ("Copay  220.00") is no credit.
+      const kind = worded && under === 'balance' && !creditColumns.has(CREDIT_BOX[worded])
+        && creditBalances(entry, runningBefore(ledger), Math.abs(amountOf(printed.text))) ? worded : '';
       if (CARRY_OVER.test(text) || TOTAL_WORDS.test(text) || (!kind && /\bbalance\b/i.test(text))) {
         sums.push({ row, roles, text });
       } else if (kind) {

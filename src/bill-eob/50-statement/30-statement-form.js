@@ -326,10 +326,30 @@ function insurersPayments(lines, insurance) {
   }
 }
 
+// Two kinds of credit whose lines add up each to the other's printed total, and to their own in
+// none: their columns' headings were taken the wrong way round, and the figures change boxes.
+function swappedCredits(lines, header) {
+  const read = lines.filter((line) => line.fields && line.printed);
+  const sumOf = (box) => read.reduce((all, line) => all + (line.fields[box] === undefined ? 0 : cents(line.fields[box])), 0);
+  const credits = ['insPaid', 'adjustment', 'patientPaid'].filter((box) => header[TOTAL_BOX[box]] !== undefined && header[TOTAL_BOX[box]] !== null);
+  const pairs = credits.flatMap((a, i) => credits.slice(i + 1).map((b) => [a, b]))
+    .filter(([a, b]) => sumOf(a) && sumOf(b) && sumOf(a) !== sumOf(b) && sumOf(a) === cents(header[TOTAL_BOX[b]]) && sumOf(b) === cents(header[TOTAL_BOX[a]]));
+  if (pairs.length !== 1) return;
+  const [a, b] = pairs[0];
+  for (const line of read) {
+    const { fields } = line;
+    [fields[a], fields[b]] = [fields[b], fields[a]];
+    for (const box of [a, b]) if (fields[box] === undefined) delete fields[box];
+    if (fields.adjustment === undefined) delete fields.adjLabel;
+    else if (fields.charge === undefined && !fields.adjLabel) fields.adjLabel = fields.desc;
+  }
+}
+
 // A printed total that the lines placed under its box do not add up to is a sign that their
 // figures stand in the wrong boxes: those figures are not placed, their rows shown as not read.
 // Lines that add up to less, beside rows already shown as not read, may only lack those rows.
 function totalsDisagreeing(lines, header) {
+  swappedCredits(lines, header);
   const unread = lines.some((line) => !line.fields || (line.unplaced && line.unplaced.length));
   for (const [box, total] of Object.entries(TOTAL_BOX)) {
     const printed = header[total];
@@ -405,6 +425,69 @@ function unreadCards(layout) {
   return cards;
 }
 
+// What was owed before the statement's rows, under its own label.
+const PREVIOUS_BALANCE = [String.raw`(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance`,
+  String.raw`balance\s+(?:carried\s+|brought\s+)?forward`];
+
+// Every figure the paper prints under one of these labels, in cents.
+const statementFigures = (layout, spellings) => distinct(labelledFigures(layout, spellings, labelLines(layout),
+  (text) => STATEMENT_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim())).map((value) => cents(Math.abs(value))));
+
+// The header's money checked against itself: what was owed before, plus the charges, less the plan's
+// payments, the adjustments and the patient's payments, is a balance the paper prints. Where it is
+// not, and one total's other figure printed under its own label makes it so, that figure is the
+// account's (the first was a visit's); a total that the balance does not bear out, where the sum of
+// its lines (every row read) would, is left empty.
+function headerArithmetic(layout, header, lines) {
+  const balances = statementFigures(layout, STATEMENT_LABELS.balanceDue);
+  if (header.balanceDue !== undefined && header.balanceDue !== null) balances.push(cents(header.balanceDue));
+  const read = Object.values(TOTAL_BOX).filter((box) => header[box] !== undefined && header[box] !== null);
+  if (!balances.length || header.totalCharges === undefined || read.length < 2) return;
+  const previous = readLabel(layout, PREVIOUS_BALANCE, 'money');
+  const sums = Object.fromEntries(Object.entries(TOTAL_BOX).map(([box, total]) => [total,
+    lines.filter((line) => line.fields && line.fields[box] !== undefined).map((line) => cents(line.fields[box]))]));
+  // A total not printed counts what its lines hold.
+  const figure = (box, values) => (values[box] !== undefined ? values[box] : sums[box].reduce((all, value) => all + value, 0));
+  const holds = (values) => balances.includes(cents(previous || 0) + figure('totalCharges', values) - figure('totalInsPaid', values)
+    - figure('totalAdjustments', values) - figure('totalPatientPaid', values));
+  const printed = Object.fromEntries(read.map((box) => [box, cents(header[box])]));
+  if (holds(printed)) return;
+  const others = read.flatMap((box) => statementFigures(layout, STATEMENT_LABELS[box]).filter((value) => value !== printed[box])
+    .filter((value) => holds({ ...printed, [box]: value })).map((value) => [box, value]));
+  if (others.length === 1) {
+    const [box, value] = others[0];
+    header[box] = value / 100;
+    return;
+  }
+  // Only lines all read bear a total out: rows shown as not read may be what the lines' sum lacks.
+  if (lines.some((line) => !line.fields || (line.unplaced && line.unplaced.length))) return;
+  const contradicted = read.filter((box) => sums[box].length && holds({ ...printed, [box]: figure(box, {}) }));
+  if (contradicted.length === 1) delete header[contradicted[0]];
+}
+
+// An account's balance read for the amount due: the figures printed
+// under it that take something off it ("Less: pending with insurance  -871.00") and come to a figure
+// of their own are the rest of the sum, and the balance is not what is due. The box is left empty.
+function balanceTakenOn(layout, header) {
+  if (header.balanceDue === undefined || header.balanceDue === null) return;
+  const lastFigure = (line) => (line.amountWords.length === 1 && line.words[line.words.length - 1] === line.amountWords[0]
+    && /\p{L}{3}/u.test(line.text) ? amountOf(line.amountWords[0].text) : null);
+  const at = layout.lines.findIndex((line) => new RegExp(`^(?:${ACCOUNT_BALANCE.join('|')})\\b`, 'i').test(collapse(line.text))
+    && lastFigure(line) !== null && cents(lastFigure(line)) === cents(header.balanceDue));
+  if (at < 0) return;
+  let left = cents(header.balanceDue);
+  for (const line of layout.lines.slice(at + 1, at + 4)) {
+    const value = lastFigure(line);
+    if (value === null || line.page !== layout.lines[at].page) return;
+    if (value < 0) {
+      left += cents(value);
+      continue;
+    }
+    if (left !== cents(header.balanceDue) && cents(value) === left) delete header.balanceDue;
+    return;
+  }
+}
+
 function statementForm(layout) {
   const header = statementHeader(layout);
   wholeTotals(layout, header);
@@ -455,6 +538,8 @@ function statementForm(layout) {
   totalsFromSums(sums, header);
   insurersPayments(lines, header.insurance);
   patientPaymentsTotal(sums, header, lines);
+  headerArithmetic(layout, header, lines);
+  balanceTakenOn(layout, header);
   totalsDisagreeing(lines, header);
   // Services set out as blocks of labels, their credits in a table of the account's activity.
   const charged = lines.some((line) => line.fields && line.fields.charge !== undefined);

@@ -436,8 +436,8 @@ const AMOUNT_LABEL = new RegExp(`^(?:${Object.values(LABELLED_LINE).flat().join(
 const isAmountLabel = (text) => AMOUNT_LABEL.test(collapse(text));
 
 // The figures printed under a label among the lines, each as read.
-function labelledFigures(layout, spellings, lines) {
-  return labelledValues(layout, labelSource(spellings), { lines, isLabel: isEobLabel })
+function labelledFigures(layout, spellings, lines, isLabel = isEobLabel) {
+  return labelledValues(layout, labelSource(spellings), { lines, isLabel })
     .filter((item) => !MORE_LABEL.test(item.value)).map((item) => VALUE_OF.money(item.value)).filter((value) => value !== '' && value !== null);
 }
 
