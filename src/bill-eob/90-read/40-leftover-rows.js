@@ -59,6 +59,50 @@ const serviceRow = (line) => line.amountWords.length > 0 && ((line.hasDate && !l
 const describedRow = (line) => line.amountWords.length >= 2 && line.words.some((word) => /\p{L}{3}/u.test(word.text))
   && !isSumRow(line) && !inSentenceCell(line) && !isSentence(line) && !CARRY_OVER.test(line.text);
 
+// A service set as a card prints its figures alone on a line and its date or code on a line beside or
+// above them ("Collection of venous blood  $18.00  $3.00  $3.00  $0.00  B" over "Oct 6, 2026 · 36415",
+// the figures read apart as a line of their own): the figures and the lines that stand beside them are one row.
+const figuresOnly = (line) => line.amountWords.length >= 2 && !line.hasDate && line.words.every((word) => word.amount || word.text.length <= 2);
+const CARD_REACH = 1.5;
+function cardRows(layout) {
+  return layout.lines.filter(figuresOnly).flatMap((line) => {
+    const beside = layout.lines.filter((other) => other.page === line.page && !other.amountWords.length && other.left < line.left
+      && Math.abs(other.top - line.top) < CARD_REACH * line.height);
+    if (!beside.some((other) => other.hasDate || CODE_RX.test(other.text))) return [];
+    const parts = [...beside, line].sort((a, b) => a.top - b.top || a.left - b.left);
+    return [{ ...line, text: parts.map((part) => part.text).join(' '), words: parts.flatMap((part) => part.words), cells: parts.flatMap((part) => part.cells), hasDate: beside.some((other) => other.hasDate) }];
+  });
+}
+
+// A grid set on its side, a service to a column and a figure to a row ("Amount charged  340.00  420.00
+// 275.00  1,035.00"): a run of rows, each a money heading's words and as many amounts, that names a charge
+// and two other figures of a service. Its rows tell no service apart, so a row counts as shown where any
+// form's line holds one of its amounts.
+const GRID_RUN_LEAST = 3;
+const GRID_CHARGES = ['billed', 'charge'];
+function gridRowLabel(line) {
+  const first = line.words.findIndex((word) => word.amount);
+  if (first < 1 || line.amountWords.length < 2 || line.hasDate || line.words.slice(first).some((word) => !word.amount)) return '';
+  const label = line.words.slice(0, first).map((word) => word.text).join(' ');
+  return /\p{L}{3}/u.test(label) && !/\d/.test(label) ? label : '';
+}
+function sidewaysGridRows(layout) {
+  const found = [];
+  let run = [];
+  const close = () => {
+    const roles = new Set(run.map((line) => roleOf(gridRowLabel(line), EOB_ROLES)).filter((role) => EOB_MONEY.includes(role)));
+    if (run.length >= GRID_RUN_LEAST && roles.size >= 3 && GRID_CHARGES.some((role) => roles.has(role))) found.push(...run);
+    run = [];
+  };
+  for (const line of layout.lines) {
+    const last = run[run.length - 1];
+    if (last && (!gridRowLabel(line) || line.page !== last.page || line.amountWords.length !== last.amountWords.length)) close();
+    if (gridRowLabel(line)) run.push(line);
+  }
+  close();
+  return found;
+}
+
 // The rows of a form: the lines that print its claim number or an amount of its lines.
 function formRows(layout, form) {
   const own = new Set((form.lines || []).flatMap((line) => [...lineCents(line)]));
@@ -92,10 +136,10 @@ function rowsNotShown(layout, forms) {
   const inTables = new Set(layout.tables.flatMap((table) => table.rows.filter((row) => !row.group).map((row) => row.line)));
   // A schedule's installments to come are read for what they are: no service of any form.
   const scheduled = new Set(layout.tables.filter(isSchedule).flatMap((table) => table.rows.map((row) => row.line)));
-  const rows = layout.lines.filter((line) => !scheduled.has(line)).map((line) => {
+  const rows = [...layout.lines.filter((line) => !scheduled.has(line)).map((line) => {
     const own = withoutSentenceCells(line);
     return serviceRow(own) || (inTables.has(line) && describedRow(own)) ? own : null;
-  }).filter(Boolean).map((line) => ({
+  }), ...cardRows(layout).filter(serviceRow)].filter(Boolean).map((line) => ({
     line,
     cents: [...new Set(line.amountWords.map((word) => centsOf(amountOf(word.text) ?? 0)))].filter(Boolean),
     dates: new Set(line.words.map((word) => word.date).filter(Boolean)),
@@ -113,15 +157,18 @@ function rowsNotShown(layout, forms) {
     held.forEach((value) => left.cents.delete(value));
     placed.add(r);
   }
-  return rows.filter((row, r) => !placed.has(r)
+  const lineCentsAll = new Set(forms.flatMap((form) => (form.lines || []).flatMap((line) => [...lineCents(line)])));
+  const grid = sidewaysGridRows(layout).filter((line) => !line.amountWords.some((word) => lineCentsAll.has(centsOf(amountOf(word.text) ?? 0))));
+  return [...rows.filter((row, r) => !placed.has(r)
     && !shown.some((form) => form.lines.length && row.cents.every((value) => form.header.has(value))))
-    .map((row) => row.line);
+    .map((row) => row.line), ...grid].sort((a, b) => a.index - b.index);
 }
 
 function withLeftoverRows(layout, forms) {
-  if (!forms.length) return forms;
   const left = rowsNotShown(layout, forms).slice(0, LEFTOVER_LIMIT);
   if (!left.length) return forms;
+  // A paper of which no form was read keeps its rows all the same, in a form of their own.
+  if (!forms.length) forms.push({ header: {}, lines: [] });
   const rows = forms.length > 1 ? forms.map((form) => formRows(layout, form)) : [[0]];
   for (const line of left) {
     let best = 0;
