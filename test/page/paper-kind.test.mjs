@@ -227,6 +227,7 @@ ${more}
     // Leaning both ways, or saying it is no bill: none.
     [page(`${credits}\nAllowed $310.00`), 'none'],
     [page(`${credits}\nThis is not a bill.`), 'none'],
+    [page(`${credits}\nThis is a cost estimate only.`), 'none'],
     // Dated rows with no code of a procedure (a savings account's card purchases) are no services.
     [`Larchmont Savings Bank
 10/03/26   Card purchase: Ridgeway Pharmacy       42.18   2,317.19

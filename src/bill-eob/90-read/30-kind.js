@@ -146,7 +146,7 @@ function kindScores(layout) {
 // their figures (a portal's page printed from a browser, a ledger with no title): it is read by the kind its
 // rows and words lean to, a bill's payments and adjustments posted as rows or under their labels, or a plan's
 // allowed and plan-paid words. Where they lean both ways or neither it stays none, and read as a kind the person
-// picks shows its rows as not read. A paper that says it is neither, or calls itself an estimate, stays none.
+// picks shows its rows as not read. A paper that says it is neither, or names itself an estimate, stays none.
 const SERVICE_ROWS_LEAST = 3;
 const CODED_ROWS_LEAST = 2;
 const PLAN_SHARE_WORDS = /\b(?:allowed|allowable|deductible|co-?insurance|plan\s+(?:paid|pays|payment|discount)|paid\s+by\s+(?:your\s+)?plan|not\s+covered)\b/gi;
@@ -154,8 +154,8 @@ const PLAN_SHARE_WORDS = /\b(?:allowed|allowable|deductible|co-?insurance|plan\s
 const CREDIT_LABELS = ['totalAdjustments', 'totalPatientPaid'];
 
 function leaningKind(layout, text) {
-  const head = layout.lines.filter((line) => line.page === layout.lines[0].page).slice(0, HEAD_LINES).map((line) => collapse(line.text)).join('\n');
-  if (NOT_BILLED.test(head)) return '';
+  // Words alone having decided nothing, an estimate named anywhere (a plan of treatment's "Cost Estimate" under its letterhead) is enough.
+  if (NOT_BILLED.test(text)) return '';
   const rows = layout.lines.map(withoutSentenceCells).filter(serviceRow);
   if (rows.length < SERVICE_ROWS_LEAST || rows.filter((line) => CODE_RX.test(withoutAmounts(line.text))).length < CODED_ROWS_LEAST) return '';
   const bill = /\bnot\s+a\s+bill\b/i.test(text) ? 0 : rows.filter((line) => creditKind(line.text)).length
