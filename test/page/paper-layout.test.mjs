@@ -1470,6 +1470,25 @@ test('a card\'s figures apart from its date and code, and a grid set on its side
     { fields: { code: '95004', billed: 420, allowed: 112.8, paid: 90.24, owe: 22.56 } }]), [[]]);
 });
 
+// A table's row of one amount is a service's when a revenue or posting code leads it or its words credit the
+// account; a coded row is one however many small words its description has. Labels with their values are none.
+test('rows of one amount led by a code or crediting the account, and a coded row of many small words, are shown as not read', () => {
+  reader.textNow = [
+    'Code    Description                                       Amount',
+    '0250    Pharmacy - General                              1,842.60',
+    '36415   Collection of venous blood by venipuncture         25.00',
+    '        Payment - Great Plains Health                    -281.60',
+    'PMT     Insurance payment Meridian Choice Plan           214.60-',
+    '0450    Emergency Room                                  2,310.00',
+    '',
+    'Charges 2,177.60    Insurance payments 495.20    Adjustments 61.40',
+  ].join('\n');
+  const shown = plain(reader.run(`withLeftoverRows(paperLayout({ text: textNow }), [{ header: {}, lines: [{ fields: { code: '0450', charge: 2310 } }] }])
+    .map((form) => form.lines.filter((line) => line.unplaced).map((line) => line.unplaced[0].heard))`));
+  assert.deepEqual(shown, [['0250 Pharmacy - General 1,842.60', '36415 Collection of venous blood by venipuncture 25.00',
+    'Payment - Great Plains Health -281.60', 'PMT Insurance payment Meridian Choice Plan 214.60-']]);
+});
+
 test('a party\'s or a total\'s amount is one heading over its figures, though its first word stands over none ("Patient Amount", "Pt Pd")', () => {
   assert.deepEqual(tablesOf([
     line(100, ['Date', 93, 38], ['Patient', 607, 64], ['Amount', 679, 54], ['Insurance', 746, 84], ['Amount', 839, 56], ['Total', 907, 46],

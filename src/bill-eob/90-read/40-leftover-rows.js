@@ -51,13 +51,20 @@ function labelledDate(line) {
   return dateAt > amountAt && line.words.slice(amountAt + 1, dateAt).some((word) => /\p{L}{2}/u.test(word.text) && !/^CR$/i.test(word.text));
 }
 
+// A row led by its code and ended by its amount is a row, however many small words its description has
+// ("36415  Collection of venous blood by venipuncture  25.00").
+const codedRow = (line) => CODE_RX.test(line.words[0].text) && line.words[line.words.length - 1].amount;
 const serviceRow = (line) => line.amountWords.length > 0 && ((line.hasDate && !labelledDate(line)) || CODE_RX.test(withoutAmounts(line.text)))
-  && !isSumRow(line) && !inSentenceCell(line) && !(isSentence(line) && !line.words[0].date) && !CARRY_OVER.test(line.text);
+  && !isSumRow(line) && !inSentenceCell(line) && !(isSentence(line) && !line.words[0].date && !codedRow(line)) && !CARRY_OVER.test(line.text);
 
 // A table's row of a service named only by its words ("Office visit  150.00  120.00  30.00"), dated
 // by its claim: no sum, no sentence, no balance carried in.
-const describedRow = (line) => line.amountWords.length >= 2 && line.words.some((word) => /\p{L}{3}/u.test(word.text))
-  && !isSumRow(line) && !inSentenceCell(line) && !isSentence(line) && !CARRY_OVER.test(line.text);
+// A row of one amount is a service's when a code leads it (a revenue code's "0250", a posting code's "PMT") or
+// its words credit the account ("Payment - Great Plains Health  -281.60" under its service).
+const REVENUE_OR_POSTING_CODE = /^(?:0\d{3}|[A-Z]{2,4})$/;
+const describedRow = (line) => (line.amountWords.length >= 2 || REVENUE_OR_POSTING_CODE.test(line.words[0].text) || creditKind(withoutAmounts(line.text)))
+  && line.words.some((word) => /\p{L}{3}/u.test(word.text))
+  && !isSumRow(line) && !inSentenceCell(line) && !isSentence(line) && !CARRY_OVER.test(line.text) && !isLabelValueRun(line);
 
 // A service set as a card prints its figures alone on a line and its date or code on a line beside or
 // above them ("Collection of venous blood  $18.00  $3.00  $3.00  $0.00  B" over "Oct 6, 2026 · 36415",
