@@ -1448,7 +1448,7 @@ test('a card\'s figures apart from its date and code, and a grid set on its side
   ])];
   const card = plain(reader.run(`withLeftoverRows(paperLayout({ pages: pagesNow }), [{ header: { claim: 'H26-1006-448170' }, lines: [] }])
     .map((form) => form.lines.map((line) => line.unplaced[0].heard))`));
-  assert.deepEqual(card, [['Oct 6, 2026 · 36415 $18.00 $3.00 $3.00 $0.00']]);
+  assert.deepEqual(card, [['Collection of venous blood Oct 6, 2026 · 36415 $18.00 $3.00 $3.00 $0.00']]);
 
   reader.textNow = [
     'Claim C2510-0066721',
