@@ -208,3 +208,40 @@ ${closing}
   ];
   for (const [closing, kind] of cases) assert.equal(B.kindOf({ text: history(closing) }), kind, closing);
 });
+
+// A page printed from a portal or a ledger with no title names no kind, yet prints rows of coded services with
+// their money: read by the kind its rows and words lean to, else none, and read as a form its rows still show.
+test('rows of coded services on a paper whose words name no kind: read by the kind its credits or a plan\'s words lean to', () => {
+  const page = (more) => `Northfield   Home   Messages   Visits
+Visits on this account
+Feb 11, 2025   99214   Office visit, established       $248.00
+Feb 11, 2025   36415   Routine venipuncture             $22.00
+Mar 6, 2025    73030   X-ray shoulder, 2+ views        $184.00
+${more}
+`;
+  const credits = `03/04/2025   Insurance payment - Crestline Health Plan   -$172.36
+03/04/2025   Contractual adjustment                      -$143.64`;
+  const cases = [
+    [page(credits), 'statement'],
+    [page('Allowed $310.00     Deductible $40.00     Plan paid $270.00'), 'eob'],
+    // Leaning both ways, or saying it is no bill: none.
+    [page(`${credits}\nAllowed $310.00`), 'none'],
+    [page(`${credits}\nThis is not a bill.`), 'none'],
+    [page(`${credits}\nThis is a cost estimate only.`), 'none'],
+    // Dated rows with no code of a procedure (a savings account's card purchases) are no services.
+    [`Larchmont Savings Bank
+10/03/26   Card purchase: Ridgeway Pharmacy       42.18   2,317.19
+10/09/26   Card purchase: Summit Family Dental   186.00   2,131.19
+10/27/26   Online payment: Pinecrest Medical      64.30   2,111.94
+`, 'none'],
+  ];
+  for (const [text, kind] of cases) {
+    const read = plain(B.readPaper({ text }));
+    assert.equal(read.kind, kind, text.split('\n').at(-2));
+    if (kind === 'none') assert.deepEqual(read.forms, []);
+  }
+  // Read as a bill all the same, every row of money is in the form, read or shown as not read.
+  const [form] = plain(B.readPaper({ text: page(`${credits}\nAllowed $310.00`) }, { as: 'statement' })).forms;
+  const shown = form.lines.map((line) => [...Object.values(line.fields).map((heard) => heard.value), ...line.unplaced.map((item) => item.heard)].join(' '));
+  for (const amount of ['248.00', '22.00', '184.00', '172.36', '143.64']) assert.ok(shown.some((text) => text.includes(amount)), amount);
+});

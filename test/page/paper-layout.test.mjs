@@ -1526,6 +1526,59 @@ test('a service row is shown by a line of its own, not by a total or a twin row\
   ]);
 });
 
+// Rows whose money no line of their own prints beside a date or a code: a card's figures set on a line apart
+// from its date and code, and a grid set on its side, a service to a column. No form line holding their
+// money, they are shown as not read; where the reader read the grid, they are not.
+test('a card\'s figures apart from its date and code, and a grid set on its side, are shown as not read when no line holds them', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Claim', 20, 50], ['H26-1006-448170', 80, 140]),
+    line(140, ['Collection', 20, 80], ['of', 105, 15], ['venous', 125, 55], ['blood', 185, 45]),
+    line(162, ['Oct', 20, 30], ['6,', 54, 15], ['2026', 73, 40], ['·', 117, 6], ['36415', 127, 50]),
+    line(184, ['$18.00', 400, 50], ['$3.00', 480, 40], ['$3.00', 560, 40], ['$0.00', 640, 40]),
+  ])];
+  const card = plain(reader.run(`withLeftoverRows(paperLayout({ pages: pagesNow }), [{ header: { claim: 'H26-1006-448170' }, lines: [] }])
+    .map((form) => form.lines.map((line) => line.unplaced[0].heard))`));
+  assert.deepEqual(card, [['Collection of venous blood Oct 6, 2026 · 36415 $18.00 $3.00 $3.00 $0.00']]);
+
+  reader.textNow = [
+    'Claim C2510-0066721',
+    'Claim line            1           2        Total',
+    '                      09/11/2025  09/11/2025',
+    '                      99243       95004',
+    'Amount charged        340.00      420.00   760.00',
+    'Allowed amount        171.25      112.80   284.05',
+    'Plan paid             111.25       90.24   201.49',
+    'You owe                60.00       22.56    82.56',
+    // Another payer's box of two figures a label, under the grid, is none of it.
+    'Deductible met        250.00     1500.00',
+  ].join('\n');
+  const grid = (lines) => plain(reader.run(`withLeftoverRows(paperLayout({ text: textNow }), [{ header: { claim: 'C2510-0066721' }, lines: ${JSON.stringify(lines)} }])
+    .map((form) => form.lines.filter((line) => line.unplaced).map((line) => line.unplaced[0].heard))`));
+  assert.deepEqual(grid([]), [['Amount charged 340.00 420.00 760.00', 'Allowed amount 171.25 112.80 284.05', 'Plan paid 111.25 90.24 201.49',
+    'You owe 60.00 22.56 82.56']]);
+  assert.deepEqual(grid([{ fields: { code: '99243', billed: 340, allowed: 171.25, paid: 111.25, owe: 60 } },
+    { fields: { code: '95004', billed: 420, allowed: 112.8, paid: 90.24, owe: 22.56 } }]), [[]]);
+});
+
+// A table's row of one amount is a service's when a revenue or posting code leads it or its words credit the
+// account; a coded row is one however many small words its description has. Labels with their values are none.
+test('rows of one amount led by a code or crediting the account, and a coded row of many small words, are shown as not read', () => {
+  reader.textNow = [
+    'Code    Description                                       Amount',
+    '0250    Pharmacy - General                              1,842.60',
+    '36415   Collection of venous blood by venipuncture         25.00',
+    '        Payment - Great Plains Health                    -281.60',
+    'PMT     Insurance payment Meridian Choice Plan           214.60-',
+    '0450    Emergency Room                                  2,310.00',
+    '',
+    'Charges 2,177.60    Insurance payments 495.20    Adjustments 61.40',
+  ].join('\n');
+  const shown = plain(reader.run(`withLeftoverRows(paperLayout({ text: textNow }), [{ header: {}, lines: [{ fields: { code: '0450', charge: 2310 } }] }])
+    .map((form) => form.lines.filter((line) => line.unplaced).map((line) => line.unplaced[0].heard))`));
+  assert.deepEqual(shown, [['0250 Pharmacy - General 1,842.60', '36415 Collection of venous blood by venipuncture 25.00',
+    'Payment - Great Plains Health -281.60', 'PMT Insurance payment Meridian Choice Plan 214.60-']]);
+});
+
 test('a party\'s or a total\'s amount is one heading over its figures, though its first word stands over none ("Patient Amount", "Pt Pd")', () => {
   assert.deepEqual(tablesOf([
     line(100, ['Date', 93, 38], ['Patient', 607, 64], ['Amount', 679, 54], ['Insurance', 746, 84], ['Amount', 839, 56], ['Total', 907, 46],

@@ -142,6 +142,30 @@ function kindScores(layout) {
   return scores;
 }
 
+// A paper whose words decide no kind may still print rows of services with money, a code or a date beside
+// their figures (a portal's page printed from a browser, a ledger with no title): it is read by the kind its
+// rows and words lean to, a bill's payments and adjustments posted as rows or under their labels, or a plan's
+// allowed and plan-paid words. Where they lean both ways or neither it stays none, and read as a kind the person
+// picks shows its rows as not read. A paper that says it is neither, or names itself an estimate, stays none.
+const SERVICE_ROWS_LEAST = 3;
+const CODED_ROWS_LEAST = 2;
+const PLAN_SHARE_WORDS = /\b(?:allowed|allowable|deductible|co-?insurance|plan\s+(?:paid|pays|payment|discount)|paid\s+by\s+(?:your\s+)?plan|not\s+covered)\b/gi;
+// A plan's notice labels its payment as a bill does ("Plan paid"): only the write-offs and the patient's own payments lean.
+const CREDIT_LABELS = ['totalAdjustments', 'totalPatientPaid'];
+
+function leaningKind(layout, text) {
+  // Words alone having decided nothing, an estimate named anywhere (a plan of treatment's "Cost Estimate" under its letterhead) is enough.
+  if (NOT_BILLED.test(text)) return '';
+  const rows = layout.lines.map(withoutSentenceCells).filter(serviceRow);
+  if (rows.length < SERVICE_ROWS_LEAST || rows.filter((line) => CODE_RX.test(withoutAmounts(line.text))).length < CODED_ROWS_LEAST) return '';
+  const bill = /\bnot\s+a\s+bill\b/i.test(text) ? 0 : rows.filter((line) => creditKind(line.text)).length
+    + CREDIT_LABELS.filter((id) => readLabel(layout, STATEMENT_LABELS[id], 'money') !== null).length;
+  const eobText = eobSignsText(text);
+  const eob = eobText !== text ? 0 : new Set((text.match(PLAN_SHARE_WORDS) || []).map((word) => collapse(word.toLowerCase()))).size;
+  if (bill && !eob) return 'statement';
+  return eob && !bill ? 'eob' : '';
+}
+
 // 'statement', 'eob', 'letter', 'cms1500', 'ub04' or 'none'.
 function paperKind(layout, boxes = []) {
   const text = layout.lines.map((line) => line.text).join('\n');
@@ -150,5 +174,6 @@ function paperKind(layout, boxes = []) {
   const scores = kindScores(layout);
   const [kind, score] = Object.entries(scores).sort((a, b) => b[1] - a[1])[0];
   if (score >= KIND_LEAST) return kind;
-  return CLAIM_FORM_UB.test(text) ? 'ub04' : 'none';
+  if (CLAIM_FORM_UB.test(text)) return 'ub04';
+  return leaningKind(layout, text) || 'none';
 }

@@ -51,13 +51,100 @@ function labelledDate(line) {
   return dateAt > amountAt && line.words.slice(amountAt + 1, dateAt).some((word) => /\p{L}{2}/u.test(word.text) && !/^CR$/i.test(word.text));
 }
 
+// A row led by its code and ended by its amount is a row, however many small words its description has
+// ("36415  Collection of venous blood by venipuncture  25.00").
+const codedRow = (line) => CODE_RX.test(line.words[0].text) && line.words[line.words.length - 1].amount;
 const serviceRow = (line) => line.amountWords.length > 0 && ((line.hasDate && !labelledDate(line)) || CODE_RX.test(withoutAmounts(line.text)))
-  && !isSumRow(line) && !inSentenceCell(line) && !(isSentence(line) && !line.words[0].date) && !CARRY_OVER.test(line.text);
+  && !isSumRow(line) && !inSentenceCell(line) && !(isSentence(line) && !line.words[0].date && !codedRow(line)) && !CARRY_OVER.test(line.text);
 
 // A table's row of a service named only by its words ("Office visit  150.00  120.00  30.00"), dated
 // by its claim: no sum, no sentence, no balance carried in.
-const describedRow = (line) => line.amountWords.length >= 2 && line.words.some((word) => /\p{L}{3}/u.test(word.text))
-  && !isSumRow(line) && !inSentenceCell(line) && !isSentence(line) && !CARRY_OVER.test(line.text);
+// A row of one amount is a service's when a code leads it (a revenue code's "0250", a posting code's "PMT") or
+// it posts a credit, signed as one ("Payment - Great Plains Health  -281.60" under its service).
+const REVENUE_OR_POSTING_CODE = /^(?:0\d{3}|[A-Z]{2,4})$/;
+const postedCredit = (line) => line.amountWords.length === 1 && (amountOf(line.amountWords[0].text) ?? 0) < 0 && creditKind(withoutAmounts(line.text));
+const describedRow = (line) => (line.amountWords.length >= 2 || REVENUE_OR_POSTING_CODE.test(line.words[0].text) || postedCredit(line))
+  && line.words.some((word) => /\p{L}{3}/u.test(word.text))
+  && !isSumRow(line) && !inSentenceCell(line) && !isSentence(line) && !CARRY_OVER.test(line.text) && !isLabelValueRun(line);
+
+// A service set as a card prints its money on one line and its date and code on the card's other lines, under
+// it or above ("Collection of venous blood  $18.00  $3.00  $3.00  $0.00" over "Oct 6, 2026 · 36415", or figures
+// under "New patient office visit  99203" and "May 12, 2026"): the money line and the card's lines are one row.
+// A card's lines stand close together; a line of money is another card's. Figures read apart from the words at
+// their left start the card at those words.
+const figuresOnly = (line) => line.amountWords.length >= 2 && !line.hasDate && line.words.every((word) => word.amount || word.text.length <= 2);
+const cardMoney = (line) => line.amountWords.length >= 2 && !line.hasDate && !CODE_RX.test(withoutAmounts(line.text)) && (figuresOnly(line) || Boolean(line.table));
+const CARD_GAP = 1.5;
+const CARD_LINES = 3;
+function cardParts(layout, line) {
+  const near = layout.lines.filter((other) => other !== line && other.page === line.page && other.left < line.right).sort((a, b) => a.top - b.top);
+  const beside = figuresOnly(line) ? near.find((other) => !other.amountWords.length && other.right <= line.left && Math.abs(other.top - line.top) < line.height / 2) : null;
+  const first = beside || line;
+  const walk = (lines) => {
+    const parts = [];
+    for (const other of lines) {
+      const last = parts[parts.length - 1] || first;
+      if (parts.length >= CARD_LINES || other.amountWords.length || Math.abs(other.top - last.top) > CARD_GAP * line.height) break;
+      parts.push(other);
+    }
+    return parts;
+  };
+  const dated = (parts) => parts.some((other) => other.hasDate || CODE_RX.test(other.text));
+  const below = walk(near.filter((other) => other !== beside && other.top > first.top + first.height / 2));
+  if (dated(below)) return [...(beside ? [beside] : []), ...below];
+  const above = walk(near.filter((other) => other !== beside && other.top < first.top - first.height / 2).reverse());
+  return dated(above) ? [...above, ...(beside ? [beside] : [])] : [];
+}
+// A grid's rows (its services set side by side) are shown as the grid's, not as cards.
+function cardRows(layout, grid) {
+  return layout.lines.filter((line) => cardMoney(line) && !grid.has(line)).flatMap((line) => {
+    const card = cardParts(layout, line);
+    if (!card.length) return [];
+    const parts = [...card, line].sort((a, b) => a.top - b.top || a.left - b.left);
+    const row = { ...line, own: line, text: parts.map((part) => part.text).join(' '), words: parts.flatMap((part) => part.words), cells: parts.flatMap((part) => part.cells), hasDate: card.some((other) => other.hasDate) };
+    // The card's lines run together are no sentence where none of them is one (its column heads over its money).
+    const sentence = parts.some((part) => isSentence(part) || inSentenceCell(part));
+    return !sentence && !isSumRow(row) && !CARRY_OVER.test(row.text) ? [row] : [];
+  });
+}
+
+// A grid set on its side, a service to a column and a figure to a row ("Amount charged  340.00  420.00
+// 275.00  1,035.00"): a run of rows, each a money heading's words and as many amounts, that names a charge
+// and two other figures of a service. Its rows tell no service apart, so a row counts as shown where any
+// form's line holds one of its amounts.
+const GRID_RUN_LEAST = 3;
+const GRID_CHARGES = ['billed', 'charge'];
+function gridRowLabel(line) {
+  const first = line.words.findIndex((word) => word.amount);
+  if (first < 1 || line.amountWords.length < 2 || line.hasDate || TOTAL_WORDS.test(line.text) || line.words.slice(first).some((word) => !word.amount)) return '';
+  const label = line.words.slice(0, first).map((word) => word.text).join(' ');
+  return /\p{L}{3}/u.test(label) && !/\d/.test(label) ? label : '';
+}
+// The grid's heads name its services, each by a date or a code: a month's figures beside the year's are no grid.
+const GRID_HEAD_LINES = 8;
+function serviceHeads(layout, line) {
+  const above = layout.lines.filter((other) => other.page === line.page && other.index < line.index).slice(-GRID_HEAD_LINES);
+  const words = above.flatMap((other) => other.words);
+  return Math.max(new Set(words.filter((word) => word.date && !word.birth).map((word) => word.dateFound)).size,
+    words.filter((word) => CODE_WITH_MODIFIERS.test(word.text)).length);
+}
+function sidewaysGridRows(layout) {
+  const found = [];
+  let run = [];
+  const close = () => {
+    const roles = new Set(run.map((line) => roleOf(gridRowLabel(line), EOB_ROLES)).filter((role) => EOB_MONEY.includes(role)));
+    if (run.length >= GRID_RUN_LEAST && roles.size >= 3 && GRID_CHARGES.some((role) => roles.has(role))
+      && serviceHeads(layout, run[0]) >= 2) found.push(...run);
+    run = [];
+  };
+  for (const line of layout.lines) {
+    const last = run[run.length - 1];
+    if (last && (!gridRowLabel(line) || line.page !== last.page || line.amountWords.length !== last.amountWords.length)) close();
+    if (gridRowLabel(line)) run.push(line);
+  }
+  close();
+  return found;
+}
 
 // The rows of a form: the lines that print its claim number or an amount of its lines.
 function formRows(layout, form) {
@@ -77,7 +164,8 @@ function shownCents(forms) {
       const date = line.fields && typeof line.fields.date === 'string' ? line.fields.date : '';
       return { cents, date };
     });
-    return { header, lines };
+    // A form of no line read but rows shown as not read has read no service its totals could sum.
+    return { header, lines, read: (form.lines || []).some((line) => Object.keys(line.fields || {}).length) };
   });
 }
 
@@ -92,10 +180,13 @@ function rowsNotShown(layout, forms) {
   const inTables = new Set(layout.tables.flatMap((table) => table.rows.filter((row) => !row.group).map((row) => row.line)));
   // A schedule's installments to come are read for what they are: no service of any form.
   const scheduled = new Set(layout.tables.filter(isSchedule).flatMap((table) => table.rows.map((row) => row.line)));
-  const rows = layout.lines.filter((line) => !scheduled.has(line)).map((line) => {
+  const grid = sidewaysGridRows(layout);
+  const cards = cardRows(layout, new Set(grid));
+  const carded = new Set(cards.map((card) => card.own));
+  const rows = [...layout.lines.filter((line) => !scheduled.has(line) && !carded.has(line)).map((line) => {
     const own = withoutSentenceCells(line);
     return serviceRow(own) || (inTables.has(line) && describedRow(own)) ? own : null;
-  }).filter(Boolean).map((line) => ({
+  }), ...cards].filter(Boolean).map((line) => ({
     line,
     cents: [...new Set(line.amountWords.map((word) => centsOf(amountOf(word.text) ?? 0)))].filter(Boolean),
     dates: new Set(line.words.map((word) => word.date).filter(Boolean)),
@@ -113,15 +204,19 @@ function rowsNotShown(layout, forms) {
     held.forEach((value) => left.cents.delete(value));
     placed.add(r);
   }
-  return rows.filter((row, r) => !placed.has(r)
-    && !shown.some((form) => form.lines.length && row.cents.every((value) => form.header.has(value))))
-    .map((row) => row.line);
+  const lineCentsAll = new Set(forms.flatMap((form) => (form.lines || []).flatMap((line) => [...lineCents(line)])));
+  const gridLeft = grid.filter((line) => line.amountWords.some((word) => centsOf(amountOf(word.text) ?? 0))
+    && !line.amountWords.some((word) => lineCentsAll.has(centsOf(amountOf(word.text) ?? 0))));
+  return [...rows.filter((row, r) => !placed.has(r)
+    && !shown.some((form) => form.read && row.cents.every((value) => form.header.has(value))))
+    .map((row) => row.line), ...gridLeft].sort((a, b) => a.index - b.index);
 }
 
 function withLeftoverRows(layout, forms) {
-  if (!forms.length) return forms;
   const left = rowsNotShown(layout, forms).slice(0, LEFTOVER_LIMIT);
   if (!left.length) return forms;
+  // A paper of which no form was read keeps its rows all the same, in a form of their own.
+  if (!forms.length) forms.push({ header: {}, lines: [] });
   const rows = forms.length > 1 ? forms.map((form) => formRows(layout, form)) : [[0]];
   for (const line of left) {
     let best = 0;
