@@ -693,6 +693,7 @@ function summaryClaims(layout, own) {
       tableLines.add(line);
       current.lines.push(line);
     }
+    arithmeticChecked([...tableLines], roles);
     // A total of every claim that the claims' rows do not add up to is a sign that a column was read as another's:
     // that column's figures fill no box.
     // A total row of one figure names it in its label ("Total charges $1,590.00"), wherever the figure stands: not so.
