@@ -62,7 +62,8 @@ function lineFigures(line) {
 }
 
 // The lines of one claim's table, each that breaks the sums its other lines keep shown as not read.
-function arithmeticChecked(lines, roles) {
+// roles: the table's columns' (by default, the boxes its lines fill).
+function arithmeticChecked(lines, roles = lines.flatMap((line) => Object.keys(line.fields))) {
   const read = lines.filter((line) => !(line.unplaced && line.unplaced.length)).map((line) => ({ line, figures: lineFigures(line) }))
     .filter((item) => item.figures);
   const learned = learnedSums(roles.filter((role) => EOB_MONEY.includes(role)), read.map((item) => item.figures));
@@ -89,9 +90,10 @@ const figuresBy = (columnOf, cells) => Object.fromEntries(Object.entries(columnO
 // Columns given the same role: another payer's figures beside the plan's, or a group of columns printed twice.
 // Where they print the same figures, either is the role's. Otherwise the sums tell which is this plan's: after
 // another payer, this plan pays out of what that payer left the member (its member's share, or the shares it
-// counted), and the member owes the rest; a reduction is the one that takes the billed amount to the allowed.
+// counted), and the member owes the rest. What was billed, and what takes it down (a reduction), are no payer's
+// own: of such columns, the one that keeps the sums on every row.
 // A role they do not tell fills no box.
-const REDUCTIONS = ['discount', 'notCovered'];
+const CHARGE_ROLES = ['billed', 'discount', 'notCovered'];
 function sameRoleColumns(table, headed) {
   if (!EOB_MONEY.some((role) => headed.filter((other) => other === role).length > 1)) return headed;
   const printed = serviceFigures(table, headed);
@@ -125,18 +127,18 @@ function sameRoleColumns(table, headed) {
     const decided = agreed(told);
     for (const role of ['paid', 'owe', ...shares]) if (decided[role] !== undefined) chosen[role] = decided[role];
   }
-  const reductions = open.filter((role) => REDUCTIONS.includes(role) && chosen[role] === undefined);
-  if (rows.length >= 2 && reductions.length) {
+  const charged = open.filter((role) => CHARGE_ROLES.includes(role) && chosen[role] === undefined);
+  if (rows.length >= 2 && charged.length) {
     const present = [...new Set(roles.filter((role) => EOB_MONEY.includes(role)))];
     const sums = sumsFor(present);
-    const told = choices.filter((choice) => reductions.every((role) => choice[role] !== undefined)).filter((choice) => {
+    const told = choices.filter((choice) => charged.every((role) => choice[role] !== undefined)).filter((choice) => {
       const columnOf = { ...single, ...chosen, ...choice };
       const figures = rows.map((cells) => figuresBy(columnOf, cells));
-      return reductions.every((role) => sums.some((ways) => ways.some((way) => way.parts.includes(role) && addsUpOn(way, figures) >= 2
+      return charged.every((role) => sums.some((ways) => ways.some((way) => [...way.left, ...way.right].includes(role) && addsUpOn(way, figures) >= 2
         && figures.every((row) => wayHolds(way, row)))));
     });
     const decided = agreed(told);
-    for (const role of reductions) if (decided[role] !== undefined) chosen[role] = decided[role];
+    for (const role of charged) if (decided[role] !== undefined) chosen[role] = decided[role];
   }
   return roles.map((role, c) => (!repeated.includes(role) ? role : chosen[role] === c ? role : chosen[role] === undefined ? 'ignore' : 'otherPayer'));
 }
