@@ -585,9 +585,10 @@ test('a heading line centred over groups of columns names groups, another payer\
   assert.deepEqual(columnsOf([line(100, ['PRIMARY', 307, 70], ['CARRIER', 383, 70], ['THIS', 550, 40], ['PLAN', 596, 50]), below, ...rowsUnder]), [
     'Date = date', 'Charge = billed', 'PRIMARY CARRIER: Allowed = otherPayer', 'PRIMARY CARRIER: Paid = otherPayer',
     'THIS PLAN: Allowed = allowed', 'THIS PLAN: Paid = paid']);
-  // Each word over its own column, flush with its figures: one heading a column.
+  // Each word over its own column, flush with its figures: one heading a column. Without the group's words, nothing
+  // tells which of the repeated columns is the plan's: neither fills a box.
   assert.deepEqual(columnsOf([line(100, ['Billed', 200, 60], ['Contract', 270, 90]), below, ...rowsUnder]), [
-    'Date = date', 'Billed Charge = billed', 'Contract Allowed = allowed', 'Paid = paid', 'Allowed = allowed', 'Paid = paid']);
+    'Date = date', 'Billed Charge = billed', 'Contract Allowed = ignore', 'Paid = ignore', 'Allowed = ignore', 'Paid = ignore']);
 });
 
 test('a payer named over its figures beside this plan\'s own of the same kind is another payer; alone, its figures are the plan\'s', () => {
@@ -602,8 +603,9 @@ test('a payer named over its figures beside this plan\'s own of the same kind is
   assert.deepEqual(rolesOf(['Date', 'Billed', 'Program Approved', 'Program Paid', 'We Paid', 'You Owe']),
     ['date', 'billed', 'otherPayer', 'otherPayer', 'paid', 'owe']);
   assert.deepEqual(rolesOf(['Date', 'Billed', 'Program Approved', 'Program Paid', 'You Owe']), ['date', 'billed', 'allowed', 'paid', 'owe']);
-  // "Amount" names no payer: "Amount Paid" beside "Our Payment" is no other payer's figure by that word.
-  assert.deepEqual(rolesOf(['Date', 'Amount Billed', 'Amount Paid', 'Our Payment']), ['date', 'billed', 'paid', 'paid']);
+  // "Amount" names no payer: "Amount Paid" beside "Our Payment" is no other payer's figure by that word (and, where
+  // the sums do not tell which is the plan's, neither fills the box).
+  assert.deepEqual(rolesOf(['Date', 'Amount Billed', 'Amount Paid', 'Our Payment']), ['date', 'billed', 'ignore', 'ignore']);
 });
 
 test('a service\'s date and code on a line under its name ("Oct 6, 2026 · 99214") are its row\'s; a line of other words is not', () => {

@@ -495,3 +495,54 @@ AMOUNT DUE FROM RESIDENT              3947.00
 `).header);
   assert.deepEqual([home.patient, home.account, home.balanceDue], ['Margaret O. Lindqvist', 'R-20417', '3947.00']);
 });
+
+// An EOB's claim table under a member's and a claim's lines, pasted.
+const eobWithTable = (table) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(`Explanation of Benefits
+Member: Maren T. Olufsen      Member ID: QW7730418      Processed: 10/02/25
+
+Claim No. 25270-30711-02
+Patient: Maren T. Olufsen      Provider: Hollowbrook Therapy Group
+
+${table}`)}, 'eob')`));
+const MONEY = ['billed', 'allowed', 'deductible', 'coinsurance', 'paid', 'owe'];
+const moneyOf = (line) => MONEY.map((id) => values(line.fields)[id] || '');
+
+test('a claim\'s row that breaks the sums its other rows keep, or that its printed totals leave out, is shown as not read', () => {
+  const heading = 'Date       Code    Service                  Billed   Allowed   Deductible   Coinsurance    Paid   You Owe';
+  const rows = `09/08/25   97110   Therapeutic exercise     130.00     85.00         0.00         17.00   68.00     17.00
+09/15/25   97140   Manual therapy            95.00     65.00        25.00          8.00   32.00     33.00`;
+  const placed = [['130.00', '85.00', '0.00', '17.00', '68.00', '17.00'], ['95.00', '65.00', '25.00', '8.00', '32.00', '33.00']];
+  // Allowed is no longer the payment and the shares, nor what the member owes their shares.
+  const broken = eobWithTable(`${heading}\n${rows}\n09/22/25   97530   Therapeutic activities   115.00     75.00         0.00         15.00   15.00     60.00`);
+  assert.deepEqual(broken.lines.map(moneyOf), [...placed, ['', '', '', '', '', '']]);
+  assert.match(broken.lines[2].unplaced[0].heard, /97530 Therapeutic activities 115\.00 75\.00 0\.00 15\.00 15\.00 60\.00/);
+  // A row whose sums hold, that the totals row leaves out: the totals stand, the row is not placed.
+  const outside = eobWithTable(`${heading}\n${rows}\n09/22/25   97530   Therapeutic activities   115.00     75.00         0.00         15.00   60.00     15.00
+Claim totals                                225.00    150.00        25.00         25.00  100.00     50.00`);
+  assert.deepEqual(outside.lines.map(moneyOf), [...placed, ['', '', '', '', '', '']]);
+  assert.equal(outside.lines[2].unplaced.length, 1);
+  const { totalBilled, totalAllowed, totalPaid, totalOwe } = values(outside.header);
+  assert.deepEqual([totalBilled, totalAllowed, totalPaid, totalOwe], ['225.00', '150.00', '100.00', '50.00']);
+});
+
+test('which money column is the plan\'s, where headings repeat or are set over the wrong figures, is what the sums say, else none', () => {
+  const repeated = 'Date       Code    Service              Billed   Allowed     Paid  You Owe   Allowed     Paid  You Owe';
+  const cases = [
+    // Another payer's figures first: this plan pays out of what that payer left the member, who owes the rest.
+    [`${repeated}
+05/13/25   99213   Office visit         185.00    118.00    94.40    23.60    112.00    23.60     0.00
+05/13/25   81003   Urinalysis            32.00     11.50     0.00    11.50     10.90     8.72     2.78`,
+    [['185.00', '', '', '', '23.60', '0.00'], ['32.00', '', '', '', '8.72', '2.78']]],
+    // Two groups that each add up on their own: nothing tells which is the plan's.
+    [`${repeated}
+05/13/25   99213   Office visit         185.00    118.00    94.40    23.60    112.00    89.60    22.40
+05/13/25   81003   Urinalysis            32.00     11.50     9.20     2.30     10.90     8.72     2.18`,
+    [['185.00', '', '', '', '', ''], ['32.00', '', '', '', '', '']]],
+    // The billed and allowed headings set over each other's figures: the one way the sums hold on every row.
+    [`Date       Code    Service                  Allowed    Billed   Deductible   Coinsurance    Paid   You Owe
+09/08/25   97110   Therapeutic exercise     130.00     85.00         0.00         17.00   68.00     17.00
+09/15/25   97140   Manual therapy            95.00     65.00        25.00          8.00   32.00     33.00`,
+    [['130.00', '85.00', '0.00', '17.00', '68.00', '17.00'], ['95.00', '65.00', '25.00', '8.00', '32.00', '33.00']]],
+  ];
+  for (const [table, money] of cases) assert.deepEqual(eobWithTable(table).lines.map(moneyOf), money, table);
+});

@@ -106,7 +106,14 @@ function otherPayerRoles(table, roles) {
   return others.size ? roles.map((role, k) => (EOB_MONEY.includes(role) && others.has(payerOf(k)) ? 'otherPayer' : role)) : roles;
 }
 
+// Each table's roles, worked out once.
+const EOB_ROLES_OF = new WeakMap();
 function eobRolesOf(table) {
+  if (!EOB_ROLES_OF.has(table)) EOB_ROLES_OF.set(table, rolesBySums(table, sameRoleColumns(table, headingRoles(table))));
+  return EOB_ROLES_OF.get(table);
+}
+
+function headingRoles(table) {
   const grouped = rolesOf(table, EOB_ROLES).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
   const read = otherPayerRoles(table, grouped);
   const roles = overAllowanceRoles(table, benefitKindRoles(table, read));
@@ -300,6 +307,7 @@ function checkedAgainstTotals(form, sums = {}) {
   const unread = form.lines.some((line) => line.unplaced && line.unplaced.length);
   const printed = [...Object.entries(CLAIM_TOTAL_BOX).map(([role, box]) => [role, box, form.header[box]]),
     ...Object.entries(sums).map(([role, value]) => [role, '', value])];
+  outsideTotals(form.lines, printed.filter(([role, , value]) => value !== undefined && form.lines.some((line) => line.fields[role] !== undefined)));
   for (const [role, box, value] of printed) {
     if (value === undefined || !form.lines.some((line) => line.fields[role] !== undefined)) continue;
     const sum = form.lines.reduce((all, line) => all + cents(line.fields[role] || 0), 0);
@@ -309,6 +317,16 @@ function checkedAgainstTotals(form, sums = {}) {
     if (box) delete form.header[box];
   }
   return form;
+}
+
+// A line that the claim's printed totals leave out, where the other lines add up to every one of them (two
+// at least): its figures are no part of the claim's, and it is shown as not read.
+function outsideTotals(lines, printed) {
+  const sumOf = (role, but = null) => lines.reduce((all, line) => all + (line === but ? 0 : cents(line.fields[role] || 0)), 0);
+  if (printed.length < 2 || printed.every(([role, , value]) => sumOf(role) === cents(value))) return;
+  const placed = lines.filter((line) => EOB_MONEY.some((role) => line.fields[role] !== undefined));
+  const outside = placed.filter((line) => printed.every(([role, , value]) => sumOf(role, line) === cents(value)));
+  if (outside.length === 1 && placed.length > 1) Object.assign(outside[0], withoutMoney(outside[0], EOB_MONEY));
 }
 
 const CLAIM_TOTAL_ROW = /\b(?:sub-?)?totals?\b/i;
@@ -344,6 +362,7 @@ function eobTableLines(tables, claim, within = null) {
     }
     let totalled = false;
     let since = [];
+    const tableLines = [];
     // A row of neither date nor code whose figures are each their column's sum over the lines above is their total,
     // whatever its words ("Claim Summary" over "Total", wrapped).
     const sumOfAbove = (row) => {
@@ -415,7 +434,9 @@ function eobTableLines(tables, claim, within = null) {
       LINE_OF_ROW.set(row.line, line);
       lines.push(line);
       since.push(line);
+      tableLines.push(line);
     }
+    arithmeticChecked(tableLines, roles);
   }
   return { lines, totals, sums };
 }

@@ -479,7 +479,9 @@ function claimForm(layout, own, claim, lines, remarks) {
   // Services set as columns, their amounts in labelled rows.
   const grid = read.lines.length ? null : serviceColumns(layout, lines);
   if (grid) Object.assign(read, { lines: grid.lines, totals: { ...grid.totals, ...read.totals } });
+  if (grid) arithmeticChecked(grid.lines);
   const cards = read.lines.some((line) => EOB_MONEY.some((role) => line.fields[role] !== undefined)) ? [] : serviceCards(layout, lines);
+  arithmeticChecked(cards);
   if (cards.length) read.lines = [];
   const labelled = read.lines.length || cards.length ? null : labelledLine(layout, lines, serviceDate);
   const formLines = read.lines.length ? read.lines : cards.length ? cards
@@ -693,6 +695,7 @@ function summaryClaims(layout, own) {
       tableLines.add(line);
       current.lines.push(line);
     }
+    arithmeticChecked([...tableLines], roles);
     // A total of every claim that the claims' rows do not add up to is a sign that a column was read as another's:
     // that column's figures fill no box.
     // A total row of one figure names it in its label ("Total charges $1,590.00"), wherever the figure stands: not so.

@@ -1,0 +1,178 @@
+// A claim table's own arithmetic: billed less the discount is the allowed amount, the allowed amount is
+// the plan's payment and the member's shares, what the member owes is their shares. Billing systems differ
+// in which of these they print and what each sum holds, so a table's sums are learned from its own rows.
+// A row that breaks them stands under columns read wrongly; where the headings leave open which column is
+// which, or make the sums fail, the sums say it, or no column fills the box.
+
+// Each sum: the roles on its left come to those on its right. A role under `maybe` is in the sum or not, as
+// the table's system counts it (`maybeLeft` on the left side); `unless`: a role whose column the sum
+// is not kept beside (another sum says more).
+const EOB_SUMS = [
+  { left: ['billed'], right: ['allowed'], maybe: ['discount', 'notCovered'] },
+  { left: ['allowed'], right: ['paid'], maybe: ['deductible', 'copay', 'coinsurance', 'notCovered'] },
+  { left: ['owe'], right: [], maybe: ['deductible', 'copay', 'coinsurance', 'notCovered'] },
+  { left: ['allowed'], right: ['paid', 'owe'], maybe: [], maybeLeft: ['notCovered'] },
+  { left: ['billed'], right: ['paid', 'owe'], maybe: ['discount', 'notCovered'], unless: 'allowed' },
+];
+// Figures may be a cent apart where a share was rounded.
+const SUM_SLACK = 1;
+
+const subsetsOf = (items) => items.reduce((all, item) => [...all, ...all.map((subset) => [...subset, item])], [[]]);
+
+// Each sum the table's roles allow, with the ways it may be counted. A way adds up on a row where two of its
+// parts print figures; a row tells of a sum where two of all its parts do. Where a member's shares are all
+// nothing, the allowed amount is the plan's payment whatever a system counts in its sums: such rows tell of none.
+function sumsFor(present) {
+  const has = (role) => present.includes(role);
+  return EOB_SUMS.filter((sum) => [...sum.left, ...sum.right].every(has) && !(sum.unless && has(sum.unless))).map((sum) => {
+    const rights = subsetsOf(sum.maybe.filter(has)).map((more) => [...sum.right, ...more]).filter((right) => right.length);
+    const lefts = subsetsOf((sum.maybeLeft || []).filter(has)).map((more) => [...sum.left, ...more]);
+    const parts = [...sum.right, ...[...sum.maybe, ...(sum.maybeLeft || [])].filter(has)];
+    const tells = (figures) => parts.filter((role) => figures[role]).length >= 2;
+    return Object.assign(lefts.flatMap((left) => rights.map((right) => ({ left, right, parts: [...right, ...left.slice(1)] }))), { tells });
+  }).filter((ways) => ways.length);
+}
+
+// figures: cents by role, a blank as nothing.
+const sideOf = (roles, figures) => roles.reduce((all, role) => all + (figures[role] || 0), 0);
+const wayHolds = (way, figures) => Math.abs(sideOf(way.left, figures) - sideOf(way.right, figures)) <= SUM_SLACK;
+const wayAdds = (way, figures) => way.parts.filter((role) => figures[role]).length >= 2;
+const addsUpOn = (way, rows) => rows.filter((figures) => wayAdds(way, figures) && wayHolds(way, figures)).length;
+
+// The ways of each sum that add up on two rows at least and hold on most rows that tell of it: the table's own.
+function learnedSums(present, rows) {
+  return sumsFor(present).map((ways) => {
+    const telling = rows.filter(ways.tells);
+    return ways.filter((way) => addsUpOn(way, rows) >= 2 && 2 * telling.filter((figures) => wayHolds(way, figures)).length > telling.length);
+  }).filter((ways) => ways.length);
+}
+
+// How many of the sums hold one way on every row, adding up on two rows at least.
+const sumsKept = (sums, rows) => sums.filter((ways) => ways.some((way) => addsUpOn(way, rows) >= 2 && rows.every((figures) => wayHolds(way, figures)))).length;
+
+// A charge the plan denied (nothing allowed, nothing paid) may fall to the member whole, outside the
+// shares the table prints: it breaks no sum.
+const denied = (figures) => figures.allowed === 0 && figures.paid === 0;
+const breaksSums = (learned, figures) => !denied(figures) && learned.some((ways) => !ways.some((way) => wayHolds(way, figures)));
+
+// A line's figures in cents, by role, where it prints two at least.
+function lineFigures(line) {
+  const figures = Object.fromEntries(EOB_MONEY.filter((role) => line.fields[role] !== undefined).map((role) => [role, cents(line.fields[role])]));
+  return Object.keys(figures).length >= 2 ? figures : null;
+}
+
+// The lines of one claim's table, each that breaks the sums its other lines keep shown as not read.
+// roles: the table's columns' (by default, the boxes its lines fill).
+function arithmeticChecked(lines, roles = lines.flatMap((line) => Object.keys(line.fields))) {
+  const read = lines.filter((line) => !(line.unplaced && line.unplaced.length)).map((line) => ({ line, figures: lineFigures(line) }))
+    .filter((item) => item.figures);
+  const learned = learnedSums(roles.filter((role) => EOB_MONEY.includes(role)), read.map((item) => item.figures));
+  if (!learned.length) return;
+  for (const { line, figures } of read) if (breaksSums(learned, figures)) Object.assign(line, withoutMoney(line, EOB_MONEY));
+}
+
+// The figure printed in each cell of a service's row, in cents (null where none): a table's rows of services, each
+// printing two figures at least, its group and total rows left out.
+function serviceFigures(table, roles) {
+  return table.rows.filter((row) => !row.group && !(row.line && (row.line.group || isSumRow(row.line))) && !CLAIM_TOTAL_ROW.test(collapse(row.cells.join(' '))))
+    .map((row) => row.words.map((cell, c) => {
+      const word = EOB_MONEY.includes(roles[c]) ? cell.find((candidate) => candidate.amount) : null;
+      const value = word ? amountOf(word.text) : null;
+      return value === null || value === undefined ? null : cents(Math.abs(value));
+    }))
+    .filter((cells) => cells.filter((value) => value !== null).length >= 2);
+}
+
+// A row's figures by role, each role in the column given it.
+const figuresBy = (columnOf, cells) => Object.fromEntries(Object.entries(columnOf).map(([role, c]) => [role, cells[c] || 0]));
+
+
+// Columns given the same role: another payer's figures beside the plan's, or a group of columns printed twice.
+// Where they print the same figures, either is the role's. Otherwise the sums tell which is this plan's: after
+// another payer, this plan pays out of what that payer left the member (its member's share, or the shares it
+// counted), and the member owes the rest. What was billed, and what takes it down (a reduction), are no payer's
+// own: of such columns, the one that keeps the sums on every row.
+// A role they do not tell fills no box.
+const CHARGE_ROLES = ['billed', 'discount', 'notCovered'];
+function sameRoleColumns(table, headed) {
+  if (!EOB_MONEY.some((role) => headed.filter((other) => other === role).length > 1)) return headed;
+  const printed = serviceFigures(table, headed);
+  // A column that prints no figure on any service's row holds none of them.
+  const roles = headed.map((role, c) => (EOB_MONEY.includes(role) && printed.every((cells) => cells[c] === null) ? 'ignore' : role));
+  const repeated = EOB_MONEY.filter((role) => roles.filter((other) => other === role).length > 1);
+  if (!repeated.length) return roles;
+  const rows = serviceFigures(table, roles);
+  const columnsOf = (role) => roles.flatMap((other, c) => (other === role ? [c] : []));
+  const chosen = {};
+  for (const role of repeated) {
+    const [first, ...rest] = columnsOf(role);
+    if (rows.length && rows.every((cells) => rest.every((c) => cells[c] === cells[first]))) chosen[role] = first;
+  }
+  const open = repeated.filter((role) => chosen[role] === undefined && columnsOf(role).length === 2);
+  // Every way of giving each open role one of its columns, the other column to the other payer.
+  const choices = open.reduce((all, role) => all.flatMap((choice) => columnsOf(role).map((c) => ({ ...choice, [role]: c }))), [{}]);
+  const single = Object.fromEntries(EOB_MONEY.filter((role) => columnsOf(role).length === 1).map((role) => [role, columnsOf(role)[0]]));
+  const agreed = (told) => Object.fromEntries(open.filter((role) => told.length && told.every((choice) => choice[role] === told[0][role])).map((role) => [role, told[0][role]]));
+  if (rows.length >= 2 && open.includes('paid')) {
+    const shares = ['deductible', 'copay', 'coinsurance', 'notCovered'];
+    const otherOf = (choice, role) => columnsOf(role).find((c) => c !== choice[role]);
+    const told = choices.filter((choice) => {
+      const own = { ...single, ...chosen, ...choice };
+      const left = (cells) => (open.includes('owe') ? cells[otherOf(choice, 'owe')] || 0
+        : shares.reduce((all, role) => all + (open.includes(role) ? cells[otherOf(choice, role)] || 0 : own[role] !== undefined ? cells[own[role]] || 0 : 0), 0));
+      const counted = open.includes('owe') || shares.some((role) => own[role] !== undefined || open.includes(role));
+      const pays = (cells) => (cells[own.paid] || 0) + (own.owe !== undefined ? cells[own.owe] || 0 : 0);
+      return counted && rows.every((cells) => Math.abs(left(cells) - pays(cells)) <= SUM_SLACK) && rows.some((cells) => left(cells) > 0);
+    });
+    const decided = agreed(told);
+    for (const role of ['paid', 'owe', ...shares]) if (decided[role] !== undefined) chosen[role] = decided[role];
+  }
+  const charged = open.filter((role) => CHARGE_ROLES.includes(role) && chosen[role] === undefined);
+  if (rows.length >= 2 && charged.length) {
+    const present = [...new Set(roles.filter((role) => EOB_MONEY.includes(role)))];
+    const sums = sumsFor(present);
+    const told = choices.filter((choice) => charged.every((role) => choice[role] !== undefined)).filter((choice) => {
+      const columnOf = { ...single, ...chosen, ...choice };
+      const figures = rows.map((cells) => figuresBy(columnOf, cells));
+      return charged.every((role) => sums.some((ways) => ways.some((way) => [...way.left, ...way.right].includes(role) && addsUpOn(way, figures) >= 2
+        && figures.every((row) => wayHolds(way, row)))));
+    });
+    const decided = agreed(told);
+    for (const role of charged) if (decided[role] !== undefined) chosen[role] = decided[role];
+  }
+  return roles.map((role, c) => (!repeated.includes(role) ? role : chosen[role] === c ? role : chosen[role] === undefined ? 'ignore' : 'otherPayer'));
+}
+
+// Where the headings' roles keep none of the table's sums on most rows, the way of giving the same columns the
+// same roles that keeps more sums on every row than they do (two at least) is taken: of those that keep the most,
+// the one that moves the fewest columns off their headings' roles, where it is the only one.
+const MOST_COLUMNS_SHUFFLED = 7;
+function permutationsOf(items) {
+  if (items.length <= 1) return [items];
+  return items.flatMap((item, i) => permutationsOf([...items.slice(0, i), ...items.slice(i + 1)]).map((rest) => [item, ...rest]));
+}
+function rolesBySums(table, roles) {
+  const money = roles.flatMap((role, c) => (EOB_MONEY.includes(role) ? [c] : []));
+  const present = money.map((c) => roles[c]);
+  if (money.length < 3 || money.length > MOST_COLUMNS_SHUFFLED || new Set(present).size < present.length) return roles;
+  const sums = sumsFor(present);
+  const rows = serviceFigures(table, roles);
+  const columnsFor = (order) => Object.fromEntries(order.map((role, k) => [role, money[k]]));
+  const figuresFor = (order) => rows.map((cells) => figuresBy(columnsFor(order), cells));
+  if (sums.length < 2 || rows.length < 2 || learnedSums(present, figuresFor(present)).length) return roles;
+  const least = Math.max(2, sumsKept(sums, figuresFor(present)) + 1);
+  let best = { kept: least, moved: Infinity, ways: new Map() };
+  for (const order of permutationsOf(present)) {
+    const figures = figuresFor(order);
+    const kept = sumsKept(sums, figures);
+    const moved = order.filter((role, k) => role !== present[k]).length;
+    if (kept < least || kept < best.kept || (kept === best.kept && moved > best.moved)) continue;
+    if (kept > best.kept || moved < best.moved) best = { kept, moved, ways: new Map() };
+    // Ways that give the same figures to the same roles (columns of like figures swapped) are one.
+    best.ways.set(JSON.stringify(figures), order);
+  }
+  if (best.ways.size !== 1) return roles;
+  const [order] = best.ways.values();
+  const columnOf = columnsFor(order);
+  return roles.map((role, c) => (EOB_MONEY.includes(role) ? Object.keys(columnOf).find((other) => columnOf[other] === c) : role));
+}
