@@ -238,6 +238,19 @@ function remarkUnderRow(lines, i, body, values, height) {
   return 0;
 }
 
+// A labelled note closing a row's group ("Applied to deductible: $76.10 is your portion.") whose own
+// figure stands in the rows' columns (what is left of the item), the rows going on right under it:
+// the table's, not its end.
+function noteBetweenRows(lines, i, values, height) {
+  const line = lines[i];
+  const next = lines[i + 1];
+  const figures = valueWords(line).filter((word) => word.amount);
+  const inColumns = (word) => values.some((value) => value.amount && overlapOf(word, value) > 0);
+  return figures.length > 0 && figures.every(inColumns) && Boolean(next) && next.page === line.page && next.hasDate
+    && next.amountWords.length > 0 && next.amountWords.every(inColumns) && !isSumRow(next)
+    && next.top - line.bottom <= ROW_GAP * Math.max(next.height, height);
+}
+
 // The body's lines from the first row down.
 // top: where the rows begin, under the heading or under a block set between them.
 function tableBody(lines, first, heading, top = heading.bottom) {
@@ -299,7 +312,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       i += remark - 1;
       continue;
     }
-    if (isProse(line) || (body.length && isMarkedNote(line)) || (isLabelledLine(line) && !note && !columnsTotal) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
+    if (isProse(line) || (body.length && isMarkedNote(line)) || (isLabelledLine(line) && !note && !columnsTotal && !noteBetweenRows(lines, i, values, height)) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
     // A sentence that holds the line's date ("Pay in full by 07/20/2025 and save 10%:"), with a label's
     // amount beside it, dates no service: the table has ended.
     if (body.length && datedSentenceFirst(line)) break;
