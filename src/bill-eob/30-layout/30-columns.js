@@ -129,7 +129,7 @@ const BALANCE_LABEL = /^(?!.*\d{1,2}\/\d{1,2}\/\d{2}).*\S\s+(?:balance|bal\.?)\s
 
 // A cell of words telling an amount or a date ("Applied to deductible: $76.10 is your portion.") is a note, however
 // wide it runs across the columns: only a row's other cells shape them.
-const noteCell = (line, cell) => cell.words.length >= 4 && cell.words.some((other, k) => (other.amount && inWordsCell(line, other)) || (k > 0 && other.date));
+const noteCell = (line, cell) => cell.words.length >= 4 && /^\p{L}{2}/u.test(cell.words[0].text) && !line.words[0].date && !CODE_RX.test(withoutAmounts(cell.text)) && cell.words.some((other, k) => (other.amount && /\.\d{2}$/.test(other.text) && inWordsCell(line, other)) || (k > 0 && other.date && !cell.words[k - 1].date));
 const shapingWords = (line) => line.words.filter((word) => !line.cells.some((cell) => cell.words.includes(word) && noteCell(line, cell)));
 
 // The columns of a table's rows. Rows with amounts shape them; a total's label,
