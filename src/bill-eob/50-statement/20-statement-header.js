@@ -111,12 +111,20 @@ const STATEMENT_FOR = /\b(?:services|statement|charges|bill)\s+for\s+([A-Z][A-Za
 // money ("Patient Name  Account  Statement Date  Amount Owed"): its heading line is labels. It names
 // two of who and which account at least, and its row prints no procedure.
 const IDENTITY_LABELS = ['patient', 'guarantor', 'account', 'statementDate', 'dueDate', 'insurance', 'visitFrom'].map((id) => new RegExp(`^(?:${STATEMENT_LABELS[id].join('|')})\\s*[:#]?$`, 'i'));
-function gridLabelLines(layout) {
+// So is one of labels alone ("Please Pay By  Amount Due") over its values and a line set beside it (the
+// letterhead's telephone), no row of money.
+function labelGrids(layout) {
   // Words wholly left of the labels (the letterhead's address beside the grid) are none of its values.
   const underLabels = (table, row) => row.words.flat().filter((word) => word.right > table.headingLines[0].cells[0].left);
-  const grids = layout.tables.filter((table) => table.rows.length === 1 && table.headingLines.length === 1
-    && !underLabels(table, table.rows[0]).some((word) => CODE_WITH_MODIFIERS.test(word.text))
-    && table.headingLines[0].cells.filter((cell) => IDENTITY_LABELS.some((label) => label.test(collapse(cell.text)))).length >= 2);
+  const labelsOnly = (table) => table.rows.length <= 2 && table.headingLines.length === 1 && table.headingLines[0].cells.length >= 2
+    && table.headingLines[0].cells.every((cell) => STATEMENT_LABEL_CELL.test(collapse(cell.text)))
+    && table.rows.every((row) => row.words.flat().filter((word) => word.amount).length <= 1);
+  return layout.tables.filter((table) => (table.rows.length === 1 || labelsOnly(table)) && table.headingLines.length === 1
+    && !table.rows.some((row) => underLabels(table, row).some((word) => CODE_WITH_MODIFIERS.test(word.text)))
+    && (labelsOnly(table) || table.headingLines[0].cells.filter((cell) => IDENTITY_LABELS.some((label) => label.test(collapse(cell.text)))).length >= 2));
+}
+function gridLabelLines(layout) {
+  const grids = labelGrids(layout);
   if (!grids.length) return labelLines(layout);
   return [...labelLines(layout), ...grids.map((table) => table.headingLines[0])].sort((a, b) => a.index - b.index);
 }
@@ -189,7 +197,7 @@ function runTogetherGrid(layout, header) {
 const WHOSE_ROW = /^(?:patient|pt\.?|for|member|family\s+member|(?:patient|member)\s+name)$/i;
 function familyRows(layout) {
   return layout.tables.some((table) => table.columns.some((column, c) => WHOSE_ROW.test(collapse(column.heading || ''))
-    && new Set(table.rows.map((row) => collapse(row.cells[c]).toLowerCase()).filter((cell) => /^\p{L}[\p{L}'’. -]+$/u.test(cell))).size >= 2));
+    && new Set(table.rows.map((row) => collapse(row.cells[c] || '').toLowerCase()).filter((cell) => /^\p{L}[\p{L}'’. -]+$/u.test(cell))).size >= 2));
 }
 
 function statementHeader(layout) {
@@ -366,7 +374,7 @@ function statementHeader(layout) {
     delete header.practiceAddress;
     return header;
   }
-  const phone = letterheadPhone(layout, head);
+  const phone = letterheadPhone(layout, head, new Set(labelGrids(layout).flatMap((table) => table.lines)));
   if (phone) header.practicePhone = phone;
   return header;
 }
