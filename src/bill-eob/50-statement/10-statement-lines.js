@@ -523,7 +523,8 @@ function statementTableLines(table, group) {
       // something else (an estimate, what a plan allows) or under no heading of money is none.
       const under = roles[row.words.findIndex((cell) => cell.includes(printed))];
       // A note of what is still with the plan ("Billed to … Awaiting payment.") is none.
-      const kind = worded && under === 'balance' && !creditColumns.has(CREDIT_BOX[worded]) && !NOT_A_LINE.test(text) ? worded : '';
+      // Nor is a status of nothing left ("Paid in full  0.00").
+      const kind = worded && under === 'balance' && !creditColumns.has(CREDIT_BOX[worded]) && !NOT_A_LINE.test(text) && amountOf(printed.text) ? worded : '';
       if (CARRY_OVER.test(text) || TOTAL_WORDS.test(text) || (!kind && /\bbalance\b/i.test(text))) {
         sums.push({ row, roles, text });
       } else if (kind) {
