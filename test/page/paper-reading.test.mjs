@@ -546,3 +546,58 @@ test('which money column is the plan\'s, where headings repeat or are set over t
   ];
   for (const [table, money] of cases) assert.deepEqual(eobWithTable(table).lines.map(moneyOf), money, table);
 });
+
+test('a guarantor\'s papers: an index of accounts bills nothing and names no one patient; a family\'s ledger is mailed to its guarantor', () => {
+  const statement = (text) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'statement')`));
+  const index = statement(`Mercy Ridge Hospital
+Statement date: 06/16/2025    Guarantor: Lorraine Castellano
+
+Account       Patient               Visit      Type              Status               Balance
+HB40011873    Mateo Castellano      05/03/25   Emergency         Patient balance       180.00
+HB40013350    Lorraine Castellano   05/19/25   Outpatient lab    Paid in full            0.00
+
+Account HB40011873    Patient: Mateo Castellano
+Date       CPT      Description                     Units     Amount
+05/03/25   99283    ED visit level 3                    1     842.00
+06/02/25            Ridge PPO payment                        (662.00)
+
+Account HB40013350    Patient: Lorraine Castellano
+Date       CPT      Description                     Units     Amount
+05/19/25   80053    Metabolic panel                     1     214.00
+06/04/25            Ridge PPO payment                        (214.00)
+`);
+  assert.equal(values(index.header).patient, undefined);
+  // "Paid in full  0.00" is an account's status, no payment.
+  assert.deepEqual(index.lines.map((line) => values(line.fields)).filter((fields) => Object.keys(fields).length)
+    .map(({ account, charge, insPaid, patientPaid }) => [account, charge || insPaid || patientPaid]),
+  [['HB40011873', '842.00'], ['HB40011873', '662.00'], ['HB40013350', '214.00'], ['HB40013350', '214.00']]);
+  const family = values(statement(`Brightwater Family Dentistry          Statement Date: 04/08/25
+2210 Larkspur Ave, Suite 3           Account #: 10482
+Bend, OR 97702
+
+Daniel R. Petrakis
+61 Hollins Ct
+Bend, OR 97701
+
+Date       Patient    Code    Description                     Amount     Balance
+03/04/25   Helen      D0120   Periodic oral evaluation         62.00      62.00
+03/11/25   Theo       D1120   Prophylaxis - child              84.00     146.00
+`).header);
+  assert.deepEqual([family.patient, family.guarantor], [undefined, 'Daniel R. Petrakis']);
+});
+
+test('a labelled note closing a charge\'s rows, its figure under the item\'s balance, leaves the rows under it in the table', () => {
+  const read = plain(ctx.run(`readTextForTemplate(${JSON.stringify(`Open items on your account
+Gwendolyn Ashby      Account: RFM-0072815
+
+DOS        Proc    Description                                   Amount    Item Bal
+08/12/25   20610   Arthrocentesis, major joint                   312.00
+09/02/25           Payment - Cascadia Health Plan                -96.40
+09/02/25           Contractual Adj - Cascadia                   -139.50
+           Applied to deductible: $76.10 is your portion.                    76.10
+08/12/25   J3301   Triamcinolone acetonide inj, per 10 mg         64.00
+09/02/25           Payment - Cascadia Health Plan                -11.20
+`)}, 'statement')`));
+  assert.deepEqual(read.lines.map((line) => values(line.fields)).filter((fields) => fields.charge).map((fields) => [fields.code, fields.charge]),
+    [['20610', '312.00'], ['J3301', '64.00']]);
+});

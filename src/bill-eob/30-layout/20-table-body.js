@@ -178,6 +178,8 @@ function opensGroup(lines, i, values, height, above, first = null) {
   // A code of its own set where the row above prints its code ("0636" under "0730"), over nothing of the
   // row under it: a cell wrapped over lines never starts with one.
   const lead = line.words[0];
+  // The year of the date of the row above, wrapped under it ("Jun 12," over "2025"), opens nothing.
+  if (above && /^\d{4}$/.test(lead.text) && overlapOf(lead, above.words[0]) > 0 && dateOf(`${above.cells[0].text} ${lead.text}`)) return false;
   const codeUnder = (word) => isValueLike(word) && !word.amount && !word.date;
   if (above && !first && codeUnder(lead) && above.words.some((word) => codeUnder(word) && overlapOf(word, lead) > 0)
     && !next.words.some((word) => overlapOf(word, lead) > 0)) return true;
@@ -236,6 +238,20 @@ function remarkUnderRow(lines, i, body, values, height) {
     if (inColumns && (isRowAnchor(next) || isSumRow(next)) && next.top - last.bottom <= ROW_GAP * Math.max(next.height, height)) return n;
   }
   return 0;
+}
+
+// A labelled note closing a row's group ("Applied to deductible: $76.10 is your portion.") whose own
+// figure stands in the rows' columns (what is left of the item), the rows going on right under it:
+// the table's, not its end.
+function noteBetweenRows(lines, i, values, height, heading) {
+  const line = lines[i];
+  const next = lines[i + 1];
+  const figures = valueWords(line).filter((word) => word.amount);
+  const inColumns = (word) => values.some((value) => value.amount && overlapOf(word, value) > 0);
+  const headed = (word) => inColumns(word) || (heading.words || []).some((other) => overlapOf(word, other) > 0);
+  return figures.length > 0 && figures.every(headed) && Boolean(next) && next.page === line.page && next.hasDate
+    && next.amountWords.length > 0 && next.amountWords.every(inColumns) && !isSumRow(next)
+    && next.top - line.bottom <= ROW_GAP * Math.max(next.height, height);
 }
 
 // The body's lines from the first row down.
@@ -299,7 +315,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       i += remark - 1;
       continue;
     }
-    if (isProse(line) || (body.length && isMarkedNote(line)) || (isLabelledLine(line) && !note && !columnsTotal) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
+    if (isProse(line) || (body.length && isMarkedNote(line)) || (isLabelledLine(line) && !note && !columnsTotal && !noteBetweenRows(lines, i, values, height, heading)) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
     // A sentence that holds the line's date ("Pay in full by 07/20/2025 and save 10%:"), with a label's
     // amount beside it, dates no service: the table has ended.
     if (body.length && datedSentenceFirst(line)) break;

@@ -127,12 +127,17 @@ function lineColumns(words, columns) {
 // across the columns.
 const BALANCE_LABEL = /^(?!.*\d{1,2}\/\d{1,2}\/\d{2}).*\S\s+(?:balance|bal\.?)\s*:?\s*$/i;
 
+// A cell of words telling an amount or a date ("Applied to deductible: $76.10 is your portion.") is a note, however
+// wide it runs across the columns: only a row's other cells shape them.
+const noteCell = (line, cell) => cell.words.length >= 4 && /^\p{L}{2}/u.test(cell.words[0].text) && !line.words[0].date && !CODE_RX.test(withoutAmounts(cell.text)) && cell.words.some((other, k) => (other.amount && /\.\d{2}$/.test(other.text) && inWordsCell(line, other)) || (k > 0 && other.date && !cell.words[k - 1].date));
+const shapingWords = (line) => line.words.filter((word) => !line.cells.some((cell) => cell.words.includes(word) && noteCell(line, cell)));
+
 // The columns of a table's rows. Rows with amounts shape them; a total's label,
-// which may run across several columns, and a group row have no say.
+// which may run across several columns, and a group row have no say, nor a note's words.
 function bodyColumns(body, height) {
   const words = body.flatMap((line) => line.words);
   const shaping = body.filter((line) => line.amountWords.length && !TOTAL_WORDS.test(line.text) && !isSumLabelRow(line) && !BALANCE_LABEL.test(withoutAmounts(line.text)))
-    .flatMap((line) => line.words);
+    .flatMap(shapingWords);
   const columns = coveredStretches(shaping.length ? shaping : words, height);
   for (const line of body) lineColumns(line.words, columns).forEach((at, word) => columns[at].body.push(word));
   return columns;

@@ -166,6 +166,9 @@ function wrappedToLabel(lines, line, label, value, options) {
 // close under it, that hold no label of their own.
 function wrappedAfterLabel(lines, line, cell, options) {
   const more = [];
+  // The line's last cell left unfinished ("Family members on account: Daniel, Helen,") is the one going on under it.
+  const end = line.cells[line.cells.length - 1];
+  if (end !== cell && /(?:[,:;&]|\b(?:and|or|of|the|for))$/i.test(end.text.trim())) return more;
   let above = line;
   let last = cell;
   const box = narrowBox(lines, line, cell);

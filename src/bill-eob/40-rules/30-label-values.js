@@ -49,7 +49,9 @@ const PLAN_TIER_NUMBER = /\b(?:bronze|silver|gold|platinum|hsa|hdhp)\s+\d{3,5}$/
 function planValue(text) {
   // The member's number printed after the plan's name ("Empire Meridian Health ID EMH448207731") is no part of it.
   const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, '')
-    .replace(/\s+(?:(?:member|subscriber|policy|group)\s+)?(?:id|no\.?|number|#)\s*[:#]?\s*[A-Z0-9-]*\d[A-Z0-9-]*$/i, ''),
+    .replace(/\s+(?:(?:member|subscriber|policy|group)\s+)?(?:id|no\.?|number|#)\s*[:#]?\s*[A-Z0-9-]*\d[A-Z0-9-]*$/i, '')
+    // Or in brackets after it: "BlueRidge PPO (member ID XJB884190233)".
+    .replace(/\s*\(\s*(?:(?:member|subscriber|policy|group)\s+)?(?:id|no\.?|number|#)\s*[:#]?\s*[A-Z0-9-]*\d[A-Z0-9-]*\s*\)$/i, ''),
     ':;,.-| ').trim();
   if (!name || /\d{3}/.test(name.replace(PLAN_TIER_NUMBER, '')) || hasAmount(name) || !/\p{L}{3}/u.test(name) || !providers().readsAsName(name)) return '';
   if (/^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name)) return '';
@@ -274,8 +276,9 @@ function letterheadAddress(layout, head) {
       if (parts.length) break;
       // The office a bill comes from, set over the street ("Business Office", "Patient Financial Services"), is
       // the first line of its address.
-      const next = layout.lines[i + 1];
-      const street = next && next.page === line.page && next.cells.find((candidate) => overlapOf(candidate, head.cell) > 0);
+      // Lines of a box set beside the letterhead ("Page 1 of 2") are stepped over.
+      const next = layout.lines.slice(i + 1, i + 4).find((other) => other.page === line.page && other.cells.some((candidate) => overlapOf(candidate, head.cell) > 0));
+      const street = next && next.cells.find((candidate) => overlapOf(candidate, head.cell) > 0);
       if (DEPARTMENT_LINE.test(collapse(cell.text)) && street && ADDRESS_START.test(collapse(street.text))) parts.push(collapse(cell.text));
       above = line;
       continue;
@@ -290,11 +293,12 @@ function letterheadAddress(layout, head) {
 // A number printed as the value of an account's or another id's label is none ("Account  900-448-2761").
 const ID_LABEL_BEFORE = /\b(?:account|acct|invoice|claim|member|policy|group|id|number|no\.?|#|mrn|guarantor)\s*[:#]?\s*$/i;
 // head: the letterhead read, whose own lines are looked at too (one set under a remit stub).
-function letterheadPhone(layout, head = null) {
+// grids: lines of tables that are grids of labels, read as lines of their own.
+function letterheadPhone(layout, head = null, grids = new Set()) {
   const top = layout.lines.filter((candidate) => candidate.page === 0).slice(0, 12);
   const own = head ? layout.lines.slice(head.line.index, head.line.index + 5).filter((line) => line.page === head.line.page && !top.includes(line)) : [];
   for (const line of [...top, ...own]) {
-    if (line.table) continue;
+    if (line.table && !grids.has(line)) continue;
     for (const [c, cell] of line.cells.entries()) {
       const found = PHONE.exec(cell.text);
       if (!found || /\bfax\b[^\d]*$/i.test(cell.text.slice(0, found.index))) continue;

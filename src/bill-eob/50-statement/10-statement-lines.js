@@ -75,7 +75,7 @@ const STATEMENT_ROLES = [
   // A store's full price before a plan's benefit and its discounts is what the row bills.
   ['charge', /^retail$/],
   // One signed column of every charge and credit ("Activity") reads as charges, its credits by their sign.
-  ['charge', /charges?|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b/],
+  ['charge', /charges?|\bpurchases\b|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b/],
   ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist|\bseen\s+by\b|\bseen\s+with\b|\banesthetists?\b|\banesthesiologists?\b|\bcrnas?\b|\bsurgeons?\b|\bdentists?\b|\bhygienists?\b|practitioner|\bperformed\s+by\b|\bservicing\b|\battending\b|\bprov\.?$/],
   ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b|^visit$|\bvisit\s+(?:type|reason)\b/],
 ];
@@ -86,7 +86,7 @@ const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+(?:(?:statement|per
 const CARRIED_FIRST = /^(?:(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance|balance\s+(?:forward|brought|carried)|brought\s+forward)\b/i;
 // A summary's figures that are no charge or credit of the paper: what a plan may pay, what is
 // pending or was billed to it, a unit's price, the last payment, the least to pay.
-const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent|filed|submitted|transferred)\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins|plan|payer|primary|secondary)|(?:claim\s+|bill\s+)(?:re)?(?:billed|sent|filed|submitted|transmitted)\s+to|(?:re)?(?:filed|submitted|transmitted|rebilled)\s+to|insurance\s+billed|claim\s+(?:sent|filed|submitted)|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
+const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|awaiting|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent|filed|submitted|transferred)\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins|plan|payer|primary|secondary)|(?:claim\s+|bill\s+)(?:re)?(?:billed|sent|filed|submitted|transmitted)\s+to|(?:re)?(?:filed|submitted|transmitted|rebilled)\s+to|insurance\s+billed|claim\s+(?:sent|filed|submitted)|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
 
 const REFUND_WORDS = /\brefund(?:s|ed)?\b/i;
 
@@ -208,7 +208,9 @@ function lineFromRow(row, roles, group, headings = []) {
   // A quantity's heading run into the description's ("Description  Qty" over one column): the whole number
   // that ends the cell is the quantity.
   const unitsInDesc = qtyColumn === undefined && /\bdesc\w*\s+(?:qty|units?|quantity)$/i.test(descHeading);
-  const unitsAfter = unitsInDesc && /^(.*\p{L}.*?)\s+(\d{1,4})$/u.exec(desc);
+  // A card's or a check's number ("Card ending 4471") counts nothing.
+  let unitsAfter = unitsInDesc && /^(.*\p{L}.*?)\s+(\d{1,4})$/u.exec(desc);
+  if (unitsAfter && NUMBER_BEFORE.test(unitsAfter[1].split(' ').pop())) unitsAfter = null;
   if (unitsAfter) [desc, qty] = [unitsAfter[1], unitsAfter[2]];
   // And set before it ("Units  Description" over one column): the whole number that leads the cell.
   const unitsLeading = qtyColumn === undefined && /^(?:qty|units?|quantity)\s+desc\w*$/i.test(descHeading) && /^(\d{1,4})\s+(\p{L}.*)$/u.exec(desc);
@@ -371,11 +373,14 @@ function netAsCharge(table, roles) {
 
 // A column headed only by whose it is ("Patient" beside "Insurance" and "Adjust") that prints every
 // amount as a credit (CR, a minus, parentheses) holds that one's payments.
+// So does one beside the plan's payments and adjustments in a table of credits alone ("Posted  Description
+// Insurance  Adjustment  Patient"), however it prints them.
 function payerCreditColumns(table, roles) {
+  const creditsOnly = !roles.includes('charge') && roles.includes('insPaid') && roles.includes('adjustment');
   return roles.map((role, c) => {
     if (role || !/^(?:patient|pt\.?|guarantor|you|self)$/i.test(collapse(table.columns[c].heading))) return role;
     const amounts = table.rows.filter((row) => !isSumRow(row.line)).flatMap((row) => row.words[c].filter((word) => word.amount));
-    return amounts.length && amounts.every((word) => amountOf(word.text) < 0) ? 'patientPaid' : role;
+    return amounts.length && (creditsOnly || amounts.every((word) => amountOf(word.text) < 0)) ? 'patientPaid' : role;
   });
 }
 
@@ -509,6 +514,9 @@ function balancedRoles(table, roles) {
 function statementTableLines(table, group) {
   if (isSchedule(table)) return { lines: [], sums: [] };
   const roles = balancedRoles(table, statementRoles(table));
+  // An index of a guarantor's accounts ("Account  Patient  Visit  Status  Balance"): each row tells what is
+  // left on an account whose own rows are printed apart, and bills nothing.
+  if (roles.includes('account') && roles.includes('balance') && !roles.some((role) => STATEMENT_MONEY.includes(role))) return { lines: [], sums: [] };
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
   const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];
@@ -567,7 +575,9 @@ function statementTableLines(table, group) {
       const under = roles[row.words.findIndex((cell) => cell.includes(printed))];
       // And only where the row's own balance says so: what is left of it is the credit taken off, or the
       // running balance falls by it. A balance alone under a credit's words ("Copay  220.00") is no credit.
-      const kind = worded && under === 'balance' && !creditColumns.has(CREDIT_BOX[worded])
+      // A note of what is still with the plan ("Billed to … Awaiting payment.") is none.
+      // Nor is a status of nothing left ("Paid in full  0.00").
+      const kind = worded && under === 'balance' && !creditColumns.has(CREDIT_BOX[worded]) && !NOT_A_LINE.test(text) && amountOf(printed.text)
         && creditBalances(entry, runningBefore(ledger), Math.abs(amountOf(printed.text))) ? worded : '';
       if (CARRY_OVER.test(text) || TOTAL_WORDS.test(text) || (!kind && /\bbalance\b/i.test(text))) {
         sums.push({ row, roles, text });

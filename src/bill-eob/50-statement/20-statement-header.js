@@ -24,14 +24,18 @@ const STATEMENT_LABELS = {
     // "ACCOUNT SUMMARY AS OF 8/12/25": the day the account is stated for.
     String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
     // "Statement April 15, 2025": the word alone, a date right after it.
-    String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`],
+    String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`,
+    // A charge account's statement closes its month's rows on its date.
+    String.raw`(?:statement\s+|billing\s+|cycle\s+)?closing\s+date`],
   dueDate: [String.raw`(?:payment\s+|installment\s+)?due\s+date`, String.raw`(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`(?:balance|amount|total)\s+(?:due|payable)\s+(?:by|on)(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`due\s+(?:upon|on)\s+receipt(?:\s+(?:or\s+)?by)?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`,
     // "Due Apr 15, 2025" under the amount due: the word alone before its date.
     String.raw`due(?=\s+(?:${PRINTED_DATE_SRC}))`],
-  doctor: [String.raw`(?:treating|rendering|attending|servicing|examining|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|radiologist|pathologist|surgeon|anesthesiologist)`,
+  doctor: [String.raw`(?:treating|rendering|attending|servicing|examining|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|surgeon|[a-z]+ologist|[a-z]+iatrist)`,
     // The anesthesiologist who directs a care team's CRNAs.
     String.raw`medical(?:ly)?\s+direct(?:ion|ed|or|ing)(?:\s+(?:by|physician))?`,
     'therapist', 'clinician', 'counselor', 'anesthesiologist', 'surgeon', 'radiologist', 'physician', 'doctor', 'dentist',
+    // The doctor named by the care the bill is of ("Sleep Physician", "Primary Care Provider").
+    String.raw`(?:sleep|primary\s+care|pain|family|your)\s+(?:physician|doctor|provider|specialist)`,
     // "Attending: Samuel Okonkwo-Reyes, MD": the kind of doctor alone before its colon.
     String.raw`(?:attending|rendering|treating|servicing)(?=\s*:)`,
     // "Provider: HALVORSEN, ERIK MD": a person's name only (a practice's is none).
@@ -51,7 +55,9 @@ const STATEMENT_LABELS = {
   visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?|dis\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
   totalCharges: [String.raw`total\s+charges?`, String.raw`(?:charges|fees)\s+total`, String.raw`total\s+(?:amount\s+)?billed`, String.raw`(?:submitted|billed)\s+charges`, String.raw`(?:new|gross|current|total)\s+(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?`, String.raw`(?:charges|fees)\s+this\s+(?:period|statement|month)`,
     // "April charges": the charges of the month the statement is for.
-    String.raw`(?:${MONTHS.join('|')})\s+(?:charges|fees)`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
+    String.raw`(?:${MONTHS.join('|')})\s+(?:charges|fees)`,
+    // A store's charge account bills what was bought.
+    String.raw`(?:new\s+|total\s+)?purchases`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
   totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan|medicare|medicaid)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
@@ -105,12 +111,20 @@ const STATEMENT_FOR = /\b(?:services|statement|charges|bill)\s+for\s+([A-Z][A-Za
 // money ("Patient Name  Account  Statement Date  Amount Owed"): its heading line is labels. It names
 // two of who and which account at least, and its row prints no procedure.
 const IDENTITY_LABELS = ['patient', 'guarantor', 'account', 'statementDate', 'dueDate', 'insurance', 'visitFrom'].map((id) => new RegExp(`^(?:${STATEMENT_LABELS[id].join('|')})\\s*[:#]?$`, 'i'));
-function gridLabelLines(layout) {
+// So is one of labels alone ("Please Pay By  Amount Due") over its values and a line set beside it (the
+// letterhead's telephone), no row of money.
+function labelGrids(layout) {
   // Words wholly left of the labels (the letterhead's address beside the grid) are none of its values.
   const underLabels = (table, row) => row.words.flat().filter((word) => word.right > table.headingLines[0].cells[0].left);
-  const grids = layout.tables.filter((table) => table.rows.length === 1 && table.headingLines.length === 1
-    && !underLabels(table, table.rows[0]).some((word) => CODE_WITH_MODIFIERS.test(word.text))
-    && table.headingLines[0].cells.filter((cell) => IDENTITY_LABELS.some((label) => label.test(collapse(cell.text)))).length >= 2);
+  const labelsOnly = (table) => table.rows.length <= 2 && table.headingLines.length === 1 && table.headingLines[0].cells.length >= 2
+    && table.headingLines[0].cells.every((cell) => STATEMENT_LABEL_CELL.test(collapse(cell.text)))
+    && table.rows.every((row) => row.words.flat().filter((word) => word.amount).length <= 1);
+  return layout.tables.filter((table) => (table.rows.length === 1 || labelsOnly(table)) && table.headingLines.length === 1
+    && !table.rows.some((row) => underLabels(table, row).some((word) => CODE_WITH_MODIFIERS.test(word.text)))
+    && (labelsOnly(table) || table.headingLines[0].cells.filter((cell) => IDENTITY_LABELS.some((label) => label.test(collapse(cell.text)))).length >= 2));
+}
+function gridLabelLines(layout) {
+  const grids = labelGrids(layout);
   if (!grids.length) return labelLines(layout);
   return [...labelLines(layout), ...grids.map((table) => table.headingLines[0])].sort((a, b) => a.index - b.index);
 }
@@ -179,6 +193,13 @@ function runTogetherGrid(layout, header) {
   }
 }
 
+// A column of whose care each row is ("Patient", "For", "Member"), naming two people or more.
+const WHOSE_ROW = /^(?:patient|pt\.?|for|member|family\s+member|(?:patient|member)\s+name)$/i;
+function familyRows(layout) {
+  return layout.tables.some((table) => table.columns.some((column, c) => WHOSE_ROW.test(collapse(column.heading || ''))
+    && new Set(table.rows.map((row) => collapse(row.cells[c] || '').toLowerCase()).filter((cell) => /^\p{L}[\p{L}'’. -]+$/u.test(cell))).size >= 2));
+}
+
 function statementHeader(layout) {
   const header = {};
   const isLabel = (text) => STATEMENT_LABEL_CELL.test(text.trim()) || OTHER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
@@ -235,8 +256,8 @@ function statementHeader(layout) {
   }
   // "Billed to Keystone Mutual": the plan a charge was billed to is no person the bill is sent to.
   if (header.guarantor && header.insurance && collapse(header.guarantor).toLowerCase().startsWith(collapse(header.insurance).toLowerCase())) delete header.guarantor;
-  // A guarantor's statement of several patients, each heading the rows of their own, names no one patient.
-  const groupPatients = new Set(labelledValues(layout, labelSource(STATEMENT_LABELS.patient), { lines: labelLines(layout).filter((line) => line.group), isLabel })
+  // A guarantor's statement of several patients, each heading the rows of their own (or their account's), names no one patient.
+  const groupPatients = new Set(labelledValues(layout, labelSource(STATEMENT_LABELS.patient), { lines: labelLines(layout).filter((line) => line.group || ACCOUNT_HEADING.test(line.text)), isLabel })
     .map((item) => personValue(item.value)).filter(Boolean).map((name) => name.toLowerCase()));
   if (groupPatients.size > 1) delete header.patient;
   if (!header.patient) {
@@ -251,10 +272,11 @@ function statementHeader(layout) {
     const mailedTo = addressee(layout);
     if (mailedTo && !samePerson(mailedTo, header.patient)) header.guarantor = mailedTo;
   }
-  // A statement mailed to its patient names them in the envelope's window.
+  // A statement mailed to its patient names them in the envelope's window; one whose rows are of
+  // several of a family is mailed to whoever answers for the account.
   if (!header.patient && !header.guarantor && groupPatients.size <= 1) {
     const mailedTo = addressee(layout);
-    if (mailedTo) header.patient = mailedTo;
+    if (mailedTo) header[familyRows(layout) ? 'guarantor' : 'patient'] = mailedTo;
   }
   // Without an account number, a bill goes by its invoice's number.
   if (!header.account) {
@@ -352,7 +374,7 @@ function statementHeader(layout) {
     delete header.practiceAddress;
     return header;
   }
-  const phone = letterheadPhone(layout, head);
+  const phone = letterheadPhone(layout, head, new Set(labelGrids(layout).flatMap((table) => table.lines)));
   if (phone) header.practicePhone = phone;
   return header;
 }

@@ -252,7 +252,9 @@ function totalsFromSums(sums, header) {
 // read as the patient's (each credit's payer known) make its total.
 function patientPaymentsTotal(sums, header, lines) {
   const grand = sums.filter((sum) => !sum.box && sum.text !== 'totals' && /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text)).pop();
-  const paid = grand ? amountOfRole(grand.row, grand.roles, 'payment') : null;
+  // Or a grid of the account's totals under their headings ("Previous Balance  Purchases  Payments").
+  const grid = sums.filter((sum) => sum.text === 'totals').map((sum) => amountOfRole(sum.row, sum.roles, 'payment')).find((value) => value);
+  const paid = (grand ? amountOfRole(grand.row, grand.roles, 'payment') : null) || grid;
   if (!paid || header.totalPatientPaid !== undefined) return;
   const patients = lines.filter((line) => line.fields && line.fields.patientPaid !== undefined)
     .reduce((sum, line) => sum + Math.round(Number(line.fields.patientPaid) * 100), 0);
