@@ -142,6 +142,22 @@ function claimRemarks(parts, formLines, several) {
   return (own.length ? own : parts).join(' ');
 }
 
+// A claim's notes listed after its number printed again ("CLAIM 25163A04471 01 AMOUNT APPLIED TO MEMBER
+// DEDUCTIBLE. 02 …"): each starts with its code, and a note wrapped to the next line goes on there.
+function notesAfterNumber(lines, claim) {
+  const at = lines.findIndex((line) => !line.table && claimNumberOf(line).startsWith(`${claim} `));
+  if (at < 0) return '';
+  const text = collapse(lines[at].text.replace(/\t/g, ' '));
+  const found = new RegExp(`${claim.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\s+((?:[A-Z]{1,2}\\d{1,4}|\\d{1,3})\\s+\\p{Lu}.*)$`, 'u').exec(text);
+  if (!found) return '';
+  const parts = [found[1]];
+  for (const line of lines.slice(at + 1)) {
+    if (line.table || /[.!?]$/.test(parts[parts.length - 1]) || claimNumberOf(line) || line.page !== lines[at].page) break;
+    parts.push(collapse(line.text.replace(/\t/g, ' ')));
+  }
+  return parts.join(' ');
+}
+
 // Without a heading over them, the explanations of the codes a claim's lines print, each line
 // starting with its code ("PR1: Deductible amount. You owe this amount to the provider.").
 const NOTES_LEAD = /^(?:notes?|remarks?|messages?|explanations?|(?:reason|remark|message)\s+codes?)\s*:\s+/i;
@@ -394,20 +410,22 @@ function claimIdentity(layout, lines, head = false) {
   }
   const serviceDate = readLabel(layout, STATEMENT_LABELS.visitFrom, 'date', { lines: inBlock, isLabel: isEobLabel });
   // "Received Jun 12, 2025 Processed Jun 19, 2025 In network": a claim's facts run together in one cell, each word before its value.
-  const own = inBlock.filter((line) => !line.table).map((line) => line.text);
+  // A group's row heading the claim's rows in its table is the claim's own too.
+  const own = inBlock.filter((line) => !line.table || line.group).map((line) => line.text);
   const runTogether = own.map((text) => PROCESSED_IN_RUN.exec(text)).find(Boolean);
   const processed = processedOn(layout, inBlock) || (runTogether ? dateOf(runTogether[1]) : '');
   if (processed) identity.processedDate = processed;
   if (!identity.network) {
     const status = own.map((text) => NETWORK_ALONE.exec(text)).find(Boolean);
-    if (status) identity.network = KIND_READERS.network(status[0]);
+    if (status) identity.network = KIND_READERS.network(status[1]);
   }
   return { identity, serviceDate };
 }
 
 const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudicated|finali[sz]ed)(?:\s+(?:on|date))?\s*:?\s+(${PRINTED_DATE_SRC})`, 'i');
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
-const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)(?:in|out[\s-]+of)[\s-]+network(?:\s+provider)?\s*(?=$|\t|\s[·•|]\s)/i;
+// A carrier's word for it: a participating provider ("PAR") is in its network, a non-participating one out of it.
+const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)((?:in|out[\s-]+of)[\s-]+network|(?:non[\s-]?)?par(?:ticipating)?)(?:\s+provider)?\s*(?=$|\t|\s[·•|]\s)/i;
 
 const CHECK_AFTER_PAYEE = /^\s*[,(]?\s*(?:(?:by|via|with|on)\s+)?(check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\b/i;
 const CHECK_IN_SENTENCE = /\b(?:check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\s+(?:for|in\s+the\s+amount\s+of)\s+\$?[\d,]+\.\d{2}/i;
@@ -818,7 +836,13 @@ function eobForms(layout) {
   if (!forms.length) {
     const { blocks } = claimBlocks(layout);
     const single = blocks.length === 1;
-    forms = blocks.map((block) => claimForm(layout, own, block.claim, single ? layout.lines : block.lines, remarks));
+    forms = blocks.map((block) => {
+      const form = claimForm(layout, own, block.claim, single ? layout.lines : block.lines, remarks);
+      // Its notes may wrap past where the next claim's block is taken to start.
+      const notes = block.again ? notesAfterNumber(layout.lines.slice(block.lines[0].index), block.claim) : '';
+      if (notes) form.header.remarks = notes;
+      return form;
+    });
     forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
     // A provider named once above every claim (in the member's box) gave the care of each claim that names none.
     if (blocks.length > 1 && blocks[0].claim) {
