@@ -109,8 +109,10 @@ function claimBlocks(layout) {
   const lines = layout.lines;
   const starts = [];
   lines.forEach((line, i) => {
-    // A claim opens outside a table, on a heading, or on a row of a table that opens a group of its rows.
-    if (line.table && !line.table.headingLines.includes(line) && !line.group) return;
+    // A claim opens outside a table, on a heading, or on a row of a table that opens a group of its rows: one
+    // of no figure that starts with the claim's number ("CLAIM 25163A04471  PATIENT …"), whether marked a group or not.
+    const opens = line.group || (!line.amountWords.length && new RegExp(`^${CLAIM_LABEL}\\s*\\S*\\d`, 'i').test(line.text.trim()));
+    if (line.table && !line.table.headingLines.includes(line) && !opens) return;
     const claim = claimNumberOf(line);
     const cut = claim ? '' : claimNumberOf(line, true);
     const joined = cut ? claimWrapped(lines, i, cut) : '';

@@ -154,7 +154,8 @@ function planName(layout) {
   }
   // Its rest in other type under it ("Sunwater Health" over "Medicaid Plan"), or its start over it ("GREAT LAKES" over
   // "Regional Health Plan"), where the paper spells the whole name out.
-  const spelled = (whole, but) => PLAN_TAIL_WORD.test(whole) && layout.lines.some((line) => !but.includes(line) && collapse(line.text).toLowerCase().includes(whole.toLowerCase()));
+  // A sentence may wrap it over two lines ("… what Sunwater Health" over "Medicaid Plan paid for them").
+  const spelled = (whole, but) => PLAN_TAIL_WORD.test(whole) && collapse(layout.lines.filter((line) => !but.includes(line)).map((line) => line.text).join(' ')).toLowerCase().includes(whole.toLowerCase());
   const atLeft = (line) => line.cells.find((cell) => Math.abs(cell.left - head.cell.left) < 0.5 * line.height && !/\d|:/.test(cell.text) && !TITLE_WORDS.test(cell.text));
   for (const next of layout.lines.slice(head.line.index + 1, head.line.index + 3)) {
     if (next.page !== head.line.page || next.top - head.line.bottom > head.height) break;
