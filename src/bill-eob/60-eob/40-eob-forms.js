@@ -251,6 +251,23 @@ function doctorUnder(lines, practice) {
   return '';
 }
 
+// A line's cells, each with its words wrapped to the line under it in narrow type ("Riverbend Community Health" over
+// "Center", "Dr. Yolanda Ferreira-" over "Boone"): that line prints no figure, date or address, and each of its cells
+// stands under one of these.
+function cellsWrapped(layout, line) {
+  const texts = line.cells.map((cell) => collapse(cell.text));
+  const next = layout.lines[line.index + 1];
+  if (!next || next.table || next.page !== line.page || next.amountWords.length || next.hasDate || next.top - line.bottom > line.height
+    || next.cells.some((cell) => isAddressPart(collapse(cell.text)) || /:/.test(cell.text))) return texts;
+  const under = next.cells.map((cell) => line.cells.findIndex((own) => Math.abs(own.left - cell.left) < 0.5 * line.height));
+  if (under.some((k) => k < 0) || new Set(under).size !== under.length) return texts;
+  next.cells.forEach((cell, c) => {
+    const k = under[c];
+    texts[k] = /\p{L}-$/u.test(texts[k]) ? `${texts[k]}${collapse(cell.text)}` : `${texts[k]} ${collapse(cell.text)}`;
+  });
+  return texts;
+}
+
 // A claim's identity from the lines of its block.
 // head: the EOB's own lines, above its claims, where no block is headed by a provider's name.
 function claimIdentity(layout, lines, head = false) {
@@ -341,7 +358,9 @@ function claimIdentity(layout, lines, head = false) {
     // The provider named on the claim number's own line: "Bayfront Clinical Laboratory — Claim # 31-25-4410-0093".
     const claimLine = lines.find((line) => claimNumberOf(line));
     // Its doctor may stand in a cell of their own between ("Riverbend Health Center  — Dr. Yolanda Boone  Claim 2026…").
-    const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*)(?:([—–-]?\s*[^\t]+?)\t\s*)?(?:claim|icn)\b/i.exec(claimLine.text.trim());
+    const cells = claimLine ? cellsWrapped(layout, claimLine) : [];
+    const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*)(?:([—–-]?\s*[^\t]+?)\t\s*)?(?:claim|icn)\b/i.exec(cells.join('\t').trim());
+    if (!identity.npi) identity.npi = KIND_READERS.npi(cells.find((text) => new RegExp(`^(?:${EOB_LABELS.npi.join('|')})\\s*:?\\s*\\d`, 'i').test(text)) || '');
     const between = before && before[2] ? doctorValue(before[2].replace(/^[—–-]\s*/, '')) : '';
     // Its name before its address ("Hollis Family Medicine, 14 Elm St, Keene, NH 03431 · Claim 26079-114402").
     const name = before && (!before[2] || between) ? before[1].split(/,\s*(?=\d)/)[0] : '';
