@@ -537,6 +537,49 @@ test('an EOB of several claims: one form a claim, each with its own identity; a 
   ]);
 });
 
+test('an older carrier\'s EOB: abbreviated headings, PAR / NON-PAR as the network, each claim\'s number printed again over its notes', () => {
+  const columns = 'Date   Proc   Billed   Allowed   Not Covrd   Plan Paid   Member Resp   Rmk';
+  const got = read(text(
+    'Keystone Health Plan   Explanation of Benefits',
+    'Claim 25163A04471   Patient Ann Lee   Provider Tri-County Orthopedic Associates   NPI 1487620395   PAR',
+    columns, '06/02/25   99204   310.00   168.44   0.00   134.75   33.69   02',
+    'Claim 25163A04502   Patient Ann Lee   Provider Valley Medical Laboratory   NON-PAR',
+    columns, '06/04/25   80053   118.00   22.10   95.90   13.26   104.74   22',
+    'Remark codes',
+    'CLAIM 25163A04471 02 MEMBER COINSURANCE AMOUNT.',
+    'CLAIM 25163A04502 22 CHARGE EXCEEDS OUT-OF-NETWORK MAXIMUM ALLOWABLE. MEMBER',
+    'MAY BE BILLED THE DIFFERENCE.',
+  ));
+  assert.deepEqual(got.forms.map((form) => [form.header.claim, form.header.network, form.header.remarks, form.lines.map((line) => [line.notCovered, line.owe])]), [
+    ['25163A04471', 'In network', '02 MEMBER COINSURANCE AMOUNT.', [['0.00', '33.69']]],
+    ['25163A04502', 'Out of network', '22 CHARGE EXCEEDS OUT-OF-NETWORK MAXIMUM ALLOWABLE. MEMBER MAY BE BILLED THE DIFFERENCE.', [['95.90', '104.74']]],
+  ]);
+});
+
+test('a plan\'s notice in plain words: its title, columns asked as questions, the provider and doctor on the claim\'s line, notes explained', () => {
+  const got = read(text(
+    'Sunwater Health Medicaid Plan',
+    'Your Medicaid Member Claims Notice',
+    'Member ID: 40031775926',
+    'This is not a bill. The amounts below show what the plan allowed, what we paid and what you pay.',
+    'Riverbend Community Health Center   — Dr. Yolanda Boone   Claim 2026042200871   Provider ID 1740286395',
+    'Date of service   What it was for              Who got care    Provider billed   We paid   You pay   Note',
+    '04/02/2026        Well-child checkup (99393)   Jaylen Moreau           $212.00   $118.36     $0.00',
+    '04/02/2026        Tdap vaccine (90715)         Jaylen Moreau            $68.00     $0.00     $0.00   V2',
+    'Total for this provider                                                     $280.00   $118.36     $0.00',
+    'What the notes mean',
+    'V2 This vaccine comes free from the state. The provider cannot bill you.',
+  ));
+  assert.equal(got.kind, 'eob');
+  const [claim] = got.forms;
+  assert.deepEqual([claim.header.practice, claim.header.doctor, claim.header.npi, claim.header.patient, claim.header.remarks],
+    ['Riverbend Community Health Center', 'Dr. Yolanda Boone', '1740286395', 'Jaylen Moreau', 'V2 This vaccine comes free from the state. The provider cannot bill you.']);
+  assert.deepEqual(claim.lines, [
+    { date: '2026-04-02', code: '99393', desc: 'Well-child checkup', billed: '212.00', paid: '118.36', owe: '0.00' },
+    { date: '2026-04-02', code: '90715', desc: 'Tdap vaccine', reasonCodes: 'V2', billed: '68.00', paid: '0.00', owe: '0.00' },
+  ]);
+});
+
 test('an EOB without a table: one line of its labelled amounts; a practice printed with its doctor is taken apart', () => {
   const [claim] = read(text('Explanation of Benefits', 'Claim Number: 44120-B', 'Provider: Riverside Family Medicine   Dr. Alan Greene',
     'Date of Service: 01/28/2025', 'Amount Billed: $475.00   Allowed: $300.00   Plan Paid: $240.00', 'You Owe: $60.00')).forms;

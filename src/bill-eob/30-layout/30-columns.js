@@ -46,6 +46,8 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`(?:adj(?:ustment)? |claim )?(?:remark|reason|rsn)(?: codes?)?s?`, String.raw`(?:see )?notes?(?: below)?`, 'rmk',
   'tooth', String.raw`surfaces?`, 'area', String.raw`(?:service |servicing |billing |treating )?provider(?: name)?`, 'doctor', 'physician', String.raw`rendering(?: provider)?`,
   String.raw`claim(?: number| no\.?| #| id)?`, String.raw`patient(?: name)?`, 'status', 'pos', 'place of service', 'ndc',
+  // A plan's plain words: "Provider billed", "We paid", "You pay".
+  String.raw`(?:provider|doctor|hospital) billed`, 'we paid', String.raw`you (?:pay|owe)`,
 ].join('|')})$`);
 
 // Short forms billing systems print for the phrases' words: "Allowed Amt", "Total Chgs".

@@ -29,7 +29,8 @@ const EOB_ROLES = [
   ['claim', /^(?!.*\b(?:line|paid|pays|payment|amount|total|status|date|code|type)\b).*\b(?:claim|icn|dcn|tcn|ccn|ref(?:erence)?|document|doc|transaction\s+control)\b/],
   ['processed', /\bprocessed\b|\bprocess date\b|\bpaid date\b/],
   ['date', /\bdates?\b|\bdos\b|\bdt\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
-  ['patient', /^(?:patient|member|patient name)$/],
+  // Or asked in plain words: "Who got care", "Who received services".
+  ['patient', /^(?:patient|member|patient name|who\s+(?:got|received|had)\s+(?:the\s+)?(?:care|services?))$/],
   // The provider who gave the care, under its qualifiers ("Servicing Provider", "Rendering Physician").
   ['practice', /^(?:(?:servicing|rendering|treating|attending|performing)\s+)?(?:provider|doctor|physician)(?:\s+name)?$|^(?:provider\s+of\s+service|facility|payee)$/],
   // Who the plan paid (the provider, or the member when the provider is out of network), and the network.
@@ -37,7 +38,7 @@ const EOB_ROLES = [
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],
   ['checkNo', /^(?:check|cheque|eft)(?:\s*(?:\/|or)\s*(?:check|cheque|eft))?(?:\s*(?:number|no\.?|#))?$/],
   ['owe', new RegExp(String.raw`(?:${PERSON}|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|${PERSON})\b|(?:${PERSON}|your?)\.?\s+(?:cost\s+share|liability)|^(?:cost\s+share|liability)$|(?:${PERSON}|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|^(?:${PERSON}|your?)\s+total$|(?:you|${PERSON})\s+(?:may|can|could)\s+be\s+billed|(?:may|can)\s+bill\s+you|responsib|your (?:total )?(?:share|cost)|(?:${PERSON})\.? (?:total )?(?:pays|share|cost|resp)\b`)],
-  ['notCovered', /\bexcess\b|not covered|\bnot\s+cov(?:d|er)?\b\.?|\bnon-?cov\b\.?|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
+  ['notCovered', /\bexcess\b|not covered|\bnot\s+cov(?:r?d|er)?\b\.?|\bnon-?cov\b\.?|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
   ['discount', /discount|\bdisc\b|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
   ['deductible', /deduct|\bded\b/],
   ['copay', /co-?pay/],
@@ -45,7 +46,7 @@ const EOB_ROLES = [
   // What the fee passes the plan's maximum by is taken off, as a discount.
   ['discount', /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*|fee schedule)\b/],
   // What the plan agreed to pay for the service, under its many names, before a heading's "charge" or "amount".
-  ['allowed', /\b(?:ppo|network|in-network|contract(?:ed)?|negotiated|scheduled?|maximum|max|plan|participating|par|allowable|approved|ucr|reasonable)\s+fees?\b|\bfee\s+(?:schedule|allowance|maximum|max|allowed)\b|\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\bnetwork\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount)\b|\b(?:considered|recogni[sz]ed)\b/],
+  ['allowed', /\b(?:ppo|network|in-network|contract(?:ed)?|negotiated|scheduled?|maximum|max|plan|participating|par|allowable|approved|ucr|reasonable|covered|eligible)\s+fees?\b|\bfee\s+(?:schedule|allowance|maximum|max|allowed)\b|\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\bnetwork\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount)\b|\b(?:considered|recogni[sz]ed)\b/],
   // What the plan paid, under its other names, before a heading's "amount".
   ['paid', /\bpayable\b|\breimburs\w*|\bplan'?s?\s+(?:share|liability|portion)\b|\bnet\s+(?:paid|payment|pmt|benefit)\b/],
   ['allowed', /allow|approved|eligible|covered amount|plan allowance|maximum|\bmax\b|\bplan\s+fee\b|fee\s+schedule/],
@@ -56,7 +57,7 @@ const EOB_ROLES = [
   ['noteCodes', /\bnotes?\b|\bmsg\b|\bmessage/],
   ['discount', /\badj(?:ust\w*)?\b/],
   // What was done, told in plain words ("What was done", "Care you received").
-  ['desc', /descr|services? provided|services? rendered|services? performed|\bwhat was done\b|\bcare (?:you )?(?:received|provided|given)\b/],
+  ['desc', /descr|services? provided|services? rendered|services? performed|\bwhat (?:was done|it was for)\b|\bcare (?:you )?(?:received|provided|given)\b/],
   ['code', /\bcodes?\b|\bcpt\b|\bcdt\b|\bada\b|hcpcs|\bproc(?:edure)?\b/],
   ['modifiers', /\bmod(?:ifiers?|s)?\b/],
   ['desc', /service|item|test|name|detail/],
@@ -345,6 +346,8 @@ const LINE_OF_ROW = new WeakMap();
 
 function eobTableLines(tables, claim, within = null) {
   const lines = [];
+  // Whose care each service was, where a column names them: the claim's patient when every line names the same.
+  const patients = new Set();
   const totals = {};
   const sums = {};
   for (const whole of tables) {
@@ -431,6 +434,7 @@ function eobTableLines(tables, claim, within = null) {
         continue;
       }
       const line = eobLineChecked(fields, text, row, table);
+      if (roles.includes('patient')) patients.add(personValue(cellsOfRole(row, roles, 'patient')));
       LINE_OF_ROW.set(row.line, line);
       lines.push(line);
       since.push(line);
@@ -438,5 +442,6 @@ function eobTableLines(tables, claim, within = null) {
     }
     arithmeticChecked(tableLines, roles);
   }
-  return { lines, totals, sums };
+  const [patient] = patients.size === 1 ? [...patients] : [''];
+  return { lines, totals, sums, patient };
 }

@@ -109,12 +109,18 @@ function claimBlocks(layout) {
   const lines = layout.lines;
   const starts = [];
   lines.forEach((line, i) => {
-    // A claim opens outside a table, on a heading, or on a row of a table that opens a group of its rows.
-    if (line.table && !line.table.headingLines.includes(line) && !line.group) return;
+    // A claim opens outside a table, on a heading, or on a row of a table that opens a group of its rows: one
+    // of no figure that starts with the claim's number ("CLAIM 25163A04471  PATIENT …"), whether marked a group or not.
+    const opens = line.group || (!line.amountWords.length && new RegExp(`^${CLAIM_LABEL}\\s*\\S*\\d`, 'i').test(line.text.trim()));
+    if (line.table && !line.table.headingLines.includes(line) && !opens) return;
     const claim = claimNumberOf(line);
     const cut = claim ? '' : claimNumberOf(line, true);
     const joined = cut ? claimWrapped(lines, i, cut) : '';
-    if (claim) starts.push({ at: i, claim: claimWrapped(lines, i, claim) });
+    // A claim's number printed again with a code after it ("CLAIM 25163A04471 01 AMOUNT APPLIED …", its notes
+    // listed under it) is that claim's, the code no part of its number.
+    const again = claim && starts.find((start) => claim.startsWith(`${start.claim} `));
+    if (again) starts.push({ at: i, claim: again.claim, again: true });
+    else if (claim) starts.push({ at: i, claim: claimWrapped(lines, i, claim) });
     else if (joined !== cut && joined.replace(/\D/g, '').length >= 4) starts.push({ at: i, claim: joined });
     else if (claimUnderLabel(lines, i) && (!line.table || identityHeading(line, lines[i + 1]))) starts.push({ at: i, claim: claimUnderLabel(lines, i) });
   });
@@ -130,7 +136,7 @@ function claimBlocks(layout) {
   const blocks = starts.map((start, k) => {
     const end = k + 1 < starts.length ? tops[k + 1] : lines.length;
     const cut = lines.slice(start.at + 1, end).find(isCutLine);
-    return { claim: start.claim, top: tops[k], lines: lines.slice(tops[k], cut ? cut.index : end) };
+    return { claim: start.claim, top: tops[k], lines: lines.slice(tops[k], cut ? cut.index : end), again: Boolean(start.again) };
   });
   return { head, blocks };
 }

@@ -21,7 +21,8 @@ const EOB_LABELS = {
     String.raw`(?:provider|practice)\s+group`],
   doctor: [String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:rendered|performed|treated|seen)\s+by`, String.raw`(?:treating|attending|performing|servicing)\s+(?:provider|physician|doctor|dentist|practitioner|clinician)`,
     String.raw`(?:doctor|physician|dentist|therapist|surgeon|clinician|chiropractor|optometrist|podiatrist|audiologist|psychologist|counsell?or|acupuncturist)(?:'s)?(?:\s+name)?`],
-  npi: [String.raw`(?:provider|facility|rendering|billing)?\s*npi(?:\s*(?:number|no\.?|#))?`],
+  // A plan's "Provider ID" is the provider's NPI where it prints one (ten digits).
+  npi: [String.raw`(?:provider|facility|rendering|billing)?\s*npi(?:\s*(?:number|no\.?|#))?`, String.raw`provider\s+id(?:\s*(?:number|no\.?|#))?`],
   tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin', 'ein'],
   network: [String.raw`network(?:\s+status)?`, String.raw`in\s+or\s+out\s+of\s+network`],
   // "Check / EFT No.", "EFT or check number": the two ways a payment is sent, either first.
@@ -32,7 +33,10 @@ const EOB_LABEL_CELL = new RegExp(`^(?:${Object.values(EOB_LABELS).flat().join('
 const isEobLabel = (text) => EOB_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
 
 // A status cut at its wrap ("Network status: Out" over "of network") says it by its first word.
+// A participating provider ("PAR", "Participating") is in the network, a non-participating one ("NON-PAR") out of it.
 KIND_READERS.network = (text) => {
+  const par = /^\s*(non[\s-]?)?par(?:ticipating)?(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*$/i.exec(text);
+  if (par) return par[1] ? 'Out of network' : 'In network';
   const found = /\b(in|out\s+of|out-of)[\s-]*network\b/i.exec(text) || /^\s*(in|out)\s*$/i.exec(text);
   if (!found) return '';
   return /^in$/i.test(found[1]) ? 'In network' : 'Out of network';
@@ -118,12 +122,17 @@ function siteName(layout) {
   return name && lines.slice(1).some((line) => collapse(line.cells[0].text) === name) ? planValue(name) : '';
 }
 
+// A claim's heading naming whose care it was and who gave it ("Care for Noor Halvorsen from Lakeshore Pediatric Partners").
+const CARE_FOR = /^(?:care|services?|claims?|visits?)\s+(?:for|provided\s+to|received\s+by)\s+(.+?)\s+(?:from|by|at|with)\s+(.+)$/i;
+
+const PLAN_TAIL_WORD = /\s(?:Plan|Insurance|HMO|PPO|EPO|Benefits)$/;
+
 function planName(layout) {
   const acted = planActedFor(layout);
   if (acted) return acted;
   const site = siteName(layout);
   if (site) return site;
-  const head = letterhead(layout, (text) => PLAN_NAME_WORDS.test(text) && !isMenu(text),
+  const head = letterhead(layout, (text) => PLAN_NAME_WORDS.test(text) && !isMenu(text) && !CARE_FOR.test(text),
     (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) || PLAN_LABEL_ALONE.test(text.trim()) ? '' : planValue(text.replace(ACTING_FOR, ''))));
   if (!head) return planSpelledOut(layout);
   // Words of far smaller type run into the name's cell before or after it (the member's name in a box set close
@@ -142,6 +151,23 @@ function planName(layout) {
     const rest = next.cells.find((cell) => Math.abs(cell.left - head.cell.left) < 0.5 * head.height && cell.words.every((word) => word.height >= 0.9 * head.height));
     const whole = rest ? planValue(`${name} ${collapse(rest.text)}`) : '';
     if (whole) return whole;
+  }
+  // Its rest in other type under it ("Sunwater Health" over "Medicaid Plan"), or its start over it ("GREAT LAKES" over
+  // "Regional Health Plan"), where the paper spells the whole name out.
+  // A sentence may wrap it over two lines ("… what Sunwater Health" over "Medicaid Plan paid for them").
+  const spelled = (whole, but) => PLAN_TAIL_WORD.test(whole) && collapse(layout.lines.filter((line) => !but.includes(line)).map((line) => line.text).join(' ')).toLowerCase().includes(whole.toLowerCase());
+  const atLeft = (line) => line.cells.find((cell) => Math.abs(cell.left - head.cell.left) < 0.5 * line.height && !/\d|:/.test(cell.text) && !TITLE_WORDS.test(cell.text));
+  for (const next of layout.lines.slice(head.line.index + 1, head.line.index + 3)) {
+    if (next.page !== head.line.page || next.top - head.line.bottom > head.height) break;
+    const rest = atLeft(next);
+    const whole = rest ? collapse(`${name} ${rest.text}`) : '';
+    if (whole && spelled(whole, [next, head.line])) return planValue(whole) || name;
+  }
+  for (const above of layout.lines.slice(Math.max(0, head.line.index - 2), head.line.index).reverse()) {
+    if (above.page !== head.line.page || head.line.top - above.bottom > head.height) break;
+    const start = atLeft(above);
+    const whole = start ? collapse(`${start.text} ${name}`) : '';
+    if (whole && spelled(whole, [above, head.line])) return planValue(whole) || name;
   }
   return name;
 }

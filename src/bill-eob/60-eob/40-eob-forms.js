@@ -12,7 +12,8 @@ const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,120}?\b(?:by|unti
 const APPEAL_TO = /\bappeal\b[^.]*?\bto:?\s*$/i;
 // "…appeal this decision: write to Plan Name, Attn: Appeals, PO Box 19088, Boise, ID 83726 by …": the address written to.
 const APPEAL_WRITE_TO = new RegExp(String.raw`\bappeal\b[^.]{0,60}?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|[.;]|$)`, 'i');
-const REMARKS_HEADING = /^(?:(?:remarks?|reason|adjustment|explanation|message)(?:\s+codes?)?(?:\s+(?:explained|legend|key))?|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes)\s*:?$/i;
+// Or asked in plain words: "What the notes mean".
+const REMARKS_HEADING = /^(?:(?:remarks?|reason|adjustment|explanation|message|notes?)(?:\s+codes?)?(?:\s+(?:explained|legend|key))?|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes|what\s+(?:the|these|our)\s+(?:notes?|codes?|remarks?|messages?)\s+mean)\s*:?$/i;
 const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
 const REMARK_LETTERS = /^[A-Z]{1,3}[:=)–-]?$/;
 
@@ -142,6 +143,22 @@ function claimRemarks(parts, formLines, several) {
   return (own.length ? own : parts).join(' ');
 }
 
+// A claim's notes listed after its number printed again ("CLAIM 25163A04471 01 AMOUNT APPLIED TO MEMBER
+// DEDUCTIBLE. 02 …"): each starts with its code, and a note wrapped to the next line goes on there.
+function notesAfterNumber(lines, claim) {
+  const at = lines.findIndex((line) => !line.table && claimNumberOf(line).startsWith(`${claim} `));
+  if (at < 0) return '';
+  const text = collapse(lines[at].text.replace(/\t/g, ' '));
+  const found = new RegExp(`${claim.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\s+((?:[A-Z]{1,2}\\d{1,4}|\\d{1,3})\\s+\\p{Lu}.*)$`, 'u').exec(text);
+  if (!found) return '';
+  const parts = [found[1]];
+  for (const line of lines.slice(at + 1)) {
+    if (line.table || /[.!?]$/.test(parts[parts.length - 1]) || claimNumberOf(line) || line.page !== lines[at].page) break;
+    parts.push(collapse(line.text.replace(/\t/g, ' ')));
+  }
+  return parts.join(' ');
+}
+
 // Without a heading over them, the explanations of the codes a claim's lines print, each line
 // starting with its code ("PR1: Deductible amount. You owe this amount to the provider.").
 const NOTES_LEAD = /^(?:notes?|remarks?|messages?|explanations?|(?:reason|remark|message)\s+codes?)\s*:\s+/i;
@@ -234,6 +251,23 @@ function doctorUnder(lines, practice) {
   return '';
 }
 
+// A line's cells, each with its words wrapped to the line under it in narrow type ("Riverbend Community Health" over
+// "Center", "Dr. Yolanda Ferreira-" over "Boone"): that line prints no figure, date or address, and each of its cells
+// stands under one of these.
+function cellsWrapped(layout, line) {
+  const texts = line.cells.map((cell) => collapse(cell.text));
+  const next = layout.lines[line.index + 1];
+  if (!next || next.table || next.page !== line.page || next.amountWords.length || next.hasDate || next.top - line.bottom > line.height
+    || next.cells.some((cell) => isAddressPart(collapse(cell.text)) || /:/.test(cell.text))) return texts;
+  const under = next.cells.map((cell) => line.cells.findIndex((own) => Math.abs(own.left - cell.left) < 0.5 * line.height));
+  if (under.some((k) => k < 0) || new Set(under).size !== under.length) return texts;
+  next.cells.forEach((cell, c) => {
+    const k = under[c];
+    texts[k] = /\p{L}-$/u.test(texts[k]) ? `${texts[k]}${collapse(cell.text)}` : `${texts[k]} ${collapse(cell.text)}`;
+  });
+  return texts;
+}
+
 // A claim's identity from the lines of its block.
 // head: the EOB's own lines, above its claims, where no block is headed by a provider's name.
 function claimIdentity(layout, lines, head = false) {
@@ -304,6 +338,16 @@ function claimIdentity(layout, lines, head = false) {
   // A provider's box: the doctor's name under the practice's, set at its left edge, their number and network
   // after it with dots between ("Dana Veltri, DC · NPI 1386204957 · In network").
   if (identity.practice && !identity.doctor) identity.doctor = doctorUnder(inBlock, identity.practice);
+  // A practice and its doctor set apart by a slash ("TRI-COUNTY PHYSICAL THERAPY / L. VENKATARAMAN"), the doctor's
+  // credential maybe wrapped to the start of the next line ("PT  NPI 1902846173").
+  const slashed = /^(.+?)\s+\/(?:\s+(.+))?$/.exec(identity.practice || '');
+  if (slashed && providers().readsAsOrganisation(slashed[1]) && (!slashed[2] || personValue(slashed[2]))) {
+    identity.practice = slashed[1];
+    const at = slashed[2] ? lines.findIndex((line) => collapse(line.text).includes(slashed[2])) : -1;
+    const next = at >= 0 ? lines[at + 1] : null;
+    const credential = next && next.page === lines[at].page && /^(?:MD|DO|DDS|DMD|DPM|DC|NP|PA|PT|DPT|OD|PhD|RN|CRNA|LCSW)$/.test(next.words[0].text) ? next.words[0].text : '';
+    if (!identity.doctor && slashed[2]) identity.doctor = doctorValue(`${slashed[2]} ${credential}`) || personValue(slashed[2]);
+  }
   // A doctor's name printed beside the practice's is taken apart.
   const named = providers().splitPractice(identity.practice);
   if (named.doctor) {
@@ -313,10 +357,17 @@ function claimIdentity(layout, lines, head = false) {
   if (!identity.practice) {
     // The provider named on the claim number's own line: "Bayfront Clinical Laboratory — Claim # 31-25-4410-0093".
     const claimLine = lines.find((line) => claimNumberOf(line));
-    const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*)(?:claim|icn)\b/i.exec(claimLine.text.trim());
+    // Its doctor may stand in a cell of their own between ("Riverbend Health Center  — Dr. Yolanda Boone  Claim 2026…").
+    const cells = claimLine ? cellsWrapped(layout, claimLine) : [];
+    const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*)(?:([—–-]?\s*[^\t]+?)\t\s*)?(?:claim|icn)\b/i.exec(cells.join('\t').trim());
+    if (!identity.npi) identity.npi = KIND_READERS.npi(cells.find((text) => new RegExp(`^(?:${EOB_LABELS.npi.join('|')})\\s*:?\\s*\\d`, 'i').test(text)) || '');
+    const between = before && before[2] ? doctorValue(before[2].replace(/^[—–-]\s*/, '')) : '';
     // Its name before its address ("Hollis Family Medicine, 14 Elm St, Keene, NH 03431 · Claim 26079-114402").
-    const name = before ? before[1].split(/,\s*(?=\d)/)[0] : '';
-    if (name && organisationValue(name) && providers().readsAsOrganisation(name)) identity.practice = organisationValue(name);
+    const name = before && (!before[2] || between) ? before[1].split(/,\s*(?=\d)/)[0] : '';
+    if (name && organisationValue(name) && providers().readsAsOrganisation(name)) {
+      identity.practice = organisationValue(name);
+      if (between && !identity.doctor) identity.doctor = between;
+    }
   }
   // A person named on the claim number's own line, with no label ("Priya Owusu-Lindqvist   Claim 6C0917-4402"): its patient.
   if (!identity.patient && lines !== layout.lines) {
@@ -336,6 +387,15 @@ function claimIdentity(layout, lines, head = false) {
       // A band's number before it ("1  Prairie Ridge Internal Medicine") is no part of its name.
       const first = line.cells.find((cell) => !/^#?\d{1,2}[.)]?$/.test(cell.text.trim()));
       if (!first) continue;
+      // Or the heading says whose care it was and who gave it ("Care for Noor Halvorsen from Lakeshore Pediatric Partners").
+      const careFor = CARE_FOR.exec(collapse(first.text));
+      if (careFor) {
+        const person = personValue(careFor[1]);
+        const from = organisationValue(careFor[2]);
+        if (person && !identity.patient) identity.patient = person;
+        if (from && providers().readsAsOrganisation(from)) identity.practice = from;
+        break;
+      }
       // Its name before its address and claim number ("Hollis Family Medicine, 14 Elm St · Claim 26079-114402").
       let name = organisationValue(first.text.split(/\s+[·|•]\s+|,\s*(?=\d)|\s+[—–]\s+/)[0]);
       let { doctor } = bracketedDoctor(name);
@@ -376,7 +436,7 @@ function claimIdentity(layout, lines, head = false) {
   // "… to Keystone Labs by EFT 6610042871", "… to Puget Heart, check no. 3309203", "… (EFT 4410928)": how the payment went, after whom it went to.
   if (!identity.checkNo && paid) {
     const how = CHECK_AFTER_PAYEE.exec(blockText.slice(paid.index + paid[0].length));
-    if (how) identity.checkNo = /^eft$/i.test(how[1]) ? `EFT ${how[2]}` : how[2];
+    if (how) identity.checkNo = how[1] || /^eft$/i.test(how[2]) ? `EFT ${how[3]}` : how[3];
   }
   // "Payment to: Maple Terrace Dental Arts": who the plan paid, under its label.
   if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: isEobLabel });
@@ -394,22 +454,25 @@ function claimIdentity(layout, lines, head = false) {
   }
   const serviceDate = readLabel(layout, STATEMENT_LABELS.visitFrom, 'date', { lines: inBlock, isLabel: isEobLabel });
   // "Received Jun 12, 2025 Processed Jun 19, 2025 In network": a claim's facts run together in one cell, each word before its value.
-  const own = inBlock.filter((line) => !line.table).map((line) => line.text);
+  // A group's row heading the claim's rows in its table is the claim's own too.
+  const own = inBlock.filter((line) => !line.table || line.group).map((line) => line.text);
   const runTogether = own.map((text) => PROCESSED_IN_RUN.exec(text)).find(Boolean);
   const processed = processedOn(layout, inBlock) || (runTogether ? dateOf(runTogether[1]) : '');
   if (processed) identity.processedDate = processed;
   if (!identity.network) {
     const status = own.map((text) => NETWORK_ALONE.exec(text)).find(Boolean);
-    if (status) identity.network = KIND_READERS.network(status[0]);
+    if (status) identity.network = KIND_READERS.network(status[1]);
   }
   return { identity, serviceDate };
 }
 
 const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudicated|finali[sz]ed)(?:\s+(?:on|date))?\s*:?\s+(${PRINTED_DATE_SRC})`, 'i');
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
-const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)(?:in|out[\s-]+of)[\s-]+network(?:\s+provider)?\s*(?=$|\t|\s[·•|]\s)/i;
+// A carrier's word for it: a participating provider ("PAR") is in its network, a non-participating one out of it.
+const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)((?:in|out[\s-]+of)[\s-]+network|(?:non[\s-]?)?par(?:ticipating)?)(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*(?=$|\t|\s[·•|]\s)/i;
 
-const CHECK_AFTER_PAYEE = /^\s*[,(]?\s*(?:(?:by|via|with|on)\s+)?(check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\b/i;
+// The transfer spelled out ("by electronic funds transfer, reference EFT 7730915") is an EFT.
+const CHECK_AFTER_PAYEE = /^\s*[,(]?\s*(?:(?:by|via|with|on)\s+)?(?:(electronic\s+funds?\s+transfer|direct\s+deposit)\s*[,(]?\s*(?:(?:reference|ref\.?|trace|confirmation)(?:\s+(?:number|no\.?|#))?\s*)?(?:eft\s+)?|(check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?)([A-Z]{0,3}\d{5,})\b/i;
 const CHECK_IN_SENTENCE = /\b(?:check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\s+(?:for|in\s+the\s+amount\s+of)\s+\$?[\d,]+\.\d{2}/i;
 
 // A line made of a claim's labelled amounts, for a claim printed without a table.
@@ -501,6 +564,7 @@ function claimForm(layout, own, claim, lines, remarks) {
     if (!single || sum === cents(apart.fields[role]) || unchecked) totals[box] = apart.fields[role];
   }
   const header = { ...own, claim, ...withoutEmpty(identity), ...totals };
+  if (!header.patient && read.patient) header.patient = read.patient;
   const underRows = remarksUnderRows(lines);
   const explained = underRows || claimRemarks(remarks, formLines, lines !== layout.lines) || codesExplained(lines, formLines);
   if (explained) header.remarks = explained;
@@ -821,7 +885,13 @@ function eobForms(layout) {
   if (!forms.length) {
     const { blocks } = claimBlocks(layout);
     const single = blocks.length === 1;
-    forms = blocks.map((block) => claimForm(layout, own, block.claim, single ? layout.lines : block.lines, remarks));
+    forms = blocks.map((block) => {
+      const form = claimForm(layout, own, block.claim, single ? layout.lines : block.lines, remarks);
+      // Its notes may wrap past where the next claim's block is taken to start.
+      const notes = block.again ? notesAfterNumber(layout.lines.slice(block.lines[0].index), block.claim) : '';
+      if (notes) form.header.remarks = notes;
+      return form;
+    });
     forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
     // A provider named once above every claim (in the member's box) gave the care of each claim that names none.
     if (blocks.length > 1 && blocks[0].claim) {
@@ -854,6 +924,13 @@ function eobForms(layout) {
       if (form) form.lines.push(unreadLine(line.text));
     }
     if (rows.length && !forms.length) forms.push({ claim: '', header: { ...own }, lines: rows.map((line) => unreadLine(line.text)) });
+  }
+  // Notes whose codes the other claims' lines all point to are theirs: a claim whose lines point to none has none of them.
+  if (forms.length > 1 && remarks.length) {
+    const codesOf = (form) => form.lines.flatMap((line) => (line.fields.reasonCodes || '').split(', ')).filter(Boolean);
+    const printed = new Set(forms.flatMap(codesOf));
+    const theirs = remarks.every((part) => printed.has(part.split(/[\s:=–—-]+/)[0]));
+    for (const form of forms) if (theirs && !codesOf(form).length && form.header.remarks === remarks.join(' ')) delete form.header.remarks;
   }
   // A note's letter printed alike on every line of the paper points to a note on the whole notice, not to a line's own reason.
   const marked = forms.flatMap((form) => form.lines).filter((line) => Object.keys(line.fields).length);

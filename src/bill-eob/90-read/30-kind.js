@@ -15,7 +15,7 @@ const KIND_SIGNS = {
   eob: [
     [3, /\bstatement\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims)\b|\bexplanation\s+of\s+(?:your\s+)?(?:(?:medical|dental|vision|health|hospital|drug|pharmacy)\s+)?(?:benefits|payment)\b|\beob\b|\bsummary\s+notice\b|\bclaims?\s+(?:summary|detail)\s+statement\b|\bbenefits?\s+statement\b|\bremittance\s+advice\b|\bnotice\s+of\s+(?:benefits|(?:claims?\s+)?payment)\b/i],
     // What plans call a notice of claims processed, in their other words.
-    [2, /\b(?:claims?|benefits?)\s+(?:summary|activity\s+(?:statement|summary)|payment\s+summary)\b|\bsummary\s+of\s+(?:your\s+)?(?:claims|benefits\s+paid)\b|\bexplanation\s+of\s+(?:review|coverage\s+and\s+payment)\b|\b(?:dental|medical|health\s+care)\s+claims?\s+(?:statement|notice|summary)\b/i],
+    [2, /\b(?:claims?|benefits?)\s+(?:summary|activity\s+(?:statement|summary)|payment\s+summary)\b|\bsummary\s+of\s+(?:your\s+)?(?:claims|benefits\s+paid)\b|\bexplanation\s+of\s+(?:review|coverage\s+and\s+payment)\b|\b(?:dental|medical|health\s+care)\s+claims?\s+(?:statement|notice|summary)\b|\bclaims?\s+notice\b/i],
     // "This is not a bill from the hospital" says whose bill it is not: a bill from another says so.
     [2, /\b(?:this|it)\s+(?:\w+\s+){0,2}is\s+not\s+a\s+bill\b(?!\s+(?:from|by)\b)/i],
     [1, /\b(?:member|subscriber|insured)\s+(?:id\b|number\b|no\b\.?|#)/i],
