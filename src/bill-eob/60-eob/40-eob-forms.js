@@ -473,8 +473,12 @@ const COLUMN_SUMS = new WeakMap();
 
 function claimForm(layout, own, claim, lines, remarks) {
   const { identity, serviceDate } = claimIdentity(layout, lines);
-  const tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
+  let tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
+  // Services each set as a block over a grid of its figures: those grids are read as its lines.
+  const blocks = serviceGrids(layout, tables, serviceDate);
+  if (blocks) tables = tables.filter((table) => !blocks.tables.includes(table));
   const read = eobTableLines(tables, { serviceDate }, lines === layout.lines ? null : new Set(lines));
+  if (blocks) Object.assign(read, { lines: [...blocks.lines, ...read.lines], totals: { ...blocks.totals, ...read.totals } });
   // Cards of services beside a table of no service's line (the claim's totals, its headings not told apart) are the claim's lines.
   // Services set as columns, their amounts in labelled rows.
   const grid = read.lines.length ? null : serviceColumns(layout, lines);
