@@ -541,6 +541,13 @@ function remarksUnderRows(lines) {
   return parts.join(' ');
 }
 
+// A store's name with its number after it ("Carraway Pharmacy #212"): the number is part of it.
+function storeName(text) {
+  const found = /^(.*\p{L}.*?)\s+(#\s?\d{1,6})$/u.exec(text);
+  const name = organisationValue(found ? found[1] : text);
+  return name && found ? `${name} ${found[2].replace(/\s/g, '')}` : name;
+}
+
 // A table grouped by provider, each provider's cell spanning its rows and
 // printing its claim number under its name and town ("Redstone Family Medicine"
 // over "Huntsville, AL" over "Claim FH25-2204-01183"): each row's claim and
@@ -564,15 +571,21 @@ function providerColumnClaims(table, roles) {
       if (isAddressPart(text) || /,\s*[A-Z]{2}\b/.test(text)) break;
       nameLines.push(text);
     }
-    const practice = nameLines.length ? organisationValue(collapse(nameLines.join(' '))) : '';
-    if (practice && providers().readsAsOrganisation(practice)) groups.push({ practice, claim: '' });
-    const group = groups[groups.length - 1];
-    if (!group) continue;
+    const practice = nameLines.length ? storeName(collapse(nameLines.join(' '))) : '';
+    let claim = '';
     if (claimAt >= 0) {
-      let claim = CLAIM_IN_CELL.exec(texts[claimAt])[1];
+      claim = CLAIM_IN_CELL.exec(texts[claimAt])[1];
       // A number wrapped at its hyphen goes on in the cell's next line, or the next row's first when the row ends there.
       const rest = /-$/.test(claim) ? (claimAt + 1 < texts.length ? texts[claimAt + 1] : table.rows[r + 1] && cellLines(table.rows[r + 1])[0]) : '';
       if (rest && /^[A-Za-z0-9][A-Za-z0-9-]*$/.test(rest) && /\d/.test(rest)) claim += rest;
+    }
+    // A row whose cell prints a name over a number of its own is a claim of its own, the name under the column's
+    // heading its provider's (a pharmacy's trade name).
+    const own = claim && practice && groups.length && groups[groups.length - 1].claim && groups[groups.length - 1].claim !== claim;
+    if (practice && (own || providers().readsAsOrganisation(practice))) groups.push({ practice, claim: '' });
+    const group = groups[groups.length - 1];
+    if (!group) continue;
+    if (claim) {
       if (group.claim && group.claim !== claim) return null;
       group.claim = claim;
     }
