@@ -349,7 +349,8 @@ function claimIdentity(layout, lines, head = false) {
       if (name && providers().readsAsOrganisation(name)) {
         identity.practice = name;
         if (doctor && !identity.doctor) identity.doctor = doctor;
-        if (!identity.doctor) identity.doctor = dotted(first.text).slice(1).map(doctorValue).find(Boolean) || '';
+        // After a dot or a dash ("Bayou Ridge Dermatology – Dr. Carmen Whitlock").
+        if (!identity.doctor) identity.doctor = first.text.split(/\s+[·|•—–]\s+/).map(collapse).slice(1).map(doctorValue).find(Boolean) || '';
         // Or on the line under it, before the network ("Priya Nandakumar, MD · In network").
         const next = lines[k + 1];
         if (!identity.doctor && next && !next.table) identity.doctor = doctorValue(dotted(next.cells[0].text)[0]);
@@ -357,9 +358,19 @@ function claimIdentity(layout, lines, head = false) {
       }
     }
   }
+  // "For Delphine Arceneaux · In network" at the head of a claim's own block: whom the claim is for.
+  if (!identity.patient && lines !== layout.lines && !head) {
+    const top = lines.slice(0, Math.max(0, lines.findIndex((line) => line.table)) || lines.length).slice(0, 4);
+    const person = top.flatMap((line) => line.cells).map((cell) => /^for\s+([^·•|]+?)(?:\s+[·•|]\s+|$)/i.exec(collapse(cell.text)))
+      .map((found) => (found ? personValue(found[1]) : '')).find(Boolean);
+    if (person) identity.patient = person;
+  }
   // Cells kept apart: a label's run of cells ("Payment issued to | Check / EFT No.") is no sentence.
   const blockText = lines.map((line) => line.text.replace(/ +/g, ' ').trim()).join(' ');
-  const paid = PAYMENT_SENT.exec(blockText);
+  // "We paid Bayou Ridge Dermatology by electronic transfer (EFT 771043982)": whom, with how, no "to".
+  // "We sent check 3318820 to you, Delphine Arceneaux, because …": the member paid, named after "you".
+  const byTransfer = PAID_BY_TRANSFER.exec(blockText) || SENT_TO_YOU.exec(blockText);
+  const paid = PAYMENT_SENT.exec(blockText) || byTransfer;
   if (paid) {
     const payee = organisationValue(paid[1].trim());
     // A person paid is the patient or the member, whom the paper names so elsewhere.
@@ -377,6 +388,18 @@ function claimIdentity(layout, lines, head = false) {
   if (!identity.checkNo && paid) {
     const how = CHECK_AFTER_PAYEE.exec(blockText.slice(paid.index + paid[0].length));
     if (how) identity.checkNo = /^eft$/i.test(how[1]) ? `EFT ${how[2]}` : how[2];
+  }
+  // "We sent check 3318820 to …": the check's number before whom it went to.
+  if (!identity.checkNo && paid) {
+    const sent = CHECK_SENT.exec(blockText);
+    if (sent) identity.checkNo = sent[1];
+  }
+  // "Payment  Check 00418827 to Lindenfield Orthopedic Associates": how the payment went and to whom, under its label.
+  if (!identity.payee || !identity.checkNo) {
+    const sent = CHECK_TO.exec(readLabel(layout, [String.raw`payment(?:\s+(?:sent|made|issued|details?))?`], 'text', { lines: inBlock, isLabel: isEobLabel }) || '');
+    const payee = sent ? organisationValue(sent[3]) : '';
+    if (payee && !identity.payee && (providers().readsAsOrganisation(payee) || (identity.patient && personValue(payee) === identity.patient))) identity.payee = payee;
+    if (sent && !identity.checkNo) identity.checkNo = /^eft$/i.test(sent[1]) ? `EFT ${sent[2]}` : sent[2];
   }
   // "Payment to: Maple Terrace Dental Arts": who the plan paid, under its label.
   if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: isEobLabel });
@@ -409,7 +432,11 @@ const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudi
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
 const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)(?:in|out[\s-]+of)[\s-]+network(?:\s+provider)?\s*(?=$|\t|\s[·•|]\s)/i;
 
-const CHECK_AFTER_PAYEE = /^\s*[,(]?\s*(?:(?:by|via|with|on)\s+)?(check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\b/i;
+const PAID_BY_TRANSFER = /\b[Ww]e\s+paid\s+(?!(?:the|your?|our)\b)(\p{Lu}[^,.;()\t]+?)(?=\s+(?:by|via)\s+(?:electronic\s+(?:funds\s+)?transfer|direct\s+deposit|eft|check|cheque)\b)/u;
+const SENT_TO_YOU = /\b(?:sent|mailed|issued)\s+(?:a\s+)?(?:payment|check|cheque)(?:\s+(?:number\s+|no\.?\s*|#\s*)?[A-Z]{0,3}\d{5,})?(?:\s+(?:of\s+|for\s+)?\$?[\d,]+\.\d{2})?\s+to\s+you,\s+(\p{Lu}[^,.;()]+?)(?=,)/u;
+const CHECK_TO = /^(check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\s+(?:(?:sent|issued|paid|mailed)\s+)?to\s+(.+)$/i;
+const CHECK_SENT = /\b(?:sent|mailed|issued)\s+(?:you\s+)?(?:a\s+)?(?:check|cheque)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\b/i;
+const CHECK_AFTER_PAYEE = /^\s*[,(]?\s*(?:(?:by|via|with|on)\s+)?(?:(?:electronic\s+(?:funds\s+)?transfer|direct\s+deposit)\s*\(\s*)?(check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\b/i;
 const CHECK_IN_SENTENCE = /\b(?:check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\s+(?:for|in\s+the\s+amount\s+of)\s+\$?[\d,]+\.\d{2}/i;
 
 // A line made of a claim's labelled amounts, for a claim printed without a table.

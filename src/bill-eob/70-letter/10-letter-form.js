@@ -638,8 +638,11 @@ function letterForm(layout, { stated = false } = {}) {
   // A plan named under its label ("Health plan  Meridale Community Health") outweighs a letterhead's name, which
   // may be the label itself or a reviewer's.
   const labelledPlan = stated ? '' : readLabel(layout, PLAN_LABELS, 'plan', { isLabel: isLetterLabel });
-  const plan = behalf || labelledPlan || (headPlan && !PLAN_LABEL_CELL.test(headPlan) && `${headPlan}${planWrappedAtHead(layout, headPlan)}`)
-    || (stated ? '' : signedPlan(layout));
+  // A letterhead in small capitals may come apart mid-word ("TAM | AR | ACK VALLEY HEALT | H PL | AN"): a piece of the
+  // name the letter is signed with is that name.
+  const signed = stated ? '' : signedPlan(layout);
+  const head = headPlan && signed && signed.toLowerCase().includes(headPlan.toLowerCase()) ? signed : headPlan;
+  const plan = behalf || labelledPlan || (head && !PLAN_LABEL_CELL.test(head) && `${head}${planWrappedAtHead(layout, head)}`) || signed;
   put('plan', !stated || (layout.lines[0] && collapse(layout.lines[0].text) === plan) ? plan : '');
   const decision = letterDecision(layout, flat, stated);
   put('decision', decision);
