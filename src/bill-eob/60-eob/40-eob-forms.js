@@ -395,7 +395,7 @@ function claimIdentity(layout, lines, head = false) {
     if (sent) identity.checkNo = sent[1];
   }
   // "Payment  Check 00418827 to Lindenfield Orthopedic Associates": how the payment went and to whom, under its label.
-  if (!identity.payee || !identity.checkNo) {
+  if (!head && (!identity.payee || !identity.checkNo)) {
     const sent = CHECK_TO.exec(readLabel(layout, [String.raw`payment(?:\s+(?:sent|made|issued|details?))?`], 'text', { lines: inBlock, isLabel: isEobLabel }) || '');
     const payee = sent ? organisationValue(sent[3]) : '';
     if (payee && !identity.payee && (providers().readsAsOrganisation(payee) || (identity.patient && personValue(payee) === identity.patient))) identity.payee = payee;
