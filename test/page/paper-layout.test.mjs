@@ -622,7 +622,7 @@ test('services each named over a grid of their figures are the claim\'s lines, t
   const figures = (top, values) => line(top, ...values.map((value, c) => [value, 40 + 120 * c, 60]));
   const labels = (top) => line(top, ['Billed', 40, 50], ['Plan', 160, 35], ['allowed', 198, 55], ['Plan', 280, 35], ['paid', 318, 35], ['You', 400, 30], ['owe', 433, 30]);
   const named = (top, words) => line(top, ...words.map(([text, left]) => [text, left, 8 * text.length]));
-  const service = (top, name, code, day, values) => [named(top, [...name.split(' ').map((word, k) => [word, 40 + 70 * k]), [code, 400]]),
+  const service = (top, name, code, day, values) => [named(top, [...name.split(' ').map((word, k) => [word, 40 + 70 * k]), ...(code ? [[code, 400]] : [])]),
     named(top + 20, [['May', 40], ['12,', 75], ['2026', 105]]), labels(top + 40), figures(top + 60, values)];
   const strip = named(290, [['Claim', 40], ['totals', 85], ['—', 140], ['Billed', 160], ['$435.00', 215], ['·', 280], ['Allowed', 295],
     ['$241.05', 360], ['·', 425], ['You', 440], ['owe', 475], ['$62.53', 510]]);
@@ -634,6 +634,12 @@ test('services each named over a grid of their figures are the claim\'s lines, t
     ['2026-05-12', '17110', 'Removal of lesions', 195, 22.53],
   ]);
   assert.deepEqual([form.header.totalBilled, form.header.totalAllowed, form.header.totalPaid, form.header.totalOwe], [435, 241.05, undefined, 62.53]);
+  // Named with no code, the blocks are not told to be services: the first grid is still no total of the claim's.
+  reader.layoutNow = layoutOf([...service(100, 'New patient visit', '', 12, ['$240.00', '$128.40', '$88.40', '$40.00']),
+    ...service(190, 'Removal of lesions', '', 12, ['$195.00', '$112.65', '$90.12', '$22.53']), strip]);
+  const unsure = plain(reader.run('claimForm(layoutNow, {}, "C-1", layoutNow.lines, [])'));
+  assert.equal(unsure.header.totalBilled, undefined);
+  assert.ok(unsure.lines.some((one) => one.unplaced?.some((item) => item.heard.includes('$240.00'))));
 });
 
 test('a service\'s date and code on a line under its name ("Oct 6, 2026 · 99214") are its row\'s; a line of other words is not', () => {

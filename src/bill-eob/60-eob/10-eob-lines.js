@@ -340,11 +340,23 @@ function eobTableLines(tables, claim, within = null) {
   const lines = [];
   const totals = {};
   const sums = {};
+  // Boxes of amounts under the same labels printed again with other figures (a service's each, its name not read, a
+  // strip of sums run in under the last) are no one total of the claim's: their figures are shown as not read.
+  const gridFirst = (table) => table.rows.length > 0 && isSummaryGrid({ ...table, rows: [table.rows[0]] }, eobRolesOf(table));
+  const grids = tables.map((whole) => (within ? { ...whole, rows: whole.rows.filter((row) => within.has(row.line)) } : whole)).filter(gridFirst);
+  const headingOf = (table) => collapse(table.columns.map((column) => column.heading || '').join(' | ')).toLowerCase();
+  const figuresUnder = new Map();
+  for (const table of grids) figuresUnder.set(headingOf(table), new Set([...(figuresUnder.get(headingOf(table)) || []), collapse(table.rows[0].cells.join(' '))]));
+  const printedAgain = (table) => (figuresUnder.get(headingOf(table)) || new Set()).size > 1;
   for (const whole of tables) {
     // A table that holds several claims gives each claim the rows of its own block.
-    const table = within ? { ...whole, rows: whole.rows.filter((row) => within.has(row.line)) } : whole;
+    let table = within ? { ...whole, rows: whole.rows.filter((row) => within.has(row.line)) } : whole;
     const roles = eobRolesOf(table);
     if (!roles.some((role) => EOB_MONEY.includes(role))) continue;
+    if (gridFirst(table) && printedAgain(table)) {
+      lines.push(unreadLine(collapse(table.rows[0].cells.join(' '))));
+      table = { ...table, rows: table.rows.slice(1) };
+    }
     if (isSummaryGrid(table, roles)) {
       // A box of the claim's amounts over their labels: its totals.
       for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
