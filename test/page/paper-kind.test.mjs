@@ -245,3 +245,26 @@ ${more}
   const shown = form.lines.map((line) => [...Object.values(line.fields).map((heard) => heard.value), ...line.unplaced.map((item) => item.heard)].join(' '));
   for (const amount of ['248.00', '22.00', '184.00', '172.36', '143.64']) assert.ok(shown.some((text) => text.includes(amount)), amount);
 });
+
+test('a notice that a claim was processed again is a letter: the new EOB it promises names no EOB, its claim number no authorization\'s', () => {
+  const notice = (closing) => `Tamarack Valley Health Plan
+Member ID   TVH 6620 1185 03        Claim number   26-1148-09372-R1
+Re: We processed your claim again
+Dear Mr. Pemberton:
+We have processed again the claim from Riverbend Imaging Center for MRI of the lumbar spine (72148).
+Why we processed this claim again
+Your earlier claims met your deductible on May 29, 2026, so we paid our share.
+${closing}
+Sincerely,
+Claims Resolution Unit
+`;
+  const read = plain(B.readPaper({ text: notice('You will also get a new Explanation of Benefits for this claim.') }));
+  assert.equal(read.kind, 'letter');
+  const header = Object.fromEntries(Object.entries(read.forms[0].header).map(([id, box]) => [id, box.value]));
+  assert.equal(header.authNo, undefined);
+  assert.equal(header.practice, 'Riverbend Imaging Center');
+  assert.equal(header.service, 'MRI of the lumbar spine (72148)');
+  assert.match(header.reason, /^Your earlier claims met your deductible/);
+  // Where the notice is the EOB itself, it says so at its head and is one.
+  assert.equal(B.kindOf({ text: `Explanation of Benefits\n${notice('')}` }), 'eob');
+});

@@ -608,6 +608,42 @@ test('a payer named over its figures beside this plan\'s own of the same kind is
   assert.deepEqual(rolesOf(['Date', 'Amount Billed', 'Amount Paid', 'Our Payment']), ['date', 'billed', 'ignore', 'ignore']);
 });
 
+test('in a table of a drug plan\'s fills what the member paid is their share; elsewhere it is a payment apart', () => {
+  const rolesOf = (headings) => {
+    const words = headings.flatMap((heading, c) => heading.split(' ').map((word, k) => [word, 20 + 110 * c + 40 * k, 35]));
+    const figures = ['09/03/26', 'Atorvastatin', '18.62', '18.62', '0.00'].slice(0, headings.length);
+    reader.layoutNow = layoutOf([line(100, ...words), line(130, ...figures.map((figure, c) => [figure, 20 + 110 * c, 60])),
+      line(155, ...figures.map((figure, c) => [figure, 20 + 110 * c, 60]))]);
+    return plain(reader.run('eobRolesOf(layoutNow.tables[0])'));
+  };
+  assert.deepEqual(rolesOf(['Date filled', 'Prescription', 'Full cost', 'Plan paid', 'You paid']), ['date', 'desc', 'billed', 'paid', 'owe']);
+  assert.deepEqual(rolesOf(['Date', 'Service', 'Billed', 'Plan paid', 'You paid']), ['date', 'desc', 'billed', 'paid', 'ignore']);
+});
+
+test('services each named over a grid of their figures are the claim\'s lines, the totals only from the strip that names them', () => {
+  const figures = (top, values) => line(top, ...values.map((value, c) => [value, 40 + 120 * c, 60]));
+  const labels = (top) => line(top, ['Billed', 40, 50], ['Plan', 160, 35], ['allowed', 198, 55], ['Plan', 280, 35], ['paid', 318, 35], ['You', 400, 30], ['owe', 433, 30]);
+  const named = (top, words) => line(top, ...words.map(([text, left]) => [text, left, 8 * text.length]));
+  const service = (top, name, code, day, values) => [named(top, [...name.split(' ').map((word, k) => [word, 40 + 70 * k]), ...(code ? [[code, 400]] : [])]),
+    named(top + 20, [['May', 40], ['12,', 75], ['2026', 105]]), labels(top + 40), figures(top + 60, values)];
+  const strip = named(290, [['Claim', 40], ['totals', 85], ['—', 140], ['Billed', 160], ['$435.00', 215], ['·', 280], ['Allowed', 295],
+    ['$241.05', 360], ['·', 425], ['You', 440], ['owe', 475], ['$62.53', 510]]);
+  reader.layoutNow = layoutOf([...service(100, 'New patient visit', '99203', 12, ['$240.00', '$128.40', '$88.40', '$40.00']),
+    ...service(190, 'Removal of lesions', '17110', 12, ['$195.00', '$112.65', '$90.12', '$22.53']), strip]);
+  const form = plain(reader.run('claimForm(layoutNow, {}, "C-1", layoutNow.lines, [])'));
+  assert.deepEqual(form.lines.map((one) => [one.fields.date, one.fields.code, one.fields.desc, one.fields.billed, one.fields.owe]), [
+    ['2026-05-12', '99203', 'New patient visit', 240, 40],
+    ['2026-05-12', '17110', 'Removal of lesions', 195, 22.53],
+  ]);
+  assert.deepEqual([form.header.totalBilled, form.header.totalAllowed, form.header.totalPaid, form.header.totalOwe], [435, 241.05, undefined, 62.53]);
+  // Named with no code, the blocks are not told to be services: the first grid is still no total of the claim's.
+  reader.layoutNow = layoutOf([...service(100, 'New patient visit', '', 12, ['$240.00', '$128.40', '$88.40', '$40.00']),
+    ...service(190, 'Removal of lesions', '', 12, ['$195.00', '$112.65', '$90.12', '$22.53']), strip]);
+  const unsure = plain(reader.run('claimForm(layoutNow, {}, "C-1", layoutNow.lines, [])'));
+  assert.equal(unsure.header.totalBilled, undefined);
+  assert.ok(unsure.lines.some((one) => one.unplaced?.some((item) => item.heard.includes('$240.00'))));
+});
+
 test('a service\'s date and code on a line under its name ("Oct 6, 2026 · 99214") are its row\'s; a line of other words is not', () => {
   const heading = line(100, ['Service', 20, 60], ['Charged', 300, 60], ['Paid', 400, 40], ['Your', 500, 40], ['Share', 545, 50]);
   const service = (top, name, figures) => line(top, ...name.split(' ').map((word, k) => [word, 20 + 70 * k, 60]),

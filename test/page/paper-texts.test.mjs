@@ -580,6 +580,24 @@ test('a plan\'s notice in plain words: its title, columns asked as questions, th
   ]);
 });
 
+test('whom a claim was paid and how, in the sentences plans write it: no "to", "to you" then the member, a check to a payee under its label', () => {
+  const part = (head, ...tail) => [...head, 'Date   Code   Billed   Allowed   Plan Paid   You Owe', '05/12/2026   99203   240.00   128.40   88.40   40.00', ...tail, ''];
+  const got = read(text(
+    'Explanation of Benefits',
+    'Member: Delphine Arceneaux',
+    ...part(['Bayou Ridge Dermatology – Dr. Carmen Whitlock', 'For Delphine Arceneaux · In network', 'Claim KX7-55019-204'],
+      'We paid Bayou Ridge Dermatology by electronic transfer (EFT 771043982).'),
+    ...part(['Crescent Diagnostic Laboratory', 'Claim KX7-55233-871'],
+      'We sent check 3318820 to you, Delphine Arceneaux, because this provider is not in our network.'),
+    ...part(['Claim 2026-0311-448120', 'Provider: Lindenfield Orthopedic Associates', 'Payment: Check 00418827 to Lindenfield Orthopedic Associates']),
+  ));
+  assert.deepEqual(got.forms.map((form) => [form.header.claim, form.header.patient, form.header.doctor, form.header.payee, form.header.checkNo]), [
+    ['KX7-55019-204', 'Delphine Arceneaux', 'Dr. Carmen Whitlock', 'Bayou Ridge Dermatology', 'EFT 771043982'],
+    ['KX7-55233-871', undefined, undefined, 'Delphine Arceneaux', '3318820'],
+    ['2026-0311-448120', undefined, undefined, 'Lindenfield Orthopedic Associates', '00418827'],
+  ]);
+});
+
 test('an EOB without a table: one line of its labelled amounts; a practice printed with its doctor is taken apart', () => {
   const [claim] = read(text('Explanation of Benefits', 'Claim Number: 44120-B', 'Provider: Riverside Family Medicine   Dr. Alan Greene',
     'Date of Service: 01/28/2025', 'Amount Billed: $475.00   Allowed: $300.00   Plan Paid: $240.00', 'You Owe: $60.00')).forms;

@@ -32,7 +32,7 @@ const EOB_ROLES = [
   // Or asked in plain words: "Who got care", "Who received services".
   ['patient', /^(?:patient|member|patient name|who\s+(?:got|received|had)\s+(?:the\s+)?(?:care|services?))$/],
   // The provider who gave the care, under its qualifiers ("Servicing Provider", "Rendering Physician").
-  ['practice', /^(?:(?:servicing|rendering|treating|attending|performing)\s+)?(?:provider|doctor|physician)(?:\s+name)?$|^(?:provider\s+of\s+service|facility|payee)$/],
+  ['practice', /^(?:(?:servicing|rendering|treating|attending|performing)\s+)?(?:provider|doctor|physician)(?:\s+name)?$|^(?:provider\s+of\s+service|facility|payee)$|^(?:dispensing\s+)?pharmacy(?:\s+name)?$/],
   // Who the plan paid (the provider, or the member when the provider is out of network), and the network.
   ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$/],
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],
@@ -51,7 +51,8 @@ const EOB_ROLES = [
   ['paid', /\bpayable\b|\breimburs\w*|\bplan'?s?\s+(?:share|liability|portion)\b|\bnet\s+(?:paid|payment|pmt|benefit)\b/],
   ['allowed', /allow|approved|eligible|covered amount|plan allowance|maximum|\bmax\b|\bplan\s+fee\b|fee\s+schedule/],
   ['paid', /\bpaid\b|\bpays\b|payment|\bpd\b|\bpmts?\b|\bpymts?\b|benefit/],
-  ['billed', /billed|charge|\bchgs?\b|submitted|\bfees?\b|amount/],
+  // A drug's whole price, before the plan's and the member's parts of it.
+  ['billed', /billed|charge|\bchgs?\b|submitted|\bfees?\b|amount|\b(?:full|total|drug|retail)\s+(?:drug\s+)?costs?\b|\bcost\s+of\s+(?:the\s+)?(?:drug|prescription|fill)\b/],
   ['reasonCodes', /remark|reason|\bcodes\b|\brmk\b|\brsn\b|\bcarc\b|\brarc\b|\bexplanation\b|\bexpl\b/],
   // A column pointing to notes ("See Notes", "Msg") holds codes with digits, or a single letter a note under the table explains.
   ['noteCodes', /\bnotes?\b|\bmsg\b|\bmessage/],
@@ -60,7 +61,7 @@ const EOB_ROLES = [
   ['desc', /descr|services? provided|services? rendered|services? performed|\bwhat (?:was done|it was for)\b|\bcare (?:you )?(?:received|provided|given)\b/],
   ['code', /\bcodes?\b|\bcpt\b|\bcdt\b|\bada\b|hcpcs|\bproc(?:edure)?\b/],
   ['modifiers', /\bmod(?:ifiers?|s)?\b/],
-  ['desc', /service|item|test|name|detail/],
+  ['desc', /service|item|test|name|detail|\bprescription\b|\bdrug\b|\bmedication\b|\bmedicine\b/],
 ];
 // A column of what the plan did not allow that is, on every line, the billed amount less the allowed one is
 // only their difference: it says not who bears it (a write-off or the member's), and fills no box.
@@ -107,6 +108,16 @@ function otherPayerRoles(table, roles) {
   return others.size ? roles.map((role, k) => (EOB_MONEY.includes(role) && others.has(payerOf(k)) ? 'otherPayer' : role)) : roles;
 }
 
+// A table of a drug plan's fills: the member pays their share at the counter, so what they paid is what the
+// fill cost them, not a payment made apart from it.
+const FILL_HEADING = /\b(?:date\s+filled|fill\s+date|prescription|pharmacy|drug|medication|rx)\b/;
+const MEMBER_PAID = new RegExp(String.raw`^(?:you|your|${PERSON})\s+paid$`);
+function fillRoles(table, roles) {
+  const headings = table.columns.map((column) => collapse(column.heading || '').toLowerCase());
+  if (roles.includes('owe') || headings.filter((heading) => FILL_HEADING.test(heading)).length < 2) return roles;
+  return roles.map((role, k) => (role === 'ignore' && MEMBER_PAID.test(headings[k]) ? 'owe' : role));
+}
+
 // Each table's roles, worked out once.
 const EOB_ROLES_OF = new WeakMap();
 function eobRolesOf(table) {
@@ -115,7 +126,7 @@ function eobRolesOf(table) {
 }
 
 function headingRoles(table) {
-  const grouped = rolesOf(table, EOB_ROLES).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
+  const grouped = fillRoles(table, rolesOf(table, EOB_ROLES)).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
   const read = otherPayerRoles(table, grouped);
   const roles = overAllowanceRoles(table, benefitKindRoles(table, read));
   const c = roles.indexOf('notCovered');
@@ -350,11 +361,23 @@ function eobTableLines(tables, claim, within = null) {
   const patients = new Set();
   const totals = {};
   const sums = {};
+  // Boxes of amounts under the same labels printed again with other figures (a service's each, its name not read, a
+  // strip of sums run in under the last) are no one total of the claim's: their figures are shown as not read.
+  const gridFirst = (table) => table.rows.length > 0 && isSummaryGrid({ ...table, rows: [table.rows[0]] }, eobRolesOf(table));
+  const grids = tables.map((whole) => (within ? { ...whole, rows: whole.rows.filter((row) => within.has(row.line)) } : whole)).filter(gridFirst);
+  const headingOf = (table) => collapse(table.columns.map((column) => column.heading || '').join(' | ')).toLowerCase();
+  const figuresUnder = new Map();
+  for (const table of grids) figuresUnder.set(headingOf(table), new Set([...(figuresUnder.get(headingOf(table)) || []), collapse(table.rows[0].cells.join(' '))]));
+  const printedAgain = (table) => (figuresUnder.get(headingOf(table)) || new Set()).size > 1;
   for (const whole of tables) {
     // A table that holds several claims gives each claim the rows of its own block.
-    const table = within ? { ...whole, rows: whole.rows.filter((row) => within.has(row.line)) } : whole;
+    let table = within ? { ...whole, rows: whole.rows.filter((row) => within.has(row.line)) } : whole;
     const roles = eobRolesOf(table);
     if (!roles.some((role) => EOB_MONEY.includes(role))) continue;
+    if (gridFirst(table) && printedAgain(table)) {
+      lines.push(unreadLine(collapse(table.rows[0].cells.join(' '))));
+      table = { ...table, rows: table.rows.slice(1) };
+    }
     if (isSummaryGrid(table, roles)) {
       // A box of the claim's amounts over their labels: its totals.
       for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {

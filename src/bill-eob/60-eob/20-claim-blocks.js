@@ -18,6 +18,8 @@ function claimNumberOf(line, partial = false) {
     // Another payer's number for the claim ("Primary carrier claim SPH0525-771403") is not this plan's claim.
     if (OTHER_PAYER_BEFORE.test(line.text.slice(0, match.index + match[0].length - match[1].length).split('\t').pop())) continue;
     const value = CLAIM_VALUE.exec(rest);
+    // A sentence's word after the word ("about a claim call 1-877-555-0196") starts no number.
+    if (value && /^\p{Ll}+$/u.test(value[0].split(' ')[0])) continue;
     // A figure after the word ("Total for this claim  1931.00") is an amount, no number.
     if (value && /^[.,]\d/.test(rest.slice(value[0].length))) continue;
     if (value && /\d/.test(value[0]) && value[0].replace(/\D/g, '').length >= 4) return value[0].trim();
@@ -34,7 +36,8 @@ function claimUnderLabel(lines, i) {
   if (!next || next.page !== line.page || next.top - line.bottom > line.height) return '';
   const label = new RegExp(`^${CLAIM_LABEL}$`, 'i');
   for (const cell of line.cells) {
-    if (!label.test(collapse(cell.text))) continue;
+    // A claim's count over its number ("Claim 1 of 2" over "KX7-55019-204") labels it too.
+    if (!label.test(collapse(cell.text)) && !CLAIM_ORDINAL.test(collapse(cell.text))) continue;
     const under = next.cells.find((other) => overlapOf(other, cell) > 0);
     const value = under && CLAIM_VALUE.exec(under.text.trim());
     if (value && value[0].trim() === under.text.trim() && value[0].replace(/\D/g, '').length >= 4) return value[0].trim();
@@ -63,7 +66,7 @@ function preambleTop(lines, start, limit) {
     if (below.top - line.bottom > 1.6 * Math.max(line.height, below.height)) break;
     if (line.amountWords.length || /\bthis is not a bill\b/i.test(line.text)) break;
     // Whom the claim above was paid to closes that claim ("Paid to Prairie Ridge Medicine by EFT 6610042871").
-    if (PAYMENT_SENT.test(line.text)) break;
+    if (PAYMENT_SENT.test(line.text) || PAID_BY_TRANSFER.test(line.text)) break;
     // Nor is the rest of a sentence wrapped from above ("check no. 3309177.") a claim's own.
     if (/^\p{Ll}/u.test(line.text.trim()) && /[.!?]$/.test(line.text.trim())) break;
     // A code's explanation ("03 – Office visit copay.") is the note of the claim above, under its table.

@@ -90,7 +90,7 @@ function planActedFor(layout) {
   return '';
 }
 
-const PLAN_NAME_WORDS = /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|medi-cal|dental|vision|life|blue|cross|shield|insurer|assurance|assistance|coverage|fund|trust|tricare|chip|hmo|ppo|medical|advantage)\b/i;
+const PLAN_NAME_WORDS = /\b(?:health\w*|plan|insurance|benefits?|mutual|cooperative|assurance|\w*care|program|medicare|medicaid|medi-cal|dental|vision|life|blue|cross|shield|insurer|assurance|assistance|coverage|fund|trust|tricare|chip|hmo|ppo|medical|advantage|rx|pdp|ma-?pd)\b/i;
 
 // A letterhead of a bare name ("BlueRidge Summit") that the paper spells out as a plan's elsewhere ("your
 // BlueRidge Summit Health Plan benefits"): the plan's whole name.

@@ -409,7 +409,8 @@ function claimIdentity(layout, lines, head = false) {
       if (name && providers().readsAsOrganisation(name)) {
         identity.practice = name;
         if (doctor && !identity.doctor) identity.doctor = doctor;
-        if (!identity.doctor) identity.doctor = dotted(first.text).slice(1).map(doctorValue).find(Boolean) || '';
+        // After a dot or a dash ("Bayou Ridge Dermatology – Dr. Carmen Whitlock").
+        if (!identity.doctor) identity.doctor = first.text.split(/\s+[·|•—–]\s+/).map(collapse).slice(1).map(doctorValue).find(Boolean) || '';
         // Or on the line under it, before the network ("Priya Nandakumar, MD · In network").
         const next = lines[k + 1];
         if (!identity.doctor && next && !next.table) identity.doctor = doctorValue(dotted(next.cells[0].text)[0]);
@@ -417,9 +418,19 @@ function claimIdentity(layout, lines, head = false) {
       }
     }
   }
+  // "For Delphine Arceneaux · In network" at the head of a claim's own block: whom the claim is for.
+  if (!identity.patient && lines !== layout.lines && !head) {
+    const top = lines.slice(0, Math.max(0, lines.findIndex((line) => line.table)) || lines.length).slice(0, 4);
+    const person = top.flatMap((line) => line.cells).map((cell) => /^for\s+([^·•|]+?)(?:\s+[·•|]\s+|$)/i.exec(collapse(cell.text)))
+      .map((found) => (found ? personValue(found[1]) : '')).find(Boolean);
+    if (person) identity.patient = person;
+  }
   // Cells kept apart: a label's run of cells ("Payment issued to | Check / EFT No.") is no sentence.
   const blockText = lines.map((line) => line.text.replace(/ +/g, ' ').trim()).join(' ');
-  const paid = PAYMENT_SENT.exec(blockText);
+  // "We paid Bayou Ridge Dermatology by electronic transfer (EFT 771043982)": whom, with how, no "to".
+  // "We sent check 3318820 to you, Delphine Arceneaux, because …": the member paid, named after "you".
+  const byTransfer = PAID_BY_TRANSFER.exec(blockText) || SENT_TO_YOU.exec(blockText);
+  const paid = PAYMENT_SENT.exec(blockText) || byTransfer;
   if (paid) {
     const payee = organisationValue(paid[1].trim());
     // A person paid is the patient or the member, whom the paper names so elsewhere.
@@ -437,6 +448,18 @@ function claimIdentity(layout, lines, head = false) {
   if (!identity.checkNo && paid) {
     const how = CHECK_AFTER_PAYEE.exec(blockText.slice(paid.index + paid[0].length));
     if (how) identity.checkNo = how[1] || /^eft$/i.test(how[2]) ? `EFT ${how[3]}` : how[3];
+  }
+  // "We sent check 3318820 to …": the check's number before whom it went to.
+  if (!identity.checkNo && paid) {
+    const sent = CHECK_SENT.exec(blockText);
+    if (sent) identity.checkNo = sent[1];
+  }
+  // "Payment  Check 00418827 to Lindenfield Orthopedic Associates": how the payment went and to whom, under its label.
+  if (!head && (!identity.payee || !identity.checkNo)) {
+    const sent = CHECK_TO.exec(readLabel(layout, [String.raw`payment(?:\s+(?:sent|made|issued|details?))?`], 'text', { lines: inBlock, isLabel: isEobLabel }) || '');
+    const payee = sent ? organisationValue(sent[3]) : '';
+    if (payee && !identity.payee && (providers().readsAsOrganisation(payee) || (identity.patient && personValue(payee) === identity.patient))) identity.payee = payee;
+    if (sent && !identity.checkNo) identity.checkNo = /^eft$/i.test(sent[1]) ? `EFT ${sent[2]}` : sent[2];
   }
   // "Payment to: Maple Terrace Dental Arts": who the plan paid, under its label.
   if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: isEobLabel });
@@ -471,8 +494,12 @@ const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudi
 // A carrier's word for it: a participating provider ("PAR") is in its network, a non-participating one out of it.
 const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)((?:in|out[\s-]+of)[\s-]+network|(?:non[\s-]?)?par(?:ticipating)?)(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*(?=$|\t|\s[·•|]\s)/i;
 
+const PAID_BY_TRANSFER = /\b[Ww]e\s+paid\s+(?!(?:the|your?|our)\b)(\p{Lu}[^,.;()\t]+?)(?=\s+(?:by|via)\s+(?:electronic\s+(?:funds\s+)?transfer|direct\s+deposit|eft|check|cheque)\b)/u;
+const SENT_TO_YOU = /\b(?:sent|mailed|issued)\s+(?:a\s+)?(?:payment|check|cheque)(?:\s+(?:number\s+|no\.?\s*|#\s*)?[A-Z]{0,3}\d{5,})?(?:\s+(?:of\s+|for\s+)?\$?[\d,]+\.\d{2})?\s+to\s+you,\s+(\p{Lu}[^,.;()]+?)(?=,)/u;
+const CHECK_TO = /^(check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\s+(?:(?:sent|issued|paid|mailed)\s+)?to\s+(.+)$/i;
+const CHECK_SENT = /\b(?:sent|mailed|issued)\s+(?:you\s+)?(?:a\s+)?(?:check|cheque)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\b/i;
 // The transfer spelled out ("by electronic funds transfer, reference EFT 7730915") is an EFT.
-const CHECK_AFTER_PAYEE = /^\s*[,(]?\s*(?:(?:by|via|with|on)\s+)?(?:(electronic\s+funds?\s+transfer|direct\s+deposit)\s*[,(]?\s*(?:(?:reference|ref\.?|trace|confirmation)(?:\s+(?:number|no\.?|#))?\s*)?(?:eft\s+)?|(check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?)([A-Z]{0,3}\d{5,})\b/i;
+const CHECK_AFTER_PAYEE = /^\s*[,(]?\s*(?:(?:by|via|with|on)\s+)?(?:(electronic\s+(?:funds?\s+)?transfer|direct\s+deposit)\s*[,(]?\s*(?:(?:reference|ref\.?|trace|confirmation)(?:\s+(?:number|no\.?|#))?\s*)?(?:eft\s+)?|(check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?)([A-Z]{0,3}\d{5,})\b/i;
 const CHECK_IN_SENTENCE = /\b(?:check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?([A-Z]{0,3}\d{5,})\s+(?:for|in\s+the\s+amount\s+of)\s+\$?[\d,]+\.\d{2}/i;
 
 // A line made of a claim's labelled amounts, for a claim printed without a table.
@@ -536,8 +563,12 @@ const COLUMN_SUMS = new WeakMap();
 
 function claimForm(layout, own, claim, lines, remarks) {
   const { identity, serviceDate } = claimIdentity(layout, lines);
-  const tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
+  let tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
+  // Services each set as a block over a grid of its figures: those grids are read as its lines.
+  const blocks = serviceGrids(layout, tables, serviceDate);
+  if (blocks) tables = tables.filter((table) => !blocks.tables.includes(table));
   const read = eobTableLines(tables, { serviceDate }, lines === layout.lines ? null : new Set(lines));
+  if (blocks) Object.assign(read, { lines: [...blocks.lines, ...read.lines], totals: { ...blocks.totals, ...read.totals } });
   // Cards of services beside a table of no service's line (the claim's totals, its headings not told apart) are the claim's lines.
   // Services set as columns, their amounts in labelled rows.
   const grid = read.lines.length ? null : serviceColumns(layout, lines);
@@ -603,6 +634,13 @@ function remarksUnderRows(lines) {
   return parts.join(' ');
 }
 
+// A store's name with its number after it ("Carraway Pharmacy #212"): the number is part of it.
+function storeName(text) {
+  const found = /^(.*\p{L}.*?)\s+(#\s?\d{1,6})$/u.exec(text);
+  const name = organisationValue(found ? found[1] : text);
+  return name && found ? `${name} ${found[2].replace(/\s/g, '')}` : name;
+}
+
 // A table grouped by provider, each provider's cell spanning its rows and
 // printing its claim number under its name and town ("Redstone Family Medicine"
 // over "Huntsville, AL" over "Claim FH25-2204-01183"): each row's claim and
@@ -626,15 +664,21 @@ function providerColumnClaims(table, roles) {
       if (isAddressPart(text) || /,\s*[A-Z]{2}\b/.test(text)) break;
       nameLines.push(text);
     }
-    const practice = nameLines.length ? organisationValue(collapse(nameLines.join(' '))) : '';
-    if (practice && providers().readsAsOrganisation(practice)) groups.push({ practice, claim: '' });
-    const group = groups[groups.length - 1];
-    if (!group) continue;
+    const practice = nameLines.length ? storeName(collapse(nameLines.join(' '))) : '';
+    let claim = '';
     if (claimAt >= 0) {
-      let claim = CLAIM_IN_CELL.exec(texts[claimAt])[1];
+      claim = CLAIM_IN_CELL.exec(texts[claimAt])[1];
       // A number wrapped at its hyphen goes on in the cell's next line, or the next row's first when the row ends there.
       const rest = /-$/.test(claim) ? (claimAt + 1 < texts.length ? texts[claimAt + 1] : table.rows[r + 1] && cellLines(table.rows[r + 1])[0]) : '';
       if (rest && /^[A-Za-z0-9][A-Za-z0-9-]*$/.test(rest) && /\d/.test(rest)) claim += rest;
+    }
+    // A row whose cell prints a name over a number of its own is a claim of its own, the name under the column's
+    // heading its provider's (a pharmacy's trade name).
+    const own = claim && practice && groups.length && groups[groups.length - 1].claim && groups[groups.length - 1].claim !== claim;
+    if (practice && (own || providers().readsAsOrganisation(practice))) groups.push({ practice, claim: '' });
+    const group = groups[groups.length - 1];
+    if (!group) continue;
+    if (claim) {
       if (group.claim && group.claim !== claim) return null;
       group.claim = claim;
     }

@@ -63,6 +63,8 @@ const LETTER_LABELS = {
   // A partial approval gives its "Reason for change" (or modification, reduction).
   reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
     String.raw`why\s+(?:did\s+we|we|do\s+we)\s+(?:say|said)\s+no\??`,
+    // Why the plan acted again on a claim: "Why we processed this claim again", "Why we adjusted your claim".
+    String.raw`why\s+(?:did\s+)?we\s+(?:re-?processed?|processed?|re-?adjudicated?|adjusted?|changed?|corrected?|reversed?)\b[^\t:]*`,
     String.raw`why\s+(?:was|is|has)\s+(?:my|your|the|this)\s+(?:request|claim|service|item|appeal)\s+(?:been\s+)?(?:denied|not\s+(?:approved|covered))\??`,
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
@@ -244,6 +246,24 @@ const GIVES_CARE = [
 const NOT_PAID_SERVICE = /\b(?:not\s+(?:to\s+)?(?:pay\s+for|cover(?:\s+for)?)|deny(?:ing)?\s+(?:payment|coverage)\s+for|denied\s+(?:payment|coverage)\s+for)\s+(?:the\s+|your\s+|an?\s+)?([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,60}\))?)(?=\s+(?:you|that|which|on|from|at|provided|given|received|billed)\b|,|\.|\s*\()/i;
 // "the transport you received on 3 July 2025 from Tri-County Ambulance Service", "billed by Northgate Medical Supply".
 const CARE_FROM = new RegExp(String.raw`\b(?:you\s+(?:received|got|had)\b[^.]{0,40}?\bfrom|(?:billed|provided|furnished|supplied|performed)\s+by)\s+(?:the\s+)?(${ORG_NAME_SRC})`);
+// "the claim from Riverbend Imaging Center for MRI of the lumbar spine (72148)": a claim's provider and its
+// service, the code in brackets kept with it.
+const CLAIM_FROM_FOR = new RegExp(String.raw`\bclaims?\s+(?:from|by|of)\s+(?:the\s+)?(${ORG_NAME_SRC})\s+for\s+(?:an?\s+|the\s+|your\s+)?([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,40}\))?)(?=\s*[.,;]|\s+(?:on|that|which|you|received|provided|given)\b)`);
+const REPROCESSED = /\b(?:re-?processed|re-?adjudicated|processed\s+(?:\w+\s+){0,3}again)\b/i;
+// A letter signed for the plan: the plan's name on the lines under its closing ("Sincerely," over "Claims
+// Resolution Unit" over "Tamarack Valley Health Plan").
+const CLOSING = /^(?:sincerely|regards|best\s+regards|respectfully|thank\s+you)\b[^.]*,?$/i;
+function signedPlan(layout) {
+  const at = layout.lines.findIndex((line) => CLOSING.test(collapse(line.text)));
+  if (at < 0) return '';
+  for (const line of layout.lines.slice(at + 1, at + 4)) {
+    const text = collapse(line.text);
+    const name = PLAN_NAME_WORDS.test(text) && /\b(?:plan|health|insurance|assurance|mutual|benefits|care|medicaid|medicare)$/i.test(text) ? planValue(text) : '';
+    if (name) return name;
+  }
+  return '';
+}
+
 // A number a sentence gives: "under claim number 2025-188-40217-00", "your authorization number is PA-7781".
 const NUMBER_IN_SENTENCE = /\b(?:claim|authorization|auth|reference|request|case|approval|tracking)\s+(?:number|no\.?|#)\s*(?:is\s+)?:?\s*([A-Za-z0-9]*\d[A-Za-z0-9]*(?:-[A-Za-z0-9]+)*)/i;
 // A deadline given in the paragraph that offers the appeal: "… ask us for a reconsideration. We must receive your written request by 30 September 2025."
@@ -618,7 +638,11 @@ function letterForm(layout, { stated = false } = {}) {
   // A plan named under its label ("Health plan  Meridale Community Health") outweighs a letterhead's name, which
   // may be the label itself or a reviewer's.
   const labelledPlan = stated ? '' : readLabel(layout, PLAN_LABELS, 'plan', { isLabel: isLetterLabel });
-  const plan = behalf || labelledPlan || (headPlan && !PLAN_LABEL_CELL.test(headPlan) && `${headPlan}${planWrappedAtHead(layout, headPlan)}`);
+  // A letterhead in small capitals may come apart mid-word ("TAM | AR | ACK VALLEY HEALT | H PL | AN"): a piece of the
+  // name the letter is signed with is that name.
+  const signed = stated ? '' : signedPlan(layout);
+  const head = headPlan && signed && signed.toLowerCase().includes(headPlan.toLowerCase()) ? signed : headPlan;
+  const plan = behalf || labelledPlan || (head && !PLAN_LABEL_CELL.test(head) && `${head}${planWrappedAtHead(layout, head)}`) || signed;
   put('plan', !stated || (layout.lines[0] && collapse(layout.lines[0].text) === plan) ? plan : '');
   const decision = letterDecision(layout, flat, stated);
   put('decision', decision);
@@ -627,8 +651,11 @@ function letterForm(layout, { stated = false } = {}) {
   // A claim's denial goes by the claim's number.
   // Where no authorization is needed, the request's own number is no authorization's.
   const noAuthorization = !stated && decision === 'Other letter' && NO_AUTH_NEEDED.test(flat);
-  const otherNumber = () => read('authNo', 'authNo', { anywhere: true }) || readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel })
-    || KIND_READERS.authNo(tabled.authNo || '') || (NUMBER_IN_SENTENCE.exec(flat) || [])[1] || read('appealNo', 'authNo', { anywhere: true });
+  // A claim that is decided on nothing (processed again) goes by its number as a claim, not as a decision's.
+  const claimDecided = decision !== 'Other letter' || !REPROCESSED.test(flat);
+  const otherNumber = () => read('authNo', 'authNo', { anywhere: true }) || (claimDecided ? readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel }) : '')
+    || KIND_READERS.authNo(tabled.authNo || '')
+    || ([...flat.matchAll(new RegExp(NUMBER_IN_SENTENCE.source, 'gi'))].find((found) => claimDecided || !/^claim/i.test(found[0])) || [])[1] || read('appealNo', 'authNo', { anywhere: true });
   put('authNo', readLabel(layout, AUTHORIZATION_NUMBER, 'authNo', { isLabel: isLetterLabel, anywhere: true }) || (noAuthorization ? '' : otherNumber()));
   // A heading of columns beside the label is the next column's, no value ("Service Description  Visits").
   // On a heading of columns over the service's row ("Level of Care  Certified"), the cell beside is the next heading.
@@ -646,8 +673,10 @@ function letterForm(layout, { stated = false } = {}) {
     if (intro) service = paragraphBelow(layout, finePrintUnder(layout, intro) || intro);
   }
   if (!service && tabled.service) service = tabled.service;
+  const claimFor = CLAIM_FROM_FOR.exec(flat);
   put('service', cleanService(service, { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
-    || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || ''));
+    || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
+    || (claimFor ? collapse(claimFor[2]) : ''));
   const units = read('units', 'text');
   put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
   if (decision !== 'Denied' && !(stated && decision !== 'Approved')) {
@@ -666,7 +695,8 @@ function letterForm(layout, { stated = false } = {}) {
   const servicing = read('practice', 'carePlace') || (askedBy ? organisationValue(asked.practice) : '');
   const at = SERVICE_AT.exec(flat);
   const gives = [...GIVES_CARE, CARE_FROM].map((pattern) => pattern.exec(flat)).find((found) => found && providers().readsAsOrganisation(found[1]) && !doctorValue(found[1]));
-  put('practice', servicing || KIND_READERS.carePlace(tabled.practice || '') || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (gives ? gives[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : ''));
+  put('practice', servicing || KIND_READERS.carePlace(tabled.practice || '') || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (gives ? gives[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : '')
+    || (claimFor && providers().readsAsOrganisation(claimFor[1]) ? claimFor[1] : ''));
   // A provider's label that names a doctor gives the doctor.
   put('doctor', read('doctor', 'person') || read('practice', 'careDoctor') || read('attending', 'person'));
   // The number of who gives the care before the requester's ("PCP NPI" beside "Specialist NPI").

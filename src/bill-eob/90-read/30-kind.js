@@ -43,6 +43,8 @@ const KIND_SIGNS = {
     [3, /\b(?:coverage|benefit|authorization|review)\s+(?:decision|determination)\s*:/i],
     // A plan's answer to an appeal: "Appeal Decision", "our earlier decision is upheld", "the denial was overturned".
     [3, /\b(?:appeal|grievance|reconsideration|redetermination)\s+(?:decision|determination)\b|\b(?:decision|denial)\s+(?:is|was|has\s+been)\s+(?:upheld|overturned|reversed)\b/i],
+    // A plan telling the member it processed a claim again ("We processed your claim again", "Claim Adjustment Notice").
+    [3, /\b(?:re-?processed|re-?adjudicated|processed\s+(?:it\s+|(?:this|your|the)\s+claim\s+)?again)\b[\s\S]{0,40}?\bclaim\b|\bclaim\b[\s\S]{0,20}?\b(?:re-?processed|re-?adjudicated|processed\s+again)\b|\bclaim\s+(?:reprocessing|adjustment|correction)\s+(?:notice|letter)\b/i],
     // A plan asking for what it needs to decide a request.
     [3, /\brequest\s+for\s+(?:additional|more)\s+information\b|\b(?:services?|requests?|items?)\s+under\s+review\b|\b(?:finish|complete)\s+(?:our|the)\s+review\b/i],
     // A decision under its label: "Determination  Certified", "Status: Not approved".
@@ -77,7 +79,12 @@ const HEAD_LINES = 3;
 // "It is not a bill and not an Explanation of Benefits": a paper that says it is no plan's notice names
 // none by those words, and its "not a bill" then says it is neither.
 const NOT_EOB = /\bnot\s+(?:an?\s+|your\s+)?(?:explanation\s+of\s+(?:\w+\s+)?benefits|eob)\b/gi;
-const eobSignsText = (text) => (text.replace(NOT_EOB, ' ') === text ? text : text.replace(NOT_EOB, ' ').replace(/\bnot\s+a\s+bill\b/gi, ' '));
+// "You will also get a new Explanation of Benefits for this claim": a notice still to come is another paper.
+const EOB_TO_COME = /\b(?:will|to)\s+(?:also\s+)?(?:get|receive|be\s+sent|send\s+you|mail\s+you)\s+(?:a\s+|an\s+|your\s+)?(?:new|updated|corrected|revised|separate)\s+(?:explanation\s+of\s+(?:\w+\s+)?benefits|eob)\b/gi;
+const eobSignsText = (whole) => {
+  const text = whole.replace(EOB_TO_COME, ' ');
+  return text.replace(NOT_EOB, ' ') === text ? text : text.replace(NOT_EOB, ' ').replace(/\bnot\s+a\s+bill\b/gi, ' ');
+};
 
 const ACCOUNT_TOTALS = [['totalInsPaid'], ['totalAdjustments', 'totalPatientPaid'], ['balanceDue']];
 const labelledAccount = (layout) => ACCOUNT_TOTALS.every((ids) => ids.some((id) => readLabel(layout, STATEMENT_LABELS[id], 'money') !== null));
