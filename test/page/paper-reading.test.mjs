@@ -547,6 +547,20 @@ test('which money column is the plan\'s, where headings repeat or are set over t
   for (const [table, money] of cases) assert.deepEqual(eobWithTable(table).lines.map(moneyOf), money, table);
 });
 
+test('shares the member owes less of than printed, on two rows and more on none, are another payer\'s, as are the allowed amount and payment they come to', () => {
+  const heading = 'Date       Code    Service                  Billed   Allowed   Deductible   Coinsurance     Paid   You Owe';
+  const rows = `09/02/26   93306   Echocardiogram           640.00    212.36         0.00         42.47   169.89      0.00
+09/02/26   99214   Office visit             198.00    121.48         0.00         24.30    97.18      0.00
+09/08/26   80053   Metabolic panel           96.00     61.25        61.25          0.00     0.00     61.25`;
+  const read = eobWithTable(`${heading}\n${rows}`);
+  assert.deepEqual(read.lines.map(moneyOf), [['640.00', '', '', '', '', '0.00'], ['198.00', '', '', '', '', '0.00'], ['96.00', '', '', '', '', '61.25']]);
+  assert.match(read.lines[0].unplaced[0].heard, /93306 Echocardiogram 640\.00 212\.36 0\.00 42\.47 169\.89 0\.00/);
+  // Short of the shares on one row only (the member paid some at the visit): the table stands.
+  const once = eobWithTable(`${heading}\n${rows.split('\n').slice(0, 1).join('\n')}
+09/02/26   99214   Office visit             198.00    121.48         0.00         24.30    97.18     24.30`);
+  assert.deepEqual(once.lines.map(moneyOf)[1], ['198.00', '121.48', '0.00', '24.30', '97.18', '24.30']);
+});
+
 test('a guarantor\'s papers: an index of accounts bills nothing and names no one patient; a family\'s ledger is mailed to its guarantor', () => {
   const statement = (text) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'statement')`));
   const index = statement(`Mercy Ridge Hospital

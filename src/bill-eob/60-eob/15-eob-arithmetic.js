@@ -176,3 +176,21 @@ function rolesBySums(table, roles) {
   const columnOf = columnsFor(order);
   return roles.map((role, c) => (EOB_MONEY.includes(role) ? Object.keys(columnOf).find((other) => columnOf[other] === c) : role));
 }
+
+// What the member owes takes in their shares of the allowed amount. Where it is never more than the shares printed
+// and less on two rows at least, someone else paid them: the shares are another payer's, and so
+// are the allowed amount and the payment they come to. None of them fills a box.
+const MEMBER_SHARES = ['deductible', 'copay', 'coinsurance'];
+function sharesOfAnotherPayer(forms) {
+  const read = forms.flatMap((form) => form.lines).filter((line) => !(line.unplaced && line.unplaced.length) && line.fields.owe !== undefined
+    && MEMBER_SHARES.some((role) => line.fields[role] !== undefined)).map((line) => ({ line, figures: lineFigures(line) }));
+  const shares = (figures) => sideOf(MEMBER_SHARES, figures);
+  const sharing = read.filter(({ figures }) => shares(figures) > 0);
+  const short = sharing.filter(({ figures }) => figures.owe + SUM_SLACK < shares(figures));
+  if (short.length < 2 || !sharing.every(({ figures }) => figures.owe <= shares(figures) + SUM_SLACK)) return;
+  const theirs = [...MEMBER_SHARES];
+  const paysShares = { left: ['allowed'], right: ['paid', ...MEMBER_SHARES] };
+  if (sharing.every(({ figures }) => figures.allowed !== undefined && figures.paid !== undefined && wayHolds(paysShares, figures))) theirs.push('allowed', 'paid');
+  for (const { line } of read) Object.assign(line, withoutMoney(line, theirs));
+  for (const form of forms) for (const role of theirs) if (CLAIM_TOTAL_BOX[role]) delete form.header[CLAIM_TOTAL_BOX[role]];
+}

@@ -981,6 +981,7 @@ function eobForms(layout) {
   if (marked.length >= 3 && marked.every((line) => /^[A-Za-z]$/.test(line.fields.reasonCodes || '') && line.fields.reasonCodes === marked[0].fields.reasonCodes)) {
     for (const line of marked) delete line.fields.reasonCodes;
   }
+  sharesOfAnotherPayer(forms);
   for (const form of forms) {
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(value)) delete form.header[id];
     checkedAgainstTotals(form, COLUMN_SUMS.get(form));
