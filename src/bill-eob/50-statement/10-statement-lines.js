@@ -427,28 +427,38 @@ function creditBalances(entry, previous, credit) {
 // a row that does not has its figures in the wrong boxes: its money is not placed but shown as
 // not read with its printed text.
 function unbalancedUnplaced(ledger) {
-  let previous = null;
-  const checked = [];
-  for (const entry of ledger) {
-    if (entry.line && entry.balances.length) {
-      const f = entry.line.fields;
-      const left = cents(f.charge || 0) - cents(f.insPaid || 0) - cents(f.adjustment || 0) - cents(f.patientPaid || 0);
-      const forms = [left, left + cents(f.patientPaid || 0)];
-      // What is still pending with the plan is held out of what the row leaves the patient to pay.
-      if (entry.pending) forms.push(left - cents(entry.pending), left - cents(entry.pending) + cents(f.patientPaid || 0));
-      if (previous !== null) forms.push(previous + left);
-      const fits = entry.balances.some((value) => forms.includes(cents(value)));
-      // A running balance carried from before the table's first row cannot be checked there.
-      if (fits || previous !== null) checked.push({ entry, fits });
-    }
-    if (entry.balances.length) previous = cents(entry.balances[entry.balances.length - 1]);
-  }
+  const checked = balanceChecks(ledger.map((entry) => {
+    if (!entry.line || !entry.balances.length) return { balances: entry.balances, entry };
+    const f = entry.line.fields;
+    const left = cents(f.charge || 0) - cents(f.insPaid || 0) - cents(f.adjustment || 0) - cents(f.patientPaid || 0);
+    const forms = [left, left + cents(f.patientPaid || 0)];
+    // What is still pending with the plan is held out of what the row leaves the patient to pay.
+    if (entry.pending) forms.push(left - cents(entry.pending), left - cents(entry.pending) + cents(f.patientPaid || 0));
+    return { balances: entry.balances, entry, forms };
+  }));
   const fitting = checked.filter((item) => item.fits).length;
   if (fitting < 2 || fitting * 2 < checked.length) return;
-  for (const { entry, fits } of checked) {
+  for (const { item, fits } of checked) {
     if (fits) continue;
-    moneyUnplaced(entry.line, entry.text);
+    moneyUnplaced(item.entry.line, item.entry.text);
   }
+}
+
+// Rows checked against their balance figures, in order: each item gives the row's balance figures and,
+// where it has money to check, the forms its balance may take (what is left of it first); a running
+// balance moves by what is left. A balance carried from before the first row cannot be checked there.
+function balanceChecks(items) {
+  let previous = null;
+  const checked = [];
+  for (const item of items) {
+    if (item.forms) {
+      const forms = previous === null ? item.forms : [...item.forms, previous + item.forms[0]];
+      const fits = item.balances.some((value) => forms.includes(cents(value)));
+      if (fits || previous !== null) checked.push({ item, fits });
+    }
+    if (item.balances.length) previous = cents(item.balances[item.balances.length - 1]);
+  }
+  return checked;
 }
 
 // A schedule of payments to come ("Installment  Due  Amount  Status"): its rows are dated only by when
@@ -472,30 +482,20 @@ function amountHeadingTotal(row, lines) {
   return /\b(?:billed|charge[sd]?|fees?)\b/i.test(label) ? 'charges' : 'amount';
 }
 
-const CREDIT_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
+const CREDIT_ROLES = STATEMENT_MONEY.filter((role) => role !== 'charge');
 
 // How many of a table's rows its balance column bears out under these roles, of those it can check:
 // what is left of the row's charge less its credits, or the running balance moved by that.
 function rowsBalanced(table, roles) {
-  let previous = null;
-  let checked = 0;
-  let fits = 0;
   let money = false;
-  for (const row of table.rows) {
+  const checked = balanceChecks(table.rows.map((row) => {
     const balances = balancesOf(row, roles);
     const figures = roles.map((role, c) => (STATEMENT_MONEY.includes(role) ? amountsIn(row.cells[c])[0] : null)).map((found, c) => [found, roles[c]]).filter(([found]) => found);
-    if (balances.length && figures.length && !isSumRow(row.line)) {
-      const left = figures.reduce((all, [found, role]) => all + (role === 'charge' ? cents(found.value) : -cents(Math.abs(found.value))), 0);
-      const fit = balances.some((value) => cents(value) === left || (previous !== null && cents(value) === previous + left));
-      if (fit || previous !== null) {
-        checked += 1;
-        if (fit) fits += 1;
-      }
-      if (figures.some(([found]) => found.value)) money = true;
-    }
-    if (balances.length) previous = cents(balances[balances.length - 1]);
-  }
-  return { checked, fits, money };
+    if (!balances.length || !figures.length || isSumRow(row.line)) return { balances };
+    if (figures.some(([found]) => found.value)) money = true;
+    return { balances, forms: [figures.reduce((all, [found, role]) => all + (role === 'charge' ? cents(found.value) : -cents(Math.abs(found.value))), 0)] };
+  }));
+  return { checked: checked.length, fits: checked.filter((item) => item.fits).length, money };
 }
 
 // Where the rows' balances fail under the headings' roles on most rows, and one swap of the charge's
