@@ -628,7 +628,7 @@ Date of service   Code    Billed    Allowed   Plan paid   You owe
 Patient: Business Office          Claim number: 99213
 Provider: Northwind Health Plan`, { member: undefined, patient: undefined, claim: undefined, practice: undefined, memberId: 'NHP 4410 2231' }],
     [`Member: Dana Rivers               Member ID: NHP 4410 2231
-Patient: Dana Rivers              Claim number: 25-1148-0937
+Patient: Dana Rivers              Claim number: 25-1148-0937 Out of network
 Provider: Harbor Family Medicine KAPOOR, VIKRAM MD
 Doctor: KAPOOR, VIKRAM MD`, { member: 'Dana Rivers', patient: 'Dana Rivers', claim: '25-1148-0937', practice: 'Harbor Family Medicine', memberId: 'NHP 4410 2231' }],
   ];

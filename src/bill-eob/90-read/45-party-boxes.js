@@ -44,12 +44,15 @@ function organisationFits(value) {
 const TAX_NUMBER = /(?:^|\s)\d{2}-\d{7}(?=\s|$)/;
 
 // The number a box holds without a label's word of capitals run into its cell after it ("CBH2612050316 CLINICIAN");
-// '' when it is no number: a date, a sentence, a procedure code of the form's own lines, or a tax number.
+// '' when it is no number: a date, a procedure code of the form's own lines, or a tax number.
+// Words of a sentence run on after it ("25041B07759 Out of network") are none of it; a number after one ("call 1-877-…") is none.
 function numberFitting(id, value, codes) {
-  const words = value.split(/\s+/);
+  const all = value.split(/\s+/);
+  const sentence = all.findIndex((word) => /\p{Ll}{2}/u.test(word));
+  const words = sentence < 0 ? all : all.slice(0, sentence);
   while (words.length > 1 && /^\p{Lu}{4,}$/u.test(words[words.length - 1]) && !/\d/.test(words[words.length - 1])) words.pop();
   const number = words.join(' ');
-  if ((number.match(/\d/g) || []).length < 3 || /\p{Ll}{2}/u.test(number) || wholePrintedDate(number)) return '';
+  if ((number.match(/\d/g) || []).length < 3 || wholePrintedDate(number)) return '';
   if (codes.has(number) || (id === 'claim' && TAX_NUMBER.test(number))) return '';
   return number;
 }
