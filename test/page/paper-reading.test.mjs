@@ -615,3 +615,25 @@ DOS        Proc    Description                                   Amount    Item 
   assert.deepEqual(read.lines.map((line) => values(line.fields)).filter((fields) => fields.charge).map((fields) => [fields.code, fields.charge]),
     [['20610', '312.00'], ['J3301', '64.00']]);
 });
+
+test('a party box refuses what its kind cannot hold: an address or a label as a person, a procedure code as a claim, the plan as the practice, the doctor run into the practice', () => {
+  const eob = (rows) => `NORTHWIND HEALTH PLAN
+Explanation of Benefits
+${rows}
+Date of service   Code    Billed    Allowed   Plan paid   You owe
+03/04/2025        99213   180.00    120.00    96.00       24.00
+`;
+  const cases = [
+    [`Member: 77 Juniper Court          Member ID: NHP 4410 2231
+Patient: Business Office          Claim number: 99213
+Provider: Northwind Health Plan`, { member: undefined, patient: undefined, claim: undefined, practice: undefined, memberId: 'NHP 4410 2231' }],
+    [`Member: Dana Rivers               Member ID: NHP 4410 2231
+Patient: Dana Rivers              Claim number: 25-1148-0937 Out of network
+Provider: Harbor Family Medicine KAPOOR, VIKRAM MD
+Doctor: KAPOOR, VIKRAM MD`, { member: 'Dana Rivers', patient: 'Dana Rivers', claim: '25-1148-0937', practice: 'Harbor Family Medicine', memberId: 'NHP 4410 2231' }],
+  ];
+  for (const [rows, want] of cases) {
+    const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(eob(rows))}, 'eob')`)).header);
+    assert.deepEqual(Object.fromEntries(Object.keys(want).map((id) => [id, header[id]])), want, rows);
+  }
+});

@@ -34,12 +34,12 @@ function personValue(text) {
   const name = nameValue(/\d/.test(head) ? text : head);
   const words = name.split(/[\s,]+/).filter(Boolean);
   const heading = words.filter((word) => isHeadingWord(word)).length * 2 > words.length;
-  return name && !heading && !providers().readsAsOrganisation(name) && !TITLE_NOT_NAME.test(name) && /\S[\s,]+\S/.test(name) ? name : '';
+  return name && !heading && !providers().readsAsOrganisation(name) && !TITLE_NOT_NAME.test(name) && /\S[\s,]+\S/.test(name) && personFits(name) ? name : '';
 }
 
 function organisationValue(text) {
   const name = nameValue(text);
-  return name && !ADDRESS_START.test(name) ? name : '';
+  return name && organisationFits(name) ? name : '';
 }
 
 // A plan's name as a bill or letter prints it ("SAGEBRUSH MUTUAL INSURANCE").
@@ -54,7 +54,7 @@ function planValue(text) {
     .replace(/\s*\(\s*(?:(?:member|subscriber|policy|group)\s+)?(?:id|no\.?|number|#)\s*[:#]?\s*[A-Z0-9-]*\d[A-Z0-9-]*\s*\)$/i, ''),
     ':;,.-| ').trim();
   if (!name || /\d{3}/.test(name.replace(PLAN_TIER_NUMBER, '')) || hasAmount(name) || !/\p{L}{3}/u.test(name) || !providers().readsAsName(name)) return '';
-  if (/^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name)) return '';
+  if (/^(?:payments?|paid|adjustments?|balance|billed|on file|none|n\/a)$/i.test(name) || !organisationFits(name)) return '';
   // A number's label beside it ("Policy No.") names no plan.
   if (/\b(?:no\.?|number|#|id)$/i.test(name)) return '';
   // Paying without a plan is no plan's name.

@@ -31,8 +31,9 @@ function readPaperOf(paper, options = {}) {
   const boxes = Array.isArray(given.boxes) ? given.boxes : [];
   const layout = paperLayout(given);
   const kind = paperKind(layout, boxes);
-  const read = FORM_READERS[typeof options.as === 'string' && options.as ? options.as : kind];
+  const as = typeof options.as === 'string' && options.as ? options.as : kind;
+  const read = FORM_READERS[as];
   // A paper of none of the kinds, read as one all the same, gives only what it states under a label.
-  const forms = read && (kind !== 'none' || options.as) ? read(layout, boxes, { stated: kind === 'none' }).filter(holdsSomething) : [];
+  const forms = read && (kind !== 'none' || options.as) ? read(layout, boxes, { stated: kind === 'none' }).map((form) => partyBoxesChecked(form, as)).filter(holdsSomething) : [];
   return { kind, forms };
 }
