@@ -1,0 +1,68 @@
+// A row shown as not read still tells the day, the code and what was done, whatever layout kept its money
+// from being read: a row that leads with its day of service or its code gives those boxes from its words.
+// Its amounts stay shown as not read, for no heading says which is the charge and which a payment.
+
+// Words of figures at the description's end are a quantity or units, not what was done.
+const FIGURES_WORD = /^\d{1,3}(?:\.\d+)?$/;
+// A payment plan set up is an arrangement, not a payment.
+const ARRANGEMENT_WORDS = /\b(?:payment|installment)\s+(?:plan|arrangement|agreement|schedule)\b/i;
+const MODIFIER_WORD = /^(?:[A-Z0-9]{2}),?$/;
+const bareWord = (word) => word.text.replace(/[,;:]+$/, '');
+// Words ended by a full stop, most of them small, are a sentence about the account, not a service.
+const sentenceLike = (text) => /\p{Ll}{2}\.$/u.test(text) && (text.match(/(?:^|\s)\p{Ll}+/gu) || []).length >= 4;
+const descOf = (words) => {
+  const ends = words.findIndex((word) => word.amount || word.date || CODE_WITH_MODIFIERS.test(bareWord(word)));
+  const own = words.slice(0, ends < 0 ? words.length : ends);
+  while (own.length && FIGURES_WORD.test(own[own.length - 1].text)) own.pop();
+  const text = joinWords(own).replace(/\s*[,;:–—-]+$/, '');
+  return /\p{L}{3}/u.test(text) && !sentenceLike(text) ? text : '';
+};
+
+function unreadRowBoxes(text) {
+  const [words] = textLines(text);
+  if (!words) return {};
+  const line = makeLine(words, 0);
+  const [lead] = line.words;
+  const dated = Boolean(lead.date && lead.date !== 'none' && !lead.birth);
+  if (!line.amountWords.length || (!dated && !CODE_WITH_MODIFIERS.test(bareWord(lead)))) return {};
+  // A sum, a balance carried in, or several rows run together is no one service's row.
+  if (isSentence(line) || TOTAL_WORDS.test(line.text) || CARRY_OVER.test(line.text) || STUB_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) return {};
+  if (line.words.filter((word) => CODE_WITH_MODIFIERS.test(bareWord(word))).length > 1) return {};
+  const end = line.words.indexOf(line.amountWords[0]);
+  const own = line.words.slice(dated ? line.words.findIndex((word) => word.dateFound !== lead.dateFound) : 0, end);
+  const fields = {};
+  // A row of two days (posted and of service) does not say which is the service's.
+  const days = new Set(line.words.filter((word) => word.date && word.date !== 'none' && !word.birth).map((word) => word.date));
+  if (dated && days.size === 1) fields.date = lead.date;
+  const at = own.findIndex((word) => CODE_WITH_MODIFIERS.test(bareWord(word)));
+  if (at < 0) {
+    // Without a code, a dated row is a service's only as a payment or an adjustment of one; else it is the
+    // account's news (a claim filed, a plan opened).
+    const desc = dated ? descOf(own) : '';
+    if (desc && creditKind(desc) && !ARRANGEMENT_WORDS.test(desc)) fields.desc = desc;
+  } else {
+    let after = at + 1;
+    while (after < own.length && MODIFIER_WORD.test(own[after].text) && /[A-Z]|^\d{2}$/.test(bareWord(own[after]))) after += 1;
+    const found = codeAndModifiers(joinWords(own.slice(at, after)));
+    fields.code = found.code;
+    if (found.modifiers) fields.modifiers = found.modifiers;
+    // What was done is printed after the code, or before it where nothing but figures follows the code.
+    fields.desc = descOf(own.slice(after)) || (at > 0 && dated ? descOf(own.slice(0, at)) : '');
+  }
+  if (!fields.desc) delete fields.desc;
+  return Object.keys(fields).length >= 2 ? fields : {};
+}
+
+// Each row of a form shown as not read, with the boxes its words give.
+function withUnreadRowBoxes(forms) {
+  for (const form of forms) {
+    form.lines = (form.lines || []).map((line) => {
+      const printed = line.unplaced && line.unplaced.length === 1 ? line.unplaced[0].heard : '';
+      if (Object.keys(line.fields || {}).length || !printed) return line;
+      const fields = unreadRowBoxes(printed);
+      if (!Object.keys(fields).length) return line;
+      return { ...line, fields, unplaced: [{ heard: printed, why: 'The amounts of this row could not be read into boxes.' }] };
+    });
+  }
+  return forms;
+}
