@@ -2174,3 +2174,17 @@ test('a row shown as not read gives its day, code and description, never its mon
     assert.deepEqual(plain(reader.run('unreadRowBoxes(rowNow)')), boxes, text);
   }
 });
+
+// A description wrapped in its cell goes on under the row; the next row's day, or a figure under the row's
+// money, ends it.
+test('a row shown as not read keeps its description wrapped under it, up to the next row', () => {
+  reader.pagesNow = [rows([
+    line(100, ['02/07/2026', 20, 80], ['99284', 110, 50], ['Emergency', 170, 80], ['room', 255, 40], ['visit,', 300, 45], ['$690.00', 420, 60], ['$268.90', 500, 60]),
+    line(122, ['physician', 170, 70]),
+    line(144, ['02/07/2026', 20, 80], ['12002', 110, 50], ['Wound', 170, 55], ['repair', 230, 50], ['$455.00', 420, 60], ['$171.44', 500, 60]),
+    line(166, ['Aftercare', 170, 70], ['$20.00', 420, 50]),
+  ])];
+  const descs = plain(reader.run(`withUnreadRowBoxes([{ header: {}, lines: [unreadLine('02/07/2026 99284 Emergency room visit, $690.00 $268.90'),
+    unreadLine('02/07/2026 12002 Wound repair $455.00 $171.44')] }], paperLayout({ pages: pagesNow }))[0].lines.map((one) => one.fields.desc)`));
+  assert.deepEqual(descs, ['Emergency room visit, physician', 'Wound repair']);
+});

@@ -26,7 +26,7 @@ function unreadRowBoxes(text) {
   const dated = Boolean(lead.date && lead.date !== 'none' && !lead.birth);
   if (!line.amountWords.length || (!dated && !CODE_WITH_MODIFIERS.test(bareWord(lead)))) return {};
   // A sum, a balance carried in, or several rows run together is no one service's row.
-  if (isSentence(line) || TOTAL_WORDS.test(line.text) || CARRY_OVER.test(line.text) || STUB_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) return {};
+  if (TOTAL_WORDS.test(line.text) || CARRY_OVER.test(line.text) || STUB_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) return {};
   if (line.words.filter((word) => CODE_WITH_MODIFIERS.test(bareWord(word))).length > 1) return {};
   const end = line.words.indexOf(line.amountWords[0]);
   const own = line.words.slice(dated ? line.words.findIndex((word) => word.dateFound !== lead.dateFound) : 0, end);
@@ -53,13 +53,44 @@ function unreadRowBoxes(text) {
   return Object.keys(fields).length >= 2 ? fields : {};
 }
 
+// A description wrapped in its cell goes on in the lines under the row: words under it and nothing in the
+// columns before it (a next row's date or code), nor a figure, a date or a code up to the row's last amount.
+const WRAP_LINES = 2;
+function wrappedDesc(layout, row, desc) {
+  const bare = (text) => text.replace(/[,;:–—-]+$/, '');
+  const texts = desc.split(' ');
+  const at = row.words.findIndex((word, i) => texts.every((text, k) => row.words[i + k] && bare(row.words[i + k].text) === bare(text)));
+  if (at < 0) return desc;
+  const left = row.words[at].left;
+  const next = row.words[at + texts.length];
+  const right = next ? next.left : Infinity;
+  const moneyRight = row.amountWords[row.amountWords.length - 1].right;
+  const inSpan = (word) => word.left >= left - row.height / 2 && word.right <= right;
+  // Words wrapped under the row's first line may be laid out in the row's own line.
+  const added = row.words.filter((word) => word.top > row.words[at].top + row.height / 2 && inSpan(word));
+  let last = row;
+  for (const line of layout.lines.slice(row.index + 1, row.index + 1 + WRAP_LINES)) {
+    if (line.page !== row.page || line.top - last.bottom > 0.8 * row.height) break;
+    const under = line.words.filter(inSpan);
+    const before = line.words.some((word) => word.right <= left - row.height / 2 && word.left >= row.left - row.height);
+    const figures = line.words.some((word) => word.left < moneyRight && word.right > left && (word.amount || word.date || CODE_WITH_MODIFIERS.test(bareWord(word))));
+    if (!under.length || before || figures) break;
+    added.push(...under);
+    last = line;
+  }
+  return added.length ? joinWords([...row.words.slice(at, at + texts.length), ...added]) : desc;
+}
+
 // Each row of a form shown as not read, with the boxes its words give.
-function withUnreadRowBoxes(forms) {
+function withUnreadRowBoxes(forms, layout) {
   for (const form of forms) {
     form.lines = (form.lines || []).map((line) => {
       const printed = line.unplaced && line.unplaced.length === 1 ? line.unplaced[0].heard : '';
       if (Object.keys(line.fields || {}).length || !printed) return line;
       const fields = unreadRowBoxes(printed);
+      // The page's line the row was printed on, where its printed words are one line's.
+      const row = fields.desc && layout.positioned ? layout.lines.find((one) => collapse(one.text) === printed) : null;
+      if (row) fields.desc = wrappedDesc(layout, row, fields.desc);
       if (!Object.keys(fields).length) return line;
       return { ...line, fields, unplaced: [{ heard: printed, why: 'The amounts of this row could not be read into boxes.' }] };
     });
