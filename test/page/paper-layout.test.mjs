@@ -2150,7 +2150,7 @@ test('a statement\'s rows the reader cannot place are shown with all their print
 });
 
 // A row shown as not read still gives its day, code and description where it leads with a day or a code; its
-// money stays unread. A row of two days, of two services run together, a sum, a balance or the account's news
+// money stays unread; services run together on one row are each a row. A row of two days, a sum, a balance or the account's news
 // gives none of what it cannot tell.
 test('a row shown as not read gives its day, code and description, never its money', () => {
   const cases = [
@@ -2165,13 +2165,16 @@ test('a row shown as not read gives its day, code and description, never its mon
     ['03/06/2025 Insurance paid on toward this visit. $123.45', {}],
     ['03/01/2025 Previous balance 40.00', {}],
     ['03/31/2025 Total charges 227.00', {}],
-    ['05/12/2025 97110 GP Exercise 2 116.00 97112 GP Re-education 1 68.00', {}],
+    ['05/12/2025 97110 GP Exercise 2 116.00 97112 GP Re-education 1 68.00', [{ date: '2025-05-12', code: '97110', modifiers: 'GP', desc: 'Exercise' },
+      { date: '2025-05-12', code: '97112', modifiers: 'GP', desc: 'Re-education' }]],
+    ['05/12/2025 97110 97112 Exercise 116.00', {}],
     ['Deductible: $0.00 of $1,500.00 99213', {}],
     ['03/02/2025 99213 Office visit', {}],
   ];
   for (const [text, boxes] of cases) {
     reader.rowNow = text;
-    assert.deepEqual(plain(reader.run('unreadRowBoxes(rowNow)')), boxes, text);
+    const rows = Array.isArray(boxes) ? boxes : Object.keys(boxes).length ? [boxes] : [];
+    assert.deepEqual(plain(reader.run('unreadRowBoxes(rowNow).map((row) => row.fields)')), rows, text);
   }
 });
 

@@ -18,39 +18,64 @@ const descOf = (words) => {
   return /\p{L}{3}/u.test(text) && !sentenceLike(text) ? text : '';
 };
 
+// Services run together on one row (a visit's band of codes, each with its figures): a code after an amount
+// starts the next.
+function runTogether(words) {
+  const parts = [[]];
+  for (const word of words) {
+    const part = parts[parts.length - 1];
+    if (CODE_WITH_MODIFIERS.test(bareWord(word)) && part.some((one) => one.amount)) parts.push([word]);
+    else part.push(word);
+  }
+  return parts;
+}
+
+// The boxes of one service's words up to its figures: its code, modifiers and description.
+function codedBoxes(own, dated) {
+  const at = own.findIndex((word) => CODE_WITH_MODIFIERS.test(bareWord(word)));
+  if (at < 0 || own.filter((word) => CODE_WITH_MODIFIERS.test(bareWord(word))).length > 1) return null;
+  let after = at + 1;
+  while (after < own.length && MODIFIER_WORD.test(own[after].text) && /[A-Z]|^\d{2}$/.test(bareWord(own[after]))) after += 1;
+  const found = codeAndModifiers(joinWords(own.slice(at, after)));
+  // What was done is printed after the code, or before it where nothing but figures follows the code.
+  const desc = descOf(own.slice(after)) || (at > 0 && dated ? descOf(own.slice(0, at)) : '');
+  return { code: found.code, ...(found.modifiers ? { modifiers: found.modifiers } : {}), ...(desc ? { desc } : {}) };
+}
+
+// The rows a row shown as not read holds, each { fields, words }: none where it tells no service apart.
 function unreadRowBoxes(text) {
   const [words] = textLines(text);
-  if (!words) return {};
+  if (!words) return [];
   const line = makeLine(words, 0);
   const [lead] = line.words;
   const dated = Boolean(lead.date && lead.date !== 'none' && !lead.birth);
-  if (!line.amountWords.length || (!dated && !CODE_WITH_MODIFIERS.test(bareWord(lead)))) return {};
-  // A sum, a balance carried in, or several rows run together is no one service's row.
-  if (TOTAL_WORDS.test(line.text) || CARRY_OVER.test(line.text) || STUB_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) return {};
-  if (line.words.filter((word) => CODE_WITH_MODIFIERS.test(bareWord(word))).length > 1) return {};
-  const end = line.words.indexOf(line.amountWords[0]);
-  const own = line.words.slice(dated ? line.words.findIndex((word) => word.dateFound !== lead.dateFound) : 0, end);
-  const fields = {};
+  if (!line.amountWords.length || (!dated && !CODE_WITH_MODIFIERS.test(bareWord(lead)))) return [];
+  // A sum, a balance carried in or a remit stub is no service's row.
+  if (TOTAL_WORDS.test(line.text) || CARRY_OVER.test(line.text) || STUB_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) return [];
   // A row of two days (posted and of service) does not say which is the service's.
   const days = new Set(line.words.filter((word) => word.date && word.date !== 'none' && !word.birth).map((word) => word.date));
-  if (dated && days.size === 1) fields.date = lead.date;
-  const at = own.findIndex((word) => CODE_WITH_MODIFIERS.test(bareWord(word)));
-  if (at < 0) {
+  const date = dated && days.size === 1 ? { date: lead.date } : {};
+  const parts = runTogether(line.words);
+  const ownOf = (part, p) => {
+    const from = p === 0 && dated ? part.findIndex((word) => word.dateFound !== lead.dateFound) : 0;
+    const end = part.findIndex((word) => word.amount);
+    return part.slice(from, end < 0 ? part.length : end);
+  };
+  if (parts.length > 1) {
+    const rows = parts.map((part, p) => ({ boxes: codedBoxes(ownOf(part, p), dated && p === 0), words: part }));
+    if (rows.some((row) => !row.boxes || !row.boxes.desc)) return [];
+    return rows.map((row) => ({ fields: { ...date, ...row.boxes }, words: row.words }));
+  }
+  const own = ownOf(line.words, 0);
+  let fields = codedBoxes(own, dated);
+  if (!fields && !own.some((word) => CODE_WITH_MODIFIERS.test(bareWord(word)))) {
     // Without a code, a dated row is a service's only as a payment or an adjustment of one; else it is the
     // account's news (a claim filed, a plan opened).
     const desc = dated ? descOf(own) : '';
-    if (desc && creditKind(desc) && !ARRANGEMENT_WORDS.test(desc)) fields.desc = desc;
-  } else {
-    let after = at + 1;
-    while (after < own.length && MODIFIER_WORD.test(own[after].text) && /[A-Z]|^\d{2}$/.test(bareWord(own[after]))) after += 1;
-    const found = codeAndModifiers(joinWords(own.slice(at, after)));
-    fields.code = found.code;
-    if (found.modifiers) fields.modifiers = found.modifiers;
-    // What was done is printed after the code, or before it where nothing but figures follows the code.
-    fields.desc = descOf(own.slice(after)) || (at > 0 && dated ? descOf(own.slice(0, at)) : '');
+    fields = desc && creditKind(desc) && !ARRANGEMENT_WORDS.test(desc) ? { desc } : {};
   }
-  if (!fields.desc) delete fields.desc;
-  return Object.keys(fields).length >= 2 ? fields : {};
+  fields = { ...date, ...(fields || {}) };
+  return Object.keys(fields).length >= 2 ? [{ fields, words: line.words }] : [];
 }
 
 // A description wrapped in its cell goes on in the lines under the row: words under it and nothing in the
@@ -82,17 +107,20 @@ function wrappedDesc(layout, row, desc) {
 }
 
 // Each row of a form shown as not read, with the boxes its words give.
+const UNREAD_MONEY = 'The amounts of this row could not be read into boxes.';
 function withUnreadRowBoxes(forms, layout) {
   for (const form of forms) {
-    form.lines = (form.lines || []).map((line) => {
+    form.lines = (form.lines || []).flatMap((line) => {
       const printed = line.unplaced && line.unplaced.length === 1 ? line.unplaced[0].heard : '';
-      if (Object.keys(line.fields || {}).length || !printed) return line;
-      const fields = unreadRowBoxes(printed);
+      if (Object.keys(line.fields || {}).length || !printed) return [line];
+      const rows = unreadRowBoxes(printed);
+      if (!rows.length) return [line];
+      if (rows.length > 1) return rows.map((row) => ({ ...line, fields: row.fields, unplaced: [{ heard: joinWords(row.words), why: UNREAD_MONEY }] }));
+      const { fields } = rows[0];
       // The page's line the row was printed on, where its printed words are one line's.
       const row = fields.desc && layout.positioned ? layout.lines.find((one) => collapse(one.text) === printed) : null;
       if (row) fields.desc = wrappedDesc(layout, row, fields.desc);
-      if (!Object.keys(fields).length) return line;
-      return { ...line, fields, unplaced: [{ heard: printed, why: 'The amounts of this row could not be read into boxes.' }] };
+      return [{ ...line, fields, unplaced: [{ heard: printed, why: UNREAD_MONEY }] }];
     });
   }
   return forms;
