@@ -2158,6 +2158,7 @@ test('a row shown as not read gives its day, code and description, never its mon
     ['10/21/25 29877 AS, 59 Knee arthroscopy, debridement 620.00 0.00 620.00', { date: '2025-10-21', code: '29877', modifiers: 'AS, 59', desc: 'Knee arthroscopy, debridement' }],
     ['97110 GP Therapeutic exercise EA 15 MIN 2 178.00', { code: '97110', modifiers: 'GP', desc: 'Therapeutic exercise EA 15 MIN' }],
     ['06-MAY-2025 MRI Lumbar 72148 $2,450.00 $150.00', { date: '2025-05-06', code: '72148', desc: 'MRI Lumbar' }],
+    ['03/01/2025 E0601 CPAP device - rental month 4 of 13 1 95.00', { date: '2025-03-01', code: 'E0601', desc: 'CPAP device - rental month 4 of 13' }],
     ['04/09/25 PATIENT PAYMENT - ONLINE -20.00', { date: '2025-04-09', desc: 'PATIENT PAYMENT - ONLINE' }],
     ['03/02/2025 03/05/2025 99213 Office visit 165.00', { code: '99213', desc: 'Office visit' }],
     ['01/15/2025 Payment plan opened 300.00', {}],

@@ -4,6 +4,7 @@
 
 // Words of figures at the description's end are a quantity or units, not what was done.
 const FIGURES_WORD = /^\d{1,3}(?:\.\d+)?$/;
+const COUNTING_WORD = /^(?:of|per|x|to|over)$/i;
 // A payment plan set up is an arrangement, not a payment.
 const ARRANGEMENT_WORDS = /\b(?:payment|installment)\s+(?:plan|arrangement|agreement|schedule)\b/i;
 const MODIFIER_WORD = /^(?:[A-Z0-9]{2}),?$/;
@@ -13,7 +14,8 @@ const sentenceLike = (text) => /\p{Ll}{2}\.$/u.test(text) && (text.match(/(?:^|\
 const descOf = (words) => {
   const ends = words.findIndex((word) => word.amount || word.date || CODE_WITH_MODIFIERS.test(bareWord(word)));
   const own = words.slice(0, ends < 0 ? words.length : ends);
-  while (own.length && FIGURES_WORD.test(own[own.length - 1].text)) own.pop();
+  // "month 4 of 13" counts in its words: a figure after "of" or "per" is the description's.
+  while (own.length > 1 && FIGURES_WORD.test(own[own.length - 1].text) && !COUNTING_WORD.test(own[own.length - 2].text)) own.pop();
   const text = joinWords(own).replace(/\s*[,;:–—-]+$/, '');
   return /\p{L}{3}/u.test(text) && !sentenceLike(text) ? text : '';
 };
