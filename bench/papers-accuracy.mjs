@@ -81,7 +81,7 @@ const same = (kind, truth, read) => (SAME[kind] || ((t, r) => flat(t) === flat(r
 const kindsOf = (fields) => new Map(fields.map((field) => [field.id, field.kind]));
 
 // A Prefill as plain boxes: { header, lines: [{ boxes, unread }], unread }.
-// A line with no box but words of its own is a row shown as not read.
+// A line's words of its own, boxes read or not, show its row as not read.
 function formOf(prefill) {
   const values = (fields) => Object.fromEntries(Object.entries(fields || {})
     .filter(([, heard]) => heard && String(heard.value ?? '').trim() !== '').map(([id, heard]) => [id, String(heard.value)]));
@@ -171,7 +171,7 @@ function compareForm(kindName, truth, read, into, where) {
   const pairs = pairsByScore(truth.lines, readLines, lineScore(lineKinds));
   const pairedT = new Map(pairs.map((pair) => [pair.t, pair.r]));
   const pairedR = new Set(pairs.map((pair) => pair.r));
-  const unreadTexts = read ? [...read.unread, ...readLines.filter((line) => !Object.keys(line.boxes).length).map((line) => line.unread)] : [];
+  const unreadTexts = read ? [...read.unread, ...readLines.map((line) => line.unread)] : [];
   into.lines += truth.lines.length;
   truth.lines.forEach((line, t) => {
     if (pairedT.has(t)) {
@@ -196,7 +196,7 @@ function compareForm(kindName, truth, read, into, where) {
 // the paper shows it: a line read into another claim's form, or shown there as
 // not read, is misfiled (its boxes count missed and spurious), not dropped.
 function countDropped(into, reads) {
-  const unreadTexts = reads.flatMap((form) => [...form.unread, ...form.lines.filter((line) => !Object.keys(line.boxes).length).map((line) => line.unread)]).filter(Boolean);
+  const unreadTexts = reads.flatMap((form) => [...form.unread, ...form.lines.map((line) => line.unread)]).filter(Boolean);
   const strays = new Set(into.strays);
   for (const { line, lineKinds, note } of into.unplaced) {
     const stray = [...strays].find((read) => lineScore(lineKinds)(line, read) > 0);

@@ -2148,3 +2148,47 @@ test('a statement\'s rows the reader cannot place are shown with all their print
   assert.deepEqual(form.lines.map(({ fields }) => fields.charge && fields.charge.value).filter(Boolean), ['195.00']);
   assert.deepEqual(form.lines.map(({ fields }) => fields.patientPaid && fields.patientPaid.value).filter(Boolean), ['40.00']);
 });
+
+// A row shown as not read still gives its day, code and description where it leads with a day or a code; its
+// money stays unread; services run together on one row are each a row. A row of two days, a sum, a balance or the account's news
+// gives none of what it cannot tell.
+test('a row shown as not read gives its day, code and description, never its money', () => {
+  const cases = [
+    ['02/19/2025 Jane Roe, MD 93000 Electrocardiogram, complete 1 96.00', { date: '2025-02-19', code: '93000', desc: 'Electrocardiogram, complete' }],
+    ['10/21/25 29877 AS, 59 Knee arthroscopy, debridement 620.00 0.00 620.00', { date: '2025-10-21', code: '29877', modifiers: 'AS, 59', desc: 'Knee arthroscopy, debridement' }],
+    ['97110 GP Therapeutic exercise EA 15 MIN 2 178.00', { code: '97110', modifiers: 'GP', desc: 'Therapeutic exercise EA 15 MIN' }],
+    ['06-MAY-2025 MRI Lumbar 72148 $2,450.00 $150.00', { date: '2025-05-06', code: '72148', desc: 'MRI Lumbar' }],
+    ['03/01/2025 E0601 CPAP device - rental month 4 of 13 1 95.00', { date: '2025-03-01', code: 'E0601', desc: 'CPAP device - rental month 4 of 13' }],
+    ['04/09/25 PATIENT PAYMENT - ONLINE -20.00', { date: '2025-04-09', desc: 'PATIENT PAYMENT - ONLINE' }],
+    ['03/02/2025 03/05/2025 99213 Office visit 165.00', { code: '99213', desc: 'Office visit' }],
+    ['01/15/2025 Payment plan opened 300.00', {}],
+    ['02/12/2025 Claim filed to Plan 410.00', {}],
+    ['03/06/2025 Insurance paid on toward this visit. $123.45', {}],
+    ['03/01/2025 Previous balance 40.00', {}],
+    ['03/31/2025 Total charges 227.00', {}],
+    ['05/12/2025 97110 GP Exercise 2 116.00 97112 GP Re-education 1 68.00', [{ date: '2025-05-12', code: '97110', modifiers: 'GP', desc: 'Exercise' },
+      { date: '2025-05-12', code: '97112', modifiers: 'GP', desc: 'Re-education' }]],
+    ['05/12/2025 97110 97112 Exercise 116.00', {}],
+    ['Deductible: $0.00 of $1,500.00 99213', {}],
+    ['03/02/2025 99213 Office visit', {}],
+  ];
+  for (const [text, boxes] of cases) {
+    reader.rowNow = text;
+    const rows = Array.isArray(boxes) ? boxes : Object.keys(boxes).length ? [boxes] : [];
+    assert.deepEqual(plain(reader.run('unreadRowBoxes(rowNow).map((row) => row.fields)')), rows, text);
+  }
+});
+
+// A description wrapped in its cell goes on under the row; the next row's day, or a figure under the row's
+// money, ends it.
+test('a row shown as not read keeps its description wrapped under it, up to the next row', () => {
+  reader.pagesNow = [rows([
+    line(100, ['02/07/2026', 20, 80], ['99284', 110, 50], ['Emergency', 170, 80], ['room', 255, 40], ['visit,', 300, 45], ['$690.00', 420, 60], ['$268.90', 500, 60]),
+    line(122, ['physician', 170, 70]),
+    line(144, ['02/07/2026', 20, 80], ['12002', 110, 50], ['Wound', 170, 55], ['repair', 230, 50], ['$455.00', 420, 60], ['$171.44', 500, 60]),
+    line(166, ['Aftercare', 170, 70], ['$20.00', 420, 50]),
+  ])];
+  const descs = plain(reader.run(`withUnreadRowBoxes([{ header: {}, lines: [unreadLine('02/07/2026 99284 Emergency room visit, $690.00 $268.90'),
+    unreadLine('02/07/2026 12002 Wound repair $455.00 $171.44')] }], paperLayout({ pages: pagesNow }))[0].lines.map((one) => one.fields.desc)`));
+  assert.deepEqual(descs, ['Emergency room visit, physician', 'Wound repair']);
+});

@@ -5,8 +5,8 @@
 // PDF's filled boxes. options.as: the template to read it for.
 
 const FORM_READERS = {
-  statement: (layout) => withLeftoverRows(layout, [statementForm(layout)]).map(prefillOf),
-  eob: (layout) => withLeftoverRows(layout, eobForms(layout)).map(prefillOf),
+  statement: (layout) => withUnreadRowBoxes(withLeftoverRows(layout, [statementForm(layout)]), layout).map(prefillOf),
+  eob: (layout) => withUnreadRowBoxes(withLeftoverRows(layout, eobForms(layout)), layout).map(prefillOf),
   letter: (layout, boxes, options) => [letterForm(layout, options)].map(prefillOf).filter((form) => Object.keys(form.header).length > 1),
   cms1500: (layout, boxes) => (boxes.length >= FORM_BOXES ? [form1500(boxes)] : []),
 };
