@@ -125,8 +125,17 @@ function eobRolesOf(table) {
   return EOB_ROLES_OF.get(table);
 }
 
+// A plan's "cost-share" beside a column of the member's whole share and their deductible or copay is the
+// percentage part of it, the coinsurance.
+const COST_SHARE = /^cost[\s-]+share$/;
+function costShareRoles(table, roles) {
+  const c = table.columns.findIndex((column) => COST_SHARE.test(collapse(column.heading || '').toLowerCase()));
+  if (c < 0 || roles.includes('coinsurance') || !roles.some((role, k) => k !== c && role === 'owe') || !roles.some((role) => role === 'deductible' || role === 'copay')) return roles;
+  return roles.map((role, k) => (k === c ? 'coinsurance' : role));
+}
+
 function headingRoles(table) {
-  const grouped = fillRoles(table, rolesOf(table, EOB_ROLES)).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
+  const grouped = fillRoles(table, costShareRoles(table, rolesOf(table, EOB_ROLES))).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
   const read = otherPayerRoles(table, grouped);
   const roles = overAllowanceRoles(table, benefitKindRoles(table, read));
   const c = roles.indexOf('notCovered');
@@ -412,7 +421,13 @@ function eobTableLines(tables, claim, within = null) {
       }
       if (!dated && (CLAIM_TOTAL_ROW.test(text) || sumOfAbove(row))) {
         totalled = true;
+        // In a table whose rows are several claims', a total of all of them ("Totals for this notice"), or one the claim's lines
+        // above print figures of and do not add up to, is no total of this claim's.
+        const figuresOf = EOB_MONEY.map((role) => [role, amountOfRole(row, roles, role)]).filter(([, value]) => value !== null);
+        const ownSums = figuresOf.every(([role, value]) => !since.some((line) => line.fields[role] !== undefined) || since.reduce((all, line) => all + cents(line.fields[role] || 0), 0) === cents(Math.abs(value)));
+        const others = within && whole.rows.some((other) => !within.has(other.line)) && (SEVERAL_CLAIMS_TOTAL.test(text) || !ownSums);
         since = [];
+        if (others) continue;
         // Two figures in one column's cell ("831.00 344.55"): the row's figures stand off their columns, and give no total.
         if (row.words.some((cell) => cell.filter((word) => word.amount).length > 1)) continue;
         // "Total billed  5,390.00": a total that names its figure gives it to that box alone, wherever it stands.
