@@ -53,6 +53,7 @@ function identityHeading(line, next) {
 }
 
 const CODE_EXPLAINED = /^(?:[A-Z]{1,3}-?\d{1,4}|\d{1,3})\s*[:=–—-]\s+\p{L}/u;
+const CODE_SENTENCE = /^[A-Z]{1,3}-?\d{1,4}\s+\p{Lu}[^\t]*\s\p{Ll}[^\t]*\.$/u;
 
 // A line of the lines above a claim number that may still be its own: not a
 // table's, not a sentence, not far above the line under it.
@@ -70,7 +71,8 @@ function preambleTop(lines, start, limit) {
     // Nor is the rest of a sentence wrapped from above ("check no. 3309177.") a claim's own.
     if (/^\p{Ll}/u.test(line.text.trim()) && /[.!?]$/.test(line.text.trim())) break;
     // A code's explanation ("03 – Office visit copay.") is the note of the claim above, under its table.
-    if (CODE_EXPLAINED.test(line.text.trim())) break;
+    // So is one set after its code with a blank alone ("A2 A copayment applies to this visit.").
+    if (CODE_EXPLAINED.test(line.text.trim()) || CODE_SENTENCE.test(collapse(line.text))) break;
     top = i;
   }
   return top;

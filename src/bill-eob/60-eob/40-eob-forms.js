@@ -166,7 +166,8 @@ const NOTES_LEAD = /^(?:notes?|remarks?|messages?|explanations?|(?:reason|remark
 function codesExplained(lines, formLines) {
   const codes = new Set(formLines.flatMap((line) => (line.fields.reasonCodes || '').split(', ')).filter(Boolean));
   const explains = (text) => {
-    const found = /^([A-Z]{0,3}\d{0,4}|[a-z])(?:\s*[:=–—-]\s+\S|\s+(?=[A-Z][a-z]))/.exec(text);
+    // Its sentence may start with a word of one letter ("A2 A copayment applies …").
+    const found = /^([A-Z]{0,3}\d{0,4}|[a-z])(?:\s*[:=–—-]\s+\S|\s+(?=[A-Z](?:[a-z]|\s+[a-z])))/.exec(text);
     return Boolean(found && codes.has(found[1]));
   };
   const parts = [];
@@ -361,8 +362,13 @@ function claimIdentity(layout, lines, head = false) {
     const claimLine = lines.find((line) => claimNumberOf(line));
     // Its doctor may stand in a cell of their own between ("Riverbend Health Center  — Dr. Yolanda Boone  Claim 2026…").
     // A claim's count set before the name ("Claim 1 · Harborview Pediatric Associates") is no part of it.
+    // So are the count, a dot or the day of care set in cells of their own before it ("Claim 1 | · | Harborview …").
     const cells = claimLine ? cellsWrapped(layout, claimLine).map((text, k) => (k ? text : text.replace(CLAIM_COUNT_BEFORE, ''))) : [];
-    const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*)(?:([—–-]?\s*[^\t]+?)\t\s*)?(?:claim|icn)\b/i.exec(cells.join('\t').trim());
+    const lead = cells.findIndex((text) => !CLAIM_COUNT_ALONE.test(collapse(text)) && !/^[·•|–—-]$/.test(collapse(text)) && !DATE_ALONE.test(collapse(text)));
+    const ahead = lead > 0 && lead < cells.length - 1 ? cells.slice(0, lead) : [];
+    const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*)(?:([—–-]?\s*[^\t]+?)\t\s*)?(?:claim|icn)\b/i.exec(cells.slice(ahead.length).join('\t').trim());
+    const dayAhead = ahead.map((text) => (DATE_ALONE.test(collapse(text)) ? dateOf(text) : '')).find(Boolean);
+    if (before && dayAhead) leadingDate = dayAhead;
     if (!identity.npi) identity.npi = KIND_READERS.npi(cells.find((text) => new RegExp(`^(?:${EOB_LABELS.npi.join('|')})\\s*:?\\s*\\d`, 'i').test(text)) || '');
     const between = before && before[2] ? doctorValue(before[2].replace(/^[—–-]\s*/, '')) : '';
     // The day of care set before the name, a group's heading in a table of visits ("October 27, 2026  Lakeshore
@@ -496,6 +502,8 @@ function claimIdentity(layout, lines, head = false) {
   return { identity, serviceDate };
 }
 
+const CLAIM_COUNT_ALONE = /^claim\s+\d{1,2}(?:\s+of\s+\d{1,2})?$/i;
+const DATE_ALONE = new RegExp(String.raw`^(?:${PRINTED_DATE_SRC})$`, 'i');
 const CLAIM_COUNT_BEFORE = /^claim\s+\d{1,2}(?:\s+of\s+\d{1,2})?\s*[·•|:–—-]\s*(?=\p{Lu})/iu;
 const LEADING_DATE = new RegExp(String.raw`^(${PRINTED_DATE_SRC})\s+(?=\p{L})`, 'iu');
 const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudicated|finali[sz]ed)(?:\s+(?:on|date))?\s*:?\s+(${PRINTED_DATE_SRC})`, 'i');
@@ -608,6 +616,7 @@ function claimForm(layout, own, claim, lines, remarks) {
   const beneficiary = own.patient && !identity.patient && lines !== layout.lines ? readLabel(layout, [BENEFICIARY_LABEL], 'person', { lines, isLabel: isEobLabel }) : '';
   if (beneficiary) header.patient = beneficiary;
   if (!header.patient && read.patient) header.patient = read.patient;
+  if (!header.practice && read.practice && providers().readsAsOrganisation(read.practice)) header.practice = read.practice;
   const underRows = remarksUnderRows(lines);
   const explained = underRows || claimRemarks(remarks, formLines, lines !== layout.lines) || codesExplained(lines, formLines);
   if (explained) header.remarks = explained;
