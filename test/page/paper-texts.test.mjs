@@ -537,6 +537,24 @@ test('an EOB of several claims: one form a claim, each with its own identity; a 
   ]);
 });
 
+test('a table of stays, each claim\'s number under its row: each claim its own row, a total of the whole notice no claim\'s', () => {
+  const got = read(text(
+    'Summary Notice of Hospital Insurance Claims',
+    'Facility                        From       Thru       Charged      Deductible   Program Paid   You May Be Billed',
+    'St. Anne Regional Hospital      07/02/26   07/07/26   38,412.55    1,676.00     11,873.40      1,676.00',
+    'Inpatient hospital',
+    'Claim 21926288104713',
+    'Maple Court Nursing Center      07/07/26   07/29/26   21,780.00    0.00         9,624.18       902.50',
+    'Skilled nursing facility',
+    'Claim 21926301177208',
+    'Totals for this notice                                60,192.55    1,676.00     21,497.58      2,578.50',
+  ));
+  assert.deepEqual(got.forms.map((form) => [form.header.claim, form.header.totalBilled, form.lines.map((line) => [line.date, line.billed])]), [
+    ['21926288104713', undefined, [['2026-07-02', '38412.55']]],
+    ['21926301177208', undefined, [['2026-07-07', '21780.00']]],
+  ]);
+});
+
 test('an older carrier\'s EOB: abbreviated headings, PAR / NON-PAR as the network, each claim\'s number printed again over its notes', () => {
   const columns = 'Date   Proc   Billed   Allowed   Not Covrd   Plan Paid   Member Resp   Rmk';
   const got = read(text(

@@ -93,7 +93,8 @@ function labelLines(layout) {
       if (!line.table) return true;
       if (line.table.headingLines.includes(line)) return line.cells.some((cell) => cell.text.endsWith(':'));
       if (isSumRow(line)) return seen.get(labelOf(line)) === 1 && !elsewhere(line);
-      return line.group || line.table.rows.length === 1;
+      // A label and its value taken into a table between its groups ("Community provider: Howard Li, MD"), no figure on it.
+      return line.group || line.table.rows.length === 1 || (!line.amountWords.length && /^\p{L}[^:\d\t]{1,40}:\s+\S/u.test(line.cells[0].text.trim()));
     });
   }
   return layout.labelLines;

@@ -125,8 +125,27 @@ function eobRolesOf(table) {
   return EOB_ROLES_OF.get(table);
 }
 
+// A plan's "cost-share" beside a column of the member's whole share and their deductible or copay is the
+// percentage part of it, the coinsurance.
+const COST_SHARE = /^cost[\s-]+share$/;
+function costShareRoles(table, roles) {
+  const c = table.columns.findIndex((column) => COST_SHARE.test(collapse(column.heading || '').toLowerCase()));
+  if (c < 0 || roles.includes('coinsurance') || !roles.some((role, k) => k !== c && role === 'owe') || !roles.some((role) => role === 'deductible' || role === 'copay')) return roles;
+  return roles.map((role, k) => (k === c ? 'coinsurance' : role));
+}
+
+// A column of two names set one over the other ("Facility / Type of Stay"): the provider on the row's line, the
+// service on the lines under it.
+const PROVIDER_OVER_SERVICE = /^(?:facility|provider|physician|doctor|pharmacy)(?:\s+name)?\s*\/\s*(?:type\s+of\s+(?:stay|service|care|visit)|services?|descriptions?)$/;
+const providerOverServiceRoles = (table, roles) => roles.map((role, k) => (!role && PROVIDER_OVER_SERVICE.test(collapse(table.columns[k].heading || '').toLowerCase()) ? 'providerOverService' : role));
+const overServiceWords = (row, roles) => row.words[roles.indexOf('providerOverService')] || [];
+// The provider's name: the cell's words on the row's own line.
+const providerOverService = (row, roles) => organisationValue(cellText(overServiceWords(row, roles).filter((word) => !word.line || word.line === row.line)));
+// The service: the words under it, but a claim's number printed there.
+const serviceUnderProvider = (row, roles) => collapse(cellText(overServiceWords(row, roles).filter((word) => word.line && word.line !== row.line && !claimNumberOf(word.line))));
+
 function headingRoles(table) {
-  const grouped = fillRoles(table, rolesOf(table, EOB_ROLES)).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
+  const grouped = fillRoles(table, providerOverServiceRoles(table, costShareRoles(table, rolesOf(table, EOB_ROLES)))).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
   const read = otherPayerRoles(table, grouped);
   const roles = overAllowanceRoles(table, benefitKindRoles(table, read));
   const c = roles.indexOf('notCovered');
@@ -204,7 +223,7 @@ function eobLineOf(row, roles, claim) {
   const under = roles.includes('date') && roles.includes('code') ? null : underDescription(row, roles);
   const date = rowDate(row, roles) || (under && under.date) || claim.serviceDate;
   if (date) fields.date = date;
-  let desc = descriptionOf(row, roles) || benefitService(row, roles);
+  let desc = descriptionOf(row, roles) || benefitService(row, roles) || serviceUnderProvider(row, roles);
   if (under) desc = collapse(desc.replace(under.text, ' '));
   const codeCell = cellsOfRole(row, roles, 'code');
   let { code, modifiers } = codeAndModifiers(codeCell);
@@ -359,6 +378,9 @@ function eobTableLines(tables, claim, within = null) {
   const lines = [];
   // Whose care each service was, where a column names them: the claim's patient when every line names the same.
   const patients = new Set();
+  // Who gave the care, where a column names them over the service: the claim's provider when every line names the same.
+  const practices = new Set();
+  const claimLines = [];
   const totals = {};
   const sums = {};
   // Boxes of amounts under the same labels printed again with other figures (a service's each, its name not read, a
@@ -412,7 +434,15 @@ function eobTableLines(tables, claim, within = null) {
       }
       if (!dated && (CLAIM_TOTAL_ROW.test(text) || sumOfAbove(row))) {
         totalled = true;
+        // In a table whose rows are several claims', a total of all of them ("Totals for this notice"), or one the claim's lines
+        // above print figures of and do not add up to, is no total of this claim's.
+        const figuresOf = EOB_MONEY.map((role) => [role, amountOfRole(row, roles, role)]).filter(([, value]) => value !== null);
+        // The lines since the last total, or all the claim's lines read so far (its rows begun in a table on the page before).
+        const sumsOf = (above) => figuresOf.every(([role, value]) => !above.some((line) => line.fields[role] !== undefined)
+          || above.reduce((all, line) => all + cents(line.fields[role] || 0), 0) === cents(Math.abs(value)));
+        const others = within && whole.rows.some((other) => !within.has(other.line)) && (SEVERAL_CLAIMS_TOTAL.test(text) || !(sumsOf(since) || sumsOf(claimLines)));
         since = [];
+        if (others) continue;
         // Two figures in one column's cell ("831.00 344.55"): the row's figures stand off their columns, and give no total.
         if (row.words.some((cell) => cell.filter((word) => word.amount).length > 1)) continue;
         // "Total billed  5,390.00": a total that names its figure gives it to that box alone, wherever it stands.
@@ -458,13 +488,16 @@ function eobTableLines(tables, claim, within = null) {
       }
       const line = eobLineChecked(fields, text, row, table);
       if (roles.includes('patient')) patients.add(personValue(cellsOfRole(row, roles, 'patient')));
+      if (roles.includes('providerOverService')) practices.add(providerOverService(row, roles));
       LINE_OF_ROW.set(row.line, line);
       lines.push(line);
       since.push(line);
+      claimLines.push(line);
       tableLines.push(line);
     }
     arithmeticChecked(tableLines, roles);
   }
   const [patient] = patients.size === 1 ? [...patients] : [''];
-  return { lines, totals, sums, patient };
+  const [practice] = practices.size === 1 ? [...practices] : [''];
+  return { lines, totals, sums, patient, practice };
 }

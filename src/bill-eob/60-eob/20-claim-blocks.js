@@ -53,6 +53,7 @@ function identityHeading(line, next) {
 }
 
 const CODE_EXPLAINED = /^(?:[A-Z]{1,3}-?\d{1,4}|\d{1,3})\s*[:=–—-]\s+\p{L}/u;
+const CODE_SENTENCE = /^[A-Z]{1,3}-?\d{1,4}\s+\p{Lu}[^\t]*\s\p{Ll}[^\t]*\.$/u;
 
 // A line of the lines above a claim number that may still be its own: not a
 // table's, not a sentence, not far above the line under it.
@@ -70,7 +71,8 @@ function preambleTop(lines, start, limit) {
     // Nor is the rest of a sentence wrapped from above ("check no. 3309177.") a claim's own.
     if (/^\p{Ll}/u.test(line.text.trim()) && /[.!?]$/.test(line.text.trim())) break;
     // A code's explanation ("03 – Office visit copay.") is the note of the claim above, under its table.
-    if (CODE_EXPLAINED.test(line.text.trim())) break;
+    // So is one set after its code with a blank alone ("A2 A copayment applies to this visit.").
+    if (CODE_EXPLAINED.test(line.text.trim()) || CODE_SENTENCE.test(collapse(line.text))) break;
     top = i;
   }
   return top;
@@ -107,6 +109,24 @@ const isCutLine = (line) => !line.table && line.words.filter((word) => /^[-–�
 
 const CLAIM_ORDINAL = /^claim\s+\d{1,2}\s+of\s+\d{1,2}$/i;
 
+// A table of one row a claim, each row's number printed under its first cell after the rest of the cell
+// (a stay's figures over "Inpatient hospital" over "Claim 21926…"): every number closes the row above it, no
+// row opens with one, and the claim starts at that row. Only where every claim of the paper is so printed.
+function closingNumbers(lines, starts) {
+  const table = lines[starts[0].at].table;
+  if (!table || starts.some((start) => lines[start.at].table !== table || lines[start.at].group || table.headingLines.includes(lines[start.at]))) return;
+  const rows = starts.map((start, k) => {
+    const from = k ? starts[k - 1].at + 1 : lines.indexOf(table.lines.find((line) => !table.headingLines.includes(line)));
+    const above = lines.slice(from, start.at);
+    const figures = above.filter((line) => line.amountWords.length);
+    // The row's figures, then only the rest of its cell under them.
+    const last = above.findLastIndex((line) => line.amountWords.length);
+    return figures.length === 1 && above.every((line) => line.table === table) && start.at - (from + last) <= 3 ? from + last : -1;
+  });
+  if (rows.some((at) => at < 0)) return;
+  starts.forEach((start, k) => { start.at = rows[k]; });
+}
+
 // {head: the lines before the first claim, blocks: [{claim, lines}]}.
 function claimBlocks(layout) {
   const lines = layout.lines;
@@ -114,7 +134,8 @@ function claimBlocks(layout) {
   lines.forEach((line, i) => {
     // A claim opens outside a table, on a heading, or on a row of a table that opens a group of its rows: one
     // of no figure that starts with the claim's number ("CLAIM 25163A04471  PATIENT …"), whether marked a group or not.
-    const opens = line.group || (!line.amountWords.length && new RegExp(`^${CLAIM_LABEL}\\s*\\S*\\d`, 'i').test(line.text.trim()));
+    // Or one of no figure whose cell of its own starts with it ("November 2, 2026  North Bay Imaging | Claim CCN-26-77…").
+    const opens = line.group || (!line.amountWords.length && line.cells.some((cell) => new RegExp(`^${CLAIM_LABEL}\\s*\\S*\\d`, 'i').test(cell.text.trim())));
     if (line.table && !line.table.headingLines.includes(line) && !opens) return;
     const claim = claimNumberOf(line);
     const cut = claim ? '' : claimNumberOf(line, true);
@@ -128,6 +149,7 @@ function claimBlocks(layout) {
     else if (claimUnderLabel(lines, i) && (!line.table || identityHeading(line, lines[i + 1]))) starts.push({ at: i, claim: claimUnderLabel(lines, i) });
   });
   if (!starts.length) return { head: lines, blocks: [{ claim: '', lines }] };
+  closingNumbers(lines, starts);
   const tops = starts.map((start, k) => {
     const previousEnd = k ? Math.max(starts[k - 1].at + 1, ...lines.slice(starts[k - 1].at, start.at).filter((line) => line.table && !line.group).map((line) => line.index + 1)) : 0;
     // A claim's own heading ("Claim 2 of 2") over a box of its facts, the claim number among them, opens it.

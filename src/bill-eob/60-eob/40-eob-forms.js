@@ -71,6 +71,7 @@ function signedIn(layout) {
   return '';
 }
 
+const BENEFICIARY_LABEL = String.raw`beneficiary(?:'s)?(?:\s+name)?`;
 function eobOwn(layout) {
   const own = {
     plan: planName(layout),
@@ -84,7 +85,7 @@ function eobOwn(layout) {
   if (!own.member && own.memberId) own.member = nameBeforeMemberId(layout);
   // Where the plan names the sponsor as its member, the beneficiary named beside is the one cared for.
   if (own.member && readLabel(layout, [EOB_LABELS.member[0]], 'person', { isLabel: isEobLabel }) === own.member) {
-    own.patient = readLabel(layout, [String.raw`beneficiary(?:'s)?(?:\s+name)?`], 'person', { isLabel: isEobLabel });
+    own.patient = readLabel(layout, [BENEFICIARY_LABEL], 'person', { isLabel: isEobLabel });
   }
   // An EOB mailed to its member names them in the envelope's window.
   if (!own.member) own.member = addressee(layout);
@@ -165,7 +166,8 @@ const NOTES_LEAD = /^(?:notes?|remarks?|messages?|explanations?|(?:reason|remark
 function codesExplained(lines, formLines) {
   const codes = new Set(formLines.flatMap((line) => (line.fields.reasonCodes || '').split(', ')).filter(Boolean));
   const explains = (text) => {
-    const found = /^([A-Z]{0,3}\d{0,4}|[a-z])(?:\s*[:=–—-]\s+\S|\s+(?=[A-Z][a-z]))/.exec(text);
+    // Its sentence may start with a word of one letter ("A2 A copayment applies …").
+    const found = /^([A-Z]{0,3}\d{0,4}|[a-z])(?:\s*[:=–—-]\s+\S|\s+(?=[A-Z](?:[a-z]|\s+[a-z])))/.exec(text);
     return Boolean(found && codes.has(found[1]));
   };
   const parts = [];
@@ -228,10 +230,10 @@ function bracketedDoctor(text) {
 const dotted = (text) => String(text || '').split(/\s+[·|•]\s+/).map(collapse).filter(Boolean);
 
 // A practice's name under its label: a word alone that names no organisation ("Maximum" under a wrapped
-// label's last word, "provider") is none.
+// label's last word, "provider") is none, nor are words in lower case after a label's word ("Hospital days used").
 function practiceName(text) {
   const name = organisationValue(text);
-  return name && (/\s/.test(name.trim()) || providers().readsAsOrganisation(name)) ? name : '';
+  return name && /[\p{Lu}\d]/u.test(name) && (/\s/.test(name.trim()) || providers().readsAsOrganisation(name)) ? name : '';
 }
 
 // The doctor named first on one of the two lines under a practice's name, at the name's left edge.
@@ -354,16 +356,27 @@ function claimIdentity(layout, lines, head = false) {
     identity.practice = named.practice;
     if (!identity.doctor) identity.doctor = personValue(named.doctor);
   }
+  let leadingDate = '';
   if (!identity.practice) {
     // The provider named on the claim number's own line: "Bayfront Clinical Laboratory — Claim # 31-25-4410-0093".
     const claimLine = lines.find((line) => claimNumberOf(line));
     // Its doctor may stand in a cell of their own between ("Riverbend Health Center  — Dr. Yolanda Boone  Claim 2026…").
-    const cells = claimLine ? cellsWrapped(layout, claimLine) : [];
-    const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*)(?:([—–-]?\s*[^\t]+?)\t\s*)?(?:claim|icn)\b/i.exec(cells.join('\t').trim());
+    // A claim's count set before the name ("Claim 1 · Harborview Pediatric Associates") is no part of it.
+    // So are the count, a dot or the day of care set in cells of their own before it ("Claim 1 | · | Harborview …").
+    const cells = claimLine ? cellsWrapped(layout, claimLine).map((text, k) => (k ? text : text.replace(CLAIM_COUNT_BEFORE, ''))) : [];
+    const lead = cells.findIndex((text) => !CLAIM_COUNT_ALONE.test(collapse(text)) && !/^[·•|–—-]$/.test(collapse(text)) && !DATE_ALONE.test(collapse(text)));
+    const ahead = lead > 0 && lead < cells.length - 1 ? cells.slice(0, lead) : [];
+    const before = claimLine && /^([^\t]+?)(?:\s+[—–·|•-]\s+|\s*\t\s*)(?:([—–-]?\s*[^\t]+?)\t\s*)?(?:claim|icn)\b/i.exec(cells.slice(ahead.length).join('\t').trim());
+    const dayAhead = ahead.map((text) => (DATE_ALONE.test(collapse(text)) ? dateOf(text) : '')).find(Boolean);
+    if (before && dayAhead) leadingDate = dayAhead;
     if (!identity.npi) identity.npi = KIND_READERS.npi(cells.find((text) => new RegExp(`^(?:${EOB_LABELS.npi.join('|')})\\s*:?\\s*\\d`, 'i').test(text)) || '');
     const between = before && before[2] ? doctorValue(before[2].replace(/^[—–-]\s*/, '')) : '';
+    // The day of care set before the name, a group's heading in a table of visits ("October 27, 2026  Lakeshore
+    // Physical Therapy  Claim CCN-…"), is the claim's date, no part of the name.
+    const day = before ? LEADING_DATE.exec(before[1]) : null;
+    if (day && dateOf(day[1])) leadingDate = dateOf(day[1]);
     // Its name before its address ("Hollis Family Medicine, 14 Elm St, Keene, NH 03431 · Claim 26079-114402").
-    const name = before && (!before[2] || between) ? before[1].split(/,\s*(?=\d)/)[0] : '';
+    const name = before && (!before[2] || between) ? before[1].slice(day ? day[0].length : 0).split(/,\s*(?=\d)/)[0] : '';
     if (name && organisationValue(name) && providers().readsAsOrganisation(name)) {
       identity.practice = organisationValue(name);
       if (between && !identity.doctor) identity.doctor = between;
@@ -475,7 +488,7 @@ function claimIdentity(layout, lines, head = false) {
       }
     }
   }
-  const serviceDate = readLabel(layout, STATEMENT_LABELS.visitFrom, 'date', { lines: inBlock, isLabel: isEobLabel });
+  const serviceDate = readLabel(layout, STATEMENT_LABELS.visitFrom, 'date', { lines: inBlock, isLabel: isEobLabel }) || leadingDate;
   // "Received Jun 12, 2025 Processed Jun 19, 2025 In network": a claim's facts run together in one cell, each word before its value.
   // A group's row heading the claim's rows in its table is the claim's own too.
   const own = inBlock.filter((line) => !line.table || line.group).map((line) => line.text);
@@ -489,6 +502,10 @@ function claimIdentity(layout, lines, head = false) {
   return { identity, serviceDate };
 }
 
+const CLAIM_COUNT_ALONE = /^claim\s+\d{1,2}(?:\s+of\s+\d{1,2})?$/i;
+const DATE_ALONE = new RegExp(String.raw`^(?:${PRINTED_DATE_SRC})$`, 'i');
+const CLAIM_COUNT_BEFORE = /^claim\s+\d{1,2}(?:\s+of\s+\d{1,2})?\s*[·•|:–—-]\s*(?=\p{Lu})/iu;
+const LEADING_DATE = new RegExp(String.raw`^(${PRINTED_DATE_SRC})\s+(?=\p{L})`, 'iu');
 const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudicated|finali[sz]ed)(?:\s+(?:on|date))?\s*:?\s+(${PRINTED_DATE_SRC})`, 'i');
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
 // A carrier's word for it: a participating provider ("PAR") is in its network, a non-participating one out of it.
@@ -595,7 +612,11 @@ function claimForm(layout, own, claim, lines, remarks) {
     if (!single || sum === cents(apart.fields[role]) || unchecked) totals[box] = apart.fields[role];
   }
   const header = { ...own, claim, ...withoutEmpty(identity), ...totals };
+  // Where the sponsor is the member, the beneficiary each claim names is whose care that claim was.
+  const beneficiary = own.patient && !identity.patient && lines !== layout.lines ? readLabel(layout, [BENEFICIARY_LABEL], 'person', { lines, isLabel: isEobLabel }) : '';
+  if (beneficiary) header.patient = beneficiary;
   if (!header.patient && read.patient) header.patient = read.patient;
+  if (!header.practice && read.practice && providers().readsAsOrganisation(read.practice)) header.practice = read.practice;
   const underRows = remarksUnderRows(lines);
   const explained = underRows || claimRemarks(remarks, formLines, lines !== layout.lines) || codesExplained(lines, formLines);
   if (explained) header.remarks = explained;
@@ -887,6 +908,8 @@ function detailedClaims(layout, own, remarks, summary) {
     // One claim summed up in its row over a table of services that prints no claim number: the services are its.
     const alone = !block && summary.length === 1 && row.table ? layout.lines.filter((line) => line.table !== row.table) : null;
     if (!block && !(alone && layout.tables.some((table) => table !== row.table && alone.includes(table.lines[0])))) return null;
+    // A number printed under the summary's own row (a fill's line of details) sets out nothing apart from it.
+    if (block && row.table && block.lines.some((line) => line.table === row.table)) return null;
     const form = block ? claimForm(layout, own, block.claim, block.lines, remarks) : claimForm(layout, own, row.claim, alone, remarks);
     // Who and whose care the summary's row prints is the claim's, whatever the lines round the services say.
     if (!block) Object.assign(form.header, withoutEmpty(row.header));
