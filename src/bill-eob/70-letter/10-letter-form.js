@@ -61,7 +61,7 @@ const LETTER_LABELS = {
   tin: [String.raw`(?:(?:servicing|rendering|billing|requesting)\s+)?(?:provider|facility|supplier|vendor|practice|agency|group|physician)?\s*(?:federal\s+)?(?:tax\s*(?:id|identification)|employer\s+id(?:entification)?)(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:provider\s+|facility\s+)?(?:tin|ein|fein)`],
   // A partial approval gives its "Reason for change" (or modification, reduction).
-  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
+  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction|adjustment|correction|re-?processing|overpayment|recoupment|recovery))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
     String.raw`why\s+(?:did\s+we|we|do\s+we)\s+(?:say|said)\s+no\??`,
     // Why the plan acted again on a claim: "Why we processed this claim again", "Why we adjusted your claim".
     String.raw`why\s+(?:did\s+)?we\s+(?:re-?processed?|processed?|re-?adjudicated?|adjusted?|changed?|corrected?|reversed?)\b[^\t:]*`,
@@ -83,7 +83,7 @@ const LETTER_LABELS = {
 const PLAN_LABELS = [String.raw`(?:(?:member[’']?s\s+)?health|insurance|benefit|medical|dental|pharmacy)\s+plan(?:\s+name)?`, String.raw`plan\s+name`, String.raw`insur(?:er|ance\s+company)`];
 const PLAN_LABEL_CELL = new RegExp(`^(?:${PLAN_LABELS.join('|')})\\s*:?$`, 'i');
 const SERVICING_NPI = String.raw`(?:servicing|rendering|requested|specialist|supplier|facility|vendor|treating|performing)\s+(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`;
-const LETTER_LABEL_CELL = new RegExp(`^(?:\\d{1,2}[a-z]?\\.?\\s+)?(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+(?:request\\s+)?received)?)\\s*[:#]?$`, 'i');
+const LETTER_LABEL_CELL = new RegExp(`^(?:\\d{1,2}[a-z]?\\.?\\s+)?(?:${Object.values(LETTER_LABELS).flat().join('|')}|(?:member|patient)(?:\\s+(?:name|id))?|date(?:\\s+(?:request\\s+)?received)?)\\s*[:#]?$`, 'i');
 // A number wrapped in its cell after a hyphen ("BHP-UM-" over "2209187") is one number.
 KIND_READERS.authNo = (text) => KIND_READERS.memberId(text.replace(/(?<=[A-Za-z0-9]-)\s+(?=[A-Za-z0-9])/g, ''));
 const REVIEWS_FOR = /^.*?\b(?:(?:utilization|care|case|medical|benefits?|claims?|pharmacy)\s+(?:management|review|administration|administrator)|reviewing|reviewer|administered|administrator|review\s+agent|delegated\s+(?:reviewer|vendor))\s+(?:for|of)\s+(?:the\s+)?(?=\S)/i;
@@ -107,7 +107,8 @@ KIND_READERS.carePlace = (text) => {
   // The next column's heading beside a heading wrapped over two lines ("RENDERING" over "PROVIDER") names no place.
   if (isLetterLabel(text)) return '';
   const name = organisationValue(beforeLetterLabel(text));
-  return name && !CARE_SETTING.test(name) && !doctorValue(name) ? name : '';
+  // Nor an office of the plan under its letterhead ("Provider Payment Integrity").
+  return name && !CARE_SETTING.test(name) && !doctorValue(name) && !OFFICE_LINE.test(name) ? name : '';
 };
 KIND_READERS.careDoctor = (text) => doctorValue(text);
 // A label's word that starts a sentence ("Services must be given within the dates shown.") has no value after it.
@@ -175,7 +176,8 @@ function letterDecision(layout, text, stated) {
 // The letter's own date: labelled, else the first line at its head that is a date alone.
 const OTHER_DATE_LABEL = /\b(?:birth|dob|born|service|admi(?:ssion|tted)|discharge\w*|effective|expir\w*|received|due|start|begin\w*|end|from|through|thru|until|valid|appeal|deadline)\b[^0-9]{0,12}:?$/i;
 
-const OWN_DATE = /^(?:date|dated|issued)[:\s]+/i;
+// "Notice 01/20/2026" under a notice's title is its date too.
+const OWN_DATE = /^(?:(?:notice|letter)(?:\s+date)?|date|dated|issued)[:\s]+/i;
 function letterDateOf(layout) {
   const labelled = readLabel(layout, LETTER_LABELS.letterDate, 'date', { isLabel: isLetterLabel });
   if (labelled) return labelled;
@@ -269,6 +271,8 @@ const NUMBER_IN_SENTENCE = /\b(?:claim|authorization|auth|reference|request|case
 // A deadline given in the paragraph that offers the appeal: "… ask us for a reconsideration. We must receive your written request by 30 September 2025."
 // Only a date by which the request must be made: a date by which the plan answers it is none.
 const LETTER_APPEAL_BY = new RegExp(String.raw`\b(?:appeal|reconsideration|redetermination|(?:external|independent)\s+review)\b[^]{0,160}?\b(?:must|should|need\s+to)\s+(?:be\s+)?(?:receive[sd]?|file[sd]?|submit(?:ted)?|sen[dt]|made|request(?:ed)?|mail(?:ed)?|postmarked)\b[^.]{0,40}?\b(?:by|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`, 'i');
+// "… in writing. Appeal deadline: 03/21/2026.": a label and its date set in a paragraph's running words.
+const APPEAL_LABEL_IN_TEXT = new RegExp(String.raw`(?:^|[.!?]\s+)(?:appeal|reconsideration|review)\s+(?:deadline|due\s+date)\s*:\s*(${PRINTED_DATE_SRC})`, 'i');
 const NO_PAY = /\b(?:you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay|you\s+(?:do\s+not|don[’']t)\s+owe\b|you\s+are\s+not\s+(?:financially\s+)?(?:responsible|liable)\s+for\s+(?:the|this|these|any)\b)[^.]*\./i;
 const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+)?(?:this|the)\s+(?:letter|notice)/i;
 
@@ -277,8 +281,29 @@ const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|
 // value keeps its code as printed ("Service: MRI of the right shoulder (CPT 73221)").
 const cleanService = (text, { labelled = false } = {}) => {
   const service = collapse(text).replace(/\s+(?:requested|ordered|prescribed|referred|submitted)\s+by\s+.*$/i, '').replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '');
+  // "… primary for services from 07/01/2025": a word for any care names no service.
+  if (/^(?:the\s+)?(?:services?|care|treatments?|items?|claims?|benefits?)$/i.test(service)) return '';
   return labelled ? service : service.replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
 };
+
+// A plan's letter to a practice's office: the organisation it is addressed to, an "Attn:" line and its street
+// under it. '' when the letter is addressed to no organisation so.
+function officeAddressed(layout) {
+  const lines = layout.lines.filter((line) => line.page === layout.lines[0].page && !line.table).slice(0, 16);
+  for (const [i, line] of lines.entries()) {
+    if (/^(?:dear|to whom)\b/i.test(line.text.trim())) break;
+    for (const cell of line.cells) {
+      const under = (k) => lines[k] && lines[k].top - lines[k - 1].bottom < 1.2 * lines[k].height
+        ? lines[k].cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height) : null;
+      const attn = under(i + 1);
+      const street = attn && under(i + 2);
+      const name = collapse(cell.text);
+      if (attn && street && /^att(?:n|ention)\b/i.test(attn.text.trim()) && ADDRESS_START.test(street.text.trim())
+        && providers().readsAsOrganisation(name) && organisationValue(name)) return organisationValue(name);
+    }
+  }
+  return '';
+}
 
 // Each cell's text with what wraps in it on the lines under it ("… must be received by July" over "26, 2026."
 // beside another column's cells): a sentence set in a table's cell, whole.
@@ -381,7 +406,9 @@ function pastFinePrint(layout, item) {
 // A letter's service printed as a row under a heading of columns ("Code  Description  Visits
 // From  Through"): each cell under its heading, {service, units, from, to}.
 const LETTER_COLUMNS = [
-  ['authNo', /^(?:claim|authorization|auth|reference|ref|request|case|certification)\s*(?:no\.?|number|#|id)$|^claim\s+ref(?:erence)?(?:\s*(?:no\.?|number|#))?$/i],
+  ['authNo', /^(?:authorization|auth|reference|ref|request|case|certification)\s*(?:no\.?|number|#|id)$/i],
+  // A claim's number stands for the decision's only where the letter decides the claim.
+  ['claimNo', /^claim\s*(?:no\.?|number|#|id)$|^claim\s+ref(?:erence)?(?:\s*(?:no\.?|number|#))?$/i],
   ['units', /^(?:(?:svc|service)\s+)?(?:visits|units?(?:\(s\))?|days|sessions|treatments|quantity|qty|number)(?:\s+(?:approved|authorized|allowed))?$|^(?:approved|authorized)\s+(?:visits|units|days|sessions|quantity)$/i],
   ['from', /^(?:from|start(?:\s+date)?|begin(?:s|ning)?|effective(?:\s+date)?|valid\s+from|from\s+date)$/i],
   ['to', /^(?:to|through|thru|until|end(?:\s+date)?|expires|valid\s+(?:through|thru|to|until)|to\s+date|through\s+date)$/i],
@@ -654,7 +681,7 @@ function letterForm(layout, { stated = false } = {}) {
   // A claim that is decided on nothing (processed again) goes by its number as a claim, not as a decision's.
   const claimDecided = decision !== 'Other letter' || !REPROCESSED.test(flat);
   const otherNumber = () => read('authNo', 'authNo', { anywhere: true }) || (claimDecided ? readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel }) : '')
-    || KIND_READERS.authNo(tabled.authNo || '')
+    || KIND_READERS.authNo(tabled.authNo || (claimDecided ? tabled.claimNo || '' : ''))
     || ([...flat.matchAll(new RegExp(NUMBER_IN_SENTENCE.source, 'gi'))].find((found) => claimDecided || !/^claim/i.test(found[0])) || [])[1] || read('appealNo', 'authNo', { anywhere: true });
   put('authNo', readLabel(layout, AUTHORIZATION_NUMBER, 'authNo', { isLabel: isLetterLabel, anywhere: true }) || (noAuthorization ? '' : otherNumber()));
   // A heading of columns beside the label is the next column's, no value ("Service Description  Visits").
@@ -696,7 +723,7 @@ function letterForm(layout, { stated = false } = {}) {
   const at = SERVICE_AT.exec(flat);
   const gives = [...GIVES_CARE, CARE_FROM].map((pattern) => pattern.exec(flat)).find((found) => found && providers().readsAsOrganisation(found[1]) && !doctorValue(found[1]));
   put('practice', servicing || KIND_READERS.carePlace(tabled.practice || '') || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (gives ? gives[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : '')
-    || (claimFor && providers().readsAsOrganisation(claimFor[1]) ? claimFor[1] : ''));
+    || (claimFor && providers().readsAsOrganisation(claimFor[1]) ? claimFor[1] : '') || (stated ? '' : officeAddressed(layout)));
   // A provider's label that names a doctor gives the doctor.
   put('doctor', read('doctor', 'person') || read('practice', 'careDoctor') || read('attending', 'person'));
   // The number of who gives the care before the requester's ("PCP NPI" beside "Specialist NPI").
@@ -710,7 +737,8 @@ function letterForm(layout, { stated = false } = {}) {
   put('noPay', noPay ? (/^[A-Z][^.!?:]{0,120},\s*$/.test(opening) ? opening : '') + noPay[0] : '');
   const appealSentence = APPEAL_SENTENCE.exec(flat);
   const letterAppeal = LETTER_APPEAL_BY.exec(flat) || (stated ? null : cellTexts(layout).map((cell) => LETTER_APPEAL_BY.exec(cell)).find(Boolean));
-  let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '') || (letterAppeal ? dateIn(letterAppeal[1]) : '');
+  let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '') || (letterAppeal ? dateIn(letterAppeal[1]) : '')
+    || dateIn((APPEAL_LABEL_IN_TEXT.exec(flat) || [])[1] || '');
   const within = APPEAL_WITHIN.exec(flat);
   if (!appealBy && within && dated) appealBy = addDays(dated, Number(within[1]));
   put('appealBy', appealBy);
