@@ -61,8 +61,8 @@ function planValue(text) {
   if (/^(?:self[-\s]?pay(?:ing)?|private\s+pay|cash(?:\s+pay)?|uninsured|no\s+(?:insurance|coverage))$/i.test(name)) return '';
   // A summary's next label ("Receipts", "Allowances") is no plan's name.
   if (/^(?:receipts?|allowances?|adjustments?|payments?|pmts?|credits?|charges?|balance|paid|remit\w*|resp(?:onsibility|\.)?|portion|share|owes?)(?![\w-])/i.test(name)) return '';
-  // A sum's label ("Total the plan approved") names no plan.
-  if (/^(?:total|amount|your|you|this|what)\b/i.test(name)) return '';
+  // A sum's label ("Total the plan approved") names no plan; nor does a section's caption ("Insurance Information").
+  if (/^(?:total|amount|your|you|this|what|information|info|details?|summary)\b/i.test(name)) return '';
   // A form's own headings ("Instructions for completing …") name no plan.
   return /^(?:instructions?|how\s+to|please|important)\b|\bfor\s+completing\b/i.test(name) ? '' : name;
 }
