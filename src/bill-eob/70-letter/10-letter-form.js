@@ -11,7 +11,9 @@ const LEVEL_OF_CARE = String.raw`level\s+of\s+care`;
 const AUTHORIZATION_NUMBER = [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
-  String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`];
+  String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
+  // A drug's formulary or step therapy exception is its approval, under its own number.
+  String.raw`(?:(?:formulary|step\s+therapy|drug|coverage)\s+)?exception(?:\s+request)?\s*(?:number|no\.?|#|id)`];
 const CASE_NUMBER = [String.raw`(?:prior\s+)?(?:referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`,
   String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:|\t|$)`];
@@ -61,7 +63,7 @@ const LETTER_LABELS = {
   tin: [String.raw`(?:(?:servicing|rendering|billing|requesting)\s+)?(?:provider|facility|supplier|vendor|practice|agency|group|physician)?\s*(?:federal\s+)?(?:tax\s*(?:id|identification)|employer\s+id(?:entification)?)(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:provider\s+|facility\s+)?(?:tin|ein|fein)`],
   // A partial approval gives its "Reason for change" (or modification, reduction).
-  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction|adjustment|correction|re-?processing|overpayment|recoupment|recovery))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
+  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction|adjustment|correction|re-?processing|overpayment|recoupment|recovery))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied|approved?|authorized?)[^\t:]*`,
     String.raw`why\s+(?:did\s+we|we|do\s+we)\s+(?:say|said)\s+no\??`,
     // Why the plan acted again on a claim: "Why we processed this claim again", "Why we adjusted your claim".
     String.raw`why\s+(?:did\s+)?we\s+(?:re-?processed?|processed?|re-?adjudicated?|adjusted?|changed?|corrected?|reversed?)\b[^\t:]*`,
@@ -273,7 +275,12 @@ const NUMBER_IN_SENTENCE = /\b(?:claim|authorization|auth|reference|request|case
 const LETTER_APPEAL_BY = new RegExp(String.raw`\b(?:appeal|reconsideration|redetermination|(?:external|independent)\s+review)\b[^]{0,160}?\b(?:must|should|need\s+to)\s+(?:be\s+)?(?:receive[sd]?|file[sd]?|submit(?:ted)?|sen[dt]|made|request(?:ed)?|mail(?:ed)?|postmarked)\b[^.]{0,40}?\b(?:by|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`, 'i');
 // "… in writing. Appeal deadline: 03/21/2026.": a label and its date set in a paragraph's running words.
 const APPEAL_LABEL_IN_TEXT = new RegExp(String.raw`(?:^|[.!?]\s+)(?:appeal|reconsideration|review)\s+(?:deadline|due\s+date)\s*:\s*(${PRINTED_DATE_SRC})`, 'i');
-const NO_PAY = /\b(?:you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay|you\s+(?:do\s+not|don[’']t)\s+owe\b|you\s+are\s+not\s+(?:financially\s+)?(?:responsible|liable)\s+for\s+(?:the|this|these|any)\b)[^.]*\./i;
+const NO_PAY = /\b(?:you\s+(?:will\s+)?owe\s+nothing\b|you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay|you\s+(?:do\s+not|don[’']t)\s+owe\b|you\s+are\s+not\s+(?:financially\s+)?(?:responsible|liable)\s+for\s+(?:the|this|these|any)\b)[^.]*\./i;
+// The paragraph under a heading of what the member pays ("What this means for what you pay"), where it says they owe nothing.
+const NO_PAY_HEADINGS = [String.raw`what\s+(?:this|the\s+decision)\s+means\s+for\s+(?:what\s+)?you\s+(?:pay|owe)`, String.raw`what\s+you\s+(?:may\s+|will\s+)?(?:pay|owe)`,
+  String.raw`(?:do|will)\s+i\s+(?:have\s+to\s+pay|owe\s+anything)\??`];
+// "… asked us to approve Laparoscopic sleeve gastrectomy (CPT 43775) for you.": what was asked for, its code in brackets with it.
+const ASKED_TO_APPROVE = /\b(?:asked|requested)\s+(?:us\s+|that\s+we\s+)?(?:to\s+)?(?:approve|authori[sz]e|cover|pre-?certify)\s+(?:an?\s+|the\s+|your\s+)?(?!(?:on|in|at|by|for|this|that|it|them)\b)([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,40}\))?)(?=\s+for\s+(?:you|your|the\s+member|this\s+member)\b|\s*[.;]|\s+(?:on|at|from|which|that|to\s+be)\b)/i;
 const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+)?(?:this|the)\s+(?:letter|notice)/i;
 
 // The service's own words end where the sentence names who asked for it.
@@ -702,7 +709,7 @@ function letterForm(layout, { stated = false } = {}) {
   if (!service && tabled.service) service = tabled.service;
   const claimFor = CLAIM_FROM_FOR.exec(flat);
   put('service', cleanService(service, { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
-    || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
+    || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
     || (claimFor ? collapse(claimFor[2]) : ''));
   const units = read('units', 'text');
   put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
@@ -734,7 +741,8 @@ function letterForm(layout, { stated = false } = {}) {
   // The whole sentence: "Because the lab is in our network, you do not have to pay …".
   const sentenceStart = noPay ? Math.max(0, ...[...flat.slice(0, noPay.index).matchAll(/[.!?:]\s+(?=[A-Z])/g)].map((end) => end.index + end[0].length)) : 0;
   const opening = noPay ? flat.slice(sentenceStart, noPay.index) : '';
-  put('noPay', noPay ? (/^[A-Z][^.!?:]{0,120},\s*$/.test(opening) ? opening : '') + noPay[0] : '');
+  const payParagraph = stated ? '' : paragraphUnder(layout, labelSource(NO_PAY_HEADINGS));
+  put('noPay', payParagraph && NO_PAY.test(payParagraph) ? payParagraph.replace(/([^.])$/, '$1.') : noPay ? (/^[A-Z][^.!?:]{0,120},\s*$/.test(opening) ? opening : '') + noPay[0] : '');
   const appealSentence = APPEAL_SENTENCE.exec(flat);
   const letterAppeal = LETTER_APPEAL_BY.exec(flat) || (stated ? null : cellTexts(layout).map((cell) => LETTER_APPEAL_BY.exec(cell)).find(Boolean));
   let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '') || (letterAppeal ? dateIn(letterAppeal[1]) : '')

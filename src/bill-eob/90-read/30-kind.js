@@ -78,6 +78,10 @@ const KIND_LEAST = 4;
 // A bill that only mentions an estimate further down ("… more than your Good Faith Estimate") stays a bill.
 const NOT_BILLED = /\b(?:good\s+faith\s+estimate|(?:cost|price|treatment|surgery|surgical|procedure|service|pricing)\s+estimate|estimate\s+of\s+(?:your\s+)?(?:costs?|charges|out[\s-]of[\s-]pocket)|premium\s+(?:invoice|bill|billing\s+(?:statement|notice)|statement|notice|due\s+notice|payment\s+(?:coupon|notice))|(?:invoice|bill)\s+for\s+(?:your\s+)?(?:monthly\s+)?(?:health\s+(?:plan|insurance)\s+|insurance\s+|coverage\s+)?premiums?)\b/i;
 const HEAD_LINES = 3;
+// A savings or spending account's own statement (an HSA's contributions and distributions) bills no care either:
+// its name at the head, its contributions in the text.
+const SAVINGS_ACCOUNT = /\b(?:hsa|fsa|hra|health\s+savings\s+account|flexible\s+spending\s+account|health\s+reimbursement\s+(?:account|arrangement))\b/i;
+const savingsAccount = (head, text) => SAVINGS_ACCOUNT.test(head) && /\bcontributions?\b/i.test(text);
 // "It is not a bill and not an Explanation of Benefits": a paper that says it is no plan's notice names
 // none by those words, and its "not a bill" then says it is neither.
 const NOT_EOB = /\bnot\s+(?:an?\s+|your\s+)?(?:explanation\s+of\s+(?:\w+\s+)?benefits|eob)\b/gi;
@@ -148,7 +152,7 @@ function kindScores(layout) {
   const head = layout.lines.filter((line) => line.page === layout.lines[0].page).slice(0, HEAD_LINES).map((line) => collapse(line.text)).join('\n');
   // Such a table is a bill's whatever words it uses, on a paper that says nothing of a plan's notice or letter.
   const billedAlone = account && !words.eob && words.letter <= 0;
-  for (const kind of ['eob', 'statement']) if ((!words[kind] && !(kind === 'statement' && billedAlone)) || NOT_BILLED.test(head)) scores[kind] = 0;
+  for (const kind of ['eob', 'statement']) if ((!words[kind] && !(kind === 'statement' && billedAlone)) || NOT_BILLED.test(head) || savingsAccount(head, text)) scores[kind] = 0;
   return scores;
 }
 
