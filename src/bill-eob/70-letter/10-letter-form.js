@@ -253,7 +253,8 @@ const CARE_FROM = new RegExp(String.raw`\b(?:you\s+(?:received|got|had)\b[^.]{0,
 // "the claim from Riverbend Imaging Center for MRI of the lumbar spine (72148)": a claim's provider and its
 // service, the code in brackets kept with it.
 const CLAIM_FROM_FOR = new RegExp(String.raw`\bclaims?\s+(?:from|by|of)\s+(?:the\s+)?(${ORG_NAME_SRC})\s+for\s+(?:an?\s+|the\s+|your\s+)?([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,40}\))?)(?=\s*[.,;]|\s+(?:on|that|which|you|received|provided|given)\b)`);
-const REPROCESSED = /\b(?:re-?processed|re-?adjudicated|processed\s+(?:\w+\s+){0,3}again)\b/i;
+// A claim adjusted after it was paid ("We have adjusted the claim above") is acted on again too.
+const REPROCESSED = /\b(?:re-?processed|re-?adjudicated|processed\s+(?:\w+\s+){0,3}again|adjusted\s+(?:this|the|your)\s+claim)\b/i;
 // A letter signed for the plan: the plan's name on the lines under its closing ("Sincerely," over "Claims
 // Resolution Unit" over "Tamarack Valley Health Plan").
 const CLOSING = /^(?:sincerely|regards|best\s+regards|respectfully|thank\s+you)\b[^.]*,?$/i;

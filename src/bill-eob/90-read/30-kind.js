@@ -81,7 +81,7 @@ const HEAD_LINES = 3;
 // A savings or spending account's own statement (an HSA's contributions and distributions) bills no care either:
 // its name at the head, its contributions in the text.
 const SAVINGS_ACCOUNT = /\b(?:hsa|fsa|hra|health\s+savings\s+account|flexible\s+spending\s+account|health\s+reimbursement\s+(?:account|arrangement))\b/i;
-const savingsAccount = (head, text) => SAVINGS_ACCOUNT.test(head) && /\bcontributions?\b/i.test(text);
+const savingsAccount = (head, text) => SAVINGS_ACCOUNT.test(head) && /\bcontribut(?:ions?|ed)\b/i.test(text);
 // "It is not a bill and not an Explanation of Benefits": a paper that says it is no plan's notice names
 // none by those words, and its "not a bill" then says it is neither.
 const NOT_EOB = /\bnot\s+(?:an?\s+|your\s+)?(?:explanation\s+of\s+(?:\w+\s+)?benefits|eob)\b/gi;
