@@ -150,6 +150,20 @@ You may appeal this adjustment in writing. Appeal deadline: 04/04/2026.
   assert.deepEqual([header.plan, header.decision, header.letterDate, header.practice, header.authNo, header.appealBy],
     ['Harrowgate Mutual Health', 'Other letter', '2026-02-03', 'Lindenfield Pediatrics', undefined, '2026-04-04']);
   assert.deepEqual(notice.forms[0].lines, []);
+  // Titled so at its head, it stays a letter when its table sets out what the plan allowed and paid.
+  const columns = plain(B.readPaper({ text: `Harrowgate Mutual Health                               NOTICE OF OVERPAYMENT
+Notice 02/03/2026
+Patient        Member ID        Claim number
+ROE, JANE      HMH4410-01       5550-1111-22
+
+Dear Provider: We paid the claim above at the wrong rate. The services are listed below.
+
+DOS        Proc     Billed    Allowed    Deductible    Coinsurance    Paid      Correct payment
+09/02/25   99213    140.00    90.00      0.00          10.00          80.00     20.00
+09/02/25   87880    30.00     15.00      0.00          3.00           12.00     3.00
+` }));
+  assert.equal(columns.kind, 'letter');
+  assert.deepEqual([columns.forms[0].lines, columns.forms[0].header.authNo], [[], undefined]);
 
   const hsa = plain(B.readPaper({ text: `Juniper Trust HSA                           2025 Annual Account Statement
 Account holder        Account number

@@ -253,6 +253,9 @@ const CARE_FROM = new RegExp(String.raw`\b(?:you\s+(?:received|got|had)\b[^.]{0,
 // "the claim from Riverbend Imaging Center for MRI of the lumbar spine (72148)": a claim's provider and its
 // service, the code in brackets kept with it.
 const CLAIM_FROM_FOR = new RegExp(String.raw`\bclaims?\s+(?:from|by|of)\s+(?:the\s+)?(${ORG_NAME_SRC})\s+for\s+(?:an?\s+|the\s+|your\s+)?([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,40}\))?)(?=\s*[.,;]|\s+(?:on|that|which|you|received|provided|given)\b)`);
+// A plan's notice to a practice that it paid too much and will take it back ("Overpayment Notice", "Notice of Recoupment"):
+// the claim it speaks of was decided before.
+const OVERPAYMENT_TITLE = /\b(?:overpayment|recoupment)\s+(?:notice|letter|refund\s+request|recovery\s+(?:notice|letter)|determination)\b|\bnotice\s+of\s+(?:overpayment|recoupment|intent\s+to\s+(?:offset|recoup))\b/i;
 // A claim adjusted after it was paid ("We have adjusted the claim above") is acted on again too.
 const REPROCESSED = /\b(?:re-?processed|re-?adjudicated|processed\s+(?:\w+\s+){0,3}again|adjusted\s+(?:this|the|your)\s+claim)\b/i;
 // A letter signed for the plan: the plan's name on the lines under its closing ("Sincerely," over "Claims
@@ -687,7 +690,7 @@ function letterForm(layout, { stated = false } = {}) {
   // Where no authorization is needed, the request's own number is no authorization's.
   const noAuthorization = !stated && decision === 'Other letter' && NO_AUTH_NEEDED.test(flat);
   // A claim that is decided on nothing (processed again) goes by its number as a claim, not as a decision's.
-  const claimDecided = decision !== 'Other letter' || !REPROCESSED.test(flat);
+  const claimDecided = decision !== 'Other letter' || !(REPROCESSED.test(flat) || OVERPAYMENT_TITLE.test(flat));
   const otherNumber = () => read('authNo', 'authNo', { anywhere: true }) || (claimDecided ? readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel }) : '')
     || KIND_READERS.authNo(tabled.authNo || (claimDecided ? tabled.claimNo || '' : ''))
     || ([...flat.matchAll(new RegExp(NUMBER_IN_SENTENCE.source, 'gi'))].find((found) => claimDecided || !/^claim/i.test(found[0])) || [])[1] || read('appealNo', 'authNo', { anywhere: true });

@@ -46,7 +46,7 @@ const KIND_SIGNS = {
     // A plan telling the member it processed a claim again ("We processed your claim again", "Claim Adjustment Notice").
     [3, /\b(?:re-?processed|re-?adjudicated|processed\s+(?:it\s+|(?:this|your|the)\s+claim\s+)?again)\b[\s\S]{0,40}?\bclaim\b|\bwe\s+(?:have\s+)?(?:adjusted|re-?processed|re-?adjudicated)\s+(?:this|your|the)\s+claim\b|\bclaim\b[\s\S]{0,20}?\b(?:re-?processed|re-?adjudicated|processed\s+again)\b|\bclaim\s+(?:reprocessing|adjustment|correction)\s+(?:notice|letter)\b/i],
     // A plan telling a practice it paid too much and will take it back ("Overpayment Notice", "Notice of Recoupment").
-    [3, /\b(?:overpayment|recoupment)\s+(?:notice|letter|refund\s+request|recovery\s+(?:notice|letter)|determination)\b|\bnotice\s+of\s+(?:overpayment|recoupment|intent\s+to\s+(?:offset|recoup))\b/i],
+    [3, OVERPAYMENT_TITLE],
     // A plan asking for what it needs to decide a request.
     [3, /\brequest\s+for\s+(?:additional|more)\s+information\b|\b(?:services?|requests?|items?)\s+under\s+review\b|\b(?:finish|complete)\s+(?:our|the)\s+review\b/i],
     // A decision under its label: "Determination  Certified", "Status: Not approved".
@@ -153,6 +153,9 @@ function kindScores(layout) {
   // Such a table is a bill's whatever words it uses, on a paper that says nothing of a plan's notice or letter.
   const billedAlone = account && !words.eob && words.letter <= 0;
   for (const kind of ['eob', 'statement']) if ((!words[kind] && !(kind === 'statement' && billedAlone)) || NOT_BILLED.test(head) || savingsAccount(head, text)) scores[kind] = 0;
+  // Titled so at its head, such a notice is a letter whatever the claim's columns it sets out (what was billed,
+  // allowed and paid): its rows are the claim it speaks of, no lines of a plan's notice or a bill.
+  if (OVERPAYMENT_TITLE.test(head)) Object.assign(scores, { eob: 0, statement: 0, letter: Math.max(scores.letter, KIND_LEAST) });
   return scores;
 }
 
