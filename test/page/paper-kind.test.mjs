@@ -122,6 +122,61 @@ We have finished reviewing your appeal and will cover the service.
   }
 });
 
+test('a plan\'s overpayment notice to a practice is a letter whose table of paid amounts gives no lines; an HSA\'s statement is none', () => {
+  const notice = plain(B.readPaper({ text: `Harrowgate Mutual Health                               OVERPAYMENT NOTICE
+Provider Payment Integrity                             Notice 02/03/2026
+400 Commerce Pkwy, Columbus, OH 43215
+
+Lindenfield Pediatrics
+Attn: Billing Office
+220 Oak Ave
+Dayton, OH 45402
+
+Rendering provider      Patient        Member ID        Claim number
+Nadia Ferrante, MD      ROE, JANE      HMH4410-01       5550-1111-22
+
+Dear Provider: We have adjusted the claim above. The adjustment results in an overpayment to you.
+
+Line   DOS        Proc     Originally paid    Paid on adjustment    Overpaid
+1      09/02/25   99213    80.00              20.00                 60.00
+2      09/02/25   87880    12.00              3.00                  9.00
+
+The offset will appear on your remittance advice. Amount due $69.00.
+You may appeal this adjustment in writing. Appeal deadline: 04/04/2026.
+` }));
+  assert.equal(notice.kind, 'letter');
+  const header = Object.fromEntries(Object.entries(notice.forms[0].header).map(([id, box]) => [id, box.value]));
+  // The plan's office under its name is no part of it; the practice is the one written to; an adjusted claim's number is no authorization's.
+  assert.deepEqual([header.plan, header.decision, header.letterDate, header.practice, header.authNo, header.appealBy],
+    ['Harrowgate Mutual Health', 'Other letter', '2026-02-03', 'Lindenfield Pediatrics', undefined, '2026-04-04']);
+  assert.deepEqual(notice.forms[0].lines, []);
+  // Titled so at its head, it stays a letter when its table sets out what the plan allowed and paid.
+  const columns = plain(B.readPaper({ text: `Harrowgate Mutual Health                               NOTICE OF OVERPAYMENT
+Notice 02/03/2026
+Patient        Member ID        Claim number
+ROE, JANE      HMH4410-01       5550-1111-22
+
+Dear Provider: We paid the claim above at the wrong rate. The services are listed below.
+
+DOS        Proc     Billed    Allowed    Deductible    Coinsurance    Paid      Correct payment
+09/02/25   99213    140.00    90.00      0.00          10.00          80.00     20.00
+09/02/25   87880    30.00     15.00      0.00          3.00           12.00     3.00
+` }));
+  assert.equal(columns.kind, 'letter');
+  assert.deepEqual([columns.forms[0].lines, columns.forms[0].header.authNo], [[], undefined]);
+
+  const hsa = plain(B.readPaper({ text: `Juniper Trust HSA                           2025 Annual Account Statement
+Account holder        Account number
+Teodor Lindqvist      HSA-0042 1180
+Month      Payroll    Employer    Total contributed    Distributions
+Jan 2025   200.00     500.00      700.00               -
+Feb 2025   200.00     0.00        200.00               85.00
+Total      400.00     500.00      900.00               85.00
+Ending balance 12/31/2025   $2,118.40
+` }));
+  assert.deepEqual(hsa, { kind: 'none', forms: [] });
+});
+
 test('a table of a charge, the plan\'s payment, the write-off and the balance is a bill\'s in any words; with what a plan allowed, or on a plan\'s notice, it is not', () => {
   const table = (heading) => `Keystone Reference Laboratories
 Billing: (610) 555-0184          No payment is due

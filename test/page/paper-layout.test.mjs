@@ -1358,7 +1358,7 @@ test('a letter\'s service row: a code run into its description and the descripti
     line(396, ['CH-558201-77', 69, 200], ['10/21/2025', 275, 88], ['Front', 433, 50], ['Range', 487, 60], ['Allergy', 551, 70], ['Clinic', 625, 60],
       ['$1,245.00', 732, 100], ['Denied', 906, 76]),
   ]);
-  assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { authNo: 'CH-558201-77', practice: 'Front Range Allergy Clinic' });
+  assert.deepEqual(plain(reader.run('letterServiceRow(layoutNow)')), { claimNo: 'CH-558201-77', practice: 'Front Range Allergy Clinic' });
 
   // A Service column alone names the service; the amounts beside it fill nothing of a letter.
   reader.layoutNow = layoutOf([

@@ -61,8 +61,8 @@ function planValue(text) {
   if (/^(?:self[-\s]?pay(?:ing)?|private\s+pay|cash(?:\s+pay)?|uninsured|no\s+(?:insurance|coverage))$/i.test(name)) return '';
   // A summary's next label ("Receipts", "Allowances") is no plan's name.
   if (/^(?:receipts?|allowances?|adjustments?|payments?|pmts?|credits?|charges?|balance|paid|remit\w*|resp(?:onsibility|\.)?|portion|share|owes?)(?![\w-])/i.test(name)) return '';
-  // A sum's label ("Total the plan approved") names no plan.
-  if (/^(?:total|amount|your|you|this|what)\b/i.test(name)) return '';
+  // A sum's label ("Total the plan approved") names no plan; nor does a section's caption ("Insurance Information").
+  if (/^(?:total|amount|your|you|this|what|information|info|details?|summary)\b/i.test(name)) return '';
   // A form's own headings ("Instructions for completing …") name no plan.
   return /^(?:instructions?|how\s+to|please|important)\b|\bfor\s+completing\b/i.test(name) ? '' : name;
 }
@@ -184,7 +184,8 @@ const TITLE_WORDS = /\b(?:statement|bill|invoice|explanation|summary|notice|deta
 // ("Olympic Harbor Outreach" over "Laboratory"), at its left or set in under it as a hanging indent
 // ("Riverbend" over "  Physical" over "  Therapy"); [] when none.
 // An office of the organisation under its name ("Behavioral Health Claims", "Member Services") is no part of the name.
-const OFFICE_LINE = /\b(?:claims?|member\s+services?|customer\s+(?:service|care)|appeals?|billing)(?:\s+(?:center|centre|department|dept\.?|unit|office|division|processing))?$/i;
+// So is the office that checks or takes back payments ("Provider Payment Integrity", "Cost Containment").
+const OFFICE_LINE = /\b(?:claims?|member\s+services?|customer\s+(?:service|care)|appeals?|billing|(?:payment|program)\s+integrity|provider\s+(?:relations|services)|utilization\s+management|cost\s+containment|(?:overpayment\s+)?recovery|subrogation)(?:\s+(?:center|centre|department|dept\.?|unit|office|division|processing))?$/i;
 function nameGoesOn(layout, line, cell) {
   // A line of parts set apart by a dot ("Licensed Clinical Social Worker · VT Lic. 089.0134221") is whole.
   if (/\s[·|•]\s/.test(cell.text)) return [];

@@ -76,7 +76,7 @@ const STATEMENT_ROLES = [
   ['charge', /^retail$/],
   // One signed column of every charge and credit ("Activity") reads as charges, its credits by their sign.
   ['charge', /charges?|\bpurchases\b|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b/],
-  ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist|\bseen\s+by\b|\bseen\s+with\b|\banesthetists?\b|\banesthesiologists?\b|\bcrnas?\b|\bsurgeons?\b|\bdentists?\b|\bhygienists?\b|practitioner|\bperformed\s+by\b|\bservicing\b|\battending\b|\bprov\.?$/],
+  ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist|\bseen\s+by\b|\bseen\s+with\b|\banesthetists?\b|\banesthesiologists?\b|\bcrnas?\b|\bsurgeons?\b|\bdentists?\b|\bhygienists?\b|practitioner|\bperformed\s+by\b|\bservicing\b|\battending\b|\bprov\.?$|\b(?:radiologists?|pathologists?|cardiologists?|interpret(?:ing|ed\s+by)|read\s+by)\b/],
   ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b|^visit$|\bvisit\s+(?:type|reason)\b/],
 ];
 const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];

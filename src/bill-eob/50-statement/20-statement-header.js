@@ -43,7 +43,9 @@ const STATEMENT_LABELS = {
   insurance: [String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+)?(?:dental\s+|medical\s+|vision\s+|health\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|co\.|carrier|plan|name))?`,
     String.raw`(?:health|dental|medical|vision)\s+(?:plan|insurance)`, 'insurer',
     // "Primary Coverage  Great Lakes Mutual": the plan the account is covered by.
-    String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+|insurance\s+|health\s+)?coverage(?:\s+(?:name|plan|on\s+file))?`, String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`],
+    String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+|insurance\s+|health\s+)?coverage(?:\s+(?:name|plan|on\s+file))?`, String.raw`(?:primary|secondary)(?=\s*:)`, String.raw`(?:primary\s+|secondary\s+)?(?:payer|payor|carrier)(?:\s+name)?`, String.raw`plan\s+name`,
+    // "Plan" alone in its cell, its name in the next.
+    String.raw`plan(?=\s*:?\s*(?:\t|$))`],
   npi: [String.raw`(?:group\s+|billing\s+|provider\s+|facility\s+|practice\s+)?npi(?:\s+(?:number|no\.?|#))?`],
   tin: [String.raw`(?:federal\s+)?tax\s*id(?:\s+(?:number|no\.?|#))?`, 'tin', 'ein'],
   visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`,
@@ -57,7 +59,7 @@ const STATEMENT_LABELS = {
     // "April charges": the charges of the month the statement is for.
     String.raw`(?:${MONTHS.join('|')})\s+(?:charges|fees)`,
     // A store's charge account bills what was bought.
-    String.raw`(?:new\s+|total\s+)?purchases`, String.raw`(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
+    String.raw`(?:new\s+|total\s+)?purchases`, String.raw`(?:total\s+)?(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
   totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan|medicare|medicaid)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
@@ -76,7 +78,8 @@ const STATEMENT_LABELS = {
     String.raw`(?:balance|amount|total)\s+due\s+(?:at|on|upon)\s+(?:pick-?up|delivery|dispensing)`,
     // "AMOUNT DUE BY 20-MAR-2026" over its figure: the date is part of the label.
     String.raw`(?:total\s+)?(?:balance|amount|total)\s+(?:now\s+)?due\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC})(?=\s*(?:\t|$))`,
-    String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)\s+(?:now\s+|currently\s+)?due(?:\s+(?:now|today|this\s+(?:month|period|statement)|from\s+(?:you|(?:the\s+)?(?:patient|guarantor|resident|responsible\s+party))|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
+    // Spaced-out capitals lose the space between their words ("AMOUNTDUE").
+    String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)(?:\s+(?:now|currently))?\s*due(?:\s+(?:now|today|this\s+(?:month|period|statement)|from\s+(?:you|(?:the\s+)?(?:patient|guarantor|resident|responsible\s+party))|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
     String.raw`pay\s+this\s+amount`, String.raw`amount\s+owed`, String.raw`(?:patient|pt\.?|your|guarantor|member)\s+amount\s+(?:now\s+)?due`,
     String.raw`(?:total\s+|what\s+)?(?:amount\s+)?you\s+owe`, ...ACCOUNT_BALANCE],
 };
@@ -330,6 +333,14 @@ function statementHeader(layout) {
   if (!header.insurance) {
     const billedTo = readLabel(layout, [String.raw`(?:insurance\s+)?billed\s+to`], 'plan', { isLabel });
     if (billedTo && (PLAN_WORDS.test(billedTo) || providers().readsAsOrganisation(billedTo))) header.insurance = billedTo;
+  }
+  // "… billed by us, separately. Insurance on file: Keystone Mutual PPO.": the label set in a paragraph after a
+  // sentence's end, its plan's name ending with the sentence.
+  if (!header.insurance) {
+    const said = /(?:^|[.!?]\s+)(?:primary\s+)?insurance(?:\s+(?:on\s+file|billed))?:\s+([^.:;]{3,60}?)\.(?:\s|$)/i
+      .exec(layout.lines.filter((line) => !line.table).map((line) => collapse(line.text)).join(' '));
+    const plan = said ? planValue(said[1]) : '';
+    if (plan && (PLAN_WORDS.test(plan) || providers().readsAsOrganisation(plan))) header.insurance = plan;
   }
   // "Insurance Payment - Delta River Health Alliance 03-DEC-2025  3,280.00-": the plan's own name and the
   // day it paid go with the label.

@@ -218,7 +218,7 @@ function looseRows(layout) {
 // header boxes no label filled.
 const TOTAL_BOX = { charge: 'totalCharges', insPaid: 'totalInsPaid', adjustment: 'totalAdjustments', patientPaid: 'totalPatientPaid' };
 
-function totalsFromSums(sums, header) {
+function totalsFromSums(sums, header, lines) {
   // A summary grid (aging, amount due) set after the table is none of its totals rows.
   for (const sum of sums.filter((item) => item.box)) {
     const value = amountOf(sum.row.words.flat().find((word) => word.amount).text);
@@ -231,7 +231,11 @@ function totalsFromSums(sums, header) {
     return Boolean(named) && !['ignore', 'desc', 'account'].includes(named);
   };
   const totals = sums.filter((sum) => !sum.box && sum.text !== 'totals' && /\btotals?\b/i.test(sum.text) && !OPEN_TOTAL.test(sum.text) && !NOT_A_LINE.test(sum.text));
-  const grand = totals.filter((sum) => !namesItsFigure(sum)).pop();
+  // A visit's total closes the table where it is its only total and its charges are all the lines' charges.
+  const visits = sums.filter((sum) => !sum.box && sum.text !== 'totals' && /\btotals?\b/i.test(sum.text) && OPEN_TOTAL.test(sum.text) && !NOT_A_LINE.test(sum.text));
+  const charged = lines.filter((line) => line.fields && line.fields.charge !== undefined).reduce((all, line) => all + cents(Number(line.fields.charge)), 0);
+  const whole = !totals.length && visits.length === 1 && !visits[0].signed && charged && cents(amountOfRole(visits[0].row, visits[0].roles, 'charge')) === charged ? visits[0] : null;
+  const grand = totals.filter((sum) => !namesItsFigure(sum)).pop() || whole;
   for (const sum of sums.filter((item) => item.text === 'totals')) {
     const box = { balance: 'balanceDue' };
     sum.roles.forEach((role, c) => {
@@ -537,7 +541,7 @@ function statementForm(layout) {
   if (header.visitFrom && !header.visitTo) {
     for (const line of lines) if (line.fields && !line.fields.date && (line.fields.code || line.fields.charge !== undefined)) line.fields.date = header.visitFrom;
   }
-  totalsFromSums(sums, header);
+  totalsFromSums(sums, header, lines);
   insurersPayments(lines, header.insurance);
   patientPaymentsTotal(sums, header, lines);
   headerArithmetic(layout, header, lines);

@@ -11,7 +11,9 @@ const LEVEL_OF_CARE = String.raw`level\s+of\s+care`;
 const AUTHORIZATION_NUMBER = [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
-  String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`];
+  String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
+  // A drug's formulary or step therapy exception is its approval, under its own number.
+  String.raw`(?:(?:formulary|step\s+therapy|drug|coverage)\s+)?exception(?:\s+request)?\s*(?:number|no\.?|#|id)`];
 const CASE_NUMBER = [String.raw`(?:prior\s+)?(?:referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`,
   String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:|\t|$)`];
@@ -61,7 +63,7 @@ const LETTER_LABELS = {
   tin: [String.raw`(?:(?:servicing|rendering|billing|requesting)\s+)?(?:provider|facility|supplier|vendor|practice|agency|group|physician)?\s*(?:federal\s+)?(?:tax\s*(?:id|identification)|employer\s+id(?:entification)?)(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:provider\s+|facility\s+)?(?:tin|ein|fein)`],
   // A partial approval gives its "Reason for change" (or modification, reduction).
-  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied)[^\t:]*`,
+  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction|adjustment|correction|re-?processing|overpayment|recoupment|recovery))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied|approved?|authorized?)[^\t:]*`,
     String.raw`why\s+(?:did\s+we|we|do\s+we)\s+(?:say|said)\s+no\??`,
     // Why the plan acted again on a claim: "Why we processed this claim again", "Why we adjusted your claim".
     String.raw`why\s+(?:did\s+)?we\s+(?:re-?processed?|processed?|re-?adjudicated?|adjusted?|changed?|corrected?|reversed?)\b[^\t:]*`,
@@ -83,7 +85,7 @@ const LETTER_LABELS = {
 const PLAN_LABELS = [String.raw`(?:(?:member[’']?s\s+)?health|insurance|benefit|medical|dental|pharmacy)\s+plan(?:\s+name)?`, String.raw`plan\s+name`, String.raw`insur(?:er|ance\s+company)`];
 const PLAN_LABEL_CELL = new RegExp(`^(?:${PLAN_LABELS.join('|')})\\s*:?$`, 'i');
 const SERVICING_NPI = String.raw`(?:servicing|rendering|requested|specialist|supplier|facility|vendor|treating|performing)\s+(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`;
-const LETTER_LABEL_CELL = new RegExp(`^(?:\\d{1,2}[a-z]?\\.?\\s+)?(?:${Object.values(LETTER_LABELS).flat().join('|')}|member(?:\\s+(?:name|id))?|date(?:\\s+(?:request\\s+)?received)?)\\s*[:#]?$`, 'i');
+const LETTER_LABEL_CELL = new RegExp(`^(?:\\d{1,2}[a-z]?\\.?\\s+)?(?:${Object.values(LETTER_LABELS).flat().join('|')}|(?:member|patient)(?:\\s+(?:name|id))?|date(?:\\s+(?:request\\s+)?received)?)\\s*[:#]?$`, 'i');
 // A number wrapped in its cell after a hyphen ("BHP-UM-" over "2209187") is one number.
 KIND_READERS.authNo = (text) => KIND_READERS.memberId(text.replace(/(?<=[A-Za-z0-9]-)\s+(?=[A-Za-z0-9])/g, ''));
 const REVIEWS_FOR = /^.*?\b(?:(?:utilization|care|case|medical|benefits?|claims?|pharmacy)\s+(?:management|review|administration|administrator)|reviewing|reviewer|administered|administrator|review\s+agent|delegated\s+(?:reviewer|vendor))\s+(?:for|of)\s+(?:the\s+)?(?=\S)/i;
@@ -107,7 +109,8 @@ KIND_READERS.carePlace = (text) => {
   // The next column's heading beside a heading wrapped over two lines ("RENDERING" over "PROVIDER") names no place.
   if (isLetterLabel(text)) return '';
   const name = organisationValue(beforeLetterLabel(text));
-  return name && !CARE_SETTING.test(name) && !doctorValue(name) ? name : '';
+  // Nor an office of the plan under its letterhead ("Provider Payment Integrity").
+  return name && !CARE_SETTING.test(name) && !doctorValue(name) && !OFFICE_LINE.test(name) ? name : '';
 };
 KIND_READERS.careDoctor = (text) => doctorValue(text);
 // A label's word that starts a sentence ("Services must be given within the dates shown.") has no value after it.
@@ -175,7 +178,8 @@ function letterDecision(layout, text, stated) {
 // The letter's own date: labelled, else the first line at its head that is a date alone.
 const OTHER_DATE_LABEL = /\b(?:birth|dob|born|service|admi(?:ssion|tted)|discharge\w*|effective|expir\w*|received|due|start|begin\w*|end|from|through|thru|until|valid|appeal|deadline)\b[^0-9]{0,12}:?$/i;
 
-const OWN_DATE = /^(?:date|dated|issued)[:\s]+/i;
+// "Notice 01/20/2026" under a notice's title is its date too.
+const OWN_DATE = /^(?:(?:notice|letter)(?:\s+date)?|date|dated|issued)[:\s]+/i;
 function letterDateOf(layout) {
   const labelled = readLabel(layout, LETTER_LABELS.letterDate, 'date', { isLabel: isLetterLabel });
   if (labelled) return labelled;
@@ -249,7 +253,11 @@ const CARE_FROM = new RegExp(String.raw`\b(?:you\s+(?:received|got|had)\b[^.]{0,
 // "the claim from Riverbend Imaging Center for MRI of the lumbar spine (72148)": a claim's provider and its
 // service, the code in brackets kept with it.
 const CLAIM_FROM_FOR = new RegExp(String.raw`\bclaims?\s+(?:from|by|of)\s+(?:the\s+)?(${ORG_NAME_SRC})\s+for\s+(?:an?\s+|the\s+|your\s+)?([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,40}\))?)(?=\s*[.,;]|\s+(?:on|that|which|you|received|provided|given)\b)`);
-const REPROCESSED = /\b(?:re-?processed|re-?adjudicated|processed\s+(?:\w+\s+){0,3}again)\b/i;
+// A plan's notice to a practice that it paid too much and will take it back ("Overpayment Notice", "Notice of Recoupment"):
+// the claim it speaks of was decided before.
+const OVERPAYMENT_TITLE = /\b(?:overpayment|recoupment)\s+(?:notice|letter|refund\s+request|recovery\s+(?:notice|letter)|determination)\b|\bnotice\s+of\s+(?:overpayment|recoupment|intent\s+to\s+(?:offset|recoup))\b/i;
+// A claim adjusted after it was paid ("We have adjusted the claim above") is acted on again too.
+const REPROCESSED = /\b(?:re-?processed|re-?adjudicated|processed\s+(?:\w+\s+){0,3}again|adjusted\s+(?:this|the|your)\s+claim)\b/i;
 // A letter signed for the plan: the plan's name on the lines under its closing ("Sincerely," over "Claims
 // Resolution Unit" over "Tamarack Valley Health Plan").
 const CLOSING = /^(?:sincerely|regards|best\s+regards|respectfully|thank\s+you)\b[^.]*,?$/i;
@@ -269,7 +277,14 @@ const NUMBER_IN_SENTENCE = /\b(?:claim|authorization|auth|reference|request|case
 // A deadline given in the paragraph that offers the appeal: "… ask us for a reconsideration. We must receive your written request by 30 September 2025."
 // Only a date by which the request must be made: a date by which the plan answers it is none.
 const LETTER_APPEAL_BY = new RegExp(String.raw`\b(?:appeal|reconsideration|redetermination|(?:external|independent)\s+review)\b[^]{0,160}?\b(?:must|should|need\s+to)\s+(?:be\s+)?(?:receive[sd]?|file[sd]?|submit(?:ted)?|sen[dt]|made|request(?:ed)?|mail(?:ed)?|postmarked)\b[^.]{0,40}?\b(?:by|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`, 'i');
-const NO_PAY = /\b(?:you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay|you\s+(?:do\s+not|don[’']t)\s+owe\b|you\s+are\s+not\s+(?:financially\s+)?(?:responsible|liable)\s+for\s+(?:the|this|these|any)\b)[^.]*\./i;
+// "… in writing. Appeal deadline: 03/21/2026.": a label and its date set in a paragraph's running words.
+const APPEAL_LABEL_IN_TEXT = new RegExp(String.raw`(?:^|[.!?]\s+)(?:appeal|reconsideration|review)\s+(?:deadline|due\s+date)\s*:\s*(${PRINTED_DATE_SRC})`, 'i');
+const NO_PAY = /\b(?:you\s+(?:will\s+)?owe\s+nothing\b|you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay|you\s+(?:do\s+not|don[’']t)\s+owe\b|you\s+are\s+not\s+(?:financially\s+)?(?:responsible|liable)\s+for\s+(?:the|this|these|any)\b)[^.]*\./i;
+// The paragraph under a heading of what the member pays ("What this means for what you pay"), where it says they owe nothing.
+const NO_PAY_HEADINGS = [String.raw`what\s+(?:this|the\s+decision)\s+means\s+for\s+(?:what\s+)?you\s+(?:pay|owe)`, String.raw`what\s+you\s+(?:may\s+|will\s+)?(?:pay|owe)`,
+  String.raw`(?:do|will)\s+i\s+(?:have\s+to\s+pay|owe\s+anything)\??`];
+// "… asked us to approve Laparoscopic sleeve gastrectomy (CPT 43775) for you.": what was asked for, its code in brackets with it.
+const ASKED_TO_APPROVE = /\b(?:asked|requested)\s+(?:us\s+|that\s+we\s+)?(?:to\s+)?(?:approve|authori[sz]e|cover|pre-?certify)\s+(?:an?\s+|the\s+|your\s+)?(?!(?:on|in|at|by|for|this|that|it|them)\b)([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,40}\))?)(?=\s+for\s+(?:you|your|the\s+member|this\s+member)\b|\s*[.;]|\s+(?:on|at|from|which|that|to\s+be)\b)/i;
 const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+)?(?:this|the)\s+(?:letter|notice)/i;
 
 // The service's own words end where the sentence names who asked for it.
@@ -277,8 +292,29 @@ const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|
 // value keeps its code as printed ("Service: MRI of the right shoulder (CPT 73221)").
 const cleanService = (text, { labelled = false } = {}) => {
   const service = collapse(text).replace(/\s+(?:requested|ordered|prescribed|referred|submitted)\s+by\s+.*$/i, '').replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '');
+  // "… primary for services from 07/01/2025": a word for any care names no service.
+  if (/^(?:the\s+)?(?:services?|care|treatments?|items?|claims?|benefits?)$/i.test(service)) return '';
   return labelled ? service : service.replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
 };
+
+// A plan's letter to a practice's office: the organisation it is addressed to, an "Attn:" line and its street
+// under it. '' when the letter is addressed to no organisation so.
+function officeAddressed(layout) {
+  const lines = layout.lines.filter((line) => line.page === layout.lines[0].page && !line.table).slice(0, 16);
+  for (const [i, line] of lines.entries()) {
+    if (/^(?:dear|to whom)\b/i.test(line.text.trim())) break;
+    for (const cell of line.cells) {
+      const under = (k) => lines[k] && lines[k].top - lines[k - 1].bottom < 1.2 * lines[k].height
+        ? lines[k].cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * line.height) : null;
+      const attn = under(i + 1);
+      const street = attn && under(i + 2);
+      const name = collapse(cell.text);
+      if (attn && street && /^att(?:n|ention)\b/i.test(attn.text.trim()) && ADDRESS_START.test(street.text.trim())
+        && providers().readsAsOrganisation(name) && organisationValue(name)) return organisationValue(name);
+    }
+  }
+  return '';
+}
 
 // Each cell's text with what wraps in it on the lines under it ("… must be received by July" over "26, 2026."
 // beside another column's cells): a sentence set in a table's cell, whole.
@@ -381,7 +417,9 @@ function pastFinePrint(layout, item) {
 // A letter's service printed as a row under a heading of columns ("Code  Description  Visits
 // From  Through"): each cell under its heading, {service, units, from, to}.
 const LETTER_COLUMNS = [
-  ['authNo', /^(?:claim|authorization|auth|reference|ref|request|case|certification)\s*(?:no\.?|number|#|id)$|^claim\s+ref(?:erence)?(?:\s*(?:no\.?|number|#))?$/i],
+  ['authNo', /^(?:authorization|auth|reference|ref|request|case|certification)\s*(?:no\.?|number|#|id)$/i],
+  // A claim's number stands for the decision's only where the letter decides the claim.
+  ['claimNo', /^claim\s*(?:no\.?|number|#|id)$|^claim\s+ref(?:erence)?(?:\s*(?:no\.?|number|#))?$/i],
   ['units', /^(?:(?:svc|service)\s+)?(?:visits|units?(?:\(s\))?|days|sessions|treatments|quantity|qty|number)(?:\s+(?:approved|authorized|allowed))?$|^(?:approved|authorized)\s+(?:visits|units|days|sessions|quantity)$/i],
   ['from', /^(?:from|start(?:\s+date)?|begin(?:s|ning)?|effective(?:\s+date)?|valid\s+from|from\s+date)$/i],
   ['to', /^(?:to|through|thru|until|end(?:\s+date)?|expires|valid\s+(?:through|thru|to|until)|to\s+date|through\s+date)$/i],
@@ -652,9 +690,9 @@ function letterForm(layout, { stated = false } = {}) {
   // Where no authorization is needed, the request's own number is no authorization's.
   const noAuthorization = !stated && decision === 'Other letter' && NO_AUTH_NEEDED.test(flat);
   // A claim that is decided on nothing (processed again) goes by its number as a claim, not as a decision's.
-  const claimDecided = decision !== 'Other letter' || !REPROCESSED.test(flat);
+  const claimDecided = decision !== 'Other letter' || !(REPROCESSED.test(flat) || OVERPAYMENT_TITLE.test(flat));
   const otherNumber = () => read('authNo', 'authNo', { anywhere: true }) || (claimDecided ? readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel }) : '')
-    || KIND_READERS.authNo(tabled.authNo || '')
+    || KIND_READERS.authNo(tabled.authNo || (claimDecided ? tabled.claimNo || '' : ''))
     || ([...flat.matchAll(new RegExp(NUMBER_IN_SENTENCE.source, 'gi'))].find((found) => claimDecided || !/^claim/i.test(found[0])) || [])[1] || read('appealNo', 'authNo', { anywhere: true });
   put('authNo', readLabel(layout, AUTHORIZATION_NUMBER, 'authNo', { isLabel: isLetterLabel, anywhere: true }) || (noAuthorization ? '' : otherNumber()));
   // A heading of columns beside the label is the next column's, no value ("Service Description  Visits").
@@ -675,7 +713,7 @@ function letterForm(layout, { stated = false } = {}) {
   if (!service && tabled.service) service = tabled.service;
   const claimFor = CLAIM_FROM_FOR.exec(flat);
   put('service', cleanService(service, { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
-    || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
+    || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
     || (claimFor ? collapse(claimFor[2]) : ''));
   const units = read('units', 'text');
   put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
@@ -696,7 +734,7 @@ function letterForm(layout, { stated = false } = {}) {
   const at = SERVICE_AT.exec(flat);
   const gives = [...GIVES_CARE, CARE_FROM].map((pattern) => pattern.exec(flat)).find((found) => found && providers().readsAsOrganisation(found[1]) && !doctorValue(found[1]));
   put('practice', servicing || KIND_READERS.carePlace(tabled.practice || '') || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (gives ? gives[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : '')
-    || (claimFor && providers().readsAsOrganisation(claimFor[1]) ? claimFor[1] : ''));
+    || (claimFor && providers().readsAsOrganisation(claimFor[1]) ? claimFor[1] : '') || (stated ? '' : officeAddressed(layout)));
   // A provider's label that names a doctor gives the doctor.
   put('doctor', read('doctor', 'person') || read('practice', 'careDoctor') || read('attending', 'person'));
   // The number of who gives the care before the requester's ("PCP NPI" beside "Specialist NPI").
@@ -707,10 +745,12 @@ function letterForm(layout, { stated = false } = {}) {
   // The whole sentence: "Because the lab is in our network, you do not have to pay …".
   const sentenceStart = noPay ? Math.max(0, ...[...flat.slice(0, noPay.index).matchAll(/[.!?:]\s+(?=[A-Z])/g)].map((end) => end.index + end[0].length)) : 0;
   const opening = noPay ? flat.slice(sentenceStart, noPay.index) : '';
-  put('noPay', noPay ? (/^[A-Z][^.!?:]{0,120},\s*$/.test(opening) ? opening : '') + noPay[0] : '');
+  const payParagraph = stated ? '' : paragraphUnder(layout, labelSource(NO_PAY_HEADINGS));
+  put('noPay', payParagraph && NO_PAY.test(payParagraph) ? payParagraph.replace(/([^.])$/, '$1.') : noPay ? (/^[A-Z][^.!?:]{0,120},\s*$/.test(opening) ? opening : '') + noPay[0] : '');
   const appealSentence = APPEAL_SENTENCE.exec(flat);
   const letterAppeal = LETTER_APPEAL_BY.exec(flat) || (stated ? null : cellTexts(layout).map((cell) => LETTER_APPEAL_BY.exec(cell)).find(Boolean));
-  let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '') || (letterAppeal ? dateIn(letterAppeal[1]) : '');
+  let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '') || (letterAppeal ? dateIn(letterAppeal[1]) : '')
+    || dateIn((APPEAL_LABEL_IN_TEXT.exec(flat) || [])[1] || '');
   const within = APPEAL_WITHIN.exec(flat);
   if (!appealBy && within && dated) appealBy = addDays(dated, Number(within[1]));
   put('appealBy', appealBy);

@@ -29,7 +29,7 @@ const KIND_SIGNS = {
     // Whoever answers for the account, under either of its names ("Guarantor", "Account Holder").
     [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s+holder\b|\baccount\s*(?:number|no\.?|#)\b/i],
     // A bill written as a letter says so, and has its slip returned with the payment.
-    [2, /\bthis\s+(?:letter\s+)?is\s+(?:the|your)\s+bill\b|\b(?:our\s+)?billing\s+(?:office|department|questions)\b/i],
+    [2, /\bthis\s+(?:letter\s+)?is\s+(?:the|your)\s+bill\b|(?<!\batt(?:n|ention)\b\.?:?\s*)\b(?:our\s+)?billing\s+(?:office|department|questions)\b/i],
     // What it calls itself in running words: "This bill is for the services of …".
     [2, /\bthis\s+bill\s+(?:is|covers|includes|shows)\s+(?!not\b)/i],
     [1, /\breturn\s+(?:this\s+(?:part|portion|stub|slip)|it)\s+with\s+your\s+payment\b|\bamount\s+enclosed\b/i],
@@ -44,7 +44,9 @@ const KIND_SIGNS = {
     // A plan's answer to an appeal: "Appeal Decision", "our earlier decision is upheld", "the denial was overturned".
     [3, /\b(?:appeal|grievance|reconsideration|redetermination)\s+(?:decision|determination)\b|\b(?:decision|denial)\s+(?:is|was|has\s+been)\s+(?:upheld|overturned|reversed)\b/i],
     // A plan telling the member it processed a claim again ("We processed your claim again", "Claim Adjustment Notice").
-    [3, /\b(?:re-?processed|re-?adjudicated|processed\s+(?:it\s+|(?:this|your|the)\s+claim\s+)?again)\b[\s\S]{0,40}?\bclaim\b|\bclaim\b[\s\S]{0,20}?\b(?:re-?processed|re-?adjudicated|processed\s+again)\b|\bclaim\s+(?:reprocessing|adjustment|correction)\s+(?:notice|letter)\b/i],
+    [3, /\b(?:re-?processed|re-?adjudicated|processed\s+(?:it\s+|(?:this|your|the)\s+claim\s+)?again)\b[\s\S]{0,40}?\bclaim\b|\bwe\s+(?:have\s+)?(?:adjusted|re-?processed|re-?adjudicated)\s+(?:this|your|the)\s+claim\b|\bclaim\b[\s\S]{0,20}?\b(?:re-?processed|re-?adjudicated|processed\s+again)\b|\bclaim\s+(?:reprocessing|adjustment|correction)\s+(?:notice|letter)\b/i],
+    // A plan telling a practice it paid too much and will take it back ("Overpayment Notice", "Notice of Recoupment").
+    [3, OVERPAYMENT_TITLE],
     // A plan asking for what it needs to decide a request.
     [3, /\brequest\s+for\s+(?:additional|more)\s+information\b|\b(?:services?|requests?|items?)\s+under\s+review\b|\b(?:finish|complete)\s+(?:our|the)\s+review\b/i],
     // A decision under its label: "Determination  Certified", "Status: Not approved".
@@ -76,11 +78,16 @@ const KIND_LEAST = 4;
 // A bill that only mentions an estimate further down ("… more than your Good Faith Estimate") stays a bill.
 const NOT_BILLED = /\b(?:good\s+faith\s+estimate|(?:cost|price|treatment|surgery|surgical|procedure|service|pricing)\s+estimate|estimate\s+of\s+(?:your\s+)?(?:costs?|charges|out[\s-]of[\s-]pocket)|premium\s+(?:invoice|bill|billing\s+(?:statement|notice)|statement|notice|due\s+notice|payment\s+(?:coupon|notice))|(?:invoice|bill)\s+for\s+(?:your\s+)?(?:monthly\s+)?(?:health\s+(?:plan|insurance)\s+|insurance\s+|coverage\s+)?premiums?)\b/i;
 const HEAD_LINES = 3;
+// A savings or spending account's own statement (an HSA's contributions and distributions) bills no care either:
+// its name at the head, its contributions in the text.
+const SAVINGS_ACCOUNT = /\b(?:hsa|fsa|hra|health\s+savings\s+account|flexible\s+spending\s+account|health\s+reimbursement\s+(?:account|arrangement))\b/i;
+const savingsAccount = (head, text) => SAVINGS_ACCOUNT.test(head) && /\bcontribut(?:ions?|ed)\b/i.test(text);
 // "It is not a bill and not an Explanation of Benefits": a paper that says it is no plan's notice names
 // none by those words, and its "not a bill" then says it is neither.
 const NOT_EOB = /\bnot\s+(?:an?\s+|your\s+)?(?:explanation\s+of\s+(?:\w+\s+)?benefits|eob)\b/gi;
 // "You will also get a new Explanation of Benefits for this claim": a notice still to come is another paper.
-const EOB_TO_COME = /\b(?:will|to)\s+(?:also\s+)?(?:get|receive|be\s+sent|send\s+you|mail\s+you)\s+(?:a\s+|an\s+|your\s+)?(?:new|updated|corrected|revised|separate)\s+(?:explanation\s+of\s+(?:\w+\s+)?benefits|eob)\b/gi;
+// "The offset will appear on your remittance advice": so is one where an amount will show later.
+const EOB_TO_COME = /\b(?:will|to)\s+(?:also\s+)?(?:(?:get|receive|be\s+sent|send\s+you|mail\s+you)\s+(?:a\s+|an\s+|your\s+)?(?:new|updated|corrected|revised|separate)|(?:appear|show|be\s+(?:shown|listed))\s+on\s+(?:a\s+|an\s+|your\s+|the\s+)?(?:next\s+|future\s+|later\s+)?)\s*(?:explanation\s+of\s+(?:\w+\s+)?benefits|eob|remittance\s+advice)s?\b/gi;
 const eobSignsText = (whole) => {
   const text = whole.replace(EOB_TO_COME, ' ');
   return text.replace(NOT_EOB, ' ') === text ? text : text.replace(NOT_EOB, ' ').replace(/\bnot\s+a\s+bill\b/gi, ' ');
@@ -145,7 +152,10 @@ function kindScores(layout) {
   const head = layout.lines.filter((line) => line.page === layout.lines[0].page).slice(0, HEAD_LINES).map((line) => collapse(line.text)).join('\n');
   // Such a table is a bill's whatever words it uses, on a paper that says nothing of a plan's notice or letter.
   const billedAlone = account && !words.eob && words.letter <= 0;
-  for (const kind of ['eob', 'statement']) if ((!words[kind] && !(kind === 'statement' && billedAlone)) || NOT_BILLED.test(head)) scores[kind] = 0;
+  for (const kind of ['eob', 'statement']) if ((!words[kind] && !(kind === 'statement' && billedAlone)) || NOT_BILLED.test(head) || savingsAccount(head, text)) scores[kind] = 0;
+  // Titled so at its head, such a notice is a letter whatever the claim's columns it sets out (what was billed,
+  // allowed and paid): its rows are the claim it speaks of, no lines of a plan's notice or a bill.
+  if (OVERPAYMENT_TITLE.test(head)) Object.assign(scores, { eob: 0, statement: 0, letter: Math.max(scores.letter, KIND_LEAST) });
   return scores;
 }
 
