@@ -12,7 +12,7 @@ const charges = [
   { date: '2025-05-12', rev: '0320', code: '73630', desc: 'XR FOOT 3+ VIEWS', qty: 1, charge: 296.00 },
   { date: '2025-05-12', rev: '0270', code: 'L4361', desc: 'WALKING BOOT PNEUMATIC', qty: 1, charge: 214.50 },
   { date: '2025-05-12', rev: '0636', code: 'J1885', desc: 'KETOROLAC INJ 15 MG', qty: 2, charge: 46.80 },
-  { date: '2025-05-12', rev: '0250', desc: 'PHARMACY GENERAL', qty: 1, charge: 12.25 },
+  { date: '2025-05-12', rev: '0250', code: '0250', desc: 'PHARMACY GENERAL', qty: 1, charge: 12.25 },
 ];
 const credits = [
   { date: '2025-06-03', desc: 'BLUE PLAINS HEALTH PAYMENT', insPaid: 1012.36 },
@@ -60,7 +60,7 @@ function layout(c, font) {
 <tr><td>Primary Insurance</td><td>${esc(h.insurance)}</td></tr></table></td></tr></table>
 <h3>Hospital Charges</h3>
 <table class="t"><tr><th>Date</th><th>Rev</th><th>CPT/HCPCS</th><th>Description</th><th class="amt">Qty</th><th class="amt">Amount</th></tr>
-${chg.map((l) => `<tr><td>${date(l.date, 'mdyy')}</td><td>${l.rev}</td><td>${esc(l.code || '')}${l.modifiers ? ` ${esc(l.modifiers)}` : ''}</td><td>${esc(l.desc)}</td><td class="amt">${l.qty}</td><td class="amt">${m(l.charge)}</td></tr>`).join('\n')}
+${chg.map((l) => `<tr><td>${date(l.date, 'mdyy')}</td><td>${l.rev}</td><td>${esc(l.code && l.code !== l.rev ? l.code : '')}${l.modifiers ? ` ${esc(l.modifiers)}` : ''}</td><td>${esc(l.desc)}</td><td class="amt">${l.qty}</td><td class="amt">${m(l.charge)}</td></tr>`).join('\n')}
 <tr class="tot"><td colspan="5">Total Hospital Charges</td><td class="amt">${m(h.totalCharges)}</td></tr></table>
 <h3>Payments and Adjustments</h3>
 <table class="t"><tr><th>Date</th><th>Description</th><th class="amt">Amount</th></tr>
