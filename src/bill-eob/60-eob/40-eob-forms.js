@@ -130,10 +130,14 @@ function remarkExplanations(layout) {
       if (parts.length) break;
       continue;
     }
-    parts.push(collapse(line.text.replace(/\t/g, ' ')));
+    parts.push(remarkText(line.text));
   }
   return parts;
 }
+
+// An explanation as the remarks box holds it: its code and its words, a dash printed between them only a mark
+// of the layout ("A1 – Amount above the network rate").
+const remarkText = (text) => collapse(text.replace(/\t/g, ' ')).replace(/^([A-Z]{0,3}\d{0,4}|\d{1,3})\s+[–—-]\s+(?=\S)/, '$1 ');
 
 // Of the explanations printed for the whole EOB, those of the codes a claim's lines print, where it is one
 // claim of several and its lines print any of them.
@@ -186,7 +190,7 @@ function codesExplained(lines, formLines) {
     // The heading run into the first explanation ("Notes: X42 Stress test …") is none of it.
     const text = collapse(ownText.replace(/\t/g, ' ')).replace(NOTES_LEAD, '');
     if (notRow && explains(text)) {
-      parts.push(text);
+      parts.push(remarkText(text));
       open = /[.!?]$/.test(text) ? null : { line: true, left: line.cells[0].left };
       continue;
     }
@@ -268,6 +272,8 @@ function cellsWrapped(layout, line) {
   return texts;
 }
 
+const STATUS_AFTER_NAME = /\s*(?:[,;]|\s[-–—·|•])\s*((?:in|out[\s-]+of)[\s-]+network)\s*\.?$/i;
+
 // A claim's identity from the lines of its block.
 // head: the EOB's own lines, above its claims, where no block is headed by a provider's name.
 function claimIdentity(layout, lines, head = false) {
@@ -282,6 +288,17 @@ function claimIdentity(layout, lines, head = false) {
     network: read('network', 'network'),
     checkNo: read('checkNo', 'id'),
   };
+  // The provider's network status after its name and a comma or a dash ("Provider: Lakeview Clinic (Dr. Ann Cho),
+  // in network") is the claim's network, no part of the name.
+  if (!identity.practice) {
+    const text = read('practice', 'text');
+    const status = STATUS_AFTER_NAME.exec(text);
+    const name = status ? organisationValue(text.slice(0, status.index)) : '';
+    if (name) {
+      identity.practice = name;
+      if (!identity.network) identity.network = KIND_READERS.network(status[1]);
+    }
+  }
   // A practice printed with its doctor beside it ("Provider: Brookside Family Medicine   Dr. Wendell Ames"),
   // or over them (a provider's box: its name, its doctor, its address).
   // A label's word after another label ("Facility Claim" in a title) names no practice.
@@ -902,6 +919,18 @@ function detailedClaims(layout, own, remarks, summary) {
   return detailed;
 }
 
+// A family's EOB sets each member's claims under a band of their name and what they are to the subscriber
+// ("Eli Ferreira-Holt (Son)"): the last band above a claim's block names its patient.
+const MEMBER_BAND = /^(.+?)\s*\((?:self|spouse|child|dependent|son|daughter|subscriber|wife|husband|(?:domestic\s+)?partner|stepchild|stepson|stepdaughter)\)$/i;
+function memberBandOver(layout, block) {
+  const top = block.top === undefined ? 0 : block.top;
+  const bands = layout.lines.filter((line) => !line.table && line.cells.length === 1 && MEMBER_BAND.test(collapse(line.text)));
+  const firstRow = block.lines.find((line) => line.table);
+  const over = bands.filter((line) => line.index <= top || (block.lines.includes(line) && (!firstRow || line.index < firstRow.index))).pop();
+  const found = over && MEMBER_BAND.exec(collapse(over.text));
+  return found ? personValue(found[1]) : '';
+}
+
 // A claim's totals hold together as its lines' figures do: the plan allows no more than was billed and
 // pays no more than it allowed, and its payment and the member's share come to no more than was billed;
 // its payment and the member's shares of the allowed amount (the printed totals of those columns) to no more
@@ -934,6 +963,9 @@ function eobForms(layout) {
       // Its notes may wrap past where the next claim's block is taken to start.
       const notes = block.again ? notesAfterNumber(layout.lines.slice(block.lines[0].index), block.claim) : '';
       if (notes) form.header.remarks = notes;
+      // Claims set under a band naming the family member whose care they were ("Eli Ferreira-Holt (Son)").
+      const band = !form.header.patient && memberBandOver(layout, block);
+      if (band) form.header.patient = band;
       return form;
     });
     forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
