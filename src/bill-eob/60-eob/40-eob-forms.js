@@ -213,6 +213,7 @@ function codesExplained(lines, formLines) {
   return parts.join(' ');
 }
 
+const LABEL_LAST_WORD = /\s(?:amount|amt|date|number|no\.?|total|id)$/i;
 const PAYEE_LABELS = [String.raw`(?:payment|benefits?)\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`, String.raw`paid\s+to`, 'payee'];
 
 // A doctor's name: a person with a title or a credential.
@@ -290,14 +291,15 @@ function claimIdentity(layout, lines, head = false) {
   };
   // The provider's network status after its name and a comma or a dash ("Provider: Lakeview Clinic (Dr. Ann Cho),
   // in network") is the claim's network, no part of the name.
-  if (!identity.practice) {
-    const text = read('practice', 'text');
+  // So under a doctor's label, where the name is an organisation's ("Treating provider: Lakeview Clinic, in network").
+  for (const id of identity.practice ? [] : ['practice', 'doctor']) {
+    const text = read(id, 'text');
     const status = STATUS_AFTER_NAME.exec(text);
     const name = status ? organisationValue(text.slice(0, status.index)) : '';
-    if (name) {
-      identity.practice = name;
-      if (!identity.network) identity.network = KIND_READERS.network(status[1]);
-    }
+    if (!name || (id === 'doctor' && !providers().readsAsOrganisation(bracketedDoctor(name).practice))) continue;
+    identity.practice = name;
+    if (!identity.network) identity.network = KIND_READERS.network(status[1]);
+    break;
   }
   // A practice printed with its doctor beside it ("Provider: Brookside Family Medicine   Dr. Wendell Ames"),
   // or over them (a provider's box: its name, its doctor, its address).
@@ -340,7 +342,7 @@ function claimIdentity(layout, lines, head = false) {
     }
   }
   // A network status printed after the practice's name ("Harbor Point Endodontics (Out of Network)") is the claim's network.
-  const status = /\s*[([]\s*((?:in|out[\s-]+of)[\s-]+network)\s*[)\]]\s*$/i.exec(identity.practice);
+  const status = /\s*[([]\s*((?:in|out[\s-]+of)[\s-]+network)\s*[)\]]\s*$/i.exec(identity.practice) || STATUS_AFTER_NAME.exec(identity.practice);
   if (status) {
     identity.practice = identity.practice.slice(0, status.index).trim();
     if (!identity.network) identity.network = KIND_READERS.network(status[1]);
@@ -479,7 +481,8 @@ function claimIdentity(layout, lines, head = false) {
     if (sent && !identity.checkNo) identity.checkNo = /^eft$/i.test(sent[1]) ? `EFT ${sent[2]}` : sent[2];
   }
   // "Payment to: Maple Terrace Dental Arts": who the plan paid, under its label.
-  if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: isEobLabel });
+  // The next label of a row of labels over their values ("PAYEE  CHECK AMOUNT"), set in capitals like a name, names no payee.
+  if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: (text) => isEobLabel(text) || LABEL_LAST_WORD.test(text.trim()) });
   // A doctor's box (their name over their practice's and its address) names the practice too.
   if (!identity.practice && identity.doctor) {
     for (const item of labelledValues(layout, labelSource(EOB_LABELS.doctor), { lines: inBlock, isLabel: isEobLabel, paragraph: true })) {
@@ -920,15 +923,17 @@ function detailedClaims(layout, own, remarks, summary) {
 }
 
 // A family's EOB sets each member's claims under a band of their name and what they are to the subscriber
-// ("Eli Ferreira-Holt (Son)"): the last band above a claim's block names its patient.
-const MEMBER_BAND = /^(.+?)\s*\((?:self|spouse|child|dependent|son|daughter|subscriber|wife|husband|(?:domestic\s+)?partner|stepchild|stepson|stepdaughter)\)$/i;
+// ("Eli Ferreira-Holt (Son)", "ELI FERREIRA-HOLT — DEPENDENT") or of whose claims follow ("Claims for Eli
+// Ferreira-Holt"): the last band above a claim's block names its patient.
+const RELATION = String.raw`(?:self|spouse|child|dependent|son|daughter|subscriber|member|employee|policy\s*holder|wife|husband|(?:domestic\s+)?partner|step(?:child|son|daughter))`;
+const MEMBER_BAND = new RegExp(String.raw`^(?:(.+?)\s*\(${RELATION}\)|(.+?)\s+[-–—·|]\s+${RELATION}|(?:claims?|services?|care)\s+(?:for|of)\s+(.+?)(?:\s*\(${RELATION}\))?)$`, 'i');
 function memberBandOver(layout, block) {
   const top = block.top === undefined ? 0 : block.top;
   const bands = layout.lines.filter((line) => !line.table && line.cells.length === 1 && MEMBER_BAND.test(collapse(line.text)));
   const firstRow = block.lines.find((line) => line.table);
   const over = bands.filter((line) => line.index <= top || (block.lines.includes(line) && (!firstRow || line.index < firstRow.index))).pop();
   const found = over && MEMBER_BAND.exec(collapse(over.text));
-  return found ? personValue(found[1]) : '';
+  return found ? personValue(found[1] || found[2] || found[3]) : '';
 }
 
 // A claim's totals hold together as its lines' figures do: the plan allows no more than was billed and
