@@ -10,6 +10,9 @@ const EOB_ROLES = [
   ['ignore', /^(?!.*\b(?:proc(?:edure)?|codes?|cpt|cdt)\b).*\b(?:tooth|surfaces?)\b/],
   // What the member pays beyond the plan's allowance is theirs, not what they already paid.
   ['notCovered', new RegExp(String.raw`\b(?:${PERSON}|you|your)\b.*\b(?:over|above|beyond|exceed\w*)\s+(?:the\s+)?(?:plan\s+)?(?:allow\w*|max(?:imum)?)\b`)],
+  // What an out-of-network provider may bill beyond the allowance ("Balance bill", "Potential balance billing") is the
+  // part the plan did not cover.
+  ['notCovered', /\bbalance[\s-]+bill(?:s|ed|ing)?\b/],
   ['ignore', /%|(?<!network)\?|\bpos\b|place of service|(?<!network\s)\bstatus\b|\bunits?\b|\bqty\b|\bdays\b|\blevel\b|\bpct\b|\bpercent\b/],
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
@@ -20,6 +23,9 @@ const EOB_ROLES = [
   // What is left open, a year's running figures, a check's whole amount, a stub's box: no line's share.
   ['ignore', /^(?!.*\b(?:responsib\w*|owes?|you\s+may)\b).*\b(?:outstanding|remaining|unpaid|open|net(?!\s+(?:paid|payment|pmt|benefit))|enclosed|collected|ytd|year-to-date|accumulat\w*|met)\b|\bcheck\s+(?:amount|amt|total)\b/],
   ['ignore', /(?<!co-?)\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:amount|amt|portion)\b|\bcredits?\b/],
+  // What the member's own account paid toward their share (an HRA, HSA or FSA beside the plan) is no payment of the plan's;
+  // a union's fund is the plan itself.
+  ['ignore', /\b(?:hra|hsa|fsa|msa|hras|hsas)\b|\b(?:reimbursement|savings|spending|health)\s+(?:account|arrangement)\b|\baccount\s+(?:paid|payments?|pays|pd|pmt)\b|\bpaid\s+(?:from|by)\s+(?:your\s+|the\s+)?account\b/],
   // What another insurer or the patient already paid is no payment of this plan's.
   // Another payer's figures, printed beside this plan's, are an EOB's own kind of column.
   ['otherPayer', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\b(?:other|primary|prior|secondary)\s+(?:paid|pays|payment|pmt|pd|approved|allowed|allowance|allowable)\b|\bcob\b|coordination/],
