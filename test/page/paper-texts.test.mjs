@@ -829,3 +829,18 @@ test('an EOB\'s rate or price column by whose it is, a network status after the 
     ['26-0320-453390', 'Eli Holt', 'Bayfield Pediatric Partners', undefined, undefined],
   ]);
 });
+
+test('an EOB e-mailed and printed from the mail program: the sender names the plan, a subject\'s "was processed" and the print\'s time are no processed day', () => {
+  const got = first(text(
+    'Mail - Your claim was processed                       3/12/26, 6:48 AM',
+    'From: Brightwater Health Plan <no-reply@notices.brightwater.example>',
+    'To: sam@example.com',
+    'Hi Sam, here is your Explanation of Benefits. It is not a bill.',
+    'Member: Sam Marsh',
+    'Claim number: 55012-88',
+    'Date          Service                   Billed    Allowed   Plan paid   HRA paid    You owe',
+    'Mar 2, 2026   Office visit 99213        185.00     101.20       61.20      20.00      20.00'));
+  assert.deepEqual([got.header.plan, got.header.processedDate, got.header.claim], ['Brightwater Health Plan', undefined, '55012-88']);
+  // What the member's own account paid toward their share is no payment of the plan's.
+  assert.deepEqual([got.lines[0].paid, got.lines[0].owe], ['61.20', '20.00']);
+});

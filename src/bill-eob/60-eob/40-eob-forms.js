@@ -47,12 +47,14 @@ function nameBeforeMemberId(layout) {
 // The day claims were processed, under its label; a period there ("Claims processed Jun 1 – Aug 31, 2025") is no
 // one day, nor is a date in a sentence ("Claims processed after 21-DEC-2025 will appear on your next statement").
 const PERIOD = /\s[–—-]\s|\b(?:through|thru)\b/i;
+const PROCESSED_VERB = /\b(?:was|were|been|be|is|are|being|gets?|got)\s+processed\s*:?$/i;
 // A period's label over the day's ("Claims processed Sep 1 – Sep 30" over "Date processed: 9/26/25") is passed by.
 function processedOn(layout, lines) {
   const found = labelledValues(layout, labelSource(EOB_LABELS.processedDate), { lines: lines || labelLines(layout), isLabel: isEobLabel });
   for (const item of found) {
     const text = VALUE_OF.text(item.value);
-    if (!text) continue;
+    // A sentence's verb ends the cell, no label ("Your claim was processed" as a mail's subject, its time beside it).
+    if (!text || (item.cell && PROCESSED_VERB.test(collapse(item.cell.text)))) continue;
     const sentence = (text.match(/(?:^|\s)\p{Ll}{2,}\b/gu) || []).length >= 2;
     // A date set after a word of time ("after 05/11/2025") bounds claims to come, and is no day they were processed.
     if (PERIOD.test(text) || sentence || /^(?:after|before|until|since|by|from|through|prior\s+to)\b/i.test(text)) continue;
@@ -509,7 +511,8 @@ function claimIdentity(layout, lines, head = false) {
   return { identity, serviceDate };
 }
 
-const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudicated|finali[sz]ed)(?:\s+(?:on|date))?\s*:?\s+(${PRINTED_DATE_SRC})`, 'i');
+// A sentence's "was processed" runs into no fact ("Your claim was processed  3/12/26, 6:48 AM", a mail's subject and its time).
+const PROCESSED_IN_RUN = new RegExp(String.raw`(?<!\b(?:was|were|been|be|is|are|being|gets?|got)\s+)\b(?:date\s+)?(?:processed|adjudicated|finali[sz]ed)(?:\s+(?:on|date))?\s*:?\s+(${PRINTED_DATE_SRC})`, 'i');
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
 // A carrier's word for it: a participating provider ("PAR") is in its network, a non-participating one out of it.
 const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)((?:in|out[\s-]+of)[\s-]+network|(?:non[\s-]?)?par(?:ticipating)?)(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*(?=$|\t|\s[·•|]\s)/i;
