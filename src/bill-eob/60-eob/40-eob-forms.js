@@ -297,7 +297,9 @@ function claimIdentity(layout, lines, head = false) {
   for (const id of identity.practice ? [] : ['practice', 'doctor']) {
     const text = read(id, 'text');
     const status = STATUS_AFTER_NAME.exec(text);
-    const name = status ? organisationValue(text.slice(0, status.index)) : '';
+    // Only a name right before it: a run of facts set apart by dots ("… · NPI 1386204957 · In network") is another's.
+    const before = status ? text.slice(0, status.index) : '';
+    const name = before && !/[·•|\t]|\d{3}/.test(before) ? organisationValue(before) : '';
     if (!name || (id === 'doctor' && !providers().readsAsOrganisation(bracketedDoctor(name).practice))) continue;
     identity.practice = name;
     if (!identity.network) identity.network = KIND_READERS.network(status[1]);
