@@ -819,3 +819,46 @@ test('a heading word with its plural mark, a bill\'s "Account Holder", a one-ser
     'Amount Due: $77.20'));
   assert.deepEqual(letter.lines, [{ date: '2025-09-02', code: '88305', desc: 'Surgical pathology, tissue exam', charge: '412.00', insPaid: '138.27' }]);
 });
+
+test('an EOB\'s rate or price column by whose it is, a network status after the provider\'s name, labels after a list\'s marks, family members\' bands over their claims', () => {
+  const headed = (allowed) => read(text(
+    'Explanation of Benefits',
+    `Date         Service              Billed   ${allowed.padStart(16)}   Plan paid    You owe`,
+    `03/02/2026   Office visit 99213   185.00   ${'101.20'.padStart(16)}       81.20      20.00`)).forms.flatMap((form) => form.lines)[0] || {};
+  // The plan's agreed figure under any of its names is the allowed amount; a bare "Rate" says not whose and places nothing.
+  for (const heading of ['Your plan’s rate', 'Network rate', 'Discounted rate', 'Member price']) {
+    assert.deepEqual([headed(heading).allowed, headed(heading).discount], ['101.20', undefined], heading);
+  }
+  assert.deepEqual([headed('Rate').allowed, headed('Rate').billed], [undefined, undefined]);
+  const row = (date, code, ...amounts) => `${date}   Office visit ${code}   ${amounts.map((amount) => amount.padStart(8)).join('   ')}`;
+  const claim = (number, provider, ...rows) => [`- Claim No.: ${number}`, `* Provider: ${provider}`,
+    'Date         Service              Billed    Allowed  Plan paid    You owe', ...rows, ''];
+  const got = read(text(
+    'Northbrook Health Cooperative   Family Explanation of Benefits',
+    'Subscriber: Nadia Holt   ID: NHC-310-775092',
+    'Nadia Holt (Self)',
+    ...claim('26-0311-450062', 'Lakeshore Dermatology Group (Dr. Anita Ross), in network', row('02/26/2026', '99213', '210.00', '118.72', '78.72', '40.00')),
+    ...claim('26-0318-452718', 'Mercy Valley Imaging – out of network', row('03/02/2026', '76642', '395.00', '164.30', '35.44', '128.86')),
+    'Claims for Eli Holt',
+    ...claim('26-0320-453390', 'Bayfield Pediatric Partners', row('03/09/2026', '99214', '265.00', '152.18', '127.18', '25.00'))));
+  assert.deepEqual(got.forms.map(({ header }) => [header.claim, header.patient, header.practice, header.doctor, header.network]), [
+    ['26-0311-450062', 'Nadia Holt', 'Lakeshore Dermatology Group', 'Dr. Anita Ross', 'In network'],
+    ['26-0318-452718', 'Nadia Holt', 'Mercy Valley Imaging', undefined, 'Out of network'],
+    ['26-0320-453390', 'Eli Holt', 'Bayfield Pediatric Partners', undefined, undefined],
+  ]);
+});
+
+test('an EOB e-mailed and printed from the mail program: the sender names the plan, a subject\'s "was processed" and the print\'s time are no processed day', () => {
+  const got = first(text(
+    'Mail - Your claim was processed                       3/12/26, 6:48 AM',
+    'From: Brightwater Health Plan <no-reply@notices.brightwater.example>',
+    'To: sam@example.com',
+    'Hi Sam, here is your Explanation of Benefits. It is not a bill.',
+    'Member: Sam Marsh',
+    'Claim number: 55012-88',
+    'Date          Service                   Billed    Allowed   Plan paid   HRA paid    You owe',
+    'Mar 2, 2026   Office visit 99213        185.00     101.20       61.20      20.00      20.00'));
+  assert.deepEqual([got.header.plan, got.header.processedDate, got.header.claim], ['Brightwater Health Plan', undefined, '55012-88']);
+  // What the member's own account paid toward their share is no payment of the plan's.
+  assert.deepEqual([got.lines[0].paid, got.lines[0].owe], ['61.20', '20.00']);
+});

@@ -386,6 +386,9 @@ function inRunningText(lines, line, label) {
     && sentence.words.length >= 8 && !/[.:;?!]$/.test(sentence.text.trim());
 }
 
+// A list's mark alone before the label in its cell ("* Member ID: …", "2. Claim number: …", a plain-text mail's list).
+const LIST_MARK_BEFORE = /(?:^|\t)\s*(?:[-*▪◦‣●○■□–—>]|\d{1,2}[.)])\s+$/;
+
 /**
  * Every value printed with a label, in reading order: [{ value, line, cell,
  * under }]. pattern: the label (case-insensitive source); options.isLabel:
@@ -413,7 +416,7 @@ function labelledValues(layout, source, options = {}) {
       }
       // A label begins its cell, or follows a separator inside it ("Total charges: 361.00 · Balance due: 25.00").
       if (!label || (!options.anywhere && match.index > 0 && line.text[match.index - 1] !== '\t'
-        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !(afterBoxNumber(line.text, match.index) && amongNumberedBoxes(layout.lines, line))
+        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !LIST_MARK_BEFORE.test(line.text.slice(0, match.index)) && !(afterBoxNumber(line.text, match.index) && amongNumberedBoxes(layout.lines, line))
         && !labelInCell(line.text, match.index, label, options.isLabel))) continue;
       // Anywhere in its line, a label still begins a word ("re:" is not the end of "Enclosure:").
       if (match.index > 0 && /[A-Za-z0-9]/.test(line.text[match.index - 1]) && /^[A-Za-z0-9]/.test(label)) continue;

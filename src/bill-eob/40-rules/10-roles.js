@@ -3,7 +3,8 @@
 
 function roleOf(heading, roles) {
   // "Base + Time = Units": the column holds what the sum comes to.
-  const text = collapse(heading.toLowerCase().replace(/-\s+/g, '-').replace(/^.*=\s*(?=\S)/, ''));
+  // A typeset apostrophe ("Plan’s") is the plain one the vocabularies spell.
+  const text = collapse(heading.toLowerCase().replace(/[’‘]/g, "'").replace(/-\s+/g, '-').replace(/^.*=\s*(?=\S)/, ''));
   if (!text) return '';
   const found = roles.find(([, pattern]) => pattern.test(text));
   if (found) return found[0];

@@ -10,6 +10,9 @@ const EOB_ROLES = [
   ['ignore', /^(?!.*\b(?:proc(?:edure)?|codes?|cpt|cdt)\b).*\b(?:tooth|surfaces?)\b/],
   // What the member pays beyond the plan's allowance is theirs, not what they already paid.
   ['notCovered', new RegExp(String.raw`\b(?:${PERSON}|you|your)\b.*\b(?:over|above|beyond|exceed\w*)\s+(?:the\s+)?(?:plan\s+)?(?:allow\w*|max(?:imum)?)\b`)],
+  // What an out-of-network provider may bill beyond the allowance ("Balance bill", "Potential balance billing") is the
+  // part the plan did not cover.
+  ['notCovered', /\bbalance[\s-]+bill(?:s|ed|ing)?\b/],
   ['ignore', /%|(?<!network)\?|\bpos\b|place of service|(?<!network\s)\bstatus\b|\bunits?\b|\bqty\b|\bdays\b|\blevel\b|\bpct\b|\bpercent\b/],
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
@@ -20,6 +23,9 @@ const EOB_ROLES = [
   // What is left open, a year's running figures, a check's whole amount, a stub's box: no line's share.
   ['ignore', /^(?!.*\b(?:responsib\w*|owes?|you\s+may)\b).*\b(?:outstanding|remaining|unpaid|open|net(?!\s+(?:paid|payment|pmt|benefit))|enclosed|collected|ytd|year-to-date|accumulat\w*|met)\b|\bcheck\s+(?:amount|amt|total)\b/],
   ['ignore', /(?<!co-?)\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:amount|amt|portion)\b|\bcredits?\b/],
+  // What the member's own account paid toward their share (an HRA, HSA or FSA beside the plan) is no payment of the plan's;
+  // a union's fund is the plan itself.
+  ['ignore', /\b(?:hra|hsa|fsa|msa|hras|hsas)\b|\b(?:reimbursement|savings|spending|health)\s+(?:account|arrangement)\b|\baccount\s+(?:paid|payments?|pays|pd|pmt)\b|\bpaid\s+(?:from|by)\s+(?:your\s+|the\s+)?account\b/],
   // What another insurer or the patient already paid is no payment of this plan's.
   // Another payer's figures, printed beside this plan's, are an EOB's own kind of column.
   ['otherPayer', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\b(?:other|primary|prior|secondary)\s+(?:paid|pays|payment|pmt|pd|approved|allowed|allowance|allowable)\b|\bcob\b|coordination/],
@@ -39,20 +45,21 @@ const EOB_ROLES = [
   ['checkNo', /^(?:check|cheque|eft)(?:\s*(?:\/|or)\s*(?:check|cheque|eft))?(?:\s*(?:number|no\.?|#))?$/],
   ['owe', new RegExp(String.raw`(?:${PERSON}|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|${PERSON})\b|(?:${PERSON}|your?)\.?\s+(?:cost\s+share|liability)|^(?:cost\s+share|liability)$|(?:${PERSON}|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|^(?:${PERSON}|your?)\s+total$|(?:you|${PERSON})\s+(?:may|can|could)\s+be\s+billed|(?:may|can)\s+bill\s+you|responsib|your (?:total )?(?:share|cost)|(?:${PERSON})\.? (?:total )?(?:pays|share|cost|resp)\b`)],
   ['notCovered', /\bexcess\b|not covered|\bnot\s+cov(?:r?d|er)?\b\.?|\bnon-?cov\b\.?|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
-  ['discount', /discount|\bdisc\b|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
+  // A discounted rate or price is what the plan allows, not what it took off.
+  ['discount', /discount(?!ed\s+(?:rate|price|fee)s?\b)|\bdisc\b|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
   ['deductible', /deduct|\bded\b/],
   ['copay', /co-?pay/],
   ['coinsurance', /co-?ins/],
   // What the fee passes the plan's maximum by is taken off, as a discount.
   ['discount', /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*|fee schedule)\b/],
   // What the plan agreed to pay for the service, under its many names, before a heading's "charge" or "amount".
-  ['allowed', /\b(?:ppo|network|in-network|contract(?:ed)?|negotiated|scheduled?|maximum|max|plan|participating|par|allowable|approved|ucr|reasonable|covered|eligible)\s+fees?\b|\bfee\s+(?:schedule|allowance|maximum|max|allowed)\b|\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\bnetwork\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount)\b|\b(?:considered|recogni[sz]ed)\b/],
+  ['allowed', /\b(?:ppo|network|in-network|contract(?:ed)?|negotiated|scheduled?|maximum|max|plan|participating|par|allowable|approved|ucr|reasonable|covered|eligible|discounted)\s+fees?\b|\bfee\s+(?:schedule|allowance|maximum|max|allowed)\b|\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\b(?:network|plan'?s?|our|agreed|discounted|allowed|approved|member)\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount)\b|\b(?:considered|recogni[sz]ed)\b/],
   // What the plan paid, under its other names, before a heading's "amount".
   ['paid', /\bpayable\b|\breimburs\w*|\bplan'?s?\s+(?:share|liability|portion)\b|\bnet\s+(?:paid|payment|pmt|benefit)\b/],
   ['allowed', /allow|approved|eligible|covered amount|plan allowance|maximum|\bmax\b|\bplan\s+fee\b|fee\s+schedule/],
   ['paid', /\bpaid\b|\bpays\b|payment|\bpd\b|\bpmts?\b|\bpymts?\b|benefit/],
   // A drug's whole price, before the plan's and the member's parts of it.
-  ['billed', /billed|charge|\bchgs?\b|submitted|\bfees?\b|amount|\b(?:full|total|drug|retail)\s+(?:drug\s+)?costs?\b|\bcost\s+of\s+(?:the\s+)?(?:drug|prescription|fill)\b/],
+  ['billed', /billed|charge|\b(?:full|retail|list|standard|provider'?s?)\s+(?:price|rate)\b|\bchgs?\b|submitted|\bfees?\b|amount|\b(?:full|total|drug|retail)\s+(?:drug\s+)?costs?\b|\bcost\s+of\s+(?:the\s+)?(?:drug|prescription|fill)\b/],
   ['reasonCodes', /remark|reason|\bcodes\b|\brmk\b|\brsn\b|\bcarc\b|\brarc\b|\bexplanation\b|\bexpl\b/],
   // A column pointing to notes ("See Notes", "Msg") holds codes with digits, or a single letter a note under the table explains.
   ['noteCodes', /\bnotes?\b|\bmsg\b|\bmessage/],

@@ -125,6 +125,18 @@ function siteName(layout) {
 // A claim's heading naming whose care it was and who gave it ("Care for Noor Halvorsen from Lakeshore Pediatric Partners").
 const CARE_FOR = /^(?:care|services?|claims?|visits?)\s+(?:for|provided\s+to|received\s+by)\s+(.+?)\s+(?:from|by|at|with)\s+(.+)$/i;
 
+// An e-mailed notice printed from the mail program: its sender, a name before its address in angle brackets
+// ("From: Brightwater Health Plan <no-reply@notices.example>"), is the plan where the name reads as one.
+const MAIL_SENDER = /^(?:from:\s*)?["']?([^"'<>:]+?)["']?\s*<[^\s<>@]+@[^\s<>]+>/i;
+function mailSender(layout) {
+  for (const line of layout.lines.filter((candidate) => candidate.page === 0 && !candidate.table).slice(0, 12)) {
+    const found = MAIL_SENDER.exec(collapse(line.cells[0].text));
+    const name = found ? planValue(found[1]) : '';
+    if (name && PLAN_NAME_WORDS.test(name)) return name;
+  }
+  return '';
+}
+
 const PLAN_TAIL_WORD = /\s(?:Plan|Insurance|HMO|PPO|EPO|Benefits)$/;
 
 function planName(layout) {
@@ -134,7 +146,7 @@ function planName(layout) {
   if (site) return site;
   const head = letterhead(layout, (text) => PLAN_NAME_WORDS.test(text) && !isMenu(text) && !CARE_FOR.test(text),
     (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) || PLAN_LABEL_ALONE.test(text.trim()) ? '' : planValue(text.replace(ACTING_FOR, ''))));
-  if (!head) return planSpelledOut(layout);
+  if (!head) return planSpelledOut(layout) || mailSender(layout);
   // Words of far smaller type run into the name's cell before or after it (the member's name in a box set close
   // beside it) are no part of it.
   const words = head.cell.words;

@@ -47,12 +47,14 @@ function nameBeforeMemberId(layout) {
 // The day claims were processed, under its label; a period there ("Claims processed Jun 1 – Aug 31, 2025") is no
 // one day, nor is a date in a sentence ("Claims processed after 21-DEC-2025 will appear on your next statement").
 const PERIOD = /\s[–—-]\s|\b(?:through|thru)\b/i;
+const PROCESSED_VERB = /\b(?:was|were|been|be|is|are|being|gets?|got)\s+processed\s*:?$/i;
 // A period's label over the day's ("Claims processed Sep 1 – Sep 30" over "Date processed: 9/26/25") is passed by.
 function processedOn(layout, lines) {
   const found = labelledValues(layout, labelSource(EOB_LABELS.processedDate), { lines: lines || labelLines(layout), isLabel: isEobLabel });
   for (const item of found) {
     const text = VALUE_OF.text(item.value);
-    if (!text) continue;
+    // A sentence's verb ends the cell, no label ("Your claim was processed" as a mail's subject, its time beside it).
+    if (!text || (item.cell && PROCESSED_VERB.test(collapse(item.cell.text)))) continue;
     const sentence = (text.match(/(?:^|\s)\p{Ll}{2,}\b/gu) || []).length >= 2;
     // A date set after a word of time ("after 05/11/2025") bounds claims to come, and is no day they were processed.
     if (PERIOD.test(text) || sentence || /^(?:after|before|until|since|by|from|through|prior\s+to)\b/i.test(text)) continue;
@@ -131,10 +133,14 @@ function remarkExplanations(layout) {
       if (parts.length) break;
       continue;
     }
-    parts.push(collapse(line.text.replace(/\t/g, ' ')));
+    parts.push(remarkText(line.text));
   }
   return parts;
 }
+
+// An explanation as the remarks box holds it: its code and its words, a dash printed between them only a mark
+// of the layout ("A1 – Amount above the network rate").
+const remarkText = (text) => collapse(text.replace(/\t/g, ' ')).replace(/^([A-Z]{0,3}\d{0,4}|\d{1,3})\s+[–—-]\s+(?=\S)/, '$1 ');
 
 // Of the explanations printed for the whole EOB, those of the codes a claim's lines print, where it is one
 // claim of several and its lines print any of them.
@@ -188,7 +194,7 @@ function codesExplained(lines, formLines) {
     // The heading run into the first explanation ("Notes: X42 Stress test …") is none of it.
     const text = collapse(ownText.replace(/\t/g, ' ')).replace(NOTES_LEAD, '');
     if (notRow && explains(text)) {
-      parts.push(text);
+      parts.push(remarkText(text));
       open = /[.!?]$/.test(text) ? null : { line: true, left: line.cells[0].left };
       continue;
     }
@@ -211,6 +217,7 @@ function codesExplained(lines, formLines) {
   return parts.join(' ');
 }
 
+const LABEL_LAST_WORD = /\s(?:amount|amt|date|number|no\.?|total|id)$/i;
 const PAYEE_LABELS = [String.raw`(?:payment|benefits?)\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`, String.raw`paid\s+to`, 'payee'];
 
 // A doctor's name: a person with a title or a credential.
@@ -270,6 +277,8 @@ function cellsWrapped(layout, line) {
   return texts;
 }
 
+const STATUS_AFTER_NAME = /\s*(?:[,;]|\s[-–—·|•])\s*((?:in|out[\s-]+of)[\s-]+network)\s*\.?$/i;
+
 // A claim's identity from the lines of its block.
 // head: the EOB's own lines, above its claims, where no block is headed by a provider's name.
 function claimIdentity(layout, lines, head = false) {
@@ -284,6 +293,20 @@ function claimIdentity(layout, lines, head = false) {
     network: read('network', 'network'),
     checkNo: read('checkNo', 'id'),
   };
+  // The provider's network status after its name and a comma or a dash ("Provider: Lakeview Clinic (Dr. Ann Cho),
+  // in network") is the claim's network, no part of the name.
+  // So under a doctor's label, where the name is an organisation's ("Treating provider: Lakeview Clinic, in network").
+  for (const id of identity.practice ? [] : ['practice', 'doctor']) {
+    const text = read(id, 'text');
+    const status = STATUS_AFTER_NAME.exec(text);
+    // Only a name right before it: a run of facts set apart by dots ("… · NPI 1386204957 · In network") is another's.
+    const before = status ? text.slice(0, status.index) : '';
+    const name = before && !/[·•|\t]|\d{3}/.test(before) ? organisationValue(before) : '';
+    if (!name || (id === 'doctor' && !providers().readsAsOrganisation(bracketedDoctor(name).practice))) continue;
+    identity.practice = name;
+    if (!identity.network) identity.network = KIND_READERS.network(status[1]);
+    break;
+  }
   // A practice printed with its doctor beside it ("Provider: Brookside Family Medicine   Dr. Wendell Ames"),
   // or over them (a provider's box: its name, its doctor, its address).
   // A label's word after another label ("Facility Claim" in a title) names no practice.
@@ -325,7 +348,7 @@ function claimIdentity(layout, lines, head = false) {
     }
   }
   // A network status printed after the practice's name ("Harbor Point Endodontics (Out of Network)") is the claim's network.
-  const status = /\s*[([]\s*((?:in|out[\s-]+of)[\s-]+network)\s*[)\]]\s*$/i.exec(identity.practice);
+  const status = /\s*[([]\s*((?:in|out[\s-]+of)[\s-]+network)\s*[)\]]\s*$/i.exec(identity.practice) || STATUS_AFTER_NAME.exec(identity.practice);
   if (status) {
     identity.practice = identity.practice.slice(0, status.index).trim();
     if (!identity.network) identity.network = KIND_READERS.network(status[1]);
@@ -475,7 +498,8 @@ function claimIdentity(layout, lines, head = false) {
     if (sent && !identity.checkNo) identity.checkNo = /^eft$/i.test(sent[1]) ? `EFT ${sent[2]}` : sent[2];
   }
   // "Payment to: Maple Terrace Dental Arts": who the plan paid, under its label.
-  if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: isEobLabel });
+  // The next label of a row of labels over their values ("PAYEE  CHECK AMOUNT"), set in capitals like a name, names no payee.
+  if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: (text) => isEobLabel(text) || LABEL_LAST_WORD.test(text.trim()) });
   // A doctor's box (their name over their practice's and its address) names the practice too.
   if (!identity.practice && identity.doctor) {
     for (const item of labelledValues(layout, labelSource(EOB_LABELS.doctor), { lines: inBlock, isLabel: isEobLabel, paragraph: true })) {
@@ -506,7 +530,8 @@ const CLAIM_COUNT_ALONE = /^claim\s+\d{1,2}(?:\s+of\s+\d{1,2})?$/i;
 const DATE_ALONE = new RegExp(String.raw`^(?:${PRINTED_DATE_SRC})$`, 'i');
 const CLAIM_COUNT_BEFORE = /^claim\s+\d{1,2}(?:\s+of\s+\d{1,2})?\s*[·•|:–—-]\s*(?=\p{Lu})/iu;
 const LEADING_DATE = new RegExp(String.raw`^(${PRINTED_DATE_SRC})\s+(?=\p{L})`, 'iu');
-const PROCESSED_IN_RUN = new RegExp(String.raw`\b(?:date\s+)?(?:processed|adjudicated|finali[sz]ed)(?:\s+(?:on|date))?\s*:?\s+(${PRINTED_DATE_SRC})`, 'i');
+// A sentence's "was processed" runs into no fact ("Your claim was processed  3/12/26, 6:48 AM", a mail's subject and its time).
+const PROCESSED_IN_RUN = new RegExp(String.raw`(?<!\b(?:was|were|been|be|is|are|being|gets?|got)\s+)\b(?:date\s+)?(?:processed|adjudicated|finali[sz]ed)(?:\s+(?:on|date))?\s*:?\s+(${PRINTED_DATE_SRC})`, 'i');
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
 // A carrier's word for it: a participating provider ("PAR") is in its network, a non-participating one out of it.
 const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)((?:in|out[\s-]+of)[\s-]+network|(?:non[\s-]?)?par(?:ticipating)?)(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*(?=$|\t|\s[·•|]\s)/i;
@@ -925,6 +950,20 @@ function detailedClaims(layout, own, remarks, summary) {
   return detailed;
 }
 
+// A family's EOB sets each member's claims under a band of their name and what they are to the subscriber
+// ("Eli Ferreira-Holt (Son)", "ELI FERREIRA-HOLT — DEPENDENT") or of whose claims follow ("Claims for Eli
+// Ferreira-Holt"): the last band above a claim's block names its patient.
+const RELATION = String.raw`(?:self|spouse|child|dependent|son|daughter|subscriber|member|employee|policy\s*holder|wife|husband|(?:domestic\s+)?partner|step(?:child|son|daughter))`;
+const MEMBER_BAND = new RegExp(String.raw`^(?:(.+?)\s*\(${RELATION}\)|(.+?)\s+[-–—·|]\s+${RELATION}|(?:claims?|services?|care)\s+(?:for|of)\s+(.+?)(?:\s*\(${RELATION}\))?)$`, 'i');
+function memberBandOver(layout, block) {
+  const top = block.top === undefined ? 0 : block.top;
+  const bands = layout.lines.filter((line) => !line.table && line.cells.length === 1 && MEMBER_BAND.test(collapse(line.text)));
+  const firstRow = block.lines.find((line) => line.table);
+  const over = bands.filter((line) => line.index <= top || (block.lines.includes(line) && (!firstRow || line.index < firstRow.index))).pop();
+  const found = over && MEMBER_BAND.exec(collapse(over.text));
+  return found ? personValue(found[1] || found[2] || found[3]) : '';
+}
+
 // A claim's totals hold together as its lines' figures do: the plan allows no more than was billed and
 // pays no more than it allowed, and its payment and the member's share come to no more than was billed;
 // its payment and the member's shares of the allowed amount (the printed totals of those columns) to no more
@@ -957,6 +996,9 @@ function eobForms(layout) {
       // Its notes may wrap past where the next claim's block is taken to start.
       const notes = block.again ? notesAfterNumber(layout.lines.slice(block.lines[0].index), block.claim) : '';
       if (notes) form.header.remarks = notes;
+      // Claims set under a band naming the family member whose care they were ("Eli Ferreira-Holt (Son)").
+      const band = !form.header.patient && memberBandOver(layout, block);
+      if (band) form.header.patient = band;
       return form;
     });
     forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
