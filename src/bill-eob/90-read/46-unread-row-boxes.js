@@ -82,7 +82,7 @@ function unreadRowBoxes(text) {
 
 // A description wrapped in its cell goes on in the lines under the row: words under it and nothing in the
 // columns before it (a next row's date or code), nor a figure, a date or a code up to the row's last amount.
-const WRAP_LINES = 2;
+const WRAP_LINES = 3;
 function wrappedDesc(layout, row, desc) {
   const bare = (text) => text.replace(/[,;:–—-]+$/, '');
   const texts = desc.split(' ');
@@ -108,6 +108,9 @@ function wrappedDesc(layout, row, desc) {
   return added.length ? joinWords([...row.words.slice(at, at + texts.length), ...added]) : desc;
 }
 
+const rowLineOf = (layout, printed) => layout.lines.find((one) => collapse(one.text) === printed)
+  || layout.lines.find((one) => one.amountWords.length && printed.startsWith(`${collapse(one.text)} `));
+
 // Each row of a form shown as not read, with the boxes its words give.
 const UNREAD_MONEY = 'The amounts of this row could not be read into boxes.';
 function withUnreadRowBoxes(forms, layout) {
@@ -119,8 +122,9 @@ function withUnreadRowBoxes(forms, layout) {
       if (!rows.length) return [line];
       if (rows.length > 1) return rows.map((row) => ({ ...line, fields: row.fields, unplaced: [{ heard: joinWords(row.words), why: UNREAD_MONEY }] }));
       const { fields } = rows[0];
-      // The page's line the row was printed on, where its printed words are one line's.
-      const row = fields.desc && layout.positioned ? layout.lines.find((one) => collapse(one.text) === printed) : null;
+      // The page's line the row was printed on: its printed words are that line's, or start with them where
+      // another reader joined the lines under it into the row.
+      const row = fields.desc && layout.positioned ? rowLineOf(layout, printed) : null;
       if (row) fields.desc = wrappedDesc(layout, row, fields.desc);
       return [{ ...line, fields, unplaced: [{ heard: printed, why: UNREAD_MONEY }] }];
     });
