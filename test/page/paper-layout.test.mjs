@@ -2171,6 +2171,8 @@ test('a row shown as not read gives its day, code and description, never its mon
     ['05/12/2025 97110 97112 Exercise 116.00', {}],
     ['Deductible: $0.00 of $1,500.00 99213', {}],
     ['03/02/2025 99213 Office visit', {}],
+    ['NETWORK In network 11-18-2026 90834 95 Psychotherapy, 45 minutes 150.00 92.70', { date: '2026-11-18', code: '90834', modifiers: '95', desc: 'Psychotherapy, 45 minutes' }],
+    ['Paid to provider 11-18-2026 Office visit 150.00', {}],
   ];
   for (const [text, boxes] of cases) {
     reader.rowNow = text;
@@ -2191,4 +2193,16 @@ test('a row shown as not read keeps its description wrapped under it, up to the 
   const descs = plain(reader.run(`withUnreadRowBoxes([{ header: {}, lines: [unreadLine('02/07/2026 99284 Emergency room visit, $690.00 $268.90'),
     unreadLine('02/07/2026 12002 Wound repair $455.00 $171.44')] }], paperLayout({ pages: pagesNow }))[0].lines.map((one) => one.fields.desc)`));
   assert.deepEqual(descs, ['Emergency room visit, physician', 'Wound repair']);
+
+  // Another reader joined the lines under the row into it (a side box's words beside them): the row's own line
+  // still leads, and the description wraps over its lines.
+  reader.pagesNow = [rows([
+    line(100, ['05/20/2025', 20, 80], ['MRI', 110, 30], ['Lower', 145, 45], ['73721', 230, 50], ['$2,180.00', 300, 70], ['$150.00', 380, 60], ['Insurance', 480, 70]),
+    line(117, ['Extremity', 110, 70], ['Evergreen', 480, 70]),
+    line(134, ['Joint', 110, 40], ['without', 155, 55], ['Mutual', 480, 50]),
+    line(151, ['Contrast', 110, 65]),
+  ])];
+  const joined = plain(reader.run(`withUnreadRowBoxes([{ header: {}, lines: [unreadLine('05/20/2025 MRI Lower 73721 $2,180.00 $150.00 Insurance Extremity Evergreen')] }],
+    paperLayout({ pages: pagesNow }))[0].lines.map((one) => one.fields.desc)`));
+  assert.deepEqual(joined, ['MRI Lower Extremity Joint without Contrast']);
 });

@@ -44,11 +44,21 @@ function codedBoxes(own, dated) {
   return { code: found.code, ...(found.modifiers ? { modifiers: found.modifiers } : {}), ...(desc ? { desc } : {}) };
 }
 
+// A side box's label and value set beside the table run into its row's text ("NETWORK In network 11/18/2026
+// 90834 …"): words of no figure before the row's day, where a code follows the day, are not the row's.
+const serviceDay = (word) => word.date && word.date !== 'none' && !word.birth;
+function sideLabelDropped(words) {
+  const line = makeLine(words, 0);
+  const at = line.words.findIndex((word) => /\d/.test(word.text));
+  if (at < 1 || !serviceDay(line.words[at]) || !line.words[at + 1] || !CODE_WITH_MODIFIERS.test(bareWord(line.words[at + 1]))) return words;
+  return line.words.slice(at);
+}
+
 // The rows a row shown as not read holds, each { fields, words }: none where it tells no service apart.
 function unreadRowBoxes(text) {
   const [words] = textLines(text);
   if (!words) return [];
-  const line = makeLine(words, 0);
+  const line = makeLine(sideLabelDropped(words), 0);
   const [lead] = line.words;
   const dated = Boolean(lead.date && lead.date !== 'none' && !lead.birth);
   if (!line.amountWords.length || (!dated && !CODE_WITH_MODIFIERS.test(bareWord(lead)))) return [];
