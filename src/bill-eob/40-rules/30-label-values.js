@@ -23,14 +23,14 @@ const DOCTOR_LABELS = [
 
 // A name as a label's value gives it: up to a "·" or a second label, without
 // trailing marks; '' when it reads as no name (a heading word, an address, a sentence).
-// A number with its label run on after a name in its cell ("Simone Achterberg, MD NPI 1740028853 PARTICIPATING"),
-// the name's own box's next label and value: none of the name, nor a word or two after it (a run of more is
+// A number with its label run on after a person's name in its cell ("Simone Achterberg, MD NPI 1740028853 PARTICIPATING"),
+// the person's own box's next label and value: none of the name, nor a word or two after it (a run of more is
 // another box's text, whose label the value ran past).
 const NUMBER_LABEL_AFTER = /\s+(?:(?:provider|rendering|billing|federal|tax|member|subscriber|customer|client|claim|account|acct|patient|group|policy|license|lic|eft|ach|check|cheque|payment|trace)\.?\s+){0,2}(?:npi|tin|ein|id|no\.?|number|#|eft|ach|check|cheque|trace|ref\.?|reference)\s*[:#]?\s*[A-Z]{0,4}[-\s]?\d[\d-]{3,}(?:\s+[A-Za-z-]+){0,2}$/i;
 
 function nameValue(text) {
   // A stop that a font's spacing set apart from its initial ("Ignatius P . Moreau") is the initial's.
-  let name = collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(NUMBER_LABEL_AFTER, '').replace(/(\b\p{Lu})\s+\.(?=\s|$)/gu, '$1.').replace(RELATIONSHIP_AFTER, '');
+  let name = collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/(\b\p{Lu})\s+\.(?=\s|$)/gu, '$1.').replace(RELATIONSHIP_AFTER, '');
   name = trimEndOf(name, ':;,.-| ').trim();
   // "Provider subtotal": a sum row's word is no name.
   if (!name || /\d{3}/.test(name.replace(PLAN_TIER_NUMBER, '')) || hasAmount(name) || /^(?:sub-?)?totals?\b/i.test(name)) return '';
@@ -47,7 +47,7 @@ const TITLE_NOT_NAME = /\b(?:statement|ledger|account|invoice|summary|history|ac
 // So is the person's next label wrapped under the name ("Nora J. Okafor" over "Date of birth 11-Aug-16").
 const PERSON_DETAIL_LABEL = /\s+(?=(?:date\s+of\s+birth|birth\s*date|d\.?o\.?b\.?|born|age|sex|gender)(?:\s*:|\s+\d))/i;
 function personValue(text) {
-  const head = String(text).split(PERSON_DETAIL_LABEL)[0].split(/\s+(?=\d+\s+\p{Lu}\p{Ll})/u)[0];
+  const head = String(text).replace(NUMBER_LABEL_AFTER, '').split(PERSON_DETAIL_LABEL)[0].split(/\s+(?=\d+\s+\p{Lu}\p{Ll})/u)[0];
   const name = nameValue(/\d/.test(head) ? text : head);
   const words = name.split(/[\s,]+/).filter(Boolean);
   const heading = words.filter((word) => isHeadingWord(word)).length * 2 > words.length;
