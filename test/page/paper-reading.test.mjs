@@ -637,3 +637,28 @@ Doctor: KAPOOR, VIKRAM MD`, { member: 'Dana Rivers', patient: 'Dana Rivers', cla
     assert.deepEqual(Object.fromEntries(Object.keys(want).map((id) => [id, header[id]])), want, rows);
   }
 });
+
+test('a doctor is read under the labels any paper gives them, and a number\'s label and figure run on after the name are none of it', () => {
+  const eob = (rows) => `NORTHWIND HEALTH PLAN
+Explanation of Benefits
+${rows}
+Date of service   Code    Billed    Allowed   Plan paid   You owe
+03/04/2025        99213   180.00    120.00    96.00       24.00
+`;
+  const cases = [
+    ['Claim 25-1148-0937   Patient: Dana Rivers   Provider: Harbor Family Medicine   Rendering: Tomas Ekberg, MD NPI 1740028853 PARTICIPATING', 'Tomas Ekberg, MD'],
+    ['Patient: Dana Rivers              Claim number: 25-1148-0937\nEye care provider: Ilse Marron, OD', 'Ilse Marron, OD'],
+    ['Patient: Dana Rivers              Claim number: 25-1148-0937\nExamining doctor: Ilse Marron, OD', 'Ilse Marron, OD'],
+  ];
+  for (const [rows, doctor] of cases) {
+    const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(eob(rows))}, 'eob')`)).header);
+    assert.equal(header.doctor, doctor, rows);
+  }
+  const bill = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(`Harbor Family Medicine
+Statement Date: 04/01/2025
+Patient: Dana Rivers          Treating oncologist: Tomas Ekberg, MD
+Date        Code    Description               Charge
+03/04/2025  96413   Chemo infusion, first hr  640.00
+`)}, 'statement')`)).header);
+  assert.equal(bill.doctor, 'Tomas Ekberg, MD');
+});

@@ -9,8 +9,25 @@ const labelSource = (spellings) => String.raw`(?:${spellings.join('|')})(?![\w-]
 // "Abigail Torvalds (self)": who the person is to the member is no part of the name.
 const RELATIONSHIP_AFTER = /\s*\((?:self|spouse|child|dependent|son|daughter|subscriber|member|patient|wife|husband)\)\s*$/i;
 
+// A doctor's label on any paper: their part in the care, the kind of clinician, or who gave the care
+// ("Treating oncologist", "Seen by", "Sleep Physician", "Chiropractor").
+const DOCTOR_LABELS = [
+  String.raw`(?:treating|rendering|attending|servicing|examining|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|practitioner|surgeon|[a-z]+ologist|[a-z]+iatrist)`,
+  String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:rendered|performed|treated|seen|examined)\s+by`,
+  // "Attending: Samuel Okonkwo-Reyes, MD": the part alone before its colon.
+  String.raw`(?:attending|treating|servicing)(?=\s*:)`,
+  // The doctor named by the care the paper is of ("Sleep Physician", "Primary Care Provider").
+  String.raw`(?:sleep|primary\s+care|pain|family|your|eye\s+care)\s+(?:physician|doctor|provider|specialist)`,
+  String.raw`(?:doctor|physician|dentist|therapist|clinician|chiropractor|optometrist|podiatrist|audiologist|psychologist|counsell?or|acupuncturist|anesthesiologist|radiologist)(?:'s)?(?:\s+name)?`,
+];
+
 // A name as a label's value gives it: up to a "·" or a second label, without
 // trailing marks; '' when it reads as no name (a heading word, an address, a sentence).
+// A number with its label run on after a person's name in its cell ("Simone Achterberg, MD NPI 1740028853 PARTICIPATING"),
+// the person's own box's next label and value: none of the name, nor a word or two after it (a run of more is
+// another box's text, whose label the value ran past).
+const NUMBER_LABEL_AFTER = /\s+(?:(?:provider|rendering|billing|federal|tax|member|subscriber|customer|client|claim|account|acct|patient|group|policy|license|lic|eft|ach|check|cheque|payment|trace)\.?\s+){0,2}(?:npi|tin|ein|id|no\.?|number|#|eft|ach|check|cheque|trace|ref\.?|reference)\s*[:#]?\s*[A-Z]{0,4}[-\s]?\d[\d-]{3,}(?:\s+[A-Za-z-]+){0,2}$/i;
+
 function nameValue(text) {
   // A stop that a font's spacing set apart from its initial ("Ignatius P . Moreau") is the initial's.
   let name = collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/(\b\p{Lu})\s+\.(?=\s|$)/gu, '$1.').replace(RELATIONSHIP_AFTER, '');
@@ -30,7 +47,7 @@ const TITLE_NOT_NAME = /\b(?:statement|ledger|account|invoice|summary|history|ac
 // So is the person's next label wrapped under the name ("Nora J. Okafor" over "Date of birth 11-Aug-16").
 const PERSON_DETAIL_LABEL = /\s+(?=(?:date\s+of\s+birth|birth\s*date|d\.?o\.?b\.?|born|age|sex|gender)(?:\s*:|\s+\d))/i;
 function personValue(text) {
-  const head = String(text).split(PERSON_DETAIL_LABEL)[0].split(/\s+(?=\d+\s+\p{Lu}\p{Ll})/u)[0];
+  const head = String(text).replace(NUMBER_LABEL_AFTER, '').split(PERSON_DETAIL_LABEL)[0].split(/\s+(?=\d+\s+\p{Lu}\p{Ll})/u)[0];
   const name = nameValue(/\d/.test(head) ? text : head);
   const words = name.split(/[\s,]+/).filter(Boolean);
   const heading = words.filter((word) => isHeadingWord(word)).length * 2 > words.length;

@@ -30,14 +30,9 @@ const STATEMENT_LABELS = {
   dueDate: [String.raw`(?:payment\s+|installment\s+)?due\s+date`, String.raw`(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`(?:balance|amount|total)\s+(?:due|payable)\s+(?:by|on)(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`due\s+(?:upon|on)\s+receipt(?:\s+(?:or\s+)?by)?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`,
     // "Due Apr 15, 2025" under the amount due: the word alone before its date.
     String.raw`due(?=\s+(?:${PRINTED_DATE_SRC}))`],
-  doctor: [String.raw`(?:treating|rendering|attending|servicing|examining|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|surgeon|[a-z]+ologist|[a-z]+iatrist)`,
+  doctor: [...DOCTOR_LABELS, 'surgeon',
     // The anesthesiologist who directs a care team's CRNAs.
     String.raw`medical(?:ly)?\s+direct(?:ion|ed|or|ing)(?:\s+(?:by|physician))?`,
-    'therapist', 'clinician', 'counselor', 'anesthesiologist', 'surgeon', 'radiologist', 'physician', 'doctor', 'dentist',
-    // The doctor named by the care the bill is of ("Sleep Physician", "Primary Care Provider").
-    String.raw`(?:sleep|primary\s+care|pain|family|your)\s+(?:physician|doctor|provider|specialist)`,
-    // "Attending: Samuel Okonkwo-Reyes, MD": the kind of doctor alone before its colon.
-    String.raw`(?:attending|rendering|treating|servicing)(?=\s*:)`,
     // "Provider: HALVORSEN, ERIK MD": a person's name only (a practice's is none).
     String.raw`provider(?:\s+name)?(?=\s*:?\s*(?:Dr\.?\s)?[A-Z][A-Za-z'-]+,?\s+[A-Z][A-Za-z'.-]*(?:\s+[A-Z][A-Za-z'.-]*)?,?\s+(?:${CLINICIAN_CREDENTIALS})\b)`],
   insurance: [String.raw`(?:primary\s+|secondary\s+|prim\.?\s+|sec\.?\s+)?(?:dental\s+|medical\s+|vision\s+|health\s+)?(?:insurance|ins\.?)(?:\s+(?:on\s+file|billed|company|co\.|carrier|plan|name))?`,

@@ -19,8 +19,7 @@ const EOB_LABELS = {
   practice: [String.raw`(?:billing\s+|servicing\s+|service\s+|health\s*care\s+|medical\s+|community\s+|network\s+|participating\s+)?provider(?:\s+(?:name|of\s+service))?`, String.raw`paid\s+to`, 'payee', String.raw`pay\s+to`,
     String.raw`facility(?:\s+name)?`, String.raw`(?:dental\s+|medical\s+|doctor's\s+)?office`, String.raw`(?:hospital|clinic|practice|laboratory|lab|supplier)(?:\s+name)?`,
     String.raw`(?:provider|practice)\s+group`],
-  doctor: [String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:rendered|performed|treated|seen)\s+by`, String.raw`(?:treating|attending|performing|servicing)\s+(?:provider|physician|doctor|dentist|practitioner|clinician)`,
-    String.raw`(?:doctor|physician|dentist|therapist|surgeon|clinician|chiropractor|optometrist|podiatrist|audiologist|psychologist|counsell?or|acupuncturist)(?:'s)?(?:\s+name)?`],
+  doctor: [...DOCTOR_LABELS, String.raw`surgeon(?:'s)?(?:\s+name)?`],
   // A plan's "Provider ID" is the provider's NPI where it prints one (ten digits).
   npi: [String.raw`(?:provider|facility|rendering|billing)?\s*npi(?:\s*(?:number|no\.?|#))?`, String.raw`provider\s+id(?:\s*(?:number|no\.?|#))?`],
   tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin', 'ein'],

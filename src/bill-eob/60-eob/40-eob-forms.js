@@ -1006,7 +1006,9 @@ function eobForms(layout) {
     if (blocks.length > 1 && blocks[0].claim) {
       const { identity } = claimIdentity(layout, layout.lines.slice(0, blocks[0].lines[0].index), true);
       const shared = withoutEmpty({ practice: identity.practice, doctor: identity.doctor, npi: identity.npi, tin: identity.tin, network: identity.network });
-      if (shared.practice) for (const form of forms) if (!form.header.practice) Object.assign(form.header, { ...shared, ...withoutEmpty(form.header) });
+      // So of each claim that names that practice again ("Paid to …" under each claim).
+      const same = (form) => !form.header.practice || providers().nameKey(form.header.practice) === providers().nameKey(shared.practice);
+      if (shared.practice) for (const form of forms) if (same(form)) Object.assign(form.header, { ...shared, ...withoutEmpty(form.header) });
     }
   }
   // Rows of services that no table took (a heading not told apart) are shown as not read, never dropped.
