@@ -36,12 +36,16 @@ function codesColumn(table, roles) {
   return c < 0 ? roles : roles.map((role, k) => (k === c ? 'code' : role));
 }
 
-// A bare "Cost Share" beside columns of the deductible and the copay is the coinsurance part of the
-// patient's share, not all of it (the whole is printed apart, as the patient's liability).
+// A bare "Cost Share" is the coinsurance part of the patient's share, not all of it, where the whole is printed
+// apart: in a column of its own beside the deductible or the copay, or as the liability beside both.
 function costShareColumn(table, roles) {
-  const c = table.columns.findIndex((column, k) => roles[k] === 'owe' && /^cost[\s-]+share$/i.test(collapse(column.heading || '')));
-  if (c < 0 || !roles.includes('deductible') || !roles.includes('copay') || roles.includes('coinsurance')) return roles;
-  return roles.map((role, k) => (k === c ? 'coinsurance' : role));
+  const c = table.columns.findIndex((column) => /^cost[\s-]+share$/i.test(collapse(column.heading || '')));
+  if (c < 0 || roles.includes('coinsurance')) return roles;
+  const deductible = roles.includes('deductible');
+  const copay = roles.includes('copay');
+  const wholeApart = roles.some((role, k) => k !== c && role === 'owe');
+  const part = (wholeApart && (deductible || copay)) || (roles[c] === 'owe' && deductible && copay);
+  return part ? roles.map((role, k) => (k === c ? 'coinsurance' : role)) : roles;
 }
 // A column under a group that says its figures fill no box ("Estimated" over "Insurance  Patient") fills none either.
 const groupedRole = (column, roles) => (column.group && roleOf(`${column.group} ${column.heading}`, roles) === 'ignore' ? 'ignore' : roleOf(column.heading, roles));

@@ -132,15 +132,6 @@ function eobRolesOf(table) {
   return EOB_ROLES_OF.get(table);
 }
 
-// A plan's "cost-share" beside a column of the member's whole share and their deductible or copay is the
-// percentage part of it, the coinsurance.
-const COST_SHARE = /^cost[\s-]+share$/;
-function costShareRoles(table, roles) {
-  const c = table.columns.findIndex((column) => COST_SHARE.test(collapse(column.heading || '').toLowerCase()));
-  if (c < 0 || roles.includes('coinsurance') || !roles.some((role, k) => k !== c && role === 'owe') || !roles.some((role) => role === 'deductible' || role === 'copay')) return roles;
-  return roles.map((role, k) => (k === c ? 'coinsurance' : role));
-}
-
 // A column of two names set one over the other ("Facility / Type of Stay"): the provider on the row's line, the
 // service on the lines under it.
 const PROVIDER_OVER_SERVICE = /^(?:facility|provider|physician|doctor|pharmacy)(?:\s+name)?\s*\/\s*(?:type\s+of\s+(?:stay|service|care|visit)|services?|descriptions?)$/;
@@ -152,7 +143,7 @@ const providerOverService = (row, roles) => organisationValue(cellText(overServi
 const serviceUnderProvider = (row, roles) => collapse(cellText(overServiceWords(row, roles).filter((word) => word.line && word.line !== row.line && !claimNumberOf(word.line))));
 
 function headingRoles(table) {
-  const grouped = fillRoles(table, providerOverServiceRoles(table, costShareRoles(table, rolesOf(table, EOB_ROLES)))).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
+  const grouped = fillRoles(table, providerOverServiceRoles(table, rolesOf(table, EOB_ROLES))).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
   const read = otherPayerRoles(table, grouped);
   const roles = overAllowanceRoles(table, benefitKindRoles(table, read));
   const c = roles.indexOf('notCovered');
