@@ -235,10 +235,10 @@ function lineFromRow(row, roles, group, headings = []) {
     else if (kind && !procedure) line[CREDIT_BOX[kind]] = charge;
     else line.charge = charge;
   }
-  // A credit column printing 0.00 took nothing off.
+  // A credit column printing 0.00 gives a box of 0, as an EOB's columns do; an empty cell or a dash gives none.
   for (const box of ['insPaid', 'adjustment', 'patientPaid']) {
     const value = amountOfRole(row, roles, box);
-    if (value) line[box] = Math.abs(value);
+    if (value !== null) line[box] = Math.abs(value);
   }
   // A credit on a row of its own names its payer; beside a charge, a credit's sign makes it an adjustment.
   const payer = charge === null ? payerOf(desc) : '';
