@@ -252,7 +252,8 @@ function lineFromRow(row, roles, group, headings = []) {
   // A charge without a code of its own is of its revenue group's code; a credit is of none.
   if (!line.code && group.rev && line.charge !== undefined) line.code = group.rev;
   if (line.adjustment !== undefined && line.charge === undefined) line.adjLabel = desc;
-  const placed = ['charge', 'insPaid', 'adjustment', 'patientPaid'].some((box) => line[box] !== undefined);
+  // A row of nothing but 0.00 credits bills and credits nothing.
+  const placed = line.charge !== undefined || ['insPaid', 'adjustment', 'patientPaid'].some((box) => Number(line[box]));
   return { fields: placed ? line : null, text };
 }
 
