@@ -86,11 +86,12 @@ test('an itemized practice bill: each row\'s credits in their boxes beside its c
     totalPatientPaid: '40.00', balanceDue: '196.00',
   });
   assert.deepEqual(bill.lines, [
-    { date: '2025-01-06', code: '99213', desc: 'Office visit, established patient', charge: '200.00', insPaid: '100.00', adjustment: '80.00' },
-    { date: '2025-01-06', code: '36415', desc: 'Routine venipuncture', charge: '25.00', insPaid: '15.00', adjustment: '10.00' },
-    { date: '2025-02-03', code: '99214', desc: 'Office visit, established patient', charge: '285.00', adjustment: '115.00', patientPaid: '20.00' },
-    { date: '2025-02-03', code: '85025', desc: 'Complete blood count, automated', charge: '45.00', adjustment: '15.00' },
-    { date: '2025-02-03', code: 'G2211', desc: 'Visit complexity add-on', charge: '30.00', adjustment: '14.00' },
+    // A credit column printing 0.00 gives a box of 0, as printed.
+    { date: '2025-01-06', code: '99213', desc: 'Office visit, established patient', charge: '200.00', insPaid: '100.00', adjustment: '80.00', patientPaid: '0.00' },
+    { date: '2025-01-06', code: '36415', desc: 'Routine venipuncture', charge: '25.00', insPaid: '15.00', adjustment: '10.00', patientPaid: '0.00' },
+    { date: '2025-02-03', code: '99214', desc: 'Office visit, established patient', charge: '285.00', insPaid: '0.00', adjustment: '115.00', patientPaid: '20.00' },
+    { date: '2025-02-03', code: '85025', desc: 'Complete blood count, automated', charge: '45.00', insPaid: '0.00', adjustment: '15.00', patientPaid: '0.00' },
+    { date: '2025-02-03', code: 'G2211', desc: 'Visit complexity add-on', charge: '30.00', insPaid: '0.00', adjustment: '14.00', patientPaid: '0.00' },
     { date: '2025-02-20', desc: 'Payment by check #1042 - thank you', patientPaid: '20.00' },
   ]);
 });

@@ -58,9 +58,9 @@ test('a bill read for the statement form: every amount of a row in the box of it
   ]);
   const itemized = await lines('bill-itemized');
   assert.deepEqual(itemized.map((line) => [line.code, line.charge, line.adjustment, line.insPaid, line.patientPaid]), [
-    ['99213', '200.00', '80.00', '100.00', undefined], ['36415', '25.00', '10.00', '15.00', undefined],
-    ['99214', '285.00', '115.00', undefined, '20.00'], ['85025', '45.00', '15.00', undefined, undefined],
-    ['G2211', '30.00', '14.00', undefined, undefined], [undefined, undefined, undefined, undefined, '20.00'],
+    ['99213', '200.00', '80.00', '100.00', '0.00'], ['36415', '25.00', '10.00', '15.00', '0.00'],
+    ['99214', '285.00', '115.00', '0.00', '20.00'], ['85025', '45.00', '15.00', '0.00', '0.00'],
+    ['G2211', '30.00', '14.00', '0.00', '0.00'], [undefined, undefined, undefined, undefined, '20.00'],
   ]);
   assert.deepEqual(itemized.at(-1), { date: '2025-02-20', desc: 'Payment by check #1042 - thank you', patientPaid: '20.00' });
 });

@@ -74,10 +74,11 @@ test('a bill\'s table: each amount in the box its heading names, credits as posi
     totalAdjustments: '122.50', balanceDue: '277.50',
   });
   assert.deepEqual(got.lines, [
-    { date: '2025-02-10', code: '73110', desc: 'X-ray wrist, three views', qty: '1', charge: '310.00', insPaid: '30.00', adjustment: '122.50' },
-    { date: '2025-02-10', code: '73110', modifiers: '26', desc: 'Reading fee', qty: '1', charge: '95.00', insPaid: '45.60', patientPaid: '11.40' },
+    // A credit column printing 0.00 gives a box of 0.
+    { date: '2025-02-10', code: '73110', desc: 'X-ray wrist, three views', qty: '1', charge: '310.00', insPaid: '30.00', adjustment: '122.50', patientPaid: '0.00' },
+    { date: '2025-02-10', code: '73110', modifiers: '26', desc: 'Reading fee', qty: '1', charge: '95.00', insPaid: '45.60', adjustment: '0.00', patientPaid: '11.40' },
     // A row printing more amounts than there are columns: the surplus at the left is left out.
-    { date: '2025-02-12', code: 'A4565', desc: 'Wrist splint', charge: '42.00' },
+    { date: '2025-02-12', code: 'A4565', desc: 'Wrist splint', charge: '42.00', insPaid: '0.00', adjustment: '0.00', patientPaid: '0.00' },
   ]);
 });
 

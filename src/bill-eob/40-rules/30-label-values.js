@@ -6,8 +6,10 @@
 // A possessive goes on to another label ("Provider's charges").
 const labelSource = (spellings) => String.raw`(?:${spellings.join('|')})(?![\w-]|['’]s\b)\s*[:#]?`;
 
+// What a person is to the member, printed by their name ("(Son)", "— Dependent").
+const RELATION = String.raw`(?:self|spouse|child|dependent|son|daughter|subscriber|member|patient|employee|policy\s*holder|wife|husband|(?:domestic\s+)?partner|step(?:child|son|daughter))`;
 // "Abigail Torvalds (self)": who the person is to the member is no part of the name.
-const RELATIONSHIP_AFTER = /\s*\((?:self|spouse|child|dependent|son|daughter|subscriber|member|patient|wife|husband)\)\s*$/i;
+const RELATIONSHIP_AFTER = new RegExp(String.raw`\s*\(${RELATION}\)\s*$`, 'i');
 
 // A doctor's label on any paper: their part in the care, the kind of clinician, or who gave the care
 // ("Treating oncologist", "Seen by", "Sleep Physician", "Chiropractor").

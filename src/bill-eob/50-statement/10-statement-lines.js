@@ -235,10 +235,10 @@ function lineFromRow(row, roles, group, headings = []) {
     else if (kind && !procedure) line[CREDIT_BOX[kind]] = charge;
     else line.charge = charge;
   }
-  // A credit column printing 0.00 took nothing off.
+  // A credit column printing 0.00 gives a box of 0, as an EOB's columns do; an empty cell or a dash gives none.
   for (const box of ['insPaid', 'adjustment', 'patientPaid']) {
     const value = amountOfRole(row, roles, box);
-    if (value) line[box] = Math.abs(value);
+    if (value !== null) line[box] = Math.abs(value);
   }
   // A credit on a row of its own names its payer; beside a charge, a credit's sign makes it an adjustment.
   const payer = charge === null ? payerOf(desc) : '';
@@ -252,7 +252,8 @@ function lineFromRow(row, roles, group, headings = []) {
   // A charge without a code of its own is of its revenue group's code; a credit is of none.
   if (!line.code && group.rev && line.charge !== undefined) line.code = group.rev;
   if (line.adjustment !== undefined && line.charge === undefined) line.adjLabel = desc;
-  const placed = ['charge', 'insPaid', 'adjustment', 'patientPaid'].some((box) => line[box] !== undefined);
+  // A row of nothing but 0.00 credits bills and credits nothing.
+  const placed = line.charge !== undefined || ['insPaid', 'adjustment', 'patientPaid'].some((box) => Number(line[box]));
   return { fields: placed ? line : null, text };
 }
 

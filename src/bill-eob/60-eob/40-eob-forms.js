@@ -953,7 +953,6 @@ function detailedClaims(layout, own, remarks, summary) {
 // A family's EOB sets each member's claims under a band of their name and what they are to the subscriber
 // ("Eli Ferreira-Holt (Son)", "ELI FERREIRA-HOLT — DEPENDENT") or of whose claims follow ("Claims for Eli
 // Ferreira-Holt"): the last band above a claim's block names its patient.
-const RELATION = String.raw`(?:self|spouse|child|dependent|son|daughter|subscriber|member|employee|policy\s*holder|wife|husband|(?:domestic\s+)?partner|step(?:child|son|daughter))`;
 const MEMBER_BAND = new RegExp(String.raw`^(?:(.+?)\s*\(${RELATION}\)|(.+?)\s+[-–—·|]\s+${RELATION}|(?:claims?|services?|care)\s+(?:for|of)\s+(.+?)(?:\s*\(${RELATION}\))?)$`, 'i');
 function memberBandOver(layout, block) {
   const top = block.top === undefined ? 0 : block.top;

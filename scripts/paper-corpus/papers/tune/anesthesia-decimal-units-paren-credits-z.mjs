@@ -20,7 +20,7 @@ const items = [
   row({ date: '2025-04-08', doctor: 'Anselm Kowalczyk, MD', code: '00811', modifiers: 'AA, P2', desc: 'Anesth lower GI endoscopy', start: '08:47', stop: '09:26', minutes: 39, base: 4, insPaid: 250.00, adjustment: 148.08 }),
   row({ date: '2025-05-19', doctor: 'Renata Osei, CRNA', code: '01400', modifiers: 'QZ, P1', desc: 'Anesth open knee procedure', start: '13:10', stop: '14:25', minutes: 75, base: 4, insPaid: 0, adjustment: 0 }),
 ];
-const lineOf = ({ start, stop, minutes, base, time, ...item }) => ({ ...item, insPaid: item.insPaid || undefined, adjustment: item.adjustment || undefined });
+const lineOf = ({ start, stop, minutes, base, time, ...item }) => item;
 const balance = (item) => cents(item.charge - item.insPaid - item.adjustment);
 
 const content = {

@@ -14,7 +14,7 @@ const items = [
   row({ date: '2025-08-19', doctor: 'Mateo Villanueva, MD', code: '64488', modifiers: '59', desc: 'TAP block bilateral by injection', base: 0, time: 0, charge: 612.00, insPaid: 211.50, adjustment: 347.63 }),
   row({ date: '2025-09-05', doctor: 'Mateo Villanueva, MD', code: '01810', modifiers: 'AA', desc: 'Anesth forearm wrist hand procedure', base: 3, time: 3.4, charge: 704.00, insPaid: 0, adjustment: 0 }),
 ];
-const lineOf = ({ base, time, balance, ...item }) => ({ ...item, insPaid: item.insPaid || undefined, adjustment: item.adjustment || undefined });
+const lineOf = ({ base, time, balance, ...item }) => item;
 
 const content = {
   kind: 'statement',

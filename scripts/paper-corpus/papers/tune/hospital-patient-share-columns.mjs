@@ -14,7 +14,7 @@ const items = [
   row({ date: '2025-05-19', rev: '0301', code: '80053', qty: 1, desc: 'Comprehensive metabolic panel', charge: 286.00, insPaid: 0, adjustment: 241.88, deductible: 44.12 }),
   row({ date: '2025-05-19', rev: '0636', code: 'J2405', desc: 'Ondansetron injection per 1 mg', qty: 4, charge: 88.40, insPaid: 12.18, adjustment: 73.18, coins: 3.04 }),
 ];
-const lineOf = ({ rev, deductible, copay, coins, owed, ...item }) => ({ ...item, insPaid: item.insPaid || undefined });
+const lineOf = ({ rev, deductible, copay, coins, owed, ...item }) => item;
 
 const content = {
   kind: 'statement',
