@@ -69,6 +69,15 @@ test('several claims: each takes its own label\'s value in order; a value printe
     [undefined, 'Grant A. Whitfield']);
 });
 
+test('a doctor\'s label at the end of a sentence, the name on the line under it; an attending doctor in a letter\'s grid', () => {
+  const sentence = [
+    line(100, ['The hospital bills its own charges separately. Treating Physician:', 80]),
+    line(120, ['Lucian Hargrove, DO', 80]),
+  ];
+  assert.equal(filled(sentence, 'statement', [{}])[0].doctor, 'Lucian Hargrove, DO');
+  assert.equal(filled([line(100, ['Attending', 80], ['Farid Haddad, DO', 250])], 'letter', [{}])[0].doctor, 'Farid Haddad, DO');
+});
+
 test('what a box may not take by position: several values for one form, a name of another party, a doctor who ordered the care', () => {
   const cases = [
     // A family's statement names a patient over each group: no one patient.

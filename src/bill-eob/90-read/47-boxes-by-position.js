@@ -74,7 +74,7 @@ const POSITION_BOX_VALUE = {
 const PROVIDER_LABELS_OF = {
   statement: { practice: [], doctor: STATEMENT_LABELS.doctor },
   eob: { practice: EOB_LABELS.practice, doctor: EOB_LABELS.doctor },
-  letter: { practice: LETTER_LABELS.practice, doctor: LETTER_LABELS.doctor },
+  letter: { practice: LETTER_LABELS.practice, doctor: [...LETTER_LABELS.doctor, ...LETTER_LABELS.attending] },
 };
 function positionLabels(kind, id) {
   const provider = PROVIDER_LABELS_OF[kind];
@@ -111,7 +111,10 @@ function valuesByPosition(layout, kind, id) {
     // A doctor's label over an organisation's name.
     const strict = id === 'practice' && (k > 0 || !PROVIDER_LABELS_OF[kind].practice.length);
     const byCell = new Map();
-    for (const item of labelledValues(layout, labelSource(spellings), { lines: labelLines(layout), isLabel: isPositionLabel })) {
+    // A doctor's label may end a sentence, the name on the line under it ("… billed separately. Treating Physician:"
+    // over "Lucian Hargrove, DO"): only a name with a credential or a title is taken.
+    const options = { lines: labelLines(layout), isLabel: isPositionLabel, anywhere: id === 'doctor' };
+    for (const item of labelledValues(layout, labelSource(spellings), options)) {
       const key = item.cell || item.line;
       if (!byCell.has(key)) byCell.set(key, []);
       byCell.get(key).push(item);
