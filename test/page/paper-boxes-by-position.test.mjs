@@ -78,6 +78,15 @@ test('a doctor\'s label at the end of a sentence, the name on the line under it;
   assert.equal(filled([line(100, ['Attending', 80], ['Farid Haddad, DO', 250])], 'letter', [{}])[0].doctor, 'Farid Haddad, DO');
 });
 
+test('a member\'s name without a label right over their labelled number is the member of every claim; a name set apart is not', () => {
+  const block = (gap) => [
+    line(100, ['ROSALIND T. OKAFOR', 80], ['Your Deductible Status', 800]),
+    line(100 + gap, ['Program Number 4QX7-RN2-HT58', 80]),
+  ];
+  assert.deepEqual(filled(block(20), 'eob', [{}, {}]).map((form) => form.member), ['ROSALIND T. OKAFOR', 'ROSALIND T. OKAFOR']);
+  assert.equal(filled(block(60), 'eob', [{}])[0].member, undefined);
+});
+
 test('what a box may not take by position: several values for one form, a name of another party, a doctor who ordered the care', () => {
   const cases = [
     // A family's statement names a patient over each group: no one patient.

@@ -104,6 +104,27 @@ function labelTextOf(layout, item) {
   return item.line.text.slice(Math.max(0, at - 40), Math.max(0, at));
 }
 
+// A member's name printed without a label right over their labelled number, at its left edge ("ROSALIND T. OKAFOR"
+// over "Program Number 4QX7-RN2-HT58"), as an address block or a card sets them.
+function membersOverNumbers(layout) {
+  const found = [];
+  const begins = new RegExp(`^(?:${EOB_LABELS.memberId.join('|')})\\b`, 'i');
+  for (const item of labelledValues(layout, labelSource(EOB_LABELS.memberId), { lines: labelLines(layout), isLabel: isPositionLabel })) {
+    const first = item.line.cells[0];
+    if (!item.after || !begins.test(first.text.trim()) || !KIND_READERS.memberId(item.value)) continue;
+    let below = item.line;
+    for (const above of layout.lines.slice(Math.max(0, item.line.index - 3), item.line.index).reverse()) {
+      if (above.page !== below.page || below.top - above.top > 1.6 * Math.max(above.height, below.height)) break;
+      const cell = above.cells.find((other) => Math.abs(other.left - first.left) < 0.5 * above.height);
+      if (!cell) continue;
+      const name = above.cells.length === 1 || cell === above.cells[0] ? personIn(cell.text) : '';
+      if (name) found.push({ value: name, line: above, label: item.line });
+      break;
+    }
+  }
+  return found;
+}
+
 // The value each printed label of the box gives, in reading order: one per label.
 function valuesByPosition(layout, kind, id) {
   const values = [];
@@ -133,6 +154,7 @@ function valuesByPosition(layout, kind, id) {
       }
     }
   });
+  if (id === 'member' && !values.length) values.push(...membersOverNumbers(layout));
   return values.sort((a, b) => a.line.page - b.line.page || a.line.top - b.line.top);
 }
 
