@@ -48,6 +48,18 @@ test('a label\'s value by position: under its label in a strip, and a provider\'
   });
 });
 
+test('a strip of labels over its values that the layout took into a table of amounts under it still gives its values', () => {
+  const [form] = filled([
+    line(100, ['PATIENT', 80], ['CLAIM NO.', 300], ['PROVIDER', 500], ['NETWORK STATUS', 900]),
+    line(120, ['WHITFIELD, NORA E', 80], ['2026019R0447812', 300], ['LAKESHORE SPORTS REHAB PC', 500], ['IN-NETWORK', 900]),
+    line(160, ['Previously paid to provider', 80], ['234.66', 400]),
+    line(180, ['Payable on this adjusted claim', 80], ['190.66', 400]),
+    line(200, ['Overpayment to be recovered', 80], ['44.00', 400]),
+  ], 'eob', [{}]);
+  assert.equal(form.patient, 'WHITFIELD, NORA E');
+  assert.equal(form.practice, 'LAKESHORE SPORTS REHAB PC');
+});
+
 test('several claims: each takes its own label\'s value in order; a value printed once is every claim\'s only among the member\'s facts', () => {
   const lines = [...STRIP, ...claimBox(200, 'A-1001', 'Northgate Eye Studio'), ...claimBox(400, 'A-1002', 'Noah R. Fairweather')];
   const [first, second] = filled(lines, 'eob', [{ claim: 'A-1001' }, { claim: 'A-1002' }]);

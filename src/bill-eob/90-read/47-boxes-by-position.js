@@ -125,6 +125,16 @@ function membersOverNumbers(layout) {
   return found;
 }
 
+// The lines a box's label is looked for on: the paper's label lines, and a strip of labels over one line of
+// their values that the layout took for a table's heading ("PATIENT  CLAIM NO.  PROVIDER" over a claim's
+// values, its service rows under them): every cell of it a label.
+function positionLines(layout) {
+  const strips = (layout.tables || []).map((table) => table.headingLines).filter((heading) => heading.length === 1
+    && heading[0].cells.length > 1 && heading[0].cells.every((cell) => isPositionLabel(collapse(cell.text)))).map((heading) => heading[0]);
+  const lines = labelLines(layout);
+  return strips.length ? layout.lines.filter((line) => lines.includes(line) || strips.includes(line)) : lines;
+}
+
 // The value each printed label of the box gives, in reading order: one per label.
 function valuesByPosition(layout, kind, id) {
   const values = [];
@@ -134,7 +144,7 @@ function valuesByPosition(layout, kind, id) {
     const byCell = new Map();
     // A doctor's label may end a sentence, the name on the line under it ("… billed separately. Treating Physician:"
     // over "Lucian Hargrove, DO"): only a name with a credential or a title is taken.
-    const options = { lines: labelLines(layout), isLabel: isPositionLabel, anywhere: id === 'doctor' };
+    const options = { lines: positionLines(layout), isLabel: isPositionLabel, anywhere: id === 'doctor' };
     for (const item of labelledValues(layout, labelSource(spellings), options)) {
       const key = item.cell || item.line;
       if (!byCell.has(key)) byCell.set(key, []);
