@@ -81,6 +81,21 @@ test('several claims: each takes its own label\'s value in order; a value printe
     [undefined, 'Grant A. Whitfield']);
 });
 
+test('a table of payments by claim: each claim\'s payee and check number from its own row, a payee wrapped to the line under', () => {
+  const lines = [
+    line(100, ['CLAIM', 80], ['PAYEE', 300], ['CHECK', 600], ['AMOUNT', 800]),
+    line(118, ['NO.', 600]),
+    line(140, ['2026019R0447812', 80], ['LAKESHORE SPORTS', 300], ['OFFSET', 600], ['0.00', 800]),
+    line(158, ['REHAB PC', 300]),
+    line(180, ['2026041A0390255', 80], ['NORTHSHORE', 300], ['00918901', 600], ['178.97', 800]),
+    line(198, ['ORTHOPAEDIC ASSOC', 300]),
+  ];
+  assert.deepEqual(filled(lines, 'eob', [{ claim: '2026019R0447812' }, { claim: '2026041A0390255' }]), [
+    { claim: '2026019R0447812', payee: 'LAKESHORE SPORTS REHAB PC' },
+    { claim: '2026041A0390255', payee: 'NORTHSHORE ORTHOPAEDIC ASSOC', checkNo: '00918901' },
+  ]);
+});
+
 test('a doctor\'s label at the end of a sentence, the name on the line under it; an attending doctor in a letter\'s grid', () => {
   const sentence = [
     line(100, ['The hospital bills its own charges separately. Treating Physician:', 80]),

@@ -170,6 +170,46 @@ function valuesByPosition(layout, kind, id) {
 
 const amongMemberLabels = (found) => Boolean(found.label && found.label.cells.some((cell) => MEMBER_LABEL_CELL.test(collapse(cell.text))));
 
+// A table of payments by claim ("CLAIM  PAYEE  CHECK NO.  AMOUNT" over a row for each claim): a claim's payee and
+// check number are the words of its own row, found by the claim's number, under those labels; a name wrapped to the
+// line under, where that line starts no row of its own.
+const CLAIM_ROW_BOXES = ['payee', 'checkNo'];
+function valueInClaimRow(layout, row, claimWord, id) {
+  const whole = new RegExp(`^(?:${positionLabels('eob', id)[0].join('|')})\\s*[:#]?$`, 'i');
+  for (const above of layout.lines.slice(Math.max(0, row.index - 5), row.index).reverse()) {
+    if (above.page !== row.page) break;
+    const next = layout.lines[above.index + 1];
+    for (const [c, cell] of above.cells.entries()) {
+      // A label wrapped in its cell ("CHECK" over "NO.").
+      const rest = next !== row && next.cells.find((other) => Math.abs(other.left - cell.left) < 0.5 * above.height && !/\d/.test(other.text));
+      if (!whole.test(collapse(cell.text)) && !(rest && whole.test(`${collapse(cell.text)} ${collapse(rest.text)}`))) continue;
+      const end = above.cells[c + 1] ? above.cells[c + 1].left - 0.5 * row.height : Infinity;
+      const inBand = (line) => line.words.filter((word) => word.left >= cell.left - 0.5 * row.height && word.left < end);
+      const words = inBand(row);
+      if (!words.length) return '';
+      const texts = [cellText(words)];
+      const under = layout.lines[row.index + 1];
+      const startsRow = under && under.words.some((word) => word.left < claimWord.right && word.right > claimWord.left);
+      if (under && under.page === row.page && under.top - row.top <= WRAPPED_PITCH * row.height && !startsRow && inBand(under).length) {
+        texts.push(cellText(inBand(under)));
+      }
+      return POSITION_BOX_VALUE[id]([texts.join(' ')]) || POSITION_BOX_VALUE[id]([texts[0]]);
+    }
+  }
+  return '';
+}
+
+function fromClaimRows(layout, form, id) {
+  const claim = boxText(form.header.claim);
+  if (!/\d{4}/.test(claim) || /\s/.test(claim)) return '';
+  for (const line of layout.lines) {
+    const word = line.words.find((candidate) => candidate.text === claim);
+    const value = word ? valueInClaimRow(layout, line, word, id) : '';
+    if (value) return value;
+  }
+  return '';
+}
+
 const boxText = (box) => (box && typeof box.value === 'string' ? collapse(box.value) : '');
 
 // The forms (as the entry form's Prefill) with each party box their readers left empty filled by position.
@@ -178,6 +218,13 @@ function withBoxesByPosition(forms, layout, kind) {
   const filled = forms.map((form) => ({ ...form, header: { ...form.header } }));
   for (const id of POSITION_BOXES[kind] || []) {
     if (filled.every((form) => boxText(form.header[id]))) continue;
+    if (kind === 'eob' && CLAIM_ROW_BOXES.includes(id)) {
+      for (const form of filled) {
+        const value = boxText(form.header[id]) ? '' : fromClaimRows(layout, form, id);
+        if (value) form.header[id] = heardValue(value);
+      }
+      if (filled.every((form) => boxText(form.header[id]))) continue;
+    }
     const found = valuesByPosition(layout, kind, id);
     if (!found.length) continue;
     const values = found.map((item) => item.value);
