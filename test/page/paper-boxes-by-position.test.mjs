@@ -44,7 +44,7 @@ test('a label\'s value by position: under its label in a strip, and a provider\'
   const [form] = filled([...STRIP, ...claimBox(200, 'V250711093', 'Northgate Eye Studio')], 'eob', [{ claim: 'V250711093' }]);
   assert.deepEqual(form, {
     claim: 'V250711093', member: 'Noah R. Fairweather', memberId: 'TWH-558204113-01', patient: 'Noah R. Fairweather',
-    practice: 'Northgate Eye Studio', doctor: 'Leona Petrakis, OD', payee: 'Northgate Eye Studio',
+    practice: 'Northgate Eye Studio', doctor: 'Leona Petrakis, OD', payee: 'Northgate Eye Studio', npi: '1932048817',
   });
 });
 
@@ -58,6 +58,7 @@ test('a strip of labels over its values that the layout took into a table of amo
   ], 'eob', [{}]);
   assert.equal(form.patient, 'WHITFIELD, NORA E');
   assert.equal(form.practice, 'LAKESHORE SPORTS REHAB PC');
+  assert.equal(form.network, 'In network');
 });
 
 test('several claims: each takes its own label\'s value in order; a value printed once is every claim\'s only among the member\'s facts', () => {

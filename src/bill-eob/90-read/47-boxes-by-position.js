@@ -9,7 +9,7 @@
 
 const POSITION_BOXES = {
   statement: ['patient', 'account', 'practice', 'doctor'],
-  eob: ['member', 'memberId', 'patient', 'practice', 'doctor', 'payee', 'checkNo'],
+  eob: ['member', 'memberId', 'patient', 'practice', 'doctor', 'payee', 'checkNo', 'npi', 'network'],
   letter: ['practice', 'doctor'],
 };
 // Boxes of the person and the account a paper is about, the same for all its claims.
@@ -64,6 +64,8 @@ const POSITION_BOX_VALUE = {
   memberId: (parts) => KIND_READERS.memberId(parts[0]),
   account: (parts) => KIND_READERS.memberId(parts[0]),
   checkNo: (parts) => KIND_READERS.memberId(parts[0]),
+  npi: (parts) => KIND_READERS.npi(parts[0]),
+  network: (parts) => KIND_READERS.network(parts[0]),
   payee: (parts) => (isStatus(parts[0]) ? '' : organisationIn(parts[0]) || personIn(parts[0])),
   doctor: (parts) => parts.map(doctorValue).find(Boolean) || '',
   practice: (parts) => parts.map(organisationIn).find(Boolean) || '',
@@ -87,6 +89,8 @@ function positionLabels(kind, id) {
     account: [STATEMENT_LABELS.account],
     checkNo: [EOB_LABELS.checkNo],
     payee: [PAYEE_LABELS],
+    npi: [EOB_LABELS.npi],
+    network: [EOB_LABELS.network],
   }[id];
 }
 const isProviderBox = (id) => id === 'practice' || id === 'doctor';
