@@ -1,11 +1,11 @@
-// Party boxes the kind's own readers left empty, read from where their values
-// stand: a small label over its value in a strip or a grid of boxes, a label
-// beside its value in a side box, a provider's box whose lines hold the doctor
-// and the practice (a name with a credential, an organisation's name, its
-// number and network set apart by dots). Each box takes only what its party
-// may hold; a paper of several claims gives a claim the value of its own
-// label only when each claim has one, in order, or the paper prints one value
-// for all of them.
+// Party and fact boxes the kind's own readers left empty, read from where
+// their values stand: a small label over its value in a strip or a grid of
+// boxes, a label beside its value in a side box, a provider's box whose lines
+// hold the doctor and the practice (a name with a credential, an
+// organisation's name, its number and network set apart by dots), a claim's
+// row in a table of payments. Each box takes only what its party may hold; a
+// paper of several claims gives a claim the value of its own label only when
+// each claim has one, in order, or the paper prints one value for all of them.
 
 const POSITION_BOXES = {
   statement: ['patient', 'account', 'practice', 'doctor'],
