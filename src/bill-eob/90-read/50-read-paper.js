@@ -34,6 +34,8 @@ function readPaperOf(paper, options = {}) {
   const as = typeof options.as === 'string' && options.as ? options.as : kind;
   const read = FORM_READERS[as];
   // A paper of none of the kinds, read as one all the same, gives only what it states under a label.
-  const forms = read && (kind !== 'none' || options.as) ? read(layout, boxes, { stated: kind === 'none' }).map((form) => partyBoxesChecked(form, as)).filter(holdsSomething) : [];
+  const readForms = read && (kind !== 'none' || options.as) ? read(layout, boxes, { stated: kind === 'none' }).map((form) => partyBoxesChecked(form, as)) : [];
+  // A box left empty, or emptied for holding another party's words, is read again by where its label's value stands.
+  const forms = withBoxesByPosition(readForms, layout, as).map((form) => partyBoxesChecked(form, as)).filter(holdsSomething);
   return { kind, forms };
 }

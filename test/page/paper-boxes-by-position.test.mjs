@@ -1,0 +1,132 @@
+// Party boxes left empty by a kind's own readers, filled from where their
+// values stand: small labels over values, a provider's box of lines, the
+// claims of a paper each given its own label's value or none.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { loadOpenScript, loadScripts, plain } from './harness.mjs';
+
+const reader = loadOpenScript(loadScripts(['provider-links']), 'bill-eob');
+
+// Word rows of lines given as [top, [text, left] ...], each word 9 units a letter wide.
+function rows(lines) {
+  return lines.flatMap(([top, ...words], i) => words.map(([text, left], w) => [
+    '5', 1, 1, 1, i + 1, w + 1, left, top, 9 * text.length, 16, 95, text,
+  ].join('\t'))).join('\n');
+}
+// Words of one cell laid out from `left`, a space apart.
+const cell = (text, left) => text.split(' ').map((word, k, all) => [word, left + 9 * (all.slice(0, k).join(' ').length + (k ? 1 : 0))]);
+const line = (top, ...cells) => [top, ...cells.flatMap(([text, left]) => cell(text, left))];
+
+// The header boxes of each form after filling by position; forms given as the header values they hold.
+function filled(lines, kind, headers) {
+  reader.pagesNow = [rows(lines)];
+  reader.formsNow = headers.map((header) => ({
+    header: Object.fromEntries(Object.entries(header).map(([id, value]) => [id, { value, heard: value }])), lines: [],
+  }));
+  reader.kindNow = kind;
+  return plain(reader.run('withBoxesByPosition(formsNow, paperLayout({ pages: pagesNow }), kindNow)'))
+    .map((form) => Object.fromEntries(Object.entries(form.header).map(([id, box]) => [id, box.value])));
+}
+
+// A strip of the member's facts over a claim's labels over their values, a provider's box of lines under its label.
+const STRIP = [
+  line(100, ['MEMBER', 80], ['MEMBER ID', 400], ['PATIENT', 700]),
+  line(120, ['Noah R. Fairweather', 80], ['TWH-558204113-01', 400], ['Noah R. Fairweather', 700]),
+];
+const claimBox = (top, number, payee) => [
+  line(top, ['CLAIM NO.', 80], ['PROVIDER', 400], ['PAID TO', 800]),
+  line(top + 20, [number, 80], ['Leona Petrakis, OD', 400], [payee, 800]),
+  line(top + 40, ['Northgate Eye Studio · In network', 400]),
+  line(top + 60, ['NPI 1932048817', 400]),
+];
+
+test('a label\'s value by position: under its label in a strip, and a provider\'s box whose lines hold the doctor and the practice', () => {
+  const [form] = filled([...STRIP, ...claimBox(200, 'V250711093', 'Northgate Eye Studio')], 'eob', [{ claim: 'V250711093' }]);
+  assert.deepEqual(form, {
+    claim: 'V250711093', member: 'Noah R. Fairweather', memberId: 'TWH-558204113-01', patient: 'Noah R. Fairweather',
+    practice: 'Northgate Eye Studio', doctor: 'Leona Petrakis, OD', payee: 'Northgate Eye Studio', npi: '1932048817',
+  });
+});
+
+test('a strip of labels over its values that the layout took into a table of amounts under it still gives its values', () => {
+  const [form] = filled([
+    line(100, ['PATIENT', 80], ['CLAIM NO.', 300], ['PROVIDER', 500], ['NETWORK STATUS', 900]),
+    line(120, ['WHITFIELD, NORA E', 80], ['2026019R0447812', 300], ['LAKESHORE SPORTS REHAB PC', 500], ['IN-NETWORK', 900]),
+    line(160, ['Previously paid to provider', 80], ['234.66', 400]),
+    line(180, ['Payable on this adjusted claim', 80], ['190.66', 400]),
+    line(200, ['Overpayment to be recovered', 80], ['44.00', 400]),
+  ], 'eob', [{}]);
+  assert.equal(form.patient, 'WHITFIELD, NORA E');
+  assert.equal(form.practice, 'LAKESHORE SPORTS REHAB PC');
+  assert.equal(form.network, 'In network');
+});
+
+test('several claims: each takes its own label\'s value in order; a value printed once is every claim\'s only among the member\'s facts', () => {
+  const lines = [...STRIP, ...claimBox(200, 'A-1001', 'Northgate Eye Studio'), ...claimBox(400, 'A-1002', 'Noah R. Fairweather')];
+  const [first, second] = filled(lines, 'eob', [{ claim: 'A-1001' }, { claim: 'A-1002' }]);
+  assert.equal(first.payee, 'Northgate Eye Studio');
+  assert.equal(second.payee, 'Noah R. Fairweather');
+  assert.equal(first.patient, 'Noah R. Fairweather');
+  assert.equal(second.memberId, 'TWH-558204113-01');
+  // A claim read already whose value differs from its label's in order: the order is not the claims', none is given.
+  const [, other] = filled(lines, 'eob', [{ claim: 'A-1001' }, { claim: 'A-1002', payee: 'Harbor Optical' }]);
+  assert.equal(other.payee, 'Harbor Optical');
+  const [mixed] = filled(lines, 'eob', [{ claim: 'A-1001', payee: 'Harbor Optical' }, { claim: 'A-1002' }]);
+  assert.equal(mixed.payee, 'Harbor Optical');
+  // A patient's label among one claim's labels, printed once for two claims, names that claim's patient only.
+  const once = [
+    line(100, ['PATIENT', 80], ['CLAIM NO.', 400]),
+    line(120, ['Grant A. Whitfield', 80], ['A-1002', 400]),
+  ];
+  assert.deepEqual(filled(once, 'eob', [{ claim: 'A-1001' }, { claim: 'A-1002', patient: 'Grant A. Whitfield' }]).map((form) => form.patient),
+    [undefined, 'Grant A. Whitfield']);
+});
+
+test('a table of payments by claim: each claim\'s payee and check number from its own row, a payee wrapped to the line under', () => {
+  const lines = [
+    line(100, ['CLAIM', 80], ['PAYEE', 300], ['CHECK', 600], ['AMOUNT', 800]),
+    line(118, ['NO.', 600]),
+    line(140, ['2026019R0447812', 80], ['LAKESHORE SPORTS', 300], ['OFFSET', 600], ['0.00', 800]),
+    line(158, ['REHAB PC', 300]),
+    line(180, ['2026041A0390255', 80], ['NORTHSHORE', 300], ['00918901', 600], ['178.97', 800]),
+    line(198, ['ORTHOPAEDIC ASSOC', 300]),
+  ];
+  assert.deepEqual(filled(lines, 'eob', [{ claim: '2026019R0447812' }, { claim: '2026041A0390255' }]), [
+    { claim: '2026019R0447812', payee: 'LAKESHORE SPORTS REHAB PC' },
+    { claim: '2026041A0390255', payee: 'NORTHSHORE ORTHOPAEDIC ASSOC', checkNo: '00918901' },
+  ]);
+});
+
+test('a doctor\'s label at the end of a sentence, the name on the line under it; an attending doctor in a letter\'s grid', () => {
+  const sentence = [
+    line(100, ['The hospital bills its own charges separately. Treating Physician:', 80]),
+    line(120, ['Lucian Hargrove, DO', 80]),
+  ];
+  assert.equal(filled(sentence, 'statement', [{}])[0].doctor, 'Lucian Hargrove, DO');
+  assert.equal(filled([line(100, ['Attending', 80], ['Farid Haddad, DO', 250])], 'letter', [{}])[0].doctor, 'Farid Haddad, DO');
+});
+
+test('a member\'s name without a label right over their labelled number is the member of every claim; a name set apart is not', () => {
+  const block = (gap) => [
+    line(100, ['ROSALIND T. OKAFOR', 80], ['Your Deductible Status', 800]),
+    line(100 + gap, ['Program Number 4QX7-RN2-HT58', 80]),
+  ];
+  assert.deepEqual(filled(block(20), 'eob', [{}, {}]).map((form) => form.member), ['ROSALIND T. OKAFOR', 'ROSALIND T. OKAFOR']);
+  assert.equal(filled(block(60), 'eob', [{}])[0].member, undefined);
+});
+
+test('what a box may not take by position: several values for one form, a name of another party, a doctor who ordered the care', () => {
+  const cases = [
+    // A family's statement names a patient over each group: no one patient.
+    ['statement', [line(100, ['Patient:', 80], ['Mae Okafor', 200]), line(300, ['Patient:', 80], ['Jonah Okafor', 200])], 'patient'],
+    // A label's word under a label is no name, nor is the rest of a check's label.
+    ['eob', [line(100, ['PATIENT', 80]), line(120, ['Primary carrier', 80])], 'patient'],
+    ['eob', [line(100, ['Pay to', 80]), line(120, ['THE ORDER OF Gregory T. Lindqvist', 80])], 'practice'],
+    // The ordering doctor asked for the care and gave none of it.
+    ['statement', [line(100, ['Ordering physician:', 80], ['Ravi Santangelo, MD (sleep medicine)', 300])], 'doctor'],
+    ['letter', [line(100, ['Ordering provider', 80], ['Dr. Yvonne Castellanos', 300])], 'doctor'],
+  ];
+  for (const [kind, lines, id] of cases) assert.equal(filled(lines, kind, [{}])[0][id], undefined, `${kind} ${id}`);
+  // A box read already keeps its value.
+  assert.equal(filled(STRIP, 'eob', [{ patient: 'Ann Lee' }])[0].patient, 'Ann Lee');
+});
