@@ -526,6 +526,11 @@ function claimIdentity(layout, lines, head = false) {
     const status = own.map((text) => NETWORK_ALONE.exec(text)).find(Boolean);
     if (status) identity.network = KIND_READERS.network(status[1]);
   }
+  // What the claim's caption tells by the pieces' own kinds, where no label or rule above read it.
+  if (!head && lines !== layout.lines) {
+    const caption = captionFacts(lines);
+    for (const id of ['practice', 'doctor', 'patient', 'network', 'npi']) if (!identity[id] && caption[id]) identity[id] = caption[id];
+  }
   return { identity, serviceDate };
 }
 
