@@ -885,14 +885,16 @@ test('a claim\'s payment told in a sentence in any plan\'s words: the payee afte
   }
 });
 
-test('a sentence telling a payment closes the claim above it, and is none of the next claim\'s', () => {
+test('a sentence telling a payment closes the claim above it, and is none of the next claim\'s; a payee wrapped before a cell ends where the provider\'s name does', () => {
   const claim = (head, sentence) => [...head, 'Date   Code   Billed   Allowed   Plan Paid   You Owe', '05/12/2026   99203   240.00   128.40   88.40   40.00', sentence];
   const got = read(text('Explanation of Benefits', 'Member: Delphine Arceneaux',
     ...claim(['Prairie Ridge Internal Medicine', 'Claim KX7-55019-204'], 'Your benefit was deposited to Prairie Ridge Internal Medicine by ACH 55120877.'),
-    ...claim(['Keystone Clinical Laboratories', 'Claim KX7-55233-871'], ''), ''));
+    ...claim(['Keystone Clinical Laboratories', 'Claim KX7-55233-871'], ''),
+    ...claim(['Lakeview Internal Medicine', 'Claim KX7-55301-117'], 'Check 3309177 to Lakeview Internal\nMedicine   Sent 05/20/2026'), ''));
   assert.deepEqual(got.forms.map((form) => [form.header.claim, form.header.practice, form.header.payee, form.header.checkNo]), [
     ['KX7-55019-204', 'Prairie Ridge Internal Medicine', 'Prairie Ridge Internal Medicine', 'ACH 55120877'],
     ['KX7-55233-871', 'Keystone Clinical Laboratories', undefined, undefined],
+    ['KX7-55301-117', 'Lakeview Internal Medicine', 'Lakeview Internal Medicine', '3309177'],
   ]);
 });
 

@@ -63,9 +63,10 @@ function paidByIn(sentence) {
 }
 
 // The payee's name and the check's number a text tells in its sentences of payment, first sentence first:
-// { payee, checkNo }, each '' where no sentence tells it; accept gives a name's value as a payee, or ''. A number told in the sentence after the payee's, on its
+// { payee, checkNo }, each '' where no sentence tells it; accept gives a name's value as a payee, or ''; known: names
+// the claim prints elsewhere. A number told in the sentence after the payee's, on its
 // own ("The check number is 4408152."), belongs to that payment too.
-function paymentTold(text, accept = (name) => name) {
+function paymentTold(text, accept = (name) => name, known = []) {
   const told = { payee: '', checkNo: '' };
   const sentences = sentencesOf(text);
   sentences.forEach((sentence, k) => {
@@ -75,11 +76,14 @@ function paymentTold(text, accept = (name) => name) {
     for (const found of [...sentence.matchAll(PAID_TO), ...sentence.matchAll(PAID_WHOM)]) {
       // A name wraps to the next line only where that line goes on as a sentence, not into a cell of its own;
       // a box's heading on the line under the name ("… Orthopedic" over "Associates" over "Remarks:") is none of it.
+      // A name the claim prints elsewhere whole (its provider's) says where a wrapped one ends.
       const after = sentence.slice(found.index + found[0].length);
       const parts = found[1].split('\n');
+      const whole = (n) => collapse(parts.slice(0, n).join(' ').replace(PAYEE_ROLE, ''));
+      const printed = parts.map((_, k) => whole(parts.length - k)).find((text) => known.some((other) => other && collapse(other).toLowerCase() === text.toLowerCase()));
       if (parts.length > 1 && /^\t/.test(after)) parts.pop();
       while (parts.length > 1 && (REMARKS_HEADING.test(parts.at(-1).trim()) || EOB_LABEL_CELL.test(parts.at(-1).trim()))) parts.pop();
-      const name = collapse(parts.join(' ').replace(PAYEE_ROLE, ''));
+      const name = printed || whole(parts.length);
       if (name && !NOT_PAYEE.test(name) && /\p{Lu}/u.test(name[0]) && accept(name)) {
         payee = accept(name);
         break;

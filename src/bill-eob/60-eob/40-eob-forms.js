@@ -499,7 +499,7 @@ function claimIdentity(layout, lines, head = false) {
   // Told in other words than those above ("Benefits of $64.20 were deposited to Harbor Dental by ACH 55120877").
   // Only from a claim block's own number on: a sentence over it closes the claim above.
   const from = lines === layout.lines || head ? 0 : Math.max(0, lines.findIndex((line) => claimNumberOf(line)));
-  const told = paymentTold(lines.slice(from).map((line) => line.text.replace(/ +/g, ' ').trim()).join('\n'), (name) => payeeOf(layout, identity, name));
+  const told = paymentTold(lines.slice(from).map((line) => line.text.replace(/ +/g, ' ').trim()).join('\n'), (name) => payeeOf(layout, identity, name), [identity.practice, identity.patient]);
   if (!identity.payee && told.payee) identity.payee = told.payee;
   // A label's sentence read as its value ("The check number is 0048813") is no number; the sentence's own is.
   if (told.checkNo && (!identity.checkNo || /\p{Ll}{2}/u.test(identity.checkNo))) identity.checkNo = told.checkNo;
