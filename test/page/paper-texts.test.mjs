@@ -908,3 +908,10 @@ test('a claim\'s caption read piece by piece, each by its kind: the provider, a 
     ['26041-0093377', 'Desmond Okafor', 'Lakeview Internal Medicine', 'Dr. Priya Nandakumar', undefined, 'Out of network'],
   ]);
 });
+
+test('a code\'s explanation printed again under each line it explains is one remark of the claim', () => {
+  const [claim] = read(text('Explanation of Benefits', 'Member: Dana Whitcomb', 'Summit Spine Chiropractic', 'Claim 2611-CH-01277',
+    'Date   Code   Billed   Allowed   Plan Paid   You Owe   Rmk', '11/03/2026   98941   68.00   44.60   24.60   20.00   03', '03 Chiropractic office visit copay.',
+    '11/10/2026   98941   68.00   44.60   24.60   20.00   03', '03 Chiropractic office visit copay.', '')).forms;
+  assert.equal(claim.header.remarks, '03 Chiropractic office visit copay.');
+});

@@ -214,8 +214,11 @@ function codesExplained(lines, formLines) {
     else parts[parts.length - 1] += ` ${own}`;
     open = /[.!?]$/.test(own) ? null : { left: beside.left };
   }
-  return parts.join(' ');
+  return onceEach(parts);
 }
+
+// A code's explanation printed again under each line it explains is told once for the claim.
+const onceEach = (parts) => [...new Set(parts)].join(' ');
 
 const LABEL_LAST_WORD = /\s(?:amount|amt|date|number|no\.?|total|id)$/i;
 const PAYEE_LABELS = [String.raw`(?:payment|benefits?)\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`, String.raw`paid\s+to`, 'payee'];
@@ -695,7 +698,7 @@ function remarksUnderRows(lines) {
       open = false;
     }
   }
-  return parts.join(' ');
+  return onceEach(parts);
 }
 
 // A store's name with its number after it ("Carraway Pharmacy #212"): the number is part of it.
