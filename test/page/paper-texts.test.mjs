@@ -863,3 +863,56 @@ test('an EOB e-mailed and printed from the mail program: the sender names the pl
   // What the member's own account paid toward their share is no payment of the plan's.
   assert.deepEqual([got.lines[0].paid, got.lines[0].owe], ['61.20', '20.00']);
 });
+
+test('a claim\'s payment told in a sentence in any plan\'s words: the payee after its "to", the check or transfer after its word', () => {
+  const claimWith = (sentence) => read(text('Explanation of Benefits', 'Member: Delphine Arceneaux', 'Harbor Dental Arts', 'Claim KX7-55019-204',
+    'Date   Code   Billed   Allowed   Plan Paid   You Owe', '05/12/2026   99203   240.00   128.40   88.40   40.00', sentence, '')).forms[0].header;
+  const cases = [
+    ['deposited, by ACH', 'Benefits of $88.40 were deposited to Harbor Dental Arts by ACH 55120877.', 'Harbor Dental Arts', 'ACH 55120877'],
+    ['wrapped over a line at the payee, the check after a comma', 'We sent $88.40 to Harbor Dental\nArts, check no. 3309177.', 'Harbor Dental Arts', '3309177'],
+    ['a dash before the payment and the check', 'Claim total — paid to Harbor Dental Arts, check 4410287', 'Harbor Dental Arts', '4410287'],
+    ['the check told in the next sentence', 'Your benefit was paid to Harbor Dental Arts. The check number is 0048813.', 'Harbor Dental Arts', '0048813'],
+    ['a transfer spelled out, its number as an EFT', 'Payment was made to Harbor Dental Arts via electronic funds transfer 7730915.', 'Harbor Dental Arts', 'EFT 7730915'],
+    ['the member paid by check', 'We mailed check 50092214 to Delphine Arceneaux for $88.40.', 'Delphine Arceneaux', '50092214'],
+    // None of these pays this claim.
+    ['the member\'s own account paid', 'Your HRA paid $40.00 of your share to Harbor Dental Arts.', undefined, undefined],
+    ['money going back', 'Send a refund check payable to Harbor Dental Arts by 03/01/2026.', undefined, undefined],
+    ['a payment of before', 'Original payment: EFT 9004471 on 11/03/2025.', undefined, undefined],
+    ['a copy of the letter', 'A copy of this notice was sent to Harbor Dental Arts.', undefined, undefined],
+  ];
+  for (const [name, sentence, payee, checkNo] of cases) {
+    const header = claimWith(sentence);
+    assert.deepEqual([header.payee, header.checkNo], [payee, checkNo], name);
+  }
+});
+
+test('a sentence telling a payment closes the claim above it, and is none of the next claim\'s; a payee wrapped before a cell ends where the provider\'s name does', () => {
+  const claim = (head, sentence) => [...head, 'Date   Code   Billed   Allowed   Plan Paid   You Owe', '05/12/2026   99203   240.00   128.40   88.40   40.00', sentence];
+  const got = read(text('Explanation of Benefits', 'Member: Delphine Arceneaux',
+    ...claim(['Prairie Ridge Internal Medicine', 'Claim KX7-55019-204'], 'Your benefit was deposited to Prairie Ridge Internal Medicine by ACH 55120877.'),
+    ...claim(['Keystone Clinical Laboratories', 'Claim KX7-55233-871'], ''),
+    ...claim(['Lakeview Internal Medicine', 'Claim KX7-55301-117'], 'Check 3309177 to Lakeview Internal\nMedicine   Sent 05/20/2026'), ''));
+  assert.deepEqual(got.forms.map((form) => [form.header.claim, form.header.practice, form.header.payee, form.header.checkNo]), [
+    ['KX7-55019-204', 'Prairie Ridge Internal Medicine', 'Prairie Ridge Internal Medicine', 'ACH 55120877'],
+    ['KX7-55233-871', 'Keystone Clinical Laboratories', undefined, undefined],
+    ['KX7-55301-117', 'Lakeview Internal Medicine', 'Lakeview Internal Medicine', '3309177'],
+  ]);
+});
+
+test('a claim\'s caption read piece by piece, each by its kind: the provider, a doctor by credential or title, "For" whom, the NPI, the network', () => {
+  const table = ['Date   Code   Billed   Allowed   Plan Paid   You Owe', '05/12/2026   99203   240.00   128.40   88.40   40.00', ''];
+  const got = read(text('Explanation of Benefits', 'Member: Dana Whitcomb',
+    'Northfield Imaging Center  |  Priya Anand, MD  |  NPI 1487654321', 'Claim 26041-0093318  |  PARTICIPATING', ...table,
+    'Claim 26041-0093377 · For Desmond Okafor', 'Lakeview Internal Medicine · Dr. Priya Nandakumar · Out of network', ...table));
+  assert.deepEqual(got.forms.map((form) => ['claim', 'patient', 'practice', 'doctor', 'npi', 'network'].map((id) => form.header[id])), [
+    ['26041-0093318', undefined, 'Northfield Imaging Center', 'Priya Anand, MD', '1487654321', 'In network'],
+    ['26041-0093377', 'Desmond Okafor', 'Lakeview Internal Medicine', 'Dr. Priya Nandakumar', undefined, 'Out of network'],
+  ]);
+});
+
+test('a code\'s explanation printed again under each line it explains is one remark of the claim', () => {
+  const [claim] = read(text('Explanation of Benefits', 'Member: Dana Whitcomb', 'Summit Spine Chiropractic', 'Claim 2611-CH-01277',
+    'Date   Code   Billed   Allowed   Plan Paid   You Owe   Rmk', '11/03/2026   98941   68.00   44.60   24.60   20.00   03', '03 Chiropractic office visit copay.',
+    '11/10/2026   98941   68.00   44.60   24.60   20.00   03', '03 Chiropractic office visit copay.', '')).forms;
+  assert.equal(claim.header.remarks, '03 Chiropractic office visit copay.');
+});

@@ -67,7 +67,7 @@ function preambleTop(lines, start, limit) {
     if (below.top - line.bottom > 1.6 * Math.max(line.height, below.height)) break;
     if (line.amountWords.length || /\bthis is not a bill\b/i.test(line.text)) break;
     // Whom the claim above was paid to closes that claim ("Paid to Prairie Ridge Medicine by EFT 6610042871").
-    if (PAYMENT_SENT.test(line.text) || PAID_BY_TRANSFER.test(line.text)) break;
+    if (PAYMENT_SENT.test(line.text) || PAID_BY_TRANSFER.test(line.text) || tellsPayment(line.text)) break;
     // Nor is the rest of a sentence wrapped from above ("check no. 3309177.") a claim's own.
     if (/^\p{Ll}/u.test(line.text.trim()) && /[.!?]$/.test(line.text.trim())) break;
     // A code's explanation ("03 – Office visit copay.") is the note of the claim above, under its table.

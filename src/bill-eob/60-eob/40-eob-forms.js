@@ -214,8 +214,11 @@ function codesExplained(lines, formLines) {
     else parts[parts.length - 1] += ` ${own}`;
     open = /[.!?]$/.test(own) ? null : { left: beside.left };
   }
-  return parts.join(' ');
+  return onceEach(parts);
 }
+
+// A code's explanation printed again under each line it explains is told once for the claim.
+const onceEach = (parts) => [...new Set(parts)].join(' ');
 
 const LABEL_LAST_WORD = /\s(?:amount|amt|date|number|no\.?|total|id)$/i;
 const PAYEE_LABELS = [String.raw`(?:payment|benefits?)\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`, String.raw`paid\s+to`, 'payee'];
@@ -466,15 +469,11 @@ function claimIdentity(layout, lines, head = false) {
   // "We paid Bayou Ridge Dermatology by electronic transfer (EFT 771043982)": whom, with how, no "to".
   // "We sent check 3318820 to you, Delphine Arceneaux, because …": the member paid, named after "you".
   const byTransfer = PAID_BY_TRANSFER.exec(blockText) || SENT_TO_YOU.exec(blockText);
-  const paid = PAYMENT_SENT.exec(blockText) || byTransfer;
-  if (paid) {
-    const payee = organisationValue(paid[1].trim());
-    // A person paid is the patient or the member, whom the paper names so elsewhere.
-    const person = personValue(paid[1].trim());
-    const named = person && [identity.patient, ...labelLines(layout).map((line) => line.text)].some((text) => text && providers().nameKey(text).includes(providers().nameKey(person)));
-    if (payee && providers().readsAsOrganisation(payee)) identity.payee = payee;
-    else if (named) identity.payee = person;
-  }
+  // A copy of a letter sent to someone is no payment to them.
+  const sent = PAYMENT_SENT.exec(blockText);
+  const paid = (sent && paymentSentenceHolds(blockText, sent[0]) ? sent : null) || byTransfer;
+  const payee = paid ? payeeOf(layout, identity, paid[1]) : '';
+  if (payee) identity.payee = payee;
   // "Check 50092214 for $739.60 has been mailed to …": the check's number inside the sentence.
   if (!identity.checkNo) {
     const check = CHECK_IN_SENTENCE.exec(blockText);
@@ -500,6 +499,13 @@ function claimIdentity(layout, lines, head = false) {
   // "Payment to: Maple Terrace Dental Arts": who the plan paid, under its label.
   // The next label of a row of labels over their values ("PAYEE  CHECK AMOUNT"), set in capitals like a name, names no payee.
   if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: (text) => isEobLabel(text) || LABEL_LAST_WORD.test(text.trim()) });
+  // Told in other words than those above ("Benefits of $64.20 were deposited to Harbor Dental by ACH 55120877").
+  // Only from a claim block's own number on: a sentence over it closes the claim above.
+  const from = lines === layout.lines || head ? 0 : Math.max(0, lines.findIndex((line) => claimNumberOf(line)));
+  const told = paymentTold(lines.slice(from).map((line) => line.text.replace(/ +/g, ' ').trim()).join('\n'), (name) => payeeOf(layout, identity, name), [identity.practice, identity.patient]);
+  if (!identity.payee && told.payee) identity.payee = told.payee;
+  // A label's sentence read as its value ("The check number is 0048813") is no number; the sentence's own is.
+  if (told.checkNo && (!identity.checkNo || /\p{Ll}{2}/u.test(identity.checkNo))) identity.checkNo = told.checkNo;
   // A doctor's box (their name over their practice's and its address) names the practice too.
   if (!identity.practice && identity.doctor) {
     for (const item of labelledValues(layout, labelSource(EOB_LABELS.doctor), { lines: inBlock, isLabel: isEobLabel, paragraph: true })) {
@@ -523,7 +529,22 @@ function claimIdentity(layout, lines, head = false) {
     const status = own.map((text) => NETWORK_ALONE.exec(text)).find(Boolean);
     if (status) identity.network = KIND_READERS.network(status[1]);
   }
+  // What the claim's caption tells by the pieces' own kinds, where no label or rule above read it.
+  if (!head && lines !== layout.lines) {
+    const caption = captionFacts(lines);
+    for (const id of ['practice', 'doctor', 'patient', 'network', 'npi']) if (!identity[id] && caption[id]) identity[id] = caption[id];
+  }
   return { identity, serviceDate };
+}
+
+// A payee told in a sentence: an organisation's name, or a person the paper names elsewhere (the patient or
+// the member), else ''.
+function payeeOf(layout, identity, told) {
+  const payee = organisationValue(told.trim());
+  if (payee && providers().readsAsOrganisation(payee)) return payee;
+  const person = personValue(told.trim());
+  const named = person && [identity.patient, ...labelLines(layout).map((line) => line.text)].some((text) => text && providers().nameKey(text).includes(providers().nameKey(person)));
+  return named ? person : '';
 }
 
 const CLAIM_COUNT_ALONE = /^claim\s+\d{1,2}(?:\s+of\s+\d{1,2})?$/i;
@@ -677,7 +698,7 @@ function remarksUnderRows(lines) {
       open = false;
     }
   }
-  return parts.join(' ');
+  return onceEach(parts);
 }
 
 // A store's name with its number after it ("Carraway Pharmacy #212"): the number is part of it.

@@ -1,0 +1,43 @@
+// A claim's caption: the lines that head its block down to its number's line and
+// the line of facts run in under it, each line's pieces set apart by dots, bars,
+// dashes or cells ("Prairie Ridge Internal Medicine · Hollis Brandt, MD" over
+// "For Renata J. Okafor · Claim 26041-0093318 · In network"). Each piece is read
+// by what it is, wherever it stands: a network status, an NPI, a doctor (a
+// credential or "Dr."), a provider (an organisation's words), whom the care was
+// for ("For …"). A piece under its own label is the label reader's.
+
+const CAPTION_APART = /\t|\s+[·•|]\s+|\s+[—–]\s+/;
+const NPI_PIECE = /^(?:(?:provider|rendering|billing)\s+)?npi\s*(?:#|no\.?|number)?\s*:?\s*(\d{10})$/i;
+
+// The caption's lines: no table's row, no figure, no sentence; at most the line after the number's.
+function captionLines(lines) {
+  const at = lines.findIndex((line) => claimNumberOf(line));
+  if (at < 0) return [];
+  const own = (line) => line && (!line.table || line.group) && !line.amountWords.length && !isProse(line) && !/[.!?]$/.test(line.text.trim());
+  const head = lines.slice(0, at + 1).filter(own);
+  return own(lines[at + 1]) && lines[at + 1].page === lines[at].page ? [...head, lines[at + 1]] : head;
+}
+
+// {practice, doctor, patient, network, npi} as the caption tells them, each '' where it does not.
+function captionFacts(lines) {
+  const facts = { practice: '', doctor: '', patient: '', network: '', npi: '' };
+  for (const line of captionLines(lines)) {
+    for (const piece of line.text.split(CAPTION_APART).map(collapse).filter(Boolean)) {
+      if (/:/.test(piece) || claimNumberOf({ ...line, text: piece }) || CLAIM_COUNT_ALONE.test(piece)) continue;
+      const npi = NPI_PIECE.exec(piece);
+      const network = piece.split(' ').length <= 4 ? KIND_READERS.network(piece.replace(/\s+provider$/i, '')) : '';
+      const forWhom = /^for\s+(.+)$/i.exec(piece);
+      if (npi) facts.npi = facts.npi || npi[1];
+      else if (network) facts.network = facts.network || network;
+      else if (forWhom) facts.patient = facts.patient || personValue(forWhom[1]);
+      else if (doctorValue(piece)) facts.doctor = facts.doctor || doctorValue(piece);
+      else if (!facts.practice && organisationValue(piece) && providers().readsAsOrganisation(piece)) {
+        // A provider's name with its doctor after a comma ("Cascade Emergency Physicians, Dana Whitcomb, DO").
+        const apart = providers().splitPractice(organisationValue(piece));
+        facts.practice = apart.doctor && apart.practice ? organisationValue(apart.practice) : organisationValue(piece);
+        if (apart.doctor && doctorValue(apart.doctor)) facts.doctor = facts.doctor || doctorValue(apart.doctor);
+      }
+    }
+  }
+  return facts;
+}
