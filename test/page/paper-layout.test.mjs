@@ -2206,3 +2206,41 @@ test('a row shown as not read keeps its description wrapped under it, up to the 
     paperLayout({ pages: pagesNow }))[0].lines.map((one) => one.fields.desc)`));
   assert.deepEqual(joined, ['MRI Lower Extremity Joint without Contrast']);
 });
+
+test('a credit\'s date indented under its charge\'s, running on under the code beside it, parts the columns where the other rows do', () => {
+  const at = (text, left) => text.split(' ').map((word, i, all) => [word, left + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length]);
+  const table = (credits) => tablesOf([
+    line(100, ...at('Date', 20), ...at('Code', 120), ...at('Description', 200), ...at('Amount', 480)),
+    line(125, ...at('02/11/2025', 20), ...at('99214', 120), ...at('Office visit', 200), ...at('245.00', 480)),
+    ...credits.map(([left, desc, amount], i) => line(145 + 20 * i, ...at('03/06/2025', left), ...at(desc, 230), ...at(amount, 472))),
+    line(205, ...at('02/19/2025', 20), ...at('93000', 120), ...at('Electrocardiogram', 200), ...at('96.00', 488)),
+  ])[0];
+  assert.deepEqual(table([[40, 'Plan payment', '-150.00'], [40, 'Contractual', '-45.00']]), ['Date | Code | Description | Amount',
+    '02/11/2025 | 99214 | Office visit | 245.00', '03/06/2025 |  | Plan payment | -150.00', '03/06/2025 |  | Contractual | -45.00',
+    '02/19/2025 | 93000 | Electrocardiogram | 96.00']);
+  // Where as many rows run across as leave the blank, nothing tells which are set off.
+  assert.equal(table([[40, 'Plan payment', '-150.00'], [40, 'Contractual', '-45.00'], [40, 'Write-off', '-5.00']])[0], 'Date Code | Description | Amount');
+});
+
+test('a code on a line of its own under its row\'s description, in small type or not, is the row\'s code; other words under it stay the description', () => {
+  const read = (under, height) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 20, 40], ['Description', 120, 90], ['Qty', 420, 30], ['Charge', 480, 50]),
+      line(125, ['02/11/2025', 20, 80], ['Office', 120, 48], ['visit', 174, 40], ['1', 428, 8], ['245.00', 480, 48]),
+      { top: 143, height, words: under.split(' ').map((word, i) => [word, 120 + 60 * i, 8 * word.length, height]) },
+      line(170, ['02/12/2025', 20, 80], ['Venipuncture', 120, 96], ['1', 428, 8], ['22.00', 488, 40]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.lines.map(({ fields }) => [fields.code?.value, fields.modifiers?.value, fields.desc?.value, fields.charge?.value]);
+  };
+  const cases = [
+    ['CPT 99214', 12, [['99214', undefined, 'Office visit', '245.00']]],
+    ['HCPCS A4550 RT', 20, [['A4550', 'RT', 'Office visit', '245.00']]],
+    ['J1885', 12, [['J1885', undefined, 'Office visit', '245.00']]],
+    ['established patient', 20, [[undefined, undefined, 'Office visit established patient', '245.00']]],
+    ['Ordered by 99214', 12, [[undefined, undefined, 'Office visit', '245.00']]],
+  ];
+  for (const [under, height, expected] of cases) {
+    assert.deepEqual(read(under, height).slice(0, 1), expected, under);
+  }
+});

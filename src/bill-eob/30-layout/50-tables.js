@@ -29,6 +29,36 @@ function runTogetherApart(columns) {
   });
 }
 
+// A row set off its columns (a credit's date indented under its charge's, running on under the code beside
+// it) joins two columns' stretches into one. Where two headings, each a known phrase set apart on one line,
+// stand over one stretch, and the rows that all leave a blank at one place between them are as many at least, the stretch parts
+// there; each word of the rows set across the blank goes with the side it mostly stands over.
+function bridgedApart(columns, headingWords) {
+  const runs = [...new Set(headingWords.map((word) => word.level))].flatMap((level) => headingRuns(headingWords.filter((word) => word.level === level)))
+    .filter((run) => knownHeading(run)).map((run) => ({ left: run[0].left, right: run[run.length - 1].right }));
+  return columns.flatMap(function part(column) {
+    const over = runs.filter((run) => overlapOf(run, column) > 0).sort((a, b) => a.left - b.left);
+    const lines = [...new Set(column.body.map((word) => word.line))];
+    if (over.length < 2 || lines.length < 3) return [column];
+    for (let i = 0; i + 1 < over.length; i += 1) {
+      const [from, to] = [(over[i].left + over[i].right) / 2, (over[i + 1].left + over[i + 1].right) / 2];
+      const edges = column.body.map((word) => word.right + 0.5).filter((x) => x > from && x < to);
+      const crossing = (x) => lines.filter((line) => column.body.some((word) => word.line === line && word.left < x && word.right > x));
+      const sided = (x) => lines.filter((line) => column.body.some((word) => word.line === line && word.right <= x)
+        && column.body.some((word) => word.line === line && word.left >= x));
+      const x = edges.sort((a, b) => crossing(a).length - crossing(b).length || sided(b).length - sided(a).length)[0];
+      if (x === undefined) continue;
+      const crossed = crossing(x).length;
+      if (!crossed || crossed > sided(x).length || sided(x).length < 2) continue;
+      const leftOf = (word) => (word.left < x && word.right > x ? x - word.left >= word.right - x : word.right <= x);
+      const side = (words) => (words.length ? { left: Math.min(...words.map((word) => word.left)), right: Math.max(...words.map((word) => word.right)), body: words, heading: [] } : null);
+      const [left, right] = [side(column.body.filter(leftOf)), side(column.body.filter((word) => !leftOf(word)))];
+      if (left && right) return [left, ...part(right)];
+    }
+    return [column];
+  });
+}
+
 // A heading line over the others whose every cell stands over two columns or more, each headed below it
 // ("PRIMARY CARRIER" over "Allowed  Paid  Pt Resp"), names groups of columns, not columns: each cell's
 // group is the run of columns it is set most nearly centred over, from those its words stand over.
@@ -70,7 +100,7 @@ function columnGroups(line, columns, placedWithout) {
 function tableOf(headingLines, body, printed = false) {
   const height = (body.find(isRowAnchor) || body[0]).height;
   const headingWords = headingLines.flatMap((line, level) => line.words.filter((word) => !/^\([A-Z]\)$/.test(word.text)).map((word) => ({ ...word, level })));
-  const columnsOf = (words) => runTogetherApart(headedColumns(spannedJoined(bodyColumns(body, height), words), words, printed));
+  const columnsOf = (words) => runTogetherApart(headedColumns(spannedJoined(bridgedApart(bodyColumns(body, height), words), words), words, printed));
   let columns = columnsOf(headingWords);
   const grouped = printed && headingLines.length > 1 ? columnGroups(headingLines[0], columns, () => columnsOf(headingWords.filter((word) => word.level > 0))) : null;
   if (grouped) columns = grouped.columns.map((column, c) => ({ ...column, group: grouped.groups[c] }));

@@ -160,6 +160,8 @@ function lineFromRow(row, roles, group, headings = []) {
     if (revenueCode(rev)) code = revenueCode(rev);
     else if (/^\d{3,4}\s+\S/.test(rev) && runTogether.code) ({ code, modifiers } = runTogether);
   }
+  const under = !code && codeUnder(row, roles);
+  if (under) ({ code, modifiers } = under);
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell && !looksLikeDate(modifierCell)) modifiers = modifiersOf(modifierCell) || modifiers;
   let desc = descriptionOf(row, roles);
