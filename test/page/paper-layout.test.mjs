@@ -2244,3 +2244,32 @@ test('a code on a line of its own under its row\'s description, in small type or
     assert.deepEqual(read(under, height).slice(0, 1), expected, under);
   }
 });
+
+test('a row set over two lines, its figures under the rest of its description, is one row; a dated band over rows of no date stays a band', () => {
+  const cellsOf = (lines) => tablesOf([line(100, ['Date', 20, 40], ['Code', 120, 40], ['Description', 200, 90], ['Qty', 420, 30], ['Charge', 480, 50]), ...lines])[0].slice(1);
+  assert.deepEqual(cellsOf([
+    line(125, ['02/11/2025', 20, 80], ['99214', 120, 40], ['Office', 200, 48], ['visit,', 254, 48], ['established', 308, 88]),
+    line(143, ['moderate', 200, 64], ['complexity', 270, 80], ['1', 428, 8], ['245.00', 480, 48]),
+    line(170, ['02/12/2025', 20, 80], ['36415', 120, 40], ['Venipuncture', 200, 96], ['1', 428, 8], ['22.00', 488, 40]),
+  ]), ['02/11/2025 | 99214 | Office visit, established moderate complexity | 1 | 245.00', '02/12/2025 | 36415 | Venipuncture | 1 | 22.00']);
+  // The visit's band: its services under it print no date of their own.
+  assert.deepEqual(cellsOf([
+    line(125, ['02/11/2025', 20, 80], ['Dr.', 200, 24], ['Ada', 230, 30], ['Moss', 266, 36]),
+    line(143, ['Office', 200, 48], ['visit', 254, 40], ['1', 428, 8], ['245.00', 480, 48]),
+    line(163, ['Venipuncture', 200, 96], ['1', 428, 8], ['22.00', 488, 40]),
+  ]).length, 3);
+});
+
+test('a table run on over a page break whose first page left a money column empty: the next page\'s figures go under that column\'s heading', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Date', 20, 40], ['Description', 200, 90], ['Charges', 420, 56], ['Payments', 500, 64], ['Adjustments', 580, 88]),
+    line(125, ['02/11/2025', 20, 80], ['Office', 200, 48], ['visit', 254, 40], ['245.00', 428, 48]),
+    line(145, ['03/06/2025', 20, 80], ['Plan', 200, 32], ['payment', 238, 56], ['150.00', 516, 48]),
+  ]), rows([
+    line(60, ['03/06/2025', 20, 80], ['Contractual', 200, 88], ['45.00', 628, 40]),
+    line(80, ['02/19/2025', 20, 80], ['EKG', 200, 24], ['96.00', 436, 40]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.slice(2).map(({ fields }) => [fields.desc.value, fields.charge?.value, fields.adjustment?.value]),
+    [['Contractual', undefined, '45.00'], ['EKG', '96.00', undefined]]);
+});

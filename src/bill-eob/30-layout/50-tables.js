@@ -183,10 +183,36 @@ function tableRows(body, columns, height) {
   const anchors = cellLines.filter(isRowAnchor);
   if (!anchors.length) return [];
   const byAnchor = rowWordsByColumn(cellLines, anchors, columns, height);
-  return body.filter((line) => line.group || anchors.includes(line)).map((line) => {
+  const over = rowsOverTwoLines(anchors, byAnchor, height);
+  return body.filter((line) => line.group || (anchors.includes(line) && !over.has(line))).map((line) => {
     const words = line.group ? columns.map((_, c) => (c ? [] : [...line.words])) : byAnchor.get(line);
     return { line, page: line.page, top: line.top, words, cells: words.map(cellText), text: line.text, group: Boolean(line.group) };
   });
+}
+
+// A row set over two lines: its date, code and the first line of its description on one, no figure, and
+// right under it the rest of the description with the row's figures, no date ("02/11/2025  99214  Office
+// visit, established patient," over "moderate complexity  1  245.00"). The second line's words join the
+// first's cells, its figures only under columns where the first prints none, its words only where it prints words. A dated band over rows of no
+// date of their own (a visit and its services) is no such row: the row after it is dated again.
+// -> the first lines, now of the row, whose words have gone to the second.
+function rowsOverTwoLines(anchors, byAnchor, height) {
+  const joined = new Set();
+  const textOnly = (words) => words.every((word) => !word.amount && !word.date && !isValueWord(word.text));
+  anchors.forEach((first, i) => {
+    const [second, after] = [anchors[i + 1], anchors[i + 2]];
+    if (!second || !first.hasDate || first.amountWords.length || first.cardRow || second.hasDate || !second.amountWords.length
+      || isSumRow(second) || second.page !== first.page || second.top - first.top > CELL_LINE_PITCH * height) return;
+    if (after && after.page === second.page && !after.hasDate && after.amountWords.length && !isSumRow(after)) return;
+    const [above, below] = [byAnchor.get(first), byAnchor.get(second)];
+    const lower = below.map((words) => words.filter((word) => word.line === second));
+    const figure = (word) => word.amount || /^\d+(?:\.\d+)?$/.test(word.text);
+    if (!lower.every((words, c) => (words.every(figure) && !above[c].length) || (textOnly(words) && (!words.length || above[c].length)))) return;
+    if (!lower.some((words) => words.some((word) => !word.amount))) return;
+    below.forEach((words, c) => { below[c] = [...above[c], ...words]; });
+    joined.add(first);
+  });
+  return joined;
 }
 
 // Whether the cells of pasted rows stand under the heading's cells (text
