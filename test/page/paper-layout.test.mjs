@@ -2273,3 +2273,50 @@ test('a table run on over a page break whose first page left a money column empt
   assert.deepEqual(form.lines.slice(2).map(({ fields }) => [fields.desc.value, fields.charge?.value, fields.adjustment?.value]),
     [['Contractual', undefined, '45.00'], ['EKG', '96.00', undefined]]);
 });
+
+test('a visit\'s card titled over its own table: its date and clinician go to the rows that print none; a statement\'s dates title no visit', () => {
+  const card = (top, title) => [
+    line(top, ...title.split(' ').map((word, i, all) => [word, 20 + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length])),
+    line(top + 25, ['Code', 20, 32], ['Service', 120, 56], ['Charges', 420, 56], ['Credits', 500, 56]),
+    line(top + 45, ['99214', 20, 40], ['Office', 120, 48], ['visit', 174, 40], ['245.00', 420, 48]),
+    line(top + 65, ['36415', 20, 40], ['Venipuncture', 120, 96], ['22.00', 428, 40]),
+  ];
+  const read = (first, second) => {
+    reader.pagesNow = [rows([...card(100, first), ...card(250, second)])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.lines.map(({ fields }) => [fields.date?.value, fields.doctor?.value]);
+  };
+  assert.deepEqual(read('Visit of 02/11/2025 Priya Raman, MD', 'Date of Service: 03/04/2025'), [
+    ['2025-02-11', 'Priya Raman, MD'], ['2025-02-11', 'Priya Raman, MD'], ['2025-03-04', undefined], ['2025-03-04', undefined]]);
+  assert.deepEqual(read('Statement Date 03/27/2025', 'Surgeon: Dr. Lena Whitcombe'), [[undefined, undefined], [undefined, undefined], [undefined, undefined], [undefined, undefined]]);
+});
+
+test('credits set indented under their charge are its sub-rows, whatever their label says, and no totals; totals flush at the left still close the table', () => {
+  const at = (text, left) => text.split(' ').map((word, i, all) => [word, left + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length]);
+  const rowLines = [
+    line(100, ...at('Date', 20), ...at('Description', 120), ...at('Amount', 480)),
+    line(125, ...at('02/11/2025', 20), ...at('Office visit (99214)', 120), ...at('245.00', 480)),
+    line(145, ...at('Insurance paid', 140), ...at('(150.00)', 476)),
+    line(165, ...at('Adjustment', 140), ...at('(45.00)', 484)),
+    line(190, ...at('02/19/2025', 20), ...at('EKG (93000)', 120), ...at('96.00', 488)),
+  ];
+  reader.pagesNow = [rows(rowLines)];
+  const alone = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })')).forms[0];
+  assert.deepEqual([alone.lines.length, alone.header.totalInsPaid, alone.header.totalAdjustments], [4, undefined, undefined]);
+  reader.pagesNow = [rows([
+    ...rowLines,
+    line(210, ...at('Insurance paid', 140), ...at('(60.00)', 484)),
+    line(240, ...at('Insurance payments', 20), ...at('210.00', 480)),
+    line(260, ...at('Adjustments', 20), ...at('45.00', 488)),
+    line(290, ...at('Amount Due', 20), ...at('$86.00', 480)),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => Object.fromEntries(Object.entries(fields).map(([id, heard]) => [id, heard.value]))), [
+    { date: '2025-02-11', code: '99214', desc: 'Office visit', charge: '245.00' },
+    { desc: 'Insurance paid', insPaid: '150.00' },
+    { desc: 'Adjustment', adjustment: '45.00', adjLabel: 'Adjustment' },
+    { date: '2025-02-19', code: '93000', desc: 'EKG', charge: '96.00' },
+    { desc: 'Insurance paid', insPaid: '60.00' },
+  ]);
+  assert.deepEqual([form.header.totalInsPaid.value, form.header.totalAdjustments.value], ['210.00', '45.00']);
+});

@@ -278,7 +278,7 @@ function summaryRows(table, roles, group) {
   const labels = summaryLabels;
   for (let r = table.rows.length - 1; r >= 0; r -= 1) {
     const row = table.rows[r];
-    if (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code) break;
+    if (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code || row.line.subRow) break;
     const words = collapse(withoutAmounts(row.cells.join(' ')));
     const label = row.words.flat().some((word) => word.amount) && labels.find(([, pattern]) => pattern.test(words));
     if (!label) return new Map();
@@ -552,7 +552,7 @@ function statementTableLines(table, group) {
       lines.push(unreadLine(text));
       continue;
     }
-    if (!date && !coded && isSumLabelRow(row.line)) {
+    if (!date && !coded && isSumLabelRow(row.line) && !row.line.subRow) {
       sums.push({ row, roles, text });
       continue;
     }
