@@ -2258,6 +2258,12 @@ test('a row set over two lines, its figures under the rest of its description, i
     line(143, ['Office', 200, 48], ['visit', 254, 40], ['1', 428, 8], ['245.00', 480, 48]),
     line(163, ['Venipuncture', 200, 96], ['1', 428, 8], ['22.00', 488, 40]),
   ]).length, 3);
+  // One service under it, the next row dated: the band prints no code.
+  assert.deepEqual(cellsOf([
+    line(125, ['02/11/2025', 20, 80], ['Dr.', 200, 24], ['Ada', 230, 30], ['Moss', 266, 36]),
+    line(143, ['Office', 200, 48], ['visit', 254, 40], ['1', 428, 8], ['245.00', 480, 48]),
+    line(170, ['02/12/2025', 20, 80], ['36415', 120, 40], ['Venipuncture', 200, 96], ['1', 428, 8], ['22.00', 488, 40]),
+  ]).length, 3);
 });
 
 test('a table run on over a page break whose first page left a money column empty: the next page\'s figures go under that column\'s heading', () => {

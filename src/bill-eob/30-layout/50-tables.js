@@ -32,14 +32,16 @@ function runTogetherApart(columns) {
 // A row set off its columns (a credit's date indented under its charge's, running on under the code beside
 // it) joins two columns' stretches into one. Where two headings, each a known phrase set apart on one line,
 // stand over one stretch, and the rows that all leave a blank at one place between them are as many at least, the stretch parts
-// there; each word of the rows set across the blank goes with the side it mostly stands over.
+// there; each word of the rows set across the blank goes with the side it mostly stands over. Only a stretch
+// of no amount: dates, codes and words.
 function bridgedApart(columns, headingWords) {
   const runs = [...new Set(headingWords.map((word) => word.level))].flatMap((level) => headingRuns(headingWords.filter((word) => word.level === level)))
     .filter((run) => knownHeading(run)).map((run) => ({ left: run[0].left, right: run[run.length - 1].right }));
   return columns.flatMap(function part(column) {
     const over = runs.filter((run) => overlapOf(run, column) > 0).sort((a, b) => a.left - b.left);
     const lines = [...new Set(column.body.map((word) => word.line))];
-    if (over.length < 2 || lines.length < 3) return [column];
+    // Figures run together under headings set close are parted by their own rule.
+    if (over.length < 2 || lines.length < 3 || column.body.some((word) => word.amount)) return [column];
     for (let i = 0; i + 1 < over.length; i += 1) {
       const [from, to] = [(over[i].left + over[i].right) / 2, (over[i + 1].left + over[i + 1].right) / 2];
       const edges = column.body.map((word) => word.right + 0.5).filter((x) => x > from && x < to);
@@ -193,15 +195,16 @@ function tableRows(body, columns, height) {
 // A row set over two lines: its date, code and the first line of its description on one, no figure, and
 // right under it the rest of the description with the row's figures, no date ("02/11/2025  99214  Office
 // visit, established patient," over "moderate complexity  1  245.00"). The second line's words join the
-// first's cells, its figures only under columns where the first prints none, its words only where it prints words. A dated band over rows of no
-// date of their own (a visit and its services) is no such row: the row after it is dated again.
+// first's cells, its figures only under columns where the first prints none, its words only where it prints
+// words. A dated band over rows of no date of their own (a visit and its services) is no such row: it prints
+// no procedure's code, and the row after it is dated again.
 // -> the first lines, now of the row, whose words have gone to the second.
 function rowsOverTwoLines(anchors, byAnchor, height) {
   const joined = new Set();
   const textOnly = (words) => words.every((word) => !word.amount && !word.date && !isValueWord(word.text));
   anchors.forEach((first, i) => {
     const [second, after] = [anchors[i + 1], anchors[i + 2]];
-    if (!second || !first.hasDate || first.amountWords.length || first.cardRow || second.hasDate || !second.amountWords.length
+    if (!second || !first.hasDate || !CODE_RX.test(withoutAmounts(first.text)) || first.amountWords.length || first.cardRow || second.hasDate || !second.amountWords.length
       || isSumRow(second) || second.page !== first.page || second.top - first.top > CELL_LINE_PITCH * height) return;
     if (after && after.page === second.page && !after.hasDate && after.amountWords.length && !isSumRow(after)) return;
     const [above, below] = [byAnchor.get(first), byAnchor.get(second)];
