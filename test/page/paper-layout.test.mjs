@@ -2326,3 +2326,18 @@ test('credits set indented under their charge are its sub-rows, whatever their l
   ]);
   assert.deepEqual([form.header.totalInsPaid.value, form.header.totalAdjustments.value], ['210.00', '45.00']);
 });
+
+test('a credit whose date cell is empty dates itself by the one day its words name; a charge never does', () => {
+  const at = (text, left) => text.split(' ').map((word, i, all) => [word, left + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length]);
+  const read = (words) => {
+    reader.pagesNow = [rows([
+      line(100, ...at('Date', 20), ...at('Description', 120), ...at('Charges', 420), ...at('Credits', 500)),
+      line(125, ...at('02/11/2025', 20), ...at('Office visit', 120), ...at('245.00', 420)),
+      line(145, ...at(words, 140), ...at('150.00', 500)),
+      line(170, ...at('02/19/2025', 20), ...at('EKG on 02/18/2025', 120), ...at('96.00', 428)),
+    ])];
+    return plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })')).forms[0].lines.map(({ fields }) => fields.date?.value);
+  };
+  assert.deepEqual(read('Paid by Aetna on 03/06/2025'), ['2025-02-11', '2025-03-06', '2025-02-19']);
+  assert.deepEqual(read('Aetna payment 03/06/2025 for 02/11/2025'), ['2025-02-11', undefined, '2025-02-19']);
+});

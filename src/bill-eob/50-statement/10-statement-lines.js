@@ -255,6 +255,10 @@ function lineFromRow(row, roles, group, headings = []) {
   if (!line.code && group.rev && line.charge !== undefined) line.code = group.rev;
   if (line.adjustment !== undefined && line.charge === undefined) line.adjLabel = desc;
   const placed = ['charge', 'insPaid', 'adjustment', 'patientPaid'].some((box) => line[box] !== undefined);
+  // A credit set under its charge with its date cell empty may name its day in its words ("Paid by Aetna
+  // on 03/06/2025"): that day, one only, is its own, before its group's.
+  const ownDays = placed && line.charge === undefined && !rowDate(row, roles) ? datesIn(text) : [];
+  if (ownDays.length === 1) line.date = ownDays[0];
   return { fields: placed ? line : null, text };
 }
 
