@@ -505,7 +505,9 @@ function visitTitle(layout, table) {
   if (!before || before.page !== heading.page || before.table || before.amountWords.length || isProse(before)
     || heading.top - before.bottom > 1.5 * Math.max(heading.height, before.height)) return null;
   const text = collapse(before.text);
-  const date = datesIn(text)[0] || '';
+  // A stay's range of days ("01/02/2025 - 01/05/2025") is no one visit's.
+  const days = datesIn(text);
+  const date = days.length === 1 ? days[0] : '';
   const doctor = groupDoctor(text);
   if (!date || NOT_VISIT_TITLE.test(text) || !(doctor || VISIT_TITLE.test(text))) return null;
   return { date, doctor };
