@@ -2206,3 +2206,138 @@ test('a row shown as not read keeps its description wrapped under it, up to the 
     paperLayout({ pages: pagesNow }))[0].lines.map((one) => one.fields.desc)`));
   assert.deepEqual(joined, ['MRI Lower Extremity Joint without Contrast']);
 });
+
+test('a credit\'s date indented under its charge\'s, running on under the code beside it, parts the columns where the other rows do', () => {
+  const at = (text, left) => text.split(' ').map((word, i, all) => [word, left + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length]);
+  const table = (credits) => tablesOf([
+    line(100, ...at('Date', 20), ...at('Code', 120), ...at('Description', 200), ...at('Amount', 480)),
+    line(125, ...at('02/11/2025', 20), ...at('99214', 120), ...at('Office visit', 200), ...at('245.00', 480)),
+    ...credits.map(([left, desc, amount], i) => line(145 + 20 * i, ...at('03/06/2025', left), ...at(desc, 230), ...at(amount, 472))),
+    line(205, ...at('02/19/2025', 20), ...at('93000', 120), ...at('Electrocardiogram', 200), ...at('96.00', 488)),
+  ])[0];
+  assert.deepEqual(table([[40, 'Plan payment', '-150.00'], [40, 'Contractual', '-45.00']]), ['Date | Code | Description | Amount',
+    '02/11/2025 | 99214 | Office visit | 245.00', '03/06/2025 |  | Plan payment | -150.00', '03/06/2025 |  | Contractual | -45.00',
+    '02/19/2025 | 93000 | Electrocardiogram | 96.00']);
+  // Where as many rows run across as leave the blank, nothing tells which are set off.
+  assert.equal(table([[40, 'Plan payment', '-150.00'], [40, 'Contractual', '-45.00'], [40, 'Write-off', '-5.00']])[0], 'Date Code | Description | Amount');
+});
+
+test('a code on a line of its own under its row\'s description, in small type or not, is the row\'s code; other words under it stay the description', () => {
+  const read = (under, height) => {
+    reader.pagesNow = [rows([
+      line(100, ['Date', 20, 40], ['Description', 120, 90], ['Qty', 420, 30], ['Charge', 480, 50]),
+      line(125, ['02/11/2025', 20, 80], ['Office', 120, 48], ['visit', 174, 40], ['1', 428, 8], ['245.00', 480, 48]),
+      { top: 143, height, words: under.split(' ').map((word, i) => [word, 120 + 60 * i, 8 * word.length, height]) },
+      line(170, ['02/12/2025', 20, 80], ['Venipuncture', 120, 96], ['1', 428, 8], ['22.00', 488, 40]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.lines.map(({ fields }) => [fields.code?.value, fields.modifiers?.value, fields.desc?.value, fields.charge?.value]);
+  };
+  const cases = [
+    ['CPT 99214', 12, [['99214', undefined, 'Office visit', '245.00']]],
+    ['HCPCS A4550 RT', 20, [['A4550', 'RT', 'Office visit', '245.00']]],
+    ['J1885', 12, [['J1885', undefined, 'Office visit', '245.00']]],
+    ['established patient', 20, [[undefined, undefined, 'Office visit established patient', '245.00']]],
+    ['Ordered by 99214', 12, [[undefined, undefined, 'Office visit', '245.00']]],
+  ];
+  for (const [under, height, expected] of cases) {
+    assert.deepEqual(read(under, height).slice(0, 1), expected, under);
+  }
+});
+
+test('a row set over two lines, its figures under the rest of its description, is one row; a dated band over rows of no date stays a band', () => {
+  const cellsOf = (lines) => tablesOf([line(100, ['Date', 20, 40], ['Code', 120, 40], ['Description', 200, 90], ['Qty', 420, 30], ['Charge', 480, 50]), ...lines])[0].slice(1);
+  assert.deepEqual(cellsOf([
+    line(125, ['02/11/2025', 20, 80], ['99214', 120, 40], ['Office', 200, 48], ['visit,', 254, 48], ['established', 308, 88]),
+    line(143, ['moderate', 200, 64], ['complexity', 270, 80], ['1', 428, 8], ['245.00', 480, 48]),
+    line(170, ['02/12/2025', 20, 80], ['36415', 120, 40], ['Venipuncture', 200, 96], ['1', 428, 8], ['22.00', 488, 40]),
+  ]), ['02/11/2025 | 99214 | Office visit, established moderate complexity | 1 | 245.00', '02/12/2025 | 36415 | Venipuncture | 1 | 22.00']);
+  // The visit's band: its services under it print no date of their own.
+  assert.deepEqual(cellsOf([
+    line(125, ['02/11/2025', 20, 80], ['Dr.', 200, 24], ['Ada', 230, 30], ['Moss', 266, 36]),
+    line(143, ['Office', 200, 48], ['visit', 254, 40], ['1', 428, 8], ['245.00', 480, 48]),
+    line(163, ['Venipuncture', 200, 96], ['1', 428, 8], ['22.00', 488, 40]),
+  ]).length, 3);
+  // One service under it, the next row dated: the band prints no code.
+  assert.deepEqual(cellsOf([
+    line(125, ['02/11/2025', 20, 80], ['Dr.', 200, 24], ['Ada', 230, 30], ['Moss', 266, 36]),
+    line(143, ['Office', 200, 48], ['visit', 254, 40], ['1', 428, 8], ['245.00', 480, 48]),
+    line(170, ['02/12/2025', 20, 80], ['36415', 120, 40], ['Venipuncture', 200, 96], ['1', 428, 8], ['22.00', 488, 40]),
+  ]).length, 3);
+});
+
+test('a table run on over a page break whose first page left a money column empty: the next page\'s figures go under that column\'s heading', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Date', 20, 40], ['Description', 200, 90], ['Charges', 420, 56], ['Payments', 500, 64], ['Adjustments', 580, 88]),
+    line(125, ['02/11/2025', 20, 80], ['Office', 200, 48], ['visit', 254, 40], ['245.00', 428, 48]),
+    line(145, ['03/06/2025', 20, 80], ['Plan', 200, 32], ['payment', 238, 56], ['150.00', 516, 48]),
+  ]), rows([
+    line(60, ['03/06/2025', 20, 80], ['Contractual', 200, 88], ['45.00', 628, 40]),
+    line(80, ['02/19/2025', 20, 80], ['EKG', 200, 24], ['96.00', 436, 40]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.slice(2).map(({ fields }) => [fields.desc.value, fields.charge?.value, fields.adjustment?.value]),
+    [['Contractual', undefined, '45.00'], ['EKG', '96.00', undefined]]);
+});
+
+test('a visit\'s card titled over its own table: its date and clinician go to the rows that print none; a statement\'s dates title no visit', () => {
+  const card = (top, title) => [
+    line(top, ...title.split(' ').map((word, i, all) => [word, 20 + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length])),
+    line(top + 25, ['Code', 20, 32], ['Service', 120, 56], ['Charges', 420, 56], ['Credits', 500, 56]),
+    line(top + 45, ['99214', 20, 40], ['Office', 120, 48], ['visit', 174, 40], ['245.00', 420, 48]),
+    line(top + 65, ['36415', 20, 40], ['Venipuncture', 120, 96], ['22.00', 428, 40]),
+  ];
+  const read = (first, second) => {
+    reader.pagesNow = [rows([...card(100, first), ...card(250, second)])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    return form.lines.map(({ fields }) => [fields.date?.value, fields.doctor?.value]);
+  };
+  assert.deepEqual(read('Visit of 02/11/2025 Priya Raman, MD', 'Date of Service: 03/04/2025'), [
+    ['2025-02-11', 'Priya Raman, MD'], ['2025-02-11', 'Priya Raman, MD'], ['2025-03-04', undefined], ['2025-03-04', undefined]]);
+  assert.deepEqual(read('Statement Date 03/27/2025', 'Surgeon: Dr. Lena Whitcombe'), [[undefined, undefined], [undefined, undefined], [undefined, undefined], [undefined, undefined]]);
+});
+
+test('credits set indented under their charge are its sub-rows, whatever their label says, and no totals; totals flush at the left still close the table', () => {
+  const at = (text, left) => text.split(' ').map((word, i, all) => [word, left + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length]);
+  const rowLines = [
+    line(100, ...at('Date', 20), ...at('Description', 120), ...at('Amount', 480)),
+    line(125, ...at('02/11/2025', 20), ...at('Office visit (99214)', 120), ...at('245.00', 480)),
+    line(145, ...at('Insurance paid', 140), ...at('(150.00)', 476)),
+    line(165, ...at('Adjustment', 140), ...at('(45.00)', 484)),
+    line(190, ...at('02/19/2025', 20), ...at('EKG (93000)', 120), ...at('96.00', 488)),
+  ];
+  reader.pagesNow = [rows(rowLines)];
+  const alone = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })')).forms[0];
+  assert.deepEqual([alone.lines.length, alone.header.totalInsPaid, alone.header.totalAdjustments], [4, undefined, undefined]);
+  reader.pagesNow = [rows([
+    ...rowLines,
+    line(210, ...at('Insurance paid', 140), ...at('(60.00)', 484)),
+    line(240, ...at('Insurance payments', 20), ...at('210.00', 480)),
+    line(260, ...at('Adjustments', 20), ...at('45.00', 488)),
+    line(290, ...at('Amount Due', 20), ...at('$86.00', 480)),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => Object.fromEntries(Object.entries(fields).map(([id, heard]) => [id, heard.value]))), [
+    { date: '2025-02-11', code: '99214', desc: 'Office visit', charge: '245.00' },
+    { desc: 'Insurance paid', insPaid: '150.00' },
+    { desc: 'Adjustment', adjustment: '45.00', adjLabel: 'Adjustment' },
+    { date: '2025-02-19', code: '93000', desc: 'EKG', charge: '96.00' },
+    { desc: 'Insurance paid', insPaid: '60.00' },
+  ]);
+  assert.deepEqual([form.header.totalInsPaid.value, form.header.totalAdjustments.value], ['210.00', '45.00']);
+});
+
+test('a credit whose date cell is empty dates itself by the one day its words name; a charge never does', () => {
+  const at = (text, left) => text.split(' ').map((word, i, all) => [word, left + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length]);
+  const read = (words) => {
+    reader.pagesNow = [rows([
+      line(100, ...at('Date', 20), ...at('Description', 120), ...at('Charges', 420), ...at('Credits', 500)),
+      line(125, ...at('02/11/2025', 20), ...at('Office visit', 120), ...at('245.00', 420)),
+      line(145, ...at(words, 140), ...at('150.00', 500)),
+      line(170, ...at('02/19/2025', 20), ...at('EKG on 02/18/2025', 120), ...at('96.00', 428)),
+    ])];
+    return plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })')).forms[0].lines.map(({ fields }) => fields.date?.value);
+  };
+  assert.deepEqual(read('Paid by Aetna on 03/06/2025'), ['2025-02-11', '2025-03-06', '2025-02-19']);
+  assert.deepEqual(read('Aetna payment 03/06/2025 for 02/11/2025'), ['2025-02-11', undefined, '2025-02-19']);
+});

@@ -254,6 +254,25 @@ function noteBetweenRows(lines, i, values, height, heading) {
     && next.top - line.bottom <= ROW_GAP * Math.max(next.height, height);
 }
 
+// A credit set indented a little under its charge's description ("Insurance paid  (150.00)" under "Office
+// visit"), or flush under the credit before it, is the charge's own sub-row, no total closing the table,
+// whatever its label says; its words say it is a credit, and the credits under a charge come to no more than
+// it. A total or a balance is none. -> {charge, credited} for the sub-row, or null.
+const SUB_ROW_INDENT = 3;
+function creditSubRow(line, body) {
+  const above = body[body.length - 1];
+  if (!above || line.hasDate || !line.amountWords.length || line.page !== above.page || TOTAL_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)
+    || !creditKind(collapse(withoutAmounts(line.text)))) return null;
+  const start = line.words[0];
+  const figure = Math.abs(amountOf(line.amountWords[line.amountWords.length - 1].text) || 0);
+  const within = (charge, credited) => (charge !== null && credited + figure <= charge + 0.005 ? { charge, credited: credited + figure } : null);
+  if (above.subRow) return Math.abs(start.left - above.words[0].left) < 0.3 * line.height ? within(above.subRow.charge, above.subRow.credited) : null;
+  const described = above.cells.find((cell) => /\p{L}{3}/u.test(cell.text) && !cell.words.some((word) => word.amount));
+  if (!described || isSumRow(above) || !(above.hasDate || CODE_RX.test(above.text)) || !above.amountWords.length) return null;
+  if (start.left < described.left + 0.5 * line.height || start.left > described.left + SUB_ROW_INDENT * line.height) return null;
+  return within(Math.max(...above.amountWords.map((word) => amountOf(word.text) || 0)), 0);
+}
+
 // The body's lines from the first row down.
 // top: where the rows begin, under the heading or under a block set between them.
 function tableBody(lines, first, heading, top = heading.bottom) {
@@ -331,6 +350,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     if (closed && !(anchor && (line.hasDate || CODE_RX.test(line.text)) && line.amountWords.length)) break;
     // After a closing total, a sentence that names a date and an amount ("The visit on 2025-08-12 is waiting … now: $287.00") is no row.
     if (closed && line.cells.length === 1 && isSentence(line)) break;
+    line.subRow = creditSubRow(line, body);
     body.push(line);
     bottom = Math.max(bottom, line.bottom);
     if (line.amountWords.length) values.push(...valueWords(line));
@@ -338,7 +358,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     const under = lines[i + 1];
     const wrapped = under && under.page === line.page && !under.amountWords.length && !under.hasDate && under.words.length <= 2
       && under.top - line.bottom <= WRAP_GAP * height ? ` ${under.text}` : '';
-    if (isSumRow(line)) closed = !OPEN_TOTAL.test(line.text + wrapped);
+    if (isSumRow(line) && !line.subRow) closed = !OPEN_TOTAL.test(line.text + wrapped);
     else if (anchor) closed = false;
   }
   return body;

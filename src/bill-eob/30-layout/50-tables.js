@@ -29,6 +29,38 @@ function runTogetherApart(columns) {
   });
 }
 
+// A row set off its columns (a credit's date indented under its charge's, running on under the code beside
+// it) joins two columns' stretches into one. Where two headings, each a known phrase set apart on one line,
+// stand over one stretch, and the rows that all leave a blank at one place between them are as many at least, the stretch parts
+// there; each word of the rows set across the blank goes with the side it mostly stands over. Only a stretch
+// of no amount: dates, codes and words.
+function bridgedApart(columns, headingWords) {
+  const runs = [...new Set(headingWords.map((word) => word.level))].flatMap((level) => headingRuns(headingWords.filter((word) => word.level === level)))
+    .filter((run) => knownHeading(run)).map((run) => ({ left: run[0].left, right: run[run.length - 1].right }));
+  return columns.flatMap(function part(column) {
+    const over = runs.filter((run) => overlapOf(run, column) > 0).sort((a, b) => a.left - b.left);
+    const lines = [...new Set(column.body.map((word) => word.line))];
+    // Figures run together under headings set close are parted by their own rule.
+    if (over.length < 2 || lines.length < 3 || column.body.some((word) => word.amount)) return [column];
+    for (let i = 0; i + 1 < over.length; i += 1) {
+      const [from, to] = [(over[i].left + over[i].right) / 2, (over[i + 1].left + over[i + 1].right) / 2];
+      const edges = column.body.map((word) => word.right + 0.5).filter((x) => x > from && x < to);
+      const crossing = (x) => lines.filter((line) => column.body.some((word) => word.line === line && word.left < x && word.right > x));
+      const sided = (x) => lines.filter((line) => column.body.some((word) => word.line === line && word.right <= x)
+        && column.body.some((word) => word.line === line && word.left >= x));
+      const x = edges.sort((a, b) => crossing(a).length - crossing(b).length || sided(b).length - sided(a).length)[0];
+      if (x === undefined) continue;
+      const crossed = crossing(x).length;
+      if (!crossed || crossed > sided(x).length || sided(x).length < 2) continue;
+      const leftOf = (word) => (word.left < x && word.right > x ? x - word.left >= word.right - x : word.right <= x);
+      const side = (words) => (words.length ? { left: Math.min(...words.map((word) => word.left)), right: Math.max(...words.map((word) => word.right)), body: words, heading: [] } : null);
+      const [left, right] = [side(column.body.filter(leftOf)), side(column.body.filter((word) => !leftOf(word)))];
+      if (left && right) return [left, ...part(right)];
+    }
+    return [column];
+  });
+}
+
 // A heading line over the others whose every cell stands over two columns or more, each headed below it
 // ("PRIMARY CARRIER" over "Allowed  Paid  Pt Resp"), names groups of columns, not columns: each cell's
 // group is the run of columns it is set most nearly centred over, from those its words stand over.
@@ -70,7 +102,7 @@ function columnGroups(line, columns, placedWithout) {
 function tableOf(headingLines, body, printed = false) {
   const height = (body.find(isRowAnchor) || body[0]).height;
   const headingWords = headingLines.flatMap((line, level) => line.words.filter((word) => !/^\([A-Z]\)$/.test(word.text)).map((word) => ({ ...word, level })));
-  const columnsOf = (words) => runTogetherApart(headedColumns(spannedJoined(bodyColumns(body, height), words), words, printed));
+  const columnsOf = (words) => runTogetherApart(headedColumns(spannedJoined(bridgedApart(bodyColumns(body, height), words), words), words, printed));
   let columns = columnsOf(headingWords);
   const grouped = printed && headingLines.length > 1 ? columnGroups(headingLines[0], columns, () => columnsOf(headingWords.filter((word) => word.level > 0))) : null;
   if (grouped) columns = grouped.columns.map((column, c) => ({ ...column, group: grouped.groups[c] }));
@@ -153,10 +185,37 @@ function tableRows(body, columns, height) {
   const anchors = cellLines.filter(isRowAnchor);
   if (!anchors.length) return [];
   const byAnchor = rowWordsByColumn(cellLines, anchors, columns, height);
-  return body.filter((line) => line.group || anchors.includes(line)).map((line) => {
+  const over = rowsOverTwoLines(anchors, byAnchor, height);
+  return body.filter((line) => line.group || (anchors.includes(line) && !over.has(line))).map((line) => {
     const words = line.group ? columns.map((_, c) => (c ? [] : [...line.words])) : byAnchor.get(line);
     return { line, page: line.page, top: line.top, words, cells: words.map(cellText), text: line.text, group: Boolean(line.group) };
   });
+}
+
+// A row set over two lines: its date, code and the first line of its description on one, no figure, and
+// right under it the rest of the description with the row's figures, no date ("02/11/2025  99214  Office
+// visit, established patient," over "moderate complexity  1  245.00"). The second line's words join the
+// first's cells, its figures only under columns where the first prints none, its words only where it prints
+// words. A dated band over rows of no date of their own (a visit and its services) is no such row: it prints
+// no procedure's code, and the row after it is dated again.
+// -> the first lines, now of the row, whose words have gone to the second.
+function rowsOverTwoLines(anchors, byAnchor, height) {
+  const joined = new Set();
+  const textOnly = (words) => words.every((word) => !word.amount && !word.date && !isValueWord(word.text));
+  anchors.forEach((first, i) => {
+    const [second, after] = [anchors[i + 1], anchors[i + 2]];
+    if (!second || !first.hasDate || !CODE_RX.test(withoutAmounts(first.text)) || first.amountWords.length || first.cardRow || second.hasDate || !second.amountWords.length
+      || isSumRow(second) || second.page !== first.page || second.top - first.top > CELL_LINE_PITCH * height) return;
+    if (after && after.page === second.page && !after.hasDate && after.amountWords.length && !isSumRow(after)) return;
+    const [above, below] = [byAnchor.get(first), byAnchor.get(second)];
+    const lower = below.map((words) => words.filter((word) => word.line === second));
+    const figure = (word) => word.amount || /^\d+(?:\.\d+)?$/.test(word.text);
+    if (!lower.every((words, c) => (words.every(figure) && !above[c].length) || (textOnly(words) && (!words.length || above[c].length)))) return;
+    if (!lower.some((words) => words.some((word) => !word.amount))) return;
+    below.forEach((words, c) => { below[c] = [...above[c], ...words]; });
+    joined.add(first);
+  });
+  return joined;
 }
 
 // Whether the cells of pasted rows stand under the heading's cells (text

@@ -20,7 +20,8 @@ function valuesKind(words) {
 }
 
 // Where each of a table's columns stands and what it holds, from its rows (totals and groups aside):
-// {left, right, kind}, or the column's own span for one its rows leave empty.
+// {left, right, kind}, or the column's own span for one its rows leave empty, holding amounts when its
+// heading names money (a column of adjustments that the first page's rows leave empty).
 function columnExtents(table) {
   if (table.extents) return table.extents;
   const byColumn = table.spans.map(() => []);
@@ -30,7 +31,7 @@ function columnExtents(table) {
   }
   return table.spans.map((span, c) => (byColumn[c].length
     ? { left: Math.min(...byColumn[c].map((word) => word.left)), right: Math.max(...byColumn[c].map((word) => word.right)), kind: valuesKind(byColumn[c]), signs: signsOf(byColumn[c]) }
-    : { left: span.left, right: span.right, kind: '' }));
+    : { left: span.left, right: span.right, kind: columnShape(span.heading || '', '') === 'amount' ? 'amount' : '' }));
 }
 
 // Whether a column's amounts are all printed as credits (a minus, CR, parentheses), none are, or some.

@@ -60,7 +60,8 @@ const SMALLER_TYPE = 0.92;
 // A service set wholly under its code, in its own column, is the description, whatever its type.
 function descriptionOf(row, roles) {
   const height = row.line.height;
-  const all = row.words.filter((_, c) => roles[c] === 'desc').flat();
+  const under = codeUnder(row, roles);
+  const all = row.words.filter((_, c) => roles[c] === 'desc').flat().filter((word) => !under || !under.words.includes(word));
   const own = all.some((word) => word.line === row.line || !word.line);
   const words = all.filter((word) => !own || word.line === row.line || !word.line || Math.min(word.line.height, word.height) >= SMALLER_TYPE * height);
   return collapse(cellText(words));
@@ -123,6 +124,23 @@ function wrappedDate(row, roles) {
   if (columns.length < 2) return '';
   const words = columns.flatMap((c) => row.words[c] || []).sort((a, b) => (a.top - b.top > 0.5 * a.height ? 1 : b.top - a.top > 0.5 * a.height ? -1 : a.left - b.left));
   return datesIn(words.map((word) => word.text).join(' '))[0] || '';
+}
+
+// A procedure's code set on a line of its own under its description, often in smaller type ("CPT 99214",
+// "Code: 36415-RT"): the row's code and modifiers, never part of the description. The line holds nothing else.
+const CODE_UNDER = new RegExp(String.raw`^(?:(?:cpt|hcpcs|cpt\/hcpcs|proc(?:edure)?|billing|service)?\s*(?:code|cd)?\s*[:#]?\s*)((?:\d{5}|[A-V]\d{4})(?:-[A-Z0-9]{2})*(?:\s+[A-Z0-9]{2})*)$`, 'i');
+function codeUnder(row, roles) {
+  if (!row.line || !row.words) return null;
+  const words = row.words.filter((_, c) => roles[c] === 'desc').flat();
+  if (!words.some((word) => word.line === row.line)) return null;
+  for (const line of new Set(words.map((word) => word.line).filter((line) => line && line !== row.line && line.top > row.line.top))) {
+    const own = words.filter((word) => word.line === line);
+    if (own.length !== line.words.length) continue;
+    const found = CODE_UNDER.exec(collapse(cellText(own)));
+    const { code, modifiers } = found ? codeAndModifiers(found[1]) : {};
+    if (code) return { code, modifiers, words: own };
+  }
+  return null;
 }
 
 // A grid of labels over one row of amounts (a summary box: "Charges  Adjustments

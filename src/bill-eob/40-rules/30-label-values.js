@@ -111,7 +111,8 @@ function labelLines(layout) {
     layout.labelLines = layout.lines.filter((line) => {
       if (!line.table) return true;
       if (line.table.headingLines.includes(line)) return line.cells.some((cell) => cell.text.endsWith(':'));
-      if (isSumRow(line)) return seen.get(labelOf(line)) === 1 && !elsewhere(line);
+      // A credit set under its charge as its sub-row is a line of the table, no sum.
+      if (isSumRow(line)) return !line.subRow && seen.get(labelOf(line)) === 1 && !elsewhere(line);
       // A label and its value taken into a table between its groups ("Community provider: Howard Li, MD"), no figure on it.
       return line.group || line.table.rows.length === 1 || (!line.amountWords.length && /^\p{L}[^:\d\t]{1,40}:\s+\S/u.test(line.cells[0].text.trim()));
     });

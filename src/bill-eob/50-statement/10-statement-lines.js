@@ -160,6 +160,8 @@ function lineFromRow(row, roles, group, headings = []) {
     if (revenueCode(rev)) code = revenueCode(rev);
     else if (/^\d{3,4}\s+\S/.test(rev) && runTogether.code) ({ code, modifiers } = runTogether);
   }
+  const under = !code && codeUnder(row, roles);
+  if (under) ({ code, modifiers } = under);
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell && !looksLikeDate(modifierCell)) modifiers = modifiersOf(modifierCell) || modifiers;
   let desc = descriptionOf(row, roles);
@@ -254,6 +256,10 @@ function lineFromRow(row, roles, group, headings = []) {
   if (line.adjustment !== undefined && line.charge === undefined) line.adjLabel = desc;
   // A row of nothing but 0.00 credits bills and credits nothing.
   const placed = line.charge !== undefined || ['insPaid', 'adjustment', 'patientPaid'].some((box) => Number(line[box]));
+  // A credit set under its charge with its date cell empty may name its day in its words ("Paid by Aetna
+  // on 03/06/2025"): that day, one only, is its own, before its group's.
+  const ownDays = placed && line.charge === undefined && !rowDate(row, roles) ? datesIn(text) : [];
+  if (ownDays.length === 1) line.date = ownDays[0];
   return { fields: placed ? line : null, text };
 }
 
@@ -277,7 +283,7 @@ function summaryRows(table, roles, group) {
   const labels = summaryLabels;
   for (let r = table.rows.length - 1; r >= 0; r -= 1) {
     const row = table.rows[r];
-    if (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code) break;
+    if (rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code || row.line.subRow) break;
     const words = collapse(withoutAmounts(row.cells.join(' ')));
     const label = row.words.flat().some((word) => word.amount) && labels.find(([, pattern]) => pattern.test(words));
     if (!label) return new Map();
@@ -551,7 +557,7 @@ function statementTableLines(table, group) {
       lines.push(unreadLine(text));
       continue;
     }
-    if (!date && !coded && isSumLabelRow(row.line)) {
+    if (!date && !coded && isSumLabelRow(row.line) && !row.line.subRow) {
       sums.push({ row, roles, text });
       continue;
     }

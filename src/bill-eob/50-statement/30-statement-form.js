@@ -494,6 +494,25 @@ function balanceTakenOn(layout, header) {
   }
 }
 
+// A visit's card: its title set right over the heading of its own table of services, dated, no figure
+// ("Visit of 02/11/2025  Priya Raman, MD", "Date of Service: 02/11/2025  Provider: …"). Its date and
+// clinician are the rows' that print none of their own. A statement's own dates (printed, due) title no visit.
+const VISIT_TITLE = /\b(?:visits?|service|svc|dos|encounter|appointment|admi(?:tted|ssion)|seen|exam|procedure|surgery)\b/i;
+const NOT_VISIT_TITLE = /\b(?:statement|due|pay(?:ment)?\s+by|billed?|printed|issued|mailed)\b/i;
+function visitTitle(layout, table) {
+  const heading = table.headingLines[0];
+  const before = heading && layout.lines[heading.index - 1];
+  if (!before || before.page !== heading.page || before.table || before.amountWords.length || isProse(before)
+    || heading.top - before.bottom > 1.5 * Math.max(heading.height, before.height)) return null;
+  const text = collapse(before.text);
+  // A stay's range of days ("01/02/2025 - 01/05/2025") is no one visit's.
+  const days = datesIn(text);
+  const date = days.length === 1 ? days[0] : '';
+  const doctor = groupDoctor(text);
+  if (!date || NOT_VISIT_TITLE.test(text) || !(doctor || VISIT_TITLE.test(text))) return null;
+  return { date, doctor };
+}
+
 function statementForm(layout) {
   const header = statementHeader(layout);
   wholeTotals(layout, header);
@@ -509,6 +528,8 @@ function statementForm(layout) {
       const rev = GROUP_REV.exec(collapse(before.text));
       if (rev) group.rev = rev[1];
     }
+    const title = visitTitle(layout, table);
+    if (title) Object.assign(group, title);
     const read = statementTableLines(table, group);
     if (!read.lines.length && !read.sums.length) continue;
     carriedFigures(layout, table, read.lines);
