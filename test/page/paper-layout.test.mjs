@@ -644,6 +644,53 @@ test('services each named over a grid of their figures are the claim\'s lines, t
   assert.ok(unsure.lines.some((one) => one.unplaced?.some((item) => item.heard.includes('$240.00'))));
 });
 
+test('services as blocks of labelled figures under their names are the claim\'s lines; a block under no service places nothing', () => {
+  const words = (top, text, left = 40) => {
+    let x = left;
+    return line(top, ...text.split(' ').map((word) => { const at = x; x += 8 * word.length + 6; return [word, at, 8 * word.length]; }));
+  };
+  const pair = (top, label, value) => line(top, ...words(top, label).words, [value, 240, 60]);
+  const block = (top, name, day, labels, values) => [...(name ? [words(top, name)] : []), words(top + 20, day),
+    ...labels.map((label, k) => pair(top + 40 + 20 * k, label, values[k]))];
+  const plainLabels = ['Billed', 'Plan allowed', 'Plan paid', 'You owe'];
+  const colonLabels = ['Amount billed:', 'Allowed amount:', 'Plan paid:', 'Your share:'];
+  const first = ['$240.00', '$128.40', '$88.40', '$40.00'];
+  const second = ['$195.00', '$112.65', '$90.12', '$22.53'];
+  const read = (lines) => {
+    reader.layoutNow = layoutOf(lines);
+    const form = plain(reader.run('claimForm(layoutNow, {}, "C-1", layoutNow.lines, [])'));
+    return { lines: form.lines.map((one) => (one.fields.billed === undefined ? 'unread'
+      : [one.fields.date, one.fields.code, one.fields.desc, one.fields.billed, one.fields.allowed, one.fields.paid, one.fields.owe])),
+    totals: [form.header.totalBilled, form.header.totalAllowed, form.header.totalPaid, form.header.totalOwe] };
+  };
+  const both = [['2026-05-12', '99203', 'New patient visit', 240, 128.4, 88.4, 40], ['2026-05-12', '17110', 'Removal of lesions', 195, 112.65, 90.12, 22.53]];
+  const cases = [
+    ['one label a line, name and code over the date', [...block(100, 'New patient visit 99203', 'May 12, 2026', plainLabels, first),
+      ...block(240, 'Removal of lesions 17110', 'May 12, 2026', plainLabels, second)], both, []],
+    ['labels with colons, the code in brackets, the date under its label', [...block(100, 'New patient visit (99203)', 'Date of service: 05/12/2026', colonLabels, first),
+      ...block(240, 'Removal of lesions (17110)', 'Date of service: 05/12/2026', colonLabels, second)], both, []],
+    ['the date on the name\'s line after a mark, two labels a line', [words(100, 'May 12, 2026 · New patient visit 99203'),
+      line(120, ['Billed', 40, 50], ['$240.00', 140, 60], ['Plan', 260, 35], ['allowed', 300, 55], ['$128.40', 400, 60]),
+      line(140, ['Plan', 40, 35], ['paid', 80, 35], ['$88.40', 140, 60], ['You', 260, 30], ['owe', 295, 30], ['$40.00', 400, 60]),
+      words(200, 'Removal of lesions 17110 · May 12, 2026'), ...plainLabels.map((label, k) => pair(220 + 20 * k, label, second[k]))], both, []],
+    ['a block of the claim\'s totals under its title', [...block(100, 'New patient visit 99203', 'May 12, 2026', plainLabels, first),
+      ...block(240, 'Removal of lesions 17110', 'May 12, 2026', plainLabels, second), words(380, 'Claim totals'),
+      ...['Billed', 'Plan paid'].map((label, k) => pair(400 + 20 * k, label, ['$435.00', '$178.52'][k]))], both, [435, undefined, 178.52, undefined]],
+  ];
+  for (const [name, lines, expected, totals] of cases) {
+    const got = read(lines);
+    assert.deepEqual(got.lines, expected, name);
+    assert.deepEqual(got.totals.filter((value) => value !== undefined), totals.filter((value) => value !== undefined), name);
+  }
+  // A block named by no service (no code over it) tells no service's figures: all stay unread.
+  const unsure = read([...block(100, 'New patient visit', 'May 12, 2026', plainLabels, first), ...block(240, 'Removal of lesions 17110', 'May 12, 2026', plainLabels, second)]);
+  assert.ok(unsure.lines.length && unsure.lines.every((one) => one === 'unread'));
+  // Figures that cannot all be so (paid past allowed) place no money.
+  const broken = read([...block(100, 'New patient visit 99203', 'May 12, 2026', plainLabels, ['$240.00', '$128.40', '$188.40', '$40.00']),
+    ...block(240, 'Removal of lesions 17110', 'May 12, 2026', plainLabels, second)]);
+  assert.deepEqual(broken.lines, ['unread', both[1]]);
+});
+
 test('a service\'s date and code on a line under its name ("Oct 6, 2026 · 99214") are its row\'s; a line of other words is not', () => {
   const heading = line(100, ['Service', 20, 60], ['Charged', 300, 60], ['Paid', 400, 40], ['Your', 500, 40], ['Share', 545, 50]);
   const service = (top, name, figures) => line(top, ...name.split(' ').map((word, k) => [word, 20 + 70 * k, 60]),

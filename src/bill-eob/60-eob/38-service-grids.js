@@ -5,9 +5,11 @@
 // ("Claim totals — Billed $435.00 · Allowed $241.05 · …") gives the claim's
 // totals, each by its own label.
 
-// The service named on the lines just over a table's heading: {date, code, modifiers, desc, text} or null.
-function serviceOverGrid(layout, table) {
-  const heading = table.headingLines[0];
+const SERVICE_DATE_LABEL = () => COLUMN_LABELS().find(([box]) => box === 'date')[1];
+
+// The service named on the lines just over the given line (a grid's heading, a block's first label):
+// {date, code, modifiers, desc, text} or null.
+function serviceAbove(layout, heading) {
   if (!heading) return null;
   const found = { date: '', code: '', modifiers: '', desc: '', text: [] };
   let below = heading;
@@ -17,14 +19,21 @@ function serviceOverGrid(layout, table) {
     const text = collapse(line.text.replace(/\t/g, ' '));
     // A service's name may run to many small words; a sentence ends with its stop.
     if (line.amountWords.length || claimNumberOf(line) || (isProse(line) && /[.!?:]$/.test(text))) break;
-    const date = dateOf(text);
+    // The date alone, or under its label ("Date of service: 05/12/2026").
+    const labelled = /^([^:]+):\s*(.+)$/.exec(text);
+    const date = dateOf(labelled && SERVICE_DATE_LABEL().test(labelled[1]) ? labelled[2] : text);
     if (date && !found.date && !found.desc) {
       found.date = date;
     } else if (!found.desc) {
-      const inParens = CODE_IN_PARENS.exec(text);
-      const coded = inParens ? { ...codeAndModifiers(inParens[1]), desc: collapse(text.replace(inParens[0], ' ')) } : leadingCode(text);
+      // The name may carry its date, set apart by a mark ("Office visit 99213 · May 12, 2026").
+      const parts = text.split(/\s+[·|•–—]\s+/);
+      const dated = parts.length > 1 ? parts.findIndex((part) => dateOf(part)) : -1;
+      const name = dated < 0 ? text : parts.filter((part, k) => k !== dated).join(' ');
+      const inParens = CODE_IN_PARENS.exec(name);
+      const coded = inParens ? { ...codeAndModifiers(inParens[1]), desc: collapse(name.replace(inParens[0], ' ')) } : leadingCode(name);
       if (!coded || !coded.code || !/\p{L}{3}/u.test(coded.desc)) break;
       Object.assign(found, { code: coded.code, modifiers: coded.modifiers || '', desc: coded.desc });
+      if (dated >= 0 && !found.date) found.date = dateOf(parts[dated]);
     } else {
       break;
     }
@@ -59,7 +68,7 @@ function serviceGrids(layout, tables, serviceDate) {
     const roles = eobRolesOf(table);
     const [row, ...rest] = table.rows;
     if (!row || !roles.some((role) => EOB_MONEY.includes(role)) || !isSummaryGrid({ ...table, rows: [row] }, roles)) continue;
-    const service = serviceOverGrid(layout, table);
+    const service = serviceAbove(layout, table.headingLines[0]);
     if (!service) continue;
     // Rows after the figures are sums by their labels, or the block is none of these.
     const sums = rest.map(labelledSums);

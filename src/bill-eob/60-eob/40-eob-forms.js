@@ -616,7 +616,12 @@ function claimForm(layout, own, claim, lines, remarks) {
   const grid = read.lines.length ? null : serviceColumns(layout, lines);
   if (grid) Object.assign(read, { lines: grid.lines, totals: { ...grid.totals, ...read.totals } });
   if (grid) arithmeticChecked(grid.lines);
-  const cards = read.lines.some((line) => EOB_MONEY.some((role) => line.fields[role] !== undefined)) ? [] : serviceCards(layout, lines);
+  const placed = read.lines.some((line) => EOB_MONEY.some((role) => line.fields[role] !== undefined));
+  let cards = placed ? [] : serviceCards(layout, lines);
+  // Services as blocks of labelled figures, one under each service's name.
+  const labelBlocks = placed || cards.length ? null : serviceLabelBlocks(layout, lines, serviceDate);
+  if (labelBlocks) Object.assign(read, { totals: { ...labelBlocks.totals, ...read.totals } });
+  if (labelBlocks) cards = labelBlocks.lines;
   arithmeticChecked(cards);
   if (cards.length) read.lines = [];
   const labelled = read.lines.length || cards.length ? null : labelledLine(layout, lines, serviceDate);
