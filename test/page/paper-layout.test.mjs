@@ -120,6 +120,18 @@ test('heading words set close together are parted where their columns part, at t
   ]), [['Date | Benefit Approved? | Amount Provider Charged | Program Paid | Maximum You May Be Billed', '05/13/2025 | Yes | $120.00 | $46.88 | $11.72']]);
 });
 
+test('a two-line heading of the member\'s share ("Patient Total" over "Share") heads one column beside a cost-share\'s', () => {
+  for (const who of ['Your', 'Patient', 'Mbr']) {
+    const lines = [line(391, [who, 988, 34, 15], ['Total', 1030, 43, 15]),
+      line(408, ['Billed', 457, 50, 15], ['Deductible', 688, 94, 15], ['Cost-Share', 886, 94, 15], ['Share', 1024, 53, 15], ['Rmk', 1088, 32, 15]),
+      line(436, ['212.00', 457, 45, 15], ['0.00', 750, 30, 15], ['0.00', 940, 30, 15], ['15.00', 1027, 45, 15], ['A1', 1081, 27, 15]),
+      line(460, ['38.00', 457, 45, 15], ['0.00', 750, 30, 15], ['3.00', 940, 30, 15], ['3.00', 1032, 40, 15], ['A1', 1081, 27, 15])];
+    assert.equal(tablesOf(lines)[0][0], `Billed | Deductible | Cost-Share | ${who} Total Share | Rmk`, who);
+    reader.layoutNow = layoutOf(lines);
+    assert.deepEqual(plain(reader.run('eobRolesOf(layoutNow.tables[0])')), ['billed', 'deductible', 'coinsurance', 'owe', 'reasonCodes'], who);
+  }
+});
+
 test('a table\'s wrapped cells stay in their column and row; a currency sign set apart joins its figure', () => {
   const heading = line(100, ['Date', 20, 40], ['Description', 120, 100], ['Charge', 330, 60], ['Paid', 450, 40], ['Balance', 540, 70]);
   const cells = (top, ...words) => ({ top, words, height: 16 });
@@ -564,6 +576,8 @@ test('an EOB\'s column heading names its box; another payer\'s payment, a remain
     ['Most You Can Be Billed', 'owe'], ['Patient Balance', 'owe'], ['Excess Charge', 'notCovered'], ['Amount Considered', 'allowed'],
     ['Dt of Svc', 'date'], ['Member Paid Over Allowance', 'notCovered'], ['Member Total', 'owe'], ['Qualifying Payment Amount', 'ignore'],
     ['Normal Benefit', 'ignore'],
+    // The trade's short forms of the member and of what they owe.
+    ['Mbr Resp', 'owe'], ['Pat Resp', 'owe'], ['Member Liab', 'owe'], ['Pt Liab', 'owe'], ['Mbr Paid', 'ignore'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);
