@@ -578,6 +578,7 @@ test('an EOB\'s column heading names its box; another payer\'s payment, a remain
     ['Normal Benefit', 'ignore'],
     // The trade's short forms of the member and of what they owe.
     ['Mbr Resp', 'owe'], ['Pat Resp', 'owe'], ['Member Liab', 'owe'], ['Pt Liab', 'owe'], ['Mbr Paid', 'ignore'],
+    ['You May Pay', 'owe'], ['Maximum You May Be Charged', 'owe'], ['Your Resp', 'owe'], ['Non Cov', 'notCovered'], ['Covered Amt', 'allowed'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);
