@@ -120,7 +120,7 @@ test('heading words set close together are parted where their columns part, at t
   ]), [['Date | Benefit Approved? | Amount Provider Charged | Program Paid | Maximum You May Be Billed', '05/13/2025 | Yes | $120.00 | $46.88 | $11.72']]);
 });
 
-test('a two-line heading of the member\'s share ("Patient Total" over "Share") heads one column beside a cost-share\'s', () => {
+test('a member\'s share and a payment by its payer head one column each, set close beside the columns next to them', () => {
   for (const who of ['Your', 'Patient', 'Mbr']) {
     const lines = [line(391, [who, 988, 34, 15], ['Total', 1030, 43, 15]),
       line(408, ['Billed', 457, 50, 15], ['Deductible', 688, 94, 15], ['Cost-Share', 886, 94, 15], ['Share', 1024, 53, 15], ['Rmk', 1088, 32, 15]),
@@ -129,6 +129,14 @@ test('a two-line heading of the member\'s share ("Patient Total" over "Share") h
     assert.equal(tablesOf(lines)[0][0], `Billed | Deductible | Cost-Share | ${who} Total Share | Rmk`, who);
     reader.layoutNow = layoutOf(lines);
     assert.deepEqual(plain(reader.run('eobRolesOf(layoutNow.tables[0])')), ['billed', 'deductible', 'coinsurance', 'owe', 'reasonCodes'], who);
+  }
+  // "Paid by Program" set close beside "Your Total Cost": the payer named after "by" stays with its payment.
+  for (const payer of ['Plan', 'Program', 'Insurer']) {
+    const lines = [line(289, ['Charges', 575, 52], ['Coinsurance', 1118, 84], ['Paid', 1217, 29], ['by', 1253, 14], [payer, 1274, 29],
+      ['Your', 1319, 28], ['Total', 1354, 35], ['Cost', 1396, 28]),
+    line(318, ['$265.00', 578, 49], ['$0.00', 1168, 34], ['$111.18', 1254, 49], ['$40.00', 1383, 41]),
+    line(345, ['$198.00', 578, 49], ['$0.00', 1168, 34], ['$0.00', 1269, 34], ['$87.45', 1383, 41])];
+    assert.equal(tablesOf(lines)[0][0], `Charges | Coinsurance | Paid by ${payer} | Your Total Cost`, payer);
   }
 });
 
@@ -579,6 +587,7 @@ test('an EOB\'s column heading names its box; another payer\'s payment, a remain
     // The trade's short forms of the member and of what they owe.
     ['Mbr Resp', 'owe'], ['Pat Resp', 'owe'], ['Member Liab', 'owe'], ['Pt Liab', 'owe'], ['Mbr Paid', 'ignore'],
     ['You May Pay', 'owe'], ['Maximum You May Be Charged', 'owe'], ['Your Resp', 'owe'], ['Non Cov', 'notCovered'], ['Covered Amt', 'allowed'],
+    ['Amount Covered', 'allowed'], ['Covered', 'allowed'], ['Member Pay', 'owe'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);
