@@ -678,6 +678,7 @@ test('services as blocks of labelled figures under their names are the claim\'s 
     ...labels.map((label, k) => pair(top + 40 + 20 * k, label, values[k]))];
   const plainLabels = ['Billed', 'Plan allowed', 'Plan paid', 'You owe'];
   const colonLabels = ['Amount billed:', 'Allowed amount:', 'Plan paid:', 'Your share:'];
+  const tradeLabels = ['Submitted', 'Approved amount', 'Insurer paid', 'Member resp'];
   const first = ['$240.00', '$128.40', '$88.40', '$40.00'];
   const second = ['$195.00', '$112.65', '$90.12', '$22.53'];
   const read = (lines) => {
@@ -693,10 +694,16 @@ test('services as blocks of labelled figures under their names are the claim\'s 
       ...block(240, 'Removal of lesions 17110', 'May 12, 2026', plainLabels, second)], both, []],
     ['labels with colons, the code in brackets, the date under its label', [...block(100, 'New patient visit (99203)', 'Date of service: 05/12/2026', colonLabels, first),
       ...block(240, 'Removal of lesions (17110)', 'Date of service: 05/12/2026', colonLabels, second)], both, []],
+    ['an insurer\'s payment and a member\'s share in the trade\'s words', [...block(100, 'New patient visit 99203', 'May 12, 2026', tradeLabels, first),
+      ...block(240, 'Removal of lesions 17110', 'May 12, 2026', tradeLabels, second)], both, []],
     ['the date on the name\'s line after a mark, two labels a line', [words(100, 'May 12, 2026 · New patient visit 99203'),
       line(120, ['Billed', 40, 50], ['$240.00', 140, 60], ['Plan', 260, 35], ['allowed', 300, 55], ['$128.40', 400, 60]),
       line(140, ['Plan', 40, 35], ['paid', 80, 35], ['$88.40', 140, 60], ['You', 260, 30], ['owe', 295, 30], ['$40.00', 400, 60]),
       words(200, 'Removal of lesions 17110 · May 12, 2026'), ...plainLabels.map((label, k) => pair(220 + 20 * k, label, second[k]))], both, []],
+    ['the name and the date each after its label, in cells of their own', [
+      ...[[100, first, 'New patient visit (99203)'], [240, second, 'Removal of lesions (17110)']].flatMap(([top, values, name]) => [
+        line(top, ['Service', 40, 56], ...words(top, name, 240).words), line(top + 20, ['Date', 40, 32], ...words(top + 20, '05/12/2026', 240).words),
+        ...plainLabels.map((label, k) => pair(top + 40 + 20 * k, label, values[k]))])], both, []],
     ['a block of the claim\'s totals under its title', [...block(100, 'New patient visit 99203', 'May 12, 2026', plainLabels, first),
       ...block(240, 'Removal of lesions 17110', 'May 12, 2026', plainLabels, second), words(380, 'Claim totals'),
       ...['Billed', 'Plan paid'].map((label, k) => pair(400 + 20 * k, label, ['$435.00', '$178.52'][k]))], both, [435, undefined, 178.52, undefined]],

@@ -5,7 +5,7 @@
 // ("Claim totals — Billed $435.00 · Allowed $241.05 · …") gives the claim's
 // totals, each by its own label.
 
-const SERVICE_DATE_LABEL = () => COLUMN_LABELS().find(([box]) => box === 'date')[1];
+const isServiceDateLabel = (text) => /^date\s*:?$/i.test(text) || COLUMN_LABELS().find(([box]) => box === 'date')[1].test(text);
 
 // The service named on the lines just over the given line (a grid's heading, a block's first label):
 // {date, code, modifiers, desc, text} or null.
@@ -16,12 +16,15 @@ function serviceAbove(layout, heading) {
   for (let i = heading.index - 1; i >= Math.max(0, heading.index - 3); i -= 1) {
     const line = layout.lines[i];
     if (line.table || line.page !== below.page || below.top - line.bottom > 1.6 * Math.max(line.height, below.height)) break;
-    const text = collapse(line.text.replace(/\t/g, ' '));
+    const printed = collapse(line.text.replace(/\t/g, ' '));
     // A service's name may run to many small words; a sentence ends with its stop.
-    if (line.amountWords.length || claimNumberOf(line) || (isProse(line) && /[.!?:]$/.test(text))) break;
-    // The date alone, or under its label ("Date of service: 05/12/2026").
-    const labelled = /^([^:]+):\s*(.+)$/.exec(text);
-    const date = dateOf(labelled && SERVICE_DATE_LABEL().test(labelled[1]) ? labelled[2] : text);
+    if (line.amountWords.length || claimNumberOf(line) || (isProse(line) && /[.!?:]$/.test(printed))) break;
+    // The date and the name alone, or each after its label ("Date of service: 05/12/2026", "Service | Office visit (99213)").
+    const labelled = /^([^:]+):\s*(.+)$/.exec(printed) || (line.cells.length > 1 ? [, line.cells[0].text, line.cells.slice(1).map((cell) => cell.text).join(' ')] : null);
+    const dateLabel = labelled && isServiceDateLabel(collapse(labelled[1]));
+    const text = labelled && (dateLabel || CARD_DESC_LABEL.test(collapse(labelled[1]))) ? collapse(labelled[2]) : printed;
+    const date = dateOf(text);
+    if (dateLabel && !date) break;
     if (date && !found.date && !found.desc) {
       found.date = date;
     } else if (!found.desc) {
