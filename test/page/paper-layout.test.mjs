@@ -1780,14 +1780,15 @@ test('claims set side by side: a label or a value wrapped in its narrow column g
 });
 
 test('services set as columns under their date and code, amounts in labelled rows: each fills its row\'s box; a row not adding up to its total fills none', () => {
-  const grid = (charged, heads = [['09/11/2025', '99243'], ['09/25/2025', '95165']]) => rows([
+  const grid = (charged, heads = [['09/11/2025', '99243'], ['09/25/2025', '95165']], allowed = [['Allowed', 20, 60], ['amount', 85, 60]],
+    owe = [['You', 20, 30], ['owe', 55, 30]]) => rows([
     line(80, ['Claim', 20, 50], ['C2510-0066721', 200, 130]),
     line(100, [heads[0][0], 200, 80], [heads[1][0], 320, 80]),
     line(118, [heads[0][1], 230, 50], [heads[1][1], 350, 50], ['Claim', 440, 50]),
     line(136, ['Claim', 20, 50], ['line', 75, 35], ['Office', 180, 50], ['visit', 235, 45], ['Skin', 330, 40], ['tests', 375, 25], ['Total', 440, 50]),
     line(160, ['Amount', 20, 60], ['charged', 85, 60], ['340.00', 230, 50], ['420.00', 350, 50], [charged, 440, 50]),
-    line(180, ['Allowed', 20, 60], ['amount', 85, 60], ['171.25', 230, 50], ['112.80', 350, 50], ['284.05', 440, 50]),
-    line(200, ['You', 20, 30], ['owe', 55, 30], ['60.00', 230, 50], ['22.56', 350, 50], ['82.56', 440, 50]),
+    line(180, ...allowed, ['171.25', 230, 50], ['112.80', 350, 50], ['284.05', 440, 50]),
+    line(200, ...owe, ['60.00', 230, 50], ['22.56', 350, 50], ['82.56', 440, 50]),
     line(220, ['Remark', 20, 60], ['code', 85, 40], ['A12', 240, 40]),
   ]);
   const read = () => plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })')).forms[0];
@@ -1798,6 +1799,9 @@ test('services set as columns under their date and code, amounts in labelled row
     { date: '2025-09-25', code: '95165', desc: 'Skin tests', billed: '420.00', allowed: '112.80', owe: '22.56' },
   ]);
   assert.deepEqual([form.header.totalBilled.value, form.header.totalOwe.value], ['760.00', '82.56']);
+  // Rows labelled as a table heads its columns.
+  reader.pagesNow = [grid('760.00', undefined, [['Allowable', 20, 70]], [['Mbr', 20, 30], ['Resp', 55, 40]])];
+  assert.deepEqual(read().lines.map((row) => [row.fields.allowed.value, row.fields.owe.value]), [['171.25', '60.00'], ['112.80', '22.56']]);
   reader.pagesNow = [grid('860.00')];
   form = read();
   assert.deepEqual([form.header.totalBilled, form.lines[0].fields.billed, form.lines[0].fields.owe.value], [undefined, undefined, '60.00']);
