@@ -46,6 +46,17 @@ function serviceAbove(layout, heading) {
   return found.desc ? found : null;
 }
 
+// A service's own boxes as named over its figures: its date (else the claim's), code, modifiers and description.
+function serviceFields(service, serviceDate) {
+  const fields = {};
+  const date = service.date || serviceDate;
+  if (date) fields.date = date;
+  if (service.code) fields.code = service.code;
+  if (service.modifiers) fields.modifiers = service.modifiers;
+  fields.desc = service.desc;
+  return fields;
+}
+
 // A row of sums set as labels each before its figure: each box its label names, or null.
 function labelledSums(row) {
   const text = collapse(row.cells.join(' '));
@@ -76,12 +87,7 @@ function serviceGrids(layout, tables, serviceDate) {
     // Rows after the figures are sums by their labels, or the block is none of these.
     const sums = rest.map(labelledSums);
     if (sums.some((sum) => !sum)) continue;
-    const fields = {};
-    const date = service.date || serviceDate;
-    if (date) fields.date = date;
-    if (service.code) fields.code = service.code;
-    if (service.modifiers) fields.modifiers = service.modifiers;
-    fields.desc = service.desc;
+    const fields = serviceFields(service, serviceDate);
     for (const role of EOB_MONEY) {
       const value = amountOfRole(row, roles, role);
       if (value !== null) fields[role] = Math.abs(value);

@@ -76,7 +76,7 @@ function runFigures(run) {
 
 // The claim's services set as blocks of labelled figures: {lines, totals}, or null where it prints none so.
 function serviceLabelBlocks(layout, lines, serviceDate) {
-  const lines_ = [];
+  const read = [];
   const totals = {};
   for (const run of labelledRuns(lines)) {
     const figures = runFigures(run);
@@ -88,20 +88,15 @@ function serviceLabelBlocks(layout, lines, serviceDate) {
     }
     const service = serviceAbove(layout, run[0].line);
     if (!service) return null;
-    const fields = {};
-    const date = service.date || serviceDate;
-    if (date) fields.date = date;
-    if (service.code) fields.code = service.code;
-    if (service.modifiers) fields.modifiers = service.modifiers;
-    fields.desc = service.desc;
+    const fields = serviceFields(service, serviceDate);
     for (const role of EOB_MONEY) if (figures[role] !== undefined) fields[role] = figures[role];
-    lines_.push(eobLineChecked(fields, [...service.text, ...run.map(({ line }) => collapse(line.text.replace(/\t/g, ' ')))].join(' ')));
+    read.push(eobLineChecked(fields, [...service.text, ...run.map(({ line }) => collapse(line.text.replace(/\t/g, ' ')))].join(' ')));
   }
-  if (!lines_.length) return null;
+  if (!read.length) return null;
   // A strip of the claim's sums ("Claim totals — Billed $435.00 · Allowed $241.05") under the blocks.
   for (const line of lines) {
     const sums = line.table ? null : labelledSums({ cells: [line.text.replace(/\t/g, ' ')] });
     if (sums) for (const [box, value] of Object.entries(sums)) if (totals[box] === undefined) totals[box] = value;
   }
-  return { lines: lines_, totals };
+  return { lines: read, totals };
 }
