@@ -120,6 +120,26 @@ test('heading words set close together are parted where their columns part, at t
   ]), [['Date | Benefit Approved? | Amount Provider Charged | Program Paid | Maximum You May Be Billed', '05/13/2025 | Yes | $120.00 | $46.88 | $11.72']]);
 });
 
+test('a member\'s share and a payment by its payer head one column each, set close beside the columns next to them', () => {
+  for (const who of ['Your', 'Patient', 'Mbr']) {
+    const lines = [line(391, [who, 988, 34, 15], ['Total', 1030, 43, 15]),
+      line(408, ['Billed', 457, 50, 15], ['Deductible', 688, 94, 15], ['Cost-Share', 886, 94, 15], ['Share', 1024, 53, 15], ['Rmk', 1088, 32, 15]),
+      line(436, ['212.00', 457, 45, 15], ['0.00', 750, 30, 15], ['0.00', 940, 30, 15], ['15.00', 1027, 45, 15], ['A1', 1081, 27, 15]),
+      line(460, ['38.00', 457, 45, 15], ['0.00', 750, 30, 15], ['3.00', 940, 30, 15], ['3.00', 1032, 40, 15], ['A1', 1081, 27, 15])];
+    assert.equal(tablesOf(lines)[0][0], `Billed | Deductible | Cost-Share | ${who} Total Share | Rmk`, who);
+    reader.layoutNow = layoutOf(lines);
+    assert.deepEqual(plain(reader.run('eobRolesOf(layoutNow.tables[0])')), ['billed', 'deductible', 'coinsurance', 'owe', 'reasonCodes'], who);
+  }
+  // "Paid by Program" set close beside "Your Total Cost": the payer named after "by" stays with its payment.
+  for (const payer of ['Plan', 'Program', 'Insurer']) {
+    const lines = [line(289, ['Charges', 575, 52], ['Coinsurance', 1118, 84], ['Paid', 1217, 29], ['by', 1253, 14], [payer, 1274, 29],
+      ['Your', 1319, 28], ['Total', 1354, 35], ['Cost', 1396, 28]),
+    line(318, ['$265.00', 578, 49], ['$0.00', 1168, 34], ['$111.18', 1254, 49], ['$40.00', 1383, 41]),
+    line(345, ['$198.00', 578, 49], ['$0.00', 1168, 34], ['$0.00', 1269, 34], ['$87.45', 1383, 41])];
+    assert.equal(tablesOf(lines)[0][0], `Charges | Coinsurance | Paid by ${payer} | Your Total Cost`, payer);
+  }
+});
+
 test('a table\'s wrapped cells stay in their column and row; a currency sign set apart joins its figure', () => {
   const heading = line(100, ['Date', 20, 40], ['Description', 120, 100], ['Charge', 330, 60], ['Paid', 450, 40], ['Balance', 540, 70]);
   const cells = (top, ...words) => ({ top, words, height: 16 });
@@ -564,6 +584,10 @@ test('an EOB\'s column heading names its box; another payer\'s payment, a remain
     ['Most You Can Be Billed', 'owe'], ['Patient Balance', 'owe'], ['Excess Charge', 'notCovered'], ['Amount Considered', 'allowed'],
     ['Dt of Svc', 'date'], ['Member Paid Over Allowance', 'notCovered'], ['Member Total', 'owe'], ['Qualifying Payment Amount', 'ignore'],
     ['Normal Benefit', 'ignore'],
+    // The trade's short forms of the member and of what they owe.
+    ['Mbr Resp', 'owe'], ['Pat Resp', 'owe'], ['Member Liab', 'owe'], ['Pt Liab', 'owe'], ['Mbr Paid', 'ignore'],
+    ['You May Pay', 'owe'], ['Maximum You May Be Charged', 'owe'], ['Your Resp', 'owe'], ['Non Cov', 'notCovered'], ['Covered Amt', 'allowed'],
+    ['Amount Covered', 'allowed'], ['Covered', 'allowed'], ['Member Pay', 'owe'],
   ]) {
     reader.headingNow = heading;
     assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), role, heading);
@@ -642,6 +666,60 @@ test('services each named over a grid of their figures are the claim\'s lines, t
   const unsure = plain(reader.run('claimForm(layoutNow, {}, "C-1", layoutNow.lines, [])'));
   assert.equal(unsure.header.totalBilled, undefined);
   assert.ok(unsure.lines.some((one) => one.unplaced?.some((item) => item.heard.includes('$240.00'))));
+});
+
+test('services as blocks of labelled figures under their names are the claim\'s lines; a block under no service places nothing', () => {
+  const words = (top, text, left = 40) => {
+    let x = left;
+    return line(top, ...text.split(' ').map((word) => { const at = x; x += 8 * word.length + 6; return [word, at, 8 * word.length]; }));
+  };
+  const pair = (top, label, value) => line(top, ...words(top, label).words, [value, 240, 60]);
+  const block = (top, name, day, labels, values) => [...(name ? [words(top, name)] : []), words(top + 20, day),
+    ...labels.map((label, k) => pair(top + 40 + 20 * k, label, values[k]))];
+  const plainLabels = ['Billed', 'Plan allowed', 'Plan paid', 'You owe'];
+  const colonLabels = ['Amount billed:', 'Allowed amount:', 'Plan paid:', 'Your share:'];
+  const tradeLabels = ['Submitted', 'Approved amount', 'Insurer paid', 'Member resp'];
+  const first = ['$240.00', '$128.40', '$88.40', '$40.00'];
+  const second = ['$195.00', '$112.65', '$90.12', '$22.53'];
+  const read = (lines) => {
+    reader.layoutNow = layoutOf(lines);
+    const form = plain(reader.run('claimForm(layoutNow, {}, "C-1", layoutNow.lines, [])'));
+    return { lines: form.lines.map((one) => (one.fields.billed === undefined ? 'unread'
+      : [one.fields.date, one.fields.code, one.fields.desc, one.fields.billed, one.fields.allowed, one.fields.paid, one.fields.owe])),
+    totals: [form.header.totalBilled, form.header.totalAllowed, form.header.totalPaid, form.header.totalOwe] };
+  };
+  const both = [['2026-05-12', '99203', 'New patient visit', 240, 128.4, 88.4, 40], ['2026-05-12', '17110', 'Removal of lesions', 195, 112.65, 90.12, 22.53]];
+  const cases = [
+    ['one label a line, name and code over the date', [...block(100, 'New patient visit 99203', 'May 12, 2026', plainLabels, first),
+      ...block(240, 'Removal of lesions 17110', 'May 12, 2026', plainLabels, second)], both, []],
+    ['labels with colons, the code in brackets, the date under its label', [...block(100, 'New patient visit (99203)', 'Date of service: 05/12/2026', colonLabels, first),
+      ...block(240, 'Removal of lesions (17110)', 'Date of service: 05/12/2026', colonLabels, second)], both, []],
+    ['an insurer\'s payment and a member\'s share in the trade\'s words', [...block(100, 'New patient visit 99203', 'May 12, 2026', tradeLabels, first),
+      ...block(240, 'Removal of lesions 17110', 'May 12, 2026', tradeLabels, second)], both, []],
+    ['the date on the name\'s line after a mark, two labels a line', [words(100, 'May 12, 2026 · New patient visit 99203'),
+      line(120, ['Billed', 40, 50], ['$240.00', 140, 60], ['Plan', 260, 35], ['allowed', 300, 55], ['$128.40', 400, 60]),
+      line(140, ['Plan', 40, 35], ['paid', 80, 35], ['$88.40', 140, 60], ['You', 260, 30], ['owe', 295, 30], ['$40.00', 400, 60]),
+      words(200, 'Removal of lesions 17110 · May 12, 2026'), ...plainLabels.map((label, k) => pair(220 + 20 * k, label, second[k]))], both, []],
+    ['the name and the date each after its label, in cells of their own', [
+      ...[[100, first, 'New patient visit (99203)'], [240, second, 'Removal of lesions (17110)']].flatMap(([top, values, name]) => [
+        line(top, ['Service', 40, 56], ...words(top, name, 240).words), line(top + 20, ['Date', 40, 32], ...words(top + 20, '05/12/2026', 240).words),
+        ...plainLabels.map((label, k) => pair(top + 40 + 20 * k, label, values[k]))])], both, []],
+    ['a block of the claim\'s totals under its title', [...block(100, 'New patient visit 99203', 'May 12, 2026', plainLabels, first),
+      ...block(240, 'Removal of lesions 17110', 'May 12, 2026', plainLabels, second), words(380, 'Claim totals'),
+      ...['Billed', 'Plan paid'].map((label, k) => pair(400 + 20 * k, label, ['$435.00', '$178.52'][k]))], both, [435, undefined, 178.52, undefined]],
+  ];
+  for (const [name, lines, expected, totals] of cases) {
+    const got = read(lines);
+    assert.deepEqual(got.lines, expected, name);
+    assert.deepEqual(got.totals.filter((value) => value !== undefined), totals.filter((value) => value !== undefined), name);
+  }
+  // A block named by no service (no code over it) tells no service's figures: all stay unread.
+  const unsure = read([...block(100, 'New patient visit', 'May 12, 2026', plainLabels, first), ...block(240, 'Removal of lesions 17110', 'May 12, 2026', plainLabels, second)]);
+  assert.ok(unsure.lines.length && unsure.lines.every((one) => one === 'unread'));
+  // Figures that cannot all be so (paid past allowed) place no money.
+  const broken = read([...block(100, 'New patient visit 99203', 'May 12, 2026', plainLabels, ['$240.00', '$128.40', '$188.40', '$40.00']),
+    ...block(240, 'Removal of lesions 17110', 'May 12, 2026', plainLabels, second)]);
+  assert.deepEqual(broken.lines, ['unread', both[1]]);
 });
 
 test('a service\'s date and code on a line under its name ("Oct 6, 2026 · 99214") are its row\'s; a line of other words is not', () => {
@@ -1702,14 +1780,15 @@ test('claims set side by side: a label or a value wrapped in its narrow column g
 });
 
 test('services set as columns under their date and code, amounts in labelled rows: each fills its row\'s box; a row not adding up to its total fills none', () => {
-  const grid = (charged, heads = [['09/11/2025', '99243'], ['09/25/2025', '95165']]) => rows([
+  const grid = (charged, heads = [['09/11/2025', '99243'], ['09/25/2025', '95165']], allowed = [['Allowed', 20, 60], ['amount', 85, 60]],
+    owe = [['You', 20, 30], ['owe', 55, 30]]) => rows([
     line(80, ['Claim', 20, 50], ['C2510-0066721', 200, 130]),
     line(100, [heads[0][0], 200, 80], [heads[1][0], 320, 80]),
     line(118, [heads[0][1], 230, 50], [heads[1][1], 350, 50], ['Claim', 440, 50]),
     line(136, ['Claim', 20, 50], ['line', 75, 35], ['Office', 180, 50], ['visit', 235, 45], ['Skin', 330, 40], ['tests', 375, 25], ['Total', 440, 50]),
     line(160, ['Amount', 20, 60], ['charged', 85, 60], ['340.00', 230, 50], ['420.00', 350, 50], [charged, 440, 50]),
-    line(180, ['Allowed', 20, 60], ['amount', 85, 60], ['171.25', 230, 50], ['112.80', 350, 50], ['284.05', 440, 50]),
-    line(200, ['You', 20, 30], ['owe', 55, 30], ['60.00', 230, 50], ['22.56', 350, 50], ['82.56', 440, 50]),
+    line(180, ...allowed, ['171.25', 230, 50], ['112.80', 350, 50], ['284.05', 440, 50]),
+    line(200, ...owe, ['60.00', 230, 50], ['22.56', 350, 50], ['82.56', 440, 50]),
     line(220, ['Remark', 20, 60], ['code', 85, 40], ['A12', 240, 40]),
   ]);
   const read = () => plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })')).forms[0];
@@ -1720,6 +1799,9 @@ test('services set as columns under their date and code, amounts in labelled row
     { date: '2025-09-25', code: '95165', desc: 'Skin tests', billed: '420.00', allowed: '112.80', owe: '22.56' },
   ]);
   assert.deepEqual([form.header.totalBilled.value, form.header.totalOwe.value], ['760.00', '82.56']);
+  // Rows labelled as a table heads its columns.
+  reader.pagesNow = [grid('760.00', undefined, [['Allowable', 20, 70]], [['Mbr', 20, 30], ['Resp', 55, 40]])];
+  assert.deepEqual(read().lines.map((row) => [row.fields.allowed.value, row.fields.owe.value]), [['171.25', '60.00'], ['112.80', '22.56']]);
   reader.pagesNow = [grid('860.00')];
   form = read();
   assert.deepEqual([form.header.totalBilled, form.lines[0].fields.billed, form.lines[0].fields.owe.value], [undefined, undefined, '60.00']);

@@ -22,8 +22,10 @@ const HEADING_WORDS = new Set([
   'conversion', 'conv', 'factor', 'estimate', 'pending', 'expected', 'anticipated', 'asa', 'anes', 'per',
   'rental', 'rent', 'purchase', 'period', 'monthly', 'month', 'miles', 'mileage',
   'method', 'current', 'over', 'aging', 'past', 'cumulative', 'acct', 'ending', 'portion', 'min', 'mins', 'bu', 'tu', 'surgical', 'anesthesia', 'modifier(s)', 'w/o', 'disc', 'recd', "rec'd", 'received', 'reimb', 'reimbursement', 'remit', 'eft',
-  // Which payer's figures a column holds ("Primary Paid", "Secondary Allowed").
-  'primary', 'secondary',
+  // Which payer's figures a column holds ("Primary Paid", "Secondary Allowed", "Insurer Paid").
+  'primary', 'secondary', 'insurer', 'carrier', 'payer',
+  // The member's share in the trade's short forms ("Mbr Liab"); a drug's fill ("Date Filled").
+  'mbr', 'liab', 'liability', 'fill', 'filled',
   // An imaging center's exams; what is left of each row's charge.
   'exam', 'exams', 'remaining',
 ]);

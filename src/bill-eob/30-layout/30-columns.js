@@ -34,20 +34,21 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`submitted(?: charges?)?`, String.raw`(?:amount )?(?:the )?(?:provider |doctor )?charged`, String.raw`amount(?: charged)?`, 'price',
   String.raw`(?:maximum |amount |plan )?allowed(?: amount)?`, 'allowable', String.raw`(?:plan |program |medicare )?-?approved(?: amount)?`,
   String.raw`eligible(?: amount)?`, String.raw`covered(?: amount)?`,
-  String.raw`(?:network |plan )?(?:discount|savings)`, String.raw`(?:not allowed|not covered|non-covered|noncovered|excluded|ineligible)(?: amount| charges?)?`, 'amount not covered',
+  String.raw`(?:network |plan )?(?:discount|savings)`, String.raw`(?:not allowed|not covered|non-covered|noncovered|non cov|excluded|ineligible)(?: amount| charges?)?`, 'amount not covered',
   String.raw`(?:applied to |amount to )?(?:deductible|deduct|ded)(?: applied| amount)?`, String.raw`co-?pay(?:ment)?s?(?: amount| applied)?`, String.raw`co-?ins(?:urance)?(?: amount| applied)?`,
-  String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pd|pays|payments?|pmts?)(?: %| by (?:plan|insurance)| to provider)?`,
-  String.raw`(?:you|patient|member|pt)(?: may)? (?:owes?|pays|paid|pd|pmts?|payments?|resp|responsibility|share|balance)`,
-  String.raw`(?:maximum |max\.? )?(?:you|patient|member) (?:may|can|will) be billed`, String.raw`(?:benefit |service )approved`,
+  String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pd|pays|payments?|pmts?)(?: %| by (?:the )?(?:plan|insurance|insurer|program)| to provider)?`,
+  String.raw`(?:you|patient|member|pt|pat|mbr)(?: may)? (?:total )?(?:owes?|pays?|paid|pd|pmts?|payments?|resp|responsibility|share|balance|liab(?:ility)?|cost)`,
+  String.raw`(?:patient|member|pt|pat|mbr) total`,
+  String.raw`(?:maximum |max\.? )?(?:you|patient|member) (?:may|can|will) be (?:billed|charged)`, String.raw`(?:benefit |service )approved`,
   String.raw`(?:patient|pt|member|insurance|ins\.?|plan|total|net|gross) (?:amount|portion)`,
-  String.raw`your (?:total )?(?:share|cost|responsibility|balance|payments?)`, String.raw`(?:(?:your|patient|member|beneficiary) )?cost[- ]share`,
+  String.raw`your (?:total )?(?:share|cost|resp|responsibility|balance|payments?)`, String.raw`(?:(?:your|patient|member|beneficiary) )?cost[- ]share`,
   String.raw`(?:insurance |ins\.? )?(?:adj|adjustments?|adjust)`, String.raw`write-?offs?`, 'contractual',
   String.raw`(?:running |ending |account |acct\.? )?(?:balance|bal)`, String.raw`(?:running|cumulative|account|acct\.?) total`, 'cumulative', 'amount due', 'due', '%',
   String.raw`(?:adj(?:ustment)? |claim )?(?:remark|reason|rsn)(?: codes?)?s?`, String.raw`(?:see )?notes?(?: below)?`, 'rmk',
   'tooth', String.raw`surfaces?`, 'area', String.raw`(?:service |servicing |billing |treating )?provider(?: name)?`, 'doctor', 'physician', String.raw`rendering(?: provider)?`,
   String.raw`claim(?: number| no\.?| #| id)?`, String.raw`patient(?: name)?`, 'status', 'pos', 'place of service', 'ndc',
   // A plan's plain words: "Provider billed", "We paid", "You pay".
-  String.raw`(?:provider|doctor|hospital) billed`, 'we paid', String.raw`you (?:pay|owe)`,
+  String.raw`(?:provider|doctor|hospital) billed`, 'we paid', String.raw`you(?: may| will)? (?:pay|owe)`,
 ].join('|')})$`);
 
 // Short forms billing systems print for the phrases' words: "Allowed Amt", "Total Chgs".

@@ -3,7 +3,7 @@
 // cannot be placed is kept, unread, with its printed text.
 
 // Whom a plan's papers call the person covered, under any of their names.
-const PERSON = 'patient|member|pt|employee|subscriber|participant|enrollee|insured|beneficiary|recipient|client';
+const PERSON = 'patient|member|pt|pat|mbr|employee|subscriber|participant|enrollee|insured|beneficiary|recipient|client';
 
 const EOB_ROLES = [
   // A tooth's column holds no money; a code's column printing the tooth beside the code is the code's.
@@ -43,8 +43,8 @@ const EOB_ROLES = [
   ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$/],
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],
   ['checkNo', /^(?:check|cheque|eft)(?:\s*(?:\/|or)\s*(?:check|cheque|eft))?(?:\s*(?:number|no\.?|#))?$/],
-  ['owe', new RegExp(String.raw`(?:${PERSON}|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+pay\b|\bdue\s+from\s+(?:you|${PERSON})\b|(?:${PERSON}|your?)\.?\s+(?:cost\s+share|liability)|^(?:cost\s+share|liability)$|(?:${PERSON}|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|^(?:${PERSON}|your?)\s+total$|(?:you|${PERSON})\s+(?:may|can|could)\s+be\s+billed|(?:may|can)\s+bill\s+you|responsib|your (?:total )?(?:share|cost)|(?:${PERSON})\.? (?:total )?(?:pays|share|cost|resp)\b`)],
-  ['notCovered', /\bexcess\b|not covered|\bnot\s+cov(?:r?d|er)?\b\.?|\bnon-?cov\b\.?|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
+  ['owe', new RegExp(String.raw`(?:${PERSON}|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+(?:may\s+|might\s+|could\s+|will\s+)?pay\b|\bdue\s+from\s+(?:you|${PERSON})\b|(?:${PERSON}|your?)\.?\s+(?:cost\s+share|liab(?:ility)?\b)|^(?:cost\s+share|liability)$|(?:${PERSON}|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|^(?:${PERSON}|your?)\s+total$|(?:you|${PERSON})\s+(?:may|can|could)\s+be\s+(?:billed|charged)|(?:may|can)\s+bill\s+you|responsib|your (?:total )?(?:share|cost|resp)\b|(?:${PERSON})\.? (?:total )?(?:pays?|share|cost|resp)\b`)],
+  ['notCovered', /\bexcess\b|not covered|\bnot\s+cov(?:r?d|er)?\b\.?|\bnon[\s-]?cov\b\.?|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
   // A discounted rate or price is what the plan allows, not what it took off.
   ['discount', /discount(?!ed\s+(?:rate|price|fee)s?\b)|\bdisc\b|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
   ['deductible', /deduct|\bded\b/],
@@ -53,7 +53,7 @@ const EOB_ROLES = [
   // What the fee passes the plan's maximum by is taken off, as a discount.
   ['discount', /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*|fee schedule)\b/],
   // What the plan agreed to pay for the service, under its many names, before a heading's "charge" or "amount".
-  ['allowed', /\b(?:ppo|network|in-network|contract(?:ed)?|negotiated|scheduled?|maximum|max|plan|participating|par|allowable|approved|ucr|reasonable|covered|eligible|discounted)\s+fees?\b|\bfee\s+(?:schedule|allowance|maximum|max|allowed)\b|\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\b(?:network|plan'?s?|our|agreed|discounted|allowed|approved|member)\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount)\b|\b(?:considered|recogni[sz]ed)\b/],
+  ['allowed', /\b(?:ppo|network|in-network|contract(?:ed)?|negotiated|scheduled?|maximum|max|plan|participating|par|allowable|approved|ucr|reasonable|covered|eligible|discounted)\s+fees?\b|\bfee\s+(?:schedule|allowance|maximum|max|allowed)\b|\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\b(?:network|plan'?s?|our|agreed|discounted|allowed|approved|member)\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount|amt)\b|\b(?:amount|amt)\s+covered\b|^covered$|\b(?:considered|recogni[sz]ed)\b/],
   // What the plan paid, under its other names, before a heading's "amount".
   ['paid', /\bpayable\b|\breimburs\w*|\bplan'?s?\s+(?:share|liability|portion)\b|\bnet\s+(?:paid|payment|pmt|benefit)\b/],
   ['allowed', /allow|approved|eligible|covered amount|plan allowance|maximum|\bmax\b|\bplan\s+fee\b|fee\s+schedule/],
@@ -65,7 +65,7 @@ const EOB_ROLES = [
   ['noteCodes', /\bnotes?\b|\bmsg\b|\bmessage/],
   ['discount', /\badj(?:ust\w*)?\b/],
   // What was done, told in plain words ("What was done", "Care you received").
-  ['desc', /descr|services? provided|services? rendered|services? performed|\bwhat (?:was done|it was for)\b|\bcare (?:you )?(?:received|provided|given)\b/],
+  ['desc', /descr|services? provided|services? rendered|services? performed|\bwhat (?:was done|it was for)\b|\bcare (?:you )?(?:received|provided|given|got|had)\b/],
   ['code', /\bcodes?\b|\bcpt\b|\bcdt\b|\bada\b|hcpcs|\bproc(?:edure)?\b/],
   ['modifiers', /\bmod(?:ifiers?|s)?\b/],
   ['desc', /service|item|test|name|detail|\bprescription\b|\bdrug\b|\bmedication\b|\bmedicine\b/],

@@ -6,10 +6,13 @@
 const GRID_HEADING_LINES = 8;
 const GRID_REMARKS_LABEL = /^(?:remarks?|reason|adjustment|explanation|message|note)s?(?:\s+codes?)?\s*:?$/i;
 
-// The box a row's label names, or '' for a label of no known meaning.
+// The box a row's label names, or '' for a label of no known meaning. A grid set on its side labels its rows
+// as a table heads its columns ("Allowable", "Deductibles", "Co-ins").
 function gridRowBox(text) {
   const found = Object.entries(LABELLED_LINE).find(([, spellings]) => wholeLabel(spellings).test(collapse(text)));
-  return found ? found[0] : '';
+  if (found) return found[0];
+  const role = roleOf(text, EOB_ROLES);
+  return EOB_MONEY.includes(role) ? role : '';
 }
 
 // A row of the grid: a label of words first, then amounts alone in cells of their own.

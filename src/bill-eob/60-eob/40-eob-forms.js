@@ -574,14 +574,14 @@ const LABELLED_LINE = {
   allowed: [String.raw`(?:plan\s+)?allowed(?:\s+amount)?`, String.raw`(?:amount|approved)\s+(?:allowed|amount)`, String.raw`plan\s+allowance`,
     String.raw`(?:medicare|medicaid|plan|program|state)[-\s]+approved(?:\s+amount)?`, String.raw`amount\s+approved`, 'allowable', String.raw`eligible\s+(?:amount|expense)`,
     String.raw`(?:negotiated|repriced|contracted)\s+(?:rate|amount)`, String.raw`usual\s*(?:&|and)\s*customary(?:\s+(?:fee|amount|charge))?`, String.raw`ucr(?:\s+(?:fee|amount))?`],
-  paid: [String.raw`(?:plan|insurance|benefit|amount|medicare|medicaid|program)\s+paid(?:\s+(?:provider|to\s+provider))?`, String.raw`paid\s+by\s+(?:plan|insurance)`, String.raw`plan\s+payment`, String.raw`plan(?:'s)?\s+(?:share|portion|pays)`,
+  paid: [String.raw`(?:plan|insurance|insurer|carrier|benefit|amount|medicare|medicaid|program)\s+paid(?:\s+(?:provider|to\s+provider))?`, String.raw`paid\s+by\s+(?:the\s+)?(?:plan|insurance|insurer|program)`, String.raw`plan\s+payment`, String.raw`plan(?:'s)?\s+(?:share|portion|pays)`,
     String.raw`we\s+paid`, String.raw`amount\s+we\s+paid`, String.raw`benefit\s+amount`, String.raw`total\s+benefits?`, String.raw`benefits?\s+(?:payable|paid)`, String.raw`(?:amount|total)\s+payable`, String.raw`reimburs(?:ed|ement)(?:\s+amount)?`],
   deductible: [String.raw`(?:applied\s+to\s+)?deductible`],
   copay: [String.raw`co-?pay(?:ment)?`],
   coinsurance: [String.raw`co-?insurance`],
   notCovered: [String.raw`(?:amount\s+)?not\s+covered`, String.raw`non-?covered(?:\s+amount)?`, String.raw`(?:amount\s+denied|denied\s+amount)`, String.raw`ineligible(?:\s+amount)?`],
   owe: [String.raw`(?:amount\s+|what\s+)?you\s+(?:may\s+)?(?:owe|pay)`, String.raw`(?:amount\s+)?(?:the\s+|your\s+)?provider\s+may\s+bill\s+you`, String.raw`your\s+(?:total\s+)?(?:responsibility|share|cost|portion|liability|cost\s+share)`,
-    String.raw`(?:${PERSON})\s+(?:responsibility|owes|share|liability|pays|portion|cost\s+share|balance)`, String.raw`your\s+balance`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+billed`],
+    String.raw`(?:${PERSON})\s+(?:responsibility|resp\.?|owes|share|liability|pays|portion|cost\s+share|balance)`, String.raw`your\s+balance`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+(?:billed|charged)`],
 };
 
 // A text that is one of the labels of a claim's amounts ("Medicaid-approved amount").
@@ -637,7 +637,12 @@ function claimForm(layout, own, claim, lines, remarks) {
   const grid = read.lines.length ? null : serviceColumns(layout, lines);
   if (grid) Object.assign(read, { lines: grid.lines, totals: { ...grid.totals, ...read.totals } });
   if (grid) arithmeticChecked(grid.lines);
-  const cards = read.lines.some((line) => EOB_MONEY.some((role) => line.fields[role] !== undefined)) ? [] : serviceCards(layout, lines);
+  const placed = read.lines.some((line) => EOB_MONEY.some((role) => line.fields[role] !== undefined));
+  let cards = placed ? [] : serviceCards(layout, lines);
+  // Services as blocks of labelled figures, one under each service's name.
+  const labelBlocks = placed || cards.length ? null : serviceLabelBlocks(layout, lines, serviceDate);
+  if (labelBlocks) Object.assign(read, { totals: { ...labelBlocks.totals, ...read.totals } });
+  if (labelBlocks) cards = labelBlocks.lines;
   arithmeticChecked(cards);
   if (cards.length) read.lines = [];
   const labelled = read.lines.length || cards.length ? null : labelledLine(layout, lines, serviceDate);
