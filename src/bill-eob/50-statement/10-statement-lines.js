@@ -422,6 +422,10 @@ function creditBalances(entry, previous, credit) {
   return entry.balances.some((value) => cents(value) === -cents(credit) || (previous !== null && cents(value) === previous - cents(credit)));
 }
 
+// What the plan pays and writes off on a charge's own row is never more than it charged: more stands under columns
+// read wrongly. The patient's payment may be toward an older balance too.
+const overCredited = (fields) => fields.charge > 0 && cents(fields.insPaid || 0) + cents(fields.adjustment || 0) > cents(fields.charge);
+
 // A balance column tells what each row's money comes to: what is left of its charge (before or
 // after the patient's own payment), or the running balance after it. Where most rows add up so,
 // a row that does not has its figures in the wrong boxes: its money is not placed but shown as
@@ -639,6 +643,7 @@ function statementTableLines(table, group) {
       // Two figures on one line of a column of money: columns set close have run together, and
       // which figure is whose is not known.
       if (roles.some((role, c) => STATEMENT_MONEY.includes(role) && row.words[c].filter((word) => word.amount && word.line === row.line).length > 1)) moneyUnplaced(entry.line, text);
+      else if (overCredited(entry.line.fields)) moneyUnplaced(entry.line, text);
     }
   }
   unbalancedUnplaced(ledger);

@@ -1049,6 +1049,7 @@ function eobForms(layout) {
     for (const line of marked) delete line.fields.reasonCodes;
   }
   sharesOfAnotherPayer(forms);
+  paperTotalsApart(forms);
   for (const form of forms) {
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(value)) delete form.header[id];
     checkedAgainstTotals(form, COLUMN_SUMS.get(form));
