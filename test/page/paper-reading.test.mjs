@@ -560,6 +560,20 @@ Date       Code    Description                  Charges   Ins Paid   Adjustment 
   assert.match(bill.lines[1].unplaced[0].heard, /81003 Urinalysis 32\.00 11\.50 40\.00/);
 });
 
+test('a balance told as an earlier statement\'s, on a dated row, is no charge', () => {
+  for (const carried of ['Balance from 02/01/25 statement', 'Amount due from last statement', 'Balance as of 03/01/25']) {
+    const bill = plain(ctx.run(`readTextForTemplate(${JSON.stringify(`Riverbend Family Clinic          Statement Date: 04/08/25
+Patient: Daniel R. Petrakis      Account #: 10482
+
+Date       Code    Description                          Charges    Credits    Balance
+03/01/25           ${carried.padEnd(38)}120.00                120.00
+03/04/25   99213   Office visit                          185.00                305.00
+03/20/25           Aetna payment                                    118.00     187.00
+`)}, 'statement')`));
+    assert.deepEqual(bill.lines.map((line) => values(line.fields).charge || values(line.fields).insPaid), ['185.00', '118.00'], carried);
+  }
+});
+
 test('a total of every claim, printed after the last, is no one claim\'s, and the lines it does not match stand', () => {
   const claim = (number, provider, rows) => `Claim No. ${number}
 Patient: Maren T. Olufsen      Provider: ${provider}

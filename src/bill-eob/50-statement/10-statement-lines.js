@@ -82,8 +82,11 @@ const STATEMENT_ROLES = [
 const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
 // "Previous Balance", "Prior Statement Balance", "Balance Forward", "Balance carried forward from page 1": what was
 // owed before the rows.
-const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance\b|\bbalance\s+(?:carried\s+)?(?:forward|brought)\b|\b(?:brought|carried)\s+forward\b/i;
-const CARRIED_FIRST = /^(?:(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance|balance\s+(?:forward|brought|carried)|brought\s+forward)\b/i;
+// So is a balance or an amount due told as an earlier statement's ("Balance from 02/01/25 statement", "Amount due from
+// last statement", "Balance as of 03/01/25").
+const EARLIER_STATEMENT = String.raw`(?:balance|amount\s+due)\s+(?:due\s+)?(?:from|of|on|per|as\s+of)\s+(?:(?:the|your)\s+)?(?:(?:last|previous|prior|earlier)\s+(?:statement|bill|invoice|period|month)|(?:statement\s+(?:of|dated)\s+)?\S*\d{1,2}[/.-]\d{1,2}[/.-]\d{2,4}\b(?:\s+(?:statement|bill|invoice))?)`;
+const CARRY_OVER = new RegExp(String.raw`\b(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance\b|\bbalance\s+(?:carried\s+)?(?:forward|brought)\b|\b(?:brought|carried)\s+forward\b|\b${EARLIER_STATEMENT}`, 'i');
+const CARRIED_FIRST = new RegExp(String.raw`^(?:(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance|balance\s+(?:forward|brought|carried)|brought\s+forward|${EARLIER_STATEMENT})\b`, 'i');
 // A summary's figures that are no charge or credit of the paper: what a plan may pay, what is
 // pending or was billed to it, a unit's price, the last payment, the least to pay.
 const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|awaiting|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent|filed|submitted|transferred)\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins|plan|payer|primary|secondary)|(?:claim\s+|bill\s+)(?:re)?(?:billed|sent|filed|submitted|transmitted)\s+to|(?:re)?(?:filed|submitted|transmitted|rebilled)\s+to|insurance\s+billed|claim\s+(?:sent|filed|submitted)|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
