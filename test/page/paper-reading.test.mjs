@@ -527,7 +527,7 @@ Claim totals                                225.00    150.00        25.00       
 
 test('a claim of one row is read only where it keeps the sums every system keeps', () => {
   const cases = [
-    // The payment and what the member owes swapped: the allowed amount is no payment and shares.
+    // Figures read under the wrong headings: the allowed amount is neither the payment and shares nor the payment and what is owed.
     ['Deductible   Coinsurance    Paid   You Owe', '130.00     85.00         0.00         17.00   15.00     60.00', false],
     ['Deductible   Coinsurance    Paid   You Owe', '130.00     85.00         0.00         17.00   68.00     17.00', true],
     // A share left unprinted (coinsurance) is in what the member owes.
@@ -545,6 +545,17 @@ test('a claim of one row is read only where it keeps the sums every system keeps
     assert.equal(values(line.fields).billed !== undefined, kept, figures);
     assert.equal(Boolean(line.unplaced && line.unplaced.length), !kept, figures);
   }
+  // A claim set out by its labels alone is held to the same sums.
+  const labelled = (paid, owe) => eobWithTable(`Date of service: 09/08/25
+Amount billed:   $130.00
+Plan allowed:     $85.00
+Coinsurance:      $17.00
+Plan paid:        $${paid}
+You owe:          $${owe}`).lines;
+  assert.deepEqual(labelled('68.00', '17.00').map(moneyOf), [['130.00', '85.00', '', '17.00', '68.00', '17.00']]);
+  const [broken] = labelled('15.00', '60.00');
+  assert.deepEqual(moneyOf(broken), ['', '', '', '', '', '']);
+  assert.match(broken.unplaced[0].heard, /Plan paid: \$15\.00 You owe: \$60\.00/);
 });
 
 test('a bill\'s row whose plan payment and adjustment come to more than it charged is shown as not read; the patient\'s payment may', () => {
