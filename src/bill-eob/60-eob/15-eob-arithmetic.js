@@ -15,10 +15,13 @@ const EOB_SUMS = [
   { left: ['billed'], right: ['paid', 'owe'], maybe: ['discount', 'notCovered'], unless: 'allowed' },
 ];
 // The sums every billing system keeps, however few rows a table has to learn its own from: what was billed is the
-// allowed amount and the discount printed (and what was not covered, where the allowed amount leaves it out); the allowed amount is the plan's payment and some of the member's
-// shares, or, where a share goes unprinted, the payment and what the member owes. Only another payer's part, where a
-// column prints it, stands outside them.
-const KEPT_SUMS = [{ sum: { left: ['billed'], right: ['allowed', 'discount'], maybe: ['notCovered'] }, or: [] }, { sum: EOB_SUMS[1], or: [EOB_SUMS[3]] }];
+// allowed amount and the discount printed (and what was not covered, where the allowed amount leaves it out); the
+// allowed amount is the plan's payment and some of the member's shares, or, where a share goes unprinted, the payment
+// and what the member owes. Only another payer's part, where a column prints it, stands outside them.
+const KEPT_SUMS = [
+  { sum: { left: ['billed'], right: ['allowed', 'discount'], maybe: ['notCovered'] }, or: [] },
+  { sum: EOB_SUMS[1], or: [EOB_SUMS[3]] },
+];
 // Figures may be a cent apart where a share was rounded.
 const SUM_SLACK = 1;
 
