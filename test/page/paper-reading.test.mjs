@@ -525,6 +525,86 @@ Claim totals                                225.00    150.00        25.00       
   assert.deepEqual([totalBilled, totalAllowed, totalPaid, totalOwe], ['225.00', '150.00', '100.00', '50.00']);
 });
 
+test('a claim of one row is read only where it keeps the sums every system keeps', () => {
+  const cases = [
+    // Figures read under the wrong headings: the allowed amount is neither the payment and shares nor the payment and what is owed.
+    ['Deductible   Coinsurance    Paid   You Owe', '130.00     85.00         0.00         17.00   15.00     60.00', false],
+    ['Deductible   Coinsurance    Paid   You Owe', '130.00     85.00         0.00         17.00   68.00     17.00', true],
+    // A share left unprinted (coinsurance) is in what the member owes.
+    ['Deductible                  Paid   You Owe', '1350.00   910.00        50.00                 430.00    480.00', true],
+    // The discount printed is what takes the billed amount to the allowed one; unprinted, nothing checks it.
+    ['Discount      Not Covered    Paid   You Owe', '612.00    301.25       290.75          10.00  241.00     70.25', false],
+    ['Not Covered                  Paid   You Owe', '612.00    301.25        40.00                 241.00    100.25', true],
+    // A denied charge falls to the member whole.
+    ['Deductible   Coinsurance    Paid   You Owe', '130.00      0.00         0.00          0.00    0.00    130.00', true],
+    // Another payer's part stands outside the sums.
+    ['Deductible   Other Ins Paid    Paid   You Owe', '240.00    152.00        0.00        121.60          30.40      0.00', true],
+  ];
+  for (const [shares, figures, kept] of cases) {
+    const [line] = eobWithTable(`Date       Code    Service                  Billed   Allowed   ${shares}\n09/08/25   97110   Therapeutic exercise     ${figures}`).lines;
+    assert.equal(values(line.fields).billed !== undefined, kept, figures);
+    assert.equal(Boolean(line.unplaced && line.unplaced.length), !kept, figures);
+  }
+  // A claim set out by its labels alone is held to the same sums.
+  const labelled = (paid, owe) => eobWithTable(`Date of service: 09/08/25
+Amount billed:   $130.00
+Plan allowed:     $85.00
+Coinsurance:      $17.00
+Plan paid:        $${paid}
+You owe:          $${owe}`).lines;
+  assert.deepEqual(labelled('68.00', '17.00').map(moneyOf), [['130.00', '85.00', '', '17.00', '68.00', '17.00']]);
+  const [broken] = labelled('15.00', '60.00');
+  assert.deepEqual(moneyOf(broken), ['', '', '', '', '', '']);
+  assert.match(broken.unplaced[0].heard, /Plan paid: \$15\.00 You owe: \$60\.00/);
+});
+
+test('a bill\'s row whose plan payment and adjustment come to more than it charged is shown as not read; the patient\'s payment may', () => {
+  const bill = plain(ctx.run(`readTextForTemplate(${JSON.stringify(`Riverbend Family Clinic          Statement Date: 04/08/25
+Patient: Daniel R. Petrakis      Account #: 10482
+
+Date       Code    Description                  Charges   Ins Paid   Adjustment   Patient Paid
+03/04/25   99213   Office visit                  185.00     118.00        40.00          67.00
+03/11/25   81003   Urinalysis                     32.00      11.50        40.00
+`)}, 'statement')`));
+  const money = bill.lines.map((line) => ['charge', 'insPaid', 'adjustment', 'patientPaid'].map((id) => values(line.fields)[id] || ''));
+  assert.deepEqual(money, [['185.00', '118.00', '40.00', '67.00'], ['', '', '', '']]);
+  assert.match(bill.lines[1].unplaced[0].heard, /81003 Urinalysis 32\.00 11\.50 40\.00/);
+});
+
+test('a balance told as an earlier statement\'s, on a dated row, is no charge', () => {
+  for (const carried of ['Balance from 02/01/25 statement', 'Amount due from last statement', 'Balance as of 03/01/25']) {
+    const bill = plain(ctx.run(`readTextForTemplate(${JSON.stringify(`Riverbend Family Clinic          Statement Date: 04/08/25
+Patient: Daniel R. Petrakis      Account #: 10482
+
+Date       Code    Description                          Charges    Credits    Balance
+03/01/25           ${carried.padEnd(38)}120.00                120.00
+03/04/25   99213   Office visit                          185.00                305.00
+03/20/25           Aetna payment                                    118.00     187.00
+`)}, 'statement')`));
+    assert.deepEqual(bill.lines.map((line) => values(line.fields).charge || values(line.fields).insPaid), ['185.00', '118.00'], carried);
+  }
+});
+
+test('a total of every claim, printed after the last, is no one claim\'s, and the lines it does not match stand', () => {
+  const claim = (number, provider, rows) => `Claim No. ${number}
+Patient: Maren T. Olufsen      Provider: ${provider}
+Date       Code    Service                  Billed   Allowed   Deductible   Coinsurance    Paid   You Owe
+${rows}`;
+  const text = `Explanation of Benefits
+Member: Maren T. Olufsen      Member ID: QW7730418      Processed: 10/02/25
+
+${claim('25270-30711-02', 'Hollowbrook Therapy Group', `09/08/25   97110   Therapeutic exercise     130.00     85.00         0.00         17.00   68.00     17.00
+09/15/25   97140   Manual therapy            95.00     65.00        25.00          8.00   32.00     33.00`)}
+
+${claim('25270-30788-01', 'Lakeside Imaging', '09/20/25   73721   MRI knee                 900.00    400.00         0.00         80.00  320.00     80.00')}
+
+Total billed: $1,125.00    Total allowed: $550.00    Total paid: $420.00    Total you owe: $130.00`;
+  const last = plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'eob', { claim: 1 })`));
+  const { totalBilled, totalAllowed, totalPaid, totalOwe } = values(last.header);
+  assert.deepEqual([totalBilled, totalAllowed, totalPaid, totalOwe], [undefined, undefined, undefined, undefined]);
+  assert.deepEqual(last.lines.map(moneyOf), [['900.00', '400.00', '0.00', '80.00', '320.00', '80.00']]);
+});
+
 test('which money column is the plan\'s, where headings repeat or are set over the wrong figures, is what the sums say, else none', () => {
   const repeated = 'Date       Code    Service              Billed   Allowed     Paid  You Owe   Allowed     Paid  You Owe';
   const cases = [

@@ -82,8 +82,11 @@ const STATEMENT_ROLES = [
 const STATEMENT_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment'];
 // "Previous Balance", "Prior Statement Balance", "Balance Forward", "Balance carried forward from page 1": what was
 // owed before the rows.
-const CARRY_OVER = /\b(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance\b|\bbalance\s+(?:carried\s+)?(?:forward|brought)\b|\b(?:brought|carried)\s+forward\b/i;
-const CARRIED_FIRST = /^(?:(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance|balance\s+(?:forward|brought|carried)|brought\s+forward)\b/i;
+// So is a balance or an amount due told as an earlier statement's ("Balance from 02/01/25 statement", "Amount due from
+// last statement", "Balance as of 03/01/25").
+const EARLIER_STATEMENT = String.raw`(?:balance|amount\s+due)\s+(?:due\s+)?(?:from|of|on|per|as\s+of)\s+(?:(?:the|your)\s+)?(?:(?:last|previous|prior|earlier)\s+(?:statement|bill|invoice|period|month)|(?:statement\s+(?:of|dated)\s+)?\S*\d{1,2}[/.-]\d{1,2}[/.-]\d{2,4}\b(?:\s+(?:statement|bill|invoice))?)`;
+const CARRY_OVER = new RegExp(String.raw`\b(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance\b|\bbalance\s+(?:carried\s+)?(?:forward|brought)\b|\b(?:brought|carried)\s+forward\b|\b${EARLIER_STATEMENT}`, 'i');
+const CARRIED_FIRST = new RegExp(String.raw`^(?:(?:previous|prior|beginning|opening)\s+(?:(?:statement|period|month(?:'s|ly)?|account)\s+)?balance|balance\s+(?:forward|brought|carried)|brought\s+forward|${EARLIER_STATEMENT})\b`, 'i');
 // A summary's figures that are no charge or credit of the paper: what a plan may pay, what is
 // pending or was billed to it, a unit's price, the last payment, the least to pay.
 const NOT_A_LINE = /\b(?:est(?:\.|imated?|imates?)?|expected|anticipated|pending|awaiting|projected|conv(?:ersion|\.)?\s*factor|unit\s+price|price\s+per|per\s+unit|(?:billed|sent|filed|submitted|transferred)\s+to\s+(?:the\s+|your\s+)?(?:insurance|ins|plan|payer|primary|secondary)|(?:claim\s+|bill\s+)(?:re)?(?:billed|sent|filed|submitted|transmitted)\s+to|(?:re)?(?:filed|submitted|transmitted|rebilled)\s+to|insurance\s+billed|claim\s+(?:sent|filed|submitted)|last\s+payment|since\s+(?:the\s+|your\s+)?(?:last|previous|prior)|minimum\s+(?:payment|due|amount))\b/i;
@@ -429,6 +432,10 @@ function creditBalances(entry, previous, credit) {
   return entry.balances.some((value) => cents(value) === -cents(credit) || (previous !== null && cents(value) === previous - cents(credit)));
 }
 
+// What the plan pays and writes off on a charge's own row is never more than it charged: more stands under columns
+// read wrongly. The patient's payment may be toward an older balance too.
+const overCredited = (fields) => fields.charge > 0 && cents(fields.insPaid || 0) + cents(fields.adjustment || 0) > cents(fields.charge);
+
 // A balance column tells what each row's money comes to: what is left of its charge (before or
 // after the patient's own payment), or the running balance after it. Where most rows add up so,
 // a row that does not has its figures in the wrong boxes: its money is not placed but shown as
@@ -646,6 +653,7 @@ function statementTableLines(table, group) {
       // Two figures on one line of a column of money: columns set close have run together, and
       // which figure is whose is not known.
       if (roles.some((role, c) => STATEMENT_MONEY.includes(role) && row.words[c].filter((word) => word.amount && word.line === row.line).length > 1)) moneyUnplaced(entry.line, text);
+      else if (overCredited(entry.line.fields)) moneyUnplaced(entry.line, text);
     }
   }
   unbalancedUnplaced(ledger);

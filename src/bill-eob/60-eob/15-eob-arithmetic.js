@@ -14,6 +14,14 @@ const EOB_SUMS = [
   { left: ['allowed'], right: ['paid', 'owe'], maybe: [], maybeLeft: ['notCovered'] },
   { left: ['billed'], right: ['paid', 'owe'], maybe: ['discount', 'notCovered'], unless: 'allowed' },
 ];
+// The sums every billing system keeps, however few rows a table has to learn its own from: what was billed is the
+// allowed amount and the discount printed (and what was not covered, where the allowed amount leaves it out); the
+// allowed amount is the plan's payment and some of the member's shares, or, where a share goes unprinted, the payment
+// and what the member owes. Only another payer's part, where a column prints it, stands outside them.
+const KEPT_SUMS = [
+  { sum: { left: ['billed'], right: ['allowed', 'discount'], maybe: ['notCovered'] }, or: [] },
+  { sum: EOB_SUMS[1], or: [EOB_SUMS[3]] },
+];
 // Figures may be a cent apart where a share was rounded.
 const SUM_SLACK = 1;
 
@@ -22,9 +30,9 @@ const subsetsOf = (items) => items.reduce((all, item) => [...all, ...all.map((su
 // Each sum the table's roles allow, with the ways it may be counted. A way adds up on a row where two of its
 // parts print figures; a row tells of a sum where two of all its parts do. Where a member's shares are all
 // nothing, the allowed amount is the plan's payment whatever a system counts in its sums: such rows tell of none.
-function sumsFor(present) {
+function sumsFor(present, sums = EOB_SUMS) {
   const has = (role) => present.includes(role);
-  return EOB_SUMS.filter((sum) => [...sum.left, ...sum.right].every(has) && !(sum.unless && has(sum.unless))).map((sum) => {
+  return sums.filter((sum) => [...sum.left, ...sum.right].every(has) && !(sum.unless && has(sum.unless))).map((sum) => {
     const rights = subsetsOf(sum.maybe.filter(has)).map((more) => [...sum.right, ...more]).filter((right) => right.length);
     const lefts = subsetsOf((sum.maybeLeft || []).filter(has)).map((more) => [...sum.left, ...more]);
     const parts = [...sum.right, ...[...sum.maybe, ...(sum.maybeLeft || [])].filter(has)];
@@ -54,6 +62,15 @@ const sumsKept = (sums, rows) => sums.filter((ways) => ways.some((way) => addsUp
 // shares the table prints: it breaks no sum.
 const denied = (figures) => figures.allowed === 0 && figures.paid === 0;
 const breaksSums = (learned, figures) => !denied(figures) && learned.some((ways) => !ways.some((way) => wayHolds(way, figures)));
+// Each kept sum the table's roles allow, with the ways it may be counted, a row telling of it as of its first sum.
+function keptSums(present) {
+  return KEPT_SUMS.flatMap(({ sum, or }) => {
+    const [ways] = sumsFor(present, [sum]);
+    return ways ? [Object.assign([...ways, ...sumsFor(present, or).flat()], { tells: ways.tells })] : [];
+  });
+}
+// A row that tells of a sum every system keeps and holds it no way.
+const breaksKept = (kept, figures) => !denied(figures) && kept.some((ways) => ways.tells(figures) && !ways.some((way) => wayHolds(way, figures)));
 
 // A line's figures in cents, by role, where it prints two at least.
 function lineFigures(line) {
@@ -61,14 +78,17 @@ function lineFigures(line) {
   return Object.keys(figures).length >= 2 ? figures : null;
 }
 
-// The lines of one claim's table, each that breaks the sums its other lines keep shown as not read.
-// roles: the table's columns' (by default, the boxes its lines fill).
+// The lines of one claim's table, each that breaks the sums its other lines keep, or one every system keeps, shown
+// as not read. roles: the table's columns' (by default, the boxes its lines fill).
 function arithmeticChecked(lines, roles = lines.flatMap((line) => Object.keys(line.fields))) {
   const read = lines.filter((line) => !(line.unplaced && line.unplaced.length)).map((line) => ({ line, figures: lineFigures(line) }))
     .filter((item) => item.figures);
-  const learned = learnedSums(roles.filter((role) => EOB_MONEY.includes(role)), read.map((item) => item.figures));
-  if (!learned.length) return;
-  for (const { line, figures } of read) if (breaksSums(learned, figures)) Object.assign(line, withoutMoney(line, EOB_MONEY));
+  const present = [...new Set(roles.filter((role) => EOB_MONEY.includes(role)))];
+  const learned = learnedSums(present, read.map((item) => item.figures));
+  const kept = roles.includes('otherPayer') ? [] : keptSums(present);
+  for (const { line, figures } of read) {
+    if (breaksSums(learned, figures) || breaksKept(kept, figures)) Object.assign(line, withoutMoney(line, EOB_MONEY));
+  }
 }
 
 // The figure printed in each cell of a service's row, in cents (null where none): a table's rows of services, each
@@ -193,4 +213,18 @@ function sharesOfAnotherPayer(forms) {
   if (sharing.every(({ figures }) => figures.allowed !== undefined && figures.paid !== undefined && wayHolds(paysShares, figures))) theirs.push('allowed', 'paid');
   for (const { line } of read) Object.assign(line, withoutMoney(line, theirs));
   for (const form of forms) for (const role of theirs) if (CLAIM_TOTAL_BOX[role]) delete form.header[CLAIM_TOTAL_BOX[role]];
+}
+
+// A total of every claim on the paper (printed after the last one, as a sum of its claims) is no one claim's: where a
+// claim's total is what all the claims' lines come to and not what its own do, it is left out, and its lines stand.
+function paperTotalsApart(forms) {
+  if (forms.length < 2) return;
+  for (const [role, box] of Object.entries(CLAIM_TOTAL_BOX)) {
+    const sumOf = (lines) => lines.reduce((all, line) => all + cents(line.fields[role] || 0), 0);
+    const all = sumOf(forms.flatMap((form) => form.lines));
+    for (const form of forms) {
+      if (form.header[box] === undefined || !form.lines.some((line) => line.fields[role] !== undefined)) continue;
+      if (cents(form.header[box]) === all && all !== sumOf(form.lines)) delete form.header[box];
+    }
+  }
 }

@@ -614,11 +614,14 @@ function labelledLine(layout, lines, serviceDate) {
     }
     fields[box] = Math.abs(value);
   }
+  const figureLines = inBlock.filter((line) => line.amountWords.length && !inSentence({ line, words: [line.words] }));
   // Several services set out by their labels: the lines of figures, to be shown as not read, never one line made of them.
-  if (several) return { fields, unread: inBlock.filter((line) => line.amountWords.length && !inSentence({ line, words: [line.words] })) };
+  if (several) return { fields, unread: figureLines };
   if (!Object.keys(fields).length) return null;
   if (serviceDate) fields.date = serviceDate;
-  return { fields };
+  const line = { fields };
+  PRINTED_ROW.set(line, collapse(figureLines.map((figures) => figures.text).join(' ')));
+  return line;
 }
 
 // The printed totals of a claim's columns that fill no box (deductible, copay, …), by its form.
@@ -646,6 +649,7 @@ function claimForm(layout, own, claim, lines, remarks) {
   arithmeticChecked(cards);
   if (cards.length) read.lines = [];
   const labelled = read.lines.length || cards.length ? null : labelledLine(layout, lines, serviceDate);
+  if (labelled && !labelled.unread) arithmeticChecked([labelled]);
   const formLines = read.lines.length ? read.lines : cards.length ? cards
     : labelled && labelled.unread ? labelled.unread.map((line) => unreadLine(line.text)) : [labelled].filter(Boolean);
   // A claim of its own block whose sums are printed beside its number, each under its label ("Total charged  $375.00"),
@@ -1074,6 +1078,7 @@ function eobForms(layout) {
     for (const line of marked) delete line.fields.reasonCodes;
   }
   sharesOfAnotherPayer(forms);
+  paperTotalsApart(forms);
   for (const form of forms) {
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(value)) delete form.header[id];
     checkedAgainstTotals(form, COLUMN_SUMS.get(form));
