@@ -537,6 +537,23 @@ test('an EOB of several claims: one form a claim, each with its own identity; a 
   ]);
 });
 
+test('a claim number with neither a line nor an amount of its own, under claims that have lines, is no claim', () => {
+  const part = (claim, provider, ...rows) => [`Claim number: ${claim}    Provider: ${provider}`, 'Date of service  Code   Billed    Allowed   Deductible   Plan paid   You owe', ...rows];
+  const got = read(text(
+    'Prairie Health Plan',
+    'Explanation of Benefits   This is not a bill',
+    'Member: Dana Whitfield    Member ID: PHP-4410-02    Group: 44102',
+    ...part('25-0417-2231', 'Northgate Family Medicine', '03/14/2025       99213  180.00    120.00    100.00       20.00       100.00'),
+    ...part('25-0417-2298', 'Lakeside Imaging', '03/20/2025       73721  640.00    410.00    0.00         328.00      82.00'),
+    'Claim number: 25-0417-2301',
+    'Questions about this claim? Call Member Services at 1-800-555-0100.',
+  ));
+  assert.deepEqual(got.forms.map((form) => [form.header.claim, form.lines.map((line) => line.code)]), [
+    ['25-0417-2231', ['99213']],
+    ['25-0417-2298', ['73721']],
+  ]);
+});
+
 test('a table of stays, each claim\'s number under its row: each claim its own row, a total of the whole notice no claim\'s', () => {
   const got = read(text(
     'Summary Notice of Hospital Insurance Claims',

@@ -233,3 +233,12 @@ function withLeftoverRows(layout, forms) {
   }
   return forms;
 }
+
+// A plan's notice prints each claim with its services. A "claim" of neither a line nor an amount, beside claims
+// that have lines, is a number read where no claim stands (a reference in a summary, a code taken for a claim's
+// number): it repeats the paper's shared boxes and is no claim of its own.
+const holdsMoney = (form) => Object.values(form.header || {}).some((value) => typeof value === 'number');
+function claimsOfTheirOwn(forms) {
+  if (!forms.some((form) => (form.lines || []).length)) return forms;
+  return forms.filter((form) => (form.lines || []).length || holdsMoney(form));
+}
