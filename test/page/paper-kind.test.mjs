@@ -349,6 +349,15 @@ Atorvastatin 20 mg tablet     30     $48.00          $12.00
 Lisinopril 10 mg tablet       30     $22.00          $6.00
 Amount due at pickup  $18.00
 `, 'none'],
+    // An application for aid listing the accounts it asks help with, copied from their bills.
+    [`St. Ansgar Regional Hospital
+Financial Assistance Application
+Guarantor: Dana Whitfield      Account number 88120     Statement date 04/01/2025
+Date        Code    Description            Charges   Payments   Balance
+03/14/2025  99284   Emergency visit        1,240.00  -400.00    840.00
+04/02/2025  73721   Imaging                860.00    0.00       860.00
+Amount due  $1,700.00
+`, 'none'],
     // A plan's notice naming its HSA plan at its head, and the deposits a member may pay from, is still a notice.
     [`Tallgrass Health Partners HSA Bronze 3300
 Explanation of Benefits   This is not a bill

@@ -79,9 +79,9 @@ const KIND_LEAST = 4;
 const NOT_BILLED = /\b(?:good\s+faith\s+estimate|(?:cost|price|treatment|surgery|surgical|procedure|service|pricing)\s+estimate|estimate\s+of\s+(?:your\s+)?(?:costs?|charges|out[\s-]of[\s-]pocket)|premium\s+(?:invoice|bill|billing\s+(?:statement|notice)|statement|notice|due\s+notice|payment\s+(?:coupon|notice))|(?:invoice|bill)\s+for\s+(?:your\s+)?(?:monthly\s+)?(?:health\s+(?:plan|insurance)\s+|insurance\s+|coverage\s+)?premiums?)\b/i;
 const HEAD_LINES = 3;
 // Papers of care that bill nothing and explain no claim, titled so at their head: a visit's or a stay's summary
-// for the patient, an application for coverage or aid, a plan's summary of what it covers, a list of prices.
+// for the patient, an application for coverage or aid, a plan's book or summary of what it covers, a list of prices.
 // Whatever amounts they print (a copay taken, a premium, a drug's price), their rows are no services billed.
-const OTHER_PAPER = /\b(?:after[\s-]+visit\s+summary|discharge\s+(?:instructions|summary)|(?:enrollment|membership)\s+application|application\s+for\s+(?:\w+\s+){0,3}(?:coverage|assistance|aid|services|care|enrollment|benefits)|summary\s+of\s+benefits\s+and\s+coverage|price\s+list|(?:drug|prescription|medication)\s+prices?\b(?!\s+(?:paid|billed))|formulary)\b/i;
+const OTHER_PAPER = /\b(?:after[\s-]+visit\s+summary|discharge\s+(?:instructions|summary)|(?:enrollment|membership|coverage|benefits?|(?:financial|charity)\s+(?:assistance|care))\s+application|application\s+for\s+(?:\w+\s+){0,3}(?:coverage|assistance|aid|services|care|enrollment|benefits)|summary\s+of\s+benefits\s+and\s+coverage|evidence\s+of\s+coverage|annual\s+notice\s+of\s+changes|price\s+list|(?:drug|prescription|medication)\s+prices?\b(?!\s+(?:paid|billed))|formulary)\b/i;
 // A savings or spending account's own statement (an HSA's contributions and distributions) bills no care either:
 // its name at the head, the money put in or taken out in the text. A plan's notice naming its HSA plan stays one.
 const SAVINGS_ACCOUNT = /\b(?:hsa|fsa|hra|health\s+savings\s+account|flexible\s+spending\s+account|health\s+reimbursement\s+(?:account|arrangement))\b/i;
