@@ -342,6 +342,15 @@ Date        Description                     Deposits     Withdrawals   Balance
 02/03/2025  Card purchase Northgate Pharmacy              42.10        1,307.90
 02/18/2025  Card purchase Lakeside Clinic                 95.00        1,212.90
 `, 'none'],
+    // So is a bank's statement of such an account that names it nowhere at its head: its table of money in and out tells it.
+    [`Larchmont Savings Bank
+Account Statement
+Account Holder: Dana Whitfield        Account number 0093-118
+Date        Description                     Deposits     Withdrawals   Balance
+01/15/2025  Payroll deposit                 150.00                     1,350.00
+02/03/2025  Card purchase Northgate Pharmacy              42.10        1,307.90
+02/18/2025  Card purchase Lakeside Clinic                 95.00        1,212.90
+`, 'none'],
     [`Prescription Price List
 Lakeside Pharmacy discount program       Member ID LP-44102
 Drug                          Qty    Retail price    Your price

@@ -88,6 +88,11 @@ const SAVINGS_ACCOUNT = /\b(?:hsa|fsa|hra|health\s+savings\s+account|flexible\s+
 const headOf = (layout) => layout.lines.filter((line) => line.page === layout.lines[0].page).slice(0, HEAD_LINES).map((line) => collapse(line.text)).join('\n');
 const FUND_MOVES = /\b(?:contribut(?:ions?|ed)|deposits?|distributions?|withdrawals?)\b/i;
 const savingsAccount = (head, text, eobWords) => SAVINGS_ACCOUNT.test(head) && FUND_MOVES.test(text) && eobWords < 3;
+// Such an account's table, whatever the paper's title: headed by money put in and taken out ("Deposits
+// Withdrawals  Balance", "Contributions  Distributions"), on a paper with no table of what care was charged.
+const FUND_COLUMN = /^(?:deposit|contribution|withdrawal|distribution|transfers?\s+(?:in|out))$/i;
+const fundHeading = (line) => new Set(line.cells.map((cell) => collapse(cell.text).toLowerCase().replace(/s$/, '')).filter((text) => FUND_COLUMN.test(text))).size >= 2;
+const chargedTable = (table) => rolesOf(table, EOB_ROLES).includes('billed') || netAsCharge(table, rolesOf(table, STATEMENT_ROLES)).includes('charge');
 // "It is not a bill and not an Explanation of Benefits": a paper that says it is no plan's notice names
 // none by those words, and its "not a bill" then says it is neither.
 const NOT_EOB = /\bnot\s+(?:an?\s+|your\s+)?(?:explanation\s+of\s+(?:\w+\s+)?benefits|eob)\b/gi;
@@ -158,7 +163,8 @@ function kindScores(layout) {
   const head = headOf(layout);
   // Such a table is a bill's whatever words it uses, on a paper that says nothing of a plan's notice or letter.
   const billedAlone = account && !words.eob && words.letter <= 0;
-  const otherPaper = NOT_BILLED.test(head) || OTHER_PAPER.test(head) || savingsAccount(head, text, words.eob);
+  const funds = words.eob < 3 && layout.lines.some(fundHeading) && !layout.tables.some(chargedTable);
+  const otherPaper = NOT_BILLED.test(head) || OTHER_PAPER.test(head) || savingsAccount(head, text, words.eob) || funds;
   for (const kind of ['eob', 'statement']) if ((!words[kind] && !(kind === 'statement' && billedAlone)) || otherPaper) scores[kind] = 0;
   // Titled so at its head, such a notice is a letter whatever the claim's columns it sets out (what was billed,
   // allowed and paid): its rows are the claim it speaks of, no lines of a plan's notice or a bill.
