@@ -323,3 +323,70 @@ Claims Resolution Unit
   // Where the notice is the EOB itself, it says so at its head and is one.
   assert.equal(B.kindOf({ text: `Explanation of Benefits\n${notice('')}` }), 'eob');
 });
+
+test('a paper titled as none of the kinds gives no boxes, whatever its amounts; a bill or EOB that only mentions one stays itself', () => {
+  const cases = [
+    [`After Visit Summary
+Northgate Family Medicine                         Visit date: 03/14/2025
+Patient: Dana Whitfield     MRN 4471920
+03/14/2025  Amoxicillin 875 mg tablet  twice daily  20 tablets
+Copay collected today                         $25.00
+Account number 88120       Statement date 03/14/2025
+Balance due  $0.00
+`, 'none'],
+    // A savings account's statement, its money put in and taken out with no word of contributions.
+    [`Health Savings Account Statement
+Account Holder: Dana Whitfield        Account number HSA-0093-118
+Date        Description                     Deposits     Withdrawals   Balance
+01/15/2025  Payroll deposit                 150.00                     1,350.00
+02/03/2025  Card purchase Northgate Pharmacy              42.10        1,307.90
+02/18/2025  Card purchase Lakeside Clinic                 95.00        1,212.90
+`, 'none'],
+    // So is a bank's statement of such an account that names it nowhere at its head: its table of money in and out tells it.
+    [`Larchmont Savings Bank
+Account Statement
+Account Holder: Dana Whitfield        Account number 0093-118
+Date        Description                     Deposits     Withdrawals   Balance
+01/15/2025  Payroll deposit                 150.00                     1,350.00
+02/03/2025  Card purchase Northgate Pharmacy              42.10        1,307.90
+02/18/2025  Card purchase Lakeside Clinic                 95.00        1,212.90
+`, 'none'],
+    [`Prescription Price List
+Lakeside Pharmacy discount program       Member ID LP-44102
+Drug                          Qty    Retail price    Your price
+Atorvastatin 20 mg tablet     30     $48.00          $12.00
+Lisinopril 10 mg tablet       30     $22.00          $6.00
+Amount due at pickup  $18.00
+`, 'none'],
+    // An application for aid listing the accounts it asks help with, copied from their bills.
+    [`St. Ansgar Regional Hospital
+Financial Assistance Application
+Guarantor: Dana Whitfield      Account number 88120     Statement date 04/01/2025
+Date        Code    Description            Charges   Payments   Balance
+03/14/2025  99284   Emergency visit        1,240.00  -400.00    840.00
+04/02/2025  73721   Imaging                860.00    0.00       860.00
+Amount due  $1,700.00
+`, 'none'],
+    // A plan's notice naming its HSA plan at its head, and the deposits a member may pay from, is still a notice.
+    [`Tallgrass Health Partners HSA Bronze 3300
+Explanation of Benefits   This is not a bill
+Member: Dana Whitfield    Member ID: TGP-4410-02    Claim number: 25-0417-2231
+Date of service  Code   Billed    Allowed   Deductible   Plan paid   You owe
+03/14/2025       99213  180.00    120.00    100.00       20.00       100.00
+You may pay what you owe from your HSA; deposits made this year count toward your limit.
+`, 'eob'],
+    [`Northgate Family Medicine
+Statement date 04/01/2025    Account number 88120
+Date        Code    Description            Charges   Payments   Balance
+03/14/2025  99213   Office visit           180.00    -120.00    60.00
+03/14/2025  36415   Venipuncture           25.00     0.00       25.00
+Amount due  $85.00
+Can't pay? Ask for an application for financial assistance.
+`, 'statement'],
+  ];
+  for (const [text, kind] of cases) {
+    const read = plain(B.readPaper({ text }));
+    assert.equal(read.kind, kind, text.split('\n')[0]);
+    if (kind === 'none') assert.deepEqual(read.forms, []);
+  }
+});

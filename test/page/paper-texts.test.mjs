@@ -538,6 +538,66 @@ test('an EOB of several claims: one form a claim, each with its own identity; a 
   ]);
 });
 
+test('a claim number with neither a line nor an amount of its own, under claims that have lines, is no claim', () => {
+  const part = (claim, provider, ...rows) => [`Claim number: ${claim}    Provider: ${provider}`, 'Date of service  Code   Billed    Allowed   Deductible   Plan paid   You owe', ...rows];
+  const got = read(text(
+    'Prairie Health Plan',
+    'Explanation of Benefits   This is not a bill',
+    'Member: Dana Whitfield    Member ID: PHP-4410-02    Group: 44102',
+    ...part('25-0417-2231', 'Northgate Family Medicine', '03/14/2025       99213  180.00    120.00    100.00       20.00       100.00'),
+    ...part('25-0417-2298', 'Lakeside Imaging', '03/20/2025       73721  640.00    410.00    0.00         328.00      82.00'),
+    'Claim number: 25-0417-2301',
+    'Questions about this claim? Call Member Services at 1-800-555-0100.',
+  ));
+  assert.deepEqual(got.forms.map((form) => [form.header.claim, form.lines.map((line) => line.code)]), [
+    ['25-0417-2231', ['99213']],
+    ['25-0417-2298', ['73721']],
+  ]);
+});
+
+test('a plan\'s meter set as a table (limits, what is met and left) is no claim\'s lines; a service table headed with such words is read', () => {
+  const claim = [
+    'Prairie Health Plan',
+    'Explanation of Benefits   This is not a bill',
+    'Member: Dana Whitfield    Member ID: PHP-4410-02    Group: 44102',
+    'Claim number: 25-0417-2231    Provider: Northgate Family Medicine',
+    'Date of service  Code   Billed    Allowed   Deductible   Plan paid   You owe',
+    '03/14/2025       99213  180.00    120.00    100.00       20.00       100.00',
+  ];
+  for (const meter of [
+    ['                    Deductible    Out-of-pocket', 'Annual limit        1,500.00      5,000.00', 'Met so far          620.00        1,140.00', 'Remaining           880.00        3,860.00'],
+    ['Benefit              Limit        Applied to date    Remaining', 'Deductible           1,500.00     620.00             880.00', 'Out-of-pocket max    5,000.00     1,140.00           3,860.00'],
+  ]) {
+    const got = read(text(...claim, ...meter));
+    assert.deepEqual(got.forms.map((form) => [form.lines.map((line) => line.code), form.unread]), [[['99213'], []]], meter[0]);
+  }
+  const bill = read(text(
+    'Northgate Family Medicine',
+    'Statement date 04/01/2025    Account number 88120',
+    'Date        Code    Description      Charges   Insurance applied   Remaining',
+    '03/14/2025  99213   Office visit     180.00    120.00              60.00',
+    '03/14/2025  36415   Venipuncture     25.00     0.00                25.00',
+    'Amount due  $85.00',
+  ));
+  assert.deepEqual(bill.forms[0].lines.map((line) => [line.code, line.charge]), [['99213', '180.00'], ['36415', '25.00']]);
+});
+
+test('a date a label\'s words lead to ("issued", "as of") is that label\'s value, and its row no service not read', () => {
+  const got = read(text(
+    'Prairie Health Plan',
+    'Explanation of Benefits   This is not a bill',
+    'Member: Dana Whitfield    Member ID: PHP-4410-02    Group: 44102',
+    'Claim number: 25-0417-2231    Provider: Northgate Family Medicine',
+    'Date of service  Code   Billed    Allowed   Deductible   Plan paid   You owe',
+    '03/14/2025       99213  180.00    120.00    100.00       20.00       100.00',
+    '03/14/2025       36415  25.00     12.00     12.00        0.00        12.00',
+    'Payment of $20.00 was sent to Northgate Family Medicine on 04/02/2025.',
+    'Check issued 04/02/2025    Check number 4408152    Amount $20.00',
+    'Deductible met as of 04/02/2025    $620.00 of $1,500.00',
+  ));
+  assert.deepEqual(got.forms.map((form) => [form.lines.map((line) => line.code), form.unread]), [[['99213', '36415'], []]]);
+});
+
 test('a table of stays, each claim\'s number under its row: each claim its own row, a total of the whole notice no claim\'s', () => {
   const got = read(text(
     'Summary Notice of Hospital Insurance Claims',

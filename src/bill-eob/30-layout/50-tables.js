@@ -284,6 +284,18 @@ function rowsBelowBlock(lines, heading, to) {
   return -1;
 }
 
+// A plan's meters ("Deductible  1,500.00  620.00  880.00" under "Limit  Applied to date  Remaining") and a
+// claim's sums beside the year's ("This claim  Year to date"): a table whose headings or row labels name a
+// limit, what is met or left of it, or a period's sums, twice or more, over rows of no day and no code, counts
+// what services came to and is none of them. Its lines stay a table's, so no label is read from them, and
+// no reader of services takes its rows.
+const METER_WORDS = /\b(?:limits?|max(?:imum)?|met|remaining|left|used|applied|satisfied|accumulated|accumulators?|ytd|year[\s-]+to[\s-]+date|to\s+date|so\s+far|plan\s+year|calendar\s+year|lifetime|this\s+(?:claim|period|month|statement|notice))\b/i;
+function isMeter(table) {
+  const labels = [...table.columns.map((column) => collapse(column.heading)), ...table.rows.map((row) => collapse(row.cells[0] || ''))];
+  return labels.filter((label) => METER_WORDS.test(label)).length >= 2
+    && !table.rows.some((row) => row.line.hasDate || CODE_RX.test(withoutAmounts(row.text)));
+}
+
 function findTables(lines, positioned = true) {
   const tables = [];
   for (let i = 0; i < lines.length; i += 1) {
@@ -312,7 +324,7 @@ function findTables(lines, positioned = true) {
       && (runTogetherRows(headingLines[0], body) || (driftedRows(headingLines[0], body) && 'full'));
     const table = aligned && !drifted ? tableOf(headingLines, body, positioned) : typedTable(headingLines, body, drifted);
     for (const line of [...headingLines, ...body]) line.table = table;
-    tables.push(table);
+    if (!isMeter(table)) tables.push(table);
     i = lines.indexOf(body[body.length - 1]);
     let end = table;
     for (let next = positioned && !drifted ? resumedTable(lines, end) : null; next; next = resumedTable(lines, next)) {

@@ -78,10 +78,21 @@ const KIND_LEAST = 4;
 // A bill that only mentions an estimate further down ("… more than your Good Faith Estimate") stays a bill.
 const NOT_BILLED = /\b(?:good\s+faith\s+estimate|(?:cost|price|treatment|surgery|surgical|procedure|service|pricing)\s+estimate|estimate\s+of\s+(?:your\s+)?(?:costs?|charges|out[\s-]of[\s-]pocket)|premium\s+(?:invoice|bill|billing\s+(?:statement|notice)|statement|notice|due\s+notice|payment\s+(?:coupon|notice))|(?:invoice|bill)\s+for\s+(?:your\s+)?(?:monthly\s+)?(?:health\s+(?:plan|insurance)\s+|insurance\s+|coverage\s+)?premiums?)\b/i;
 const HEAD_LINES = 3;
+// Papers of care that bill nothing and explain no claim, titled so at their head: a visit's or a stay's summary
+// for the patient, an application for coverage or aid, a plan's book or summary of what it covers, a list of prices.
+// Whatever amounts they print (a copay taken, a premium, a drug's price), their rows are no services billed.
+const OTHER_PAPER = /\b(?:after[\s-]+visit\s+summary|discharge\s+(?:instructions|summary)|(?:enrollment|membership|coverage|benefits?|(?:financial|charity)\s+(?:assistance|care))\s+application|application\s+for\s+(?:\w+\s+){0,3}(?:coverage|assistance|aid|services|care|enrollment|benefits)|summary\s+of\s+benefits\s+and\s+coverage|evidence\s+of\s+coverage|annual\s+notice\s+of\s+changes|price\s+list|(?:drug|prescription|medication)\s+prices?\b(?!\s+(?:paid|billed))|formulary)\b/i;
 // A savings or spending account's own statement (an HSA's contributions and distributions) bills no care either:
-// its name at the head, its contributions in the text.
+// its name at the head, the money put in or taken out in the text. A plan's notice naming its HSA plan stays one.
 const SAVINGS_ACCOUNT = /\b(?:hsa|fsa|hra|health\s+savings\s+account|flexible\s+spending\s+account|health\s+reimbursement\s+(?:account|arrangement))\b/i;
-const savingsAccount = (head, text) => SAVINGS_ACCOUNT.test(head) && /\bcontribut(?:ions?|ed)\b/i.test(text);
+const headOf = (layout) => layout.lines.filter((line) => line.page === layout.lines[0].page).slice(0, HEAD_LINES).map((line) => collapse(line.text)).join('\n');
+const FUND_MOVES = /\b(?:contribut(?:ions?|ed)|deposits?|distributions?|withdrawals?)\b/i;
+const savingsAccount = (head, text, eobWords) => SAVINGS_ACCOUNT.test(head) && FUND_MOVES.test(text) && eobWords < 3;
+// Such an account's table, whatever the paper's title: headed by money put in and taken out ("Deposits
+// Withdrawals  Balance", "Contributions  Distributions"), on a paper with no table of what care was charged.
+const FUND_COLUMN = /^(?:deposit|contribution|withdrawal|distribution|transfers?\s+(?:in|out))$/i;
+const fundHeading = (line) => new Set(line.cells.map((cell) => collapse(cell.text).toLowerCase().replace(/s$/, '')).filter((text) => FUND_COLUMN.test(text))).size >= 2;
+const chargedTable = (table) => rolesOf(table, EOB_ROLES).includes('billed') || netAsCharge(table, rolesOf(table, STATEMENT_ROLES)).includes('charge');
 // "It is not a bill and not an Explanation of Benefits": a paper that says it is no plan's notice names
 // none by those words, and its "not a bill" then says it is neither.
 const NOT_EOB = /\bnot\s+(?:an?\s+|your\s+)?(?:explanation\s+of\s+(?:\w+\s+)?benefits|eob)\b/gi;
@@ -149,10 +160,12 @@ function kindScores(layout) {
     scores.statement += blocks.length >= 2 ? 4 : 2;
     scores.letter -= blocks.length >= 2 ? 4 : 2;
   }
-  const head = layout.lines.filter((line) => line.page === layout.lines[0].page).slice(0, HEAD_LINES).map((line) => collapse(line.text)).join('\n');
+  const head = headOf(layout);
   // Such a table is a bill's whatever words it uses, on a paper that says nothing of a plan's notice or letter.
   const billedAlone = account && !words.eob && words.letter <= 0;
-  for (const kind of ['eob', 'statement']) if ((!words[kind] && !(kind === 'statement' && billedAlone)) || NOT_BILLED.test(head) || savingsAccount(head, text)) scores[kind] = 0;
+  const funds = words.eob < 3 && layout.lines.some(fundHeading) && !layout.tables.some(chargedTable);
+  const otherPaper = NOT_BILLED.test(head) || OTHER_PAPER.test(head) || savingsAccount(head, text, words.eob) || funds;
+  for (const kind of ['eob', 'statement']) if ((!words[kind] && !(kind === 'statement' && billedAlone)) || otherPaper) scores[kind] = 0;
   // Titled so at its head, such a notice is a letter whatever the claim's columns it sets out (what was billed,
   // allowed and paid): its rows are the claim it speaks of, no lines of a plan's notice or a bill.
   if (OVERPAYMENT_TITLE.test(head)) Object.assign(scores, { eob: 0, statement: 0, letter: Math.max(scores.letter, KIND_LEAST) });
@@ -172,7 +185,7 @@ const CREDIT_LABELS = ['totalAdjustments', 'totalPatientPaid'];
 
 function leaningKind(layout, text) {
   // Words alone having decided nothing, an estimate named anywhere (a plan of treatment's "Cost Estimate" under its letterhead) is enough.
-  if (NOT_BILLED.test(text)) return '';
+  if (NOT_BILLED.test(text) || OTHER_PAPER.test(headOf(layout))) return '';
   const rows = layout.lines.map(withoutSentenceCells).filter(serviceRow);
   if (rows.length < SERVICE_ROWS_LEAST || rows.filter((line) => CODE_RX.test(withoutAmounts(line.text))).length < CODED_ROWS_LEAST) return '';
   const bill = /\bnot\s+a\s+bill\b/i.test(text) ? 0 : rows.filter((line) => creditKind(line.text)).length

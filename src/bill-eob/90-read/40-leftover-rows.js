@@ -51,10 +51,19 @@ function labelledDate(line) {
   return dateAt > amountAt && line.words.slice(amountAt + 1, dateAt).some((word) => /\p{L}{2}/u.test(word.text) && !/^CR$/i.test(word.text));
 }
 
+// "Please pay by 04/30/2025  $85.00", "Check issued 04/02/2025 … $20.00", "Deductible met as of 04/02/2025 $620.00":
+// a date after a label's words, the last of them one that dates a label, is that label's value, no day of service.
+const DATING_WORDS = /(?:^|\s)(?:by|as\s+of|through|thru|since|until|issued|sent|mailed|due|processed|statement)[:,]?$/i;
+function labelsDate(line) {
+  const at = line.words.findIndex((word) => word.date && !word.birth);
+  const before = line.words.slice(0, Math.max(0, at));
+  return before.length > 0 && DATING_WORDS.test(joinWords(before)) && !before.some((word) => word.amount || CODE_RX.test(word.text));
+}
+
 // A row led by its code and ended by its amount is a row, however many small words its description has
 // ("36415  Collection of venous blood by venipuncture  25.00").
 const codedRow = (line) => CODE_RX.test(line.words[0].text) && line.words[line.words.length - 1].amount;
-const serviceRow = (line) => line.amountWords.length > 0 && ((line.hasDate && !labelledDate(line)) || CODE_RX.test(withoutAmounts(line.text)))
+const serviceRow = (line) => line.amountWords.length > 0 && ((line.hasDate && !labelledDate(line) && !labelsDate(line)) || CODE_RX.test(withoutAmounts(line.text)))
   && !isSumRow(line) && !inSentenceCell(line) && !(isSentence(line) && !line.words[0].date && !codedRow(line)) && !CARRY_OVER.test(line.text);
 
 // A table's row of a service named only by its words ("Office visit  150.00  120.00  30.00"), dated
@@ -95,9 +104,10 @@ function cardParts(layout, line) {
   const above = walk(near.filter((other) => other !== beside && other.top < first.top - first.height / 2).reverse());
   return dated(above) ? [...above, ...(beside ? [beside] : [])] : [];
 }
-// A grid's rows (its services set side by side) are shown as the grid's, not as cards.
-function cardRows(layout, grid) {
-  return layout.lines.filter((line) => cardMoney(line) && !grid.has(line)).flatMap((line) => {
+// A grid's rows (its services set side by side) are shown as the grid's, not as cards; rows read as no
+// service's (a schedule's, a table set apart) are no card's money.
+function cardRows(layout, grid, apart) {
+  return layout.lines.filter((line) => cardMoney(line) && !grid.has(line) && !apart.has(line)).flatMap((line) => {
     const card = cardParts(layout, line);
     if (!card.length) return [];
     const parts = [...card, line].sort((a, b) => a.top - b.top || a.left - b.left);
@@ -178,10 +188,11 @@ function shownCents(forms) {
 function rowsNotShown(layout, forms) {
   const shown = shownCents(forms);
   const inTables = new Set(layout.tables.flatMap((table) => table.rows.filter((row) => !row.group).map((row) => row.line)));
-  // A schedule's installments to come are read for what they are: no service of any form.
-  const scheduled = new Set(layout.tables.filter(isSchedule).flatMap((table) => table.rows.map((row) => row.line)));
+  // A schedule's installments to come are read for what they are, and a table set apart is read by none: no service of any form.
+  const scheduled = new Set([...layout.tables.filter(isSchedule).flatMap((table) => table.rows.map((row) => row.line)),
+    ...layout.lines.filter((line) => line.table && !layout.tables.includes(line.table))]);
   const grid = sidewaysGridRows(layout);
-  const cards = cardRows(layout, new Set(grid));
+  const cards = cardRows(layout, new Set(grid), scheduled);
   const carded = new Set(cards.map((card) => card.own));
   const rows = [...layout.lines.filter((line) => !scheduled.has(line) && !carded.has(line)).map((line) => {
     const own = withoutSentenceCells(line);
@@ -232,4 +243,13 @@ function withLeftoverRows(layout, forms) {
     forms[best].lines.push(unreadLine(line.text));
   }
   return forms;
+}
+
+// A plan's notice prints each claim with its services. A "claim" of neither a line nor an amount, beside claims
+// that have lines, is a number read where no claim stands (a reference in a summary, a code taken for a claim's
+// number): it repeats the paper's shared boxes and is no claim of its own.
+const holdsMoney = (form) => Object.values(form.header || {}).some((value) => typeof value === 'number');
+function claimsOfTheirOwn(forms) {
+  if (!forms.some((form) => (form.lines || []).length)) return forms;
+  return forms.filter((form) => (form.lines || []).length || holdsMoney(form));
 }

@@ -6,7 +6,7 @@
 
 const FORM_READERS = {
   statement: (layout) => withUnreadRowBoxes(withLeftoverRows(layout, [statementForm(layout)]), layout).map(prefillOf),
-  eob: (layout) => withUnreadRowBoxes(withLeftoverRows(layout, eobForms(layout)), layout).map(prefillOf),
+  eob: (layout) => claimsOfTheirOwn(withUnreadRowBoxes(withLeftoverRows(layout, eobForms(layout)), layout)).map(prefillOf),
   letter: (layout, boxes, options) => [letterForm(layout, options)].map(prefillOf).filter((form) => Object.keys(form.header).length > 1),
   cms1500: (layout, boxes) => (boxes.length >= FORM_BOXES ? [form1500(boxes)] : []),
 };
