@@ -18,7 +18,7 @@ const claims = [
   visit(20, { ...base, claim: '2611-CH-01277', checkNo: '0048813' }, [
     { date: '2026-11-10', code: '98941', modifiers: 'AT', desc: 'Spinal manipulation, 3-4 regions', billed: 68.00, allowed: 44.60, copay: 20.00, reasonCodes: '03, 71' },
   ]),
-  visit(21, { ...base, claim: '2611-CH-01650' }, [
+  visit(21, { ...base, payee: undefined, claim: '2611-CH-01650' }, [
     { date: '2026-11-17', code: '98941', modifiers: 'AT', desc: 'Spinal manipulation, 3-4 regions', billed: 68.00, allowed: 0.00, notCovered: 68.00, reasonCodes: '72' },
   ]),
 ];
