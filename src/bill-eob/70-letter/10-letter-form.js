@@ -168,7 +168,10 @@ function letterDecision(layout, text, stated) {
     if (/^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed))\b/i.test(labelled)) return 'Approved';
     return 'Other letter';
   }
-  if (stated || ((UNDECIDED_WORDS.test(text) || NO_AUTH_NEEDED.test(text)) && !DECIDED_SENTENCE.test(text))) return 'Other letter';
+  if (stated) return 'Other letter';
+  const headed = headingDecision(layout);
+  if (headed) return headed;
+  if ((UNDECIDED_WORDS.test(text) || NO_AUTH_NEEDED.test(text)) && !DECIDED_SENTENCE.test(text)) return 'Other letter';
   const denied = DENIED_WORDS.exec(text);
   const approved = APPROVED_WORDS.exec(text);
   if (denied && (!approved || denied.index < approved.index)) return 'Denied';
@@ -285,7 +288,8 @@ const NO_PAY_HEADINGS = [String.raw`what\s+(?:this|the\s+decision)\s+means\s+for
   String.raw`(?:do|will)\s+i\s+(?:have\s+to\s+pay|owe\s+anything)\??`];
 // "… asked us to approve Laparoscopic sleeve gastrectomy (CPT 43775) for you.": what was asked for, its code in brackets with it.
 const ASKED_TO_APPROVE = /\b(?:asked|requested)\s+(?:us\s+|that\s+we\s+)?(?:to\s+)?(?:approve|authori[sz]e|cover|pre-?certify)\s+(?:an?\s+|the\s+|your\s+)?(?!(?:on|in|at|by|for|this|that|it|them)\b)([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,40}\))?)(?=\s+for\s+(?:you|your|the\s+member|this\s+member)\b|\s*[.;]|\s+(?:on|at|from|which|that|to\s+be)\b)/i;
-const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+)?(?:this|the)\s+(?:letter|notice)/i;
+// "You may appeal within 60 days from the date of this letter", "You have 60 days from the date on this notice to ask for an appeal".
+const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+|on\s+)?(?:this|the)\s+(?:letter|notice)|\b(?:have|has|get)\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+|on\s+)?(?:this|the)\s+(?:letter|notice)\s+to\s+(?:[a-z]+\s+){0,4}?(?:appeal|reconsideration|redetermination|review)\b/i;
 
 // The service's own words end where the sentence names who asked for it.
 // A sentence's aside giving the code ("… (procedure code 70553).") is no part of the service; a labelled
@@ -712,18 +716,20 @@ function letterForm(layout, { stated = false } = {}) {
   }
   if (!service && tabled.service) service = tabled.service;
   const claimFor = CLAIM_FROM_FOR.exec(flat);
+  const counted = approvalCount(flat);
   put('service', cleanService(service, { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
-    || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
+    || cleanService(counted.service) || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
     || (claimFor ? collapse(claimFor[2]) : ''));
   const units = read('units', 'text');
-  put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
+  put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1] || counted.units);
   if (decision !== 'Denied' && !(stated && decision !== 'Approved')) {
     const range = VALID_RANGE.exec(flat);
+    const span = approvalSpan(flat, dated);
     // Both dates under one label ("Authorization period  06/01/2025 - 08/31/2025").
     const both = datesIn(read('range', 'text'));
     const [first, last] = both.length === 2 && both[0] <= both[1] ? both : ['', ''];
-    put('from', read('from', 'date') || first || dateOf(tabled.from || '') || (range ? dateOf(range[1] || range[3]) : ''));
-    put('to', read('to', 'date') || last || dateOf(tabled.to || '') || (range ? dateOf(range[2] || range[4]) : ''));
+    put('from', read('from', 'date') || first || dateOf(tabled.from || '') || (range ? dateOf(range[1] || range[3]) : '') || span.from);
+    put('to', read('to', 'date') || last || dateOf(tabled.to || '') || (range ? dateOf(range[2] || range[4]) : '') || span.to);
   }
   const requester = stated ? null : REQUESTER_IN_SENTENCE.map((pattern) => pattern.exec(text.replace(/-\n/g, '-'))).find(Boolean);
   // "Requested By: Dr. Fenwick Adeyemi, Merrimack Valley Imaging": the doctor and the practice apart.
@@ -752,7 +758,7 @@ function letterForm(layout, { stated = false } = {}) {
   let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '') || (letterAppeal ? dateIn(letterAppeal[1]) : '')
     || dateIn((APPEAL_LABEL_IN_TEXT.exec(flat) || [])[1] || '');
   const within = APPEAL_WITHIN.exec(flat);
-  if (!appealBy && within && dated) appealBy = addDays(dated, Number(within[1]));
+  if (!appealBy && within && dated) appealBy = addDays(dated, Number(within[1] || within[2]));
   put('appealBy', appealBy);
   return { header, lines: [] };
 }
