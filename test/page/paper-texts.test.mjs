@@ -731,6 +731,21 @@ test('a decision in a letter\'s title outweighs its letterhead and its sentences
   for (const [head, want] of cases) assert.equal(decided(...head), want, head.join(' / '));
 });
 
+test('a letter\'s reason under its heading and its number under its label, in other plans\' words', () => {
+  const letter = (...lines) => first(text('Acme Health Plan', 'April 2, 2025', ...lines, 'Dear Ana Lee,', 'We have denied your request for a sleep study.',
+    'What we decided and why', 'The records do not show symptoms of sleep apnea.', '', 'Your right to appeal')).header;
+  assert.equal(letter('Authorization Number: AU-1').reason, 'The records do not show symptoms of sleep apnea.');
+  for (const [labels, want] of [[['UM Ref: R-11111', 'Precert #: AU-99812'], 'AU-99812'], [['Ref. #: R-11111', 'Auth. #: AU-99812'], 'AU-99812'],
+    [['Ref. #: R-11111'], 'R-11111']]) {
+    assert.equal(letter(...labels).authNo, want, labels.join(' / '));
+  }
+  for (const heading of ['Our decision and the reasons for it', 'Summary of the reasons for our decision', 'Why is this not covered?']) {
+    const got = first(text('Acme Health Plan', 'April 2, 2025', 'Authorization Number: AU-1', 'Dear Ana Lee,', 'We have denied your request for a sleep study.',
+      heading, 'The records do not show symptoms of sleep apnea.', '', 'Your right to appeal')).header.reason;
+    assert.equal(got, 'The records do not show symptoms of sleep apnea.', heading);
+  }
+});
+
 test('a form read as a letter takes no birth date or date of service for the letter\'s date', () => {
   const got = first(text('Summit Crest Health Plan', 'Member name', 'Evelyn Marchetti', 'Date of birth', '02/14/1941',
     'Date of service: 03/02/2025', 'Dear Evelyn,', 'We have approved your request for physical therapy.'));

@@ -8,13 +8,13 @@
 const LEVEL_OF_CARE = String.raw`level\s+of\s+care`;
 // An authorization's own number, and the numbers a plan files a request or a letter under: where a letter prints
 // both ("Case number" over "Authorization number"), the authorization's is the one the care goes by.
-const AUTHORIZATION_NUMBER = [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert)`
+const AUTHORIZATION_NUMBER = [String.raw`(?:prior\s+)?(?:authorization|auth\.?|approval|precertification|pre-?certification|pre-?cert|certification|cert)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
   String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
   // A drug's formulary or step therapy exception is its approval, under its own number.
   String.raw`(?:(?:formulary|step\s+therapy|drug|coverage)\s+)?exception(?:\s+request)?\s*(?:number|no\.?|#|id)`];
-const CASE_NUMBER = [String.raw`(?:prior\s+)?(?:referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
+const CASE_NUMBER = [String.raw`(?:prior\s+|um\s+)?(?:referral|request|reference|ref\.?|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`,
   String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:|\t|$)`];
 const LETTER_LABELS = {
@@ -70,7 +70,11 @@ const LETTER_LABELS = {
     String.raw`why\s+(?:was|is|has)\s+(?:my|your|the|this)\s+(?:request|claim|service|item|appeal)\s+(?:been\s+)?(?:denied|not\s+(?:approved|covered))\??`,
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
-    String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
+    String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`,
+    // "What we decided and why", "Our decision and the reasons for it", "Summary of the reasons for our decision".
+    String.raw`what\s+we\s+decided\s+and\s+why`, String.raw`(?:our\s+|the\s+)?decision\s+and\s+(?:the\s+)?reasons?(?:\s+for\s+it)?`,
+    String.raw`(?:a\s+)?summary\s+of\s+(?:the\s+)?reasons?\s+for\s+(?:our|the|this)\s+(?:decision|denial|determination)`,
+    String.raw`why\s+(?:is|was|are|were)\s+(?:this|it|these|the\s+\w+)\s+not\s+(?:covered|approved|paid(?:\s+for)?)\??`, String.raw`why\s+we\s+are\s+not\s+(?:approving|covering|paying\s+for)\b[^\t:]*`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?|by\s+date)`, String.raw`appeal\s+(?:filing|request|submission)\s+(?:deadline|due\s+date|date|limit)`, String.raw`(?:deadline|last\s+day|date)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+|submit(?:ting)?\s+an\s+)?appeal`,
     String.raw`appeal\s+(?:request\s+)?(?:must\s+be\s+)?(?:received|filed|submitted)\s+(?:by|no\s+later\s+than)`, String.raw`(?:file|request|submit)\s+(?:an\s+|your\s+)?appeal\s+by`,
     // The next step after a plan's own appeals: "Request external review by Jan 17, 2027".
