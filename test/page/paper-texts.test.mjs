@@ -746,6 +746,19 @@ test('a letter\'s reason under its heading and its number under its label, in ot
   }
 });
 
+test('a letter\'s labels in the plainer words some plans use', () => {
+  const box = (label, value, id) => first(text('Acme Health Plan', 'April 2, 2025', 'Authorization Number: AU-1', `${label}: ${value}`, '', 'Dear Ana Lee,',
+    'Your request has been approved.', 'Sincerely,')).header[id];
+  const cases = [
+    ['What was requested', 'CPAP machine', 'service', 'CPAP machine'], ['Description', 'Hospital bed', 'service', 'Hospital bed'],
+    ['Visits', '12 visits', 'units', '12'], ['Provider requesting', 'Dr. Omar Reyes', 'requestedBy', 'Dr. Omar Reyes'],
+    ['In-network provider', 'Lakeside Imaging Center', 'practice', 'Lakeside Imaging Center'],
+    ['Where you will get care', 'Lakeside Imaging Center', 'practice', 'Lakeside Imaging Center'],
+    ['First day covered', '04/01/2025', 'from', '2025-04-01'], ['Last day covered', '06/30/2025', 'to', '2025-06-30'], ['Good through', '06/30/2025', 'to', '2025-06-30'],
+  ];
+  for (const [label, value, id, want] of cases) assert.equal(box(label, value, id), want, label);
+});
+
 test('a form read as a letter takes no birth date or date of service for the letter\'s date', () => {
   const got = first(text('Summit Crest Health Plan', 'Member name', 'Evelyn Marchetti', 'Date of birth', '02/14/1941',
     'Date of service: 03/02/2025', 'Dear Evelyn,', 'We have approved your request for physical therapy.'));
