@@ -714,6 +714,9 @@ test('an approval told in sentences: its days, year or not, its count and its se
     'Authorization number: AU-44017', 'Dear Ingrid,', 'Your request has been approved.')).header.units, undefined);
   assert.equal(letter('We denied your request for a power wheelchair. You have 60 days from the date of this letter to ask for an appeal.').appealBy,
     '2025-06-01');
+  // What the doctor asked for is the service; what a doctor "asked for on your behalf" names none.
+  assert.equal(letter('Your doctor, Dr. Omar Reyes, asked for an MRI of the brain. It has been approved.').service, 'MRI of the brain');
+  assert.equal(letter('We looked again at the request that Dr. Omar Reyes asked for on your behalf. It has been approved.').service, undefined);
 });
 
 test('a decision in a letter\'s title outweighs its letterhead and its sentences', () => {

@@ -234,7 +234,7 @@ const COUNT_IN_SENTENCE = new RegExp(String.raw`\b(?:valid|approved|authorized|c
   + /(?:for\s+)?(?:up\s+to\s+)?(\d{1,3})\s+(?:[a-z][\w-]*\s+){0,3}?(?:visits?|services?|units?|days?|sessions?|treatments?|stud(?:y|ies)|procedures?|tests?|months?|rentals?|injections?|scans?|surger(?:y|ies))\b/.source, 'i');
 // "approved 8 visits of occupational therapy at …"
 const COUNTED_SERVICE = /\b(?:approved|authorized)\s+(?:up\s+to\s+)?\d{1,3}\s+(?:visits?|sessions?|units?|treatments?|days?)\s+(?:of|for)\s+([A-Za-z][\w ,/'-]{3,60}?)(?=\s+at\b|\s+with\b|\s+from\b|,|\.)/i;
-const FOR_SERVICE = /\b(?:request(?:ed)?|approved|approval|denied|coverage|authorization)\b(?:[^.]|(?<=\b(?:Dr|Mr|Mrs|Ms|St))\.){0,120}?\bfor\s+(?:an?\s+|the\s+|your\s+)?(?!(?:the\s+)?services?\s+(?:below|listed|above)|this\s+service|items?\s+(?:below|listed))([A-Za-z][\w ,/'-]{3,80}?)(?=\s*\(|,|\.|\s+which\b|\s+from\b|\s+at\b|\s+on\b|\s+that\b|\s+has\b|\s+is\b)/;
+const FOR_SERVICE = /\b(?:request(?:ed)?|approved|approval|denied|coverage|authorization)\b(?:[^.]|(?<=\b(?:Dr|Mr|Mrs|Ms|St))\.){0,120}?\bfor\s+(?:an?\s+|the\s+|your\s+)?(?!(?:the\s+)?services?\s+(?:below|listed|above)|this\s+service|items?\s+(?:below|listed)|(?:on|in|at|by|to|with)\s)([A-Za-z][\w ,/'-]{3,80}?)(?=\s*\(|,|\.|\s+which\b|\s+from\b|\s+at\b|\s+on\b|\s+that\b|\s+has\b|\s+is\b)/;
 // "…the service requested by you or your doctor:" over the service's own lines.
 const SERVICE_INTRO = /\b(?:services?|items?|treatment|procedure)\b[^:]*:$/i;
 // "the request from Dr. Olivia Brandt of Eastside Neurology Associates", "which Dr. Victor Almeida of Granite Spine Institute asked us to approve".
@@ -295,6 +295,8 @@ const NO_PAY_HEADINGS = [String.raw`what\s+(?:this|the\s+decision)\s+means\s+for
 // "… asked us to approve Laparoscopic sleeve gastrectomy (CPT 43775) for you.": what was asked for, its code in brackets with it.
 const ASKED_TO_APPROVE = /\b(?:asked|requested)\s+(?:us\s+|that\s+we\s+)?(?:to\s+)?(?:approve|authori[sz]e|cover|pre-?certify)\s+(?:an?\s+|the\s+|your\s+)?(?!(?:on|in|at|by|for|this|that|it|them)\b)([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,40}\))?)(?=\s+for\s+(?:you|your|the\s+member|this\s+member)\b|\s*[.;]|\s+(?:on|at|from|which|that|to\s+be)\b)/i;
 // "You may appeal within 60 days from the date of this letter", "You have 60 days from the date on this notice to ask for an appeal".
+// "Your doctor, Dr. Omar Reyes, asked for an MRI.": what was asked for, never more information or an appeal.
+const ASKED_FOR = /\basked\s+(?:us\s+)?for\s+(?:an?\s+|the\s+)?(?!(?:more|additional|an?\s+(?:appeal|review|reconsideration)|information|records|notes|your|a\s+copy|this|that|it|them|on|in|at|by|to|with)\b)([A-Za-z][\w ,/'-]{2,80}?(?:\s*\([^()]{1,40}\))?)(?=\s*[.,;]|\s+(?:for\s+you|on|at|from|which|that|to\s+be)\b)/;
 const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+|on\s+)?(?:this|the)\s+(?:letter|notice)|\b(?:have|has|get)\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+|on\s+)?(?:this|the)\s+(?:letter|notice)\s+to\s+(?:[a-z]+\s+){0,4}?(?:appeal|reconsideration|redetermination|review)\b/i;
 
 // The service's own words end where the sentence names who asked for it.
@@ -724,7 +726,7 @@ function letterForm(layout, { stated = false } = {}) {
   const claimFor = CLAIM_FROM_FOR.exec(flat);
   const counted = approvalCount(flat);
   put('service', cleanService(service, { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
-    || cleanService(counted.service) || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
+    || cleanService(counted.service) || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((ASKED_FOR.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
     || (claimFor ? collapse(claimFor[2]) : ''));
   const units = read('units', 'text');
   put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1] || counted.units);
