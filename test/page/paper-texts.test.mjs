@@ -732,6 +732,11 @@ test('a decision in a letter\'s title outweighs its letterhead and its sentences
     [['Precertification Unit', 'Precertification Request'], 'Approved'],
   ];
   for (const [head, want] of cases) assert.equal(decided(...head), want, head.join(' / '));
+  // An appeal's answer under its label, and a memo's title with no greeting under it.
+  for (const [label, want] of [['Denial overturned', 'Approved'], ['Decision upheld', 'Denied']]) assert.equal(decided(`Appeal decision: ${label}`), want, label);
+  const memo = first(text('Acme Health Plan', 'To: Ana Lee', 'Date: April 2, 2025', 'Authorization Number: AU-55512', 'DENIAL OVERTURNED',
+    'We looked again at our decision not to approve a sleep study for you, and we now decide otherwise.'));
+  assert.equal(memo.header.decision, 'Approved');
 });
 
 test('a letter\'s reason under its heading and its number under its label, in other plans\' words', () => {

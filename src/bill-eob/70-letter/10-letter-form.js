@@ -136,7 +136,7 @@ const NO_AUTH_NEEDED = /\b(?:(?:does|do|will)\s+not\s+(?:need|require)|(?:doesn|
 const DECIDED_SENTENCE = /\b(?:we\s+(?:have\s+)?(?:approved|denied|authorized|certified)|(?:has|have)\s+been\s+(?:approved|denied|authorized|certified|not\s+approved)|(?:is|are|was|were)\s+(?:approved|denied|authorized|certified|not\s+approved|not\s+covered)|decided\s+not\s+to|(?:cannot|unable\s+to)\s+(?:approve|cover|pay))\b/i;
 // A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending",
 // "More time needed").
-const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed)|denied|(?:denial\s+)?upheld|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|(?:more|additional|extra)\s+time|(?:time\s+)?extension|extended|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
+const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed)|denied|(?:(?:denial|decision)\s+)?(?:upheld|overturned|reversed)|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|(?:more|additional|extra)\s+time|(?:time\s+)?extension|extended|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
 // A form's boxes to tick ("[ ] Approved  [ ] Approved in part  [X] Denied"): the ticked one.
 const TICKED = /(?:\[\s*[xX✓✔]\s*\]|[☒☑✓✔■])\s*([A-Za-z][^[☐☒☑□■]*?)\s*(?=\[|[☐☒☑□■]|$)/;
 const TICK_ALONE = /^(?:\[\s*[xX✓✔]\s*\]|[☒☑■])$/;
@@ -168,9 +168,11 @@ const labelledDecision = (layout) => readLabel(layout, LETTER_LABELS.decision, '
 function letterDecision(layout, text, stated) {
   const labelled = labelledDecision(layout);
   if (labelled) {
+    // "Denial overturned": the appeal's answer names the denial it reverses.
+    if (/\b(?:overturned|reversed)\b/i.test(labelled)) return 'Approved';
     if (DENIED_WORDS.test(labelled)) return 'Denied';
     // An appeal's answer: a denial upheld stands; one overturned is approved.
-    if (/^(?:denial\s+)?upheld\b/i.test(labelled)) return 'Denied';
+    if (/^(?:(?:denial|decision)\s+)?upheld\b/i.test(labelled)) return 'Denied';
     if (/^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed))\b/i.test(labelled)) return 'Approved';
     return 'Other letter';
   }

@@ -11,10 +11,14 @@ const TITLE_DECISIONS = [
   // An inpatient stay's "Notification of Inpatient Certification"; a precertification is only what was asked for.
   ['Approved', /\b(?:approval|approved|authorized|certified|granted|(?<!pre-?)certification)\b/i],
 ];
+// A letter's head: at most so many lines before its greeting or first sentence.
+const LETTER_HEAD_LINES = 20;
 const GREETING_LINE = /^(?:dear|to\s+whom)\b/i;
 
 function headingDecision(layout) {
-  const dear = layout.lines.findIndex((line) => GREETING_LINE.test(line.text.trim()));
+  // A memo without a greeting: its head ends where its first sentence starts.
+  const dear = layout.lines.findIndex((line) => GREETING_LINE.test(line.text.trim()) || (line.index < LETTER_HEAD_LINES && /\.$/.test(line.text.trim())
+    && line.text.trim().split(/\s+/).length >= 8));
   if (dear < 0) return '';
   for (const line of layout.lines.slice(0, dear)) {
     // A title set beside a sidebar of facts is the line's first cell, of several words.
