@@ -749,6 +749,85 @@ test('a plan letter\'s labels as other plans word them: a title is no decision, 
   assert.equal(behalf.header.plan, 'Harborview Select Health Plan');
 });
 
+test('an approval told in sentences: its days, year or not, its count and its service; sentences of appeals or coverage grant nothing', () => {
+  const letter = (...sentences) => first(text('Acme Health Plan', 'April 2, 2025', 'Prior Authorization Decision Letter', 'Dear Ana Lee,', ...sentences,
+    'Sincerely,')).header;
+  const pick = (header) => ['service', 'units', 'from', 'to'].map((id) => header[id] ?? '');
+  const cases = [
+    [['We approved 12 visits of physical therapy from March 3 through June 1.'], ['physical therapy', '12', '2025-03-03', '2025-06-01']],
+    [['Your request for 10 acupuncture visits was approved for dates of service 4/1/2025 to 9/30/2025.'], ['acupuncture', '10', '2025-04-01', '2025-09-30']],
+    [['We have authorized 6 sessions of speech therapy. The authorization is effective 04/05/2025 and expires 07/04/2025.'],
+      ['speech therapy', '6', '2025-04-05', '2025-07-04']],
+    [['We approved twelve (12) visits of occupational therapy.', 'You may use them between April 10, 2025 and July 9, 2025.'],
+      ['occupational therapy', '12', '2025-04-10', '2025-07-09']],
+    [['Good news: your request for an MRI of the left knee has been approved. You may receive 1 MRI between April 10, 2025 and July 9, 2025.'],
+      ['MRI of the left knee', '1', '2025-04-10', '2025-07-09']],
+    // A span over the new year takes the next year for its last day.
+    [['We approved 8 visits of chiropractic care from November 3 through February 1.'], ['chiropractic care', '8', '2025-11-03', '2026-02-01']],
+    [['Your approval is good through 6/30/2025.'], ['', '', '', '2025-06-30']],
+    // The member's coverage and an appeal's dates are no approval's.
+    [['Your request has been approved.', 'Your coverage with us runs from January 1, 2025 through December 31, 2025.',
+      'You may appeal between April 2, 2025 and June 1, 2025.'], ['', '', '', '']],
+  ];
+  for (const [sentences, want] of cases) assert.deepEqual(pick(letter(...sentences)), want, sentences.join(' '));
+  // A street number on the address lines over the letter counts nothing.
+  assert.equal(first(text('Acme Health Plan', 'Prior Authorization Department', 'Jun 6, 2025', 'Ingrid Halvorsen', '905 Spruce Ct', 'Missoula, MT 59801',
+    'Authorization number: AU-44017', 'Dear Ingrid,', 'Your request has been approved.')).header.units, undefined);
+  assert.equal(letter('We denied your request for a power wheelchair. You have 60 days from the date of this letter to ask for an appeal.').appealBy,
+    '2025-06-01');
+  // What the doctor asked for is the service; what a doctor "asked for on your behalf" names none.
+  assert.equal(letter('Your doctor, Dr. Omar Reyes, asked for an MRI of the brain. It has been approved.').service, 'MRI of the brain');
+  assert.equal(letter('We looked again at the request that Dr. Omar Reyes asked for on your behalf. It has been approved.').service, undefined);
+});
+
+test('a decision in a letter\'s title outweighs its letterhead and its sentences', () => {
+  const decided = (...head) => first(text('Acme Health Plan', ...head, 'April 2, 2025', 'Authorization Number: AU-55512', 'Dear Ana Lee,',
+    'We reviewed the request for approval of an MRI of the brain that your doctor sent us.', 'Sincerely,')).header.decision;
+  const cases = [
+    [['Prior Approval Department', 'NOTICE OF DENIAL'], 'Denied'],
+    [['NOTIFICATION OF INPATIENT CERTIFICATION'], 'Approved'],
+    [['Appeal Decision - Denial Overturned'], 'Approved'],
+    [['We need more time to make a decision'], 'Other letter'],
+    [['DENIED'], 'Denied'],
+    // An office's name and a precertification asked for decide nothing.
+    [['Precertification Unit', 'Precertification Request'], 'Approved'],
+  ];
+  for (const [head, want] of cases) assert.equal(decided(...head), want, head.join(' / '));
+  // An appeal's answer under its label, and a memo's title with no greeting under it.
+  for (const [label, want] of [['Denial overturned', 'Approved'], ['Decision upheld', 'Denied']]) assert.equal(decided(`Appeal decision: ${label}`), want, label);
+  const memo = first(text('Acme Health Plan', 'To: Ana Lee', 'Date: April 2, 2025', 'Authorization Number: AU-55512', 'DENIAL OVERTURNED',
+    'We looked again at our decision not to approve a sleep study for you, and we now decide otherwise.'));
+  assert.equal(memo.header.decision, 'Approved');
+});
+
+test('a letter\'s reason under its heading and its number under its label, in other plans\' words', () => {
+  const letter = (...lines) => first(text('Acme Health Plan', 'April 2, 2025', ...lines, 'Dear Ana Lee,', 'We have denied your request for a sleep study.',
+    'What we decided and why', 'The records do not show symptoms of sleep apnea.', '', 'Your right to appeal')).header;
+  assert.equal(letter('Authorization Number: AU-1').reason, 'The records do not show symptoms of sleep apnea.');
+  for (const [labels, want] of [[['UM Ref: R-11111', 'Precert #: AU-99812'], 'AU-99812'], [['Ref. #: R-11111', 'Auth. #: AU-99812'], 'AU-99812'],
+    [['Ref. #: R-11111'], 'R-11111']]) {
+    assert.equal(letter(...labels).authNo, want, labels.join(' / '));
+  }
+  for (const heading of ['Our decision and the reasons for it', 'Summary of the reasons for our decision', 'Why is this not covered?']) {
+    const got = first(text('Acme Health Plan', 'April 2, 2025', 'Authorization Number: AU-1', 'Dear Ana Lee,', 'We have denied your request for a sleep study.',
+      heading, 'The records do not show symptoms of sleep apnea.', '', 'Your right to appeal')).header.reason;
+    assert.equal(got, 'The records do not show symptoms of sleep apnea.', heading);
+  }
+});
+
+test('a letter\'s labels in the plainer words some plans use', () => {
+  const box = (label, value, id) => first(text('Acme Health Plan', 'April 2, 2025', 'Authorization Number: AU-1', `${label}: ${value}`, '', 'Dear Ana Lee,',
+    'Your request has been approved.', 'Sincerely,')).header[id];
+  const cases = [
+    ['What was requested', 'CPAP machine', 'service', 'CPAP machine'], ['Description', 'Hospital bed', 'service', 'Hospital bed'],
+    ['Visits', '12 visits', 'units', '12'], ['Provider requesting', 'Dr. Omar Reyes', 'requestedBy', 'Dr. Omar Reyes'],
+    ['In-network provider', 'Lakeside Imaging Center', 'practice', 'Lakeside Imaging Center'],
+    ['Where you will get care', 'Lakeside Imaging Center', 'practice', 'Lakeside Imaging Center'],
+    ['First day covered', '04/01/2025', 'from', '2025-04-01'], ['Last day covered', '06/30/2025', 'to', '2025-06-30'], ['Good through', '06/30/2025', 'to', '2025-06-30'],
+  ];
+  for (const [label, value, id, want] of cases) assert.equal(box(label, value, id), want, label);
+});
+
 test('a form read as a letter takes no birth date or date of service for the letter\'s date', () => {
   const got = first(text('Summit Crest Health Plan', 'Member name', 'Evelyn Marchetti', 'Date of birth', '02/14/1941',
     'Date of service: 03/02/2025', 'Dear Evelyn,', 'We have approved your request for physical therapy.'));

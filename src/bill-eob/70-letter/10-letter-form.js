@@ -8,13 +8,13 @@
 const LEVEL_OF_CARE = String.raw`level\s+of\s+care`;
 // An authorization's own number, and the numbers a plan files a request or a letter under: where a letter prints
 // both ("Case number" over "Authorization number"), the authorization's is the one the care goes by.
-const AUTHORIZATION_NUMBER = [String.raw`(?:prior\s+)?(?:authorization|auth|approval|precertification|pre-?certification|certification|cert)`
+const AUTHORIZATION_NUMBER = [String.raw`(?:prior\s+)?(?:authorization|auth\.?|approval|precertification|pre-?certification|pre-?cert|certification|cert)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`, String.raw`auth\s*#`,
   // Prior authorization (PA, PAR), treatment authorization (TAR) and service authorization (SAR) numbers.
   String.raw`(?:pa|par|tar|sar|um|prior\s+auth)\s*(?:number|no\.?|#|id)`, String.raw`(?:prior\s+)?(?:authorization|auth|approval|certification|cert)\s+code`,
   // A drug's formulary or step therapy exception is its approval, under its own number.
   String.raw`(?:(?:formulary|step\s+therapy|drug|coverage)\s+)?exception(?:\s+request)?\s*(?:number|no\.?|#|id)`];
-const CASE_NUMBER = [String.raw`(?:prior\s+)?(?:referral|request|reference|ref|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
+const CASE_NUMBER = [String.raw`(?:prior\s+|um\s+)?(?:referral|request|reference|ref\.?|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`,
   String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:|\t|$)`];
 const LETTER_LABELS = {
@@ -30,27 +30,29 @@ const LETTER_LABELS = {
     String.raw`description\s+of\s+(?:the\s+)?(?:service|procedure|item|treatment|request|care)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
     String.raw`(?:authorized|approved|requested|denied|covered)\s+(?:service|item|procedure|treatment|care|equipment)s?(?:\(s\))?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied|under\s+review))?`,
     String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, LEVEL_OF_CARE, String.raw`type\s+of\s+(?:service|care|admission|stay)`,
-    String.raw`special(?:i)?ty\s*(?:\/|and|&)\s*service`],
+    String.raw`special(?:i)?ty\s*(?:\/|and|&)\s*service`, 'description', String.raw`what\s+(?:was|you|your\s+(?:doctor|provider))\s+(?:requested|asked\s+for)`],
   units: [String.raw`(?:total\s+)?(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number|quantity|qty)\s+(?:approved|authorized|allowed|certified|auth\.?|appr\.?)`,
     String.raw`(?:total\s+)?number\s+of\s+(?:authorized\s+|approved\s+|certified\s+)?(?:services|visits|units|days|sessions|treatments)(?:\s+(?:approved|authorized|allowed|certified))?`,
     String.raw`(?:approved|authorized|allowed|certified)\s+(?:visits|units|days|sessions|quantity|qty|services|treatments)`, 'quantity', 'qty',
     String.raw`#\s*(?:of\s+)?(?:visits|units|days|sessions|treatments|services)(?:\s+(?:approved|authorized|allowed|certified))?`,
-    String.raw`(?:approved|authorized|certified)?\s*length\s+of\s+stay`],
+    String.raw`(?:approved|authorized|certified)?\s*length\s+of\s+stay`, String.raw`(?:visits|units|sessions|treatments)`],
   from: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:start|begin|from|effective)(?:\s+date)?`, String.raw`(?:first|start(?:ing)?|begin(?:ning)?)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:begins|starts|start(?:\s+date)?|begin(?:ning)?(?:\s+date)?)`,
-    String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`, String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, 'effective', String.raw`(?:approved|certified|authorized)\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
+    String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`, String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`first\s+(?:day|date)\s+(?:covered|approved|authorized)`, 'effective', String.raw`(?:approved|certified|authorized)\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
   to: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:end|thru|through|to|expiration|expires|exp\.?)(?:\s+date)?`, String.raw`exp\.?\s+date`, String.raw`(?:last|end(?:ing)?|final)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:ends|end(?:\s+date)?|expires|expiration(?:\s+date)?|through)`,
-    String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`, String.raw`valid\s+(?:through|thru|to|until)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`(?:approved|certified|authorized)\s+(?:through|thru|until|to)`],
+    String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`, String.raw`(?:valid|good)\s+(?:through|thru|to|until)`, String.raw`last\s+(?:day|date)\s+(?:covered|approved|authorized)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`(?:approved|certified|authorized)\s+(?:through|thru|until|to)`],
   // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
   range: [String.raw`(?:valid|approved|authorized|effective|approval|authorization|certification|coverage|service)\s+(?:dates|period|date\s+range|dates?\s+of\s+service)`,
     String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`],
   // "Ordering / Requesting Provider": two roles of one asker under one label.
-  requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)(?:\s*(?:\/|or|and|&)\s*(?:requesting|referring|ordering|prescribing|submitting))?\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office|pcp|primary\s+care\s+(?:physician|provider|doctor))(?:\s+name)?`, String.raw`requested\s+by`,
+  requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)(?:\s*(?:\/|or|and|&)\s*(?:requesting|referring|ordering|prescribing|submitting))?\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office|pcp|primary\s+care\s+(?:physician|provider|doctor))(?:\s+name)?`, String.raw`requested\s+by`, String.raw`provider\s+requesting`,
     String.raw`request(?:ed)?\s+from`, String.raw`(?:submitted|referred|ordered|prescribed)\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
     String.raw`(?:service|care|treatment)\s+location`, String.raw`site\s+of\s+(?:care|service)`,
     String.raw`(?:servicing|rendering|performing|treating|imaging|service|testing)\s+site(?:\s+name)?`, 'location', String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
-    String.raw`(?:dental|medical|doctor[’']?s|dentist[’']?s|provider[’']?s|treating)\s+office(?:\s+name)?`],
+    String.raw`(?:dental|medical|doctor[’']?s|dentist[’']?s|provider[’']?s|treating)\s+office(?:\s+name)?`,
+    String.raw`(?:provider|practice|facility)\s+(?:performing|giving|providing)\s+(?:the\s+)?(?:service|care)s?`, String.raw`in-?network\s+(?:provider|facility|practice)`,
+    String.raw`where\s+you\s+(?:will\s+|can\s+)?(?:get|receive)\s+(?:the\s+|this\s+|your\s+)?(?:care|service|services|treatment)`],
   doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner|clinician|practitioner|provider\s+name)`,
     String.raw`(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner)(?:\s+name)?`,
     // A referral's "Referred to (specialist)".
@@ -70,7 +72,11 @@ const LETTER_LABELS = {
     String.raw`why\s+(?:was|is|has)\s+(?:my|your|the|this)\s+(?:request|claim|service|item|appeal)\s+(?:been\s+)?(?:denied|not\s+(?:approved|covered))\??`,
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
-    String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`],
+    String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`,
+    // "What we decided and why", "Our decision and the reasons for it", "Summary of the reasons for our decision".
+    String.raw`what\s+we\s+decided\s+and\s+why`, String.raw`(?:our\s+|the\s+)?decision\s+and\s+(?:the\s+)?reasons?(?:\s+for\s+it)?`,
+    String.raw`(?:a\s+)?summary\s+of\s+(?:the\s+)?reasons?\s+for\s+(?:our|the|this)\s+(?:decision|denial|determination)`,
+    String.raw`why\s+(?:is|was|are|were)\s+(?:this|it|these|the\s+\w+)\s+not\s+(?:covered|approved|paid(?:\s+for)?)\??`, String.raw`why\s+we\s+are\s+not\s+(?:approving|covering|paying\s+for)\b[^\t:]*`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?|by\s+date)`, String.raw`appeal\s+(?:filing|request|submission)\s+(?:deadline|due\s+date|date|limit)`, String.raw`(?:deadline|last\s+day|date)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+|submit(?:ting)?\s+an\s+)?appeal`,
     String.raw`appeal\s+(?:request\s+)?(?:must\s+be\s+)?(?:received|filed|submitted)\s+(?:by|no\s+later\s+than)`, String.raw`(?:file|request|submit)\s+(?:an\s+|your\s+)?appeal\s+by`,
     // The next step after a plan's own appeals: "Request external review by Jan 17, 2027".
@@ -130,7 +136,7 @@ const NO_AUTH_NEEDED = /\b(?:(?:does|do|will)\s+not\s+(?:need|require)|(?:doesn|
 const DECIDED_SENTENCE = /\b(?:we\s+(?:have\s+)?(?:approved|denied|authorized|certified)|(?:has|have)\s+been\s+(?:approved|denied|authorized|certified|not\s+approved)|(?:is|are|was|were)\s+(?:approved|denied|authorized|certified|not\s+approved|not\s+covered)|decided\s+not\s+to|(?:cannot|unable\s+to)\s+(?:approve|cover|pay))\b/i;
 // A decision's own words as a label's value gives them ("Not approved", "Certified as requested", "Pending",
 // "More time needed").
-const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed)|denied|(?:denial\s+)?upheld|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|(?:more|additional|extra)\s+time|(?:time\s+)?extension|extended|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
+const DECISION_VALUE = /^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed)|denied|(?:(?:denial|decision)\s+)?(?:upheld|overturned|reversed)|(?:not|non)[\s-]?(?:approved|authorized|certified|covered)|adverse|unfavou?rable|declined|rejected|pend(?:ing|ed)|in\s+review|under\s+review|more\s+information|additional\s+information|(?:more|additional|extra)\s+time|(?:time\s+)?extension|extended|incomplete|withdrawn|cancell?ed|dismissed|closed|open|requested|received)\b/i;
 // A form's boxes to tick ("[ ] Approved  [ ] Approved in part  [X] Denied"): the ticked one.
 const TICKED = /(?:\[\s*[xX✓✔]\s*\]|[☒☑✓✔■])\s*([A-Za-z][^[☐☒☑□■]*?)\s*(?=\[|[☐☒☑□■]|$)/;
 const TICK_ALONE = /^(?:\[\s*[xX✓✔]\s*\]|[☒☑■])$/;
@@ -162,13 +168,18 @@ const labelledDecision = (layout) => readLabel(layout, LETTER_LABELS.decision, '
 function letterDecision(layout, text, stated) {
   const labelled = labelledDecision(layout);
   if (labelled) {
+    // "Denial overturned": the appeal's answer names the denial it reverses.
+    if (/\b(?:overturned|reversed)\b/i.test(labelled)) return 'Approved';
     if (DENIED_WORDS.test(labelled)) return 'Denied';
     // An appeal's answer: a denial upheld stands; one overturned is approved.
-    if (/^(?:denial\s+)?upheld\b/i.test(labelled)) return 'Denied';
+    if (/^(?:(?:denial|decision)\s+)?upheld\b/i.test(labelled)) return 'Denied';
     if (/^(?:(?:partially\s+|fully\s+)?(?:approved|authorized|certified|covered|granted|favou?rable|overturned|reversed))\b/i.test(labelled)) return 'Approved';
     return 'Other letter';
   }
-  if (stated || ((UNDECIDED_WORDS.test(text) || NO_AUTH_NEEDED.test(text)) && !DECIDED_SENTENCE.test(text))) return 'Other letter';
+  if (stated) return 'Other letter';
+  const headed = headingDecision(layout);
+  if (headed) return headed;
+  if ((UNDECIDED_WORDS.test(text) || NO_AUTH_NEEDED.test(text)) && !DECIDED_SENTENCE.test(text)) return 'Other letter';
   const denied = DENIED_WORDS.exec(text);
   const approved = APPROVED_WORDS.exec(text);
   if (denied && (!approved || denied.index < approved.index)) return 'Denied';
@@ -225,7 +236,7 @@ const COUNT_IN_SENTENCE = new RegExp(String.raw`\b(?:valid|approved|authorized|c
   + /(?:for\s+)?(?:up\s+to\s+)?(\d{1,3})\s+(?:[a-z][\w-]*\s+){0,3}?(?:visits?|services?|units?|days?|sessions?|treatments?|stud(?:y|ies)|procedures?|tests?|months?|rentals?|injections?|scans?|surger(?:y|ies))\b/.source, 'i');
 // "approved 8 visits of occupational therapy at …"
 const COUNTED_SERVICE = /\b(?:approved|authorized)\s+(?:up\s+to\s+)?\d{1,3}\s+(?:visits?|sessions?|units?|treatments?|days?)\s+(?:of|for)\s+([A-Za-z][\w ,/'-]{3,60}?)(?=\s+at\b|\s+with\b|\s+from\b|,|\.)/i;
-const FOR_SERVICE = /\b(?:request(?:ed)?|approved|approval|denied|coverage|authorization)\b(?:[^.]|(?<=\b(?:Dr|Mr|Mrs|Ms|St))\.){0,120}?\bfor\s+(?:an?\s+|the\s+|your\s+)?(?!(?:the\s+)?services?\s+(?:below|listed|above)|this\s+service|items?\s+(?:below|listed))([A-Za-z][\w ,/'-]{3,80}?)(?=\s*\(|,|\.|\s+which\b|\s+from\b|\s+at\b|\s+on\b|\s+that\b|\s+has\b|\s+is\b)/;
+const FOR_SERVICE = /\b(?:request(?:ed)?|approved|approval|denied|coverage|authorization)\b(?:[^.]|(?<=\b(?:Dr|Mr|Mrs|Ms|St))\.){0,120}?\bfor\s+(?:an?\s+|the\s+|your\s+)?(?!(?:the\s+)?services?\s+(?:below|listed|above)|this\s+service|items?\s+(?:below|listed)|(?:on|in|at|by|to|with)\s)([A-Za-z][\w ,/'-]{3,80}?)(?=\s*\(|,|\.|\s+which\b|\s+from\b|\s+at\b|\s+on\b|\s+that\b|\s+has\b|\s+is\b)/;
 // "…the service requested by you or your doctor:" over the service's own lines.
 const SERVICE_INTRO = /\b(?:services?|items?|treatment|procedure)\b[^:]*:$/i;
 // "the request from Dr. Olivia Brandt of Eastside Neurology Associates", "which Dr. Victor Almeida of Granite Spine Institute asked us to approve".
@@ -285,7 +296,10 @@ const NO_PAY_HEADINGS = [String.raw`what\s+(?:this|the\s+decision)\s+means\s+for
   String.raw`(?:do|will)\s+i\s+(?:have\s+to\s+pay|owe\s+anything)\??`];
 // "… asked us to approve Laparoscopic sleeve gastrectomy (CPT 43775) for you.": what was asked for, its code in brackets with it.
 const ASKED_TO_APPROVE = /\b(?:asked|requested)\s+(?:us\s+|that\s+we\s+)?(?:to\s+)?(?:approve|authori[sz]e|cover|pre-?certify)\s+(?:an?\s+|the\s+|your\s+)?(?!(?:on|in|at|by|for|this|that|it|them)\b)([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,40}\))?)(?=\s+for\s+(?:you|your|the\s+member|this\s+member)\b|\s*[.;]|\s+(?:on|at|from|which|that|to\s+be)\b)/i;
-const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+)?(?:this|the)\s+(?:letter|notice)/i;
+// "You may appeal within 60 days from the date of this letter", "You have 60 days from the date on this notice to ask for an appeal".
+// "Your doctor, Dr. Omar Reyes, asked for an MRI.": what was asked for, never more information or an appeal.
+const ASKED_FOR = /\basked\s+(?:us\s+)?for\s+(?:an?\s+|the\s+)?(?!(?:more|additional|an?\s+(?:appeal|review|reconsideration)|information|records|notes|your|a\s+copy|this|that|it|them|on|in|at|by|to|with)\b)([A-Za-z][\w ,/'-]{2,80}?(?:\s*\([^()]{1,40}\))?)(?=\s*[.,;]|\s+(?:for\s+you|on|at|from|which|that|to\s+be)\b)/;
+const APPEAL_WITHIN = /\bwithin\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+|on\s+)?(?:this|the)\s+(?:letter|notice)|\b(?:have|has|get)\s+(\d{1,3})\s+(?:calendar\s+)?days\s+(?:from|of|after)\s+the\s+date\s+(?:of\s+|on\s+)?(?:this|the)\s+(?:letter|notice)\s+to\s+(?:[a-z]+\s+){0,4}?(?:appeal|reconsideration|redetermination|review)\b/i;
 
 // The service's own words end where the sentence names who asked for it.
 // A sentence's aside giving the code ("… (procedure code 70553).") is no part of the service; a labelled
@@ -712,18 +726,20 @@ function letterForm(layout, { stated = false } = {}) {
   }
   if (!service && tabled.service) service = tabled.service;
   const claimFor = CLAIM_FROM_FOR.exec(flat);
+  const counted = approvalCount(flat);
   put('service', cleanService(service, { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
-    || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
+    || cleanService(counted.service) || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((ASKED_FOR.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
     || (claimFor ? collapse(claimFor[2]) : ''));
   const units = read('units', 'text');
-  put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1]);
+  put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1] || counted.units);
   if (decision !== 'Denied' && !(stated && decision !== 'Approved')) {
     const range = VALID_RANGE.exec(flat);
+    const span = approvalSpan(flat, dated);
     // Both dates under one label ("Authorization period  06/01/2025 - 08/31/2025").
     const both = datesIn(read('range', 'text'));
     const [first, last] = both.length === 2 && both[0] <= both[1] ? both : ['', ''];
-    put('from', read('from', 'date') || first || dateOf(tabled.from || '') || (range ? dateOf(range[1] || range[3]) : ''));
-    put('to', read('to', 'date') || last || dateOf(tabled.to || '') || (range ? dateOf(range[2] || range[4]) : ''));
+    put('from', read('from', 'date') || first || dateOf(tabled.from || '') || (range ? dateOf(range[1] || range[3]) : '') || span.from);
+    put('to', read('to', 'date') || last || dateOf(tabled.to || '') || (range ? dateOf(range[2] || range[4]) : '') || span.to);
   }
   const requester = stated ? null : REQUESTER_IN_SENTENCE.map((pattern) => pattern.exec(text.replace(/-\n/g, '-'))).find(Boolean);
   // "Requested By: Dr. Fenwick Adeyemi, Merrimack Valley Imaging": the doctor and the practice apart.
@@ -752,7 +768,7 @@ function letterForm(layout, { stated = false } = {}) {
   let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '') || (letterAppeal ? dateIn(letterAppeal[1]) : '')
     || dateIn((APPEAL_LABEL_IN_TEXT.exec(flat) || [])[1] || '');
   const within = APPEAL_WITHIN.exec(flat);
-  if (!appealBy && within && dated) appealBy = addDays(dated, Number(within[1]));
+  if (!appealBy && within && dated) appealBy = addDays(dated, Number(within[1] || within[2]));
   put('appealBy', appealBy);
   return { header, lines: [] };
 }
