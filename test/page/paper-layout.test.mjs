@@ -668,6 +668,37 @@ test('services each named over a grid of their figures are the claim\'s lines, t
   assert.ok(unsure.lines.some((one) => one.unplaced?.some((item) => item.heard.includes('$240.00'))));
 });
 
+test('service tiles set two abreast, each its name over its date and code, its figures wrapped onto two grids of labels over figures', () => {
+  const words = (text, left) => {
+    let x = left;
+    return text.split(' ').map((word) => { const at = x; x += 8 * word.length + 6; return [word, at, 8 * word.length]; });
+  };
+  const abreast = (top, texts) => line(top, ...texts.flatMap((text, t) => (text ? words(text, 40 + 500 * t) : [])));
+  const grid = (top, labels, tiles) => [
+    line(top, ...tiles.flatMap((_, t) => labels.flatMap((label, c) => words(label, 40 + 500 * t + 115 * c)))),
+    line(top + 18, ...tiles.flatMap((values, t) => values.map((value, c) => [value, 40 + 500 * t + 115 * c, 60])))];
+  const tiles = (top, names, dated, figures) => [abreast(top, names), abreast(top + 20, dated),
+    ...grid(top + 45, ['Amount billed', 'Network savings', 'Plan allowance', 'Over allowance'], figures.map((values) => values.slice(0, 4))),
+    ...grid(top + 85, ['Copay', 'Plan paid', 'You owe'], figures.map((values) => values.slice(4)))];
+  const read = (lines) => {
+    reader.layoutNow = layoutOf(lines);
+    return plain(reader.run('claimForm(layoutNow, {}, "C-1", layoutNow.lines, [])')).lines.map((one) => one.fields);
+  };
+  const fields = read([
+    ...tiles(100, ['1 Hearing evaluation', '2 Hearing aids, binaural'], ['February 10, 2026 · Code 92557', 'February 24, 2026 · Code V5261 · Note H14'],
+      [['$185.00', '$65.00', '$120.00', '$0.00', '$20.00', '$100.00', '$20.00'], ['$4,800.00', '$700.00', '$2,500.00', '$1,600.00', '$0.00', '$2,500.00', '$1,600.00']]),
+    ...tiles(260, ['3 Dispensing fee'], ['February 24, 2026 · Code V5160'], [['$400.00', '$150.00', '$250.00', '$0.00', '$0.00', '$250.00', '$0.00']])]);
+  assert.deepEqual(fields.map((one) => [one.date, one.code, one.desc, one.reasonCodes, one.billed, one.discount, one.allowed, one.notCovered, one.copay, one.paid, one.owe]), [
+    ['2026-02-10', '92557', 'Hearing evaluation', undefined, 185, 65, 120, 0, 20, 100, 20],
+    ['2026-02-24', 'V5261', 'Hearing aids, binaural', 'H14', 4800, 700, 2500, 1600, 0, 2500, 1600],
+    ['2026-02-24', 'V5160', 'Dispensing fee', undefined, 400, 150, 250, 0, 0, 250, 0],
+  ]);
+  // A tile whose dated line names no code is told to be no service: no figure of either tile is placed.
+  const unsure = read(tiles(100, ['1 Hearing evaluation', '2 Hearing aids, binaural'], ['February 10, 2026', 'February 24, 2026 · Code V5261'],
+    [['$185.00', '$65.00', '$120.00', '$0.00', '$20.00', '$100.00', '$20.00'], ['$4,800.00', '$700.00', '$2,500.00', '$1,600.00', '$0.00', '$2,500.00', '$1,600.00']]));
+  assert.ok(unsure.every((one) => one.billed === undefined && one.paid === undefined));
+});
+
 test('services as blocks of labelled figures under their names are the claim\'s lines; a block under no service places nothing', () => {
   const words = (top, text, left = 40) => {
     let x = left;
