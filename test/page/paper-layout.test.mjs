@@ -2410,6 +2410,29 @@ test('a visit\'s card titled over its own table: its date and clinician go to th
   assert.deepEqual(read('Statement Date 03/27/2025', 'Surgeon: Dr. Lena Whitcombe'), [[undefined, undefined], [undefined, undefined], [undefined, undefined], [undefined, undefined]]);
 });
 
+test('fill blocks under a dated band: the band names what was filled where the table has no column of it; a copay card is taken off', () => {
+  const at = (text, left) => text.split(' ').map((word, i, all) => [word, left + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length]);
+  const block = (top, band, figures) => [
+    line(top, ...at(band[0], 20), ...(band[1] ? at(band[1], 140) : []), ...at('Prescriber: Renata Oyelaran, MD', 700)),
+    line(top + 30, ...at('Rx #', 20), ...at('Qty', 140), ...at('Pharmacy charge', 240), ...at('Plan paid', 420), ...at('Copay card', 580), ...at('Your copay', 860)),
+    line(top + 48, ...at('7714092', 20), ...figures.map((figure, c) => [figure, [164, 360, 492, 660, 940][c] - 8 * figure.length, 8 * figure.length])),
+  ];
+  reader.pagesNow = [rows([
+    line(40, ...at('Pharmacy charges', 500), ['$3,880.07', 760, 72]), line(60, ...at('Paid by your plan', 500), ['$3,510.07', 760, 72]), line(80, ...at('Copay assistance', 500), ['$345.00', 760, 56]),
+    ...block(100, ['Mar 4, 2026 Adalimumab-aaty 40 mg pen, 2 pens'], ['2', '$3,418.60', '$3,268.60', '$145.00', '$5.00']),
+    ...block(200, ['Apr 2, 2026', 'Methotrexate 2.5 mg tablet'], ['24', '$221.47', '$111.47', '$100.00', '$10.00']),
+    ...block(300, ['Office visit 04/12/2026'], ['1', '$240.00', '$130.00', '$100.00', '$10.00']),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => [fields.date?.value, fields.desc?.value, fields.charge?.value, fields.insPaid?.value, fields.adjustment?.value]), [
+    ['2026-03-04', 'Adalimumab-aaty 40 mg pen, 2 pens', '3418.60', '3268.60', '145.00'],
+    ['2026-04-02', 'Methotrexate 2.5 mg tablet', '221.47', '111.47', '100.00'],
+    // A band that leads with no date names nothing of the block's.
+    ['2026-04-12', undefined, '240.00', '130.00', '100.00'],
+  ]);
+  assert.deepEqual([form.header.totalCharges?.value, form.header.totalAdjustments?.value], ['3880.07', '345.00']);
+});
+
 test('credits set indented under their charge are its sub-rows, whatever their label says, and no totals; totals flush at the left still close the table', () => {
   const at = (text, left) => text.split(' ').map((word, i, all) => [word, left + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length]);
   const rowLines = [
