@@ -668,6 +668,37 @@ test('services each named over a grid of their figures are the claim\'s lines, t
   assert.ok(unsure.lines.some((one) => one.unplaced?.some((item) => item.heard.includes('$240.00'))));
 });
 
+test('service tiles set two abreast, each its name over its date and code, its figures wrapped onto two grids of labels over figures', () => {
+  const words = (text, left) => {
+    let x = left;
+    return text.split(' ').map((word) => { const at = x; x += 8 * word.length + 6; return [word, at, 8 * word.length]; });
+  };
+  const abreast = (top, texts) => line(top, ...texts.flatMap((text, t) => (text ? words(text, 40 + 500 * t) : [])));
+  const grid = (top, labels, tiles) => [
+    line(top, ...tiles.flatMap((_, t) => labels.flatMap((label, c) => words(label, 40 + 500 * t + 115 * c)))),
+    line(top + 18, ...tiles.flatMap((values, t) => values.map((value, c) => [value, 40 + 500 * t + 115 * c, 60])))];
+  const tiles = (top, names, dated, figures) => [abreast(top, names), abreast(top + 20, dated),
+    ...grid(top + 45, ['Amount billed', 'Network savings', 'Plan allowance', 'Over allowance'], figures.map((values) => values.slice(0, 4))),
+    ...grid(top + 85, ['Copay', 'Plan paid', 'You owe'], figures.map((values) => values.slice(4)))];
+  const read = (lines) => {
+    reader.layoutNow = layoutOf(lines);
+    return plain(reader.run('claimForm(layoutNow, {}, "C-1", layoutNow.lines, [])')).lines.map((one) => one.fields);
+  };
+  const fields = read([
+    ...tiles(100, ['1 Hearing evaluation', '2 Hearing aids, binaural'], ['February 10, 2026 · Code 92557', 'February 24, 2026 · Code V5261 · Note H14'],
+      [['$185.00', '$65.00', '$120.00', '$0.00', '$20.00', '$100.00', '$20.00'], ['$4,800.00', '$700.00', '$2,500.00', '$1,600.00', '$0.00', '$2,500.00', '$1,600.00']]),
+    ...tiles(260, ['3 Dispensing fee'], ['February 24, 2026 · Code V5160'], [['$400.00', '$150.00', '$250.00', '$0.00', '$0.00', '$250.00', '$0.00']])]);
+  assert.deepEqual(fields.map((one) => [one.date, one.code, one.desc, one.reasonCodes, one.billed, one.discount, one.allowed, one.notCovered, one.copay, one.paid, one.owe]), [
+    ['2026-02-10', '92557', 'Hearing evaluation', undefined, 185, 65, 120, 0, 20, 100, 20],
+    ['2026-02-24', 'V5261', 'Hearing aids, binaural', 'H14', 4800, 700, 2500, 1600, 0, 2500, 1600],
+    ['2026-02-24', 'V5160', 'Dispensing fee', undefined, 400, 150, 250, 0, 0, 250, 0],
+  ]);
+  // A tile whose dated line names no code is told to be no service: no figure of either tile is placed.
+  const unsure = read(tiles(100, ['1 Hearing evaluation', '2 Hearing aids, binaural'], ['February 10, 2026', 'February 24, 2026 · Code V5261'],
+    [['$185.00', '$65.00', '$120.00', '$0.00', '$20.00', '$100.00', '$20.00'], ['$4,800.00', '$700.00', '$2,500.00', '$1,600.00', '$0.00', '$2,500.00', '$1,600.00']]));
+  assert.ok(unsure.every((one) => one.billed === undefined && one.paid === undefined));
+});
+
 test('services as blocks of labelled figures under their names are the claim\'s lines; a block under no service places nothing', () => {
   const words = (top, text, left = 40) => {
     let x = left;
@@ -2377,6 +2408,29 @@ test('a visit\'s card titled over its own table: its date and clinician go to th
   assert.deepEqual(read('Visit of 02/11/2025 Priya Raman, MD', 'Date of Service: 03/04/2025'), [
     ['2025-02-11', 'Priya Raman, MD'], ['2025-02-11', 'Priya Raman, MD'], ['2025-03-04', undefined], ['2025-03-04', undefined]]);
   assert.deepEqual(read('Statement Date 03/27/2025', 'Surgeon: Dr. Lena Whitcombe'), [[undefined, undefined], [undefined, undefined], [undefined, undefined], [undefined, undefined]]);
+});
+
+test('fill blocks under a dated band: the band names what was filled where the table has no column of it; a copay card is taken off', () => {
+  const at = (text, left) => text.split(' ').map((word, i, all) => [word, left + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length]);
+  const block = (top, band, figures) => [
+    line(top, ...at(band[0], 20), ...(band[1] ? at(band[1], 140) : []), ...at('Prescriber: Renata Oyelaran, MD', 700)),
+    line(top + 30, ...at('Rx #', 20), ...at('Qty', 140), ...at('Pharmacy charge', 240), ...at('Plan paid', 420), ...at('Copay card', 580), ...at('Your copay', 860)),
+    line(top + 48, ...at('7714092', 20), ...figures.map((figure, c) => [figure, [164, 360, 492, 660, 940][c] - 8 * figure.length, 8 * figure.length])),
+  ];
+  reader.pagesNow = [rows([
+    line(40, ...at('Pharmacy charges', 500), ['$3,880.07', 760, 72]), line(60, ...at('Paid by your plan', 500), ['$3,510.07', 760, 72]), line(80, ...at('Copay assistance', 500), ['$345.00', 760, 56]),
+    ...block(100, ['Mar 4, 2026 Adalimumab-aaty 40 mg pen, 2 pens'], ['2', '$3,418.60', '$3,268.60', '$145.00', '$5.00']),
+    ...block(200, ['Apr 2, 2026', 'Methotrexate 2.5 mg tablet'], ['24', '$221.47', '$111.47', '$100.00', '$10.00']),
+    ...block(300, ['Office visit 04/12/2026'], ['1', '$240.00', '$130.00', '$100.00', '$10.00']),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => [fields.date?.value, fields.desc?.value, fields.charge?.value, fields.insPaid?.value, fields.adjustment?.value]), [
+    ['2026-03-04', 'Adalimumab-aaty 40 mg pen, 2 pens', '3418.60', '3268.60', '145.00'],
+    ['2026-04-02', 'Methotrexate 2.5 mg tablet', '221.47', '111.47', '100.00'],
+    // A band that leads with no date names nothing of the block's.
+    ['2026-04-12', undefined, '240.00', '130.00', '100.00'],
+  ]);
+  assert.deepEqual([form.header.totalCharges?.value, form.header.totalAdjustments?.value], ['3880.07', '345.00']);
 });
 
 test('credits set indented under their charge are its sub-rows, whatever their label says, and no totals; totals flush at the left still close the table', () => {

@@ -1042,10 +1042,13 @@ test('a claim\'s caption read piece by piece, each by its kind: the provider, a 
   const table = ['Date   Code   Billed   Allowed   Plan Paid   You Owe', '05/12/2026   99203   240.00   128.40   88.40   40.00', ''];
   const got = read(text('Explanation of Benefits', 'Member: Dana Whitcomb',
     'Northfield Imaging Center  |  Priya Anand, MD  |  NPI 1487654321', 'Claim 26041-0093318  |  PARTICIPATING', ...table,
-    'Claim 26041-0093377 · For Desmond Okafor', 'Lakeview Internal Medicine · Dr. Priya Nandakumar · Out of network', ...table));
+    'Claim 26041-0093377 · For Desmond Okafor', 'Lakeview Internal Medicine · Dr. Priya Nandakumar · Out of network', ...table,
+    'Order 3 Shipped by Riverbend Home Delivery Pharmacy · For Desmond Okafor · Claim 26041-0093399', ...table));
   assert.deepEqual(got.forms.map((form) => ['claim', 'patient', 'practice', 'doctor', 'npi', 'network'].map((id) => form.header[id])), [
     ['26041-0093318', undefined, 'Northfield Imaging Center', 'Priya Anand, MD', '1487654321', 'In network'],
     ['26041-0093377', 'Desmond Okafor', 'Lakeview Internal Medicine', 'Dr. Priya Nandakumar', undefined, 'Out of network'],
+    // The provider after the word of giving the care, not the order's own words before it.
+    ['26041-0093399', 'Desmond Okafor', 'Riverbend Home Delivery Pharmacy', undefined, undefined, undefined],
   ]);
 });
 

@@ -9,6 +9,7 @@
 const CREDIT_WORD = String.raw`(?:payments?|pmts?|pymts?|paymts?|paid|pd|receipts?|credits?)`;
 const PAID_OR_ADJUSTED = String.raw`(?:${CREDIT_WORD}\s*(?:\/|and|&|\+)\s*(?:adj\w*|credits?|payments?|pmts?)|adj\w*\s*(?:\/|and|&|\+)\s*${CREDIT_WORD})`;
 
+const COPAY_ASSISTANCE = /\b(?:co-?pay|co-?insurance|cost[-\s]share|patient)\s+(?:assistance|cards?|coupons?|savings\s+cards?)\b|\bmanufacturer\s+(?:co-?pay\s+)?(?:assistance|cards?|coupons?)\b/;
 const STATEMENT_ROLES = [
   // Units that add up to an anesthesia's total (base, time, physical status, modifying units) are no quantity billed.
   ['ignore', /\b(?:ps|p\.s\.|physical\s+status|mod(?:ifying)?|risk|qual\w*|add'?l|additional|extra)\s+units?\b/],
@@ -30,6 +31,8 @@ const STATEMENT_ROLES = [
   // Shares of the charge are no charge or credit: the plan's or the patient's portion, the deductible,
   // copay and coinsurance it falls under, what is not covered, what was billed to the plan.
   ['ignore', /\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:amount|amt|portion|share|resp\w*|due|billed|owes?)\b|\bbilled\s+to\b|\bdue\s+from\b/],
+  // A maker's or a charity's help with the patient's share (a copay card) is taken off the account.
+  ['adjustment', COPAY_ASSISTANCE],
   ['ignore', /\b(?:deduct\w*|ded|co-?pay\w*|co-?ins\w*)\b(?!.*\b(?:paid|pd|received|collected|pmts?|payments?)\b)/],
   ['ignore', /\bnot\s+covered\b|\bnon-?covered\b|\bnot\s+allowed\b|\bexcluded\b/],
   // What a stub leaves to fill in, what was saved, a check's whole amount, aging buckets.
@@ -111,6 +114,17 @@ function groupDoctor(text) {
   return found ? found[0] : '';
 }
 
+// What a dated band over a block's rows names after its date ("Mar 4, 2026 Adalimumab 40 mg pen" beside
+// "Prescriber: …"): its words past the date up to a label or a clinician, where they are no visit's title.
+function bandDescription(cells) {
+  const upTo = cells.findIndex((cell) => /:/.test(cell) || groupDoctor(cell));
+  const first = collapse(cells.slice(0, upTo < 0 ? cells.length : upTo).join(' '));
+  const date = datesIn(first)[0];
+  const rest = collapse(withoutDates(first));
+  if (!date || !dateOf(first.slice(0, first.length - rest.length).trim()) || !/\p{L}{3}/u.test(rest) || /:/.test(rest)) return '';
+  return VISIT_TITLE.test(rest) || NOT_VISIT_TITLE.test(rest) || groupDoctor(rest) ? '' : rest;
+}
+
 // A group of a revenue code: "0250 PHARMACY", "REV 0111 MED/SURG".
 const GROUP_REV = /^(?:rev(?:enue)?\.?(?:\s*(?:code|cd)\.?)?\s*[:#]?\s*)?(\d{3,4})\s*[-–—:]?\s+\p{L}/iu;
 
@@ -168,6 +182,8 @@ function lineFromRow(row, roles, group, headings = []) {
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell && !looksLikeDate(modifierCell)) modifiers = modifiersOf(modifierCell) || modifiers;
   let desc = descriptionOf(row, roles);
+  // A table with no column of what was done takes it from the dated band over its rows.
+  if (!desc && !roles.includes('desc') && group.desc) desc = group.desc;
   // A description running on into columns of no heading at its right ("Insurance payment - Cornerstone  Rural Health Plan").
   for (let c = roles.lastIndexOf('desc') + 1; c > 0 && c < roles.length && !roles[c] && !collapse(headings[c] || ''); c += 1) {
     if (!/\p{L}{2}/u.test(row.cells[c]) || row.words[c].some((word) => word.amount || word.date)) break;
@@ -611,6 +627,7 @@ function statementTableLines(table, group) {
       if (groupDate) group.date = groupDate;
       const doctor = groupDoctor(text);
       if (doctor) group.doctor = doctor;
+      if (groupDate) group.desc = bandDescription(row.line ? row.line.cells.map((cell) => cell.text) : row.cells);
       // A group of a revenue code ("0250 PHARMACY"): its lines without a code of their own take it.
       const rev = GROUP_REV.exec(text);
       group.rev = rev ? rev[1] : '';

@@ -510,7 +510,7 @@ function visitTitle(layout, table) {
   const date = days.length === 1 ? days[0] : '';
   const doctor = groupDoctor(text);
   if (!date || NOT_VISIT_TITLE.test(text) || !(doctor || VISIT_TITLE.test(text))) return null;
-  return { date, doctor };
+  return { date, doctor, desc: bandDescription(before.cells.map((cell) => cell.text)) };
 }
 
 function statementForm(layout) {

@@ -7,6 +7,9 @@
 // for ("For …"). A piece under its own label is the label reader's.
 
 const CAPTION_APART = /\t|\s+[·•|]\s+|\s+[—–]\s+/;
+// Who gave the care, after the word of giving it ("Order 1 Shipped by Riverbend Pharmacy", "Filled by …"); else the text.
+const GIVEN_BY = /^(?:.*?\s)?(?:shipped|filled|dispensed|provided|rendered|performed|supplied|delivered|furnished|billed)\s+by\s+(\S.*)$/i;
+const givenBy = (text) => (GIVEN_BY.exec(text) || [, text])[1];
 const NPI_PIECE = /^(?:(?:provider|rendering|billing)\s+)?npi\s*(?:#|no\.?|number)?\s*:?\s*(\d{10})$/i;
 
 // The caption's lines: no table's row, no figure, no sentence; at most the line after the number's.
@@ -22,7 +25,8 @@ function captionLines(lines) {
 function captionFacts(lines) {
   const facts = { practice: '', doctor: '', patient: '', network: '', npi: '' };
   for (const line of captionLines(lines)) {
-    for (const piece of line.text.split(CAPTION_APART).map(collapse).filter(Boolean)) {
+    for (const printed of line.text.split(CAPTION_APART).map(collapse).filter(Boolean)) {
+      const piece = givenBy(printed);
       if (/:/.test(piece) || claimNumberOf({ ...line, text: piece }) || CLAIM_COUNT_ALONE.test(piece)) continue;
       const npi = NPI_PIECE.exec(piece);
       const network = piece.split(' ').length <= 4 ? KIND_READERS.network(piece.replace(/\s+provider$/i, '')) : '';

@@ -7,14 +7,39 @@
 
 const isServiceDateLabel = (text) => /^date\s*:?$/i.test(text) || COLUMN_LABELS().find(([box]) => box === 'date')[1].test(text);
 
+// A service's dated line may name its code and notes beside the date, each by its label
+// ("February 24, 2026 · Code V5261 · Note H14"): {code, modifiers, reasonCodes} of those parts.
+const NOTE_PART = /^(?:notes?|remarks?|reasons?|adj(?:ustment)?s?)(?:\s+codes?)?\s*[:#]?\s*([A-Z0-9-]{1,6}(?:\s*,\s*[A-Z0-9-]{1,6})*)$/i;
+const isLabelledPart = (part) => NOTE_PART.test(part) || Boolean(CODE_UNDER.exec(part) && /\p{L}/u.test(part.replace(CODE_UNDER.exec(part)[1], '')));
+function labelledParts(parts) {
+  const found = { code: '', modifiers: '', reasonCodes: '' };
+  for (const part of parts) {
+    const noted = NOTE_PART.exec(part);
+    if (noted && !found.reasonCodes) found.reasonCodes = noted[1].split(/\s*,\s*/).join(', ');
+    else if (isLabelledPart(part) && !found.code) Object.assign(found, codeAndModifiers(CODE_UNDER.exec(part)[1]));
+  }
+  return found;
+}
+
+// The lines over a grid's heading, nearest first: where the grid is one of tiles set abreast, only each line's
+// words over that tile.
+function linesOver(layout, heading, span) {
+  if (!span) return layout.lines.slice(Math.max(0, heading.index - 3), heading.index).reverse();
+  return layout.lines.filter((line) => line.page === heading.page && line.index < heading.index && line.bottom <= heading.top + 0.5 * heading.height)
+    .map((line) => {
+      const words = line.words.filter((word) => word.left >= span.left && word.left < span.right);
+      return words.length ? Object.assign(makeLine(words, line.page), { index: line.index, table: line.table }) : null;
+    })
+    .filter(Boolean).sort((a, b) => b.top - a.top).slice(0, 3);
+}
+
 // The service named on the lines just over the given line (a grid's heading, a block's first label):
-// {date, code, modifiers, desc, text} or null.
-function serviceAbove(layout, heading) {
+// {date, code, modifiers, reasonCodes, desc, text} or null. span: the stretch of the line a tile holds.
+function serviceAbove(layout, heading, span = null) {
   if (!heading) return null;
-  const found = { date: '', code: '', modifiers: '', desc: '', text: [] };
+  const found = { date: '', code: '', modifiers: '', reasonCodes: '', desc: '', text: [] };
   let below = heading;
-  for (let i = heading.index - 1; i >= Math.max(0, heading.index - 3); i -= 1) {
-    const line = layout.lines[i];
+  for (const line of linesOver(layout, heading, span)) {
     if (line.table || line.page !== below.page || below.top - line.bottom > 1.6 * Math.max(line.height, below.height)) break;
     const printed = collapse(line.text.replace(/\t/g, ' '));
     // A service's name may run to many small words; a sentence ends with its stop.
@@ -23,17 +48,22 @@ function serviceAbove(layout, heading) {
     const labelled = /^([^:]+):\s*(.+)$/.exec(printed) || (line.cells.length > 1 ? [, line.cells[0].text, line.cells.slice(1).map((cell) => cell.text).join(' ')] : null);
     const dateLabel = labelled && isServiceDateLabel(collapse(labelled[1]));
     const text = labelled && (dateLabel || CARD_DESC_LABEL.test(collapse(labelled[1]))) ? collapse(labelled[2]) : printed;
-    const date = dateOf(text);
+    const parts = text.split(/\s+[·|•–—]\s+/);
+    const dated = parts.length > 1 ? parts.findIndex((part) => dateOf(part)) : -1;
+    // A date with only labelled parts beside it is the service's dated line all the same.
+    const labelledBeside = dated >= 0 && !found.desc && parts.every((part, k) => k === dated || isLabelledPart(part));
+    const date = labelledBeside ? dateOf(parts[dated]) : dateOf(text);
     if (dateLabel && !date) break;
     if (date && !found.date && !found.desc) {
       found.date = date;
+      if (labelledBeside) Object.assign(found, labelledParts(parts));
     } else if (!found.desc) {
       // The name may carry its date, set apart by a mark ("Office visit 99213 · May 12, 2026").
-      const parts = text.split(/\s+[·|•–—]\s+/);
-      const dated = parts.length > 1 ? parts.findIndex((part) => dateOf(part)) : -1;
       const name = dated < 0 ? text : parts.filter((part, k) => k !== dated).join(' ');
       const inParens = CODE_IN_PARENS.exec(name);
-      const coded = inParens ? { ...codeAndModifiers(inParens[1]), desc: collapse(name.replace(inParens[0], ' ')) } : leadingCode(name);
+      // A name whose code the dated line under it named stands alone, after the service's number ("2 Hearing aids").
+      const named = found.code && !inParens && !leadingCode(name) ? { code: found.code, modifiers: found.modifiers, desc: name.replace(/^\d{1,2}\.?\s+(?=\p{L})/u, '') } : null;
+      const coded = named || (inParens ? { ...codeAndModifiers(inParens[1]), desc: collapse(name.replace(inParens[0], ' ')) } : leadingCode(name));
       if (!coded || !coded.code || !/\p{L}{3}/u.test(coded.desc)) break;
       Object.assign(found, { code: coded.code, modifiers: coded.modifiers || '', desc: coded.desc });
       if (dated >= 0 && !found.date) found.date = dateOf(parts[dated]);
@@ -53,6 +83,7 @@ function serviceFields(service, serviceDate) {
   if (date) fields.date = date;
   if (service.code) fields.code = service.code;
   if (service.modifiers) fields.modifiers = service.modifiers;
+  if (service.reasonCodes) fields.reasonCodes = service.reasonCodes;
   fields.desc = service.desc;
   return fields;
 }
@@ -73,28 +104,95 @@ function labelledSums(row) {
   return pieces.length >= 2 && Object.keys(totals).length ? totals : null;
 }
 
-// The claim's service blocks among its tables: {tables, lines, totals}, or null where there are none.
+// Tiles set abreast print the same labels over each tile's figures: a grid whose headings run through the same
+// labels again further right is one grid a tile. Each tile's columns and the stretch of the page it spans.
+function gridTiles(table) {
+  const keys = table.columns.map((column) => collapse(column.heading || '').toLowerCase());
+  const count = keys.length;
+  const period = [...Array(count).keys()].slice(1).find((p) => count % p === 0 && keys.every((key, k) => key && key === keys[k % p])) || count;
+  const tiles = [];
+  for (let first = 0; first < count; first += period) {
+    tiles.push({ columns: [...Array(period).keys()].map((k) => first + k), left: table.columns[first].left, right: first + period < count ? table.columns[first + period].left : Infinity });
+  }
+  return tiles;
+}
+
+// The stretch of the page over tile k: a title may stand a little left of its grid.
+const tileSpan = (tiles, k, height) => ({ left: k ? tiles[k].left - 0.5 * height : -Infinity, right: tiles[k].right - 0.5 * height });
+
+// A tile's part of the grid's row: its columns and its words.
+function tilePiece(table, tile) {
+  const [row] = table.rows;
+  return { columns: tile.columns.map((c) => table.columns[c]), words: tile.columns.map((c) => row.words[c]), cells: tile.columns.map((c) => row.cells[c]) };
+}
+
+const headingKey = (column) => collapse(column.heading || '').toLowerCase();
+
+// Blocks of tiles or wrapped grids read as the rows of one table, a row a block, a table for each run of labels
+// the blocks print alike, so that their columns' roles are worked out over all of them: [{block, row, roles}].
+function blockRows(blocks) {
+  const groups = new Map();
+  for (const block of blocks) {
+    const key = block.columns.map(headingKey).join('|');
+    if (!groups.has(key)) groups.set(key, []);
+    groups.get(key).push(block);
+  }
+  return [...groups.values()].flatMap((group) => {
+    const rows = group.map((block) => ({ ...block.row, words: block.words, cells: block.cells }));
+    const roles = eobRolesOf({ ...group[0].table, columns: group[0].columns, rows });
+    return group.map((block, k) => ({ block, row: rows[k], roles }));
+  });
+}
+
+// The claim's service blocks among its tables: {tables, lines, totals}, or null where there are none. A block's
+// figures may wrap onto a second grid right under the first (labels over figures again at the same edge): that
+// grid's figures are the same service's.
 function serviceGrids(layout, tables, serviceDate) {
   const taken = [];
-  const lines = [];
   const totals = {};
+  const blocks = [];
   for (const table of tables) {
-    const roles = eobRolesOf(table);
     const [row, ...rest] = table.rows;
-    if (!row || !roles.some((role) => EOB_MONEY.includes(role)) || !isSummaryGrid({ ...table, rows: [row] }, roles)) continue;
-    const service = serviceAbove(layout, table.headingLines[0]);
-    if (!service) continue;
-    // Rows after the figures are sums by their labels, or the block is none of these.
-    const sums = rest.map(labelledSums);
-    if (sums.some((sum) => !sum)) continue;
-    const fields = serviceFields(service, serviceDate);
+    if (!row || table.rows.some((other) => other !== row && !labelledSums(other))) continue;
+    const tiles = gridTiles(table);
+    const heading = table.headingLines[0];
+    const roles = tiles.map((tile) => rolesOf({ ...table, columns: tilePiece(table, tile).columns }, EOB_ROLES));
+    const own = tiles.length === 1 ? eobRolesOf(table) : roles.flat();
+    if (!own.some((role) => EOB_MONEY.includes(role)) || !isSummaryGrid({ ...table, rows: [row] }, own)) continue;
+    if (tiles.length > 1 && rest.length) continue;
+    const parts = tiles.map((tile, k) => {
+      const piece = tilePiece(table, tile);
+      const keys = new Set(piece.columns.map(headingKey));
+      const wrapped = blocks.find((block) => block.page === heading.page && Math.abs(block.left - tile.left) <= heading.height
+        && heading.top - block.bottom >= 0 && heading.top - block.bottom <= 2.5 * heading.height && !block.columns.some((column) => keys.has(headingKey(column))));
+      const service = wrapped ? null : serviceAbove(layout, heading, tiles.length > 1 ? tileSpan(tiles, k, heading.height) : null);
+      return { tile, piece, wrapped, service };
+    });
+    if (parts.some(({ wrapped, service }) => !wrapped && !service)) continue;
+    for (const { tile, piece, wrapped, service } of parts) {
+      const block = wrapped || { service, table, row, columns: [], words: [], cells: [], tables: [], page: heading.page, left: tile.left };
+      block.columns.push(...piece.columns);
+      block.words.push(...piece.words);
+      block.cells.push(...piece.cells);
+      block.tables.push(tiles.length > 1 ? null : table);
+      block.bottom = row.line.bottom;
+      if (!wrapped) blocks.push(block);
+    }
+    for (const sum of rest.map(labelledSums)) for (const [box, value] of Object.entries(sum)) if (totals[box] === undefined) totals[box] = value;
+    taken.push(table);
+  }
+  // A grid of its own, one tile and not wrapped, is read by its own roles, its row checked against its table.
+  const single = (block) => block.tables.length === 1 && block.tables[0];
+  const read = [...blocks.filter(single).map((block) => ({ block, row: block.row, roles: eobRolesOf(block.table), table: block.table })),
+    ...blockRows(blocks.filter((block) => !single(block)))];
+  const lines = blocks.map((block) => {
+    const { row, roles, table } = read.find((one) => one.block === block);
+    const fields = serviceFields(block.service, serviceDate);
     for (const role of EOB_MONEY) {
       const value = amountOfRole(row, roles, role);
       if (value !== null) fields[role] = Math.abs(value);
     }
-    lines.push(eobLineChecked(fields, `${service.text.join(' ')} ${collapse(row.cells.join(' '))}`, row, table));
-    for (const sum of sums) for (const [box, value] of Object.entries(sum)) if (totals[box] === undefined) totals[box] = value;
-    taken.push(table);
-  }
+    return eobLineChecked(fields, `${block.service.text.join(' ')} ${collapse(row.cells.join(' '))}`, table ? row : null, table || null);
+  });
   return taken.length ? { tables: taken, lines, totals } : null;
 }

@@ -402,7 +402,7 @@ function claimIdentity(layout, lines, head = false) {
     const day = before ? LEADING_DATE.exec(before[1]) : null;
     if (day && dateOf(day[1])) leadingDate = dateOf(day[1]);
     // Its name before its address ("Hollis Family Medicine, 14 Elm St, Keene, NH 03431 · Claim 26079-114402").
-    const name = before && (!before[2] || between) ? before[1].slice(day ? day[0].length : 0).split(/,\s*(?=\d)/)[0] : '';
+    const name = before && (!before[2] || between) ? givenBy(before[1].slice(day ? day[0].length : 0)).split(/,\s*(?=\d)/)[0] : '';
     if (name && organisationValue(name) && providers().readsAsOrganisation(name)) {
       identity.practice = organisationValue(name);
       if (between && !identity.doctor) identity.doctor = between;
