@@ -635,6 +635,24 @@ test('an older carrier\'s EOB: abbreviated headings, PAR / NON-PAR as the networ
   ]);
 });
 
+test('an appeal asked for as a review of the decision: where to write, in its sentence or the next; a plan type before "participating"', () => {
+  const eob = (...closing) => first(text('Northshore Dental PPO Plus   Explanation of Benefits',
+    'Claim DP-2514   Patient Ann Lee   Network PPO participating',
+    'Date   Code   Billed   Allowed   Plan Pays   You Pay', '05/20/2025   D0150   112.00   71.00   71.00   0.00', ...closing)).header;
+  const cases = [
+    [['You may ask for a review of this decision within 180 days. Write to Northshore Dental Appeals, PO Box 8815, Chicago, IL 60680.'],
+      'Northshore Dental Appeals, PO Box 8815, Chicago, IL 60680'],
+    [['To request a reconsideration of the decision, write to Claims Review, PO Box 12, Dayton, OH 45401.'], 'Claims Review, PO Box 12, Dayton, OH 45401'],
+    // A review of anything else is no appeal.
+    [['We review claims within 30 days. Write to Member Services, PO Box 9, Chicago, IL 60680.'], undefined],
+  ];
+  for (const [closing, address] of cases) {
+    const header = eob(...closing);
+    assert.equal(header.appealAddress, address, closing[0]);
+    assert.equal(header.network, 'In network');
+  }
+});
+
 test('a plan\'s notice in plain words: its title, columns asked as questions, the provider and doctor on the claim\'s line, notes explained', () => {
   const got = read(text(
     'Sunwater Health Medicaid Plan',
