@@ -819,6 +819,57 @@ test('a column at the page\'s right beside a table, with lines of its own betwee
   assert.equal(tablesOf(own)[0][0], 'Date | Billed | Paid | Your share');
 });
 
+test('a sidebar of small labels over their values beside a table is read after the table, each label over its value', () => {
+  const row = (top, date, desc, ...amounts) => [[date, 10, 60], [desc, 90, 120], ...amounts.map((amount, k) => [amount, 260 + 80 * k, 50])];
+  const layout = [
+    line(86, ['ACCOUNT', 560, 60], ['NO.', 624, 24]),
+    line(100, ['BFA-2209', 560, 70]),
+    line(112, ['Date', 10, 30], ['Service', 90, 60], ['Charge', 260, 50], ['Ins', 340, 24], ['Paid', 368, 30], ['You', 420, 30], ['Paid', 454, 30]),
+    line(138, ...row(138, '03/04/25', 'Office visit', '215.00', '98.40', '40.00'), ['STATEMENT', 560, 70], ['DATE', 634, 34]),
+    line(152, ['05/22/25', 560, 60]),
+    line(166, ...row(166, '03/04/25', 'X-ray foot', '142.00', '71.20')),
+    line(186, ['PLEASE', 560, 50], ['PAY', 614, 30], ['BY', 648, 20]),
+    line(200, ...row(200, '04/15/25', 'Foot insert', '395.00', '65.00'), ['06/16/25', 560, 60]),
+    line(216, ['AMOUNT', 560, 56], ['DUE', 620, 30]),
+    line(232, ['Totals', 10, 50], ['752.00', 260, 50], ['234.60', 340, 50], ['40.00', 420, 50], ['$521.40', 560, 60]),
+  ];
+  assert.deepEqual(tablesOf(layout)[0], ['Date | Service | Charge | Ins Paid | You Paid', '03/04/25 | Office visit | 215.00 | 98.40 | 40.00',
+    '03/04/25 | X-ray foot | 142.00 | 71.20 | ', '04/15/25 | Foot insert | 395.00 | 65.00 | ', 'Totals |  | 752.00 | 234.60 | 40.00']);
+  const texts = plain(layoutOf(layout).lines.map((each) => each.text.replace(/\t/g, ' ')));
+  assert.deepEqual(texts.slice(-8), ['ACCOUNT NO.', 'BFA-2209', 'STATEMENT DATE', '05/22/25', 'PLEASE PAY BY', '06/16/25', 'AMOUNT DUE', '$521.40']);
+});
+
+test('a measure in brackets after a heading ("Units (15 min)") heads the same column as the heading alone', () => {
+  const layout = [
+    line(100, ['Date', 10, 30], ['Code', 90, 40], ['Units', 300, 40], ['(15', 348, 24], ['min)', 380, 32], ['Charges', 480, 60]),
+    line(124, ['01/06/25', 10, 60], ['G0299', 90, 50], ['4', 351, 9], ['212.00', 488, 52]),
+    line(148, ['01/08/25', 10, 60], ['G0151', 90, 50], ['3', 351, 9], ['186.00', 488, 52]),
+  ];
+  assert.deepEqual(tablesOf(layout)[0], ['Date | Code | Units (15 min) | Charges', '01/06/25 | G0299 | 4 | 212.00', '01/08/25 | G0151 | 3 | 186.00']);
+  for (const [heading, role] of [['Units (15 min)', 'qty'], ['Time (min)', 'ignore'], ['Charge ($)', 'charge']]) {
+    assert.equal(reader.run(`roleOf(${JSON.stringify(heading)}, STATEMENT_ROLES)`), role, heading);
+  }
+});
+
+test('a row of boxes, each capital label over its value: a label beside is the next box\'s, not a value', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ['PATIENT', 20, 60], ['PRIMARY', 260, 60], ['PAYER', 324, 50], ['ORDERING', 500, 70], ['PHYSICIAN', 574, 80]),
+    line(116, ['Augustin', 20, 60], ['Breck', 84, 50], ['Evergreen', 260, 70], ['Senior', 334, 50], ['Advantage', 388, 70], ['Ann', 500, 30], ['Lee,', 534, 30], ['MD', 568, 24]),
+    line(160, ['PAYEE:', 20, 50], ['NORTHSHORE', 76, 90], ['ORTHO', 170, 50], ['CHECK', 500, 50], ['NO:', 554, 30], ['00784521', 590, 70]),
+    line(176, ['PROV', 20, 40], ['NPI:', 64, 30], ['1487203356', 100, 90]),
+    line(220, ['OFFICE', 20, 50], ['NPI', 74, 30], ['/', 108, 8], ['NETWORK', 120, 70], ['PATIENT', 500, 60], ['/', 564, 8], ['GUARANTOR', 576, 80]),
+    line(236, ['1992075461', 20, 80], ['·', 104, 6], ['PPO', 114, 30], ['participating', 148, 90], ['Tobias', 500, 50], ['Quennell', 554, 70]),
+  ]);
+  const value = (label) => reader.run(`labelledValues(layoutNow, ${JSON.stringify(label)}).map((found) => found.value)[0]`);
+  assert.equal(value('primary\\s+payer'), 'Evergreen Senior Advantage');
+  // Labels joined by a slash over values parted as many ways: each its part. One value under both may be either's.
+  assert.equal(value('office\\s+npi'), '1992075461');
+  assert.equal(value('network'), 'PPO participating');
+  assert.equal(value('guarantor'), undefined);
+  // A label closed by its colon has its value beside it, capitals or not.
+  assert.equal(value('payee\\s*:'), 'NORTHSHORE ORTHO');
+});
+
 test('a heading of many columns set close together in one run heads its rows; a title of one phrase heads none', () => {
   const body = [line(124, ['05/02/25', 20, 40], ['99213', 80, 34], ['Office', 134, 50], ['$185.00', 250, 50], ['$104.30', 322, 50], ['$79.30', 392, 28])];
   const heading = line(100, ['Date', 20, 34], ['Code', 70, 38], ['Description', 122, 108], ['Charged', 244, 56], ['Allowed', 314, 58], ['Paid', 386, 34]);

@@ -365,6 +365,15 @@ test('a hospital\'s summary bill: its totals and the codes of its care, no row o
   assert.deepEqual(got.lines, [{ date: '2025-03-10', code: '99285, 71046, J1100' }]);
 });
 
+test('a bill\'s doctor told in a sentence under the table: the label told for which care, the name ending at its credential', () => {
+  const bill = (sentence) => first(text('Brightwater Foot & Ankle Associates', 'Statement of Account',
+    'Date   Code   Service   Charge', '03/04/25   99203   New patient office visit   215.00', sentence)).header.doctor;
+  assert.equal(bill('Treating podiatrist for all visits listed: Oriana Petrakis, DPM. The custom insert is not a covered benefit.'), 'Oriana Petrakis, DPM');
+  assert.equal(bill('Treating physician: Ann Lee, MD'), 'Ann Lee, MD');
+  // A sentence that goes on about the care names no doctor.
+  assert.equal(bill('Treating physicians for these visits are listed on the back.'), undefined);
+});
+
 test('a bill pasted from a web page, every cell on a line of its own, is put back together', () => {
   const got = first(text('Desert Valley Urgent Care', 'Statement Date:', '04/01/2025', 'Date', 'Description', 'Charges', 'Adjustments',
     'Insurance Paid', 'Balance', '03/02/2025', '99203', 'New patient visit', '$240.00', '$60.00', '$150.00', '$30.00',
@@ -635,6 +644,24 @@ test('an older carrier\'s EOB: abbreviated headings, PAR / NON-PAR as the networ
   ]);
 });
 
+test('an appeal asked for as a review of the decision: where to write, in its sentence or the next; a plan type before "participating"', () => {
+  const eob = (...closing) => first(text('Northshore Dental PPO Plus   Explanation of Benefits',
+    'Claim DP-2514   Patient Ann Lee   Network PPO participating',
+    'Date   Code   Billed   Allowed   Plan Pays   You Pay', '05/20/2025   D0150   112.00   71.00   71.00   0.00', ...closing)).header;
+  const cases = [
+    [['You may ask for a review of this decision within 180 days. Write to Northshore Dental Appeals, PO Box 8815, Chicago, IL 60680.'],
+      'Northshore Dental Appeals, PO Box 8815, Chicago, IL 60680'],
+    [['To request a reconsideration of the decision, write to Claims Review, PO Box 12, Dayton, OH 45401.'], 'Claims Review, PO Box 12, Dayton, OH 45401'],
+    // A review of anything else is no appeal.
+    [['We review claims within 30 days. Write to Member Services, PO Box 9, Chicago, IL 60680.'], undefined],
+  ];
+  for (const [closing, address] of cases) {
+    const header = eob(...closing);
+    assert.equal(header.appealAddress, address, closing[0]);
+    assert.equal(header.network, 'In network');
+  }
+});
+
 test('a plan\'s notice in plain words: its title, columns asked as questions, the provider and doctor on the claim\'s line, notes explained', () => {
   const got = read(text(
     'Sunwater Health Medicaid Plan',
@@ -734,6 +761,8 @@ test('a plan letter\'s labels as other plans word them: a title is no decision, 
   for (const [printed, decision] of [['Not certified', 'Denied'], ['Adverse', 'Denied'], ['Pended', 'Other letter'], ['Partially approved', 'Approved']]) {
     assert.equal(letter(['Review Outcome', printed]).decision, decision, printed);
   }
+  // A rental is approved for its months.
+  assert.equal(letter(['Decision', 'Approved'], ['Rental Months', '3']).units, '3');
   // The dates of a denied service are no valid dates.
   const denied = letter(['Status', 'Denied'], ['Dates of Service', '06/01/2025 - 06/05/2025']);
   assert.deepEqual([denied.decision, denied.from, denied.to], ['Denied', undefined, undefined]);

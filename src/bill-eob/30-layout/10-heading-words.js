@@ -40,6 +40,11 @@ function headingForm(text) {
   return text.toLowerCase().replace(/\(s\)(?=\W*$)/, '').replace(/^[("'[]+|[)"':;,.?*\]]+$/g, '');
 }
 
+// The measure a heading gives its figures in brackets ("Units (15 min)", "Charge ($)") is no part of what
+// the column is.
+const HEADING_MEASURE = /\s*\((?:per\s+)?(?:\d+\s*)?(?:min(?:ute)?s?|hrs?|hours?|each|ea|\$|usd)\)$/i;
+const withoutMeasure = (text) => text.replace(HEADING_MEASURE, '').trim() || text;
+
 function isHeadingWord(text) {
   // A possessive ("Plan's", "Provider's") heads as its word.
   // A word wrapped after its joining mark ("Payments/" over "Adjustments") heads as its word.

@@ -53,8 +53,11 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
 
 // Short forms billing systems print for the phrases' words: "Allowed Amt", "Total Chgs".
 const HEADING_SHORT = { amt: 'amount', amts: 'amount', chg: 'charge', chgs: 'charges' };
-const knownHeading = (words) => KNOWN_HEADING.test(words.map((word) => headingForm(word.text) || word.text).join(' ').toLowerCase()
-  .replace(/\b(?:amts?|chgs?)\b/g, (short) => HEADING_SHORT[short]));
+const knownHeading = (words) => {
+  const own = withoutMeasure(words.map((word) => word.text).join(' ')).split(/\s+/).length;
+  return KNOWN_HEADING.test(words.slice(0, own).map((word) => headingForm(word.text) || word.text).join(' ').toLowerCase()
+    .replace(/\b(?:amts?|chgs?)\b/g, (short) => HEADING_SHORT[short]));
+};
 
 // The stretches the words cover, left to right: {left, right, body, heading}.
 // Values (amounts, dates, codes) and text make stretches of their own, so that

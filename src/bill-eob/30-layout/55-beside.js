@@ -190,9 +190,14 @@ function sideColumnAt(lines, i) {
     const lastLeft = parts.map((part) => part.left.length > 0).lastIndexOf(true);
     const between = parts.filter((part, k) => !part.left.length && k < lastLeft).length;
     const wordy = (words) => words.some((word) => /\p{L}{3}/u.test(word.text));
-    const labelled = parts.filter((part) => part.right.some((word) => word.amount) && wordy(part.right)).length;
+    // A side column's label stands beside its figure, or over it on the line above ("AMOUNT DUE" over "$521.40").
+    const labelText = (part) => wordy(part.right) && !part.right.some((word) => word.amount || word.date || /\d/.test(word.text));
+    // A table's heading over its first row is none: the label's line holds no heading at its left.
+    const labelAlone = (part) => part && labelText(part) && !(part.left.length && isHeadingPart(makeLine(part.left, line.page)));
+    const underLabel = (part, k) => part.right.length > 0 && !labelText(part) && labelAlone(parts[k - 1]);
+    const labelled = parts.filter((part, k) => (part.right.some((word) => word.amount) && wordy(part.right)) || underLabel(part, k)).length;
     // Beside a table's rows, a table's own last columns print figures first; a side column, its labels.
-    const rows = parts.filter((part) => part.left.some((word) => word.amount) && part.right.length);
+    const rows = parts.filter((part, k) => part.left.some((word) => word.amount) && part.right.length && !underLabel(part, k));
     const figuresOnly = rows.filter((part) => part.right[0].amount || !wordy(part.right)).length;
     const figuresLeft = parts.filter((part) => part.left.some((word) => word.amount)).length;
     // One of a row of columns alike (cards titled "Service 2 of 3" | "Service 3 of 3") is no side column.

@@ -386,6 +386,9 @@ function inRunningText(lines, line, label) {
     && sentence.words.length >= 8 && !/[.:;?!]$/.test(sentence.text.trim());
 }
 
+// A label after another joined on by a slash in its cell ("NPI / NETWORK").
+const joinedAfter = (text, at) => /\S\s\/\s$/.test(text.slice(0, at));
+
 // A list's mark alone before the label in its cell ("* Member ID: …", "2. Claim number: …", a plain-text mail's list).
 const LIST_MARK_BEFORE = /(?:^|\t)\s*(?:[-*▪◦‣●○■□–—>]|\d{1,2}[.)])\s+$/;
 
@@ -416,7 +419,7 @@ function labelledValues(layout, source, options = {}) {
       }
       // A label begins its cell, or follows a separator inside it ("Total charges: 361.00 · Balance due: 25.00").
       if (!label || (!options.anywhere && match.index > 0 && line.text[match.index - 1] !== '\t'
-        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !LIST_MARK_BEFORE.test(line.text.slice(0, match.index)) && !(afterBoxNumber(line.text, match.index) && amongNumberedBoxes(layout.lines, line))
+        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !joinedAfter(line.text, match.index) && !LIST_MARK_BEFORE.test(line.text.slice(0, match.index)) && !(afterBoxNumber(line.text, match.index) && amongNumberedBoxes(layout.lines, line))
         && !labelInCell(line.text, match.index, label, options.isLabel))) continue;
       // Anywhere in its line, a label still begins a word ("re:" is not the end of "Enclosure:").
       if (match.index > 0 && /[A-Za-z0-9]/.test(line.text[match.index - 1]) && /^[A-Za-z0-9]/.test(label)) continue;
@@ -429,9 +432,11 @@ function labelledValues(layout, source, options = {}) {
         .split(/\s+[·•|]\s+/)[0], options.isLabel);
       // The label goes on past the spelling ("Drug and" over "strength"): no value of this one.
       if (/^(?:and|or|&)(?:\s|$)/i.test(rest)) continue;
+      // Or another label joined on ("NPI / NETWORK"): the values stand under them.
+      const joinedOn = /^\/(?:\s|$)/.test(rest);
       const labelWords = wordsBetween(line, match.index, end);
       const following = line.cells.slice(c + 1).map((other) => other.text);
-      if (rest) {
+      if (rest && !joinedOn) {
         const more = wrappedAfterLabel(layout.lines, line, cell, options);
         if (more.length) found.push({ value: joinWrapped([rest, ...more]), line, cell, after: true, pieces: [rest, ...following] });
         found.push({ value: rest, line, cell, after: true, pieces: [rest, ...following] });
@@ -446,7 +451,13 @@ function labelledValues(layout, source, options = {}) {
       // The next box's number set apart before its label ("7  Procedure  8  Date Received") is no value.
       const boxNumber = (other) => other && BOX_NUMBER.test(other.text.trim()) && options.isLabel && numberedBoxes(line)
         && line.cells[c + 2] && options.isLabel(line.cells[c + 2].text);
-      const next = apart(line.cells[c + 1]) || boxNumber(line.cells[c + 1]) ? undefined : line.cells[c + 1] || besideOnLineNear(layout.lines, line, cell);
+      // A row of boxes, each label over its value: a cell beside in the label's capitals, over a value of its
+      // own as the label is over one, is the next box's label ("PRIMARY PAYER  PHYSICIAN ORDERING CARE").
+      const capitals = (text) => /^[^a-z\d]*\p{Lu}[^a-z\d]*$/u.test(text.trim());
+      // A label closed by its colon has its value beside it.
+      const nextLabel = (other) => other && capitals(label) && capitals(other.text) && !/[:#]/.test(cell.text) && !/[:#]/.test(other.text)
+        && [cell, other].every((box) => cellsUnder(layout.lines, line, { left: box.left, right: box.right }, options).some((item) => !capitals(item.cell.text)));
+      const next = joinedOn || apart(line.cells[c + 1]) || boxNumber(line.cells[c + 1]) || nextLabel(line.cells[c + 1]) ? undefined : line.cells[c + 1] || besideOnLineNear(layout.lines, line, cell);
       // The next cell a value followed by the next label ("Cressida Vandermeer Bill Date:").
       const beforeLabel = next && options.isLabel && options.isLabel(next.text) ? beforeNextLabel(next.text) : '';
       // The next cell going on to another label and its value ("Dr. Lionel Haverford Servicing Provider: Tamarack …") ends before that label.
@@ -471,8 +482,20 @@ function labelledValues(layout, source, options = {}) {
       const boxLeft = afterBoxNumber(line.text, match.index) && cell.words[0].at < match.index ? cell.left : labelWords[0].left;
       const span = { left: boxLeft, right: Math.max(...labelWords.map((word) => word.right)) };
       const under = cellsUnder(layout.lines, line, span, options);
+      if (!under.length && (joinedOn || joinedAfter(line.text, match.index))) continue;
       if (under.length) {
         const pieces = under.map((item) => item.cell.text);
+        // Boxes joined under one heading ("NPI / NETWORK" over "1992075461 · PPO participating"): each label
+        // takes the part of the value at its turn.
+        // Only so: one value under "PATIENT / GUARANTOR" may be either's.
+        const labels = cell.text.split(/\s+\/\s+/);
+        const parts = pieces[0].split(/\s+[·•|/]\s+/);
+        if (joinedOn || joinedAfter(line.text, match.index)) {
+          if (parts.length !== labels.length) continue;
+          const turn = cell.text.slice(0, match.index - cell.words[0].at).split(/\s+\/\s+/).length - 1;
+          found.push({ value: parts[turn], line: under[0].line, cell: under[0].cell, under: true, pieces: [parts[turn]] });
+          continue;
+        }
         found.push({ value: pieces.join(' '), line: under[0].line, cell: under[0].cell, under: true, pieces });
         // The first line alone, for a value whose kind its next line is not (a name over its street).
         if (under.length > 1 && !options.paragraph) found.push({ value: pieces[0], line: under[0].line, cell: under[0].cell, under: true, pieces: [pieces[0]] });

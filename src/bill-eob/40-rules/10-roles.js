@@ -4,7 +4,7 @@
 function roleOf(heading, roles) {
   // "Base + Time = Units": the column holds what the sum comes to.
   // A typeset apostrophe ("Plan’s") is the plain one the vocabularies spell.
-  const text = collapse(heading.toLowerCase().replace(/[’‘]/g, "'").replace(/-\s+/g, '-').replace(/^.*=\s*(?=\S)/, ''));
+  const text = collapse(withoutMeasure(heading).toLowerCase().replace(/[’‘]/g, "'").replace(/-\s+/g, '-').replace(/^.*=\s*(?=\S)/, ''));
   if (!text) return '';
   const found = roles.find(([, pattern]) => pattern.test(text));
   if (found) return found[0];

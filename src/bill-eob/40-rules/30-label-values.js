@@ -14,7 +14,8 @@ const RELATIONSHIP_AFTER = new RegExp(String.raw`\s*\(${RELATION}\)\s*$`, 'i');
 // A doctor's label on any paper: their part in the care, the kind of clinician, or who gave the care
 // ("Treating oncologist", "Seen by", "Sleep Physician", "Chiropractor").
 const DOCTOR_LABELS = [
-  String.raw`(?:treating|rendering|attending|servicing|examining|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|practitioner|surgeon|[a-z]+ologist|[a-z]+iatrist)`,
+  // Told for which care before its colon ("Treating podiatrist for all visits listed: …").
+  String.raw`(?:treating|rendering|attending|servicing|examining|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|practitioner|surgeon|[a-z]+ologist|[a-z]+iatrist)(?:\s+(?:for|on)\s+(?:all|each|every|this|these|the)\b[^:.\t]{0,40}(?=:))?`,
   String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:rendered|performed|treated|seen|examined)\s+by`,
   // "Attending: Samuel Okonkwo-Reyes, MD": the part alone before its colon.
   String.raw`(?:attending|treating|servicing)(?=\s*:)`,
@@ -48,8 +49,12 @@ const TITLE_NOT_NAME = /\b(?:statement|ledger|account|invoice|summary|history|ac
 // A street wrapped on after the name in its box ("Marguerite Oyelaran 61 Juniper Hollow Ln") is none of it.
 // So is the person's next label wrapped under the name ("Nora J. Okafor" over "Date of birth 11-Aug-16").
 const PERSON_DETAIL_LABEL = /\s+(?=(?:date\s+of\s+birth|birth\s*date|d\.?o\.?b\.?|born|age|sex|gender)(?:\s*:|\s+\d))/i;
+// A name told in a sentence ends with its credential, the next sentence after it ("… Petrakis, DPM. The custom …").
+let credentialEnd = null;
+
 function personValue(text) {
-  const head = String(text).replace(NUMBER_LABEL_AFTER, '').split(PERSON_DETAIL_LABEL)[0].split(/\s+(?=\d+\s+\p{Lu}\p{Ll})/u)[0];
+  credentialEnd = credentialEnd || new RegExp(String.raw`(?<=,?\s(?:${CLINICIAN_CREDENTIALS}))\.\s+(?=\p{Lu}\p{Ll}*\s+\p{Ll})`, 'u');
+  const head = String(text).split(credentialEnd)[0].replace(NUMBER_LABEL_AFTER, '').split(PERSON_DETAIL_LABEL)[0].split(/\s+(?=\d+\s+\p{Lu}\p{Ll})/u)[0];
   const name = nameValue(/\d/.test(head) ? text : head);
   const words = name.split(/[\s,]+/).filter(Boolean);
   const heading = words.filter((word) => isHeadingWord(word)).length * 2 > words.length;

@@ -32,9 +32,10 @@ const EOB_LABEL_CELL = new RegExp(`^(?:${Object.values(EOB_LABELS).flat().join('
 const isEobLabel = (text) => EOB_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
 
 // A status cut at its wrap ("Network status: Out" over "of network") says it by its first word.
-// A participating provider ("PAR", "Participating") is in the network, a non-participating one ("NON-PAR") out of it.
+// A participating provider ("PAR", "Participating", "PPO participating") is in the network, a non-participating
+// one ("NON-PAR") out of it.
 KIND_READERS.network = (text) => {
-  const par = /^\s*(non[\s-]?)?par(?:ticipating)?(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*$/i.exec(text);
+  const par = /^\s*(?:(?:ppo|hmo|epo|pos|network|plan)\s+)?(non[\s-]?)?par(?:ticipating)?(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*$/i.exec(text);
   if (par) return par[1] ? 'Out of network' : 'In network';
   const found = /\b(in|out\s+of|out-of)[\s-]*network\b/i.exec(text) || /^\s*(in|out)\s*$/i.exec(text);
   if (!found) return '';

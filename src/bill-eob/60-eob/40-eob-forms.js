@@ -11,7 +11,9 @@ const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,120}?\b(?:by|unti
   + String.raw`|\b(?:until|by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})\s+to\s+(?:file\s+|request\s+|ask\s+for\s+)?(?:an?\s+)?appeal`, 'i');
 const APPEAL_TO = /\bappeal\b[^.]*?\bto:?\s*$/i;
 // "…appeal this decision: write to Plan Name, Attn: Appeals, PO Box 19088, Boise, ID 83726 by …": the address written to.
-const APPEAL_WRITE_TO = new RegExp(String.raw`\bappeal\b[^.]{0,60}?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|[.;]|$)`, 'i');
+// A review of the decision asked for is an appeal, where to write told in its sentence or the next
+// ("... ask for a review of this decision within 180 days. Write to ...").
+const APPEAL_WRITE_TO = new RegExp(String.raw`\b(?:appeal|(?:review|reconsideration)\s+of\s+(?:this|the|our)\s+(?:decision|determination))\b[^.]{0,60}?(?:\.\s+)?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|[.;]|$)`, 'i');
 // Or asked in plain words: "What the notes mean".
 const REMARKS_HEADING = /^(?:(?:remarks?|reason|adjustment|explanation|message|notes?)(?:\s+codes?)?(?:\s+(?:explained|legend|key))?|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes|what\s+(?:the|these|our)\s+(?:notes?|codes?|remarks?|messages?)\s+mean)\s*:?$/i;
 const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;

@@ -33,7 +33,8 @@ const LETTER_LABELS = {
     String.raw`special(?:i)?ty\s*(?:\/|and|&)\s*service`, 'description', String.raw`what\s+(?:was|you|your\s+(?:doctor|provider))\s+(?:requested|asked\s+for)`],
   units: [String.raw`(?:total\s+)?(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number|quantity|qty)\s+(?:approved|authorized|allowed|certified|auth\.?|appr\.?)`,
     String.raw`(?:total\s+)?number\s+of\s+(?:authorized\s+|approved\s+|certified\s+)?(?:services|visits|units|days|sessions|treatments)(?:\s+(?:approved|authorized|allowed|certified))?`,
-    String.raw`(?:approved|authorized|allowed|certified)\s+(?:visits|units|days|sessions|quantity|qty|services|treatments)`, 'quantity', 'qty',
+    // A rental is approved for its months ("Rental months  3").
+    String.raw`(?:approved|authorized|allowed|certified|rental)\s+(?:visits|units|days|sessions|quantity|qty|services|treatments|months|weeks)`, 'quantity', 'qty',
     String.raw`#\s*(?:of\s+)?(?:visits|units|days|sessions|treatments|services)(?:\s+(?:approved|authorized|allowed|certified))?`,
     String.raw`(?:approved|authorized|certified)?\s*length\s+of\s+stay`, String.raw`(?:visits|units|sessions|treatments)`],
   from: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:start|begin|from|effective)(?:\s+date)?`, String.raw`(?:first|start(?:ing)?|begin(?:ning)?)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:begins|starts|start(?:\s+date)?|begin(?:ning)?(?:\s+date)?)`,
