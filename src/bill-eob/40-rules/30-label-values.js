@@ -15,7 +15,7 @@ const RELATIONSHIP_AFTER = new RegExp(String.raw`\s*\(${RELATION}\)\s*$`, 'i');
 // ("Treating oncologist", "Seen by", "Sleep Physician", "Chiropractor").
 const DOCTOR_LABELS = [
   // Told for which care before its colon ("Treating podiatrist for all visits listed: …").
-  String.raw`(?:treating|rendering|attending|servicing|examining|ordering|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|practitioner|surgeon|[a-z]+ologist|[a-z]+iatrist)(?:\s+(?:for|on)\s+(?:all|each|every|this|these|the)\b[^:.\t]{0,40}(?=:))?`,
+  String.raw`(?:treating|rendering|attending|servicing|examining|interpreting|reading|performing|supervising)\s+(?:doctor|provider|physician|dentist|therapist|clinician|practitioner|surgeon|[a-z]+ologist|[a-z]+iatrist)(?:\s+(?:for|on)\s+(?:all|each|every|this|these|the)\b[^:.\t]{0,40}(?=:))?`,
   String.raw`rendering(?:\s+(?:provider|physician|doctor))?`, String.raw`(?:rendered|performed|treated|seen|examined)\s+by`,
   // "Attending: Samuel Okonkwo-Reyes, MD": the part alone before its colon.
   String.raw`(?:attending|treating|servicing)(?=\s*:)`,

@@ -9,6 +9,8 @@ import { page, lines } from '../../html.mjs';
 const item = { date: '2025-04-08', code: '87086', desc: 'Urine culture, quantitative colony count', charge: 96.00, insPaid: 14.62, adjustment: 81.38 };
 
 const content = {
+  // The doctor who ordered the test is no box of the bill.
+  ordering: 'Dr. Anselm Whitlock',
   kind: 'statement',
   header: {
     practice: 'Keystone Reference Laboratories',
@@ -17,7 +19,6 @@ const content = {
     patient: 'Cressida Vandermeer',
     account: 'KRL4481902',
     statementDate: '2025-05-01',
-    doctor: 'Dr. Anselm Whitlock',
     balanceDue: cents(item.charge - item.insPaid - item.adjustment),
   },
   lines: [item],
@@ -29,7 +30,7 @@ function layout(c, font) {
   const body = `<div class="top"><div><div class="name">${esc(h.practice)}</div>${lines(h.practiceAddress)}<div>Billing: ${esc(h.practicePhone)}</div></div>
 <div class="box"><div>Your Balance</div><div class="big">${m(h.balanceDue)}</div><div>No payment is due</div></div></div>
 <table class="facts"><tr><td>Patient:</td><td>${esc(h.patient)}</td><td>Bill Date:</td><td>${date(h.statementDate, 'mdy')}</td></tr>
-<tr><td>Account:</td><td>${esc(h.account)}</td><td>Ordering Physician:</td><td>${esc(h.doctor)}</td></tr>
+<tr><td>Account:</td><td>${esc(h.account)}</td><td>Ordering Physician:</td><td>${esc(c.ordering)}</td></tr>
 <tr><td>Specimen Collected:</td><td>${date(item.date, 'mdy')}</td><td></td><td></td></tr></table>
 <table class="items"><tr><th>Date of Service</th><th>Test Code</th><th>Test Name</th><th class="amt">Charge</th><th class="amt">Insurance Paid</th><th class="amt">Adjustment</th><th class="amt">Balance</th></tr>
 <tr><td>${date(item.date, 'mdy')}</td><td>${esc(item.code)}</td><td>${esc(item.desc)}</td><td class="amt">${m(item.charge)}</td><td class="amt">${m(item.insPaid)}</td>

@@ -9,6 +9,8 @@ const line = { date: '2025-09-02', code: '88305', desc: 'Surgical pathology, tis
 const due = Math.round((line.charge - line.insPaid - line.adjustment) * 100) / 100;
 
 const content = {
+  // The doctor who ordered the test is no box of the bill.
+  ordering: 'Dr. Samuel Okafor',
   kind: 'statement',
   header: {
     practice: 'Lakeshore Pathology Consultants',
@@ -17,7 +19,6 @@ const content = {
     patient: 'Ingrid Halvorsen',
     account: 'LPC-5538102',
     statementDate: '2025-10-14',
-    doctor: 'Dr. Samuel Okafor',
     insurance: 'Great Lakes Mutual',
     visitFrom: line.date,
     balanceDue: due,
@@ -38,7 +39,7 @@ function layout(c, font) {
 <div class="svc">
 <div>Date of Service: ${date(l.date, 'mdy')}</div>
 <div>Procedure: ${esc(l.desc)} (${esc(l.code)})</div>
-<div>Ordering Physician: ${esc(h.doctor)}</div>
+<div>Ordering Physician: ${esc(c.ordering)}</div>
 <div>Insurance: ${esc(h.insurance)}</div>
 <div>Charge: ${m(l.charge)}</div>
 <div>Insurance Payment: ${m(l.insPaid)}</div>
