@@ -742,3 +742,15 @@ Date        Code    Description               Charge
 `)}, 'statement')`)).header);
   assert.equal(bill.doctor, 'Tomas Ekberg, MD');
 });
+
+test('an EOB column of what the plan paid before, added interest or a withhold, sequestration or penalty fills no box', () => {
+  const extras = ['Previously Paid', 'Interest', 'Sequestration Reduction', 'Withhold', 'Penalty Amount'];
+  for (const extra of extras) {
+    const pad = (text, width) => text.padStart(width);
+    const heading = `Date       Code    Service                  Billed   Allowed  ${pad(extra, 24)}   Deductible   Coinsurance    Paid   You Owe`;
+    const row = `09/08/25   97110   Therapeutic exercise     130.00     85.00  ${pad('4.25', 24)}         0.00         17.00   68.00     17.00`;
+    const [line] = eobWithTable(`${heading}\n${row}`).lines;
+    assert.deepEqual(moneyOf(line), ['130.00', '85.00', '0.00', '17.00', '68.00', '17.00'], extra);
+    assert.ok(!Object.values(values(line.fields)).includes('4.25'), extra);
+  }
+});
