@@ -754,3 +754,18 @@ test('an EOB column of what the plan paid before, added interest or a withhold, 
     assert.ok(!Object.values(values(line.fields)).includes('4.25'), extra);
   }
 });
+
+test('a bill\'s column of another insurer\'s payment, an earlier payment or a health account\'s fills no box; the bill\'s own credits keep theirs', () => {
+  for (const extra of ['Other Ins Paid', 'Prior Payment', 'Previously Paid', 'HSA/HRA Paid']) {
+    const pad = (text) => text.padStart(16);
+    const bill = plain(ctx.run(`readTextForTemplate(${JSON.stringify(`Riverbend Family Clinic          Statement Date: 04/08/25
+Patient: Daniel R. Petrakis      Account #: 10482
+
+Date       Code    Description                  Charges   Ins Paid   ${pad(extra)}   Adjustment   Patient Paid
+03/04/25   99213   Office visit                  185.00     118.00   ${pad('12.34')}        40.00          27.00
+`)}, 'statement')`));
+    const [line] = bill.lines;
+    assert.deepEqual(['charge', 'insPaid', 'adjustment', 'patientPaid'].map((id) => values(line.fields)[id] || ''), ['185.00', '118.00', '40.00', '27.00'], extra);
+    assert.ok(!Object.values(values(line.fields)).includes('12.34'), extra);
+  }
+});
