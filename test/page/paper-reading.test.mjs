@@ -742,3 +742,30 @@ Date        Code    Description               Charge
 `)}, 'statement')`)).header);
   assert.equal(bill.doctor, 'Tomas Ekberg, MD');
 });
+
+test('an EOB column of what the plan paid before, added interest or a withhold, sequestration or penalty fills no box', () => {
+  const extras = ['Previously Paid', 'Interest', 'Sequestration Reduction', 'Withhold', 'Penalty Amount'];
+  for (const extra of extras) {
+    const pad = (text, width) => text.padStart(width);
+    const heading = `Date       Code    Service                  Billed   Allowed  ${pad(extra, 24)}   Deductible   Coinsurance    Paid   You Owe`;
+    const row = `09/08/25   97110   Therapeutic exercise     130.00     85.00  ${pad('4.25', 24)}         0.00         17.00   68.00     17.00`;
+    const [line] = eobWithTable(`${heading}\n${row}`).lines;
+    assert.deepEqual(moneyOf(line), ['130.00', '85.00', '0.00', '17.00', '68.00', '17.00'], extra);
+    assert.ok(!Object.values(values(line.fields)).includes('4.25'), extra);
+  }
+});
+
+test('a bill\'s column of another insurer\'s payment, an earlier payment or a health account\'s fills no box; the bill\'s own credits keep theirs', () => {
+  for (const extra of ['Other Ins Paid', 'Prior Payment', 'Previously Paid', 'HSA/HRA Paid']) {
+    const pad = (text) => text.padStart(16);
+    const bill = plain(ctx.run(`readTextForTemplate(${JSON.stringify(`Riverbend Family Clinic          Statement Date: 04/08/25
+Patient: Daniel R. Petrakis      Account #: 10482
+
+Date       Code    Description                  Charges   Ins Paid   ${pad(extra)}   Adjustment   Patient Paid
+03/04/25   99213   Office visit                  185.00     118.00   ${pad('12.34')}        40.00          27.00
+`)}, 'statement')`));
+    const [line] = bill.lines;
+    assert.deepEqual(['charge', 'insPaid', 'adjustment', 'patientPaid'].map((id) => values(line.fields)[id] || ''), ['185.00', '118.00', '40.00', '27.00'], extra);
+    assert.ok(!Object.values(values(line.fields)).includes('12.34'), extra);
+  }
+});

@@ -43,6 +43,9 @@ const STATEMENT_ROLES = [
   ['ignore', /\b(?:allowed|allowable|approved|eligible|contracted|negotiated)\b/],
   // A rental or a supply is billed for a period of days ("Billing Period", "Rental Period").
   ['date', /\bdates?\b|\bdt\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b|^(?:(?:billing|rental|service|svc)\s+)?period$/],
+  // Another insurer's payment, one made before this bill, or one from the member's health account (HSA, HRA,
+  // FSA) set beside the bill's own credits: a figure the bill's columns of payments do not hold.
+  ['ignore', /\b(?:other|prior|previous(?:ly)?|earlier)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage|paid|payments?|pmts?|pd)\b|\bpaid\s+(?:previously|before|earlier)\b|\b(?:hra|hsa|fsa|msa)s?\b/],
   // Charges and credits headed over one column ("Charges  Credits" set close, "Debits/Credits"): charges, each
   // credit told by its words or its sign.
   ['charge', /^(?:charges?|chgs?|debits?)\s*(?:\/|and|&|\+)?\s*(?:credits?|cr)$/],

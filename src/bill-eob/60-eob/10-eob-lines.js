@@ -26,6 +26,9 @@ const EOB_ROLES = [
   // What the member's own account paid toward their share (an HRA, HSA or FSA beside the plan) is no payment of the plan's;
   // a union's fund is the plan itself.
   ['ignore', /\b(?:hra|hsa|fsa|msa|hras|hsas)\b|\b(?:reimbursement|savings|spending|health)\s+(?:account|arrangement)\b|\baccount\s+(?:paid|payments?|pays|pd|pmt)\b|\bpaid\s+(?:from|by)\s+(?:your\s+|the\s+)?account\b/],
+  // What the plan paid on the claim before (an adjusted claim's earlier payment), interest added for paying late,
+  // a withhold, a sequestration or a penalty taken off the payment: none is this claim's charge, share or payment.
+  ['ignore', /\b(?:previous(?:ly)?|earlier)\s+(?:paid|payments?|pmts?|pd)\b|\bpaid\s+(?:previously|before|earlier)\b|\bsequest\w*|\bwithh[oe]ld\w*|\binterest\b|\bpenalt(?:y|ies)\b/],
   // What another insurer or the patient already paid is no payment of this plan's.
   // Another payer's figures, printed beside this plan's, are an EOB's own kind of column.
   ['otherPayer', /\b(?:other|primary|prior|previous|secondary)\s+(?:ins(?:urance)?|carriers?|payers?|plans?|coverage)\b|\b(?:other|primary|prior|secondary)\s+(?:paid|pays|payment|pmt|pd|approved|allowed|allowance|allowable)\b|\bcob\b|coordination/],
