@@ -55,7 +55,7 @@ const STATEMENT_LABELS = {
     String.raw`(?:${MONTHS.join('|')})\s+(?:charges|fees)`,
     // A store's charge account bills what was bought.
     String.raw`(?:new\s+|total\s+)?purchases`, String.raw`(?:total\s+)?(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?)\s+charges`, 'charges'],
-  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan|medicare|medicaid)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
+  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan|payer|carrier|medicare|medicaid)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
     String.raw`(?:total\s+)?paid\s+by\s+(?:your\s+)?(?:insurance|plan)`],
