@@ -537,6 +537,9 @@ test('a bill\'s column heading names its box: credits joined in one heading, and
     ['Charges', 'charge'], ['Ins Paid', 'insPaid'], ['Pt Paid', 'patientPaid'], ['Adjustments', 'adjustment'], ['Payments', 'payment'],
     ['Amount Paid', 'payment'], ['Receipts', 'payment'], ['Credits', 'credit'], ['Payments/Adj', 'credit'], ['Pmts/Adj', 'credit'],
     ['Pymts & Adj', 'credit'], ['Paid/Adj', 'credit'], ['Adj/Credits', 'credit'], ['Ins Paid/Adj', 'insCredit'], ['Ins Pmt/Adj', 'insCredit'],
+    // The adjustment named by its kind beside the payments: one column of credits all the same.
+    ['Payments / Write-offs', 'credit'], ['Pmts & Discounts', 'credit'], ['Paid/Contractual', 'credit'], ['Payments/W/O', 'credit'],
+    ['Write Off/Payments', 'credit'], ['Ins Pmt/Contractual', 'insCredit'],
     ['Unit Price', 'ignore'], ['Price/Unit', 'ignore'], ['Fee Per Unit', 'ignore'], ['$/Unit', 'ignore'], ['Conversion Factor', 'ignore'],
     ['Conv Factor', 'ignore'], ['CF', 'ignore'], ['Rate', 'ignore'], ['Insurance Estimate', 'ignore'], ['Est. Insurance', 'ignore'],
     ['Amount Pending', 'ignore'], ['Allowed Amount', 'ignore'], ['Base Units', 'ignore'], ['Time Units', 'ignore'], ['Total Units', 'qty'],

@@ -430,6 +430,53 @@ Please pay this amount    68.80
   ]);
 });
 
+test('service blocks in other systems\' label words; a summary\'s figure under the last block is never that block\'s', () => {
+  const statement = (text) => plain(ctx.run(`readTextForTemplate(${JSON.stringify(text)}, 'statement')`));
+  const blocks = (adjusted, paid) => `Summit Allergy Associates
+Statement date: 05/09/2025    Account #: SAA-018844
+
+Your charges
+Date of Service   Mar 11, 2025
+Procedure         95004 Skin tests
+Charge            $520.00
+${adjusted.padEnd(18)}$201.60
+${paid.padEnd(18)}$254.72
+You owe           $63.68
+Date of Service   Apr 2, 2025
+Procedure         99213 Office visit
+Charge            $46.00
+Allowance         $14.50
+You owe           $31.50
+
+Account summary
+Total charges     $566.00
+Plan discounts    $216.10
+Amount due        $95.18
+`;
+  for (const [adjusted, paid] of [['Plan discount', 'Paid by plan'], ['Plan Adj', 'Ins Pmt'], ['Contractual', 'Payer Paid'], ['Write Off', 'Plan Pmt'], ['Ins Disc', 'Primary Paid']]) {
+    const read = statement(blocks(adjusted, paid));
+    assert.deepEqual(read.lines.map((line) => values(line.fields)).map(({ charge, insPaid, adjustment }) => [charge, insPaid, adjustment]), [
+      ['520.00', '254.72', '201.60'], ['46.00', undefined, undefined],
+    ], adjusted);
+  }
+});
+
+test('header labels in other systems\' words: the account under the other numbers a bill is filed by, never before an account the paper names; the day to pay by', () => {
+  const header = (labels) => values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(`Lakeview Radiology Physicians
+Bill date: 07/01/2025    ${labels}
+
+DATE         CODE    DESCRIPTION                          CHARGES
+06/03/2025   71046   X-ray chest, 2 views                  58.00
+Amount due                                                  58.00
+`)}, 'statement')`)).header);
+  for (const [labels, id, read] of [['Guarantor #: G1007725', 'account', 'G1007725'], ['MRN: 00731284', 'account', '00731284'],
+    ['Patient ID: LRP-55120', 'account', 'LRP-55120'], ['Guarantor No. G1007725    Account: HAR 510338270', 'account', 'HAR 510338270'],
+    ['MRN: 00731284    Acct No: 61-04472', 'account', '61-04472'], ['Pay before: 07/31/2025', 'dueDate', '2025-07-31'],
+    ['Pay on or before 07/31/2025', 'dueDate', '2025-07-31'], ['Payer Paid: $18.00', 'totalInsPaid', '18.00'], ['Carrier Payments: $18.00', 'totalInsPaid', '18.00']]) {
+    assert.equal(header(labels)[id], read, labels);
+  }
+});
+
 test('an administrator\'s EOB: the plan it acts for, the employee\'s share, a remark under its row, and no stub\'s check past the cut line', () => {
   const read = plain(ctx.run(`readTextForTemplate(${JSON.stringify(`Crestmoor Benefit Administrators
 Claims administrator for the Dunmore Tooling Employee Health Plan

@@ -34,5 +34,10 @@ function payerOf(description) {
   return PATIENT_WORDS.test(description) ? 'patient' : '';
 }
 
+// A row known for a credit (by its sign or its column) that says "Disc" is a discount taken off, whoever
+// gave it ("Insurance Disc"); the word alone never makes a row a credit, a spine's disc being billed too.
+const DISC_WORD = /\bdisc(?:s|\.)?(?![\w-])/i;
+const creditKindOfCredit = (description) => creditKind(description) || (DISC_WORD.test(description) ? 'adjustment' : '');
+
 // A row that a minus or parentheses make a credit: its words tell whose, else it is an adjustment.
-const creditKindOfSigned = (description) => creditKind(description) || payerOf(description) || 'adjustment';
+const creditKindOfSigned = (description) => creditKindOfCredit(description) || payerOf(description) || 'adjustment';

@@ -7,7 +7,9 @@
 
 // Two kinds of credit joined in one heading: "Payments/Adj", "Pmts & Adjs", "Paid/Adj", "Credits/Adj".
 const CREDIT_WORD = String.raw`(?:payments?|pmts?|pymts?|paymts?|paid|pd|receipts?|credits?)`;
-const PAID_OR_ADJUSTED = String.raw`(?:${CREDIT_WORD}\s*(?:\/|and|&|\+)\s*(?:adj\w*|credits?|payments?|pmts?)|adj\w*\s*(?:\/|and|&|\+)\s*${CREDIT_WORD})`;
+// The adjustment may be named as its kind ("Payments/Write-offs", "Pmts & Discounts", "Paid/Contractual").
+const ADJUSTED_WORD = String.raw`(?:adj\w*|write[-\s]?offs?|w\/o|discounts?|disc|contractuals?)`;
+const PAID_OR_ADJUSTED = String.raw`(?:${CREDIT_WORD}\s*(?:\/|and|&|\+)\s*(?:${ADJUSTED_WORD}|credits?|payments?|pmts?)|${ADJUSTED_WORD}\s*(?:\/|and|&|\+)\s*${CREDIT_WORD})`;
 
 const COPAY_ASSISTANCE = /\b(?:co-?pay|co-?insurance|cost[-\s]share|patient)\s+(?:assistance|cards?|coupons?|savings\s+cards?)\b|\bmanufacturer\s+(?:co-?pay\s+)?(?:assistance|cards?|coupons?)\b/;
 const STATEMENT_ROLES = [
@@ -268,11 +270,13 @@ function lineFromRow(row, roles, group, headings = []) {
   const payer = charge === null ? payerOf(desc) : '';
   // So does a heading that names adjustments and no payment ("Adjustments/Credits").
   const adjustedOnly = ADJUSTMENT_WORDS.test(headings[roles.indexOf('credit')] || '') && !PAYMENT_WORDS.test(headings[roles.indexOf('credit')] || '');
-  if (credit !== null && credit !== 0) line[CREDIT_BOX[kind || payer || (credit < 0 || adjustedOnly ? 'adjustment' : 'patient')]] = Math.abs(credit);
+  // An amount in a column of credits is one: its words may tell a discount in short.
+  const creditWords = kind || creditKindOfCredit(desc);
+  if (credit !== null && credit !== 0) line[CREDIT_BOX[creditWords || payer || (credit < 0 || adjustedOnly ? 'adjustment' : 'patient')]] = Math.abs(credit);
   const payment = amountOfRole(row, roles, 'payment');
-  if (payment) line[CREDIT_BOX[kind || payer || 'patient']] = Math.abs(payment);
+  if (payment) line[CREDIT_BOX[creditWords || payer || 'patient']] = Math.abs(payment);
   const planCredit = amountOfRole(row, roles, 'insCredit');
-  if (planCredit) line[CREDIT_BOX[kind || 'insurance']] = Math.abs(planCredit);
+  if (planCredit) line[CREDIT_BOX[creditWords || 'insurance']] = Math.abs(planCredit);
   // A charge without a code of its own is of its revenue group's code; a credit is of none.
   if (!line.code && group.rev && line.charge !== undefined) line.code = group.rev;
   if (line.adjustment !== undefined && line.charge === undefined) line.adjLabel = desc;

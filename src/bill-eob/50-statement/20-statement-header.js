@@ -27,7 +27,7 @@ const STATEMENT_LABELS = {
     String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`,
     // A charge account's statement closes its month's rows on its date.
     String.raw`(?:statement\s+|billing\s+|cycle\s+)?closing\s+date`],
-  dueDate: [String.raw`(?:payment\s+|installment\s+)?due\s+date`, String.raw`(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`(?:balance|amount|total)\s+(?:due|payable)\s+(?:by|on)(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+by`, String.raw`due\s+by`, String.raw`due\s+(?:upon|on)\s+receipt(?:\s+(?:or\s+)?by)?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`,
+  dueDate: [String.raw`(?:payment\s+|installment\s+)?due\s+date`, String.raw`(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`(?:balance|amount|total)\s+(?:due|payable)\s+(?:by|on)(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`payment\s+due(?:\s+by)?`, String.raw`(?:please\s+)?pay\s+(?:by|before|on\s+or\s+before)`, String.raw`due\s+by`, String.raw`due\s+(?:upon|on)\s+receipt(?:\s+(?:or\s+)?by)?(?=\s+(?:${PRINTED_DATE_SRC}))`, String.raw`next\s+payment\s+(?:date|due(?:\s+date)?)`,
     // "Due Apr 15, 2025" under the amount due: the word alone before its date.
     String.raw`due(?=\s+(?:${PRINTED_DATE_SRC}))`],
   doctor: [...DOCTOR_LABELS, 'surgeon',
@@ -55,7 +55,7 @@ const STATEMENT_LABELS = {
     String.raw`(?:${MONTHS.join('|')})\s+(?:charges|fees)`,
     // A store's charge account bills what was bought.
     String.raw`(?:new\s+|total\s+)?purchases`, String.raw`(?:total\s+)?(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?|pharmacy|prescription|rx)\s+charges`, 'charges'],
-  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan|medicare|medicaid)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
+  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan|payer|carrier|medicare|medicaid)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
     String.raw`(?:total\s+)?paid\s+by\s+(?:your\s+)?(?:insurance|plan)`],
@@ -139,8 +139,13 @@ function letterheadDoctor(text) {
   return doctorValue(first.slice(0, fellow.index)) ? first : '';
 }
 
+// Other numbers a billing system files the patient's bills under (the guarantor's, the chart's): the
+// account where the paper names none by that word, never before one it does.
+const ACCOUNT_OTHER = [String.raw`(?:guarantor|guar\.?)\s*(?:number|no\.?|num|#|id)`, 'mrn', String.raw`medical\s+record\s*(?:number|no\.?|#)`,
+  String.raw`(?:patient|pt\.?)\s+id`];
+
 // Labels of boxes the form has none of, set in a bill's grid beside its own: no value of another label.
-const OTHER_LABEL_CELL = /^(?:(?:accession|specimen|requisition|invoice|order|encounter|case|reference|ref|claim|policy|group)\s*(?:no\.?|number|#|id|date)|(?:patient|pt\.?|admit|admission|encounter|visit|account|financial|service)\s+(?:type|class)|(?:referring|ordering)\s+(?:physician|provider|doctor)|billed\s+to|client|date\s+collected)\s*[:#]?$/i;
+const OTHER_LABEL_CELL = /^(?:guarantor\s*(?:number|no\.?|num|#|id)|mrn|medical\s+record\s*(?:number|no\.?|#)|(?:patient|pt\.?)\s+id|(?:accession|specimen|requisition|invoice|order|encounter|case|reference|ref|claim|policy|group)\s*(?:no\.?|number|#|id|date)|(?:patient|pt\.?|admit|admission|encounter|visit|account|financial|service)\s+(?:type|class)|(?:referring|ordering)\s+(?:physician|provider|doctor)|billed\s+to|client|date\s+collected)\s*[:#]?$/i;
 
 const ESTIMATE_LABEL = /\b(?:est(?:imated?|imates?)?|expected|anticipated|pending|projected)\b/i;
 
@@ -218,6 +223,10 @@ function statementHeader(layout) {
     const own = id === 'doctor' ? readLabel(layout, spellings.filter((spelling) => spelling !== 'surgeon'), 'person', { isLabel, lines }) : '';
     const value = own || readLabel(layout, spellings, STATEMENT_KINDS[id], { isLabel, anywhere, lines });
     if (value !== '' && value !== null) header[id] = STATEMENT_KINDS[id] === 'money' ? Math.abs(value) : value;
+  }
+  if (header.account === undefined) {
+    const other = readLabel(layout, ACCOUNT_OTHER, 'id', { isLabel, lines });
+    if (other) header.account = other;
   }
   // A label wrapped over lines in a narrow box ("Insurance" over "estimate" over "pending") reads whole:
   // what a plan is expected to pay is no payment.

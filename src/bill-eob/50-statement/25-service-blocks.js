@@ -13,9 +13,10 @@ const BLOCK_LABELS = [
   // A case's "Total Charge" is its own: the account's total stands apart from the blocks.
   // Whose charge it is may lead the label ("Provider Charge"); what was submitted is the charge too.
   ['charge', /^(?:(?:(?:total|provider|physician|professional|facility|hospital|lab(?:oratory)?)\s+)?charges?|amount\s+(?:charged|billed)|billed(?:\s+amount)?|submitted(?:\s+(?:charges?|amount))?|fee)\b/i],
-  ['insPaid', /^(?:(?:paid\s+by\s+(?:your\s+)?(?:plan|insurance))|(?:insurance|ins\.?|plan)\s+(?:paid|payments?))\b/i],
-  ['adjustment', /^(?:(?:plan|network|insurance|contractual)\s+)?(?:discounts?|adjustments?|write-?offs?)\b/i],
-  ['patientPaid', /^(?:(?:paid\s+by\s+you)|(?:you|patient|your)\s+(?:paid|payments?))\b/i],
+  ['insPaid', /^(?:(?:paid\s+by\s+(?:your\s+)?(?:plan|insurance))|(?:insurance|ins\.?|plan|payer|primary|carrier)\s+(?:paid|pd|pmts?|payments?))(?![\w-])/i],
+  // A bare "Allowance" may be what a plan allows, a bare "Disc" a spine's: neither is an adjustment alone.
+  ['adjustment', /^(?:(?:plan|network|insurance|ins\.?|contractual)\s+){0,2}(?:discounts?|adjustments?|adj\.?|write-?offs?|write\s+offs?)(?![\w-])|^(?:(?:plan|network|insurance|ins\.?)\s+)?contractual(?:\s+allowance)?(?![\w-])|^(?:plan|network|insurance|ins\.?)\s+disc\.?(?![\w-])/i],
+  ['patientPaid', /^(?:(?:paid\s+by\s+you)|(?:you|patient|pt\.?|your|guarantor)\s+(?:paid|pmts?|payments?))(?![\w-])/i],
   ['owe', /^(?:you\s+owe|your\s+(?:share|responsibility|balance)|patient\s+(?:responsibility|balance|owes))\b/i],
 ];
 
@@ -95,7 +96,10 @@ function serviceBlocks(layout) {
     // Nor does a block go on past a table: what follows it is the account's, not a service's.
     const apart = block && (pair.line.top - Math.max(block.bottom, ...above.map((line) => line.bottom)) > 3 * pair.line.height
       || layout.lines.slice(block.lines[block.lines.length - 1].index, pair.line.index).some((line) => line.table));
-    if (pair.role === 'date' || !block || apart || block.roles[pair.role] !== undefined) {
+    // A label the block has already had ("Total charges" under the last block's "Charge") is past the block:
+    // nothing after it is the block's, lest a summary's figure fill a box the block printed no label for.
+    if (block && !apart && pair.role !== 'date' && block.roles[pair.role] !== undefined) block.closed = true;
+    if (pair.role === 'date' || !block || apart || block.closed) {
       if (pair.role !== 'date') continue;
       column.blocks.push({ roles: { date: pair.value }, lines: [pair.line], bottom: pair.line.bottom, top: pair.line.top });
       continue;
