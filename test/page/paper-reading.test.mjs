@@ -816,3 +816,47 @@ Date       Code    Description                  Charges   Ins Paid   ${pad(extra
     assert.ok(!Object.values(values(line.fields)).includes('12.34'), extra);
   }
 });
+
+test('identity labels in the words other billing systems print: each label reads its own box', () => {
+  const eob = (row) => `NORTHWIND HEALTH PLAN
+Explanation of Benefits
+Member: Dana Rivers
+${row}
+Date of service   Code    Billed    Allowed   Plan paid   You owe
+03/04/2025        99213   180.00    120.00    96.00       24.00
+`;
+  const bill = (row) => `Harbor Family Medicine
+Patient Statement
+${row}
+Date        Code    Description            Charge
+03/04/2025  99213   Office visit           180.00
+`;
+  const cases = [
+    [eob, 'Cert No: NHP 4410 2231', 'memberId', 'NHP 4410 2231'],
+    [eob, 'Grp #: GRP-20417', 'group', 'GRP-20417'],
+    [eob, 'Grp No. 0045871', 'group', '0045871'],
+    [eob, 'Paid Date: 04/02/2025', 'processedDate', '2025-04-02'],
+    [eob, 'Date Paid: 04/02/2025', 'processedDate', '2025-04-02'],
+    [eob, 'Payment Date: 04/02/2025', 'processedDate', '2025-04-02'],
+    [eob, 'Remittance #: 0007731204', 'checkNo', '0007731204'],
+    [eob, 'Pt Name: Sam Rivers', 'patient', 'Sam Rivers'],
+    [eob, 'Pay To Provider: Harbor Family Medicine', 'payee', 'Harbor Family Medicine'],
+    [bill, 'Beneficiary: Sam Rivers', 'patient', 'Sam Rivers'],
+    [bill, 'Guarantor No: 61-04472', 'account', '61-04472'],
+    [bill, 'Guarantor #: 61-04472', 'account', '61-04472'],
+    [bill, 'MRN: 0031874', 'account', '0031874'],
+    [bill, 'Date Issued: 10/15/2025', 'statementDate', '2025-10-15'],
+    [bill, 'Issue Date: 10/15/2025', 'statementDate', '2025-10-15'],
+  ];
+  for (const [paper, row, id, want] of cases) {
+    const template = paper === eob ? 'eob' : 'statement';
+    const header = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(paper(row))}, '${template}')`)).header);
+    assert.equal(header[id], want, row);
+  }
+  // "Paid" alone heads an amount, never the day the claim was processed.
+  const paid = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(eob('Paid: 04/02/2025'))}, 'eob')`)).header);
+  assert.equal(paid.processedDate, undefined);
+  // The guarantor's own name stays the guarantor's; the guarantor's number stands for no account printed beside it.
+  const both = values(plain(ctx.run(`readTextForTemplate(${JSON.stringify(bill('Guarantor: Ann Rivers   Guarantor #: 61-04472\nAccount No: VIC-20417'))}, 'statement')`)).header);
+  assert.deepEqual([both.guarantor, both.account], ['Ann Rivers', 'VIC-20417']);
+});

@@ -774,6 +774,7 @@ test('a plan letter\'s labels as other plans word them: a title is no decision, 
   const worded = letter(['Claim Ref', 'F25-208-33917'], ['Effective', '02/06/2026'], ['Site of Care', 'Northfork Rehabilitation Clinic']);
   assert.deepEqual([worded.authNo, worded.from, worded.practice], ['F25-208-33917', '2026-02-06', 'Northfork Rehabilitation Clinic']);
   assert.equal(letter(['Location', 'Valley Open MRI']).practice, 'Valley Open MRI');
+  assert.equal(letter(['Rendering', 'Dr. Ana Ruiz']).doctor, 'Dr. Ana Ruiz');
   const behalf = first(text('Reviewing on behalf of Harborview Select Health Plan', '05-12-2025', 'Dear Soren,', 'Determination: Certified'), 'letter');
   assert.equal(behalf.header.plan, 'Harborview Select Health Plan');
 });

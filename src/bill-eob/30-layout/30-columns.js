@@ -46,7 +46,7 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`(?:running |ending |account |acct\.? )?(?:balance|bal)`, String.raw`(?:running|cumulative|account|acct\.?) total`, 'cumulative', 'amount due', 'due', '%',
   String.raw`(?:adj(?:ustment)? |claim )?(?:remark|reason|rsn)(?: codes?)?s?`, String.raw`(?:see )?notes?(?: below)?`, 'rmk',
   'tooth', String.raw`surfaces?`, 'area', String.raw`(?:service |servicing |billing |treating )?provider(?: name)?`, 'doctor', 'physician', String.raw`rendering(?: provider)?`,
-  String.raw`claim(?: number| no\.?| #| id)?`, String.raw`patient(?: name)?`, 'status', 'pos', 'place of service', 'ndc',
+  String.raw`claim(?: number| no\.?| #| id)?`, String.raw`patient(?: name)?`, String.raw`pt\.? name`, 'status', 'pos', 'place of service', 'ndc',
   // A plan's plain words: "Provider billed", "We paid", "You pay".
   String.raw`(?:provider|doctor|hospital) billed`, 'we paid', String.raw`you(?: may| will)? (?:pay|owe)`,
 ].join('|')})$`);

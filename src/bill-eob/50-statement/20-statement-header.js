@@ -10,7 +10,9 @@ const ACCOUNT_BALANCE = [String.raw`(?:patient|pt\.?|new|your|current|account|ac
 const STATEMENT_LABELS = {
   patient: [String.raw`patient\s*(?:\/|and|&)\s*(?:guarantor|responsible\s+party|account\s+holder)`, String.raw`(?:guarantor|responsible\s+party|bill(?:ed)?\s+to)\s*\/\s*patient`, String.raw`(?:patient(?:'s)?|pt\.?|pat\.?)\s+(?:name|nm)`, 'patient', 'patient\\s+information', String.raw`client(?:'s)?(?:\s+name)?`, String.raw`customer(?:'s)?(?:\s+name)?`,
     // A care home's patient is its resident.
-    String.raw`resident(?:'s)?(?:\s+name)?`],
+    String.raw`resident(?:'s)?(?:\s+name)?`,
+    // A plan's words for the person cared for, as a bill to a program's member prints them.
+    String.raw`(?:beneficiary|enrollee|covered\s+person)(?:'s)?(?:\s+name)?`],
   // A guarantor's account or number is no guarantor.
   guarantor: [String.raw`(?:guarantor|guar\.?|gtor)(?!\s*\/\s*patient)(?!\s+(?:acct|account|no\b|number|num\b|#|id\b))(?:\s+(?:name|nm))?`, String.raw`resp(?:onsible|\.)?\s+party`, String.raw`account\s+holder`,
     // "Patient and responsible party: …": one person, both.
@@ -22,7 +24,7 @@ const STATEMENT_LABELS = {
     String.raw`(?:patient|visit|encounter|billing|resident)\s*(?:number|no\.?|#)`],
   statementDate: [String.raw`(?:(?:detail(?:ed)?|itemi[sz]ed|summary|patient|hospital|final|interim)\s+)?(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report|notice)\s+(?:date|dt)`,
     // "ACCOUNT SUMMARY AS OF 8/12/25": the day the account is stated for.
-    String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed',
+    String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed', String.raw`date\s+issued|issued?\s+date|issued\s+on`,
     // "Statement April 15, 2025": the word alone, a date right after it.
     String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`,
     // A charge account's statement closes its month's rows on its date.
@@ -287,11 +289,12 @@ function statementHeader(layout) {
     const mailedTo = addressee(layout);
     if (mailedTo) header[familyRows(layout) ? 'guarantor' : 'patient'] = mailedTo;
   }
-  // Without an account number, a bill goes by its invoice's number.
-  if (!header.account) {
-    const invoice = readLabel(layout, [String.raw`invoice\s*(?:number|no\.?|#)`], 'id', { isLabel });
-    if (invoice) header.account = invoice;
+  // Without an account number, a bill goes by its guarantor's number, its medical record number or its invoice's number.
+  for (const spellings of [[String.raw`(?:guarantor|guar\.?)\s*(?:number|no\.?|num\.?|#|id)`, String.raw`mrn|medical\s+record\s*(?:number|no\.?|#)`],
+    [String.raw`invoice\s*(?:number|no\.?|#)`]]) {
+    if (!header.account) header.account = readLabel(layout, spellings, 'id', { isLabel });
   }
+  if (!header.account) delete header.account;
   if (!header.guarantor) {
     const number = readLabel(layout, [String.raw`(?:guarantor|guar\.?|gtor)(?:\s*(?:number|no\.?|#|id|acct\.?|account))?`], 'id', { isLabel });
     if (/^\d+$/.test(number)) header.guarantor = `#${number}`;

@@ -39,11 +39,11 @@ const EOB_ROLES = [
   ['processed', /\bprocessed\b|\bprocess date\b|\bpaid date\b/],
   ['date', /\bdates?\b|\bdos\b|\bdt\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b/],
   // Or asked in plain words: "Who got care", "Who received services".
-  ['patient', /^(?:patient|member|patient name|who\s+(?:got|received|had)\s+(?:the\s+)?(?:care|services?))$/],
+  ['patient', /^(?:patient|member|(?:patient|pt\.?)\s+name|dependent(?:\s+name)?|who\s+(?:got|received|had)\s+(?:the\s+)?(?:care|services?))$/],
   // The provider who gave the care, under its qualifiers ("Servicing Provider", "Rendering Physician").
   ['practice', /^(?:(?:servicing|rendering|treating|attending|performing)\s+)?(?:provider|doctor|physician)(?:\s+name)?$|^(?:provider\s+of\s+service|facility|payee)$|^(?:dispensing\s+)?pharmacy(?:\s+name)?$/],
   // Who the plan paid (the provider, or the member when the provider is out of network), and the network.
-  ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$/],
+  ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$|^pay[\s-]+to\s+provider$/],
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],
   ['checkNo', /^(?:check|cheque|eft)(?:\s*(?:\/|or)\s*(?:check|cheque|eft))?(?:\s*(?:number|no\.?|#))?$/],
   ['owe', new RegExp(String.raw`(?:${PERSON}|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+(?:may\s+|might\s+|could\s+|will\s+)?pay\b|\bdue\s+from\s+(?:you|${PERSON})\b|(?:${PERSON}|your?)\.?\s+(?:cost\s+share|liab(?:ility)?\b)|^(?:cost\s+share|liability)$|(?:${PERSON}|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|^(?:${PERSON}|your?)\s+total$|(?:you|${PERSON})\s+(?:may|can|could)\s+be\s+(?:billed|charged)|(?:may|can)\s+bill\s+you|responsib|your (?:total )?(?:share|cost|resp)\b|(?:${PERSON})\.? (?:total )?(?:pays?|share|cost|resp)\b`)],

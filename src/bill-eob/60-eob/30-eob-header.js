@@ -7,16 +7,18 @@ const EOB_LABELS = {
   // A military family's plan covers the service member's family: its sponsor is the member.
   member: [String.raw`sponsor(?:'s)?(?:\s+name)?`, String.raw`(?:primary\s+|plan\s+)?(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient|participant|cardholder|covered\s+person|client)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
     String.raw`(?:prepared|statement)\s+for`],
-  memberId: [String.raw`(?:member(?:ship)?|subscriber|employee|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|certificate|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
+  memberId: [String.raw`(?:member(?:ship)?|subscriber|employee|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|cert(?:ificate)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
     String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s*(?:number|no\.?|#)`],
   // A union fund names the member's local where a plan names the group.
-  group: [String.raw`(?:(?:plan|employer|policy)\s+)?(?:group|scheme|(?:union\s+)?local)(?:\s*(?:number|no\.?|#|id))?`],
+  group: [String.raw`(?:(?:plan|employer|policy)\s+)?(?:group|grp\.?|scheme|(?:union\s+)?local)(?:\s*(?:number|no\.?|#|id))?`],
   processedDate: [String.raw`(?:date\s+)?(?:statement\s+|claims?\s+)?processed(?:\s+(?:date|on))?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
-    String.raw`finali[sz]ed(?:\s+on)?`, String.raw`(?:claim\s+)?(?:date\s+)?adjudicated(?:\s+(?:date|on))?`, String.raw`adjudication\s+date`],
+    String.raw`finali[sz]ed(?:\s+on)?`,
+    // The day the plan paid is the day it processed the claim ("Paid date", "Date paid"); "Paid" alone heads an amount.
+    String.raw`(?:date\s+paid|paid\s+(?:date|on)|payment\s+date)`, String.raw`(?:claim\s+)?(?:date\s+)?adjudicated(?:\s+(?:date|on))?`, String.raw`adjudication\s+date`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?)`, String.raw`deadline\s+(?:to|for)\s+(?:appeal|file\s+an\s+appeal)`],
   appealAddress: [String.raw`(?:send|mail)\s+(?:your\s+|written\s+)?appeals?\s+to`, String.raw`appeals?\s+address`, String.raw`appeal\s+mailing\s+address`],
-  patient: [String.raw`patient(?:'s)?(?:\s+name)?`, 'claimant', String.raw`dependent(?:'s)?(?:\s+name)?`, String.raw`(?:person|member)\s+(?:treated|served)`, String.raw`(?:services?|care)\s+(?:for|provided\s+to|received\s+by)`],
-  practice: [String.raw`(?:billing\s+|servicing\s+|service\s+|health\s*care\s+|medical\s+|community\s+|network\s+|participating\s+)?provider(?:\s+(?:name|of\s+service))?`, String.raw`paid\s+to`, 'payee', String.raw`pay\s+to`,
+  patient: [String.raw`patient(?:'s)?(?:\s+name)?`, String.raw`pt\.?\s+name`, 'claimant', String.raw`dependent(?:'s)?(?:\s+name)?`, String.raw`(?:person|member)\s+(?:treated|served)`, String.raw`(?:services?|care)\s+(?:for|provided\s+to|received\s+by)`],
+  practice: [String.raw`(?:billing\s+|servicing\s+|service\s+|health\s*care\s+|medical\s+|community\s+|network\s+|participating\s+)?provider(?:\s+(?:name|of\s+service))?`, String.raw`paid\s+to`, 'payee', String.raw`pay[\s-]+to(?:\s+provider)?`,
     String.raw`facility(?:\s+name)?`, String.raw`(?:dental\s+|medical\s+|doctor's\s+)?office`, String.raw`(?:hospital|clinic|practice|laboratory|lab|supplier)(?:\s+name)?`,
     String.raw`(?:provider|practice)\s+group`],
   doctor: [...DOCTOR_LABELS, String.raw`surgeon(?:'s)?(?:\s+name)?`],
@@ -25,7 +27,7 @@ const EOB_LABELS = {
   tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin', 'ein'],
   network: [String.raw`network(?:\s+status)?`, String.raw`in\s+or\s+out\s+of\s+network`],
   // "Check / EFT No.", "EFT or check number": the two ways a payment is sent, either first.
-  checkNo: [String.raw`(?:check|cheque|eft|ach|payment)(?:\s*(?:\/|or)\s*(?:check|cheque|eft|ach))?\s*(?:number|no\.?|#|id|reference|trace(?:\s+(?:number|no\.?|#))?)`, String.raw`trace\s*(?:number|no\.?|#)`],
+  checkNo: [String.raw`(?:check|cheque|eft|ach|payment|remittance|remit)(?:\s*(?:\/|or)\s*(?:check|cheque|eft|ach))?\s*(?:number|no\.?|#|id|reference|trace(?:\s+(?:number|no\.?|#))?)`, String.raw`trace\s*(?:number|no\.?|#)`],
 };
 
 const EOB_LABEL_CELL = new RegExp(`^(?:${Object.values(EOB_LABELS).flat().join('|')}|claim(?:\\s+(?:number|no\\.?|#|id))?|date\\s+received|received)\\s*[:#]?$`, 'i');

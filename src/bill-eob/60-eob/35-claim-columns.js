@@ -8,7 +8,7 @@ const wholeLabel = (spellings) => new RegExp(`^(?:${spellings.join('|')})\\s*[:#
 // The boxes a claim's column fills, the first label that fits wins: [box, label, reader, money?].
 const COLUMN_LABELS = () => [
   ['claim', new RegExp(`^${CLAIM_LABEL}$`, 'i'), (text) => (/\d{4}/.test(text) ? (CLAIM_VALUE.exec(text.trim()) || [''])[0].trim() : '')],
-  ['payee', wholeLabel(PAYEE_LABELS.concat([String.raw`paid\s+to`, 'payee', String.raw`pay\s+to`])), nameValue],
+  ['payee', wholeLabel(PAYEE_LABELS), nameValue],
   ...Object.entries(LABELLED_LINE).map(([box, spellings]) => [box, wholeLabel(spellings), VALUE_OF.money, true]),
   ['date', wholeLabel(STATEMENT_LABELS.visitFrom.concat([String.raw`(?:svc|serv|service)\.?\s+(?:date|dt)s?`, 'dos'])), dateIn],
   ['processedDate', wholeLabel(EOB_LABELS.processedDate), dateIn],

@@ -223,7 +223,9 @@ function codesExplained(lines, formLines) {
 const onceEach = (parts) => [...new Set(parts)].join(' ');
 
 const LABEL_LAST_WORD = /\s(?:amount|amt|date|number|no\.?|total|id)$/i;
-const PAYEE_LABELS = [String.raw`(?:payment|benefits?)\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`, String.raw`paid\s+to`, 'payee'];
+// "Pay-to provider" names whom the plan pays; "Paid to provider" may head the amount paid.
+const PAYEE_LABELS = [String.raw`(?:payment|benefits?)\s+(?:sent\s+|made\s+|issued\s+)?to`, String.raw`check\s+(?:sent\s+|issued\s+|made\s+)?(?:to|payable\s+to)`, String.raw`paid\s+to`,
+  String.raw`pay[\s-]+to(?:\s+provider)?`, 'payee'];
 
 // A doctor's name: a person with a title or a credential.
 function doctorValue(text) {

@@ -59,7 +59,8 @@ const LETTER_LABELS = {
     // A referral's "Referred to (specialist)".
     String.raw`referred\s+to(?:\s*\((?:specialist|physician|doctor|provider)\))?`],
   // An inpatient notice's "Attending" alone; read after the doctor's labels, "Attending" over "Physician" among them.
-  attending: ['attending'],
+  // So is "Rendering" alone.
+  attending: ['attending', 'rendering'],
   // A provider's number of ten digits is its NPI ("Billing Provider ID  1023986655"): the value is checked as one.
   npi: [String.raw`(?:servicing\s+|rendering\s+|requested\s+|requesting\s+|supplier\s+|facility\s+|vendor\s+|specialist\s+|prescriber\s+|prescribing\s+|ordering\s+|referring\s+)?(?:provider\s+)?npi(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:(?:servicing|rendering|billing|performing|requested)\s+)?(?:provider|supplier|facility|vendor)\s+(?:id|identifier|number|no\.?|#)`],
