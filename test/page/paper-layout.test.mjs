@@ -2531,3 +2531,14 @@ test('a credit whose date cell is empty dates itself by the one day its words na
   assert.deepEqual(read('Paid by Aetna on 03/06/2025'), ['2025-02-11', '2025-03-06', '2025-02-19']);
   assert.deepEqual(read('Aetna payment 03/06/2025 for 02/11/2025'), ['2025-02-11', undefined, '2025-02-19']);
 });
+
+// Two services' boxes set side by side, as a fixed-width print lays them out: one row under the same labels printed twice.
+test('boxes of figures under labels printed twice across one row give no claim total', () => {
+  reader.pagesNow = [rows([
+    line(757, ['Copay', 102, 39, 13], ['Plan', 227, 31, 13], ['paid', 266, 31, 13], ['You', 352, 23, 13], ['owe', 383, 23, 13], ['Copay', 636, 39, 13],
+      ['Plan', 761, 31, 13], ['paid', 800, 31, 13], ['You', 886, 23, 13], ['owe', 917, 23, 13]),
+    line(770, ['$0.00', 102, 52, 17], ['$250.00', 227, 72, 17], ['$0.00', 352, 52, 17], ['$0.00', 636, 52, 17], ['$60.00', 761, 62, 17], ['$0.00', 886, 52, 17]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })'));
+  assert.deepEqual(Object.keys(form.header).filter((id) => id.startsWith('total')), []);
+});

@@ -391,7 +391,12 @@ function eobTableLines(tables, claim, within = null) {
   const headingOf = (table) => collapse(table.columns.map((column) => column.heading || '').join(' | ')).toLowerCase();
   const figuresUnder = new Map();
   for (const table of grids) figuresUnder.set(headingOf(table), new Set([...(figuresUnder.get(headingOf(table)) || []), collapse(table.rows[0].cells.join(' '))]));
-  const printedAgain = (table) => (figuresUnder.get(headingOf(table)) || new Set()).size > 1;
+  // So are a grid's own labels printed twice across it (two services' boxes side by side, read as one row).
+  const labelledTwice = (table) => {
+    const labels = table.columns.map((column) => collapse(column.heading || '').toLowerCase()).filter(Boolean);
+    return new Set(labels).size < labels.length;
+  };
+  const printedAgain = (table) => labelledTwice(table) || (figuresUnder.get(headingOf(table)) || new Set()).size > 1;
   for (const whole of tables) {
     // A table that holds several claims gives each claim the rows of its own block.
     let table = within ? { ...whole, rows: whole.rows.filter((row) => within.has(row.line)) } : whole;
