@@ -78,7 +78,7 @@ ${pay(c.lines.find((l) => l.patientPaid))}
 }
 
 export default {
-  name: 'specialty-pharmacy-fill-blocks-summary-box-q2',
+  name: 'biologics-pharmacy-fill-blocks-summary-box-q2',
   font: 'C059',
   features: 'specialty pharmacy statement: boxed account summary at the top right (charges, plan paid, copay assistance, payments, amount due, pay by); each fill a block with a tinted heading band (date, drug, prescriber) over small upper-case labels above values (Rx #, NDC, Qty, Days supply, Pharmacy charge, Plan paid, copay card, Your copay); a phone payment as a block of its own; no codes; "Mar 4, 2026"',
   content,
