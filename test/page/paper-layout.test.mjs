@@ -2484,6 +2484,8 @@ test('fill blocks under a dated band: the band names what was filled where the t
     // A band that leads with no date names nothing of the block's.
     ['2026-04-12', undefined, '240.00', '130.00', '100.00'],
   ]);
+  // The prescriber asked for the fills and dispensed none of them.
+  assert.deepEqual(form.lines.map(({ fields }) => fields.doctor?.value), [undefined, undefined, undefined]);
   assert.deepEqual([form.header.totalCharges?.value, form.header.totalAdjustments?.value], ['3880.07', '345.00']);
 });
 

@@ -119,6 +119,12 @@ function groupDoctor(text) {
   return found ? found[0] : '';
 }
 
+// The clinician a row names as giving its care: none named after "Prescriber:" or "Ordered by", who asked for it.
+function givingDoctor(text) {
+  const doctor = groupDoctor(text);
+  return doctor && !AFTER_ASKED_BY.test(text.slice(0, text.indexOf(doctor))) ? doctor : '';
+}
+
 // What a dated band over a block's rows names after its date ("Mar 4, 2026 Adalimumab 40 mg pen" beside
 // "Prescriber: …"): its words past the date up to a label or a clinician, where they are no visit's title.
 function bandDescription(cells) {
@@ -632,7 +638,7 @@ function statementTableLines(table, group) {
       // A visit's heading row: its date and doctor go to the rows under it.
       const groupDate = datesIn(text)[0];
       if (groupDate) group.date = groupDate;
-      const doctor = groupDoctor(text);
+      const doctor = givingDoctor(text);
       if (doctor) group.doctor = doctor;
       if (groupDate) group.desc = bandDescription(row.line ? row.line.cells.map((cell) => cell.text) : row.cells);
       // A group of a revenue code ("0250 PHARMACY"): its lines without a code of their own take it.

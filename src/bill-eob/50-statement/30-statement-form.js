@@ -508,9 +508,8 @@ function visitTitle(layout, table) {
   // A stay's range of days ("01/02/2025 - 01/05/2025") is no one visit's.
   const days = datesIn(text);
   const date = days.length === 1 ? days[0] : '';
-  const doctor = groupDoctor(text);
-  if (!date || NOT_VISIT_TITLE.test(text) || !(doctor || VISIT_TITLE.test(text))) return null;
-  return { date, doctor, desc: bandDescription(before.cells.map((cell) => cell.text)) };
+  if (!date || NOT_VISIT_TITLE.test(text) || !(groupDoctor(text) || VISIT_TITLE.test(text))) return null;
+  return { date, doctor: givingDoctor(text), desc: bandDescription(before.cells.map((cell) => cell.text)) };
 }
 
 function statementForm(layout) {

@@ -95,8 +95,6 @@ function positionLabels(kind, id) {
 }
 const isProviderBox = (id) => id === 'practice' || id === 'doctor';
 
-// The doctor who ordered, referred or prescribed the care asked for it and gave none of it.
-const ASKED_BY = /\b(?:ordering|referring|requesting|prescribing|ordered\s+by|referred\s+by)\b/i;
 // The words a value was read from: the label's cell over it, or its line's words before it.
 function labelTextOf(layout, item) {
   if (item.under) {
