@@ -675,7 +675,7 @@ function statementTableLines(table, group) {
     }
     // A row of neither date nor code printing a figure under a column of words or of no heading ("Deductible
     // $1,500.00 Met  $640.00") is of a box of figures set beside or under the table, not one of its lines.
-    if (!date && !coded && row.words.some((cell, c) => ['', 'desc', 'date', 'code'].includes(roles[c] || '') && cell.some((word) => word.amount))) {
+    if (!date && !coded && !CODE_RX.test(withoutAmounts(text)) && row.words.some((cell, c) => ['', 'desc', 'date', 'code'].includes(roles[c] || '') && cell.some((word) => word.amount))) {
       lines.push(unreadLine(text));
       continue;
     }
