@@ -57,6 +57,8 @@ const STATEMENT_ROLES = [
   ['insCredit', /\b(?:ins(?:urance)?|plan|payer|carrier)\.?\s+(?:credits?|cr)\b/],
   ['patientPaid', /\b(?:patient|pt|guarantor|your?|member|personal)\.?\s+(?:credits?|cr)\b/],
   ['credit', new RegExp(PAID_OR_ADJUSTED)],
+  // A credit's heading cut short at its joining mark ("Payments/" over words not read as its own) names another kind too.
+  ['credit', new RegExp(`${CREDIT_WORD}\\s*(?:\\/|&|\\+)$`)],
   // A running or account total is what is left after each row, never a charge.
   ['balance', /balance|\bbal\b|\bresp\b|responsib|\bowes?\b|amount due|\bdue\b|\bshare\b|\brunning\b|\bcumulative\b|\bending\b|\b(?:account|acct)\.?\s+(?:total|amt|amount)\b/],
   ['ignore', /\bcob\b|coordination/],
@@ -257,6 +259,7 @@ function lineFromRow(row, roles, group, headings = []) {
   const line = { date, code, modifiers, desc, qty, doctor };
   const charge = amountOfRole(row, roles, 'charge');
   const credit = amountOfRole(row, roles, 'credit');
+  let unknownCredit = false;
   const kind = creditKind(desc) || (PAID_BY_ONLY.test(desc) && !code ? 'patient' : '');
   // A payment's own code ("PMT", "ADJ", "IP01", "1001") is no procedure.
   const procedure = Boolean(code) && CODE_WITH_MODIFIERS.test(code);
@@ -272,13 +275,20 @@ function lineFromRow(row, roles, group, headings = []) {
     const value = amountOfRole(row, roles, box);
     if (value !== null) line[box] = Math.abs(value);
   }
-  // A credit on a row of its own names its payer; beside a charge, a credit's sign makes it an adjustment.
+  // A credit on a row of its own names its payer.
   const payer = charge === null ? payerOf(desc) : '';
   // So does a heading that names adjustments and no payment ("Adjustments/Credits").
-  const adjustedOnly = ADJUSTMENT_WORDS.test(headings[roles.indexOf('credit')] || '') && !PAYMENT_WORDS.test(headings[roles.indexOf('credit')] || '');
+  const creditHeading = headings[roles.indexOf('credit')] || '';
+  const adjustedOnly = ADJUSTMENT_WORDS.test(creditHeading) && !PAYMENT_WORDS.test(creditHeading);
   // An amount in a column of credits is one: its words may tell a discount in short.
   const creditWords = kind || creditKindOfCredit(desc);
-  if (credit !== null && credit !== 0) line[CREDIT_BOX[creditWords || payer || (credit < 0 || adjustedOnly ? 'adjustment' : 'patient')]] = Math.abs(credit);
+  // A figure under a heading of several kinds of credit ("Payments/Adjustments") whose words name none is of a
+  // kind not known, whatever its sign: the plan's payment, its write-off or the patient's. It fills no box,
+  // unless the plan's payments have a column of their own and the heading names payments alone: the patient's.
+  const patientsLeft = roles.includes('insPaid') && PAYMENT_WORDS.test(creditHeading) && !ADJUSTMENT_WORDS.test(creditHeading);
+  const creditKindOf = creditWords || payer || (adjustedOnly ? 'adjustment' : patientsLeft ? 'patient' : '');
+  if (credit !== null && credit !== 0 && creditKindOf) line[CREDIT_BOX[creditKindOf]] = Math.abs(credit);
+  else if (credit) unknownCredit = true;
   const payment = amountOfRole(row, roles, 'payment');
   if (payment) line[CREDIT_BOX[creditWords || payer || 'patient']] = Math.abs(payment);
   const planCredit = amountOfRole(row, roles, 'insCredit');
@@ -292,7 +302,7 @@ function lineFromRow(row, roles, group, headings = []) {
   // on 03/06/2025"): that day, one only, is its own, before its group's.
   const ownDays = placed && line.charge === undefined && !rowDate(row, roles) ? datesIn(text) : [];
   if (ownDays.length === 1) line.date = ownDays[0];
-  return { fields: placed ? line : null, text };
+  return { fields: placed ? line : null, text, unknownCredit };
 }
 
 // A row whose amount goes on into words of a sentence ("$123.45 of $1,500.00",
@@ -437,6 +447,7 @@ function pendingOf(row, table) {
 }
 
 const MONEY_BOXES = ['charge', 'insPaid', 'adjustment', 'patientPaid'];
+const CREDIT_KIND_UNKNOWN = 'This row\'s credit does not say whose payment or adjustment it is, so it was not placed.';
 const UNBALANCED = 'The amounts of this row do not add up with the paper\'s own figures, so they were not placed.';
 
 // A line's money taken out and its printed row shown as not read instead.
@@ -545,8 +556,12 @@ function rowsBalanced(table, roles) {
 // column with a credit's makes them hold on every row (two at least), the columns are that way round.
 function balancedRoles(table, roles) {
   const heading = rowsBalanced(table, roles);
-  if (heading.checked < 2 || heading.fits * 2 >= heading.checked) return roles;
+  const noCharges = !roles.includes('charge');
+  if ((heading.checked < 2 && !noCharges) || (heading.checked && heading.fits * 2 >= heading.checked)) return roles;
   const swaps = roles.flatMap((role, a) => (role !== 'charge' ? [] : roles.map((other, b) => (CREDIT_ROLES.includes(other) ? roles.map((each, c) => (c === a ? other : c === b ? 'charge' : each)) : null)).filter(Boolean)));
+  // Without a column of charges, a column headed as credits whose figures raise the balance on every row holds the
+  // charges (a heading run together with the one beside it: "Charges Payments/").
+  if (!roles.includes('charge')) swaps.push(...roles.map((role, b) => (CREDIT_ROLES.includes(role) ? roles.map((each, c) => (c === b ? 'charge' : each)) : null)).filter(Boolean));
   const holding = swaps.filter((swapped) => {
     const tried = rowsBalanced(table, swapped);
     return tried.checked >= 2 && tried.fits === tried.checked && tried.money;
@@ -664,6 +679,12 @@ function statementTableLines(table, group) {
       lines.push(unreadLine(text));
       continue;
     }
+    // A row of neither date nor code printing a figure under a column of words or of no heading ("Deductible
+    // $1,500.00 Met  $640.00") is of a box of figures set beside or under the table, not one of its lines.
+    if (!date && !coded && !CODE_RX.test(withoutAmounts(text)) && row.words.some((cell, c) => ['', 'desc', 'date', 'code'].includes(roles[c] || '') && cell.some((word) => word.amount))) {
+      lines.push(unreadLine(text));
+      continue;
+    }
     const read = lineFromRow(row, roles, group, table.columns.map((column) => column.heading));
     const fields = read.fields;
     // A charge of a procedure printed under another without a date of its own (a case's second
@@ -678,6 +699,7 @@ function statementTableLines(table, group) {
     } else {
       lines.push({ fields, printed: text });
       entry.line = lines[lines.length - 1];
+      if (read.unknownCredit) entry.line.unplaced = [{ heard: text, why: CREDIT_KIND_UNKNOWN }];
       const account = collapse(cellsOfRole(row, roles, 'account'));
       if (ACCOUNT_NUMBER.test(account)) entry.line.account = account;
       // Two figures on one line of a column of money: columns set close have run together, and

@@ -415,6 +415,7 @@ function eobTableLines(tables, claim, within = null) {
       continue;
     }
     let totalled = false;
+    let relabelled = false;
     let since = [];
     const tableLines = [];
     // A row of neither date nor code whose figures are each their column's sum over the lines above is their total,
@@ -431,6 +432,14 @@ function eobTableLines(tables, claim, within = null) {
       if (!amounts) {
         // A service's row whose figures stand under no column of money is shown, not dropped.
         if (dated && row.words.flat().some((word) => word.amount)) lines.push(unreadLine(text));
+        // A label of money set inside the table ("Your cost", a grid wrapped onto a second row) heads the figures
+        // under it, not the columns' headings above.
+        if (!dated && !row.words.flat().some((word) => word.amount) && EOB_MONEY.includes(roleOf(text, EOB_ROLES))) relabelled = true;
+        continue;
+      }
+      if (dated) relabelled = false;
+      else if (relabelled) {
+        lines.push(unreadLine(text));
         continue;
       }
       // Fine print set in the table ("Your share of $666.00 includes …") fills no box; shown as not read.
