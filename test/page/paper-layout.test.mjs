@@ -794,7 +794,18 @@ test('services set out by their labels: run in, each label over its figure, or i
     ['2026-02-24', 'V5261', 'Hearing aids, binaural', 4800, 700, 2500, 1600, 0, 2500, 1600],
     ['2026-02-24', 'V5160', 'Dispensing fee', 400, 150, 250, 0, 0, 250, 0],
   ];
-  for (const [name, lines] of [['each label over its figure', stacked()], ['run in, a stop after each figure', runIn()], ['tiles abreast', abreast()]]) {
+  // Set on its side: a column a service, its heading rows labelled by the parts of a service, the claim's totals last.
+  const column = (k) => 300 + 200 * k;
+  const sideways = () => [
+    // Each name wrapped to its column's width.
+    at(60, ['Description', 40], ...['Hearing', 'Hearing', 'Dispensing'].map((word, k) => [word, column(k)])),
+    at(80, ...['evaluation', 'aids,', 'fee'].map((word, k) => [word, column(k)])), at(100, ['binaural', column(1)]),
+    at(120, ['Service date', 40], ...['02/10/2026', '02/24/2026', '02/24/2026'].map((day, k) => [day, column(k)])),
+    at(140, ['Procedure code', 40], ...['92557', 'V5261', 'V5160'].map((code, k) => [code, column(k)]), ['Total', column(3)]),
+    ...labels.map((label, r) => at(160 + 20 * r, [label, 40], ...services.map(([, , figures], k) => [figures[r].replace('$', ''), column(k)]),
+      [services.reduce((all, [, , figures]) => all + Number(figures[r].replace(/[$,]/g, '')), 0).toFixed(2), column(3)]))];
+  for (const [name, lines] of [['each label over its figure', stacked()], ['run in, a stop after each figure', runIn()], ['tiles abreast', abreast()],
+    ['set on its side', sideways()]]) {
     assert.deepEqual(read(lines), expected, name);
   }
   // Figures whose sums fail (paid past allowed) place no money; the other services keep theirs.
@@ -803,9 +814,9 @@ test('services set out by their labels: run in, each label over its figure, or i
     at(140 + 90 * s, [labels.map((label, k) => `${label}: ${figures[k]}`).join('; '), 40])]));
   assert.deepEqual(wrong.map((fields) => fields.slice(3).filter((value) => value !== undefined).length), [0, 7, 7]);
   // A row of figures after one label (a grid set on its side) and labelled figures under no service's name fill no line.
-  const sideways = read([at(100, ['Hearing evaluation 92557', 40]), at(120, ['February 10, 2026', 40]), at(140, ['Amount billed', 40], ['185.00', 300], ['4,800.00', 450]),
+  const loose = read([at(100, ['Hearing evaluation 92557', 40]), at(120, ['February 10, 2026', 40]), at(140, ['Amount billed', 40], ['185.00', 300], ['4,800.00', 450]),
     at(160, ['Plan paid', 40], ['100.00', 300], ['2,500.00', 450])]);
-  assert.ok(sideways.every((fields) => fields[3] === undefined && fields[8] === undefined));
+  assert.ok(loose.every((fields) => fields[3] === undefined && fields[8] === undefined));
   reader.layoutNow = layoutOf([at(100, ['Hearing benefits this year', 40]), at(120, ['Amount billed', 40], ['$185.00', 300]), at(140, ['Plan paid', 40], ['$100.00', 300])]);
   assert.equal(reader.run('serviceFigureTiles(layoutNow, layoutNow.lines, "")'), null);
 });

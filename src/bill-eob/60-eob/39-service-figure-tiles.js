@@ -12,9 +12,6 @@ function tileFigureOf(word) {
   return isAmountWord(text) ? amountOf(text) : null;
 }
 
-// What a charge comes to over the plan's allowance or limit ("Over allowance", "Amount above allowed") is not covered.
-const OVER_LIMIT = /^(?:amount\s+)?(?:over|above|exceeds?|in\s+excess\s+of)\s+(?:the\s+)?(?:plan\s+|benefit\s+)?(?:allowance|allowed|max(?:imum)?|limit)$/i;
-
 // The money box a figure's label names, or ''.
 function tileFigureBox(label) {
   if (OVER_LIMIT.test(label.replace(TOTAL_LEAD, ''))) return 'notCovered';
