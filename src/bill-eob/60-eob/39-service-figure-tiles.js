@@ -35,7 +35,14 @@ function tileFigures(lines) {
     line.words.forEach((word, w) => {
       const value = tileFigureOf(word);
       if (value === null) return;
-      const before = line.words.slice(since, w);
+      // Its label: the words before it in its cell since the figure before it, else the cell before, of no figure.
+      const c = line.cells.findIndex((cell) => word.left >= cell.left - 0.5 && word.right <= cell.right + 0.5);
+      const inCell = (cell) => (one) => one.left >= cell.left - 0.5 && one.right <= cell.right + 0.5;
+      let before = c < 0 ? [] : line.words.slice(since, w).filter(inCell(line.cells[c]));
+      if (!before.length && c > 0) {
+        const cell = line.words.slice(since, w).filter(inCell(line.cells[c - 1]));
+        if (cell.length === line.words.filter(inCell(line.cells[c - 1])).length) before = cell;
+      }
       since = w + 1;
       let words = before;
       if (!before.length) {
@@ -56,8 +63,8 @@ function tileFigures(lines) {
       const box = tileFigureBox(label);
       own.push({ box, label, value: Math.abs(value), word, words, line: words[0].line, left: Math.min(words[0].left, word.left), top: words[0].top });
     });
-    // Figures with no label of their own beside labelled ones (a grid set on its side) tell no box.
-    pairs.push(...own.map((pair) => (loose ? { ...pair, box: '', loose } : pair)));
+    // Figures with no label of their own beside labelled ones (a grid set on its side): their block tells no box.
+    pairs.push(...own.map((pair) => (loose ? { ...pair, loose } : pair)));
   });
   return pairs;
 }
@@ -104,7 +111,7 @@ function tileRuns(lines, pairs, span) {
     run.push(pair);
   }
   if (run.length) runs.push(run);
-  return runs.map((one) => one.filter((pair) => pair.box || pair.loose)).filter((one) => one.length);
+  return runs.map((one) => one.filter((pair) => pair.box)).filter((one) => one.length);
 }
 
 // A run's first line, only the words over its tile.
@@ -117,15 +124,21 @@ function tileHeading(run, span) {
 
 // The claim's services set out by labelled figures: {lines, totals}, or null where there are none.
 function serviceFigureTiles(layout, lines, serviceDate) {
-  const own = lines.filter((line) => !isProse(line));
+  // A strip of the claim's sums ("Claim totals — Billed $435.00 · Allowed $241.05") gives its totals.
+  const totals = {};
+  const strips = lines.filter((line) => {
+    const sums = labelledSums({ cells: [line.text.replace(/\t/g, ' ')] });
+    if (sums) for (const [box, value] of Object.entries(sums)) if (totals[box] === undefined) totals[box] = value;
+    return sums;
+  });
+  const own = lines.filter((line) => !isProse(line) && !strips.includes(line));
   const pairs = tileFigures(own);
-  if (!pairs.some((pair) => pair.box)) return null;
+  if (!pairs.some((pair) => pair.box && !pair.loose)) return null;
   const height = Math.min(...pairs.map((pair) => pair.line.height));
-  const starts = tileStarts(pairs.filter((pair) => pair.box), height);
+  const starts = tileStarts(pairs.filter((pair) => pair.box && !pair.loose), height);
   const spans = starts.length > 1 ? starts.map((start, k) => ({ left: k ? start - height : -Infinity, right: k + 1 < starts.length ? starts[k + 1] - height : Infinity }))
     : [{ left: -Infinity, right: Infinity }];
   const read = [];
-  const totals = {};
   const blocks = [];
   for (const span of spans) {
     const tilePairs = pairs.filter((pair) => pair.left >= span.left && pair.left < span.right);
