@@ -776,7 +776,10 @@ test('services set out by their labels: run in, each label over its figure, or i
       return block;
     });
   };
-  const runIn = () => services.flatMap(([name, dated, figures], s) => [at(100 + 90 * s, [name, 40]), at(120 + 90 * s, [dated, 40]),
+  // The date and the code each after a label of no colon, set apart by marks.
+  const labelledDays = ['Date of service Feb 10, 2026 • Procedure code 92557', 'Date of service Feb 24, 2026 • Procedure code V5261 • Claim notes H14',
+    'Service date Feb 24, 2026 • Procedure code V5160'];
+  const runIn = (days = []) => services.flatMap(([name, dated, figures], s) => [at(100 + 90 * s, [name, 40]), at(120 + 90 * s, [days[s] || dated, 40]),
     at(140 + 90 * s, [labels.slice(0, 4).map((label, k) => `${label}: ${figures[k]}`).join('; '), 40]),
     at(160 + 90 * s, [labels.slice(4).map((label, k) => `${label}: ${figures[k + 4]}`).join('; '), 40])]);
   const abreast = () => [services.slice(0, 2), services.slice(2)].flatMap((row, r) => {
@@ -805,7 +808,7 @@ test('services set out by their labels: run in, each label over its figure, or i
     ...labels.map((label, r) => at(160 + 20 * r, [label, 40], ...services.map(([, , figures], k) => [figures[r].replace('$', ''), column(k)]),
       [services.reduce((all, [, , figures]) => all + Number(figures[r].replace(/[$,]/g, '')), 0).toFixed(2), column(3)]))];
   for (const [name, lines] of [['each label over its figure', stacked()], ['run in, a stop after each figure', runIn()], ['tiles abreast', abreast()],
-    ['set on its side', sideways()]]) {
+    ['set on its side', sideways()], ['the date and code after labels of no colon', runIn(labelledDays)]]) {
     assert.deepEqual(read(lines), expected, name);
   }
   // Figures whose sums fail (paid past allowed) place no money; the other services keep theirs.

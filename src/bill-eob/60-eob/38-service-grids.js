@@ -9,7 +9,7 @@ const isServiceDateLabel = (text) => /^date\s*:?$/i.test(text) || COLUMN_LABELS(
 
 // A service's dated line may name its code and notes beside the date, each by its label
 // ("February 24, 2026 · Code V5261 · Note H14"): {code, modifiers, reasonCodes} of those parts.
-const NOTE_PART = /^(?:notes?|remarks?|reasons?|adj(?:ustment)?s?)(?:\s+codes?)?\s*[:#]?\s*([A-Z0-9-]{1,6}(?:\s*,\s*[A-Z0-9-]{1,6})*)$/i;
+const NOTE_PART = /^(?:(?:claim|line|service)\s+)?(?:notes?|remarks?|reasons?|adj(?:ustment)?s?)(?:\s+codes?)?\s*[:#]?\s*([A-Z0-9-]{1,6}(?:\s*,\s*[A-Z0-9-]{1,6})*)$/i;
 const isLabelledPart = (part) => NOTE_PART.test(part) || Boolean(CODE_UNDER.exec(part) && /\p{L}/u.test(part.replace(CODE_UNDER.exec(part)[1], '')));
 function labelledParts(parts) {
   const found = { code: '', modifiers: '', reasonCodes: '' };
@@ -19,6 +19,16 @@ function labelledParts(parts) {
     else if (isLabelledPart(part) && !found.code) Object.assign(found, codeAndModifiers(CODE_UNDER.exec(part)[1]));
   }
   return found;
+}
+
+// A part that is a date after its label with no colon ("Date of service Feb 10, 2026"): the date's words; else the part.
+function partDate(part) {
+  const words = part.split(/\s+/);
+  for (let n = 1; n < Math.min(words.length, 5); n += 1) {
+    const rest = words.slice(n).join(' ');
+    if (isServiceDateLabel(words.slice(0, n).join(' ')) && dateOf(rest)) return rest;
+  }
+  return part;
 }
 
 // The lines over a grid's heading, nearest first: where the grid is one of tiles set abreast, only each line's
@@ -48,7 +58,7 @@ function serviceAbove(layout, heading, span = null) {
     const labelled = /^([^:]+):\s*(.+)$/.exec(printed) || (line.cells.length > 1 ? [, line.cells[0].text, line.cells.slice(1).map((cell) => cell.text).join(' ')] : null);
     const dateLabel = labelled && isServiceDateLabel(collapse(labelled[1]));
     const text = labelled && (dateLabel || CARD_DESC_LABEL.test(collapse(labelled[1]))) ? collapse(labelled[2]) : printed;
-    const parts = text.split(/\s+[·|•–—]\s+/);
+    const parts = text.split(/\s+[·|•–—]\s+/).map(partDate);
     const dated = parts.length > 1 ? parts.findIndex((part) => dateOf(part)) : -1;
     // A date with only labelled parts beside it is the service's dated line all the same.
     const labelledBeside = dated >= 0 && !found.desc && parts.every((part, k) => k === dated || isLabelledPart(part));
