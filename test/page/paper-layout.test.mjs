@@ -778,7 +778,7 @@ test('services set out by their labels: run in, each label over its figure, or i
   };
   // The date and the code each after a label of no colon, set apart by marks.
   const labelledDays = ['Date of service Feb 10, 2026 • Procedure code 92557', 'Date of service Feb 24, 2026 • Procedure code V5261 • Claim notes H14',
-    'Service date Feb 24, 2026 • Procedure code V5160'];
+    'Service date Feb 24, 2026 • Procedure code V5160 • Modifier RT'];
   const runIn = (days = []) => services.flatMap(([name, dated, figures], s) => [at(100 + 90 * s, [name, 40]), at(120 + 90 * s, [days[s] || dated, 40]),
     at(140 + 90 * s, [labels.slice(0, 4).map((label, k) => `${label}: ${figures[k]}`).join('; '), 40]),
     at(160 + 90 * s, [labels.slice(4).map((label, k) => `${label}: ${figures[k + 4]}`).join('; '), 40])]);

@@ -10,14 +10,18 @@ const isServiceDateLabel = (text) => /^date\s*:?$/i.test(text) || COLUMN_LABELS(
 // A service's dated line may name its code and notes beside the date, each by its label
 // ("February 24, 2026 · Code V5261 · Note H14"): {code, modifiers, reasonCodes} of those parts.
 const NOTE_PART = /^(?:(?:claim|line|service)\s+)?(?:notes?|remarks?|reasons?|adj(?:ustment)?s?)(?:\s+codes?)?\s*[:#]?\s*([A-Z0-9-]{1,6}(?:\s*,\s*[A-Z0-9-]{1,6})*)$/i;
-const isLabelledPart = (part) => NOTE_PART.test(part) || Boolean(CODE_UNDER.exec(part) && /\p{L}/u.test(part.replace(CODE_UNDER.exec(part)[1], '')));
+const MODIFIER_PART = /^(?:modifiers?|mods?)\s*[:#]?\s*([A-Z0-9]{2}(?:\s*,\s*[A-Z0-9]{2})*)$/i;
+const isLabelledPart = (part) => NOTE_PART.test(part) || MODIFIER_PART.test(part) || Boolean(CODE_UNDER.exec(part) && /\p{L}/u.test(part.replace(CODE_UNDER.exec(part)[1], '')));
 function labelledParts(parts) {
   const found = { code: '', modifiers: '', reasonCodes: '' };
+  const modified = parts.map((part) => MODIFIER_PART.exec(part)).find(Boolean);
   for (const part of parts) {
     const noted = NOTE_PART.exec(part);
     if (noted && !found.reasonCodes) found.reasonCodes = noted[1].split(/\s*,\s*/).join(', ');
+    else if (MODIFIER_PART.test(part)) continue;
     else if (isLabelledPart(part) && !found.code) Object.assign(found, codeAndModifiers(CODE_UNDER.exec(part)[1]));
   }
+  if (modified && found.code && !found.modifiers) found.modifiers = modified[1].toUpperCase().split(/\s*,\s*/).join(', ');
   return found;
 }
 
