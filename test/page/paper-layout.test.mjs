@@ -807,8 +807,15 @@ test('services set out by their labels: run in, each label over its figure, or i
     at(140, ['Procedure code', 40], ...['92557', 'V5261', 'V5160'].map((code, k) => [code, column(k)]), ['Total', column(3)]),
     ...labels.map((label, r) => at(160 + 20 * r, [label, 40], ...services.map(([, , figures], k) => [figures[r].replace('$', ''), column(k)]),
       [services.reduce((all, [, , figures]) => all + Number(figures[r].replace(/[$,]/g, '')), 0).toFixed(2), column(3)]))];
+  // Labels over figures as a grid's headings, the last wrapped under a label of its own.
+  const headings = ['Amount billed', 'Network discount', 'Allowed amount', 'Not covered', 'Copay', 'Plan paid', 'Your cost'];
+  const wrapped = () => services.flatMap(([name, dated, figures], s) => {
+    const top = 100 + 130 * s;
+    return [at(top, [name, 40]), at(top + 22, [dated, 40]), at(top + 46, ...headings.slice(0, 6).map((label, c) => [label, 40 + 120 * c])),
+      line(top + 60, ...figures.slice(0, 6).map((figure, c) => [figure, 40 + 120 * c, 60])), at(top + 84, [headings[6], 40]), line(top + 98, [figures[6], 40, 60])];
+  });
   for (const [name, lines] of [['each label over its figure', stacked()], ['run in, a stop after each figure', runIn()], ['tiles abreast', abreast()],
-    ['set on its side', sideways()], ['the date and code after labels of no colon', runIn(labelledDays)]]) {
+    ['set on its side', sideways()], ['the date and code after labels of no colon', runIn(labelledDays)], ['a figure wrapped under its label', wrapped()]]) {
     assert.deepEqual(read(lines), expected, name);
   }
   // Figures whose sums fail (paid past allowed) place no money; the other services keep theirs.
