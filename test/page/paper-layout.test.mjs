@@ -827,6 +827,11 @@ test('services set out by their labels: run in, each label over its figure, or i
   const loose = read([at(100, ['Hearing evaluation 92557', 40]), at(120, ['February 10, 2026', 40]), at(140, ['Amount billed', 40], ['185.00', 300], ['4,800.00', 450]),
     at(160, ['Plan paid', 40], ['100.00', 300], ['2,500.00', 450])]);
   assert.ok(loose.every((fields) => fields[3] === undefined && fields[8] === undefined));
+  // Named by no service, a grid's figure wrapped under its own label fills no box of the column it stands under.
+  const [, , under] = services[0];
+  const unnamedGrid = read([at(100, ['Hearing evaluation', 40]), at(122, ['Date of service: 02/10/2026', 40]), at(146, ...headings.slice(0, 6).map((label, c) => [label, 40 + 120 * c])),
+    line(160, ...under.slice(0, 6).map((figure, c) => [figure, 40 + 120 * c, 60])), at(184, [headings[6], 40]), line(198, ['$35.00', 40, 60])]);
+  assert.ok(unnamedGrid.every((fields) => fields[3] !== 35), JSON.stringify(unnamedGrid));
   reader.layoutNow = layoutOf([at(100, ['Hearing benefits this year', 40]), at(120, ['Amount billed', 40], ['$185.00', 300]), at(140, ['Plan paid', 40], ['$100.00', 300])]);
   assert.equal(reader.run('serviceFigureTiles(layoutNow, layoutNow.lines, "")'), null);
 });

@@ -375,6 +375,12 @@ function everyAmountRunsOn(row) {
 // The line read from each row, by the row's first layout line.
 const LINE_OF_ROW = new WeakMap();
 
+// A row of labels alone, each naming a box of money, and no figure.
+function isLabelRow(row) {
+  const texts = row.cells.map(collapse).filter(Boolean);
+  return !row.line.amountWords.length && texts.length > 0 && texts.every((text) => !/\d/.test(text) && tileFigureBox(text));
+}
+
 function eobTableLines(tables, claim, within = null) {
   const lines = [];
   // Whose care each service was, where a column names them: the claim's patient when every line names the same.
@@ -424,7 +430,12 @@ function eobTableLines(tables, claim, within = null) {
       return since.length > 0 && figures.length >= 2 && figures.every(([role, value]) => since.some((line) => line.fields[role] !== undefined)
         && since.reduce((all, line) => all + cents(line.fields[role] || 0), 0) === cents(Math.abs(value)));
     };
-    for (const row of dateLinesJoined(table.rows, roles)) {
+    // Labels printed again inside the table over figures of their own ("Your cost" over "$60.00"): the rows from there
+    // on stand under those labels, not under the table's columns; their figures are shown as not read.
+    const relabelled = table.rows.findIndex((row, k) => k > 0 && isLabelRow(row) && table.rows[k + 1] && table.rows[k + 1].line.amountWords.length);
+    const underHeading = relabelled < 0 ? table.rows : table.rows.slice(0, relabelled);
+    for (const row of relabelled < 0 ? [] : table.rows.slice(relabelled)) if (row.line.amountWords.length) lines.push(unreadLine(collapse(row.cells.join(' '))));
+    for (const row of dateLinesJoined(underHeading, roles)) {
       const text = collapse(row.cells.join(' '));
       const amounts = rowHasAmountIn(row, roles, EOB_MONEY);
       const dated = Boolean(rowDate(row, roles) || codeAndModifiers(cellsOfRole(row, roles, 'code')).code || underDescription(row, roles));
