@@ -756,6 +756,86 @@ test('services as blocks of labelled figures under their names are the claim\'s 
   assert.deepEqual(broken.lines, ['unread', both[1]]);
 });
 
+test('services set out by their labels: run in, each label over its figure, or in tiles abreast; figures without labels of their own place nothing', () => {
+  const words = (text, left) => {
+    let x = left;
+    return text.split(' ').map((word) => { const at = x; x += 8 * word.length + 6; return [word, at, 8 * word.length]; });
+  };
+  const at = (top, ...parts) => line(top, ...parts.flatMap(([text, left]) => words(text, left)));
+  const services = [
+    ['1 Hearing evaluation', 'February 10, 2026 · Code 92557', ['$185.00', '$65.00', '$120.00', '$0.00', '$20.00', '$100.00', '$20.00']],
+    ['2 Hearing aids, binaural', 'February 24, 2026 · Code V5261 · Note H14', ['$4,800.00', '$700.00', '$2,500.00', '$1,600.00', '$0.00', '$2,500.00', '$1,600.00']],
+    ['3 Dispensing fee', 'February 24, 2026 · Code V5160', ['$400.00', '$150.00', '$250.00', '$0.00', '$0.00', '$250.00', '$0.00']],
+  ];
+  const labels = ['Amount billed', 'Network savings', 'Plan allowance', 'Over allowance', 'Copay', 'Plan paid', 'You owe'];
+  const stacked = () => {
+    let top = 100;
+    return services.flatMap(([name, dated, figures]) => {
+      const block = [at(top, [name, 40]), at(top + 20, [dated, 40]), ...labels.flatMap((label, k) => [at(top + 40 + 36 * k, [label, 40]), at(top + 56 + 36 * k, [figures[k], 40])])];
+      top += 60 + 36 * labels.length;
+      return block;
+    });
+  };
+  // The date and the code each after a label of no colon, set apart by marks.
+  const labelledDays = ['Date of service Feb 10, 2026 • Procedure code 92557', 'Date of service Feb 24, 2026 • Procedure code V5261 • Claim notes H14',
+    'Service date Feb 24, 2026 • Procedure code V5160 • Modifier RT'];
+  const runIn = (days = []) => services.flatMap(([name, dated, figures], s) => [at(100 + 90 * s, [name, 40]), at(120 + 90 * s, [days[s] || dated, 40]),
+    at(140 + 90 * s, [labels.slice(0, 4).map((label, k) => `${label}: ${figures[k]}`).join('; '), 40]),
+    at(160 + 90 * s, [labels.slice(4).map((label, k) => `${label}: ${figures[k + 4]}`).join('; '), 40])]);
+  const abreast = () => [services.slice(0, 2), services.slice(2)].flatMap((row, r) => {
+    const top = 100 + 220 * r;
+    return [at(top, ...row.map(([name], t) => [name, 40 + 500 * t])), at(top + 20, ...row.map(([, dated], t) => [dated, 40 + 500 * t])),
+      ...labels.map((label, k) => at(top + 40 + 20 * k, ...row.flatMap(([, , figures], t) => [[label, 40 + 500 * t], [figures[k], 300 + 500 * t]])))];
+  });
+  const read = (lines) => {
+    reader.layoutNow = layoutOf(lines);
+    return plain(reader.run('claimForm(layoutNow, {}, "C-1", layoutNow.lines, [])')).lines.map((one) => one.fields)
+      .map((fields) => [fields.date, fields.code, fields.desc, fields.billed, fields.discount, fields.allowed, fields.notCovered, fields.copay, fields.paid, fields.owe]);
+  };
+  const expected = [
+    ['2026-02-10', '92557', 'Hearing evaluation', 185, 65, 120, 0, 20, 100, 20],
+    ['2026-02-24', 'V5261', 'Hearing aids, binaural', 4800, 700, 2500, 1600, 0, 2500, 1600],
+    ['2026-02-24', 'V5160', 'Dispensing fee', 400, 150, 250, 0, 0, 250, 0],
+  ];
+  // Set on its side: a column a service, its heading rows labelled by the parts of a service, the claim's totals last.
+  const column = (k) => 300 + 200 * k;
+  const sideways = () => [
+    // Each name wrapped to its column's width.
+    at(60, ['Description', 40], ...['Hearing', 'Hearing', 'Dispensing'].map((word, k) => [word, column(k)])),
+    at(80, ...['evaluation', 'aids,', 'fee'].map((word, k) => [word, column(k)])), at(100, ['binaural', column(1)]),
+    at(120, ['Service date', 40], ...['02/10/2026', '02/24/2026', '02/24/2026'].map((day, k) => [day, column(k)])),
+    at(140, ['Procedure code', 40], ...['92557', 'V5261', 'V5160'].map((code, k) => [code, column(k)]), ['Total', column(3)]),
+    ...labels.map((label, r) => at(160 + 20 * r, [label, 40], ...services.map(([, , figures], k) => [figures[r].replace('$', ''), column(k)]),
+      [services.reduce((all, [, , figures]) => all + Number(figures[r].replace(/[$,]/g, '')), 0).toFixed(2), column(3)]))];
+  // Labels over figures as a grid's headings, the last wrapped under a label of its own.
+  const headings = ['Amount billed', 'Network discount', 'Allowed amount', 'Not covered', 'Copay', 'Plan paid', 'Your cost'];
+  const wrapped = () => services.flatMap(([name, dated, figures], s) => {
+    const top = 100 + 130 * s;
+    return [at(top, [name, 40]), at(top + 22, [dated, 40]), at(top + 46, ...headings.slice(0, 6).map((label, c) => [label, 40 + 120 * c])),
+      line(top + 60, ...figures.slice(0, 6).map((figure, c) => [figure, 40 + 120 * c, 60])), at(top + 84, [headings[6], 40]), line(top + 98, [figures[6], 40, 60])];
+  });
+  for (const [name, lines] of [['each label over its figure', stacked()], ['run in, a stop after each figure', runIn()], ['tiles abreast', abreast()],
+    ['set on its side', sideways()], ['the date and code after labels of no colon', runIn(labelledDays)], ['a figure wrapped under its label', wrapped()]]) {
+    assert.deepEqual(read(lines), expected, name);
+  }
+  // Figures whose sums fail (paid past allowed) place no money; the other services keep theirs.
+  const broken = services.map(([name, dated, figures], s) => [name, dated, s ? figures : figures.map((figure, k) => (k === 5 ? '$190.00' : figure))]);
+  const wrong = read(broken.flatMap(([name, dated, figures], s) => [at(100 + 90 * s, [name, 40]), at(120 + 90 * s, [dated, 40]),
+    at(140 + 90 * s, [labels.map((label, k) => `${label}: ${figures[k]}`).join('; '), 40])]));
+  assert.deepEqual(wrong.map((fields) => fields.slice(3).filter((value) => value !== undefined).length), [0, 7, 7]);
+  // A row of figures after one label (a grid set on its side) and labelled figures under no service's name fill no line.
+  const loose = read([at(100, ['Hearing evaluation 92557', 40]), at(120, ['February 10, 2026', 40]), at(140, ['Amount billed', 40], ['185.00', 300], ['4,800.00', 450]),
+    at(160, ['Plan paid', 40], ['100.00', 300], ['2,500.00', 450])]);
+  assert.ok(loose.every((fields) => fields[3] === undefined && fields[8] === undefined));
+  // Named by no service, a grid's figure wrapped under its own label fills no box of the column it stands under.
+  const [, , under] = services[0];
+  const unnamedGrid = read([at(100, ['Hearing evaluation', 40]), at(122, ['Date of service: 02/10/2026', 40]), at(146, ...headings.slice(0, 6).map((label, c) => [label, 40 + 120 * c])),
+    line(160, ...under.slice(0, 6).map((figure, c) => [figure, 40 + 120 * c, 60])), at(184, [headings[6], 40]), line(198, ['$35.00', 40, 60])]);
+  assert.ok(unnamedGrid.every((fields) => fields[3] !== 35), JSON.stringify(unnamedGrid));
+  reader.layoutNow = layoutOf([at(100, ['Hearing benefits this year', 40]), at(120, ['Amount billed', 40], ['$185.00', 300]), at(140, ['Plan paid', 40], ['$100.00', 300])]);
+  assert.equal(reader.run('serviceFigureTiles(layoutNow, layoutNow.lines, "")'), null);
+});
+
 test('a service\'s date and code on a line under its name ("Oct 6, 2026 · 99214") are its row\'s; a line of other words is not', () => {
   const heading = line(100, ['Service', 20, 60], ['Charged', 300, 60], ['Paid', 400, 40], ['Your', 500, 40], ['Share', 545, 50]);
   const service = (top, name, figures) => line(top, ...name.split(' ').map((word, k) => [word, 20 + 70 * k, 60]),

@@ -4,11 +4,16 @@
 // its column stands under; a row whose figures do not add up to its total fills no box.
 
 const GRID_HEADING_LINES = 8;
+const SERVICE_PART_ROLES = ['date', 'code', 'desc'];
 const GRID_REMARKS_LABEL = /^(?:remarks?|reason|adjustment|explanation|message|note)s?(?:\s+codes?)?\s*:?$/i;
+
+// What a charge comes to over the plan's allowance or limit ("Over allowance", "Amount above allowed") is not covered.
+const OVER_LIMIT = /^(?:amount\s+)?(?:over|above|exceeds?|in\s+excess\s+of)\s+(?:the\s+)?(?:plan\s+|benefit\s+)?(?:allowance|allowed|max(?:imum)?|limit)$/i;
 
 // The box a row's label names, or '' for a label of no known meaning. A grid set on its side labels its rows
 // as a table heads its columns ("Allowable", "Deductibles", "Co-ins").
 function gridRowBox(text) {
+  if (OVER_LIMIT.test(collapse(text))) return 'notCovered';
   const found = Object.entries(LABELLED_LINE).find(([, spellings]) => wholeLabel(spellings).test(collapse(text)));
   if (found) return found[0];
   const role = roleOf(text, EOB_ROLES);
@@ -91,8 +96,11 @@ function serviceColumns(layout, blockLines) {
     const line = lines[i];
     if (line.page !== below.page || below.top - line.top > 2.5 * Math.max(line.height, below.height) || line.amountWords.length) break;
     const placed = line.words.map((word) => gridColumnOf(word, columns, labelRight, slack));
-    // Only the heading's last line names the labels' column ("Claim line"); a label over it is a claim's fact.
-    if (placed.includes(null) || (heading.length && placed.includes(-1)) || line.words.some((word, w) => placed[w] === -1 && /\d/.test(word.text))) break;
+    // Only the heading's last line names the labels' column ("Claim line"), or lines labelled as a service's own
+    // parts ("Service date | 02/10/2026 | 02/24/2026"); another label over it is a claim's fact.
+    const labelled = line.words.filter((word, w) => placed[w] === -1);
+    const partRow = labelled.length && placed.some((k) => k >= 0) && SERVICE_PART_ROLES.includes(roleOf(joinWords(labelled), EOB_ROLES));
+    if (placed.includes(null) || (heading.length && placed.includes(-1) && !partRow) || labelled.some((word) => /\d/.test(word.text))) break;
     if (claimNumberOf(line)) break;
     // A cell over two columns is a sentence or a title, no column's heading.
     if (line.cells.some((cell) => new Set(cell.words.map((word) => placed[line.words.indexOf(word)])).size > 1)) break;

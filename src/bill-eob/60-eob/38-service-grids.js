@@ -9,16 +9,30 @@ const isServiceDateLabel = (text) => /^date\s*:?$/i.test(text) || COLUMN_LABELS(
 
 // A service's dated line may name its code and notes beside the date, each by its label
 // ("February 24, 2026 · Code V5261 · Note H14"): {code, modifiers, reasonCodes} of those parts.
-const NOTE_PART = /^(?:notes?|remarks?|reasons?|adj(?:ustment)?s?)(?:\s+codes?)?\s*[:#]?\s*([A-Z0-9-]{1,6}(?:\s*,\s*[A-Z0-9-]{1,6})*)$/i;
-const isLabelledPart = (part) => NOTE_PART.test(part) || Boolean(CODE_UNDER.exec(part) && /\p{L}/u.test(part.replace(CODE_UNDER.exec(part)[1], '')));
+const NOTE_PART = /^(?:(?:claim|line|service)\s+)?(?:notes?|remarks?|reasons?|adj(?:ustment)?s?)(?:\s+codes?)?\s*[:#]?\s*([A-Z0-9-]{1,6}(?:\s*,\s*[A-Z0-9-]{1,6})*)$/i;
+const MODIFIER_PART = /^(?:modifiers?|mods?)\s*[:#]?\s*([A-Z0-9]{2}(?:\s*,\s*[A-Z0-9]{2})*)$/i;
+const isLabelledPart = (part) => NOTE_PART.test(part) || MODIFIER_PART.test(part) || Boolean(CODE_UNDER.exec(part) && /\p{L}/u.test(part.replace(CODE_UNDER.exec(part)[1], '')));
 function labelledParts(parts) {
   const found = { code: '', modifiers: '', reasonCodes: '' };
+  const modified = parts.map((part) => MODIFIER_PART.exec(part)).find(Boolean);
   for (const part of parts) {
     const noted = NOTE_PART.exec(part);
     if (noted && !found.reasonCodes) found.reasonCodes = noted[1].split(/\s*,\s*/).join(', ');
+    else if (MODIFIER_PART.test(part)) continue;
     else if (isLabelledPart(part) && !found.code) Object.assign(found, codeAndModifiers(CODE_UNDER.exec(part)[1]));
   }
+  if (modified && found.code && !found.modifiers) found.modifiers = modified[1].toUpperCase().split(/\s*,\s*/).join(', ');
   return found;
+}
+
+// A part that is a date after its label with no colon ("Date of service Feb 10, 2026"): the date's words; else the part.
+function partDate(part) {
+  const words = part.split(/\s+/);
+  for (let n = 1; n < Math.min(words.length, 5); n += 1) {
+    const rest = words.slice(n).join(' ');
+    if (isServiceDateLabel(words.slice(0, n).join(' ')) && dateOf(rest)) return rest;
+  }
+  return part;
 }
 
 // The lines over a grid's heading, nearest first: where the grid is one of tiles set abreast, only each line's
@@ -48,7 +62,7 @@ function serviceAbove(layout, heading, span = null) {
     const labelled = /^([^:]+):\s*(.+)$/.exec(printed) || (line.cells.length > 1 ? [, line.cells[0].text, line.cells.slice(1).map((cell) => cell.text).join(' ')] : null);
     const dateLabel = labelled && isServiceDateLabel(collapse(labelled[1]));
     const text = labelled && (dateLabel || CARD_DESC_LABEL.test(collapse(labelled[1]))) ? collapse(labelled[2]) : printed;
-    const parts = text.split(/\s+[·|•–—]\s+/);
+    const parts = text.split(/\s+[·|•–—]\s+/).map(partDate);
     const dated = parts.length > 1 ? parts.findIndex((part) => dateOf(part)) : -1;
     // A date with only labelled parts beside it is the service's dated line all the same.
     const labelledBeside = dated >= 0 && !found.desc && parts.every((part, k) => k === dated || isLabelledPart(part));
@@ -144,6 +158,26 @@ function blockRows(blocks) {
   });
 }
 
+// Figures wrapped under a grid's row, each under a label of its own ("Your cost" over "$60.00"), between strips of
+// sums: [{box, value}], or null where a row is neither.
+function wrappedFigures(rows) {
+  const found = [];
+  for (let k = 0; k < rows.length; k += 1) {
+    if (labelledSums(rows[k])) continue;
+    const labels = rows[k].line;
+    const figures = rows[k + 1] && rows[k + 1].line;
+    if (!figures || labels.amountWords.length || !figures.words.every((word) => word.amount)) return null;
+    for (const word of figures.words) {
+      const cell = labels.cells.find((one) => one.left < word.right && one.right > word.left);
+      const box = cell && !/\d/.test(cell.text) ? tileFigureBox(collapse(cell.text)) : '';
+      if (!box) return null;
+      found.push({ box, value: Math.abs(amountOf(word.text)) });
+    }
+    k += 1;
+  }
+  return found;
+}
+
 // The claim's service blocks among its tables: {tables, lines, totals}, or null where there are none. A block's
 // figures may wrap onto a second grid right under the first (labels over figures again at the same edge): that
 // grid's figures are the same service's.
@@ -153,11 +187,14 @@ function serviceGrids(layout, tables, serviceDate) {
   const blocks = [];
   for (const table of tables) {
     const [row, ...rest] = table.rows;
-    if (!row || table.rows.some((other) => other !== row && !labelledSums(other))) continue;
-    const tiles = gridTiles(table);
-    const heading = table.headingLines[0];
-    const roles = tiles.map((tile) => rolesOf({ ...table, columns: tilePiece(table, tile).columns }, EOB_ROLES));
-    const own = tiles.length === 1 ? eobRolesOf(table) : roles.flat();
+    const extra = row ? wrappedFigures(rest) : null;
+    if (!extra) continue;
+    // The grid without the figures wrapped under it.
+    const grid = extra.length ? { ...table, rows: [row, ...rest.filter((other) => labelledSums(other))] } : table;
+    const tiles = gridTiles(grid);
+    const heading = grid.headingLines[0];
+    const roles = tiles.map((tile) => rolesOf({ ...grid, columns: tilePiece(grid, tile).columns }, EOB_ROLES));
+    const own = tiles.length === 1 ? eobRolesOf(grid) : roles.flat();
     if (!own.some((role) => EOB_MONEY.includes(role)) || !isSummaryGrid({ ...table, rows: [row] }, own)) continue;
     if (tiles.length > 1 && rest.length) continue;
     const parts = tiles.map((tile, k) => {
@@ -170,15 +207,16 @@ function serviceGrids(layout, tables, serviceDate) {
     });
     if (parts.some(({ wrapped, service }) => !wrapped && !service)) continue;
     for (const { tile, piece, wrapped, service } of parts) {
-      const block = wrapped || { service, table, row, columns: [], words: [], cells: [], tables: [], page: heading.page, left: tile.left };
+      const block = wrapped || { service, table: grid, row, columns: [], words: [], cells: [], tables: [], extra: [], page: heading.page, left: tile.left };
       block.columns.push(...piece.columns);
       block.words.push(...piece.words);
       block.cells.push(...piece.cells);
-      block.tables.push(tiles.length > 1 ? null : table);
+      block.tables.push(tiles.length > 1 ? null : grid);
+      block.extra.push(...extra);
       block.bottom = row.line.bottom;
       if (!wrapped) blocks.push(block);
     }
-    for (const sum of rest.map(labelledSums)) for (const [box, value] of Object.entries(sum)) if (totals[box] === undefined) totals[box] = value;
+    for (const sum of rest.map(labelledSums).filter(Boolean)) for (const [box, value] of Object.entries(sum)) if (totals[box] === undefined) totals[box] = value;
     taken.push(table);
   }
   // A grid of its own, one tile and not wrapped, is read by its own roles, its row checked against its table.
@@ -192,6 +230,7 @@ function serviceGrids(layout, tables, serviceDate) {
       const value = amountOfRole(row, roles, role);
       if (value !== null) fields[role] = Math.abs(value);
     }
+    for (const { box, value } of block.extra) if (fields[box] === undefined) fields[box] = value;
     return eobLineChecked(fields, `${block.service.text.join(' ')} ${collapse(row.cells.join(' '))}`, table ? row : null, table || null);
   });
   return taken.length ? { tables: taken, lines, totals } : null;

@@ -647,7 +647,7 @@ function claimForm(layout, own, claim, lines, remarks) {
   const placed = read.lines.some((line) => EOB_MONEY.some((role) => line.fields[role] !== undefined));
   let cards = placed ? [] : serviceCards(layout, lines);
   // Services as blocks of labelled figures, one under each service's name.
-  const labelBlocks = placed || cards.length ? null : serviceLabelBlocks(layout, lines, serviceDate);
+  const labelBlocks = placed || cards.length ? null : serviceLabelBlocks(layout, lines, serviceDate) || serviceFigureTiles(layout, lines, serviceDate);
   if (labelBlocks) Object.assign(read, { totals: { ...labelBlocks.totals, ...read.totals } });
   if (labelBlocks) cards = labelBlocks.lines;
   arithmeticChecked(cards);
