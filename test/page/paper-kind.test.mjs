@@ -390,3 +390,31 @@ Can't pay? Ask for an application for financial assistance.
     if (kind === 'none') assert.deepEqual(read.forms, []);
   }
 });
+
+test('a paper sets out services with money to be a bill or a notice: one with only an account\'s words is none', () => {
+  const head = (title) => `Northgate Family Medicine
+1200 Lakeview Drive, Duluth, MN 55802
+${title}
+Guarantor: Dana Whitfield    Account number 88120    Statement date 01/31/2026
+`;
+  const cases = [
+    // A year's payments summed for the taxes: an account's labels and an amount due, and no service charged.
+    [`${head('Payments received in 2025, for your tax records')}Payments received      $640.00
+Amount due             $0.00
+`, 'none'],
+    // The same account's bill written out as dated lines of coded services.
+    [`${head('Your account this month')}01/07/2026  99213  Office visit          $180.00
+01/07/2026  36415  Venipuncture          $25.00
+01/20/2026  Payment - thank you      ($50.00)
+Amount due             $155.00
+`, 'statement'],
+    // One that calls itself a bill at its head is one, however little it sets out.
+    [`${head('Statement')}Amount due             $155.00
+`, 'statement'],
+  ];
+  for (const [text, kind] of cases) {
+    const read = plain(B.readPaper({ text }));
+    assert.equal(read.kind, kind, text);
+    if (kind === 'none') assert.deepEqual(read.forms, []);
+  }
+});

@@ -104,6 +104,20 @@ const eobSignsText = (whole) => {
   return text.replace(NOT_EOB, ' ') === text ? text : text.replace(NOT_EOB, ' ').replace(/\bnot\s+a\s+bill\b/gi, ' ');
 };
 
+// What a bill or a plan's notice sets out, whatever its words: services with money, as a table with a column of
+// what was charged, blocks of a service's labelled figures, an account's labelled totals or dated lines of coded
+// services. A paper with none of them (an account's payments summed for the taxes, a list of dates and figures)
+// bills no care and explains no claim, unless it calls itself a bill or a notice in its first lines ("Statement",
+// "This is not a bill").
+const SELF_NAMES = {
+  eob: [KIND_SIGNS.eob[0][1], KIND_SIGNS.eob[1][1], KIND_SIGNS.eob[2][1]],
+  statement: [BILL_TITLE, KIND_SIGNS.statement[3][1], KIND_SIGNS.statement[4][1]],
+};
+const namedAtHead = (head, kind) => SELF_NAMES[kind].some((pattern) => pattern.test(kind === 'eob' ? eobSignsText(head) : head));
+const CODED_SERVICES_LEAST = 2;
+const billsCare = (layout) => layout.tables.some(chargedTable) || serviceBlocks(layout).length > 0 || labelledAccount(layout)
+  || layout.lines.map(withoutSentenceCells).filter((line) => serviceRow(line) && CODE_RX.test(withoutAmounts(line.text))).length >= CODED_SERVICES_LEAST;
+
 const ACCOUNT_TOTALS = [['totalInsPaid'], ['totalAdjustments', 'totalPatientPaid'], ['balanceDue']];
 const labelledAccount = (layout) => ACCOUNT_TOTALS.every((ids) => ids.some((id) => readLabel(layout, STATEMENT_LABELS[id], 'money') !== null));
 
@@ -165,7 +179,11 @@ function kindScores(layout) {
   const billedAlone = account && !words.eob && words.letter <= 0;
   const funds = words.eob < 3 && layout.lines.some(fundHeading) && !layout.tables.some(chargedTable);
   const otherPaper = NOT_BILLED.test(head) || OTHER_PAPER.test(head) || savingsAccount(head, text, words.eob) || funds;
-  for (const kind of ['eob', 'statement']) if ((!words[kind] && !(kind === 'statement' && billedAlone)) || otherPaper) scores[kind] = 0;
+  let cared;
+  const caredFor = () => (cared ??= billsCare(layout));
+  for (const kind of ['eob', 'statement']) {
+    if ((!words[kind] && !(kind === 'statement' && billedAlone)) || otherPaper || !(namedAtHead(head, kind) || caredFor())) scores[kind] = 0;
+  }
   // Titled so at its head, such a notice is a letter whatever the claim's columns it sets out (what was billed,
   // allowed and paid): its rows are the claim it speaks of, no lines of a plan's notice or a bill.
   if (OVERPAYMENT_TITLE.test(head)) Object.assign(scores, { eob: 0, statement: 0, letter: Math.max(scores.letter, KIND_LEAST) });
