@@ -418,3 +418,28 @@ Amount due             $155.00
     if (kind === 'none') assert.deepEqual(read.forms, []);
   }
 });
+
+test('a plan telling its reader in its own voice what it did to a claim is a letter, whatever claim lines it sets out', () => {
+  const letter = `Cedar Plains Health Plan
+Provider Relations · PO Box 4410 · Omaha, NE 68103
+January 20, 2026
+Dear Dr. Castellano:
+We have adjusted the claim below: the member's other coverage pays first.
+Member ID CPH4471902    Claim number 25301-8847-0215
+Date of service  Code   Billed   Paid     Now paid
+10/14/2025       99214  210.00   148.20   88.92
+10/14/2025       36415  18.00    12.60    7.56
+We will recover $64.32 from your future payments.
+Sincerely,
+Payment Integrity Unit
+`;
+  // What a plan's notice says it does only if so is no act: the notice stays one.
+  const notice = `Cedar Plains Health Plan          Explanation of Benefits
+Member ID CPH4471902    Claim number 25301-8847-0215
+Date of service  Code   Billed   Allowed   Plan paid   You owe
+10/14/2025       99214  210.00   148.20    118.56      29.64
+10/14/2025       36415  18.00    12.60     12.60       0.00
+If we denied a service, you may appeal within 180 days. Dear member, keep this notice.
+`;
+  for (const [text, kind] of [[letter, 'letter'], [notice, 'eob']]) assert.equal(B.kindOf({ text }), kind, text.split('\n')[3]);
+});

@@ -11,6 +11,13 @@ const titledAnywhere = (text) => [...text.matchAll(new RegExp(BILL_TITLE.source,
   .filter((found) => !CONTINUED.test(text.slice(found.index + found[0].length, found.index + found[0].length + 16)))
   .some((found) => /\p{Lu}/u.test(found[0]) || !/\p{Ll}[,;]?[ \t]+$/u.test(text.slice(Math.max(0, found.index - 30), found.index)));
 
+// The plan telling in its own voice what it did or asks of a claim or a request ("We have approved", "we have
+// adjusted the claim", "we are requesting a refund"); what it did only if so ("If we denied …") tells nothing.
+const PLAN_ACT = /(?<!\b(?:if|when|where|unless|once)\s+)\bwe\s+(?:have\s+|had\s+|are\s+|will\s+(?:now\s+)?|must\s+)?(?:adjusted|re-?processed|re-?adjudicated|processed\s+(?:\w+\s+){0,3}again|reconsidered|denied|approved|authorized|certified|recover(?:ed|ing)?|recoup(?:ed|ing)?|offset(?:ting)?|overpaid|reversed|request(?:ing|ed)?\s+(?:a\s+)?(?:refund|repayment|(?:additional|more)\s+information|records))\b/i;
+
+// A letter's greeting to whom it is written.
+const ADDRESSED = /\bdear\b/i;
+
 const KIND_SIGNS = {
   eob: [
     [3, /\bstatement\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims)\b|\bexplanation\s+of\s+(?:your\s+)?(?:(?:medical|dental|vision|health|hospital|drug|pharmacy)\s+)?(?:benefits|payment)\b|\beob\b|\bsummary\s+notice\b|\bclaims?\s+(?:summary|detail)\s+statement\b|\bbenefits?\s+statement\b|\bremittance\s+advice\b|\bnotice\s+of\s+(?:benefits|(?:claims?\s+)?payment)\b/i],
@@ -43,8 +50,9 @@ const KIND_SIGNS = {
     [3, /\b(?:coverage|benefit|authorization|review)\s+(?:decision|determination)\s*:/i],
     // A plan's answer to an appeal: "Appeal Decision", "our earlier decision is upheld", "the denial was overturned".
     [3, /\b(?:appeal|grievance|reconsideration|redetermination)\s+(?:decision|determination)\b|\b(?:decision|denial)\s+(?:is|was|has\s+been)\s+(?:upheld|overturned|reversed)\b/i],
-    // A plan telling the member it processed a claim again ("We processed your claim again", "Claim Adjustment Notice").
-    [3, /\b(?:re-?processed|re-?adjudicated|processed\s+(?:it\s+|(?:this|your|the)\s+claim\s+)?again)\b[\s\S]{0,40}?\bclaim\b|\bwe\s+(?:have\s+)?(?:adjusted|re-?processed|re-?adjudicated)\s+(?:this|your|the)\s+claim\b|\bclaim\b[\s\S]{0,20}?\b(?:re-?processed|re-?adjudicated|processed\s+again)\b|\bclaim\s+(?:reprocessing|adjustment|correction)\s+(?:notice|letter)\b/i],
+    // A plan telling the member it processed a claim again ("We processed your claim again", "Claim Adjustment
+    // Notice"), or in its own voice what it did to a claim or a request (PLAN_ACT).
+    [3, new RegExp(`${/\b(?:re-?processed|re-?adjudicated|processed\s+(?:it\s+|(?:this|your|the)\s+claim\s+)?again)\b[\s\S]{0,40}?\bclaim\b|\bclaim\b[\s\S]{0,20}?\b(?:re-?processed|re-?adjudicated|processed\s+again)\b|\bclaim\s+(?:reprocessing|adjustment|correction)\s+(?:notice|letter)\b/.source}|${PLAN_ACT.source}`, 'i')],
     // A plan telling a practice it paid too much and will take it back ("Overpayment Notice", "Notice of Recoupment").
     [3, OVERPAYMENT_TITLE],
     // A plan asking for what it needs to decide a request.
@@ -138,6 +146,7 @@ function kindScores(layout) {
   if (DECIDED.test(labelledDecision(layout))) words.letter += 3;
   if (words.letter > 0) for (const [weight, pattern] of LETTER_WORDS) if (pattern.test(text)) words.letter += weight;
   const scores = { ...words };
+  const actedOn = PLAN_ACT.test(text) && ADDRESSED.test(text);
   // A practice's account of a claim: a charge with the plan's payment, the write-off and what is left, row by row.
   let account = false;
   for (const table of layout.tables) {
@@ -158,8 +167,9 @@ function kindScores(layout) {
       if (billed) scores.statement += 4;
     } else if (billRoles.includes('charge') && (billRoles.some((role) => BILL_ROLES.includes(role)) || rows >= 2)) scores.statement += 4;
     else if (billRoles.includes('charge')) scores.statement += 2;
-    // A letter may set out the one claim or service it decides as a row under headings.
-    scores.letter -= rows >= 2 ? 4 : 2;
+    // A letter may set out the one claim or service it decides as a row under headings; one addressed to its
+    // reader that tells what the plan did may set out the claim's lines too.
+    if (!actedOn) scores.letter -= rows >= 2 ? 4 : 2;
   }
   // Such an account set out as labelled totals instead: the plan's payments, a write-off or the patient's own, what is left due.
   // A member ID alone (a bill's coverage box prints it) says nothing of a plan's notice.
