@@ -443,3 +443,18 @@ If we denied a service, you may appeal within 180 days. Dear member, keep this n
 `;
   for (const [text, kind] of [[letter, 'letter'], [notice, 'eob']]) assert.equal(B.kindOf({ text }), kind, text.split('\n')[3]);
 });
+
+test('a plan\'s notice titled so at its head stays one however many of its claims\' tables look like a bill\'s', () => {
+  const claim = (number, rows) => `Claim number ${number}
+Date of service   Service            Charges    Insurance paid    Balance
+${rows}
+`;
+  const text = `Keystone Senior Supplement Plan            EXPLANATION OF BENEFITS
+Member Services 1-888-555-0172              THIS IS NOT A BILL
+Member ID 447190216         Date processed 10/01/2026
+${claim('26-1101-0045', `09/02/2026        Office visit       210.00     42.00             0.00
+09/02/2026        Lab panel          64.00      12.80             0.00`)}${claim('26-1101-0046', `09/09/2026        X-ray              180.00     36.00             0.00
+09/09/2026        Office visit       150.00     30.00             0.00`)}Keep this statement with your records.
+`;
+  assert.equal(B.kindOf({ text }), 'eob');
+});

@@ -122,6 +122,7 @@ const SELF_NAMES = {
   statement: [BILL_TITLE, KIND_SIGNS.statement[3][1], KIND_SIGNS.statement[4][1]],
 };
 const namedAtHead = (head, kind) => SELF_NAMES[kind].some((pattern) => pattern.test(kind === 'eob' ? eobSignsText(head) : head));
+const HEAD_NAME_WEIGHT = 2;
 const CODED_SERVICES_LEAST = 2;
 const billsCare = (layout) => layout.tables.some(chargedTable) || serviceBlocks(layout).length > 0 || labelledAccount(layout)
   || layout.lines.map(withoutSentenceCells).filter((line) => serviceRow(line) && CODE_RX.test(withoutAmounts(line.text))).length >= CODED_SERVICES_LEAST;
@@ -149,6 +150,8 @@ function kindScores(layout) {
   const actedOn = PLAN_ACT.test(text) && ADDRESSED.test(text);
   // A practice's account of a claim: a charge with the plan's payment, the write-off and what is left, row by row.
   let account = false;
+  // What tables tell counts once for each kind: a notice's many claims set out alike say no more than one.
+  const tabled = { eob: 0, statement: 0, letter: 0 };
   for (const table of layout.tables) {
     const eobRoles = rolesOf(table, EOB_ROLES);
     // Without a column of charges, a row's net amount is what it charges.
@@ -163,14 +166,15 @@ function kindScores(layout) {
     const billed = billRoles.includes('charge') && billRoles.some((role) => BILL_ROLES.includes(role) && role !== 'balance')
       && !eobRoles.includes('allowed');
     if (eobOnly >= 2) {
-      scores.eob += 4;
-      if (billed) scores.statement += 4;
-    } else if (billRoles.includes('charge') && (billRoles.some((role) => BILL_ROLES.includes(role)) || rows >= 2)) scores.statement += 4;
-    else if (billRoles.includes('charge')) scores.statement += 2;
+      tabled.eob = 4;
+      if (billed) tabled.statement = 4;
+    } else if (billRoles.includes('charge') && (billRoles.some((role) => BILL_ROLES.includes(role)) || rows >= 2)) tabled.statement = 4;
+    else if (billRoles.includes('charge')) tabled.statement = Math.max(tabled.statement, 2);
     // A letter may set out the one claim or service it decides as a row under headings; one addressed to its
     // reader that tells what the plan did may set out the claim's lines too.
-    if (!actedOn) scores.letter -= rows >= 2 ? 4 : 2;
+    if (!actedOn) tabled.letter = Math.min(tabled.letter, rows >= 2 ? -4 : -2);
   }
+  for (const kind of Object.keys(tabled)) scores[kind] += tabled[kind];
   // Such an account set out as labelled totals instead: the plan's payments, a write-off or the patient's own, what is left due.
   // A member ID alone (a bill's coverage box prints it) says nothing of a plan's notice.
   if (!account && words.eob <= 1 && words.letter <= 0 && labelledAccount(layout)) {
@@ -193,6 +197,10 @@ function kindScores(layout) {
   const caredFor = () => (cared ??= billsCare(layout));
   for (const kind of ['eob', 'statement']) {
     if ((!words[kind] && !(kind === 'statement' && billedAlone)) || otherPaper || !(namedAtHead(head, kind) || caredFor())) scores[kind] = 0;
+  }
+  // A paper that reads as both a bill and a plan's notice is more the one it calls itself at its head.
+  if (scores.eob >= KIND_LEAST && scores.statement >= KIND_LEAST) {
+    for (const kind of ['eob', 'statement']) if (namedAtHead(head, kind)) scores[kind] += HEAD_NAME_WEIGHT;
   }
   // Titled so at its head, such a notice is a letter whatever the claim's columns it sets out (what was billed,
   // allowed and paid): its rows are the claim it speaks of, no lines of a plan's notice or a bill.
