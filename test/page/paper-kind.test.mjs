@@ -458,3 +458,16 @@ ${claim('26-1101-0045', `09/02/2026        Office visit       210.00     42.00  
 `;
   assert.equal(B.kindOf({ text }), 'eob');
 });
+
+test('what the plan paid beside what the member pays, on a paper that says it is not a bill, is a plan\'s notice in any words', () => {
+  const notice = (line) => `Sunwater Health                      Notice date: 05/01/2026
+Member ID: 40031775926               ${line}
+Care you got from Harbor Family Clinic
+Date        What it was for            Billed     We paid    You pay
+03/04/2026  Office visit               145.00     92.10      0.00
+03/04/2026  Flu shot                   38.00      24.00      0.00
+`;
+  assert.equal(B.kindOf({ text: notice('This is not a bill.') }), 'eob');
+  // Without those words the same columns may be a bill's: the paper's words decide, and they decide nothing.
+  assert.equal(B.kindOf({ text: notice('Questions? Call 1-866-555-0148.') }), 'none');
+});

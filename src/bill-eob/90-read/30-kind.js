@@ -152,6 +152,7 @@ function kindScores(layout) {
   let account = false;
   // What tables tell counts once for each kind: a notice's many claims set out alike say no more than one.
   const tabled = { eob: 0, statement: 0, letter: 0 };
+  const notABill = KIND_SIGNS.eob[2][1].test(eobText);
   for (const table of layout.tables) {
     const eobRoles = rolesOf(table, EOB_ROLES);
     // Without a column of charges, a row's net amount is what it charges.
@@ -165,7 +166,8 @@ function kindScores(layout) {
     // paper's words decide.
     const billed = billRoles.includes('charge') && billRoles.some((role) => BILL_ROLES.includes(role) && role !== 'balance')
       && !eobRoles.includes('allowed');
-    if (eobOnly >= 2) {
+    // What the plan paid beside what the patient owes, on a paper that says it is not a bill, is a plan's share.
+    if (eobOnly >= 2 || (notABill && ['billed', 'paid', 'owe'].every((role) => eobRoles.includes(role)))) {
       tabled.eob = 4;
       if (billed) tabled.statement = 4;
     } else if (billRoles.includes('charge') && (billRoles.some((role) => BILL_ROLES.includes(role)) || rows >= 2)) tabled.statement = 4;
