@@ -390,3 +390,84 @@ Can't pay? Ask for an application for financial assistance.
     if (kind === 'none') assert.deepEqual(read.forms, []);
   }
 });
+
+test('a paper sets out services with money to be a bill or a notice: one with only an account\'s words is none', () => {
+  const head = (title) => `Northgate Family Medicine
+1200 Lakeview Drive, Duluth, MN 55802
+${title}
+Guarantor: Dana Whitfield    Account number 88120    Statement date 01/31/2026
+`;
+  const cases = [
+    // A year's payments summed for the taxes: an account's labels and an amount due, and no service charged.
+    [`${head('Payments received in 2025, for your tax records')}Payments received      $640.00
+Amount due             $0.00
+`, 'none'],
+    // The same account's bill written out as dated lines of coded services.
+    [`${head('Your account this month')}01/07/2026  99213  Office visit          $180.00
+01/07/2026  36415  Venipuncture          $25.00
+01/20/2026  Payment - thank you      ($50.00)
+Amount due             $155.00
+`, 'statement'],
+    // One that calls itself a bill at its head is one, however little it sets out.
+    [`${head('Statement')}Amount due             $155.00
+`, 'statement'],
+  ];
+  for (const [text, kind] of cases) {
+    const read = plain(B.readPaper({ text }));
+    assert.equal(read.kind, kind, text);
+    if (kind === 'none') assert.deepEqual(read.forms, []);
+  }
+});
+
+test('a plan telling its reader in its own voice what it did to a claim is a letter, whatever claim lines it sets out', () => {
+  const letter = `Cedar Plains Health Plan
+Provider Relations · PO Box 4410 · Omaha, NE 68103
+January 20, 2026
+Dear Dr. Castellano:
+We have adjusted the claim below: the member's other coverage pays first.
+Member ID CPH4471902    Claim number 25301-8847-0215
+Date of service  Code   Billed   Paid     Now paid
+10/14/2025       99214  210.00   148.20   88.92
+10/14/2025       36415  18.00    12.60    7.56
+We will recover $64.32 from your future payments.
+Sincerely,
+Payment Integrity Unit
+`;
+  // What a plan's notice says it does only if so is no act: the notice stays one.
+  const notice = `Cedar Plains Health Plan          Explanation of Benefits
+Member ID CPH4471902    Claim number 25301-8847-0215
+Date of service  Code   Billed   Allowed   Plan paid   You owe
+10/14/2025       99214  210.00   148.20    118.56      29.64
+10/14/2025       36415  18.00    12.60     12.60       0.00
+If we denied a service, you may appeal within 180 days. Dear member, keep this notice.
+`;
+  for (const [text, kind] of [[letter, 'letter'], [notice, 'eob']]) assert.equal(B.kindOf({ text }), kind, text.split('\n')[3]);
+});
+
+test('a plan\'s notice titled so at its head stays one however many of its claims\' tables look like a bill\'s', () => {
+  const claim = (number, rows) => `Claim number ${number}
+Date of service   Service            Charges    Insurance paid    Balance
+${rows}
+`;
+  const text = `Keystone Senior Supplement Plan            EXPLANATION OF BENEFITS
+Member Services 1-888-555-0172              THIS IS NOT A BILL
+Member ID 447190216         Date processed 10/01/2026
+${claim('26-1101-0045', `09/02/2026        Office visit       210.00     42.00             0.00
+09/02/2026        Lab panel          64.00      12.80             0.00`)}${claim('26-1101-0046', `09/09/2026        X-ray              180.00     36.00             0.00
+09/09/2026        Office visit       150.00     30.00             0.00`)}Keep this statement with your records.
+`;
+  assert.equal(B.kindOf({ text }), 'eob');
+});
+
+test('what the plan paid beside what the member pays, on a paper that says it is not a bill, is a plan\'s notice in any words', () => {
+  const notice = (line) => `Sunwater Health                      Notice date: 05/01/2026
+Member ID: 40031775926               ${line}
+Care you got from Harbor Family Clinic
+Date        What it was for            Billed     We paid    You pay
+03/04/2026  Office visit               145.00     92.10      0.00
+03/04/2026  Flu shot                   38.00      24.00      0.00
+`;
+  assert.equal(B.kindOf({ text: notice('This is not a bill.') }), 'eob');
+  // Without those words the same columns may be a bill's: the paper's words decide, and they decide nothing.
+  assert.equal(B.kindOf({ text: notice('Questions? Call 1-866-555-0148.') }), 'none');
+});

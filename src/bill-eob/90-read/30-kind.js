@@ -11,6 +11,13 @@ const titledAnywhere = (text) => [...text.matchAll(new RegExp(BILL_TITLE.source,
   .filter((found) => !CONTINUED.test(text.slice(found.index + found[0].length, found.index + found[0].length + 16)))
   .some((found) => /\p{Lu}/u.test(found[0]) || !/\p{Ll}[,;]?[ \t]+$/u.test(text.slice(Math.max(0, found.index - 30), found.index)));
 
+// The plan telling in its own voice what it did or asks of a claim or a request ("We have approved", "we have
+// adjusted the claim", "we are requesting a refund"); what it did only if so ("If we denied …") tells nothing.
+const PLAN_ACT = /(?<!\b(?:if|when|where|unless|once)\s+)\bwe\s+(?:have\s+|had\s+|are\s+|will\s+(?:now\s+)?|must\s+)?(?:adjusted|re-?processed|re-?adjudicated|processed\s+(?:\w+\s+){0,3}again|reconsidered|denied|approved|authorized|certified|recover(?:ed|ing)?|recoup(?:ed|ing)?|offset(?:ting)?|overpaid|reversed|request(?:ing|ed)?\s+(?:a\s+)?(?:refund|repayment|(?:additional|more)\s+information|records))\b/i;
+
+// A letter's greeting to whom it is written.
+const ADDRESSED = /\bdear\b/i;
+
 const KIND_SIGNS = {
   eob: [
     [3, /\bstatement\s+of\s+(?:(?:dental|medical|health|vision|your)\s+)?(?:benefits|claims)\b|\bexplanation\s+of\s+(?:your\s+)?(?:(?:medical|dental|vision|health|hospital|drug|pharmacy)\s+)?(?:benefits|payment)\b|\beob\b|\bsummary\s+notice\b|\bclaims?\s+(?:summary|detail)\s+statement\b|\bbenefits?\s+statement\b|\bremittance\s+advice\b|\bnotice\s+of\s+(?:benefits|(?:claims?\s+)?payment)\b/i],
@@ -43,8 +50,9 @@ const KIND_SIGNS = {
     [3, /\b(?:coverage|benefit|authorization|review)\s+(?:decision|determination)\s*:/i],
     // A plan's answer to an appeal: "Appeal Decision", "our earlier decision is upheld", "the denial was overturned".
     [3, /\b(?:appeal|grievance|reconsideration|redetermination)\s+(?:decision|determination)\b|\b(?:decision|denial)\s+(?:is|was|has\s+been)\s+(?:upheld|overturned|reversed)\b/i],
-    // A plan telling the member it processed a claim again ("We processed your claim again", "Claim Adjustment Notice").
-    [3, /\b(?:re-?processed|re-?adjudicated|processed\s+(?:it\s+|(?:this|your|the)\s+claim\s+)?again)\b[\s\S]{0,40}?\bclaim\b|\bwe\s+(?:have\s+)?(?:adjusted|re-?processed|re-?adjudicated)\s+(?:this|your|the)\s+claim\b|\bclaim\b[\s\S]{0,20}?\b(?:re-?processed|re-?adjudicated|processed\s+again)\b|\bclaim\s+(?:reprocessing|adjustment|correction)\s+(?:notice|letter)\b/i],
+    // A plan telling the member it processed a claim again ("We processed your claim again", "Claim Adjustment
+    // Notice"), or in its own voice what it did to a claim or a request (PLAN_ACT).
+    [3, new RegExp(`${/\b(?:re-?processed|re-?adjudicated|processed\s+(?:it\s+|(?:this|your|the)\s+claim\s+)?again)\b[\s\S]{0,40}?\bclaim\b|\bclaim\b[\s\S]{0,20}?\b(?:re-?processed|re-?adjudicated|processed\s+again)\b|\bclaim\s+(?:reprocessing|adjustment|correction)\s+(?:notice|letter)\b/.source}|${PLAN_ACT.source}`, 'i')],
     // A plan telling a practice it paid too much and will take it back ("Overpayment Notice", "Notice of Recoupment").
     [3, OVERPAYMENT_TITLE],
     // A plan asking for what it needs to decide a request.
@@ -104,6 +112,21 @@ const eobSignsText = (whole) => {
   return text.replace(NOT_EOB, ' ') === text ? text : text.replace(NOT_EOB, ' ').replace(/\bnot\s+a\s+bill\b/gi, ' ');
 };
 
+// What a bill or a plan's notice sets out, whatever its words: services with money, as a table with a column of
+// what was charged, blocks of a service's labelled figures, an account's labelled totals or dated lines of coded
+// services. A paper with none of them (an account's payments summed for the taxes, a list of dates and figures)
+// bills no care and explains no claim, unless it calls itself a bill or a notice in its first lines ("Statement",
+// "This is not a bill").
+const SELF_NAMES = {
+  eob: [KIND_SIGNS.eob[0][1], KIND_SIGNS.eob[1][1], KIND_SIGNS.eob[2][1]],
+  statement: [BILL_TITLE, KIND_SIGNS.statement[3][1], KIND_SIGNS.statement[4][1]],
+};
+const namedAtHead = (head, kind) => SELF_NAMES[kind].some((pattern) => pattern.test(kind === 'eob' ? eobSignsText(head) : head));
+const HEAD_NAME_WEIGHT = 2;
+const CODED_SERVICES_LEAST = 2;
+const billsCare = (layout) => layout.tables.some(chargedTable) || serviceBlocks(layout).length > 0 || labelledAccount(layout)
+  || layout.lines.map(withoutSentenceCells).filter((line) => serviceRow(line) && CODE_RX.test(withoutAmounts(line.text))).length >= CODED_SERVICES_LEAST;
+
 const ACCOUNT_TOTALS = [['totalInsPaid'], ['totalAdjustments', 'totalPatientPaid'], ['balanceDue']];
 const labelledAccount = (layout) => ACCOUNT_TOTALS.every((ids) => ids.some((id) => readLabel(layout, STATEMENT_LABELS[id], 'money') !== null));
 
@@ -124,8 +147,12 @@ function kindScores(layout) {
   if (DECIDED.test(labelledDecision(layout))) words.letter += 3;
   if (words.letter > 0) for (const [weight, pattern] of LETTER_WORDS) if (pattern.test(text)) words.letter += weight;
   const scores = { ...words };
+  const actedOn = PLAN_ACT.test(text) && ADDRESSED.test(text);
   // A practice's account of a claim: a charge with the plan's payment, the write-off and what is left, row by row.
   let account = false;
+  // What tables tell counts once for each kind: a notice's many claims set out alike say no more than one.
+  const tabled = { eob: 0, statement: 0, letter: 0 };
+  const notABill = KIND_SIGNS.eob[2][1].test(eobText);
   for (const table of layout.tables) {
     const eobRoles = rolesOf(table, EOB_ROLES);
     // Without a column of charges, a row's net amount is what it charges.
@@ -139,14 +166,17 @@ function kindScores(layout) {
     // paper's words decide.
     const billed = billRoles.includes('charge') && billRoles.some((role) => BILL_ROLES.includes(role) && role !== 'balance')
       && !eobRoles.includes('allowed');
-    if (eobOnly >= 2) {
-      scores.eob += 4;
-      if (billed) scores.statement += 4;
-    } else if (billRoles.includes('charge') && (billRoles.some((role) => BILL_ROLES.includes(role)) || rows >= 2)) scores.statement += 4;
-    else if (billRoles.includes('charge')) scores.statement += 2;
-    // A letter may set out the one claim or service it decides as a row under headings.
-    scores.letter -= rows >= 2 ? 4 : 2;
+    // What the plan paid beside what the patient owes, on a paper that says it is not a bill, is a plan's share.
+    if (eobOnly >= 2 || (notABill && ['billed', 'paid', 'owe'].every((role) => eobRoles.includes(role)))) {
+      tabled.eob = 4;
+      if (billed) tabled.statement = 4;
+    } else if (billRoles.includes('charge') && (billRoles.some((role) => BILL_ROLES.includes(role)) || rows >= 2)) tabled.statement = 4;
+    else if (billRoles.includes('charge')) tabled.statement = Math.max(tabled.statement, 2);
+    // A letter may set out the one claim or service it decides as a row under headings; one addressed to its
+    // reader that tells what the plan did may set out the claim's lines too.
+    if (!actedOn) tabled.letter = Math.min(tabled.letter, rows >= 2 ? -4 : -2);
   }
+  for (const kind of Object.keys(tabled)) scores[kind] += tabled[kind];
   // Such an account set out as labelled totals instead: the plan's payments, a write-off or the patient's own, what is left due.
   // A member ID alone (a bill's coverage box prints it) says nothing of a plan's notice.
   if (!account && words.eob <= 1 && words.letter <= 0 && labelledAccount(layout)) {
@@ -165,7 +195,15 @@ function kindScores(layout) {
   const billedAlone = account && !words.eob && words.letter <= 0;
   const funds = words.eob < 3 && layout.lines.some(fundHeading) && !layout.tables.some(chargedTable);
   const otherPaper = NOT_BILLED.test(head) || OTHER_PAPER.test(head) || savingsAccount(head, text, words.eob) || funds;
-  for (const kind of ['eob', 'statement']) if ((!words[kind] && !(kind === 'statement' && billedAlone)) || otherPaper) scores[kind] = 0;
+  let cared;
+  const caredFor = () => (cared ??= billsCare(layout));
+  for (const kind of ['eob', 'statement']) {
+    if ((!words[kind] && !(kind === 'statement' && billedAlone)) || otherPaper || !(namedAtHead(head, kind) || caredFor())) scores[kind] = 0;
+  }
+  // A paper that reads as both a bill and a plan's notice is more the one it calls itself at its head.
+  if (scores.eob >= KIND_LEAST && scores.statement >= KIND_LEAST) {
+    for (const kind of ['eob', 'statement']) if (namedAtHead(head, kind)) scores[kind] += HEAD_NAME_WEIGHT;
+  }
   // Titled so at its head, such a notice is a letter whatever the claim's columns it sets out (what was billed,
   // allowed and paid): its rows are the claim it speaks of, no lines of a plan's notice or a bill.
   if (OVERPAYMENT_TITLE.test(head)) Object.assign(scores, { eob: 0, statement: 0, letter: Math.max(scores.letter, KIND_LEAST) });
