@@ -130,3 +130,24 @@ test('what a box may not take by position: several values for one form, a name o
   // A box read already keeps its value.
   assert.equal(filled(STRIP, 'eob', [{ patient: 'Ann Lee' }])[0].patient, 'Ann Lee');
 });
+
+test('where an appeal is sent: the block of lines under the line asking for it, up to its city\'s line', () => {
+  const appealTo = (lines) => reader.run(`appealBlock(paperLayout({ pages: [${JSON.stringify(rows(lines))}] }))`);
+  const block = (top, ...texts) => texts.map((text, k) => line(top + 20 * k, [text, 100]));
+  const cases = [
+    // The appeal asked for in the sentence before the line that ends where the address begins.
+    [[line(100, ['You may appeal in writing within 180 days. Send your letter and', 80]), line(120, ['any records to:', 80]),
+      ...block(140, 'Plan Administrator', 'Attn: Appeals Unit', '77 Foundry Street', 'Dayton, OH 45402'), line(240, ['Sincerely,', 80])],
+    'Plan Administrator, Attn: Appeals Unit, 77 Foundry Street, Dayton, OH 45402'],
+    // An address's own label under the sentence; a telephone number after the city is none of it.
+    [[line(100, ['If you disagree with this decision, you may file an appeal.', 80]), line(120, ['Write to:', 80]),
+      ...block(140, 'Northshore Dental Appeals', 'PO Box 8815', 'Chicago, IL 60680 Tel. 312-555-0100')],
+    'Northshore Dental Appeals, PO Box 8815, Chicago, IL 60680'],
+    // A block that ends in no city's line is no address; nor is one under a line that asks for no appeal.
+    [[line(100, ['Send your appeal to:', 80]), ...block(120, 'Appeals Unit', 'Northshore Dental')], ''],
+    [[line(100, ['Questions about this claim? Write to:', 80]), ...block(120, 'Member Services', 'PO Box 9', 'Chicago, IL 60680')], ''],
+    // The lines set far under the asking line are another part of the paper.
+    [[line(100, ['Send your appeal to:', 80]), ...block(200, 'Appeals Unit', 'PO Box 9', 'Chicago, IL 60680')], ''],
+  ];
+  for (const [lines, address] of cases) assert.equal(appealTo(lines), address, lines[0][1][0]);
+});

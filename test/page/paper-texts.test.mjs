@@ -654,6 +654,9 @@ test('an appeal asked for as a review of the decision: where to write, in its se
     [['To request a reconsideration of the decision, write to Claims Review, PO Box 12, Dayton, OH 45401.'], 'Claims Review, PO Box 12, Dayton, OH 45401'],
     // A review of anything else is no appeal.
     [['We review claims within 30 days. Write to Member Services, PO Box 9, Chicago, IL 60680.'], undefined],
+    // The address ends at its ZIP code, the sentence going on.
+    [['If you disagree with this decision, you may ask for a review within 180 days. Write to Crescent Hearing Benefits, Member',
+      'Appeals, 77 Harbor Point Road, Norfolk, VA 23510, or call 1-800-555-0128.'], 'Crescent Hearing Benefits, Member Appeals, 77 Harbor Point Road, Norfolk, VA 23510'],
   ];
   for (const [closing, address] of cases) {
     const header = eob(...closing);

@@ -9,11 +9,20 @@ const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)(?:\s+(?:a\s+)?(?:paymen
 // "…appeal … by March 3, 2026", "…appeal must reach us no later than …", "You have until March 3, 2026 to appeal".
 const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,120}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
   + String.raw`|\b(?:until|by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})\s+to\s+(?:file\s+|request\s+|ask\s+for\s+)?(?:an?\s+)?appeal`, 'i');
-const APPEAL_TO = /\bappeal\b[^.]*?\bto:?\s*$/i;
+// A line asking for an appeal that ends where its address begins ("If you disagree … send a written appeal to:",
+// "Send your appeal to:"), the address set as a block of lines under it.
+// A review asked for of the decision is an appeal; a review the plan makes of claims is none.
+const APPEAL_CUE = String.raw`\b(?:appeals?|grievances?|redetermination|disagree|(?:ask|request|file)\s+(?:for\s+)?an?\s+(?:review|reconsideration)|(?:review|reconsideration)\s+of\s+(?:this|the|our)\s+(?:decision|determination))\b`;
+// The appeal may be asked for in the sentence before ("… you may appeal in writing by …. Send your letter and" over
+// "any records to:").
+const APPEAL_TO = new RegExp(String.raw`${APPEAL_CUE}[^.]*?(?:\.\s+[^.]*?)?\b(?:to|at)\s*:?\s*$`, 'i');
+// "Write to:", "Mailing address:" alone on a line, under a sentence asking for an appeal.
+const ADDRESS_TO = /^(?:(?:write|mail|send)(?:\s+(?:it|them|us|your\s+\w+))?\s+to|(?:mailing\s+)?address|where\s+to\s+(?:write|send\s+it))\s*:?$/i;
 // "…appeal this decision: write to Plan Name, Attn: Appeals, PO Box 19088, Boise, ID 83726 by …": the address written to.
 // A review of the decision asked for is an appeal, where to write told in its sentence or the next
 // ("... ask for a review of this decision within 180 days. Write to ...").
-const APPEAL_WRITE_TO = new RegExp(String.raw`\b(?:appeal|(?:review|reconsideration)\s+of\s+(?:this|the|our)\s+(?:decision|determination))\b[^.]{0,60}?(?:\.\s+)?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|[.;]|$)`, 'i');
+// The address ends at its ZIP code, before what the sentence goes on with ("…, VA 23510, or call …").
+const APPEAL_WRITE_TO = new RegExp(String.raw`${APPEAL_CUE}[^.]{0,100}?(?:\.\s+)?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|,?\s+(?:or|and)\b|\s*\(|[.;]|$)`, 'i');
 // Or asked in plain words: "What the notes mean".
 const REMARKS_HEADING = /^(?:(?:remarks?|reason|adjustment|explanation|message|notes?)(?:\s+codes?)?(?:\s+(?:explained|legend|key))?|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes|what\s+(?:the|these|our)\s+(?:notes?|codes?|remarks?|messages?)\s+mean)\s*:?$/i;
 const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
@@ -75,6 +84,45 @@ function signedIn(layout) {
   return '';
 }
 
+// The lines of an address set as a block at one left edge under the line that asks for it, close under each
+// other, up to its city's line: one address, its lines joined. '' when no city's line ends it.
+const ADDRESS_BLOCK_LINES = 5;
+function addressBlockUnder(layout, line) {
+  const parts = [];
+  let above = line;
+  let left = null;
+  for (const next of layout.lines.slice(line.index + 1, line.index + 1 + ADDRESS_BLOCK_LINES)) {
+    if (next.page !== line.page || next.table || next.top - bottomOf(above) > 1.2 * next.height) break;
+    // Its first line starts under the asking line, never in a column beside it.
+    const cell = left === null ? next.cells.find((other) => other.left > line.cells[0].left - 0.5 * next.height && other.left < line.right)
+      : next.cells.find((other) => Math.abs(other.left - left) < 0.5 * next.height);
+    if (!cell) break;
+    left = cell.left;
+    const text = beforeContacts(collapse(cell.text.split(/\s+[·|•]\s+/)[0]));
+    if (!text || /^[^:]{1,30}:\s*$/.test(text)) break;
+    parts.push(text.replace(/[,.;]+$/, ''));
+    if (CITY_LINE.test(text)) return KIND_READERS.address(parts.join(', '));
+    above = next;
+  }
+  return '';
+}
+
+// Where an appeal is sent: the block of lines under the line that asks for one and ends where the address
+// begins, or under an address's own label set under such a sentence.
+function appealBlock(layout) {
+  for (const line of layout.lines) {
+    if (line.table) continue;
+    const text = collapse(line.text);
+    const above = layout.lines[line.index - 1];
+    const close = above && above.page === line.page && !above.table && line.top - bottomOf(above) < line.height;
+    const asked = APPEAL_TO.test(close && !/[.!?:]$/.test(collapse(above.text)) ? `${collapse(above.text)} ${text}` : text)
+      || (ADDRESS_TO.test(text) && close && new RegExp(APPEAL_CUE, 'i').test(above.text));
+    const found = asked ? addressBlockUnder(layout, line) : '';
+    if (found) return found;
+  }
+  return '';
+}
+
 const BENEFICIARY_LABEL = String.raw`beneficiary(?:'s)?(?:\s+name)?`;
 function eobOwn(layout) {
   const own = {
@@ -100,10 +148,7 @@ function eobOwn(layout) {
     const found = APPEAL_SENTENCE.exec(texts.join(' '));
     if (found) own.appealBy = dateIn(found[1] || found[2]);
   }
-  if (!own.appealAddress) {
-    const at = texts.findIndex((text) => APPEAL_TO.test(text));
-    if (at >= 0 && texts[at + 1]) own.appealAddress = KIND_READERS.address(texts[at + 1]);
-  }
+  if (!own.appealAddress) own.appealAddress = appealBlock(layout);
   if (!own.appealAddress) {
     const found = APPEAL_WRITE_TO.exec(texts.join(' '));
     if (found) own.appealAddress = KIND_READERS.address(found[1]);
