@@ -151,3 +151,18 @@ test('where an appeal is sent: the block of lines under the line asking for it, 
   ];
   for (const [lines, address] of cases) assert.equal(appealTo(lines), address, lines[0][1][0]);
 });
+
+test('a label wrapped over two lines, its value beside the first set by the layout in a block of its own, is still the label\'s', () => {
+  const lines = [
+    line(100, ['Network', 80], ['In network', 200], ['Date', 450], ['March 30, 2026', 570]),
+    line(118, ['status', 80], ['processed', 450]),
+    line(160, ['Services on this claim', 80]),
+  ];
+  const [parted, value] = plain(reader.run(`(() => {
+    const layout = paperLayout({ pages: [${JSON.stringify(rows(lines))}] });
+    const found = labelledValues(layout, labelSource(EOB_LABELS.processedDate), { isLabel: isEobLabel });
+    return [layout.lines[1].text, found[0].value];
+  })()`));
+  assert.equal(parted, 'March 30, 2026');
+  assert.equal(value, 'March 30, 2026');
+});
