@@ -70,9 +70,12 @@ function organisationValue(text) {
 // A plan's tier may carry its deductible in its name ("HSA Bronze 3300"); other long numbers are ids.
 const PLAN_TIER_NUMBER = /\b(?:bronze|silver|gold|platinum|hsa|hdhp)\s+\d{3,5}$/i;
 
+// A sentence going on after the name ("Buckeye Valley Rx Benefits. Shipments went by courier …") is none of it.
+const NEXT_SENTENCE = /\.\s+(?=\p{Lu}\p{Ll}+\s+\p{Ll})/u;
+
 function planValue(text) {
   // The member's number printed after the plan's name ("Empire Meridian Health ID EMH448207731") is no part of it.
-  const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, '')
+  const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0].split(NEXT_SENTENCE)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, '')
     .replace(/\s+(?:(?:member|subscriber|policy|group)\s+)?(?:id|no\.?|number|#)\s*[:#]?\s*[A-Z0-9-]*\d[A-Z0-9-]*$/i, '')
     // Or in brackets after it: "BlueRidge PPO (member ID XJB884190233)".
     .replace(/\s*\(\s*(?:(?:member|subscriber|policy|group)\s+)?(?:id|no\.?|number|#)\s*[:#]?\s*[A-Z0-9-]*\d[A-Z0-9-]*\s*\)$/i, ''),
