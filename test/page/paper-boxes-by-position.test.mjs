@@ -166,3 +166,18 @@ test('a label wrapped over two lines, its value beside the first set by the layo
   assert.equal(parted, 'March 30, 2026');
   assert.equal(value, 'March 30, 2026');
 });
+
+test('an EOB\'s labels in plain words, and "Your" before a label, give their values', () => {
+  const read = (lines, expr) => reader.run(`(() => { const layout = paperLayout({ pages: [${JSON.stringify(rows(lines))}] }); return ${expr}; })()`);
+  const label = (id, kind) => `readLabel(layout, EOB_LABELS.${id}, '${kind}', { isLabel: isEobLabel })`;
+  const cases = [
+    [[line(100, ['Your Member Number:', 80], ['SLV80417723', 300])], label('memberId', 'memberId'), 'SLV80417723'],
+    [[line(100, ['We processed these claims on', 800]), line(118, ['6/9/25', 800])], 'processedOn(layout, null)', '2025-06-09'],
+    [[line(100, ['Who got care: Celeste Abernathy-Rhodes', 80], ['Who gave care: Hollis P. Dunbar, MD', 500])], label('patient', 'person'), 'Celeste Abernathy-Rhodes'],
+    [[line(100, ['Who got care: Celeste Abernathy-Rhodes', 80], ['Who gave care: Hollis P. Dunbar, MD', 500])], `doctorValue(${label('doctor', 'text')})`, 'Hollis P. Dunbar, MD'],
+    [[line(100, ['Where you got care: Larchmont Internal Medicine', 80], ['Claim number: MT25-133-40917', 600])], label('practice', 'organisation'), 'Larchmont Internal Medicine'],
+    // "Your" heads no label in a sentence's midst.
+    [[line(100, ['Please keep your member number: it is on your card.', 80])], label('memberId', 'memberId'), ''],
+  ];
+  for (const [lines, expr, value] of cases) assert.equal(read(lines, expr), value, lines[0][1][0]);
+});

@@ -396,6 +396,8 @@ const joinedAfter = (text, at) => /\S\s\/\s$/.test(text.slice(0, at));
 
 // A list's mark alone before the label in its cell ("* Member ID: …", "2. Claim number: …", a plain-text mail's list).
 const LIST_MARK_BEFORE = /(?:^|\t)\s*(?:[-*▪◦‣●○■□–—>]|\d{1,2}[.)])\s+$/;
+// A paper speaking to its reader puts "Your" before a label ("Your Member Number:", "Your Plan:").
+const YOUR_BEFORE = /(?:^|\t)\s*your\s+$/i;
 
 /**
  * Every value printed with a label, in reading order: [{ value, line, cell,
@@ -424,7 +426,7 @@ function labelledValues(layout, source, options = {}) {
       }
       // A label begins its cell, or follows a separator inside it ("Total charges: 361.00 · Balance due: 25.00").
       if (!label || (!options.anywhere && match.index > 0 && line.text[match.index - 1] !== '\t'
-        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !joinedAfter(line.text, match.index) && !LIST_MARK_BEFORE.test(line.text.slice(0, match.index)) && !(afterBoxNumber(line.text, match.index) && amongNumberedBoxes(layout.lines, line))
+        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !joinedAfter(line.text, match.index) && !LIST_MARK_BEFORE.test(line.text.slice(0, match.index)) && !YOUR_BEFORE.test(line.text.slice(0, match.index)) && !(afterBoxNumber(line.text, match.index) && amongNumberedBoxes(layout.lines, line))
         && !labelInCell(line.text, match.index, label, options.isLabel))) continue;
       // Anywhere in its line, a label still begins a word ("re:" is not the end of "Enclosure:").
       if (match.index > 0 && /[A-Za-z0-9]/.test(line.text[match.index - 1]) && /^[A-Za-z0-9]/.test(label)) continue;
