@@ -181,3 +181,15 @@ test('an EOB\'s labels in plain words, and "Your" before a label, give their val
   ];
   for (const [lines, expr, value] of cases) assert.equal(read(lines, expr), value, lines[0][1][0]);
 });
+
+test('a claim\'s caption of pieces set apart by commas around a provider\'s label: each piece by its kind, a credential kept with its name', () => {
+  const facts = (caption) => plain(reader.run(`(() => {
+    const layout = paperLayout({ pages: [${JSON.stringify(rows([line(100, [caption, 80]), line(120, ['Claim Number H26-1006-448170', 80])]))}] });
+    const { practice, doctor, network } = captionFacts(layout.lines);
+    return { practice, doctor, network };
+  })()`));
+  assert.deepEqual(facts('Lakeview Internal Medicine, Rendering: Priya Nandakumar, MD, In network'),
+    { practice: 'Lakeview Internal Medicine', doctor: 'Priya Nandakumar, MD', network: 'In network' });
+  assert.deepEqual(facts('Harborline Physical Therapy, Treating therapist: Renata Colborne, PT, DPT, Out of network'),
+    { practice: 'Harborline Physical Therapy', doctor: 'Renata Colborne, PT, DPT', network: 'Out of network' });
+});
