@@ -192,4 +192,21 @@ test('a claim\'s caption of pieces set apart by commas around a provider\'s labe
     { practice: 'Lakeview Internal Medicine', doctor: 'Priya Nandakumar, MD', network: 'In network' });
   assert.deepEqual(facts('Harborline Physical Therapy, Treating therapist: Renata Colborne, PT, DPT, Out of network'),
     { practice: 'Harborline Physical Therapy', doctor: 'Renata Colborne, PT, DPT', network: 'Out of network' });
+  assert.deepEqual(facts('NORTHSHORE ORTHOPAEDIC ASSOC, Rendering: BRENNAN, THOMAS MD, NPI 1487203356, In network'),
+    { practice: 'NORTHSHORE ORTHOPAEDIC ASSOC', doctor: 'BRENNAN, THOMAS MD', network: 'In network' });
+});
+
+test('a name wrapped in its cell past a box set beside it: the payee of a sentence, a plan\'s name over its last word', () => {
+  const read = (lines, expr) => reader.run(`(() => { const layout = paperLayout({ pages: [${JSON.stringify(rows(lines))}] }); return ${expr}; })()`);
+  const payment = [
+    line(100, ['Treating provider Tobias Wren, MD', 80], ['Payment sent to Crestmoor Imaging', 460]),
+    line(112, ['Provider billed', 860], ['$186.00', 1000]),
+    line(121, ['Associates', 460]),
+  ];
+  assert.equal(read(payment, 'PAYMENT_SENT.exec(runningText(layout.lines))[1]'), 'Crestmoor Imaging Associates');
+  const plan = (name, tail) => read([line(100, ['INSURANCE WE BILLED', 80]), line(114, [name, 80]), line(134, [tail, 80])],
+    `readLabel(layout, STATEMENT_LABELS.insurance, 'plan', { isLabel: (text) => STATEMENT_LABEL_CELL.test(text.trim()) })`);
+  assert.equal(plan('SAGEBRUSH MUTUAL', 'INSURANCE'), 'SAGEBRUSH MUTUAL INSURANCE');
+  // A name ended by its own last word takes no label under it.
+  assert.equal(plan('SAGEBRUSH HEALTH PLAN', 'INSURANCE'), 'SAGEBRUSH HEALTH PLAN');
 });

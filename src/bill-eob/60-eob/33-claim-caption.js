@@ -30,7 +30,10 @@ function commaPieces(printed) {
   credentialAlone = credentialAlone || new RegExp(`^(?:${CLINICIAN_CREDENTIALS})\\.?$`);
   const parts = [];
   for (const part of printed.split(/,\s+/)) {
-    if (parts.length && credentialAlone.test(part)) parts[parts.length - 1] += `, ${part}`;
+    const previous = parts[parts.length - 1];
+    // A surname alone after the label goes on with the given name ("Rendering: BRENNAN, THOMAS MD").
+    const surname = previous && provider.test(previous) && !/\s/.test(previous.replace(provider, ''));
+    if (previous && (credentialAlone.test(part) || surname)) parts[parts.length - 1] += `, ${part}`;
     else parts.push(part);
   }
   return parts.map((part) => part.replace(provider, ''));

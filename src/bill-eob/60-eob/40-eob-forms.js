@@ -514,7 +514,7 @@ function claimIdentity(layout, lines, head = false) {
     if (person) identity.patient = person;
   }
   // Cells kept apart: a label's run of cells ("Payment issued to | Check / EFT No.") is no sentence.
-  const blockText = lines.map((line) => line.text.replace(/ +/g, ' ').trim()).join(' ');
+  const blockText = runningText(lines);
   // "We paid Bayou Ridge Dermatology by electronic transfer (EFT 771043982)": whom, with how, no "to".
   // "We sent check 3318820 to you, Delphine Arceneaux, because …": the member paid, named after "you".
   const byTransfer = PAID_BY_TRANSFER.exec(blockText) || SENT_TO_YOU.exec(blockText);
@@ -584,6 +584,26 @@ function claimIdentity(layout, lines, head = false) {
     for (const id of ['practice', 'doctor', 'patient', 'network', 'npi']) if (!identity[id] && caption[id]) identity[id] = caption[id];
   }
   return { identity, serviceDate };
+}
+
+// A block's lines as running text. A line of a box set beside (wholly right or left of the line's last cell) that
+// stands between that cell and its rest wrapped under it ("Payment sent to Crestmoor Imaging" over "Associates",
+// "Provider billed $186.00" beside between them) is read after the rest, apart from it.
+function runningText(lines) {
+  const list = [...lines];
+  const apart = new Set();
+  for (let i = 0; i + 2 < list.length; i += 1) {
+    const [line, beside, rest] = list.slice(i, i + 3);
+    const last = line.cells[line.cells.length - 1];
+    if (beside.page === line.page && rest.page === line.page && rest.top - line.top <= WRAPPED_PITCH * line.height
+      && beside.cells.every((cell) => cell.left > last.right + line.height || cell.right < last.left)
+      && rest.cells.length === 1 && Math.abs(rest.cells[0].left - last.left) < 0.5 * line.height) {
+      list[i + 1] = rest;
+      list[i + 2] = beside;
+      apart.add(beside);
+    }
+  }
+  return list.map((line) => `${apart.has(line) ? '\t' : ' '}${line.text.replace(/ +/g, ' ').trim()}`).join('').trim();
 }
 
 // A payee told in a sentence: an organisation's name, or a person the paper names elsewhere (the patient or
