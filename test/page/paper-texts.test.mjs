@@ -1091,3 +1091,16 @@ test('a code\'s explanation printed again under each line it explains is one rem
     '11/10/2026   98941   68.00   44.60   24.60   20.00   03', '03 Chiropractic office visit copay.', '')).forms;
   assert.equal(claim.header.remarks, '03 Chiropractic office visit copay.');
 });
+
+test('a claim\'s network told of its provider in a sentence', () => {
+  const eob = (sentence) => first(text('Northshore Dental PPO Plus   Explanation of Benefits', 'Claim DP-2514   Patient Ann Lee',
+    'Date   Code   Billed   Allowed   Plan Pays   You Pay', '05/20/2025   D0150   112.00   71.00   71.00   0.00', sentence)).header.network;
+  const cases = [
+    ['This provider is In network for your plan.', 'In network'],
+    ['Your dentist is out of network.', 'Out of network'],
+    ['The provider you saw is not in your plan\'s network.', 'Out of network'],
+    // A sentence of networks in general tells nothing of this claim's provider.
+    ['Providers in network cost you less.', undefined],
+  ];
+  for (const [sentence, network] of cases) assert.equal(eob(sentence), network, sentence);
+});

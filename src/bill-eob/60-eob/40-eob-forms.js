@@ -578,6 +578,10 @@ function claimIdentity(layout, lines, head = false) {
     const status = own.map((text) => NETWORK_ALONE.exec(text)).find(Boolean);
     if (status) identity.network = KIND_READERS.network(status[1]);
   }
+  if (!identity.network) {
+    const told = own.map((text) => networkTold(collapse(text))).find(Boolean);
+    if (told) identity.network = told;
+  }
   // What the claim's caption tells by the pieces' own kinds, where no label or rule above read it.
   if (!head && lines !== layout.lines) {
     const caption = captionFacts(lines);
@@ -625,6 +629,14 @@ const PROCESSED_IN_RUN = new RegExp(String.raw`(?<!\b(?:was|were|been|be|is|are|
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
 // A carrier's word for it: a participating provider ("PAR") is in its network, a non-participating one out of it.
 const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)((?:in|out[\s-]+of)[\s-]+network|(?:non[\s-]?)?par(?:ticipating)?)(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*(?=$|\t|\s[·•|]\s)/i;
+
+// Or told of the claim's provider in a sentence ("This provider is In network for your plan", "Your dentist is out of
+// network", "The provider you saw is not in your plan's network").
+const NETWORK_SENTENCE = /^(?:this|the|your)\s+(?:provider|doctor|dentist|physician|facility|pharmacy|practice|clinician|therapist)(?:\s+you\s+saw)?\s+(?:is|was)\s+((?:not\s+)?in|out[\s-]+of)[\s-]+(?:(?:your|the)\s+plan'?s\s+)?network\b/i;
+const networkTold = (text) => {
+  const found = NETWORK_SENTENCE.exec(text);
+  return found ? (/^in$/i.test(found[1]) ? 'In network' : 'Out of network') : '';
+};
 
 const PAID_BY_TRANSFER = /\b[Ww]e\s+paid\s+(?!(?:the|your?|our)\b)(\p{Lu}[^,.;()\t]+?)(?=\s+(?:by|via)\s+(?:electronic\s+(?:funds\s+)?transfer|direct\s+deposit|eft|check|cheque)\b)/u;
 const SENT_TO_YOU = /\b(?:sent|mailed|issued)\s+(?:a\s+)?(?:payment|check|cheque)(?:\s+(?:number\s+|no\.?\s*|#\s*)?[A-Z]{0,3}\d{5,})?(?:\s+(?:of\s+|for\s+)?\$?[\d,]+\.\d{2})?\s+to\s+you,\s+(\p{Lu}[^,.;()]+?)(?=,)/u;
