@@ -173,6 +173,7 @@ test('an EOB\'s labels in plain words, and "Your" before a label, give their val
   const cases = [
     [[line(100, ['Your Member Number:', 80], ['SLV80417723', 300])], label('memberId', 'memberId'), 'SLV80417723'],
     [[line(100, ['We processed these claims on', 800]), line(118, ['6/9/25', 800])], 'processedOn(layout, null)', '2025-06-09'],
+    [[line(100, ['We finished this claim on: 6/19/25', 80])], 'processedOn(layout, null)', '2025-06-19'],
     [[line(100, ['Who got care: Celeste Abernathy-Rhodes', 80], ['Who gave care: Hollis P. Dunbar, MD', 500])], label('patient', 'person'), 'Celeste Abernathy-Rhodes'],
     [[line(100, ['Who got care: Celeste Abernathy-Rhodes', 80], ['Who gave care: Hollis P. Dunbar, MD', 500])], `doctorValue(${label('doctor', 'text')})`, 'Hollis P. Dunbar, MD'],
     [[line(100, ['Where you got care: Larchmont Internal Medicine', 80], ['Claim number: MT25-133-40917', 600])], label('practice', 'organisation'), 'Larchmont Internal Medicine'],
