@@ -130,3 +130,84 @@ test('what a box may not take by position: several values for one form, a name o
   // A box read already keeps its value.
   assert.equal(filled(STRIP, 'eob', [{ patient: 'Ann Lee' }])[0].patient, 'Ann Lee');
 });
+
+test('where an appeal is sent: the block of lines under the line asking for it, up to its city\'s line', () => {
+  const appealTo = (lines) => reader.run(`appealBlock(paperLayout({ pages: [${JSON.stringify(rows(lines))}] }))`);
+  const block = (top, ...texts) => texts.map((text, k) => line(top + 20 * k, [text, 100]));
+  const cases = [
+    // The appeal asked for in the sentence before the line that ends where the address begins.
+    [[line(100, ['You may appeal in writing within 180 days. Send your letter and', 80]), line(120, ['any records to:', 80]),
+      ...block(140, 'Plan Administrator', 'Attn: Appeals Unit', '77 Foundry Street', 'Dayton, OH 45402'), line(240, ['Sincerely,', 80])],
+    'Plan Administrator, Attn: Appeals Unit, 77 Foundry Street, Dayton, OH 45402'],
+    // An address's own label under the sentence; a telephone number after the city is none of it.
+    [[line(100, ['If you disagree with this decision, you may file an appeal.', 80]), line(120, ['Write to:', 80]),
+      ...block(140, 'Northshore Dental Appeals', 'PO Box 8815', 'Chicago, IL 60680 Tel. 312-555-0100')],
+    'Northshore Dental Appeals, PO Box 8815, Chicago, IL 60680'],
+    // A block that ends in no city's line is no address; nor is one under a line that asks for no appeal.
+    [[line(100, ['Send your appeal to:', 80]), ...block(120, 'Appeals Unit', 'Northshore Dental')], ''],
+    [[line(100, ['Questions about this claim? Write to:', 80]), ...block(120, 'Member Services', 'PO Box 9', 'Chicago, IL 60680')], ''],
+    // The lines set far under the asking line are another part of the paper.
+    [[line(100, ['Send your appeal to:', 80]), ...block(200, 'Appeals Unit', 'PO Box 9', 'Chicago, IL 60680')], ''],
+  ];
+  for (const [lines, address] of cases) assert.equal(appealTo(lines), address, lines[0][1][0]);
+});
+
+test('a label wrapped over two lines, its value beside the first set by the layout in a block of its own, is still the label\'s', () => {
+  const lines = [
+    line(100, ['Network', 80], ['In network', 200], ['Date', 450], ['March 30, 2026', 570]),
+    line(118, ['status', 80], ['processed', 450]),
+    line(160, ['Services on this claim', 80]),
+  ];
+  const [parted, value] = plain(reader.run(`(() => {
+    const layout = paperLayout({ pages: [${JSON.stringify(rows(lines))}] });
+    const found = labelledValues(layout, labelSource(EOB_LABELS.processedDate), { isLabel: isEobLabel });
+    return [layout.lines[1].text, found[0].value];
+  })()`));
+  assert.equal(parted, 'March 30, 2026');
+  assert.equal(value, 'March 30, 2026');
+});
+
+test('an EOB\'s labels in plain words, and "Your" before a label, give their values', () => {
+  const read = (lines, expr) => reader.run(`(() => { const layout = paperLayout({ pages: [${JSON.stringify(rows(lines))}] }); return ${expr}; })()`);
+  const label = (id, kind) => `readLabel(layout, EOB_LABELS.${id}, '${kind}', { isLabel: isEobLabel })`;
+  const cases = [
+    [[line(100, ['Your Member Number:', 80], ['SLV80417723', 300])], label('memberId', 'memberId'), 'SLV80417723'],
+    [[line(100, ['We processed these claims on', 800]), line(118, ['6/9/25', 800])], 'processedOn(layout, null)', '2025-06-09'],
+    [[line(100, ['We finished this claim on: 6/19/25', 80])], 'processedOn(layout, null)', '2025-06-19'],
+    [[line(100, ['Who got care: Celeste Abernathy-Rhodes', 80], ['Who gave care: Hollis P. Dunbar, MD', 500])], label('patient', 'person'), 'Celeste Abernathy-Rhodes'],
+    [[line(100, ['Who got care: Celeste Abernathy-Rhodes', 80], ['Who gave care: Hollis P. Dunbar, MD', 500])], `doctorValue(${label('doctor', 'text')})`, 'Hollis P. Dunbar, MD'],
+    [[line(100, ['Where you got care: Larchmont Internal Medicine', 80], ['Claim number: MT25-133-40917', 600])], label('practice', 'organisation'), 'Larchmont Internal Medicine'],
+    // "Your" heads no label in a sentence's midst.
+    [[line(100, ['Please keep your member number: it is on your card.', 80])], label('memberId', 'memberId'), ''],
+  ];
+  for (const [lines, expr, value] of cases) assert.equal(read(lines, expr), value, lines[0][1][0]);
+});
+
+test('a claim\'s caption of pieces set apart by commas around a provider\'s label: each piece by its kind, a credential kept with its name', () => {
+  const facts = (caption) => plain(reader.run(`(() => {
+    const layout = paperLayout({ pages: [${JSON.stringify(rows([line(100, [caption, 80]), line(120, ['Claim Number H26-1006-448170', 80])]))}] });
+    const { practice, doctor, network } = captionFacts(layout.lines);
+    return { practice, doctor, network };
+  })()`));
+  assert.deepEqual(facts('Lakeview Internal Medicine, Rendering: Priya Nandakumar, MD, In network'),
+    { practice: 'Lakeview Internal Medicine', doctor: 'Priya Nandakumar, MD', network: 'In network' });
+  assert.deepEqual(facts('Harborline Physical Therapy, Treating therapist: Renata Colborne, PT, DPT, Out of network'),
+    { practice: 'Harborline Physical Therapy', doctor: 'Renata Colborne, PT, DPT', network: 'Out of network' });
+  assert.deepEqual(facts('NORTHSHORE ORTHOPAEDIC ASSOC, Rendering: BRENNAN, THOMAS MD, NPI 1487203356, In network'),
+    { practice: 'NORTHSHORE ORTHOPAEDIC ASSOC', doctor: 'BRENNAN, THOMAS MD', network: 'In network' });
+});
+
+test('a name wrapped in its cell past a box set beside it: the payee of a sentence, a plan\'s name over its last word', () => {
+  const read = (lines, expr) => reader.run(`(() => { const layout = paperLayout({ pages: [${JSON.stringify(rows(lines))}] }); return ${expr}; })()`);
+  const payment = [
+    line(100, ['Treating provider Tobias Wren, MD', 80], ['Payment sent to Crestmoor Imaging', 460]),
+    line(112, ['Provider billed', 860], ['$186.00', 1000]),
+    line(121, ['Associates', 460]),
+  ];
+  assert.equal(read(payment, 'PAYMENT_SENT.exec(runningText(layout.lines))[1]'), 'Crestmoor Imaging Associates');
+  const plan = (name, tail) => read([line(100, ['INSURANCE WE BILLED', 80]), line(114, [name, 80]), line(134, [tail, 80])],
+    `readLabel(layout, STATEMENT_LABELS.insurance, 'plan', { isLabel: (text) => STATEMENT_LABEL_CELL.test(text.trim()) })`);
+  assert.equal(plan('SAGEBRUSH MUTUAL', 'INSURANCE'), 'SAGEBRUSH MUTUAL INSURANCE');
+  // A name ended by its own last word takes no label under it.
+  assert.equal(plan('SAGEBRUSH HEALTH PLAN', 'INSURANCE'), 'SAGEBRUSH HEALTH PLAN');
+});

@@ -472,7 +472,11 @@ Amount due                                                  58.00
   for (const [labels, id, read] of [['Guarantor #: G1007725', 'account', 'G1007725'], ['MRN: 00731284', 'account', '00731284'],
     ['Patient ID: LRP-55120', 'account', 'LRP-55120'], ['Guarantor No. G1007725    Account: HAR 510338270', 'account', 'HAR 510338270'],
     ['MRN: 00731284    Acct No: 61-04472', 'account', '61-04472'], ['Pay before: 07/31/2025', 'dueDate', '2025-07-31'],
-    ['Pay on or before 07/31/2025', 'dueDate', '2025-07-31'], ['Payer Paid: $18.00', 'totalInsPaid', '18.00'], ['Carrier Payments: $18.00', 'totalInsPaid', '18.00']]) {
+    ['Pay on or before 07/31/2025', 'dueDate', '2025-07-31'], ['Payer Paid: $18.00', 'totalInsPaid', '18.00'], ['Carrier Payments: $18.00', 'totalInsPaid', '18.00'],
+    ['INSURANCE WE BILLED   PRAIRIE STATE BCBS', 'insurance', 'PRAIRIE STATE BCBS'],
+    // A pharmacy's drug plan, the sentence going on after its name none of it.
+    ['Prescription plan on file: Buckeye Valley Rx Benefits. Shipments went by courier.', 'insurance', 'Buckeye Valley Rx Benefits'],
+    ['Pharmacy benefit: Keystone Benefit Assurance Co. Rx Unit', 'insurance', 'Keystone Benefit Assurance Co. Rx Unit']]) {
     assert.equal(header(labels)[id], read, labels);
   }
 });

@@ -654,6 +654,9 @@ test('an appeal asked for as a review of the decision: where to write, in its se
     [['To request a reconsideration of the decision, write to Claims Review, PO Box 12, Dayton, OH 45401.'], 'Claims Review, PO Box 12, Dayton, OH 45401'],
     // A review of anything else is no appeal.
     [['We review claims within 30 days. Write to Member Services, PO Box 9, Chicago, IL 60680.'], undefined],
+    // The address ends at its ZIP code, the sentence going on.
+    [['If you disagree with this decision, you may ask for a review within 180 days. Write to Crescent Hearing Benefits, Member',
+      'Appeals, 77 Harbor Point Road, Norfolk, VA 23510, or call 1-800-555-0128.'], 'Crescent Hearing Benefits, Member Appeals, 77 Harbor Point Road, Norfolk, VA 23510'],
   ];
   for (const [closing, address] of cases) {
     const header = eob(...closing);
@@ -1087,4 +1090,17 @@ test('a code\'s explanation printed again under each line it explains is one rem
     'Date   Code   Billed   Allowed   Plan Paid   You Owe   Rmk', '11/03/2026   98941   68.00   44.60   24.60   20.00   03', '03 Chiropractic office visit copay.',
     '11/10/2026   98941   68.00   44.60   24.60   20.00   03', '03 Chiropractic office visit copay.', '')).forms;
   assert.equal(claim.header.remarks, '03 Chiropractic office visit copay.');
+});
+
+test('a claim\'s network told of its provider in a sentence', () => {
+  const eob = (sentence) => first(text('Northshore Dental PPO Plus   Explanation of Benefits', 'Claim DP-2514   Patient Ann Lee',
+    'Date   Code   Billed   Allowed   Plan Pays   You Pay', '05/20/2025   D0150   112.00   71.00   71.00   0.00', sentence)).header.network;
+  const cases = [
+    ['This provider is In network for your plan.', 'In network'],
+    ['Your dentist is out of network.', 'Out of network'],
+    ['The provider you saw is not in your plan\'s network.', 'Out of network'],
+    // A sentence of networks in general tells nothing of this claim's provider.
+    ['Providers in network cost you less.', undefined],
+  ];
+  for (const [sentence, network] of cases) assert.equal(eob(sentence), network, sentence);
 });

@@ -298,15 +298,17 @@ function labelInCell(text, at, label, isLabel) {
 
 // Labels wrapped in their cell ("Approved" over "Through") with the value
 // beside their first line: the two lines read as one label.
-function wrappedLabels(lines, whole) {
+function wrappedLabels(lines, whole, all = lines) {
   const found = [];
+  // The next line under the k-th, past a block the layout parted from its own line (set on the same baseline).
+  const under = (k) => lines.slice(k + 1, k + 4).find((other) => other.page !== lines[k].page || other.top > lines[k].top + 0.5 * lines[k].height) || lines[k + 1];
   lines.forEach((line, i) => {
-    const below = lines[i + 1];
+    const below = under(i);
     if (!below || below.page !== line.page || below.top - line.top > WRAPPED_PITCH * line.height) return;
     line.cells.forEach((cell, c) => {
-      const value = line.cells[c + 1];
+      const value = line.cells[c + 1] || (c === line.cells.length - 1 ? besideOnLineNear(all, line, cell) : undefined);
       // A grid's label wrapped over two lines ("Account" over "No.", set centred) over its value.
-      const third = lines[i + 2];
+      const third = under(lines.indexOf(below));
       const rest2 = below.cells.find((other) => overlapOf(other, cell) > 0);
       if (rest2 && third && third.page === line.page && third.top - below.top <= WRAPPED_PITCH * below.height * 1.5
         && !/\d/.test(rest2.text) && whole.test(`${cell.text} ${rest2.text}`.replace(/[:#]\s*$/, '').trim())) {
@@ -347,16 +349,19 @@ function wrappedLabels(lines, whole) {
 // A value printed beside a label at the end of its line but set a little higher or lower, so that it
 // fell on the line above or below (type of another size on one baseline): the cell to its right
 // whose middle stands within the label's height.
+// The layout may have parted the value from its label's line into a block of its own (a column set beside
+// others): the nearest such cell on any line of the page.
 function besideOnLineNear(lines, line, cell) {
   const middle = (item) => item.top + item.height / 2;
-  for (const other of [lines[line.index - 1], lines[line.index + 1]]) {
-    if (!other || other.page !== line.page || other.table) continue;
+  let best;
+  for (const other of lines) {
+    if (other === line || other.page !== line.page || other.table || Math.abs(other.top - line.top) > 2 * line.height) continue;
     const found = other.cells.find((candidate) => candidate.left > cell.right && candidate.left - cell.right < 12 * line.height
       && Math.abs(middle(candidate.words[0]) - middle(cell.words[0])) < 0.5 * line.height
       && !line.cells.some((mine) => overlapOf(mine, candidate) > 0));
-    if (found) return found;
+    if (found && (!best || found.left < best.left)) best = found;
   }
-  return undefined;
+  return best;
 }
 
 // The second line of a label wrapped in its cell ("Date of" over "service") is no label of its own: the
@@ -391,6 +396,8 @@ const joinedAfter = (text, at) => /\S\s\/\s$/.test(text.slice(0, at));
 
 // A list's mark alone before the label in its cell ("* Member ID: …", "2. Claim number: …", a plain-text mail's list).
 const LIST_MARK_BEFORE = /(?:^|\t)\s*(?:[-*▪◦‣●○■□–—>]|\d{1,2}[.)])\s+$/;
+// A paper speaking to its reader puts "Your" before a label ("Your Member Number:", "Your Plan:").
+const YOUR_BEFORE = /(?:^|\t)\s*your\s+$/i;
 
 /**
  * Every value printed with a label, in reading order: [{ value, line, cell,
@@ -419,7 +426,7 @@ function labelledValues(layout, source, options = {}) {
       }
       // A label begins its cell, or follows a separator inside it ("Total charges: 361.00 · Balance due: 25.00").
       if (!label || (!options.anywhere && match.index > 0 && line.text[match.index - 1] !== '\t'
-        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !joinedAfter(line.text, match.index) && !LIST_MARK_BEFORE.test(line.text.slice(0, match.index)) && !(afterBoxNumber(line.text, match.index) && amongNumberedBoxes(layout.lines, line))
+        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !joinedAfter(line.text, match.index) && !LIST_MARK_BEFORE.test(line.text.slice(0, match.index)) && !YOUR_BEFORE.test(line.text.slice(0, match.index)) && !(afterBoxNumber(line.text, match.index) && amongNumberedBoxes(layout.lines, line))
         && !labelInCell(line.text, match.index, label, options.isLabel))) continue;
       // Anywhere in its line, a label still begins a word ("re:" is not the end of "Enclosure:").
       if (match.index > 0 && /[A-Za-z0-9]/.test(line.text[match.index - 1]) && /^[A-Za-z0-9]/.test(label)) continue;
@@ -517,7 +524,7 @@ function labelledValues(layout, source, options = {}) {
   }
   // A grid of labels over one row of values reads as a table: each heading a label.
   const whole = new RegExp(`^(?:${source})$`, 'i');
-  found.push(...wrappedLabels(lines, whole));
+  found.push(...wrappedLabels(lines, whole, layout.lines));
   // Only a row among the lines searched: a balance carried over from the page before is no grid of values.
   const searched = options.lines ? new Set(options.lines) : null;
   for (const table of layout.tables || []) {

@@ -70,9 +70,12 @@ function organisationValue(text) {
 // A plan's tier may carry its deductible in its name ("HSA Bronze 3300"); other long numbers are ids.
 const PLAN_TIER_NUMBER = /\b(?:bronze|silver|gold|platinum|hsa|hdhp)\s+\d{3,5}$/i;
 
+// A sentence going on after the name ("Buckeye Valley Rx Benefits. Shipments went by courier …") is none of it.
+const NEXT_SENTENCE = /\.\s+(?=\p{Lu}\p{Ll}+\s+\p{Ll})/u;
+
 function planValue(text) {
   // The member's number printed after the plan's name ("Empire Meridian Health ID EMH448207731") is no part of it.
-  const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, '')
+  const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0].split(NEXT_SENTENCE)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, '')
     .replace(/\s+(?:(?:member|subscriber|policy|group)\s+)?(?:id|no\.?|number|#)\s*[:#]?\s*[A-Z0-9-]*\d[A-Z0-9-]*$/i, '')
     // Or in brackets after it: "BlueRidge PPO (member ID XJB884190233)".
     .replace(/\s*\(\s*(?:(?:member|subscriber|policy|group)\s+)?(?:id|no\.?|number|#)\s*[:#]?\s*[A-Z0-9-]*\d[A-Z0-9-]*\s*\)$/i, ''),
@@ -149,16 +152,20 @@ function readLabel(layout, spellings, kind, options = {}) {
 // The short name a plan goes by, in brackets after it ("(LBH)"), wraps so too.
 const PLAN_TAIL = /^(?:(?:health|dental|medical)\s+)?(?:plan|insurance|company|co\.?|inc\.?|assurance|mutual|cooperative|alliance|network|hmo|ppo|benefits?)(?:\s+(?:plan|inc\.?|co\.?))?$|^\([A-Z]{2,6}\)$/i;
 // The name as read decides: a member's number after it in the cell ("… Health Plan Member ID …") is none of it.
+// A name ending in a tail word goes on only with a tail word of another kind ("SAGEBRUSH MUTUAL" over "INSURANCE").
+const PLAN_LAST_TAIL = /^(?:insurance|company|co\.?|inc\.?|plan)$/i;
 function planWrapped(layout, item, read = item.value) {
   const cell = item.cell;
-  if (!cell || PLAN_TAIL.test(read.trim().split(/\s+/).pop())) return '';
+  const last = read.trim().split(/\s+/).pop();
+  const ended = PLAN_TAIL.test(last);
+  if (!cell || (ended && PLAN_LAST_TAIL.test(last))) return '';
   // The line under may be a box's beside it, set a little higher: the tail is on the first line under the value.
   for (let i = item.line.index + 1; i < layout.lines.length; i += 1) {
     const next = layout.lines[i];
     if (next.page !== item.line.page || next.top - item.line.top > WRAPPED_PITCH * item.line.height) return '';
     const under = next.cells.filter((other) => other.left > cell.left - 0.5 * next.height && other.left < cell.right);
     if (!under.length) continue;
-    const tail = under.find((other) => PLAN_TAIL.test(collapse(other.text)));
+    const tail = under.find((other) => (ended ? PLAN_LAST_TAIL : PLAN_TAIL).test(collapse(other.text)));
     return tail ? ` ${collapse(tail.text)}` : '';
   }
   return '';

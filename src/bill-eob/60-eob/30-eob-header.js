@@ -3,6 +3,8 @@
 // doctor, identity numbers, the network, the payment sent), each from its
 // printed label.
 
+// Who gave the care may be a doctor or the practice: the value's kind decides.
+const WHO_GAVE_CARE = String.raw`who\s+(?:gave|provided|performed)\s+(?:the\s+|your\s+)?(?:care|services?|treatment)`;
 const EOB_LABELS = {
   // A military family's plan covers the service member's family: its sponsor is the member.
   member: [String.raw`sponsor(?:'s)?(?:\s+name)?`, String.raw`(?:primary\s+|plan\s+)?(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient|participant|cardholder|covered\s+person|client)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
@@ -14,14 +16,19 @@ const EOB_LABELS = {
   processedDate: [String.raw`(?:date\s+)?(?:statement\s+|claims?\s+)?processed(?:\s+(?:date|on))?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
     String.raw`finali[sz]ed(?:\s+on)?`,
     // The day the plan paid is the day it processed the claim ("Paid date", "Date paid"); "Paid" alone heads an amount.
-    String.raw`(?:date\s+paid|paid\s+(?:date|on)|payment\s+date)`, String.raw`(?:claim\s+)?(?:date\s+)?adjudicated(?:\s+(?:date|on))?`, String.raw`adjudication\s+date`],
+    String.raw`(?:date\s+paid|paid\s+(?:date|on)|payment\s+date)`, String.raw`(?:claim\s+)?(?:date\s+)?adjudicated(?:\s+(?:date|on))?`, String.raw`adjudication\s+date`,
+    // Told in plain words: "We processed these claims on", "We finished this claim on", "Date we processed your claim".
+    String.raw`(?:we\s+)?(?:processed|finished|completed)\s+(?:these|this|your)\s+claims?(?:\s+on)?`, String.raw`date\s+we\s+(?:processed|finished|completed)(?:\s+(?:these|this|your)\s+claims?)?`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?)`, String.raw`deadline\s+(?:to|for)\s+(?:appeal|file\s+an\s+appeal)`],
   appealAddress: [String.raw`(?:send|mail)\s+(?:your\s+|written\s+)?appeals?\s+to`, String.raw`appeals?\s+address`, String.raw`appeal\s+mailing\s+address`],
-  patient: [String.raw`patient(?:'s)?(?:\s+name)?`, String.raw`pt\.?\s+name`, 'claimant', String.raw`dependent(?:'s)?(?:\s+name)?`, String.raw`(?:person|member)\s+(?:treated|served)`, String.raw`(?:services?|care)\s+(?:for|provided\s+to|received\s+by)`],
+  patient: [String.raw`patient(?:'s)?(?:\s+name)?`, String.raw`pt\.?\s+name`, 'claimant', String.raw`dependent(?:'s)?(?:\s+name)?`, String.raw`(?:person|member)\s+(?:treated|served)`, String.raw`(?:services?|care)\s+(?:for|provided\s+to|received\s+by)`,
+    String.raw`who\s+(?:got|received|had)\s+(?:the\s+)?(?:care|services?|treatment)`],
   practice: [String.raw`(?:billing\s+|servicing\s+|service\s+|health\s*care\s+|medical\s+|community\s+|network\s+|participating\s+)?provider(?:\s+(?:name|of\s+service))?`, String.raw`paid\s+to`, 'payee', String.raw`pay[\s-]+to(?:\s+provider)?`,
     String.raw`facility(?:\s+name)?`, String.raw`(?:dental\s+|medical\s+|doctor's\s+)?office`, String.raw`(?:hospital|clinic|practice|laboratory|lab|supplier)(?:\s+name)?`,
-    String.raw`(?:provider|practice)\s+group`],
-  doctor: [...DOCTOR_LABELS, String.raw`surgeon(?:'s)?(?:\s+name)?`],
+    String.raw`(?:provider|practice)\s+group`,
+    // Where and by whom, in plain words ("Where you got care", "Who gave care").
+    String.raw`where\s+you\s+(?:got|received|had)\s+(?:the\s+|your\s+)?(?:care|services?|treatment)`, WHO_GAVE_CARE],
+  doctor: [...DOCTOR_LABELS, String.raw`surgeon(?:'s)?(?:\s+name)?`, WHO_GAVE_CARE],
   // A plan's "Provider ID" is the provider's NPI where it prints one (ten digits).
   npi: [String.raw`(?:provider|facility|rendering|billing)?\s*npi(?:\s*(?:number|no\.?|#))?`, String.raw`provider\s+id(?:\s*(?:number|no\.?|#))?`],
   tin: [String.raw`(?:provider\s+)?(?:federal\s+)?tax\s*id(?:\s*(?:number|no\.?|#))?`, 'tin', 'ein'],

@@ -21,11 +21,29 @@ function captionLines(lines) {
   return own(lines[at + 1]) && lines[at + 1].page === lines[at].page ? [...head, lines[at + 1]] : head;
 }
 
+// A caption's pieces set apart by commas around a provider's label ("Lakeview Internal Medicine, Rendering: Priya
+// Nandakumar, MD, In network"): a credential stays with the name before it, the label's words go.
+let credentialAlone = null;
+function commaPieces(printed) {
+  const provider = new RegExp(`^(?:${[...EOB_LABELS.practice, ...EOB_LABELS.doctor].join('|')})\\s*:\\s*`, 'i');
+  if (!/:/.test(printed) || !printed.split(/,\s+/).some((part) => provider.test(part))) return [printed];
+  credentialAlone = credentialAlone || new RegExp(`^(?:${CLINICIAN_CREDENTIALS})\\.?$`);
+  const parts = [];
+  for (const part of printed.split(/,\s+/)) {
+    const previous = parts[parts.length - 1];
+    // A surname alone after the label goes on with the given name ("Rendering: BRENNAN, THOMAS MD").
+    const surname = previous && provider.test(previous) && !/\s/.test(previous.replace(provider, ''));
+    if (previous && (credentialAlone.test(part) || surname)) parts[parts.length - 1] += `, ${part}`;
+    else parts.push(part);
+  }
+  return parts.map((part) => part.replace(provider, ''));
+}
+
 // {practice, doctor, patient, network, npi} as the caption tells them, each '' where it does not.
 function captionFacts(lines) {
   const facts = { practice: '', doctor: '', patient: '', network: '', npi: '' };
   for (const line of captionLines(lines)) {
-    for (const printed of line.text.split(CAPTION_APART).map(collapse).filter(Boolean)) {
+    for (const printed of line.text.split(CAPTION_APART).map(collapse).filter(Boolean).flatMap(commaPieces)) {
       const piece = givenBy(printed);
       if (/:/.test(piece) || claimNumberOf({ ...line, text: piece }) || CLAIM_COUNT_ALONE.test(piece)) continue;
       const npi = NPI_PIECE.exec(piece);

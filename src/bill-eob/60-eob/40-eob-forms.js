@@ -9,11 +9,20 @@ const PAYMENT_SENT = /\b(?:sent|made|mailed|issued|paid)(?:\s+(?:a\s+)?(?:paymen
 // "…appeal … by March 3, 2026", "…appeal must reach us no later than …", "You have until March 3, 2026 to appeal".
 const APPEAL_SENTENCE = new RegExp(String.raw`\bappeal\b[^.]{0,120}?\b(?:by|until|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`
   + String.raw`|\b(?:until|by|before|no\s+later\s+than)\s+(${PRINTED_DATE_SRC})\s+to\s+(?:file\s+|request\s+|ask\s+for\s+)?(?:an?\s+)?appeal`, 'i');
-const APPEAL_TO = /\bappeal\b[^.]*?\bto:?\s*$/i;
+// A line asking for an appeal that ends where its address begins ("If you disagree … send a written appeal to:",
+// "Send your appeal to:"), the address set as a block of lines under it.
+// A review asked for of the decision is an appeal; a review the plan makes of claims is none.
+const APPEAL_CUE = String.raw`\b(?:appeals?|grievances?|redetermination|disagree|(?:ask|request|file)\s+(?:for\s+)?an?\s+(?:review|reconsideration)|(?:review|reconsideration)\s+of\s+(?:this|the|our)\s+(?:decision|determination))\b`;
+// The appeal may be asked for in the sentence before ("… you may appeal in writing by …. Send your letter and" over
+// "any records to:").
+const APPEAL_TO = new RegExp(String.raw`${APPEAL_CUE}[^.]*?(?:\.\s+[^.]*?)?\b(?:to|at)\s*:?\s*$`, 'i');
+// "Write to:", "Mailing address:" alone on a line, under a sentence asking for an appeal.
+const ADDRESS_TO = /^(?:(?:write|mail|send)(?:\s+(?:it|them|us|your\s+\w+))?\s+to|(?:mailing\s+)?address|where\s+to\s+(?:write|send\s+it))\s*:?$/i;
 // "…appeal this decision: write to Plan Name, Attn: Appeals, PO Box 19088, Boise, ID 83726 by …": the address written to.
 // A review of the decision asked for is an appeal, where to write told in its sentence or the next
 // ("... ask for a review of this decision within 180 days. Write to ...").
-const APPEAL_WRITE_TO = new RegExp(String.raw`\b(?:appeal|(?:review|reconsideration)\s+of\s+(?:this|the|our)\s+(?:decision|determination))\b[^.]{0,60}?(?:\.\s+)?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|[.;]|$)`, 'i');
+// The address ends at its ZIP code, before what the sentence goes on with ("…, VA 23510, or call …").
+const APPEAL_WRITE_TO = new RegExp(String.raw`${APPEAL_CUE}[^.]{0,100}?(?:\.\s+)?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|,?\s+(?:or|and)\b|\s*\(|[.;]|$)`, 'i');
 // Or asked in plain words: "What the notes mean".
 const REMARKS_HEADING = /^(?:(?:remarks?|reason|adjustment|explanation|message|notes?)(?:\s+codes?)?(?:\s+(?:explained|legend|key))?|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes|what\s+(?:the|these|our)\s+(?:notes?|codes?|remarks?|messages?)\s+mean)\s*:?$/i;
 const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
@@ -75,6 +84,45 @@ function signedIn(layout) {
   return '';
 }
 
+// The lines of an address set as a block at one left edge under the line that asks for it, close under each
+// other, up to its city's line: one address, its lines joined. '' when no city's line ends it.
+const ADDRESS_BLOCK_LINES = 5;
+function addressBlockUnder(layout, line) {
+  const parts = [];
+  let above = line;
+  let left = null;
+  for (const next of layout.lines.slice(line.index + 1, line.index + 1 + ADDRESS_BLOCK_LINES)) {
+    if (next.page !== line.page || next.table || next.top - bottomOf(above) > 1.2 * next.height) break;
+    // Its first line starts under the asking line, never in a column beside it.
+    const cell = left === null ? next.cells.find((other) => other.left > line.cells[0].left - 0.5 * next.height && other.left < line.right)
+      : next.cells.find((other) => Math.abs(other.left - left) < 0.5 * next.height);
+    if (!cell) break;
+    left = cell.left;
+    const text = beforeContacts(collapse(cell.text.split(/\s+[·|•]\s+/)[0]));
+    if (!text || /^[^:]{1,30}:\s*$/.test(text)) break;
+    parts.push(text.replace(/[,.;]+$/, ''));
+    if (CITY_LINE.test(text)) return KIND_READERS.address(parts.join(', '));
+    above = next;
+  }
+  return '';
+}
+
+// Where an appeal is sent: the block of lines under the line that asks for one and ends where the address
+// begins, or under an address's own label set under such a sentence.
+function appealBlock(layout) {
+  for (const line of layout.lines) {
+    if (line.table) continue;
+    const text = collapse(line.text);
+    const above = layout.lines[line.index - 1];
+    const close = above && above.page === line.page && !above.table && line.top - bottomOf(above) < line.height;
+    const asked = APPEAL_TO.test(close && !/[.!?:]$/.test(collapse(above.text)) ? `${collapse(above.text)} ${text}` : text)
+      || (ADDRESS_TO.test(text) && close && new RegExp(APPEAL_CUE, 'i').test(above.text));
+    const found = asked ? addressBlockUnder(layout, line) : '';
+    if (found) return found;
+  }
+  return '';
+}
+
 const BENEFICIARY_LABEL = String.raw`beneficiary(?:'s)?(?:\s+name)?`;
 function eobOwn(layout) {
   const own = {
@@ -100,10 +148,7 @@ function eobOwn(layout) {
     const found = APPEAL_SENTENCE.exec(texts.join(' '));
     if (found) own.appealBy = dateIn(found[1] || found[2]);
   }
-  if (!own.appealAddress) {
-    const at = texts.findIndex((text) => APPEAL_TO.test(text));
-    if (at >= 0 && texts[at + 1]) own.appealAddress = KIND_READERS.address(texts[at + 1]);
-  }
+  if (!own.appealAddress) own.appealAddress = appealBlock(layout);
   if (!own.appealAddress) {
     const found = APPEAL_WRITE_TO.exec(texts.join(' '));
     if (found) own.appealAddress = KIND_READERS.address(found[1]);
@@ -469,7 +514,7 @@ function claimIdentity(layout, lines, head = false) {
     if (person) identity.patient = person;
   }
   // Cells kept apart: a label's run of cells ("Payment issued to | Check / EFT No.") is no sentence.
-  const blockText = lines.map((line) => line.text.replace(/ +/g, ' ').trim()).join(' ');
+  const blockText = runningText(lines);
   // "We paid Bayou Ridge Dermatology by electronic transfer (EFT 771043982)": whom, with how, no "to".
   // "We sent check 3318820 to you, Delphine Arceneaux, because …": the member paid, named after "you".
   const byTransfer = PAID_BY_TRANSFER.exec(blockText) || SENT_TO_YOU.exec(blockText);
@@ -533,12 +578,36 @@ function claimIdentity(layout, lines, head = false) {
     const status = own.map((text) => NETWORK_ALONE.exec(text)).find(Boolean);
     if (status) identity.network = KIND_READERS.network(status[1]);
   }
+  if (!identity.network) {
+    const told = own.map((text) => networkTold(collapse(text))).find(Boolean);
+    if (told) identity.network = told;
+  }
   // What the claim's caption tells by the pieces' own kinds, where no label or rule above read it.
   if (!head && lines !== layout.lines) {
     const caption = captionFacts(lines);
     for (const id of ['practice', 'doctor', 'patient', 'network', 'npi']) if (!identity[id] && caption[id]) identity[id] = caption[id];
   }
   return { identity, serviceDate };
+}
+
+// A block's lines as running text. A line of a box set beside (wholly right or left of the line's last cell) that
+// stands between that cell and its rest wrapped under it ("Payment sent to Crestmoor Imaging" over "Associates",
+// "Provider billed $186.00" beside between them) is read after the rest, apart from it.
+function runningText(lines) {
+  const list = [...lines];
+  const apart = new Set();
+  for (let i = 0; i + 2 < list.length; i += 1) {
+    const [line, beside, rest] = list.slice(i, i + 3);
+    const last = line.cells[line.cells.length - 1];
+    if (beside.page === line.page && rest.page === line.page && rest.top - line.top <= WRAPPED_PITCH * line.height
+      && beside.cells.every((cell) => cell.left > last.right + line.height || cell.right < last.left)
+      && rest.cells.length === 1 && Math.abs(rest.cells[0].left - last.left) < 0.5 * line.height) {
+      list[i + 1] = rest;
+      list[i + 2] = beside;
+      apart.add(beside);
+    }
+  }
+  return list.map((line) => `${apart.has(line) ? '\t' : ' '}${line.text.replace(/ +/g, ' ').trim()}`).join('').trim();
 }
 
 // A payee told in a sentence: an organisation's name, or a person the paper names elsewhere (the patient or
@@ -560,6 +629,14 @@ const PROCESSED_IN_RUN = new RegExp(String.raw`(?<!\b(?:was|were|been|be|is|are|
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
 // A carrier's word for it: a participating provider ("PAR") is in its network, a non-participating one out of it.
 const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)((?:in|out[\s-]+of)[\s-]+network|(?:non[\s-]?)?par(?:ticipating)?)(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*(?=$|\t|\s[·•|]\s)/i;
+
+// Or told of the claim's provider in a sentence ("This provider is In network for your plan", "Your dentist is out of
+// network", "The provider you saw is not in your plan's network").
+const NETWORK_SENTENCE = /^(?:this|the|your)\s+(?:provider|doctor|dentist|physician|facility|pharmacy|practice|clinician|therapist)(?:\s+you\s+saw)?\s+(?:is|was)\s+((?:not\s+)?in|out[\s-]+of)[\s-]+(?:(?:your|the)\s+plan'?s\s+)?network\b/i;
+const networkTold = (text) => {
+  const found = NETWORK_SENTENCE.exec(text);
+  return found ? (/^in$/i.test(found[1]) ? 'In network' : 'Out of network') : '';
+};
 
 const PAID_BY_TRANSFER = /\b[Ww]e\s+paid\s+(?!(?:the|your?|our)\b)(\p{Lu}[^,.;()\t]+?)(?=\s+(?:by|via)\s+(?:electronic\s+(?:funds\s+)?transfer|direct\s+deposit|eft|check|cheque)\b)/u;
 const SENT_TO_YOU = /\b(?:sent|mailed|issued)\s+(?:a\s+)?(?:payment|check|cheque)(?:\s+(?:number\s+|no\.?\s*|#\s*)?[A-Z]{0,3}\d{5,})?(?:\s+(?:of\s+|for\s+)?\$?[\d,]+\.\d{2})?\s+to\s+you,\s+(\p{Lu}[^,.;()]+?)(?=,)/u;
