@@ -44,6 +44,7 @@ const CODES = {
 const content = {
   kind: 'eob',
   header: {
+    appealAddress: 'Cascadia Dental Benefits, Attn: Appeals Unit, 4400 SW Macadam Ave, Portland, OR 97239',
     plan: 'Cascadia Dental Benefits',
     member: 'Marisol Salgado',
     memberId: 'CDB-55190284',

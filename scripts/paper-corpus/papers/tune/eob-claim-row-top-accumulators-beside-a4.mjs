@@ -24,6 +24,7 @@ const REMARKS = [
 const content = {
   kind: 'eob',
   header: {
+    appealAddress: 'Northmark Mutual Health, Appeals Unit, PO Box 77125, Hartford, CT 06107',
     plan: 'Northmark Mutual Health',
     member: 'Tobias Harrow-Vance',
     memberId: 'NMH90211573',

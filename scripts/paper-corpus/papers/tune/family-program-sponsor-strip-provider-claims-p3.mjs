@@ -44,6 +44,7 @@ const second = eobClaim({
 const content = {
   kind: 'eob',
   header: {
+    appealAddress: 'Appeals, PO Box 7040, Camden, SC 29021-7040',
     plan: 'Uniformed Family Health Program',
     processedDate: '2026-10-21',
   },

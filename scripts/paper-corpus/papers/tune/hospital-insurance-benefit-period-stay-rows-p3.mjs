@@ -15,6 +15,7 @@ const stay = (header, row) => {
 const content = {
   kind: 'eob',
   header: {
+    appealAddress: 'Hospital Claims Contractor, PO Box 10840, Richmond, VA 23230',
     plan: 'Federal Hospital Insurance Program',
     member: 'Eleanor M. Fitzwater',
     memberId: '4TQ8-RV2-KM71',

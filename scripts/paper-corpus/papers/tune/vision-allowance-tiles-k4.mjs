@@ -26,6 +26,7 @@ const REMARKS = [
 const content = {
   kind: 'eob',
   header: {
+    appealAddress: 'Clearwell Vision Plan, Member Appeals, 220 Lantern Way, Dayton, OH 45402',
     plan: 'Clearwell Vision Plan',
     member: 'Dorothea K. Vance',
     memberId: 'CWV-50718826',
