@@ -2444,23 +2444,29 @@ test('a service\'s code, modifiers and units run in after their labels on a line
   }
 });
 
-test('a visit\'s band names the date, doctor and account of the rows under it; the next dated band names its own or none', () => {
+test('a visit\'s band names the date, doctor and account of the rows under it; the next band names its own or none', () => {
   const at = (text, left) => text.split(' ').map((word, i, all) => [word, left + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length]);
   reader.pagesNow = [rows([
-    line(100, ...at('Code', 20), ...at('Service', 120), ...at('Charge', 420), ...at('Insurance Paid', 500)),
-    line(125, ...at('Visit January 21, 2025 · Seen by Tobias Lindgren, MD · Account 40018827', 20)),
+    line(100, ...at('Code', 20), ...at('Service', 120), ...at('Charge', 420), ...at('Insurance Paid', 500), ...at('You Paid', 640)),
+    line(125, ...at('Visit January 21, 2025 · Seen by Dr. Tobias Lindqvist, DDS · Account 40018827', 20)),
     line(145, ...at('99204', 20), ...at('Office visit, new patient', 120), ...at('312.00', 420)),
-    line(170, ...at('Posted January 30, 2025', 20)),
-    line(190, ...at('Insurance payment', 120), ...at('104.61', 500)),
+    // A band set out at the table's edge over credits of no code, naming nothing.
+    line(170, ...at('Account activity', 20)),
+    line(190, ...at('Insurance payment', 120), ...at('104.61 CR', 540)),
     line(215, ...at('Visit February 4, 2025 · Account 40021915', 20)),
     line(235, ...at('20552', 20), ...at('Trigger point injection', 120), ...at('164.00', 420)),
+    line(260, ...at('Posted February 18, 2025', 20)),
+    // Words in lower case read as a row all the same when a figure marked a credit ends them.
+    line(280, ...at('Payment by check #1184 - thank you', 120), ...at('100.00 CR', 660)),
   ])];
   const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
-  assert.deepEqual(form.lines.map(({ fields }) => [fields.date?.value, fields.doctor?.value, fields.account?.value]), [
-    ['2025-01-21', 'Tobias Lindgren, MD', '40018827'],
-    ['2025-01-30', undefined, undefined],
-    ['2025-02-04', undefined, '40021915'],
+  assert.deepEqual(form.lines.map(({ fields }) => [fields.date?.value, fields.doctor?.value, fields.account?.value, fields.desc?.value]), [
+    ['2025-01-21', 'Dr. Tobias Lindqvist, DDS', '40018827', 'Office visit, new patient'],
+    [undefined, undefined, undefined, 'Insurance payment'],
+    ['2025-02-04', undefined, '40021915', 'Trigger point injection'],
+    ['2025-02-18', undefined, undefined, 'Payment by check #1184 - thank you'],
   ]);
+  assert.equal(form.lines[3].fields.patientPaid?.value, '100.00');
 });
 
 test('a row set over two lines, its figures under the rest of its description, is one row; a dated band over rows of no date stays a band', () => {

@@ -138,8 +138,8 @@ function codeUnder(row, roles) {
     const own = words.filter((word) => word.line === line);
     if (own.length !== line.words.length) continue;
     const found = runInFacts(cellText(own)) || CODE_UNDER.exec(collapse(cellText(own)));
-    const { code, modifiers, qty = '' } = (found && (found.code ? found : codeAndModifiers(found[1]))) || {};
-    if (code) return { code, modifiers, qty, words: own };
+    const { code, modifiers, qty = '', adjLabel = '' } = (found && (found.code ? found : codeAndModifiers(found[1]))) || {};
+    if (code) return { code, modifiers, qty, adjLabel, words: own };
   }
   return null;
 }

@@ -111,11 +111,11 @@ const isShareRow = (text) => SHARE_ROW.test(text) || (SHARE_WORDS.test(text) && 
 
 // The letters after a clinician's name: doctors, nurse practitioners and midwives, therapists.
 const CLINICIAN_CREDENTIALS = ['MD', 'DO', 'NP', 'FNP', 'APRN', 'CNM', 'CRNA', 'PA', 'PA-C', 'DC', 'DPM', 'PT', 'DPT', 'OT', 'OTR', 'SLP',
-  'DDS', 'DMD', 'OD', 'PhD', 'PsyD', 'LCSW', 'LPC', 'AuD', 'RD', 'CNS', 'DNP', 'PTA', 'OTA', 'COTA', 'LMFT', 'LMHC', 'LICSW', 'RN'].join('|');
+  'DDS', 'DMD', 'RDH', 'OD', 'PhD', 'PsyD', 'LCSW', 'LPC', 'AuD', 'RD', 'CNS', 'DNP', 'PTA', 'OTA', 'COTA', 'LMFT', 'LMHC', 'LICSW', 'RN'].join('|');
 
-// A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
+// A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks", "Seen by Dr. Ada Lin, DDS".
 function groupDoctor(text) {
-  const found = new RegExp(String.raw`\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3}(?:,\s*(?:${CLINICIAN_CREDENTIALS})(?![\w-]))+)(?![\w-])`).exec(text);
+  const found = new RegExp(String.raw`\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}(?:,\s*(?:${CLINICIAN_CREDENTIALS})(?![\w-]))*|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3}(?:,\s*(?:${CLINICIAN_CREDENTIALS})(?![\w-]))+)(?![\w-])`).exec(text);
   return found ? found[0] : '';
 }
 
@@ -280,6 +280,7 @@ function lineFromRow(row, roles, group, headings = []) {
   // A charge without a code of its own is of its revenue group's code; a credit is of none.
   if (!line.code && group.rev && line.charge !== undefined) line.code = group.rev;
   if (line.adjustment !== undefined && line.charge === undefined) line.adjLabel = desc;
+  else if (line.adjustment !== undefined && under && under.adjLabel) line.adjLabel = under.adjLabel;
   // A row of nothing but 0.00 credits bills and credits nothing.
   const placed = line.charge !== undefined || ['insPaid', 'adjustment', 'patientPaid'].some((box) => Number(line[box]));
   // A credit set under its charge with its date cell empty may name its day in its words ("Paid by Aetna

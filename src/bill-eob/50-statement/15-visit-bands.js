@@ -11,14 +11,15 @@ function bandAccount(text) {
 }
 
 // The group's facts from a band row: its date starts a new visit when rows came before it
-// (afterRows); a band of two lines keeps what its first line named.
+// (afterRows); a band of two lines keeps what its first line named. A band under rows that
+// names none of them nor a revenue group ("Account activity") heads rows of no visit.
 function readBand(group, text, afterRows) {
   const date = datesIn(text)[0];
-  if (date && afterRows) Object.assign(group, { doctor: '', account: '' });
-  if (date) group.date = date;
   const doctor = groupDoctor(text);
-  if (doctor) group.doctor = doctor;
   const account = bandAccount(text);
+  if (afterRows && (date || (!doctor && !account && !GROUP_REV.test(text)))) Object.assign(group, { date: '', doctor: '', account: '' });
+  if (date) group.date = date;
+  if (doctor) group.doctor = doctor;
   if (account) group.account = account;
   return date;
 }
