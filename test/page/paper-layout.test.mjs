@@ -2453,7 +2453,7 @@ test('a visit\'s band names the date, doctor and account of the rows under it; t
     // A band set out at the table's edge over credits of no code, naming nothing.
     line(170, ...at('Account activity', 20)),
     line(190, ...at('Insurance payment', 120), ...at('104.61 CR', 540)),
-    line(215, ...at('Visit February 4, 2025 · Account 40021915', 20)),
+    line(215, ...at('Visit February 4, 2025 · Seen by OYELARAN, T · Account HAR 510352914', 20)),
     line(235, ...at('20552', 20), ...at('Trigger point injection', 120), ...at('164.00', 420)),
     line(260, ...at('Posted February 18, 2025', 20)),
     // Words in lower case read as a row all the same when a figure marked a credit ends them.
@@ -2463,7 +2463,7 @@ test('a visit\'s band names the date, doctor and account of the rows under it; t
   assert.deepEqual(form.lines.map(({ fields }) => [fields.date?.value, fields.doctor?.value, fields.account?.value, fields.desc?.value]), [
     ['2025-01-21', 'Dr. Tobias Lindqvist, DDS', '40018827', 'Office visit, new patient'],
     [undefined, undefined, undefined, 'Insurance payment'],
-    ['2025-02-04', undefined, '40021915', 'Trigger point injection'],
+    ['2025-02-04', 'OYELARAN, T', 'HAR 510352914', 'Trigger point injection'],
     ['2025-02-18', undefined, undefined, 'Payment by check #1184 - thank you'],
   ]);
   assert.equal(form.lines[3].fields.patientPaid?.value, '100.00');
