@@ -2469,6 +2469,16 @@ test('a visit\'s band names the date, doctor and account of the rows under it; t
   assert.equal(form.lines[3].fields.patientPaid?.value, '100.00');
 });
 
+test('a service described after its code with the word "total" in it is a row, no total closing the table', () => {
+  const at = (text, left) => text.split(' ').map((word, i, all) => [word, left + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length]);
+  assert.deepEqual(tablesOf([
+    line(100, ...at('Code', 20), ...at('Service', 120), ...at('Charge', 420)),
+    line(125, ...at('27447 TOTAL KNEE ARTHROPLASTY', 20), ...at('11,860.00', 400)),
+    line(150, ...at('0370', 20), ...at('ANESTHESIA FIRST 30 MIN', 120), ...at('940.00', 420)),
+    line(180, ...at('Total', 20), ...at('12,800.00', 400)),
+  ])[0].length, 4);
+});
+
 test('a row set over two lines, its figures under the rest of its description, is one row; a dated band over rows of no date stays a band', () => {
   const cellsOf = (lines) => tablesOf([line(100, ['Date', 20, 40], ['Code', 120, 40], ['Description', 200, 90], ['Qty', 420, 30], ['Charge', 480, 50]), ...lines])[0].slice(1);
   assert.deepEqual(cellsOf([

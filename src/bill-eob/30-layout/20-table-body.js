@@ -31,7 +31,9 @@ const CURRENCY_CODE = /(?:^|\s)(?:USD|US\$|CAD|EUR|GBP)(?=\s|$)/gi;
 const isSumLabelRow = (line) => line.amountWords.length > 0 && !line.hasDate
   && SUM_LABEL.test(collapse(withoutAmounts(line.text).replace(CURRENCY_CODE, ' ')));
 
-const isSumRow = (line) => line.amountWords.length > 0 && (TOTAL_WORDS.test(line.cells[0].text)
+// A service's description led by its code ("27447 TOTAL KNEE ARTHROPLASTY") names no total.
+const CODE_LED = new RegExp(String.raw`^(?:${CODE_SRC})\s+\p{L}`, 'u');
+const isSumRow = (line) => line.amountWords.length > 0 && ((TOTAL_WORDS.test(line.cells[0].text) && !CODE_LED.test(line.cells[0].text))
   || ((TOTAL_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) && !ownRow(line)) || isSumLabelRow(line));
 
 const isDashRule = (line) => line.words.every((word) => /^[-–—_=.·*✂]+$/.test(word.text) || word.text === '✂');
