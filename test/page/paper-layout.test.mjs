@@ -2492,6 +2492,73 @@ test('a code on a line of its own under its row\'s description, in small type or
   }
 });
 
+test('a service\'s code, modifiers and units run in after their labels on a line under its description are the row\'s', () => {
+  const read = (under) => {
+    let left = 120;
+    const words = under.split(' ').map((word) => {
+      const at = [word, left, 6 * word.length, 12];
+      left += 6 * word.length + 6;
+      return at;
+    });
+    reader.pagesNow = [rows([
+      line(100, ['Date', 20, 40], ['Description', 120, 90], ['Charge', 480, 50]),
+      line(125, ['02/11/2025', 20, 80], ['Anesthesia', 120, 80], ['for', 206, 24], ['surgery', 236, 56], ['1,240.00', 464, 64]),
+      { top: 143, height: 12, words },
+      line(170, ['02/12/2025', 20, 80], ['Venipuncture', 120, 96], ['22.00', 488, 40]),
+    ])];
+    const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+    const { code, modifiers, qty, desc, charge } = form.lines[0].fields;
+    return [code?.value, modifiers?.value, qty?.value, desc?.value, charge?.value];
+  };
+  const cases = [
+    ['CPT/HCPCS 00790 · Modifier AA, P2 · Units 17', ['00790', 'AA, P2', '17']],
+    ['Code 99213 Mod 25 Qty 1', ['99213', '25', '1']],
+    ['Proc: 97110 x4', ['97110', undefined, '4']],
+    ['HCPCS J1885 | Qty: 2', ['J1885', undefined, '2']],
+    // Anything else on the line makes it no line of facts.
+    ['Units 2 ordered by Dr. Lee', [undefined, undefined, undefined]],
+    ['Code 99213 to follow', [undefined, undefined, undefined]],
+  ];
+  for (const [under, facts] of cases) {
+    assert.deepEqual(read(under), [...facts, 'Anesthesia for surgery', '1240.00'], under);
+  }
+});
+
+test('a visit\'s band names the date, doctor and account of the rows under it; the next band names its own or none', () => {
+  const at = (text, left) => text.split(' ').map((word, i, all) => [word, left + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length]);
+  reader.pagesNow = [rows([
+    line(100, ...at('Code', 20), ...at('Service', 120), ...at('Charge', 420), ...at('Insurance Paid', 500), ...at('You Paid', 640)),
+    line(125, ...at('Visit January 21, 2025 · Seen by Dr. Tobias Lindqvist, DDS · Account 40018827', 20)),
+    line(145, ...at('99204', 20), ...at('Office visit, new patient', 120), ...at('312.00', 420)),
+    // A band set out at the table's edge over credits of no code, naming nothing.
+    line(170, ...at('Account activity', 20)),
+    line(190, ...at('Insurance payment', 120), ...at('104.61 CR', 540)),
+    line(215, ...at('Visit February 4, 2025 · Seen by OYELARAN, T · Account HAR 510352914', 20)),
+    line(235, ...at('20552', 20), ...at('Trigger point injection', 120), ...at('164.00', 420)),
+    line(260, ...at('Posted February 18, 2025', 20)),
+    // Words in lower case read as a row all the same when a figure marked a credit ends them.
+    line(280, ...at('Payment by check #1184 - thank you', 120), ...at('100.00 CR', 660)),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => [fields.date?.value, fields.doctor?.value, fields.account?.value, fields.desc?.value]), [
+    ['2025-01-21', 'Dr. Tobias Lindqvist, DDS', '40018827', 'Office visit, new patient'],
+    [undefined, undefined, undefined, 'Insurance payment'],
+    ['2025-02-04', 'OYELARAN, T', 'HAR 510352914', 'Trigger point injection'],
+    ['2025-02-18', undefined, undefined, 'Payment by check #1184 - thank you'],
+  ]);
+  assert.equal(form.lines[3].fields.patientPaid?.value, '100.00');
+});
+
+test('a service described after its code with the word "total" in it is a row, no total closing the table', () => {
+  const at = (text, left) => text.split(' ').map((word, i, all) => [word, left + 8 * all.slice(0, i).join(' ').length + (i && 8), 8 * word.length]);
+  assert.deepEqual(tablesOf([
+    line(100, ...at('Code', 20), ...at('Service', 120), ...at('Charge', 420)),
+    line(125, ...at('27447 TOTAL KNEE ARTHROPLASTY', 20), ...at('11,860.00', 400)),
+    line(150, ...at('0370', 20), ...at('ANESTHESIA FIRST 30 MIN', 120), ...at('940.00', 420)),
+    line(180, ...at('Total', 20), ...at('12,800.00', 400)),
+  ])[0].length, 4);
+});
+
 test('a row set over two lines, its figures under the rest of its description, is one row; a dated band over rows of no date stays a band', () => {
   const cellsOf = (lines) => tablesOf([line(100, ['Date', 20, 40], ['Code', 120, 40], ['Description', 200, 90], ['Qty', 420, 30], ['Charge', 480, 50]), ...lines])[0].slice(1);
   assert.deepEqual(cellsOf([

@@ -31,15 +31,20 @@ const CURRENCY_CODE = /(?:^|\s)(?:USD|US\$|CAD|EUR|GBP)(?=\s|$)/gi;
 const isSumLabelRow = (line) => line.amountWords.length > 0 && !line.hasDate
   && SUM_LABEL.test(collapse(withoutAmounts(line.text).replace(CURRENCY_CODE, ' ')));
 
-const isSumRow = (line) => line.amountWords.length > 0 && (TOTAL_WORDS.test(line.cells[0].text)
+// A service's description led by its code ("27447 TOTAL KNEE ARTHROPLASTY") names no total.
+const CODE_LED = new RegExp(String.raw`^(?:${CODE_SRC})\s+\p{L}`, 'u');
+const isSumRow = (line) => line.amountWords.length > 0 && ((TOTAL_WORDS.test(line.cells[0].text) && !CODE_LED.test(line.cells[0].text))
   || ((TOTAL_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) && !ownRow(line)) || isSumLabelRow(line));
 
 const isDashRule = (line) => line.words.every((word) => /^[-–—_=.·*✂]+$/.test(word.text) || word.text === '✂');
 
+// A figure marked a credit after it ("100.00 CR") ends the line as the figure does.
+const endsInAmount = (words) => Boolean(words[words.length - 1].amount
+  || (words.length > 1 && /^(?:CR|DR)$/i.test(words[words.length - 1].text) && words[words.length - 2].amount));
 // A sentence is no row: many words in one run, most of them lower case.
 // A row starts with its date or ends with its amount, even with a long description.
 const isProse = (line) => line.cells.length <= 2 && isSentence(line)
-  && !line.words[0].date && !line.words[line.words.length - 1].amount;
+  && !line.words[0].date && !endsInAmount(line.words);
 
 // Many words in one run, most of them lower case, whatever it starts or ends with.
 function isSentence(line) {
@@ -164,7 +169,8 @@ const AGING_BUCKET = /^(?:\d{1,3}\s*[-–]\s*\d{1,3}|\d{2,3}\+)$/;
 const namesAgingBuckets = (line) => line.words.filter((word) => AGING_BUCKET.test(word.text)).length >= 2;
 
 // first: the line over it when the group's heading is of two lines (its words stand over the row too).
-function opensGroup(lines, i, values, height, above, first = null) {
+// heading: the table's heading line, where a band may open over a row whose figures no row above has shown.
+function opensGroup(lines, i, values, height, above, first = null, heading = null) {
   const line = lines[i];
   if (line.amountWords.length || line.words.length > GROUP_WORDS || isProse(line) || isHeadingLine(line) || isDashRule(line)
     || namesAgingBuckets(line)) return false;
@@ -174,10 +180,15 @@ function opensGroup(lines, i, values, height, above, first = null) {
   if (!next || next.page !== line.page || !next.amountWords.length || isSumRow(next)) return false;
   if (next.top - line.bottom > ROW_GAP * Math.max(line.height, height)) return false;
   const inColumn = (word) => values.some((value) => value.amount && overlapOf(word, value) > 0);
-  if (values.length && !next.amountWords.some(inColumn)) return false;
+  const lead = line.words[0];
+  // Set out at the table's edge over a row that prints nothing there (a credit of no code under "Account
+  // activity"), its figures under the heading's words: no cell of the row under it wraps out of its own column.
+  const outLeft = Boolean(heading) && !first && /\p{L}{3}/u.test(line.text) && lead.left < next.words[0].left - 2 * line.height
+    && !next.words.some((word) => overlapOf(word, lead) > 0) && lead.left <= Math.min(heading.words[0].left, next.left) + 0.5 * line.height
+    && next.amountWords.every((word) => heading.words.some((other) => overlapOf(word, other) > 0));
+  if (values.length && !next.amountWords.some(inColumn) && !outLeft) return false;
   // A code of its own set where the row above prints its code ("0636" under "0730"), over nothing of the
   // row under it: a cell wrapped over lines never starts with one.
-  const lead = line.words[0];
   // The year of the date of the row above, wrapped under it ("Jun 12," over "2025"), opens nothing.
   if (above && /^\d{4}$/.test(lead.text) && overlapOf(lead, above.words[0]) > 0 && dateOf(`${above.cells[0].text} ${lead.text}`)) return false;
   const codeUnder = (word) => isValueLike(word) && !word.amount && !word.date;
@@ -193,6 +204,7 @@ function opensGroup(lines, i, values, height, above, first = null) {
   if (above && isSumRow(above) && !OPEN_TOTAL.test(above.text) && values.length && !next.amountWords.every(inColumn)) return false;
   const under = next.cells.filter((cell) => words.some((word) => overlapOf(word, cell) > 0));
   if (under.length >= 2 || under.some((cell) => cell.words.every(isValueLike))) return true;
+  if (outLeft) return true;
   // A group's heading of two lines after a closing total, set flush with the rows' first cells (a provider's
   // name over its address), however short: no cell wraps under a total.
   return Boolean(first && above && isSumRow(above) && Math.abs(first.left - next.left) < height);
@@ -293,7 +305,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       continue;
     }
     if (body.length && isHeadingLine(line)) break;
-    if (!isRowAnchor(line) && line.top - bottom <= rowGap * Math.max(line.height, height) && opensGroup(lines, i, values, height, body[body.length - 1])) {
+    if (!isRowAnchor(line) && line.top - bottom <= rowGap * Math.max(line.height, height) && opensGroup(lines, i, values, height, body[body.length - 1], null, heading)) {
       line.group = true;
       body.push(line);
       bottom = Math.max(bottom, line.bottom);

@@ -127,7 +127,8 @@ function wrappedDate(row, roles) {
 }
 
 // A procedure's code set on a line of its own under its description, often in smaller type ("CPT 99214",
-// "Code: 36415-RT"): the row's code and modifiers, never part of the description. The line holds nothing else.
+// "Code: 36415-RT"), or with its modifiers and units run in after their labels: the row's code, modifiers and
+// quantity, never part of the description. The line holds nothing else.
 const CODE_UNDER = new RegExp(String.raw`^(?:(?:cpt|hcpcs|cpt\/hcpcs|proc(?:edure)?|billing|service)?\s*(?:code|cd)?\s*[:#]?\s*)((?:\d{5}|[A-V]\d{4})(?:-[A-Z0-9]{2})*(?:\s+[A-Z0-9]{2})*)$`, 'i');
 function codeUnder(row, roles) {
   if (!row.line || !row.words) return null;
@@ -136,9 +137,9 @@ function codeUnder(row, roles) {
   for (const line of new Set(words.map((word) => word.line).filter((line) => line && line !== row.line && line.top > row.line.top))) {
     const own = words.filter((word) => word.line === line);
     if (own.length !== line.words.length) continue;
-    const found = CODE_UNDER.exec(collapse(cellText(own)));
-    const { code, modifiers } = found ? codeAndModifiers(found[1]) : {};
-    if (code) return { code, modifiers, words: own };
+    const found = runInFacts(cellText(own)) || CODE_UNDER.exec(collapse(cellText(own)));
+    const { code, modifiers, qty = '', adjLabel = '' } = (found && (found.code ? found : codeAndModifiers(found[1]))) || {};
+    if (code) return { code, modifiers, qty, adjLabel, words: own };
   }
   return null;
 }

@@ -113,11 +113,11 @@ const isShareRow = (text) => SHARE_ROW.test(text) || (SHARE_WORDS.test(text) && 
 
 // The letters after a clinician's name: doctors, nurse practitioners and midwives, therapists.
 const CLINICIAN_CREDENTIALS = ['MD', 'DO', 'NP', 'FNP', 'APRN', 'CNM', 'CRNA', 'PA', 'PA-C', 'DC', 'DPM', 'PT', 'DPT', 'OT', 'OTR', 'SLP',
-  'DDS', 'DMD', 'OD', 'PhD', 'PsyD', 'LCSW', 'LPC', 'AuD', 'RD', 'CNS', 'DNP', 'PTA', 'OTA', 'COTA', 'LMFT', 'LMHC', 'LICSW', 'RN'].join('|');
+  'DDS', 'DMD', 'RDH', 'OD', 'PhD', 'PsyD', 'LCSW', 'LPC', 'AuD', 'RD', 'CNS', 'DNP', 'PTA', 'OTA', 'COTA', 'LMFT', 'LMHC', 'LICSW', 'RN'].join('|');
 
-// A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks".
+// A doctor named in a visit's heading row: "Visit 03/04/25 — Dr. Naomi Fairbanks", "Seen by Dr. Ada Lin, DDS".
 function groupDoctor(text) {
-  const found = new RegExp(String.raw`\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3}(?:,\s*(?:${CLINICIAN_CREDENTIALS})(?![\w-]))+)(?![\w-])`).exec(text);
+  const found = new RegExp(String.raw`\b(?:Dr\.?\s+[A-Z][\w.'-]*(?:\s+[A-Z][\w.'-]*){0,3}(?:,\s*(?:${CLINICIAN_CREDENTIALS})(?![\w-]))*|[A-Z][\w.'-]+(?:\s+[A-Z][\w.'-]*){1,3}(?:,\s*(?:${CLINICIAN_CREDENTIALS})(?![\w-]))+)(?![\w-])`).exec(text);
   return found ? found[0] : '';
 }
 
@@ -190,8 +190,8 @@ function lineFromRow(row, roles, group, headings = []) {
     if (revenueCode(rev)) code = revenueCode(rev);
     else if (/^\d{3,4}\s+\S/.test(rev) && runTogether.code) ({ code, modifiers } = runTogether);
   }
-  const under = !code && codeUnder(row, roles);
-  if (under) ({ code, modifiers } = under);
+  const under = codeUnder(row, roles);
+  if (under && !code) ({ code, modifiers } = under);
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell && !looksLikeDate(modifierCell)) modifiers = modifiersOf(modifierCell) || modifiers;
   let desc = descriptionOf(row, roles);
@@ -238,7 +238,7 @@ function lineFromRow(row, roles, group, headings = []) {
   if (qtyAt > 0 && roles[qtyAt - 1] === 'desc' && /^\p{L}[\p{L}\s.'’/-]*$/u.test(qtyText) && !/\d/.test(qtyText)) desc = collapse(`${desc} ${qtyText}`);
   // Units printed as their sum ("6 + 8 = 14") are the total.
   const qtyTotal = (/^\d+(?:\s*\+\s*\d+)+\s*=\s*(\d+)$/.exec(qtyText) || [])[1];
-  let qty = /^-?\d+(?:\.\d+)?$/.test(qtyText) ? qtyText : qtyTotal || '';
+  let qty = /^-?\d+(?:\.\d+)?$/.test(qtyText) ? qtyText : qtyTotal || (under && under.qty) || '';
   // A quantity's heading run into the description's ("Description  Qty" over one column): the whole number
   // that ends the cell is the quantity.
   const unitsInDesc = qtyColumn === undefined && /\bdesc\w*\s+(?:qty|units?|quantity)$/i.test(descHeading);
@@ -296,6 +296,7 @@ function lineFromRow(row, roles, group, headings = []) {
   // A charge without a code of its own is of its revenue group's code; a credit is of none.
   if (!line.code && group.rev && line.charge !== undefined) line.code = group.rev;
   if (line.adjustment !== undefined && line.charge === undefined) line.adjLabel = desc;
+  else if (line.adjustment !== undefined && under && under.adjLabel) line.adjLabel = under.adjLabel;
   // A row of nothing but 0.00 credits bills and credits nothing.
   const placed = line.charge !== undefined || ['insPaid', 'adjustment', 'patientPaid'].some((box) => Number(line[box]));
   // A credit set under its charge with its date cell empty may name its day in its words ("Paid by Aetna
@@ -584,6 +585,7 @@ function statementTableLines(table, group) {
   // Each row's balance figures in order, with the line it gave: a row's money is checked against them.
   const ledger = [];
   const summary = summaryRows(table, roles, group);
+  let afterRows = false;
   for (const row of table.rows) {
     if (summary.has(row)) {
       sums.push({ row, roles, text: collapse(row.cells.join(' ')), box: summary.get(row) });
@@ -651,10 +653,8 @@ function statementTableLines(table, group) {
     }
     if (!amounts) {
       // A visit's heading row: its date and doctor go to the rows under it.
-      const groupDate = datesIn(text)[0];
-      if (groupDate) group.date = groupDate;
-      const doctor = givingDoctor(text);
-      if (doctor) group.doctor = doctor;
+      const groupDate = readBand(group, text, afterRows);
+      afterRows = false;
       if (groupDate) group.desc = bandDescription(row.line ? row.line.cells.map((cell) => cell.text) : row.cells);
       // A group of a revenue code ("0250 PHARMACY"): its lines without a code of their own take it.
       const rev = GROUP_REV.exec(text);
@@ -700,8 +700,10 @@ function statementTableLines(table, group) {
       lines.push({ fields, printed: text });
       entry.line = lines[lines.length - 1];
       if (read.unknownCredit) entry.line.unplaced = [{ heard: text, why: CREDIT_KIND_UNKNOWN }];
+      afterRows = true;
       const account = collapse(cellsOfRole(row, roles, 'account'));
       if (ACCOUNT_NUMBER.test(account)) entry.line.account = account;
+      else if (group.account) entry.line.account = group.account;
       // Two figures on one line of a column of money: columns set close have run together, and
       // which figure is whose is not known.
       if (roles.some((role, c) => STATEMENT_MONEY.includes(role) && row.words[c].filter((word) => word.amount && word.line === row.line).length > 1)) moneyUnplaced(entry.line, text);
