@@ -21,12 +21,42 @@ function captionLines(lines) {
   return own(lines[at + 1]) && lines[at + 1].page === lines[at].page ? [...head, lines[at + 1]] : head;
 }
 
+// A run of facts set apart by commas, some under labels of their own ("Lakeview Internal Medicine, Rendering: Priya
+// Nandakumar, MD, NPI 1730596284, In network"): its parts, the letters after a name ("MD", "LLC") kept with it.
+const PART_TAIL = new RegExp(String.raw`^(?:${CLINICIAN_CREDENTIALS}|Jr|Sr|II|III|IV|LLC|LLP|PLLC|PC|Inc|Ltd|Co|PA)\.?$`);
+// Only where a part past the first is a fact of its own kind: a name's words after a comma ("Paid to Summit Spine,
+// check 0048813") stay with it.
+function commaParts(text) {
+  const parts = [];
+  for (const part of text.split(/,\s+/).map(collapse).filter(Boolean)) {
+    if (parts.length && PART_TAIL.test(part)) parts[parts.length - 1] += `, ${part}`;
+    else parts.push(part);
+  }
+  const facts = parts.slice(1).some((part) => /^[^:]{2,40}:\s*\S/.test(part) || NPI_PIECE.test(part) || doctorValue(part)
+    || (part.split(' ').length <= 4 && KIND_READERS.network(part)));
+  return facts ? parts : [text];
+}
+
+// A part under its own label ("Rendering: Priya Nandakumar, MD"): the fact it names, as {id, value}, or null.
+const CAPTION_LABELS = ['doctor', 'practice', 'patient', 'network'];
+function labelledPart(part) {
+  const found = /^([^:]{2,40}):\s*(\S.*)$/.exec(part);
+  if (!found) return null;
+  const id = CAPTION_LABELS.find((key) => new RegExp(`^(?:${EOB_LABELS[key].join('|')})$`, 'i').test(collapse(found[1])));
+  const read = { doctor: doctorValue, practice: organisationValue, patient: personValue, network: KIND_READERS.network };
+  const value = id ? read[id](found[2]) : '';
+  return value ? { id, value } : null;
+}
+
 // {practice, doctor, patient, network, npi} as the caption tells them, each '' where it does not.
 function captionFacts(lines) {
   const facts = { practice: '', doctor: '', patient: '', network: '', npi: '' };
   for (const line of captionLines(lines)) {
-    for (const printed of line.text.split(CAPTION_APART).map(collapse).filter(Boolean)) {
+    const pieces = line.text.split(CAPTION_APART).map(collapse).filter(Boolean);
+    for (const printed of pieces.flatMap(commaParts)) {
       const piece = givenBy(printed);
+      const labelled = labelledPart(piece);
+      if (labelled) facts[labelled.id] = facts[labelled.id] || labelled.value;
       if (/:/.test(piece) || claimNumberOf({ ...line, text: piece }) || CLAIM_COUNT_ALONE.test(piece)) continue;
       const npi = NPI_PIECE.exec(piece);
       const network = piece.split(' ').length <= 4 ? KIND_READERS.network(piece.replace(/\s+provider$/i, '')) : '';
