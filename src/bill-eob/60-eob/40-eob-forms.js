@@ -160,6 +160,21 @@ function notesRunOn(lines, at) {
   return runOnNotes(text.replace(REMARKS_HEADING_LEAD, '')).map(remarkText);
 }
 
+// The index of the first line after a claim's number whose notes' heading runs into them, -1 where another claim's
+// number comes first.
+function notesAfterClaim(layout, claim) {
+  const at = layout.lines.findIndex((line) => line.text.includes(claim));
+  for (let i = at + 1; at >= 0 && i < layout.lines.length; i += 1) {
+    const line = layout.lines[i];
+    const number = claimNumberOf(line) || claimUnderLabel(layout.lines, i);
+    if (number && number !== claim) return -1;
+    if (notesLed([line]).length) return i;
+  }
+  return -1;
+}
+
+const RUN_ON_NOTES = new WeakSet();
+
 // A claim's notes told after its number under the heading ("Claim H26-1006-448170: A This is your copay. B …").
 const NOTES_OF_CLAIM = new WeakMap();
 
@@ -180,6 +195,7 @@ function remarkExplanations(layout) {
     // One such paragraph for the paper; where each claim prints its own, each is its claim's.
     if (!parts.length && notesLed(layout.lines).length === 1 && notesLed([line]).length) {
       parts.push(...notesRunOn(layout.lines, i));
+      RUN_ON_NOTES.add(parts);
       break;
     }
     if (!under) continue;
@@ -220,9 +236,11 @@ const remarkText = (text) => collapse(text.replace(/\t/g, ' ')).replace(/^([A-Z]
 
 // Of the explanations printed for the whole EOB, those of the codes a claim's lines print, where it is one
 // claim of several and its lines print any of them.
+// Notes run on in one paragraph after their heading go to a claim of several only by the codes its lines print.
 function claimRemarks(parts, formLines, several) {
   const codes = new Set(formLines.flatMap((line) => (line.fields.reasonCodes || '').split(', ')).filter(Boolean));
   const own = several ? parts.filter((part) => codes.has(part.split(/[\s:=–—-]+/)[0])) : [];
+  if (several && !own.length && RUN_ON_NOTES.has(parts)) return '';
   return (own.length ? own : parts).join(' ');
 }
 
@@ -784,9 +802,9 @@ function claimForm(layout, own, claim, lines, remarks) {
   if (!header.practice && read.practice && providers().readsAsOrganisation(read.practice)) header.practice = read.practice;
   const underRows = remarksUnderRows(lines);
   const told = claim && NOTES_OF_CLAIM.has(remarks) ? NOTES_OF_CLAIM.get(remarks).get(claim) : '';
-  // A claim's own block printing its notes' paragraph.
-  const ledInBlock = lines !== layout.lines && notesLed(layout.lines).length > 1 ? notesLed(lines)[0] : null;
-  const inBlock = ledInBlock ? notesRunOn(lines, lines.indexOf(ledInBlock)).join(' ') : '';
+  // Each claim printing its notes' paragraph after its number: the first after it, before another claim's number.
+  const ledAfter = lines !== layout.lines && claim && notesLed(layout.lines).length > 1 ? notesAfterClaim(layout, claim) : -1;
+  const inBlock = ledAfter >= 0 ? notesRunOn(layout.lines, ledAfter).join(' ') : '';
   const explained = underRows || told || inBlock || claimRemarks(remarks, formLines, lines !== layout.lines) || codesExplained(lines, formLines);
   if (explained) header.remarks = explained;
   const form = { claim, header, lines: formLines };
