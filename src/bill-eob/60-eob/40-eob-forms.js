@@ -18,13 +18,15 @@ const APPEAL_WRITE_TO = new RegExp(String.raw`\b(?:appeal|(?:review|reconsiderat
 // Or told for which claims ("Notes for claims above", "Remark code explanations", "Explanation of reason codes").
 const REMARKS_HEADING_SRC = String.raw`(?:(?:remarks?|reason|adjustment|explanation|message|notes?|denial)(?:\s+codes?)?(?:\s+(?:explained|legend|key|explanations?|descriptions?|meanings?))?`
   + String.raw`|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes|explanations?\s+of\s+(?:the\s+)?(?:remark|reason|adjustment|message|denial)?\s*codes`
-  + String.raw`|what\s+(?:the|these|our)\s+(?:notes?|codes?|remarks?|messages?)\s+mean)`
+  + String.raw`|what\s+(?:the|these|our)\s+(?:claim\s+|remark\s+|reason\s+)?(?:notes?|codes?|remarks?|messages?)\s+mean)`
   + String.raw`(?:\s+(?:for|on|about)\s+(?:the\s+|your\s+|these\s+|this\s+)?(?:claims?|services?|lines?|notice|statement)(?:\s+(?:above|below|listed|shown))?)?`;
 const REMARKS_HEADING = new RegExp(`^${REMARKS_HEADING_SRC}\\s*:?$`, 'i');
 // The heading run into its explanations on one line ("What the notes mean: 1 Applied to your deductible.").
 const REMARKS_HEADING_LEAD = new RegExp(`^${REMARKS_HEADING_SRC}\\s*:\\s+`, 'i');
+// A code: letters and digits, a hyphen between maybe ("A2", "CO-97", "12"); a dash or a colon may set it apart.
+const NOTE_CODE = String.raw`(?:[A-Z]{1,3}-?\d{1,4}|[A-Z]{1,3}|\d{1,3})(?:\s*[-–—:])?`;
 // Its first explanation starts with its code ("Note: This is not a bill" is no explanation).
-const CODE_FIRST = /^(?:[A-Z]{1,3}\d{0,4}|\d{1,3})\s+\p{Lu}/u;
+const CODE_FIRST = new RegExp(String.raw`^${NOTE_CODE}\s+\p{Lu}`, 'u');
 const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
 const REMARK_LETTERS = /^[A-Z]{1,3}[:=)–-]?$/;
 
@@ -135,7 +137,7 @@ function eobOwn(layout) {
 
 // Explanations run on in one paragraph, each at its code after the sentence before ("… deductible. 2 Your 20%
 // coinsurance."): each apart.
-const runOnNotes = (text) => text.split(/(?<=[.!?])\s+(?=(?:[A-Z]{1,3}\d{0,4}|\d{1,3})\s+\p{Lu})/u).map(collapse).filter(Boolean);
+const runOnNotes = (text) => text.split(new RegExp(String.raw`(?<=[.!?])\s+(?=${NOTE_CODE}\s+\p{Lu})`, 'u')).map(collapse).filter(Boolean);
 
 // The lines of a paragraph from line at on: each set close under the one before, no table's row.
 function paragraphFrom(lines, at) {
@@ -154,10 +156,22 @@ const notesLed = (lines) => lines.filter((line) => {
   return lead && CODE_FIRST.test(collapse(line.text).slice(lead[0].length));
 });
 
+// The notes' heading alone on its line, their paragraph set close under it ("What the claim notes mean" over "A This
+// is your copay. B …").
+function headsNotes(lines, i) {
+  const line = lines[i];
+  const next = lines[i + 1];
+  if (!line || line.table || !REMARKS_HEADING.test(collapse(line.text))) return false;
+  return Boolean(next && !next.table && next.page === line.page && next.top - line.bottom < 1.5 * line.height && CODE_FIRST.test(collapse(next.text)));
+}
+// The indexes of the lines that start notes' paragraphs, either kind.
+const notesHeads = (lines) => lines.map((line, i) => (notesLed([line]).length || headsNotes(lines, i) ? i : -1)).filter((i) => i >= 0);
+
 // The explanations run on after their heading from line at on, each apart.
 function notesRunOn(lines, at) {
-  const text = paragraphFrom(lines, at).map((own) => collapse(own.text.replace(/\t/g, ' '))).join(' ');
-  return runOnNotes(text.replace(REMARKS_HEADING_LEAD, '')).map(remarkText);
+  const from = headsNotes(lines, at) ? at + 1 : at;
+  const text = paragraphFrom(lines, from).map((own) => collapse(own.text.replace(/\t/g, ' '))).join(' ');
+  return runOnNotes(text.replace(REMARKS_HEADING_LEAD, ''));
 }
 
 // The index of the first line after a claim's number whose notes' heading runs into them, -1 where another claim's
@@ -168,7 +182,7 @@ function notesAfterClaim(layout, claim) {
     const line = layout.lines[i];
     const number = claimNumberOf(line) || claimUnderLabel(layout.lines, i);
     if (number && number !== claim) return -1;
-    if (notesLed([line]).length) return i;
+    if (notesLed([line]).length || headsNotes(layout.lines, i)) return i;
   }
   return -1;
 }
@@ -185,18 +199,22 @@ function remarkExplanations(layout) {
   NOTES_OF_CLAIM.set(parts, byClaim);
   let under = false;
   let claimOpen = '';
+  const heads = notesHeads(layout.lines);
   for (const [i, line] of layout.lines.entries()) {
     const text = collapse(line.text);
     if (line.table) continue;
-    if (REMARKS_HEADING.test(text)) {
-      under = true;
-      continue;
-    }
     // One such paragraph for the paper; where each claim prints its own, each is its claim's.
-    if (!parts.length && notesLed(layout.lines).length === 1 && notesLed([line]).length) {
+    if (!parts.length && heads.length > 1) break;
+    if (!parts.length && heads.length === 1 && notesLed([line]).length) {
       parts.push(...notesRunOn(layout.lines, i));
       RUN_ON_NOTES.add(parts);
       break;
+    }
+    // Its notes printed once, in the plan's words, go to a claim of several only by its codes.
+    if (heads[0] === i) RUN_ON_NOTES.add(parts);
+    if (REMARKS_HEADING.test(text)) {
+      under = true;
+      continue;
     }
     if (!under) continue;
     const claim = claimNumberOf(line);
@@ -214,8 +232,8 @@ function remarkExplanations(layout) {
     }
     if (byClaim.size) break;
     const first = line.cells[0].words[0].text;
-    // An explanation wrapped to the next line goes on there ("…you may be billed" / "for it.").
-    if (parts.length && /^[a-z]/.test(text) && !/[.!?]$/.test(parts[parts.length - 1])) {
+    // An explanation wrapped to the next line goes on there ("…you may be billed" / "for it.", "… the remaining" / "80%.").
+    if (parts.length && (/^[a-z]/.test(text) || /^\$?\d[\d,.]*%?[.,;]?\s/.test(text)) && !/[.!?]$/.test(parts[parts.length - 1])) {
       parts[parts.length - 1] += ` ${text}`;
       continue;
     }
@@ -803,7 +821,7 @@ function claimForm(layout, own, claim, lines, remarks) {
   const underRows = remarksUnderRows(lines);
   const told = claim && NOTES_OF_CLAIM.has(remarks) ? NOTES_OF_CLAIM.get(remarks).get(claim) : '';
   // Each claim printing its notes' paragraph after its number: the first after it, before another claim's number.
-  const ledAfter = lines !== layout.lines && claim && notesLed(layout.lines).length > 1 ? notesAfterClaim(layout, claim) : -1;
+  const ledAfter = lines !== layout.lines && claim && notesHeads(layout.lines).length > 1 ? notesAfterClaim(layout, claim) : -1;
   const inBlock = ledAfter >= 0 ? notesRunOn(layout.lines, ledAfter).join(' ') : '';
   const explained = underRows || told || inBlock || claimRemarks(remarks, formLines, lines !== layout.lines) || codesExplained(lines, formLines);
   if (explained) header.remarks = explained;
