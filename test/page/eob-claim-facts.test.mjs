@@ -70,7 +70,7 @@ const PLAIN_WORDS = [
 
 // Each claim's notes run on after their heading under its table, before the next claim's number.
 const claimWithNotes = (top, number, notes) => [
-  line(top, ['Claim number: ' + number, 40], ['Provider: Alder Creek Clinic', 400]),
+  line(top, ['Claim number: ' + number, 40], ['Provider: Alder Creek Clinic', 400], ['We finished this claim on: ' + notes[3], 700]),
   ...TABLE_HEAD.map(([, ...words], k) => [top + 30 + 14 * k, ...words]),
   line(top + 70, ['03/02/2026', 40], ['Office visit', 140], ['$120.00', 520], ['$80.00', 600], ['$64.00', 690], ['$16.00', 770], [notes[0], 850]),
   // The heading run into its notes, or alone over them.
@@ -79,8 +79,8 @@ const claimWithNotes = (top, number, notes) => [
 const NOTES_PER_CLAIM = [
   line(40, ['Birchwood Health Plan', 40], ['Member: Odessa Carrow', 600]),
   line(60, ['Member ID: BW-3390117', 600]),
-  ...claimWithNotes(100, 'BW-0001-7720', ['01', '01 Applied to your deductible. 02 Your coinsurance.']),
-  ...claimWithNotes(260, 'BW-0001-7731', ['CO-3', 'CO-3 - Your copay for this visit.', 'What the claim notes mean']),
+  ...claimWithNotes(100, 'BW-0001-7720', ['01', '01 Applied to your deductible. 02 Your coinsurance.', '', '3/20/26']),
+  ...claimWithNotes(260, 'BW-0001-7731', ['CO-3', 'CO-3 - Your copay for this visit.', 'What the claim notes mean', '3/24/26']),
 ];
 
 test('claim facts in a provider row, under plain words and in notes are each claim\'s', () => {
@@ -92,7 +92,8 @@ test('claim facts in a provider row, under plain words and in notes are each cla
     [PLAIN_WORDS, [
       { member: 'Odessa Carrow', memberId: 'WQ-55120', processedDate: '2026-04-02', practice: 'Lindenmoor Podiatry', patient: 'Rafe Carrow', doctor: 'Greta Solvang, DPM',
         network: 'Out of network', remarks: '1 Applied to your yearly deductible. 2 Your 20% coinsurance.' }]],
-    [NOTES_PER_CLAIM, [{ remarks: '01 Applied to your deductible. 02 Your coinsurance.' }, { remarks: 'CO-3 - Your copay for this visit.' }]],
+    [NOTES_PER_CLAIM, [{ remarks: '01 Applied to your deductible. 02 Your coinsurance.', processedDate: '2026-03-20' },
+      { remarks: 'CO-3 - Your copay for this visit.', processedDate: '2026-03-24' }]],
   ];
   for (const [lines, expected] of cases) {
     const read = headers(lines);
