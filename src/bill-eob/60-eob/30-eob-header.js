@@ -9,11 +9,13 @@ const EOB_LABELS = {
   // A military family's plan covers the service member's family: its sponsor is the member.
   member: [String.raw`sponsor(?:'s)?(?:\s+name)?`, String.raw`(?:primary\s+|plan\s+)?(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient|participant|cardholder|covered\s+person|client)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
     String.raw`(?:prepared|statement)\s+for`],
-  memberId: [String.raw`(?:member(?:ship)?|subscriber|employee|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|cert(?:ificate)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
+  memberId: [String.raw`(?:your\s+)?(?:member(?:ship)?|subscriber|employee|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|cert(?:ificate)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
     String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s*(?:number|no\.?|#)`],
   // A union fund names the member's local where a plan names the group.
-  group: [String.raw`(?:(?:plan|employer|policy)\s+)?(?:group|grp\.?|scheme|(?:union\s+)?local)(?:\s*(?:number|no\.?|#|id))?`],
-  processedDate: [String.raw`(?:date\s+)?(?:statement\s+|claims?\s+)?processed(?:\s+(?:date|on))?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
+  group: [String.raw`(?:your\s+)?(?:(?:plan|employer|policy)\s+)?(?:group|grp\.?|scheme|(?:union\s+)?local)(?:\s*(?:number|no\.?|#|id))?`],
+  // Or in plain words: "We processed these claims on", "Date we processed your claim", "We finished this claim on".
+  processedDate: [String.raw`(?:date\s+)?(?:statement\s+|claims?\s+)?processed(?:\s+(?:date|on))?`,
+    String.raw`(?:date\s+)?we\s+(?:processed|finished(?:\s+processing)?|completed|finali[sz]ed)(?:\s+(?:these|this|the|your)\s+(?:claims?|services?))?(?:\s+on)?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
     String.raw`finali[sz]ed(?:\s+on)?`,
     // The day the plan paid is the day it processed the claim ("Paid date", "Date paid"); "Paid" alone heads an amount.
     String.raw`(?:date\s+paid|paid\s+(?:date|on)|payment\s+date)`, String.raw`(?:claim\s+)?(?:date\s+)?adjudicated(?:\s+(?:date|on))?`, String.raw`adjudication\s+date`,

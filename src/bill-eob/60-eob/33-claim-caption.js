@@ -21,30 +21,44 @@ function captionLines(lines) {
   return own(lines[at + 1]) && lines[at + 1].page === lines[at].page ? [...head, lines[at + 1]] : head;
 }
 
-// A caption's pieces set apart by commas around a provider's label ("Lakeview Internal Medicine, Rendering: Priya
-// Nandakumar, MD, In network"): a credential stays with the name before it, the label's words go.
-let credentialAlone = null;
-function commaPieces(printed) {
-  const provider = new RegExp(`^(?:${[...EOB_LABELS.practice, ...EOB_LABELS.doctor].join('|')})\\s*:\\s*`, 'i');
-  if (!/:/.test(printed) || !printed.split(/,\s+/).some((part) => provider.test(part))) return [printed];
-  credentialAlone = credentialAlone || new RegExp(`^(?:${CLINICIAN_CREDENTIALS})\\.?$`);
+// A run of facts set apart by commas, some under labels of their own ("Lakeview Internal Medicine, Rendering: Priya
+// Nandakumar, MD, NPI 1730596284, In network"): its parts, the letters after a name ("MD", "LLC") kept with it.
+const PART_TAIL = new RegExp(String.raw`^(?:${CLINICIAN_CREDENTIALS}|Jr|Sr|II|III|IV|LLC|LLP|PLLC|PC|Inc|Ltd|Co|PA)\.?$`);
+// Only where a part past the first is a fact of its own kind: a name's words after a comma ("Paid to Summit Spine,
+// check 0048813") stay with it.
+function commaParts(text) {
   const parts = [];
-  for (const part of printed.split(/,\s+/)) {
+  for (const part of text.split(/,\s+/).map(collapse).filter(Boolean)) {
     const previous = parts[parts.length - 1];
-    // A surname alone after the label goes on with the given name ("Rendering: BRENNAN, THOMAS MD").
-    const surname = previous && provider.test(previous) && !/\s/.test(previous.replace(provider, ''));
-    if (previous && (credentialAlone.test(part) || surname)) parts[parts.length - 1] += `, ${part}`;
+    // A surname alone after its label goes on with the given name ("Rendering: BRENNAN, THOMAS MD").
+    if (previous && (PART_TAIL.test(part) || /^[^:]{2,40}:\s*\p{L}[\p{L}'-]*$/u.test(previous))) parts[parts.length - 1] += `, ${part}`;
     else parts.push(part);
   }
-  return parts.map((part) => part.replace(provider, ''));
+  const facts = parts.slice(1).some((part) => /^[^:]{2,40}:\s*\S/.test(part) || NPI_PIECE.test(part) || doctorValue(part)
+    || (part.split(' ').length <= 4 && KIND_READERS.network(part)));
+  return facts ? parts : [text];
+}
+
+// A part under its own label ("Rendering: Priya Nandakumar, MD"): the fact it names, as {id, value}, or null.
+const CAPTION_LABELS = ['doctor', 'practice', 'patient', 'network'];
+function labelledPart(part) {
+  const found = /^([^:]{2,40}):\s*(\S.*)$/.exec(part);
+  if (!found) return null;
+  const id = CAPTION_LABELS.find((key) => new RegExp(`^(?:${EOB_LABELS[key].join('|')})$`, 'i').test(collapse(found[1])));
+  const read = { doctor: doctorValue, practice: organisationValue, patient: personValue, network: KIND_READERS.network };
+  const value = id ? read[id](found[2]) : '';
+  return value ? { id, value } : null;
 }
 
 // {practice, doctor, patient, network, npi} as the caption tells them, each '' where it does not.
 function captionFacts(lines) {
   const facts = { practice: '', doctor: '', patient: '', network: '', npi: '' };
   for (const line of captionLines(lines)) {
-    for (const printed of line.text.split(CAPTION_APART).map(collapse).filter(Boolean).flatMap(commaPieces)) {
+    const pieces = line.text.split(CAPTION_APART).map(collapse).filter(Boolean);
+    for (const printed of pieces.flatMap(commaParts)) {
       const piece = givenBy(printed);
+      const labelled = labelledPart(piece);
+      if (labelled) facts[labelled.id] = facts[labelled.id] || labelled.value;
       if (/:/.test(piece) || claimNumberOf({ ...line, text: piece }) || CLAIM_COUNT_ALONE.test(piece)) continue;
       const npi = NPI_PIECE.exec(piece);
       const network = piece.split(' ').length <= 4 ? KIND_READERS.network(piece.replace(/\s+provider$/i, '')) : '';

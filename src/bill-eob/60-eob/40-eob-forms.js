@@ -24,7 +24,18 @@ const ADDRESS_TO = /^(?:(?:write|mail|send)(?:\s+(?:it|them|us|your\s+\w+))?\s+t
 // The address ends at its ZIP code, before what the sentence goes on with ("…, VA 23510, or call …").
 const APPEAL_WRITE_TO = new RegExp(String.raw`${APPEAL_CUE}[^.]{0,100}?(?:\.\s+)?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|,?\s+(?:or|and)\b|\s*\(|[.;]|$)`, 'i');
 // Or asked in plain words: "What the notes mean".
-const REMARKS_HEADING = /^(?:(?:remarks?|reason|adjustment|explanation|message|notes?)(?:\s+codes?)?(?:\s+(?:explained|legend|key))?|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes|what\s+(?:the|these|our)\s+(?:notes?|codes?|remarks?|messages?)\s+mean)\s*:?$/i;
+// Or told for which claims ("Notes for claims above", "Remark code explanations", "Explanation of reason codes").
+const REMARKS_HEADING_SRC = String.raw`(?:(?:remarks?|reason|adjustment|explanation|message|notes?|denial)(?:\s+codes?)?(?:\s+(?:explained|legend|key|explanations?|descriptions?|meanings?))?`
+  + String.raw`|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes|explanations?\s+of\s+(?:the\s+)?(?:remark|reason|adjustment|message|denial)?\s*codes`
+  + String.raw`|what\s+(?:the|these|our)\s+(?:claim\s+|remark\s+|reason\s+)?(?:notes?|codes?|remarks?|messages?)\s+mean)`
+  + String.raw`(?:\s+(?:for|on|about)\s+(?:the\s+|your\s+|these\s+|this\s+)?(?:claims?|services?|lines?|notice|statement)(?:\s+(?:above|below|listed|shown))?)?`;
+const REMARKS_HEADING = new RegExp(`^${REMARKS_HEADING_SRC}\\s*:?$`, 'i');
+// The heading run into its explanations on one line ("What the notes mean: 1 Applied to your deductible.").
+const REMARKS_HEADING_LEAD = new RegExp(`^${REMARKS_HEADING_SRC}\\s*:\\s+`, 'i');
+// A code: letters and digits, a hyphen between maybe ("A2", "CO-97", "12"); a dash or a colon may set it apart.
+const NOTE_CODE = String.raw`(?:[A-Z]{1,3}-?\d{1,4}|[A-Z]{1,3}|\d{1,3})(?:\s*[-–—:])?`;
+// Its first explanation starts with its code ("Note: This is not a bill" is no explanation).
+const CODE_FIRST = new RegExp(String.raw`^${NOTE_CODE}\s+\p{Lu}`, 'u');
 const REMARK_LINE = /^([A-Z]{1,2}\d{1,4}|\d{1,3}):?$/;
 const REMARK_LETTERS = /^[A-Z]{1,3}[:=)–-]?$/;
 
@@ -119,6 +130,17 @@ function appealBlock(layout) {
       || (ADDRESS_TO.test(text) && close && new RegExp(APPEAL_CUE, 'i').test(above.text));
     const found = asked ? addressBlockUnder(layout, line) : '';
     if (found) return found;
+    }
+  return '';
+}
+
+const GREETING = /^(?:Hello|Hi|Dear|HELLO|DEAR)\s+(?:(?:Mr|Mrs|Ms|Miss|Mx)\.?\s+)?(\p{Lu}[^,:!]+?)\s*[,:!]?$/u;
+function greeted(layout) {
+  for (const line of layout.lines.filter((candidate) => candidate.page === 0 && !candidate.table).slice(0, 20)) {
+    const found = GREETING.exec(collapse(line.cells[0].text));
+    const name = found ? personValue(found[1]) : '';
+    // A name of one word ("Dear Member,") names no one.
+    if (name && name.includes(' ')) return name;
   }
   return '';
 }
@@ -134,6 +156,8 @@ function eobOwn(layout) {
     appealBy: readEobLabel(layout, 'appealBy', null, 'date'),
     appealAddress: readEobLabel(layout, 'appealAddress', null, 'address'),
   };
+  // A letter's greeting names whom it is written to ("Hello Odessa Carrow,", "Dear Ms. Carrow:").
+  if (!own.member) own.member = greeted(layout);
   if (!own.member && own.memberId) own.member = nameBeforeMemberId(layout);
   // Where the plan names the sponsor as its member, the beneficiary named beside is the one cared for.
   if (own.member && readLabel(layout, [EOB_LABELS.member[0]], 'person', { isLabel: isEobLabel }) === own.member) {
@@ -156,21 +180,105 @@ function eobOwn(layout) {
   return own;
 }
 
+// Explanations run on in one paragraph, each at its code after the sentence before ("… deductible. 2 Your 20%
+// coinsurance."): each apart.
+const runOnNotes = (text) => text.split(new RegExp(String.raw`(?<=[.!?])\s+(?=${NOTE_CODE}\s+\p{Lu})`, 'u')).map(collapse).filter(Boolean);
+
+// The lines of a paragraph from line at on: each set close under the one before, no table's row.
+function paragraphFrom(lines, at) {
+  const own = [lines[at]];
+  for (const next of lines.slice(at + 1)) {
+    const last = own[own.length - 1];
+    if (next.table || next.page !== last.page || next.top - last.bottom > 1.2 * last.height || REMARKS_HEADING.test(collapse(next.text))) break;
+    own.push(next);
+  }
+  return own;
+}
+
+// The lines whose notes' heading runs into their explanations.
+const notesLed = (lines) => lines.filter((line) => {
+  const lead = !line.table && REMARKS_HEADING_LEAD.exec(collapse(line.text));
+  return lead && CODE_FIRST.test(collapse(line.text).slice(lead[0].length));
+});
+
+// The notes' heading alone on its line, their paragraph set close under it ("What the claim notes mean" over "A This
+// is your copay. B …").
+function headsNotes(lines, i) {
+  const line = lines[i];
+  const next = lines[i + 1];
+  if (!line || line.table || !REMARKS_HEADING.test(collapse(line.text))) return false;
+  return Boolean(next && !next.table && next.page === line.page && next.top - line.bottom < 1.5 * line.height && CODE_FIRST.test(collapse(next.text)));
+}
+// The indexes of the lines that start notes' paragraphs, either kind.
+const notesHeads = (lines) => lines.map((line, i) => (notesLed([line]).length || headsNotes(lines, i) ? i : -1)).filter((i) => i >= 0);
+
+// The explanations run on after their heading from line at on, each apart.
+function notesRunOn(lines, at) {
+  const from = headsNotes(lines, at) ? at + 1 : at;
+  const text = paragraphFrom(lines, from).map((own) => collapse(own.text.replace(/\t/g, ' '))).join(' ');
+  return runOnNotes(text.replace(REMARKS_HEADING_LEAD, ''));
+}
+
+// The index of the first line after a claim's number whose notes' heading runs into them, -1 where another claim's
+// number comes first.
+function notesAfterClaim(layout, claim) {
+  const at = layout.lines.findIndex((line) => line.text.includes(claim));
+  for (let i = at + 1; at >= 0 && i < layout.lines.length; i += 1) {
+    const line = layout.lines[i];
+    const number = claimNumberOf(line) || claimUnderLabel(layout.lines, i);
+    if (number && number !== claim) return -1;
+    if (notesLed([line]).length || headsNotes(layout.lines, i)) return i;
+  }
+  return -1;
+}
+
+const RUN_ON_NOTES = new WeakSet();
+
+// A claim's notes told after its number under the heading ("Claim H26-1006-448170: A This is your copay. B …").
+const NOTES_OF_CLAIM = new WeakMap();
+
 // The remark codes' explanations printed under their heading: "CO45: Charges exceed ...", one a code.
 function remarkExplanations(layout) {
   const parts = [];
+  const byClaim = new Map();
+  NOTES_OF_CLAIM.set(parts, byClaim);
   let under = false;
-  for (const line of layout.lines) {
+  let claimOpen = '';
+  const heads = notesHeads(layout.lines);
+  for (const [i, line] of layout.lines.entries()) {
     const text = collapse(line.text);
     if (line.table) continue;
+    // One such paragraph for the paper; where each claim prints its own, each is its claim's.
+    if (!parts.length && heads.length > 1) break;
+    if (!parts.length && heads.length === 1 && notesLed([line]).length) {
+      parts.push(...notesRunOn(layout.lines, i));
+      RUN_ON_NOTES.add(parts);
+      break;
+    }
+    // Its notes printed once, in the plan's words, go to a claim of several only by its codes.
+    if (heads[0] === i) RUN_ON_NOTES.add(parts);
     if (REMARKS_HEADING.test(text)) {
       under = true;
       continue;
     }
     if (!under) continue;
+    const claim = claimNumberOf(line);
+    const after = claim ? new RegExp(`^claim\\s*(?:number|no\\.?|#)?\\s*:?\\s*${claim.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\s*[:–—-]\\s+(\\S.*)$`, 'i').exec(text) : null;
+    if (after) {
+      byClaim.set(claim, collapse(after[1].replace(/\t/g, ' ')));
+      claimOpen = /[.!?]$/.test(after[1]) ? '' : claim;
+      continue;
+    }
+    // Its notes wrapped to the next line go on there.
+    if (claimOpen && !claimNumberOf(line)) {
+      byClaim.set(claimOpen, `${byClaim.get(claimOpen)} ${text}`);
+      if (/[.!?]$/.test(text)) claimOpen = '';
+      continue;
+    }
+    if (byClaim.size) break;
     const first = line.cells[0].words[0].text;
-    // An explanation wrapped to the next line goes on there ("…you may be billed" / "for it.").
-    if (parts.length && /^[a-z]/.test(text) && !/[.!?]$/.test(parts[parts.length - 1])) {
+    // An explanation wrapped to the next line goes on there ("…you may be billed" / "for it.", "… the remaining" / "80%.").
+    if (parts.length && (/^[a-z]/.test(text) || /^\$?\d[\d,.]*%?[.,;]?\s/.test(text)) && !/[.!?]$/.test(parts[parts.length - 1])) {
       parts[parts.length - 1] += ` ${text}`;
       continue;
     }
@@ -191,9 +299,11 @@ const remarkText = (text) => collapse(text.replace(/\t/g, ' ')).replace(/^([A-Z]
 
 // Of the explanations printed for the whole EOB, those of the codes a claim's lines print, where it is one
 // claim of several and its lines print any of them.
+// Notes run on in one paragraph after their heading go to a claim of several only by the codes its lines print.
 function claimRemarks(parts, formLines, several) {
   const codes = new Set(formLines.flatMap((line) => (line.fields.reasonCodes || '').split(', ')).filter(Boolean));
   const own = several ? parts.filter((part) => codes.has(part.split(/[\s:=–—-]+/)[0])) : [];
+  if (several && !own.length && RUN_ON_NOTES.has(parts)) return '';
   return (own.length ? own : parts).join(' ');
 }
 
@@ -578,14 +688,28 @@ function claimIdentity(layout, lines, head = false) {
     const status = own.map((text) => NETWORK_ALONE.exec(text)).find(Boolean);
     if (status) identity.network = KIND_READERS.network(status[1]);
   }
-  if (!identity.network) {
-    const told = own.map((text) => networkTold(collapse(text))).find(Boolean);
-    if (told) identity.network = told;
+  const ownLines = lines.filter((line) => !line.table || line.group);
+  if (!identity.network && !head) identity.network = ownLines.map((line) => networkTold(collapse(line.text))).find(Boolean) || '';
+  // A heading naming the visit's provider ("Your visit to Lindenmoor Podiatry", "Your stay at Mercy General").
+  if (!identity.practice || !identity.doctor) {
+    const visited = ownLines.flatMap((line) => line.cells).map((cell) => VISIT_TO.exec(collapse(cell.text))).find(Boolean);
+    const name = visited ? visited[1].replace(/[.:]$/, '') : '';
+    if (name && doctorValue(name)) identity.doctor = identity.doctor || doctorValue(name);
+    else if (name && !identity.practice && practiceName(name) && providers().readsAsOrganisation(practiceName(name))) identity.practice = practiceName(name);
   }
   // What the claim's caption tells by the pieces' own kinds, where no label or rule above read it.
-  if (!head && lines !== layout.lines) {
-    const caption = captionFacts(lines);
+  // A paper of one claim: its caption is the row opening it under the services table's heading.
+  const numberAt = lines === layout.lines ? lines.findIndex((line) => claimNumberOf(line)) : -1;
+  const opening = numberAt > 1 && lines.slice(0, numberAt - 1).some((line) => line.table) ? lines.slice(numberAt - 1) : null;
+  if (!head && (lines !== layout.lines || opening)) {
+    const caption = captionFacts(opening || lines);
     for (const id of ['practice', 'doctor', 'patient', 'network', 'npi']) if (!identity[id] && caption[id]) identity[id] = caption[id];
+  }
+  // The network status a caption runs on after the practice's name ("Northgate Internal Medicine, In network").
+  const statusAfter = STATUS_AFTER_NAME.exec(identity.practice || '');
+  if (statusAfter && statusAfter.index) {
+    identity.practice = identity.practice.slice(0, statusAfter.index).trim();
+    if (!identity.network) identity.network = KIND_READERS.network(statusAfter[1]);
   }
   return { identity, serviceDate };
 }
@@ -630,13 +754,19 @@ const PROCESSED_IN_RUN = new RegExp(String.raw`(?<!\b(?:was|were|been|be|is|are|
 // A carrier's word for it: a participating provider ("PAR") is in its network, a non-participating one out of it.
 const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)((?:in|out[\s-]+of)[\s-]+network|(?:non[\s-]?)?par(?:ticipating)?)(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*(?=$|\t|\s[·•|]\s)/i;
 
-// Or told of the claim's provider in a sentence ("This provider is In network for your plan", "Your dentist is out of
-// network", "The provider you saw is not in your plan's network").
-const NETWORK_SENTENCE = /^(?:this|the|your)\s+(?:provider|doctor|dentist|physician|facility|pharmacy|practice|clinician|therapist)(?:\s+you\s+saw)?\s+(?:is|was)\s+((?:not\s+)?in|out[\s-]+of)[\s-]+(?:(?:your|the)\s+plan'?s\s+)?network\b/i;
-const networkTold = (text) => {
+const VISIT_TO = /^(?:[Yy]our\s+)?(?:[Vv]isit|[Aa]ppointment|[Ss]tay|[Cc]are|[Ss]ervices?|[Tt]reatment)\s+(?:to|at|with)\s+(\p{Lu}.+)$/u;
+
+// The network told of the provider in a sentence ("This provider is in network for your plan", "Your dentist is not
+// in our network", "The facility was a participating provider").
+const NETWORK_SENTENCE = /\b(?:this|the|your)\s+(?:provider|doctor|dentist|facility|practice|pharmacy|physician|clinician|therapist|clinic|hospital|laboratory|lab|supplier)(?:\s+you\s+saw)?\s+(?:is|was)\s+(not\s+)?(?:an?\s+)?(in|out[\s-]+of|non[\s-]?participating|participating)(?:[\s-]+(?:(?:the|your|our)\s+)?(?:plan's\s+)?network)?\b/i;
+// A condition's sentence ("If the provider is not in our network, …") tells no claim's.
+const CONDITION_BEFORE = /\b(?:if|when|whether|unless|where|whenever|in\s+case)\b[^.!?]*$/i;
+function networkTold(text) {
   const found = NETWORK_SENTENCE.exec(text);
-  return found ? (/^in$/i.test(found[1]) ? 'In network' : 'Out of network') : '';
-};
+  if (!found || (/^(?:in|out)/i.test(found[2]) && !/network/i.test(found[0])) || CONDITION_BEFORE.test(text.slice(0, found.index))) return '';
+  const out = /^(?:out|non)/i.test(found[2]);
+  return Boolean(found[1]) !== out ? 'Out of network' : 'In network';
+}
 
 const PAID_BY_TRANSFER = /\b[Ww]e\s+paid\s+(?!(?:the|your?|our)\b)(\p{Lu}[^,.;()\t]+?)(?=\s+(?:by|via)\s+(?:electronic\s+(?:funds\s+)?transfer|direct\s+deposit|eft|check|cheque)\b)/u;
 const SENT_TO_YOU = /\b(?:sent|mailed|issued)\s+(?:a\s+)?(?:payment|check|cheque)(?:\s+(?:number\s+|no\.?\s*|#\s*)?[A-Z]{0,3}\d{5,})?(?:\s+(?:of\s+|for\s+)?\$?[\d,]+\.\d{2})?\s+to\s+you,\s+(\p{Lu}[^,.;()]+?)(?=,)/u;
@@ -754,7 +884,11 @@ function claimForm(layout, own, claim, lines, remarks) {
   if (!header.patient && read.patient) header.patient = read.patient;
   if (!header.practice && read.practice && providers().readsAsOrganisation(read.practice)) header.practice = read.practice;
   const underRows = remarksUnderRows(lines);
-  const explained = underRows || claimRemarks(remarks, formLines, lines !== layout.lines) || codesExplained(lines, formLines);
+  const told = claim && NOTES_OF_CLAIM.has(remarks) ? NOTES_OF_CLAIM.get(remarks).get(claim) : '';
+  // Each claim printing its notes' paragraph after its number: the first after it, before another claim's number.
+  const ledAfter = lines !== layout.lines && claim && notesHeads(layout.lines).length > 1 ? notesAfterClaim(layout, claim) : -1;
+  const inBlock = ledAfter >= 0 ? notesRunOn(layout.lines, ledAfter).join(' ') : '';
+  const explained = underRows || told || inBlock || claimRemarks(remarks, formLines, lines !== layout.lines) || codesExplained(lines, formLines);
   if (explained) header.remarks = explained;
   const form = { claim, header, lines: formLines };
   COLUMN_SUMS.set(form, read.sums);
