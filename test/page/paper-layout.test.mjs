@@ -138,6 +138,18 @@ test('a member\'s share and a payment by its payer head one column each, set clo
     line(345, ['$198.00', 578, 49], ['$0.00', 1168, 34], ['$0.00', 1269, 34], ['$87.45', 1383, 41])];
     assert.equal(tablesOf(lines)[0][0], `Charges | Coinsurance | Paid by ${payer} | Your Total Cost`, payer);
   }
+  // A bill's money headings set flush right a word space apart ("Charges Insurance Adjust. Paid by You"): "Insurance"
+  // alone heads the plan's payments and "Paid by You" the patient's, each over its own figures.
+  const bill = [line(315, ['Date', 93, 37], ['Code', 221, 42], ['Description', 280, 93], ['Units', 439, 42], ['Charges', 500, 68], ['Insurance', 580, 80],
+    ['Adjust.', 692, 58], ['Paid', 762, 35], ['by', 805, 17], ['You', 831, 26]),
+  line(343, ['09/22/25', 93, 66], ['0111', 221, 35], ['ROOM', 280, 44], ['AND', 336, 33], ['CARE', 380, 44], ['1', 439, 9], ['2,980.00', 502, 66],
+    ['(1,102.60)', 583, 77], ['(1,758.20)', 672, 77]),
+  line(387, ['09/22/25', 93, 66], ['0250', 221, 35], ['DOCUSATE', 280, 80], ['2', 439, 9], ['3.60', 535, 33], ['(1.33)', 616, 44], ['(2.13)', 705, 44]),
+  line(420, ['09/30/25', 93, 66], ['Payment', 280, 70], ['(50.00)', 803, 56])];
+  reader.layoutNow = layoutOf(bill);
+  assert.deepEqual(plain(reader.run('statementRoles(layoutNow.tables[0])')), ['date', 'code', 'desc', 'qty', 'charge', 'insPaid', 'adjustment', 'patientPaid']);
+  assert.deepEqual(tablesOf(bill)[0].slice(1), ['09/22/25 | 0111 | ROOM AND CARE | 1 | 2,980.00 | (1,102.60) | (1,758.20) | ',
+    '09/22/25 | 0250 | DOCUSATE | 2 | 3.60 | (1.33) | (2.13) | ', '09/30/25 |  | Payment |  |  |  |  | (50.00)']);
 });
 
 test('a table\'s wrapped cells stay in their column and row; a currency sign set apart joins its figure', () => {
@@ -152,6 +164,13 @@ test('a table\'s wrapped cells stay in their column and row; a currency sign set
       ['your', 274, 36], ['trust.', 314, 40]),
   ]), [['Date | Description | Charge | Paid | Balance', '01/06/2025 | Office visit, established | $200.00 | $120.00 | $80.00',
     '01/20/2025 | Flu shot self-administered | $40.00 |  | $40.00']]);
+  // A service's words after its code that say TOTAL ("58571 LAP TOTAL"), a blank from its date and code, add nothing up:
+  // the rows go on. A word broken at its hyphen in capitals ("MED-" over "SURG") is one word again.
+  const coded = line(100, ['Date', 20, 40], ['Code', 94, 40], ['Description', 147, 100], ['Charge', 420, 60]);
+  assert.deepEqual(tablesOf([coded,
+    cells(124, ['09/22/25', 20, 66], ['58571', 94, 45], ['LAP', 147, 30], ['TOTAL', 185, 50], ['11,860.00', 400, 80]), cells(142, ['HYSTERECTOMY', 147, 110]),
+    cells(160, ['09/22/25', 20, 66], ['0120', 94, 36], ['ROOM/BOARD', 147, 90], ['MED-', 245, 40], ['2,980.00', 408, 72]), cells(178, ['SURG', 147, 40]),
+  ]), [['Date | Code | Description | Charge', '09/22/25 | 58571 | LAP TOTAL HYSTERECTOMY | 11,860.00', '09/22/25 | 0120 | ROOM/BOARD MED-SURG | 2,980.00']]);
   // A cell of two lines centred on its row's line of values.
   assert.deepEqual(tablesOf([heading, cells(124, ['Therapeutic', 120, 90]),
     cells(133, ['01/06/2025', 20, 90], ['$95.00', 340, 60], ['$45.60', 440, 60], ['$49.40', 550, 60]), cells(142, ['exercise', 120, 70]),
@@ -483,6 +502,10 @@ test('pasted text: the rows\' cells go to the heading\'s phrases in order when t
   assert.deepEqual(plain(reader.run('paperLayout({ text: textNow }).tables.map((table) => [table.columns.map((column) => column.heading).join(" | "), ...table.rows.map((row) => row.cells.join(" | "))])')),
     [['Date | Code | Billed | Allowed | Plan Paid | You Owe', '01/02/2025 | 99213 | $200.00 | $120.00 | $96.00 | $24.00',
       '01/02/2025 | 36415 | $25.00 | $15.00 | $15.00 | ']]);
+  // "Insurance" alone is a column's heading, never more words of the one before it.
+  reader.textNow = ['Date Code Charges Insurance Write-off Paid by You', '09/22/25 0250 8.60 (3.18) (5.08)', '09/30/25 Payment (50.00)'].join('\n');
+  assert.deepEqual(plain(reader.run('paperLayout({ text: textNow }).tables[0].columns.map((column) => column.heading)')),
+    ['Date', 'Code', 'Charges', 'Insurance', 'Write-off', 'Paid by You']);
 });
 
 test('the word-row step joins a word\'s glyph runs that pdf.js gives apart, and nothing else', () => {

@@ -31,7 +31,13 @@ const CURRENCY_CODE = /(?:^|\s)(?:USD|US\$|CAD|EUR|GBP)(?=\s|$)/gi;
 const isSumLabelRow = (line) => line.amountWords.length > 0 && !line.hasDate
   && SUM_LABEL.test(collapse(withoutAmounts(line.text).replace(CURRENCY_CODE, ' ')));
 
-const isSumRow = (line) => line.amountWords.length > 0 && (TOTAL_WORDS.test(line.cells[0].text)
+// A first cell that says it adds up; a service's words after its code ("58571 LAP TOTAL HYSTERECTOMY") never do.
+function totalFirstCell(line) {
+  const text = line.cells[0].text;
+  const found = TOTAL_WORDS.exec(text);
+  return Boolean(found) && !CODE_RX.test(text.slice(0, found.index));
+}
+const isSumRow = (line) => line.amountWords.length > 0 && (totalFirstCell(line)
   || ((TOTAL_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) && !ownRow(line)) || isSumLabelRow(line));
 
 const isDashRule = (line) => line.words.every((word) => /^[-–—_=.·*✂]+$/.test(word.text) || word.text === '✂');
