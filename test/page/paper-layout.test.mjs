@@ -818,6 +818,24 @@ test('a block set beside a table is read apart from it: the heading ends at the 
   assert.deepEqual(texts.slice(-4), ['Claim C-1001', 'Billed 379.00', 'Plan paid 108.22', 'You owe 79.37']);
 });
 
+test('an account summary titled beside a table\'s heading, its labels wrapped beside the rows\' wrapped words, is read after the table', () => {
+  // "Charges" wrapped under "Total" beside "est. patient," would make heading words of that line.
+  const layout = [
+    line(297, ['Date', 93, 37], ['Provider', 171, 69], ['Code', 290, 42], ['Description', 396, 93], ['Units', 521, 42], ['Charges', 576, 68],
+      ['Insurance', 656, 80], ['Adjust.', 754, 58], ['Account', 963, 70], ['Summary', 1043, 70]),
+    line(325, ['08/12/25', 93, 66], ['Priya', 171, 38], ['N.', 216, 15], ['99214', 290, 47], ['Office', 396, 38], ['visit,', 441, 38], ['1', 521, 9],
+      ['265.00', 592, 52], ['Total', 963, 36], ['819.00', 1077, 52]),
+    line(343, ['Raghunathan,', 171, 107], ['est.', 396, 27], ['patient,', 430, 54], ['Charges', 963, 64]),
+    line(361, ['MD', 171, 26], ['moderate', 396, 72]),
+    line(375, ['Insurance', 963, 75], ['(256.22)', 1066, 63]),
+    line(387, ['09/02/25', 93, 66], ['Payment', 396, 60], ['(148.62)', 673, 63], ['Payments', 963, 76]),
+    line(412, ['09/02/25', 93, 66], ['Contractual', 396, 87], ['(81.38)', 758, 54], ['Adjustments', 963, 91], ['(261.68)', 1062, 67]),
+  ].map((each) => ({ ...each, height: 17 }));
+  assert.deepEqual(tablesOf(layout)[0], ['Date | Provider | Code | Description | Units | Charges | Insurance | Adjust.',
+    '08/12/25 | Priya N. Raghunathan, MD | 99214 | Office visit, est. patient, moderate | 1 | 265.00 |  | ',
+    '09/02/25 |  |  | Payment |  |  | (148.62) | ', '09/02/25 |  |  | Contractual |  |  |  | (81.38)']);
+});
+
 test('a column at the page\'s right beside a table, with lines of its own between the rows, is read after the table', () => {
   const row = (top, date, ...amounts) => [['Service', 80, 60], [date, 10, 60], ...amounts.map((amount, k) => [amount, 200 + 90 * k, 50])];
   const side = (top, label, figure) => (figure ? [[label, 560, 80], [figure, 680, 50]] : [[label, 560, 80]]);
@@ -902,6 +920,22 @@ test('a heading of many columns set close together in one run heads its rows; a 
   assert.deepEqual(tablesOf([heading, ...body]),
     [['Date | Code | Description | Charged | Allowed | Paid', '05/02/25 | 99213 | Office | $185.00 | $104.30 | $79.30']]);
   assert.deepEqual(tablesOf([line(100, ['Your', 20, 40], ['Payment', 66, 70], ['Plan', 142, 40]), ...body]), []);
+});
+
+test('a row\'s words run on past a page break, under the heading printed again, are that row\'s: the heading is the one it repeats', () => {
+  const cells = (top, ...words) => ({ top, words, height: 16 });
+  const heading = (top) => line(top, ['Date', 20, 40], ['Code', 120, 40], ['Description', 200, 100], ['Units', 330, 40], ['Charge', 400, 60]);
+  const first = [heading(100),
+    cells(124, ['02/18/25', 20, 70], ['97110', 120, 40], ['Therapeutic', 200, 90], ['2', 340, 10], ['104.00', 400, 60]),
+    cells(142, ['exercise,', 200, 70], ['each', 274, 36])];
+  const second = [heading(40), cells(58, ['15', 200, 16], ['min', 220, 30]),
+    cells(80, ['02/18/25', 20, 70], ['97140', 120, 40], ['Manual', 200, 60], ['therapy', 264, 56], ['1', 340, 10], ['48.00', 408, 52]),
+    cells(98, ['techniques', 200, 90])];
+  reader.pagesNow = [rows(first), rows(second)];
+  const tables = plain(reader.run('paperLayout({ pages: pagesNow }).tables').map((table) => [table.columns.map((column) => column.heading).join(' | '),
+    ...table.rows.map((row) => row.cells.join(' | '))]));
+  assert.deepEqual(tables, [['Date | Code | Description | Units | Charge', '02/18/25 | 97110 | Therapeutic exercise, each 15 min | 2 | 104.00'],
+    ['Date | Code | Description | Units | Charge', '02/18/25 | 97140 | Manual therapy techniques | 1 | 48.00']]);
 });
 
 test('a table run on over a page break without its heading goes on under its columns, laid out afresh on the next page', () => {

@@ -111,6 +111,15 @@ function sectionTitleOver(line, heading) {
   return title.left <= heading.cells[0].left + 0.5 * heading.height && heading.cells.filter((cell) => overlapOf(cell, title) > 0).length >= 2;
 }
 
+// The same heading line printed on an earlier page, or null.
+function repeatedHeading(lines, i) {
+  const text = collapse(lines[i].text);
+  for (let k = i - 1; k >= 0; k -= 1) {
+    if (lines[k].page < lines[i].page && collapse(lines[k].text) === text) return k;
+  }
+  return null;
+}
+
 function headingBand(lines, i) {
   let from = i;
   let to = i;
@@ -127,7 +136,11 @@ function headingBand(lines, i) {
     if (sectionTitleOver(lines[k], lines[from])) break;
     from = k;
   }
-  for (let k = i + 1; k < lines.length; k += 1) {
+  // A heading printed again over the rows run on to the next page is the heading it repeats: a line under
+  // it that the first did not have ("15 min") is the last row's words carried over the page break.
+  const first = repeatedHeading(lines, i);
+  const alone = first !== null && headingBand(lines, first).to === first;
+  for (let k = i + 1; k < lines.length && !alone; k += 1) {
     if (besideOf(lines[k], lines[i])) continue;
     if (!nextTo(lines[to], lines[k]) || !(isHeadingPart(lines[k]) || wrappedOver(lines[k], lines[to]))) break;
     to = k;

@@ -125,9 +125,14 @@ function sidesApart(lines) {
     }
     out.splice(out.length - (i - from));
     let to = i;
-    // Another table's heading, under rows or figures, starts what the block does not stand beside.
+    // Another table's heading, under rows or figures, starts what the block does not stand beside. The block's
+    // own label beside a row's wrapped words ("est. patient,  Charges") heads nothing: only the words left of it count.
     let valuesSeen = false;
-    while (to + 1 < lines.length && lines[to + 1].page === lines[i].page && partedAt(lines[to + 1], x) && !(valuesSeen && isHeadingLine(lines[to + 1]))) {
+    const headsLeft = (line) => {
+      const { left } = partedAt(line, x);
+      return left.length > 0 && isHeadingLine(makeLine(left, line.page));
+    };
+    while (to + 1 < lines.length && lines[to + 1].page === lines[i].page && partedAt(lines[to + 1], x) && !(valuesSeen && headsLeft(lines[to + 1]))) {
       to += 1;
       valuesSeen = valuesSeen || isRowAnchor(lines[to]);
     }
