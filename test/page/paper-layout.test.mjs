@@ -883,6 +883,36 @@ test('a sidebar of small labels over their values beside a table is read after t
   assert.deepEqual(texts.slice(-8), ['ACCOUNT NO.', 'BFA-2209', 'STATEMENT DATE', '05/22/25', 'PLEASE PAY BY', '06/16/25', 'AMOUNT DUE', '$521.40']);
 });
 
+test('an account summary titled beside a table\'s heading, each label over its figure between the rows, is the statement\'s totals', () => {
+  const h = (top, height, ...words) => ({ top, height, words });
+  reader.pagesNow = [rows([
+    h(328, 17, ['Date', 93, 37], ['Code', 190, 42], ['Description', 296, 94], ['Qty', 415, 29], ['Amount', 460, 64], ['Ins.', 558, 31], ['Paid', 596, 31],
+      ['Adjust.', 673, 57], ['Account', 882, 70], ['Summary', 963, 70]),
+    h(358, 17, ['06/09/2025', 93, 85], ['00790', 190, 47], ['Anesthesia', 296, 84], ['13.5', 415, 33], ['$918.00', 463, 61]),
+    h(367, 14, ['Total', 890, 32], ['charges', 929, 45]),
+    h(378, 17, ['for', 296, 20], ['$1,428.00', 890, 76]),
+    h(397, 17, ['intraperitoneal', 296, 107]),
+    h(417, 17, ['procedure', 296, 81], ['Insurance', 890, 63], ['payments', 960, 56]),
+    h(436, 17, ['upper', 296, 43], ['$603.84', 890, 63], ['CR', 963, 18]),
+    h(456, 17, ['abdomen', 296, 71]),
+    h(483, 17, ['06/12/2025', 93, 85], ['00810', 190, 47], ['Anesthesia', 296, 84], ['7.5', 415, 24], ['$510.00', 463, 61], ['Adjustments', 890, 77]),
+    h(502, 17, ['for', 296, 22], ['lower', 325, 36], ['$465.92', 890, 63], ['CR', 963, 18]),
+    h(522, 17, ['intestinal', 296, 67]),
+    h(541, 17, ['endoscopy', 296, 86]),
+    h(588, 17, ['07/22/2025', 93, 85], ['Pinnacle', 296, 65], ['payment', 366, 60], ['$603.84', 537, 63], ['CR', 609, 18], ['Balance', 890, 50], ['due', 947, 21]),
+    h(607, 17, ['$358.24', 890, 61]),
+    h(630, 17, ['07/22/2025', 93, 85], ['Contractual', 296, 85], ['$465.92', 639, 63], ['CR', 712, 18]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => Object.fromEntries(Object.entries(fields).map(([id, box]) => [id, box.value]))), [
+    { date: '2025-06-09', code: '00790', desc: 'Anesthesia for intraperitoneal procedure upper abdomen', qty: '13.5', charge: '918.00' },
+    { date: '2025-06-12', code: '00810', desc: 'Anesthesia for lower intestinal endoscopy', qty: '7.5', charge: '510.00' },
+    { date: '2025-07-22', desc: 'Pinnacle payment', insPaid: '603.84' },
+    { date: '2025-07-22', desc: 'Contractual', adjustment: '465.92', adjLabel: 'Contractual' }]);
+  assert.deepEqual(['totalCharges', 'totalInsPaid', 'totalAdjustments', 'balanceDue'].map((id) => form.header[id] && form.header[id].value),
+    ['1428.00', '603.84', '465.92', '358.24']);
+});
+
 test('a measure in brackets after a heading ("Units (15 min)") heads the same column as the heading alone', () => {
   const layout = [
     line(100, ['Date', 10, 30], ['Code', 90, 40], ['Units', 300, 40], ['(15', 348, 24], ['min)', 380, 32], ['Charges', 480, 60]),
