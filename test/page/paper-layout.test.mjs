@@ -2477,25 +2477,30 @@ test('a credit\'s date indented under its charge\'s, running on under the code b
 });
 
 test('a code on a line of its own under its row\'s description, in small type or not, is the row\'s code; other words under it stay the description', () => {
-  const read = (under, height) => {
+  // With no column of units, units labelled on that line ("Units 17") are the row's.
+  const read = (under, height, qtyColumn = true) => {
+    const qty = (...word) => (qtyColumn ? [word] : []);
     reader.pagesNow = [rows([
-      line(100, ['Date', 20, 40], ['Description', 120, 90], ['Qty', 420, 30], ['Charge', 480, 50]),
-      line(125, ['02/11/2025', 20, 80], ['Office', 120, 48], ['visit', 174, 40], ['1', 428, 8], ['245.00', 480, 48]),
-      { top: 143, height, words: under.split(' ').map((word, i) => [word, 120 + 60 * i, 8 * word.length, height]) },
-      line(170, ['02/12/2025', 20, 80], ['Venipuncture', 120, 96], ['1', 428, 8], ['22.00', 488, 40]),
+      line(100, ['Date', 20, 40], ['Description', 120, 90], ...qty('Qty', 420, 30), ['Charge', 480, 50]),
+      line(125, ['02/11/2025', 20, 80], ['Office', 120, 48], ['visit', 174, 40], ...qty('1', 428, 8), ['245.00', 480, 48]),
+      { top: 143, height, words: under.split(' ').map((word, i, all) => [word, 120 + all.slice(0, i).reduce((at, before) => at + 5 * before.length + 6, 0), 5 * word.length, height]) },
+      line(170, ['02/12/2025', 20, 80], ['Venipuncture', 120, 96], ...qty('1', 428, 8), ['22.00', 488, 40]),
     ])];
     const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
-    return form.lines.map(({ fields }) => [fields.code?.value, fields.modifiers?.value, fields.desc?.value, fields.charge?.value]);
+    return form.lines.map(({ fields }) => [fields.code?.value, fields.modifiers?.value, fields.desc?.value, fields.charge?.value, fields.qty?.value]);
   };
   const cases = [
-    ['CPT 99214', 12, [['99214', undefined, 'Office visit', '245.00']]],
-    ['HCPCS A4550 RT', 20, [['A4550', 'RT', 'Office visit', '245.00']]],
-    ['J1885', 12, [['J1885', undefined, 'Office visit', '245.00']]],
-    ['established patient', 20, [[undefined, undefined, 'Office visit established patient', '245.00']]],
-    ['Ordered by 99214', 12, [[undefined, undefined, 'Office visit', '245.00']]],
+    ['CPT 99214', 12, [['99214', undefined, 'Office visit', '245.00', '1']]],
+    ['HCPCS A4550 RT', 20, [['A4550', 'RT', 'Office visit', '245.00', '1']]],
+    ['J1885', 12, [['J1885', undefined, 'Office visit', '245.00', '1']]],
+    ['established patient', 20, [[undefined, undefined, 'Office visit established patient', '245.00', '1']]],
+    ['Ordered by 99214', 12, [[undefined, undefined, 'Office visit', '245.00', '1']]],
+    ['CPT/HCPCS 00790 · Modifier AA, P2 · Units 17', 12, [['00790', 'AA, P2', 'Office visit', '245.00', '17']], false],
+    ['Code: 36415 | Mod 59', 12, [['36415', '59', 'Office visit', '245.00', undefined]], false],
+    ['CPT 99214 · see note', 12, [[undefined, undefined, 'Office visit', '245.00', undefined]], false],
   ];
-  for (const [under, height, expected] of cases) {
-    assert.deepEqual(read(under, height).slice(0, 1), expected, under);
+  for (const [under, height, expected, qtyColumn] of cases) {
+    assert.deepEqual(read(under, height, qtyColumn).slice(0, 1), expected, under);
   }
 });
 

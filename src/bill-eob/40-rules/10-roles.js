@@ -129,6 +129,27 @@ function wrappedDate(row, roles) {
 // A procedure's code set on a line of its own under its description, often in smaller type ("CPT 99214",
 // "Code: 36415-RT"): the row's code and modifiers, never part of the description. The line holds nothing else.
 const CODE_UNDER = new RegExp(String.raw`^(?:(?:cpt|hcpcs|cpt\/hcpcs|proc(?:edure)?|billing|service)?\s*(?:code|cd)?\s*[:#]?\s*)((?:\d{5}|[A-V]\d{4})(?:-[A-Z0-9]{2})*(?:\s+[A-Z0-9]{2})*)$`, 'i');
+// Or the code with its modifiers and units, each after its label, set apart by dots or bars
+// ("CPT/HCPCS 00790 · Modifier AA, P2 · Units 17").
+const FACT_UNDER = {
+  code: new RegExp(String.raw`^(?:cpt|hcpcs|cpt\/hcpcs|hcpcs\/cpt|proc(?:edure)?|billing|service)?\s*(?:code|cd)?\s*[:#]?\s*((?:\d{5}|[A-V]\d{4})(?:-[A-Z0-9]{2})*)$`, 'i'),
+  modifiers: /^(?:mod(?:ifiers?|s)?)\.?\s*[:#]?\s*([A-Z0-9]{2}(?:\s*,?\s+[A-Z0-9]{2})*)$/i,
+  qty: /^(?:units?|qty|quantity|days|visits)\.?\s*[:#]?\s*(\d+(?:\.\d+)?)$/i,
+};
+function factsUnder(text) {
+  const parts = text.split(/\s+[·•|;]\s+/);
+  if (parts.length < 2) return null;
+  const facts = {};
+  for (const part of parts) {
+    const kind = Object.keys(FACT_UNDER).find((key) => facts[key] === undefined && FACT_UNDER[key].test(part));
+    if (!kind) return null;
+    facts[kind] = FACT_UNDER[kind].exec(part)[1];
+  }
+  if (!facts.code) return null;
+  const { code, modifiers } = codeAndModifiers(facts.code);
+  return { code, modifiers: facts.modifiers ? modifiersOf(facts.modifiers) : modifiers, ...(facts.qty ? { qty: facts.qty } : {}) };
+}
+
 function codeUnder(row, roles) {
   if (!row.line || !row.words) return null;
   const words = row.words.filter((_, c) => roles[c] === 'desc').flat();
@@ -136,9 +157,12 @@ function codeUnder(row, roles) {
   for (const line of new Set(words.map((word) => word.line).filter((line) => line && line !== row.line && line.top > row.line.top))) {
     const own = words.filter((word) => word.line === line);
     if (own.length !== line.words.length) continue;
-    const found = CODE_UNDER.exec(collapse(cellText(own)));
+    const text = collapse(cellText(own));
+    const found = CODE_UNDER.exec(text);
     const { code, modifiers } = found ? codeAndModifiers(found[1]) : {};
     if (code) return { code, modifiers, words: own };
+    const facts = factsUnder(text);
+    if (facts) return { ...facts, words: own };
   }
   return null;
 }

@@ -184,6 +184,7 @@ function lineFromRow(row, roles, group, headings = []) {
   }
   const under = !code && codeUnder(row, roles);
   if (under) ({ code, modifiers } = under);
+  const unitsUnder = under && under.qty;
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell && !looksLikeDate(modifierCell)) modifiers = modifiersOf(modifierCell) || modifiers;
   let desc = descriptionOf(row, roles);
@@ -245,6 +246,7 @@ function lineFromRow(row, roles, group, headings = []) {
   const unitsHeaded = (unitsInDesc && !unitsAfter) || (qtyColumn !== undefined && !qtyText);
   const unitsBefore = unitsHeaded && /^(\d{1,3})\s+\$?[\d,]+\.\d{2}$/.exec(cellsOfRole(row, roles, 'charge'));
   if (unitsBefore) qty = unitsBefore[1];
+  if (!qty && unitsUnder) qty = unitsUnder;
   // A provider column naming a practice or a department ("Cedar Ridge Surgery Center") names no doctor.
   const named = cellsOfRole(row, roles, 'doctor');
   const doctor = (named && !providers().readsAsOrganisation(named) ? named : '') || (named ? '' : group.doctor);
