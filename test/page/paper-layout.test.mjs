@@ -2478,7 +2478,7 @@ test('a credit\'s date indented under its charge\'s, running on under the code b
 
 test('a code on a line of its own under its row\'s description, in small type or not, is the row\'s code; other words under it stay the description', () => {
   // With no column of units, units labelled on that line ("Units 17") are the row's.
-  const read = (under, height, qtyColumn = true) => {
+  const read = (under, height, qtyColumn = true, box = '') => {
     const qty = (...word) => (qtyColumn ? [word] : []);
     reader.pagesNow = [rows([
       line(100, ['Date', 20, 40], ['Description', 120, 90], ...qty('Qty', 420, 30), ['Charge', 480, 50]),
@@ -2487,7 +2487,8 @@ test('a code on a line of its own under its row\'s description, in small type or
       line(170, ['02/12/2025', 20, 80], ['Venipuncture', 120, 96], ...qty('1', 428, 8), ['22.00', 488, 40]),
     ])];
     const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
-    return form.lines.map(({ fields }) => [fields.code?.value, fields.modifiers?.value, fields.desc?.value, fields.charge?.value, fields.qty?.value]);
+    return form.lines.map(({ fields }) => [fields.code?.value, fields.modifiers?.value, fields.desc?.value, fields.charge?.value, fields.qty?.value,
+      ...(box ? [fields[box]?.value] : [])]);
   };
   const cases = [
     ['CPT 99214', 12, [['99214', undefined, 'Office visit', '245.00', '1']]],
@@ -2497,10 +2498,14 @@ test('a code on a line of its own under its row\'s description, in small type or
     ['Ordered by 99214', 12, [[undefined, undefined, 'Office visit', '245.00', '1']]],
     ['CPT/HCPCS 00790 · Modifier AA, P2 · Units 17', 12, [['00790', 'AA, P2', 'Office visit', '245.00', '17']], false],
     ['Code: 36415 | Mod 59', 12, [['36415', '59', 'Office visit', '245.00', undefined]], false],
+    ['CPT/HCPCS 0250 · Units 2', 12, [['0250', undefined, 'Office visit', '245.00', '2']], false],
+    // Or the clinician who gave it.
+    ['Physician: Dana Whitfield, MD', 12, [[undefined, undefined, 'Office visit', '245.00', '1', 'Dana Whitfield, MD']], true, 'doctor'],
+    ['Provider: Northside Imaging', 12, [[undefined, undefined, 'Office visit', '245.00', '1', undefined]], true, 'doctor'],
     ['CPT 99214 · see note', 12, [[undefined, undefined, 'Office visit', '245.00', undefined]], false],
   ];
-  for (const [under, height, expected, qtyColumn] of cases) {
-    assert.deepEqual(read(under, height, qtyColumn).slice(0, 1), expected, under);
+  for (const [under, height, expected, qtyColumn, box] of cases) {
+    assert.deepEqual(read(under, height, qtyColumn, box).slice(0, 1), expected, under);
   }
 });
 

@@ -132,22 +132,30 @@ const CODE_UNDER = new RegExp(String.raw`^(?:(?:cpt|hcpcs|cpt\/hcpcs|proc(?:edur
 // Or the code with its modifiers and units, each after its label, set apart by dots or bars
 // ("CPT/HCPCS 00790 · Modifier AA, P2 · Units 17").
 const FACT_UNDER = {
-  code: new RegExp(String.raw`^(?:cpt|hcpcs|cpt\/hcpcs|hcpcs\/cpt|proc(?:edure)?|billing|service)?\s*(?:code|cd)?\s*[:#]?\s*((?:\d{5}|[A-V]\d{4})(?:-[A-Z0-9]{2})*)$`, 'i'),
+  // A facility's line of no procedure goes by its revenue code ("0250").
+  code: new RegExp(String.raw`^(?:cpt|hcpcs|cpt\/hcpcs|hcpcs\/cpt|proc(?:edure)?|billing|service|rev(?:enue)?)?\s*(?:code|cd)?\s*[:#]?\s*((?:\d{5}|[A-V]\d{4})(?:-[A-Z0-9]{2})*|0\d{3})$`, 'i'),
   modifiers: /^(?:mod(?:ifiers?|s)?)\.?\s*[:#]?\s*([A-Z0-9]{2}(?:\s*,?\s+[A-Z0-9]{2})*)$/i,
   qty: /^(?:units?|qty|quantity|days|visits)\.?\s*[:#]?\s*(\d+(?:\.\d+)?)$/i,
 };
+// The clinician who gave the service may be named there too ("Physician: Dana Whitfield, MD").
+const DOCTOR_UNDER = /^(?:physician|provider|doctor|clinician|therapist|practitioner|rendering(?:\s+provider)?|attending|seen\s+by|performed\s+by)\s*:\s*(.+)$/i;
 function factsUnder(text) {
   const parts = text.split(/\s+[·•|;]\s+/);
-  if (parts.length < 2) return null;
   const facts = {};
   for (const part of parts) {
+    const named = DOCTOR_UNDER.exec(part);
+    if (named && facts.doctor === undefined && doctorValue(named[1])) {
+      facts.doctor = doctorValue(named[1]);
+      continue;
+    }
     const kind = Object.keys(FACT_UNDER).find((key) => facts[key] === undefined && FACT_UNDER[key].test(part));
     if (!kind) return null;
     facts[kind] = FACT_UNDER[kind].exec(part)[1];
   }
-  if (!facts.code) return null;
-  const { code, modifiers } = codeAndModifiers(facts.code);
-  return { code, modifiers: facts.modifiers ? modifiersOf(facts.modifiers) : modifiers, ...(facts.qty ? { qty: facts.qty } : {}) };
+  if (!facts.code) return facts.doctor && parts.length === 1 ? { code: '', modifiers: '', doctor: facts.doctor } : null;
+  if (parts.length < 2) return null;
+  const { code, modifiers } = /^0\d{3}$/.test(facts.code) ? { code: facts.code, modifiers: '' } : codeAndModifiers(facts.code);
+  return { code, modifiers: facts.modifiers ? modifiersOf(facts.modifiers) : modifiers, ...(facts.qty ? { qty: facts.qty } : {}), ...(facts.doctor ? { doctor: facts.doctor } : {}) };
 }
 
 function codeUnder(row, roles) {

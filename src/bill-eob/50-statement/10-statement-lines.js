@@ -182,8 +182,8 @@ function lineFromRow(row, roles, group, headings = []) {
     if (revenueCode(rev)) code = revenueCode(rev);
     else if (/^\d{3,4}\s+\S/.test(rev) && runTogether.code) ({ code, modifiers } = runTogether);
   }
-  const under = !code && codeUnder(row, roles);
-  if (under) ({ code, modifiers } = under);
+  const under = codeUnder(row, roles);
+  if (under && !code && under.code) ({ code, modifiers } = under);
   const unitsUnder = under && under.qty;
   const modifierCell = cellsOfRole(row, roles, 'modifiers');
   if (modifierCell && !looksLikeDate(modifierCell)) modifiers = modifiersOf(modifierCell) || modifiers;
@@ -249,7 +249,7 @@ function lineFromRow(row, roles, group, headings = []) {
   if (!qty && unitsUnder) qty = unitsUnder;
   // A provider column naming a practice or a department ("Cedar Ridge Surgery Center") names no doctor.
   const named = cellsOfRole(row, roles, 'doctor');
-  const doctor = (named && !providers().readsAsOrganisation(named) ? named : '') || (named ? '' : group.doctor);
+  const doctor = (named && !providers().readsAsOrganisation(named) ? named : '') || (named ? '' : (under && under.doctor) || group.doctor);
   const line = { date, code, modifiers, desc, qty, doctor };
   const charge = amountOfRole(row, roles, 'charge');
   const credit = amountOfRole(row, roles, 'credit');
