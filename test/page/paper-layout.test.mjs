@@ -1108,6 +1108,21 @@ test('a summary\'s labels listed under a bill\'s rows, each with its figure, are
   assert.deepEqual([form.header.totalCharges, form.header.totalInsPaid, form.header.balanceDue].map((box) => box && box.value), ['175.00', '100.42', '74.58']);
 });
 
+test('a visit\'s band that names its account gives the account to the rows under it', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Code', 406, 40], ['Service', 477, 60], ['Charge', 816, 59], ['Insurance', 937, 70], ['Paid', 1012, 34]),
+    line(125, ['Visit', 408, 40], ['March', 461, 45], ['2,', 512, 15], ['2025', 533, 31], ['·', 572, 8], ['Account', 588, 57], ['88120045', 654, 65]),
+    line(150, ['99283', 406, 42], ['Emergency', 477, 80], ['visit', 563, 35], ['1,240.00', 816, 59]),
+    line(175, ['Posted', 408, 46], ['March', 461, 45], ['28,', 512, 20], ['2025', 538, 31], ['·', 577, 8], ['Account', 593, 57], ['88120045', 659, 65]),
+    line(200, ['Insurance', 477, 74], ['payment', 559, 57], ['1,018.20', 949, 60], ['CR', 1017, 17]),
+    line(225, ['Visit', 408, 40], ['March', 461, 45], ['9,', 512, 15], ['2025', 533, 31], ['·', 572, 8], ['Account', 588, 57], ['88120107', 654, 65]),
+    line(250, ['80053', 406, 42], ['Metabolic', 477, 76], ['panel', 559, 40], ['185.00', 816, 50]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => [fields.date?.value, fields.account?.value, fields.charge?.value || fields.insPaid?.value]),
+    [['2025-03-02', '88120045', '1240.00'], ['2025-03-28', '88120045', '1018.20'], ['2025-03-09', '88120107', '185.00']]);
+});
+
 test('a row telling the patient\'s share of a charge moves no money: it is shown unread, a copay taken off stays a payment', () => {
   reader.pagesNow = [rows([
     line(100, ['Date', 10, 40], ['Code', 90, 40], ['Description', 150, 90], ['Amount', 500, 60]),

@@ -135,6 +135,7 @@ const GROUP_REV = /^(?:rev(?:enue)?\.?(?:\s*(?:code|cd)\.?)?\s*[:#]?\s*)?(\d{3,4
 
 // An account's number as a column prints it: letters, digits and dashes, four figures at least.
 const ACCOUNT_NUMBER = /^(?=(?:\D*\d){4})[A-Za-z0-9][A-Za-z0-9-]*$/;
+const BAND_ACCOUNT = /(?:^|[\s·•|,;])(?:account|acct)\.?\s*(?:number|no\.?|#)?\s*[:#]?\s*((?=(?:\D*\d){4})[A-Za-z0-9][A-Za-z0-9-]*)\s*$/i;
 
 // One printed row that the reader could not place: shown, unread, with its text.
 const unreadLine = (text) => ({ fields: {}, unplaced: [{ heard: collapse(text), why: 'This row could not be read into boxes.' }] });
@@ -637,6 +638,9 @@ function statementTableLines(table, group) {
       const doctor = groupDoctor(text);
       if (doctor) group.doctor = doctor;
       if (groupDate) group.desc = bandDescription(row.line ? row.line.cells.map((cell) => cell.text) : row.cells);
+      // A band that names its account ("Visit March 2, 2025 · Account 88120045"): the rows under it are that account's.
+      const account = BAND_ACCOUNT.exec(text);
+      if (groupDate || account) group.account = account ? account[1] : '';
       // A group of a revenue code ("0250 PHARMACY"): its lines without a code of their own take it.
       const rev = GROUP_REV.exec(text);
       group.rev = rev ? rev[1] : '';
@@ -676,6 +680,7 @@ function statementTableLines(table, group) {
       entry.line = lines[lines.length - 1];
       const account = collapse(cellsOfRole(row, roles, 'account'));
       if (ACCOUNT_NUMBER.test(account)) entry.line.account = account;
+      else if (group.account) entry.line.account = group.account;
       // Two figures on one line of a column of money: columns set close have run together, and
       // which figure is whose is not known.
       if (roles.some((role, c) => STATEMENT_MONEY.includes(role) && row.words[c].filter((word) => word.amount && word.line === row.line).length > 1)) moneyUnplaced(entry.line, text);
