@@ -64,6 +64,15 @@ test('boxes set side by side with too narrow a gap part where a cell starts on t
   for (const [lines, cells] of cases) assert.deepEqual(cellsOf(lines), cells, cells.join(' / '));
 });
 
+test('a box\'s small label over its large figure are two lines, even where a column of text beside them shares their line', () => {
+  // One line key: "AMOUNT YOU OWE" (small), its figure under it (large), a sentence beside both.
+  const words = [['AMOUNT', 88, 481, 59, 13], ['351.12', 88, 492, 82, 30], ['YOU', 157, 481, 29, 13], ['OWE', 196, 481, 29, 13],
+    ['Questions', 400, 485, 62, 16], ['about', 469, 485, 35, 16], ['your', 511, 485, 28, 16], ['bill?', 545, 485, 35, 16]];
+  reader.pagesNow = [words.map(([text, left, top, width, height], w) => ['5', 1, 1, 1, 1, w + 1, left, top, width, height, 95, text].join('\t')).join('\n')];
+  assert.deepEqual(plain(reader.run('paperLayout({ pages: pagesNow }).lines.map((each) => each.text.replace(/\\t/g, " | "))')),
+    ['AMOUNT YOU OWE | Questions about your bill?', '351.12']);
+});
+
 test('where the type changes size, a gap wide in the smaller type parts cells; a word space does not', () => {
   const cellsOf = (...words) => plain(layoutOf([line(100, ...words)]).lines[0].cells.map((cell) => cell.text));
   assert.deepEqual(cellsOf(['Blue', 20, 60, 26], ['Ridge', 92, 70, 26], ['Date', 182, 40, 16], ['of', 230, 16, 16]), ['Blue Ridge', 'Date of']);
