@@ -64,6 +64,15 @@ test('boxes set side by side with too narrow a gap part where a cell starts on t
   for (const [lines, cells] of cases) assert.deepEqual(cellsOf(lines), cells, cells.join(' / '));
 });
 
+test('a box\'s small label over its large figure are two lines, even where a column of text beside them shares their line', () => {
+  // One line key: "AMOUNT YOU OWE" (small), its figure under it (large), a sentence beside both.
+  const words = [['AMOUNT', 88, 481, 59, 13], ['351.12', 88, 492, 82, 30], ['YOU', 157, 481, 29, 13], ['OWE', 196, 481, 29, 13],
+    ['Questions', 400, 485, 62, 16], ['about', 469, 485, 35, 16], ['your', 511, 485, 28, 16], ['bill?', 545, 485, 35, 16]];
+  reader.pagesNow = [words.map(([text, left, top, width, height], w) => ['5', 1, 1, 1, 1, w + 1, left, top, width, height, 95, text].join('\t')).join('\n')];
+  assert.deepEqual(plain(reader.run('paperLayout({ pages: pagesNow }).lines.map((each) => each.text.replace(/\\t/g, " | "))')),
+    ['AMOUNT YOU OWE | Questions about your bill?', '351.12']);
+});
+
 test('where the type changes size, a gap wide in the smaller type parts cells; a word space does not', () => {
   const cellsOf = (...words) => plain(layoutOf([line(100, ...words)]).lines[0].cells.map((cell) => cell.text));
   assert.deepEqual(cellsOf(['Blue', 20, 60, 26], ['Ridge', 92, 70, 26], ['Date', 182, 40, 16], ['of', 230, 16, 16]), ['Blue Ridge', 'Date of']);
@@ -138,6 +147,18 @@ test('a member\'s share and a payment by its payer head one column each, set clo
     line(345, ['$198.00', 578, 49], ['$0.00', 1168, 34], ['$0.00', 1269, 34], ['$87.45', 1383, 41])];
     assert.equal(tablesOf(lines)[0][0], `Charges | Coinsurance | Paid by ${payer} | Your Total Cost`, payer);
   }
+  // A bill's money headings set flush right a word space apart ("Charges Insurance Adjust. Paid by You"): "Insurance"
+  // alone heads the plan's payments and "Paid by You" the patient's, each over its own figures.
+  const bill = [line(315, ['Date', 93, 37], ['Code', 221, 42], ['Description', 280, 93], ['Units', 439, 42], ['Charges', 500, 68], ['Insurance', 580, 80],
+    ['Adjust.', 692, 58], ['Paid', 762, 35], ['by', 805, 17], ['You', 831, 26]),
+  line(343, ['09/22/25', 93, 66], ['0111', 221, 35], ['ROOM', 280, 44], ['AND', 336, 33], ['CARE', 380, 44], ['1', 439, 9], ['2,980.00', 502, 66],
+    ['(1,102.60)', 583, 77], ['(1,758.20)', 672, 77]),
+  line(387, ['09/22/25', 93, 66], ['0250', 221, 35], ['DOCUSATE', 280, 80], ['2', 439, 9], ['3.60', 535, 33], ['(1.33)', 616, 44], ['(2.13)', 705, 44]),
+  line(420, ['09/30/25', 93, 66], ['Payment', 280, 70], ['(50.00)', 803, 56])];
+  reader.layoutNow = layoutOf(bill);
+  assert.deepEqual(plain(reader.run('statementRoles(layoutNow.tables[0])')), ['date', 'code', 'desc', 'qty', 'charge', 'insPaid', 'adjustment', 'patientPaid']);
+  assert.deepEqual(tablesOf(bill)[0].slice(1), ['09/22/25 | 0111 | ROOM AND CARE | 1 | 2,980.00 | (1,102.60) | (1,758.20) | ',
+    '09/22/25 | 0250 | DOCUSATE | 2 | 3.60 | (1.33) | (2.13) | ', '09/30/25 |  | Payment |  |  |  |  | (50.00)']);
 });
 
 test('a table\'s wrapped cells stay in their column and row; a currency sign set apart joins its figure', () => {
@@ -152,6 +173,13 @@ test('a table\'s wrapped cells stay in their column and row; a currency sign set
       ['your', 274, 36], ['trust.', 314, 40]),
   ]), [['Date | Description | Charge | Paid | Balance', '01/06/2025 | Office visit, established | $200.00 | $120.00 | $80.00',
     '01/20/2025 | Flu shot self-administered | $40.00 |  | $40.00']]);
+  // A service's words after its code that say TOTAL ("58571 LAP TOTAL"), a blank from its date and code, add nothing up:
+  // the rows go on. A word broken at its hyphen in capitals ("MED-" over "SURG") is one word again.
+  const coded = line(100, ['Date', 20, 40], ['Code', 94, 40], ['Description', 147, 100], ['Charge', 420, 60]);
+  assert.deepEqual(tablesOf([coded,
+    cells(124, ['09/22/25', 20, 66], ['58571', 94, 45], ['LAP', 147, 30], ['TOTAL', 185, 50], ['11,860.00', 400, 80]), cells(142, ['HYSTERECTOMY', 147, 110]),
+    cells(160, ['09/22/25', 20, 66], ['0120', 94, 36], ['ROOM/BOARD', 147, 90], ['MED-', 245, 40], ['2,980.00', 408, 72]), cells(178, ['SURG', 147, 40]),
+  ]), [['Date | Code | Description | Charge', '09/22/25 | 58571 | LAP TOTAL HYSTERECTOMY | 11,860.00', '09/22/25 | 0120 | ROOM/BOARD MED-SURG | 2,980.00']]);
   // A cell of two lines centred on its row's line of values.
   assert.deepEqual(tablesOf([heading, cells(124, ['Therapeutic', 120, 90]),
     cells(133, ['01/06/2025', 20, 90], ['$95.00', 340, 60], ['$45.60', 440, 60], ['$49.40', 550, 60]), cells(142, ['exercise', 120, 70]),
@@ -483,6 +511,10 @@ test('pasted text: the rows\' cells go to the heading\'s phrases in order when t
   assert.deepEqual(plain(reader.run('paperLayout({ text: textNow }).tables.map((table) => [table.columns.map((column) => column.heading).join(" | "), ...table.rows.map((row) => row.cells.join(" | "))])')),
     [['Date | Code | Billed | Allowed | Plan Paid | You Owe', '01/02/2025 | 99213 | $200.00 | $120.00 | $96.00 | $24.00',
       '01/02/2025 | 36415 | $25.00 | $15.00 | $15.00 | ']]);
+  // "Insurance" alone is a column's heading, never more words of the one before it.
+  reader.textNow = ['Date Code Charges Insurance Write-off Paid by You', '09/22/25 0250 8.60 (3.18) (5.08)', '09/30/25 Payment (50.00)'].join('\n');
+  assert.deepEqual(plain(reader.run('paperLayout({ text: textNow }).tables[0].columns.map((column) => column.heading)')),
+    ['Date', 'Code', 'Charges', 'Insurance', 'Write-off', 'Paid by You']);
 });
 
 test('the word-row step joins a word\'s glyph runs that pdf.js gives apart, and nothing else', () => {
@@ -875,6 +907,24 @@ test('a block set beside a table is read apart from it: the heading ends at the 
   assert.deepEqual(texts.slice(-4), ['Claim C-1001', 'Billed 379.00', 'Plan paid 108.22', 'You owe 79.37']);
 });
 
+test('an account summary titled beside a table\'s heading, its labels wrapped beside the rows\' wrapped words, is read after the table', () => {
+  // "Charges" wrapped under "Total" beside "est. patient," would make heading words of that line.
+  const layout = [
+    line(297, ['Date', 93, 37], ['Provider', 171, 69], ['Code', 290, 42], ['Description', 396, 93], ['Units', 521, 42], ['Charges', 576, 68],
+      ['Insurance', 656, 80], ['Adjust.', 754, 58], ['Account', 963, 70], ['Summary', 1043, 70]),
+    line(325, ['08/12/25', 93, 66], ['Priya', 171, 38], ['N.', 216, 15], ['99214', 290, 47], ['Office', 396, 38], ['visit,', 441, 38], ['1', 521, 9],
+      ['265.00', 592, 52], ['Total', 963, 36], ['819.00', 1077, 52]),
+    line(343, ['Raghunathan,', 171, 107], ['est.', 396, 27], ['patient,', 430, 54], ['Charges', 963, 64]),
+    line(361, ['MD', 171, 26], ['moderate', 396, 72]),
+    line(375, ['Insurance', 963, 75], ['(256.22)', 1066, 63]),
+    line(387, ['09/02/25', 93, 66], ['Payment', 396, 60], ['(148.62)', 673, 63], ['Payments', 963, 76]),
+    line(412, ['09/02/25', 93, 66], ['Contractual', 396, 87], ['(81.38)', 758, 54], ['Adjustments', 963, 91], ['(261.68)', 1062, 67]),
+  ].map((each) => ({ ...each, height: 17 }));
+  assert.deepEqual(tablesOf(layout)[0], ['Date | Provider | Code | Description | Units | Charges | Insurance | Adjust.',
+    '08/12/25 | Priya N. Raghunathan, MD | 99214 | Office visit, est. patient, moderate | 1 | 265.00 |  | ',
+    '09/02/25 |  |  | Payment |  |  | (148.62) | ', '09/02/25 |  |  | Contractual |  |  |  | (81.38)']);
+});
+
 test('a column at the page\'s right beside a table, with lines of its own between the rows, is read after the table', () => {
   const row = (top, date, ...amounts) => [['Service', 80, 60], [date, 10, 60], ...amounts.map((amount, k) => [amount, 200 + 90 * k, 50])];
   const side = (top, label, figure) => (figure ? [[label, 560, 80], [figure, 680, 50]] : [[label, 560, 80]]);
@@ -922,6 +972,36 @@ test('a sidebar of small labels over their values beside a table is read after t
   assert.deepEqual(texts.slice(-8), ['ACCOUNT NO.', 'BFA-2209', 'STATEMENT DATE', '05/22/25', 'PLEASE PAY BY', '06/16/25', 'AMOUNT DUE', '$521.40']);
 });
 
+test('an account summary titled beside a table\'s heading, each label over its figure between the rows, is the statement\'s totals', () => {
+  const h = (top, height, ...words) => ({ top, height, words });
+  reader.pagesNow = [rows([
+    h(328, 17, ['Date', 93, 37], ['Code', 190, 42], ['Description', 296, 94], ['Qty', 415, 29], ['Amount', 460, 64], ['Ins.', 558, 31], ['Paid', 596, 31],
+      ['Adjust.', 673, 57], ['Account', 882, 70], ['Summary', 963, 70]),
+    h(358, 17, ['06/09/2025', 93, 85], ['00790', 190, 47], ['Anesthesia', 296, 84], ['13.5', 415, 33], ['$918.00', 463, 61]),
+    h(367, 14, ['Total', 890, 32], ['charges', 929, 45]),
+    h(378, 17, ['for', 296, 20], ['$1,428.00', 890, 76]),
+    h(397, 17, ['intraperitoneal', 296, 107]),
+    h(417, 17, ['procedure', 296, 81], ['Insurance', 890, 63], ['payments', 960, 56]),
+    h(436, 17, ['upper', 296, 43], ['$603.84', 890, 63], ['CR', 963, 18]),
+    h(456, 17, ['abdomen', 296, 71]),
+    h(483, 17, ['06/12/2025', 93, 85], ['00810', 190, 47], ['Anesthesia', 296, 84], ['7.5', 415, 24], ['$510.00', 463, 61], ['Adjustments', 890, 77]),
+    h(502, 17, ['for', 296, 22], ['lower', 325, 36], ['$465.92', 890, 63], ['CR', 963, 18]),
+    h(522, 17, ['intestinal', 296, 67]),
+    h(541, 17, ['endoscopy', 296, 86]),
+    h(588, 17, ['07/22/2025', 93, 85], ['Pinnacle', 296, 65], ['payment', 366, 60], ['$603.84', 537, 63], ['CR', 609, 18], ['Balance', 890, 50], ['due', 947, 21]),
+    h(607, 17, ['$358.24', 890, 61]),
+    h(630, 17, ['07/22/2025', 93, 85], ['Contractual', 296, 85], ['$465.92', 639, 63], ['CR', 712, 18]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => Object.fromEntries(Object.entries(fields).map(([id, box]) => [id, box.value]))), [
+    { date: '2025-06-09', code: '00790', desc: 'Anesthesia for intraperitoneal procedure upper abdomen', qty: '13.5', charge: '918.00' },
+    { date: '2025-06-12', code: '00810', desc: 'Anesthesia for lower intestinal endoscopy', qty: '7.5', charge: '510.00' },
+    { date: '2025-07-22', desc: 'Pinnacle payment', insPaid: '603.84' },
+    { date: '2025-07-22', desc: 'Contractual', adjustment: '465.92', adjLabel: 'Contractual' }]);
+  assert.deepEqual(['totalCharges', 'totalInsPaid', 'totalAdjustments', 'balanceDue'].map((id) => form.header[id] && form.header[id].value),
+    ['1428.00', '603.84', '465.92', '358.24']);
+});
+
 test('a measure in brackets after a heading ("Units (15 min)") heads the same column as the heading alone', () => {
   const layout = [
     line(100, ['Date', 10, 30], ['Code', 90, 40], ['Units', 300, 40], ['(15', 348, 24], ['min)', 380, 32], ['Charges', 480, 60]),
@@ -959,6 +1039,22 @@ test('a heading of many columns set close together in one run heads its rows; a 
   assert.deepEqual(tablesOf([heading, ...body]),
     [['Date | Code | Description | Charged | Allowed | Paid', '05/02/25 | 99213 | Office | $185.00 | $104.30 | $79.30']]);
   assert.deepEqual(tablesOf([line(100, ['Your', 20, 40], ['Payment', 66, 70], ['Plan', 142, 40]), ...body]), []);
+});
+
+test('a row\'s words run on past a page break, under the heading printed again, are that row\'s: the heading is the one it repeats', () => {
+  const cells = (top, ...words) => ({ top, words, height: 16 });
+  const heading = (top) => line(top, ['Date', 20, 40], ['Code', 120, 40], ['Description', 200, 100], ['Units', 330, 40], ['Charge', 400, 60]);
+  const first = [heading(100),
+    cells(124, ['02/18/25', 20, 70], ['97110', 120, 40], ['Therapeutic', 200, 90], ['2', 340, 10], ['104.00', 400, 60]),
+    cells(142, ['exercise,', 200, 70], ['each', 274, 36])];
+  const second = [heading(40), cells(58, ['15', 200, 16], ['min', 220, 30]),
+    cells(80, ['02/18/25', 20, 70], ['97140', 120, 40], ['Manual', 200, 60], ['therapy', 264, 56], ['1', 340, 10], ['48.00', 408, 52]),
+    cells(98, ['techniques', 200, 90])];
+  reader.pagesNow = [rows(first), rows(second)];
+  const tables = plain(reader.run('paperLayout({ pages: pagesNow }).tables').map((table) => [table.columns.map((column) => column.heading).join(' | '),
+    ...table.rows.map((row) => row.cells.join(' | '))]));
+  assert.deepEqual(tables, [['Date | Code | Description | Units | Charge', '02/18/25 | 97110 | Therapeutic exercise, each 15 min | 2 | 104.00'],
+    ['Date | Code | Description | Units | Charge', '02/18/25 | 97140 | Manual therapy techniques | 1 | 48.00']]);
 });
 
 test('a table run on over a page break without its heading goes on under its columns, laid out afresh on the next page', () => {
@@ -1099,6 +1195,21 @@ test('a summary\'s labels listed under a bill\'s rows, each with its figure, are
   const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
   assert.equal(form.lines.length, 2);
   assert.deepEqual([form.header.totalCharges, form.header.totalInsPaid, form.header.balanceDue].map((box) => box && box.value), ['175.00', '100.42', '74.58']);
+});
+
+test('a visit\'s band that names its account gives the account to the rows under it', () => {
+  reader.pagesNow = [rows([
+    line(100, ['Code', 406, 40], ['Service', 477, 60], ['Charge', 816, 59], ['Insurance', 937, 70], ['Paid', 1012, 34]),
+    line(125, ['Visit', 408, 40], ['March', 461, 45], ['2,', 512, 15], ['2025', 533, 31], ['·', 572, 8], ['Account', 588, 57], ['88120045', 654, 65]),
+    line(150, ['99283', 406, 42], ['Emergency', 477, 80], ['visit', 563, 35], ['1,240.00', 816, 59]),
+    line(175, ['Posted', 408, 46], ['March', 461, 45], ['28,', 512, 20], ['2025', 538, 31], ['·', 577, 8], ['Account', 593, 57], ['88120045', 659, 65]),
+    line(200, ['Insurance', 477, 74], ['payment', 559, 57], ['1,018.20', 949, 60], ['CR', 1017, 17]),
+    line(225, ['Visit', 408, 40], ['March', 461, 45], ['9,', 512, 15], ['2025', 533, 31], ['·', 572, 8], ['Account', 588, 57], ['88120107', 654, 65]),
+    line(250, ['80053', 406, 42], ['Metabolic', 477, 76], ['panel', 559, 40], ['185.00', 816, 50]),
+  ])];
+  const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
+  assert.deepEqual(form.lines.map(({ fields }) => [fields.date?.value, fields.account?.value, fields.charge?.value || fields.insPaid?.value]),
+    [['2025-03-02', '88120045', '1240.00'], ['2025-03-28', '88120045', '1018.20'], ['2025-03-09', '88120107', '185.00']]);
 });
 
 test('a row telling the patient\'s share of a charge moves no money: it is shown unread, a copay taken off stays a payment', () => {
@@ -2470,25 +2581,35 @@ test('a credit\'s date indented under its charge\'s, running on under the code b
 });
 
 test('a code on a line of its own under its row\'s description, in small type or not, is the row\'s code; other words under it stay the description', () => {
-  const read = (under, height) => {
+  // With no column of units, units labelled on that line ("Units 17") are the row's.
+  const read = (under, height, qtyColumn = true, box = '') => {
+    const qty = (...word) => (qtyColumn ? [word] : []);
     reader.pagesNow = [rows([
-      line(100, ['Date', 20, 40], ['Description', 120, 90], ['Qty', 420, 30], ['Charge', 480, 50]),
-      line(125, ['02/11/2025', 20, 80], ['Office', 120, 48], ['visit', 174, 40], ['1', 428, 8], ['245.00', 480, 48]),
-      { top: 143, height, words: under.split(' ').map((word, i) => [word, 120 + 60 * i, 8 * word.length, height]) },
-      line(170, ['02/12/2025', 20, 80], ['Venipuncture', 120, 96], ['1', 428, 8], ['22.00', 488, 40]),
+      line(100, ['Date', 20, 40], ['Description', 120, 90], ...qty('Qty', 420, 30), ['Charge', 480, 50]),
+      line(125, ['02/11/2025', 20, 80], ['Office', 120, 48], ['visit', 174, 40], ...qty('1', 428, 8), ['245.00', 480, 48]),
+      { top: 143, height, words: under.split(' ').map((word, i, all) => [word, 120 + all.slice(0, i).reduce((at, before) => at + 5 * before.length + 6, 0), 5 * word.length, height]) },
+      line(170, ['02/12/2025', 20, 80], ['Venipuncture', 120, 96], ...qty('1', 428, 8), ['22.00', 488, 40]),
     ])];
     const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "statement" })'));
-    return form.lines.map(({ fields }) => [fields.code?.value, fields.modifiers?.value, fields.desc?.value, fields.charge?.value]);
+    return form.lines.map(({ fields }) => [fields.code?.value, fields.modifiers?.value, fields.desc?.value, fields.charge?.value, fields.qty?.value,
+      ...(box ? [fields[box]?.value] : [])]);
   };
   const cases = [
-    ['CPT 99214', 12, [['99214', undefined, 'Office visit', '245.00']]],
-    ['HCPCS A4550 RT', 20, [['A4550', 'RT', 'Office visit', '245.00']]],
-    ['J1885', 12, [['J1885', undefined, 'Office visit', '245.00']]],
-    ['established patient', 20, [[undefined, undefined, 'Office visit established patient', '245.00']]],
-    ['Ordered by 99214', 12, [[undefined, undefined, 'Office visit', '245.00']]],
+    ['CPT 99214', 12, [['99214', undefined, 'Office visit', '245.00', '1']]],
+    ['HCPCS A4550 RT', 20, [['A4550', 'RT', 'Office visit', '245.00', '1']]],
+    ['J1885', 12, [['J1885', undefined, 'Office visit', '245.00', '1']]],
+    ['established patient', 20, [[undefined, undefined, 'Office visit established patient', '245.00', '1']]],
+    ['Ordered by 99214', 12, [[undefined, undefined, 'Office visit', '245.00', '1']]],
+    ['CPT/HCPCS 00790 · Modifier AA, P2 · Units 17', 12, [['00790', 'AA, P2', 'Office visit', '245.00', '17']], false],
+    ['Code: 36415 | Mod 59', 12, [['36415', '59', 'Office visit', '245.00', undefined]], false],
+    ['CPT/HCPCS 0250 · Units 2', 12, [['0250', undefined, 'Office visit', '245.00', '2']], false],
+    // Or the clinician who gave it.
+    ['Physician: Dana Whitfield, MD', 12, [[undefined, undefined, 'Office visit', '245.00', '1', 'Dana Whitfield, MD']], true, 'doctor'],
+    ['Provider: Northside Imaging', 12, [[undefined, undefined, 'Office visit', '245.00', '1', undefined]], true, 'doctor'],
+    ['CPT 99214 · see note', 12, [[undefined, undefined, 'Office visit', '245.00', undefined]], false],
   ];
-  for (const [under, height, expected] of cases) {
-    assert.deepEqual(read(under, height).slice(0, 1), expected, under);
+  for (const [under, height, expected, qtyColumn, box] of cases) {
+    assert.deepEqual(read(under, height, qtyColumn, box).slice(0, 1), expected, under);
   }
 });
 

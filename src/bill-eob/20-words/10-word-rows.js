@@ -31,15 +31,24 @@ function rowWords(value) {
 // "Amount due" over "$429.30"): each band of words that share no height with the rest is a line of its own.
 // Touching by a sliver of their heights is no sharing: type of two sizes set close.
 const BAND_SHARE = 0.3;
+// A word set under another of the band, across the same stretch of the page, with a sliver of height
+// in common, is under it even where the band runs on beside them (a box's "Amount you owe" over its
+// large figure, a column of text beside the box).
+const shares = (a, b) => Math.min(a.top + a.height, b.top + b.height) - Math.max(a.top, b.top) >= BAND_SHARE * Math.min(a.height, b.height);
+// Where every word of the band reaches well below the word's top, none is over it (no scan: a page may hold many words).
+const stackedUnder = (word, band) => band.lowestTop - word.top < 0 && band.firstBottom - word.top < BAND_SHARE * Math.max(word.height, band.tallest)
+  && band.words.some((other) => other.left < word.right && word.left < other.right && !shares(other, word));
 function bandsApart(words) {
   const bands = [];
   for (const word of [...words].sort((a, b) => a.top - b.top)) {
     const band = bands[bands.length - 1];
-    if (band && band.bottom - word.top >= BAND_SHARE * Math.min(word.height, band.height)) {
+    if (band && band.bottom - word.top >= BAND_SHARE * Math.min(word.height, band.height) && !stackedUnder(word, band)) {
       band.words.push(word);
       band.bottom = Math.max(band.bottom, word.top + word.height);
       band.height = Math.min(band.height, word.height);
-    } else bands.push({ words: [word], bottom: word.top + word.height, height: word.height });
+      band.firstBottom = Math.min(band.firstBottom, word.top + word.height);
+      band.tallest = Math.max(band.tallest, word.height);
+    } else bands.push({ words: [word], bottom: word.top + word.height, height: word.height, lowestTop: word.top, firstBottom: word.top + word.height, tallest: word.height });
   }
   return bands.map((band) => band.words);
 }

@@ -31,9 +31,13 @@ const CURRENCY_CODE = /(?:^|\s)(?:USD|US\$|CAD|EUR|GBP)(?=\s|$)/gi;
 const isSumLabelRow = (line) => line.amountWords.length > 0 && !line.hasDate
   && SUM_LABEL.test(collapse(withoutAmounts(line.text).replace(CURRENCY_CODE, ' ')));
 
-// A service's description led by its code ("27447 TOTAL KNEE ARTHROPLASTY") names no total.
-const CODE_LED = new RegExp(String.raw`^(?:${CODE_SRC})\s+\p{L}`, 'u');
-const isSumRow = (line) => line.amountWords.length > 0 && ((TOTAL_WORDS.test(line.cells[0].text) && !CODE_LED.test(line.cells[0].text))
+// A first cell that says it adds up; a service's words after its code ("58571 LAP TOTAL HYSTERECTOMY") never do.
+function totalFirstCell(line) {
+  const text = line.cells[0].text;
+  const found = TOTAL_WORDS.exec(text);
+  return Boolean(found) && !CODE_RX.test(text.slice(0, found.index));
+}
+const isSumRow = (line) => line.amountWords.length > 0 && (totalFirstCell(line)
   || ((TOTAL_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) && !ownRow(line)) || isSumLabelRow(line));
 
 const isDashRule = (line) => line.words.every((word) => /^[-–—_=.·*✂]+$/.test(word.text) || word.text === '✂');
@@ -110,6 +114,15 @@ function sectionTitleOver(line, heading) {
   return title.left <= heading.cells[0].left + 0.5 * heading.height && heading.cells.filter((cell) => overlapOf(cell, title) > 0).length >= 2;
 }
 
+// The same heading line printed on an earlier page, or null.
+function repeatedHeading(lines, i) {
+  const text = collapse(lines[i].text);
+  for (let k = i - 1; k >= 0; k -= 1) {
+    if (lines[k].page < lines[i].page && collapse(lines[k].text) === text) return k;
+  }
+  return null;
+}
+
 function headingBand(lines, i) {
   let from = i;
   let to = i;
@@ -126,7 +139,11 @@ function headingBand(lines, i) {
     if (sectionTitleOver(lines[k], lines[from])) break;
     from = k;
   }
-  for (let k = i + 1; k < lines.length; k += 1) {
+  // A heading printed again over the rows run on to the next page is the heading it repeats: a line under
+  // it that the first did not have ("15 min") is the last row's words carried over the page break.
+  const first = repeatedHeading(lines, i);
+  const alone = first !== null && headingBand(lines, first).to === first;
+  for (let k = i + 1; k < lines.length && !alone; k += 1) {
     if (besideOf(lines[k], lines[i])) continue;
     if (!nextTo(lines[to], lines[k]) || !(isHeadingPart(lines[k]) || wrappedOver(lines[k], lines[to]))) break;
     to = k;

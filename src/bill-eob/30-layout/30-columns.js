@@ -37,6 +37,8 @@ const KNOWN_HEADING = new RegExp(`^(?:${[
   String.raw`(?:network |plan )?(?:discount|savings)`, String.raw`(?:not allowed|not covered|non-covered|noncovered|non cov|excluded|ineligible)(?: amount| charges?)?`, 'amount not covered',
   String.raw`(?:applied to |amount to )?(?:deductible|deduct|ded)(?: applied| amount)?`, String.raw`co-?pay(?:ment)?s?(?: amount| applied)?`, String.raw`co-?ins(?:urance)?(?: amount| applied)?`,
   String.raw`(?:plan |insurance |ins\.? |benefit |program |claim |amount )?(?:paid|pd|pays|payments?|pmts?)(?: %| by (?:the )?(?:plan|insurance|insurer|program)| to provider)?`,
+  // "Insurance" alone over the plan's payments; "Paid by You" over the patient's.
+  String.raw`(?:paid|pd|payments?|pmts?) by (?:you|patient|guarantor|member)`, String.raw`ins(?:urance|\.)?`,
   String.raw`(?:you|patient|member|pt|pat|mbr)(?: may)? (?:total )?(?:owes?|pays?|paid|pd|pmts?|payments?|resp|responsibility|share|balance|liab(?:ility)?|cost)`,
   String.raw`(?:patient|member|pt|pat|mbr) total`,
   String.raw`(?:maximum |max\.? )?(?:you|patient|member) (?:may|can|will) be (?:billed|charged)`, String.raw`(?:benefit |service )approved`,

@@ -55,13 +55,12 @@ function rowWordsByColumn(lines, anchors, columns, height) {
 }
 
 // A cell's words top to bottom; a word broken at a hyphen at the end of a
-// line is joined up again.
+// line is joined up again, in capitals too ("MED-" over "SURG", "Tri-" over "County").
 function cellText(words) {
   let text = '';
   words.forEach((word, i) => {
     const before = words[i - 1];
-    const broken = before && before.line !== word.line && before.text.length > 1 && before.text.endsWith('-')
-      && /^[a-z0-9]/.test(word.text);
+    const broken = before && before.line !== word.line && /[\p{L}\d]-$/u.test(before.text) && /^[\p{L}\d]/u.test(word.text);
     text += (i && !broken ? ' ' : '') + word.text;
   });
   return text;

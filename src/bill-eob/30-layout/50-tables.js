@@ -296,6 +296,31 @@ function isMeter(table) {
     && !table.rows.some((row) => row.line.hasDate || CODE_RX.test(withoutAmounts(row.text)));
 }
 
+// A row's words run on past a page break, set under the heading printed again over the next page's
+// rows ("15 min" over the first row there, whose own words fill that column): the last row's of the
+// page before. -> {next: the first row's line, join()} or null.
+function carriedOver(lines, i, under) {
+  const line = lines[under];
+  const next = lines[under + 1];
+  const again = under >= 0 && !isRowAnchor(line) && next && isRowAnchor(next) ? repeatedHeading(lines, i) : null;
+  const before = again !== null ? lines[again].table : null;
+  const row = before && before.rows && before.rows[before.rows.length - 1];
+  if (!row || !row.words || before.columns.some((column) => !(column.right > column.left))) return null;
+  const at = line.words.map((word) => bestColumn(word, before.columns));
+  const filled = (c) => next.words.some((word) => bestColumn(word, before.columns) === c);
+  if (!at.every(filled) || line.words.some((word) => word.amount || word.date)) return null;
+  return {
+    next: under + 1,
+    join() {
+      line.words.forEach((word, k) => row.words[at[k]].push(word));
+      new Set(at).forEach((c) => {
+        row.cells[c] = cellText(row.words[c]);
+      });
+      line.table = before;
+    },
+  };
+}
+
 function findTables(lines, positioned = true) {
   const tables = [];
   for (let i = 0; i < lines.length; i += 1) {
@@ -306,7 +331,8 @@ function findTables(lines, positioned = true) {
     // A heading cell set beside the rest over its lines ("Service Dates" left of "Amount" over "Charged") is the heading's.
     const within = (line) => isHeadingPart(line) && line.top >= lines[band.from].top && line.bottom <= lines[band.to].bottom;
     const headingLines = lines.slice(band.from, band.to + 1).filter((line) => !besideOf(line, lines[i]) || within(line));
-    const under = firstRowUnder(lines, band.to);
+    const carried = positioned ? carriedOver(lines, i, firstRowUnder(lines, band.to)) : null;
+    const under = carried ? carried.next : firstRowUnder(lines, band.to);
     const first = positioned && under < 0 ? rowsBelowBlock(lines, lines[i], band.to) : under;
     if (first < 0 || headingLines.some((line) => line.table)) continue;
     // A title set as one phrase ("Your Payment Plan") heads no columns; a heading of many columns set
@@ -324,6 +350,7 @@ function findTables(lines, positioned = true) {
       && (runTogetherRows(headingLines[0], body) || (driftedRows(headingLines[0], body) && 'full'));
     const table = aligned && !drifted ? tableOf(headingLines, body, positioned) : typedTable(headingLines, body, drifted);
     for (const line of [...headingLines, ...body]) line.table = table;
+    if (carried) carried.join();
     if (!isMeter(table)) tables.push(table);
     i = lines.indexOf(body[body.length - 1]);
     let end = table;

@@ -80,9 +80,18 @@ function titledBlock(lines, i, x) {
   const { heading, other } = headingCounts(title);
   if (other <= heading || holdsValues(title)) return false;
   // The heading's own second line ("#" under "Test") may stand between the title and its first figure.
-  return [lines[i + 1], lines[i + 2]].some((next) => {
-    const under = next && next.page === line.page ? partedAt(next, x) : null;
-    return Boolean(under && under.right.length && under.right.some((word) => word.amount) && under.right.some((word) => /\p{L}{3}/u.test(word.text)));
+  // A label may stand over its figure ("Total charges" over "$1,428.00").
+  const rightOf = (next) => (next && next.page === line.page ? (partedAt(next, x) || { right: [] }).right : []);
+  const labelled = (words) => words.some((word) => /\p{L}{3}/u.test(word.text));
+  return [1, 2].some((k) => {
+    const under = rightOf(lines[i + k]);
+    if (under.some((word) => word.amount)) return labelled(under);
+    const figure = rightOf(lines[i + k + 1]);
+    const alone = figure.filter((word) => !/^(?:CR|DR)$/i.test(word.text));
+    // The heading's own second line ("Be Billed" over its figures) holds no label of a block.
+    const left = lines[i + k] ? (partedAt(lines[i + k], x) || { left: [] }).left : [];
+    return labelled(under) && !under.some((word) => /\d/.test(word.text)) && !(left.length && isHeadingPart(makeLine(left, line.page)))
+      && alone.length > 0 && alone.every((word) => word.amount);
   });
 }
 
@@ -125,9 +134,14 @@ function sidesApart(lines) {
     }
     out.splice(out.length - (i - from));
     let to = i;
-    // Another table's heading, under rows or figures, starts what the block does not stand beside.
+    // Another table's heading, under rows or figures, starts what the block does not stand beside. The block's
+    // own label beside a row's wrapped words ("est. patient,  Charges") heads nothing: only the words left of it count.
     let valuesSeen = false;
-    while (to + 1 < lines.length && lines[to + 1].page === lines[i].page && partedAt(lines[to + 1], x) && !(valuesSeen && isHeadingLine(lines[to + 1]))) {
+    const headsLeft = (line) => {
+      const { left } = partedAt(line, x);
+      return left.length > 0 && isHeadingLine(makeLine(left, line.page));
+    };
+    while (to + 1 < lines.length && lines[to + 1].page === lines[i].page && partedAt(lines[to + 1], x) && !(valuesSeen && headsLeft(lines[to + 1]))) {
       to += 1;
       valuesSeen = valuesSeen || isRowAnchor(lines[to]);
     }

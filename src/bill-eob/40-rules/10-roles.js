@@ -130,6 +130,7 @@ function wrappedDate(row, roles) {
 // "Code: 36415-RT"), or with its modifiers and units run in after their labels: the row's code, modifiers and
 // quantity, never part of the description. The line holds nothing else.
 const CODE_UNDER = new RegExp(String.raw`^(?:(?:cpt|hcpcs|cpt\/hcpcs|proc(?:edure)?|billing|service)?\s*(?:code|cd)?\s*[:#]?\s*)((?:\d{5}|[A-V]\d{4})(?:-[A-Z0-9]{2})*(?:\s+[A-Z0-9]{2})*)$`, 'i');
+const DOCTOR_UNDER = /^(?:physician|provider|doctor|clinician|therapist|practitioner|rendering(?:\s+provider)?|attending|seen\s+by|performed\s+by)\s*:\s*(.+)$/i;
 function codeUnder(row, roles) {
   if (!row.line || !row.words) return null;
   const words = row.words.filter((_, c) => roles[c] === 'desc').flat();
@@ -140,6 +141,9 @@ function codeUnder(row, roles) {
     const found = runInFacts(cellText(own)) || CODE_UNDER.exec(collapse(cellText(own)));
     const { code, modifiers, qty = '', adjLabel = '' } = (found && (found.code ? found : codeAndModifiers(found[1]))) || {};
     if (code) return { code, modifiers, qty, adjLabel, words: own };
+    // Or the clinician who gave it, alone after a label ("Physician: Dana Whitfield, MD").
+    const named = DOCTOR_UNDER.exec(collapse(cellText(own)));
+    if (named && doctorValue(named[1])) return { code: '', modifiers: '', qty: '', adjLabel: '', doctor: doctorValue(named[1]), words: own };
   }
   return null;
 }

@@ -255,7 +255,7 @@ function lineFromRow(row, roles, group, headings = []) {
   if (unitsBefore) qty = unitsBefore[1];
   // A provider column naming a practice or a department ("Cedar Ridge Surgery Center") names no doctor.
   const named = cellsOfRole(row, roles, 'doctor');
-  const doctor = (named && !providers().readsAsOrganisation(named) ? named : '') || (named ? '' : group.doctor);
+  const doctor = (named && !providers().readsAsOrganisation(named) ? named : '') || (named ? '' : (under && under.doctor) || group.doctor);
   const line = { date, code, modifiers, desc, qty, doctor };
   const charge = amountOfRole(row, roles, 'charge');
   const credit = amountOfRole(row, roles, 'credit');
