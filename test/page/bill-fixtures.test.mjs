@@ -230,3 +230,11 @@ test('real PDFs of other kinds (../shared/fixtures/pdf) are no bill, EOB or plan
   }
   await assert.rejects(pdfPageRows(fs.readFileSync(path.join(SHARED_PDF, 'va_malformed_no_trailer.pdf'))));
 });
+
+test('service tiles printed two abreast in a fixed-width font: a tile beside another gives the claim no total of its own figures', () => {
+  // The claim's totals stand in a box of their own; "Plan paid $100.00" of the first tile is no claim's.
+  const { kind, forms: [claim] } = read('eob-tiles-beside-mono');
+  assert.equal(kind, 'eob');
+  assert.ok(!['100.00', '20.00'].includes(claim.header.totalPaid), `totalPaid ${claim.header.totalPaid}`);
+  assert.ok(['2910.00', undefined].includes(claim.header.totalPaid));
+});

@@ -135,13 +135,14 @@ function sidesApart(lines) {
     out.splice(out.length - (i - from));
     let to = i;
     // Another table's heading, under rows or figures, starts what the block does not stand beside. The block's
-    // own label beside a row's wrapped words ("est. patient,  Charges") heads nothing: only the words left of it count.
+    // own label beside a row's wrapped words ("est. patient,  Charges") heads nothing: the words left of it must
+    // head too. A heading left of the block's figure ("Copay  Plan paid  You owe   $700.00") is no line of headings.
     let valuesSeen = false;
-    const headsLeft = (line) => {
+    const heads = (line) => {
       const { left } = partedAt(line, x);
-      return left.length > 0 && isHeadingLine(makeLine(left, line.page));
+      return isHeadingLine(line) && left.length > 0 && isHeadingLine(makeLine(left, line.page));
     };
-    while (to + 1 < lines.length && lines[to + 1].page === lines[i].page && partedAt(lines[to + 1], x) && !(valuesSeen && headsLeft(lines[to + 1]))) {
+    while (to + 1 < lines.length && lines[to + 1].page === lines[i].page && partedAt(lines[to + 1], x) && !(valuesSeen && heads(lines[to + 1]))) {
       to += 1;
       valuesSeen = valuesSeen || isRowAnchor(lines[to]);
     }
