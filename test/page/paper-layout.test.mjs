@@ -734,6 +734,29 @@ test('service tiles set two abreast, each its name over its date and code, its f
   assert.ok(unsure.every((one) => one.billed === undefined && one.paid === undefined));
 });
 
+test('a service numbered over its date of service, named with no code or by the bare word "Service", heads its grid of labels over figures', () => {
+  const words = (text, left) => {
+    let x = left;
+    return text.split(' ').map((word) => { const at = x; x += 8 * word.length + 6; return [word, at, 8 * word.length]; });
+  };
+  const labels = ['Amount billed', 'Network discount', 'Plan paid', 'Your cost'];
+  const block = (top, title, dated, figures) => [line(top, ['1', 50, 8], ...words(title, 80)), line(top + 20, ...words(dated, 40)),
+    line(top + 40, ...labels.flatMap((label, c) => words(label, 40 + 140 * c))), line(top + 58, ...figures.map((figure, c) => [figure, 40 + 140 * c, 60]))];
+  const read = (lines) => {
+    reader.layoutNow = layoutOf(lines);
+    const form = plain(reader.run('claimForm(layoutNow, {}, "C-1", layoutNow.lines, [])'));
+    return [form.header.totalBilled, ...form.lines.map((one) => [one.fields.date, one.fields.code, one.fields.desc, one.fields.billed, one.fields.paid, one.fields.owe])];
+  };
+  const figures = ['$228.00', '$79.80', '$98.20', '$50.00'];
+  for (const [title, dated, expected] of [
+    ['Service', 'Date of service Jul 28, 2025', [undefined, ['2025-07-28', undefined, undefined, 228, 98.2, 50]]],
+    ['Metformin ER 500 mg tablet', 'Date of service Jul 28, 2025', [undefined, ['2025-07-28', undefined, 'Metformin ER 500 mg tablet', 228, 98.2, 50]]],
+  ]) assert.deepEqual(read(block(100, title, dated, figures)), expected, title);
+  // A figure its line's sums reject is not placed.
+  const [, broken] = read(block(100, 'Service', 'Date of service Jul 28, 2025', ['$228.00', '$79.80', '$198.20', '$50.00']));
+  assert.equal(broken[4], undefined);
+});
+
 test('services as blocks of labelled figures under their names are the claim\'s lines; a block under no service places nothing', () => {
   const words = (top, text, left = 40) => {
     let x = left;

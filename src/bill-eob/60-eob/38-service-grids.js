@@ -5,6 +5,8 @@
 // ("Claim totals — Billed $435.00 · Allowed $241.05 · …") gives the claim's
 // totals, each by its own label.
 
+const NUMBERED_NAME = /^\d{1,2}\.?\s+(\p{L}.*)$/u;
+const NUMBERED_SERVICE = /^\d{1,2}\.?\s+(?:service(?:\s+line)?|item|line)$/i;
 const isServiceDateLabel = (text) => /^date\s*:?$/i.test(text) || COLUMN_LABELS().find(([box]) => box === 'date')[1].test(text);
 
 // A service's dated line may name its code and notes beside the date, each by its label
@@ -66,10 +68,12 @@ function serviceAbove(layout, heading, span = null) {
     const dated = parts.length > 1 ? parts.findIndex((part) => dateOf(part)) : -1;
     // A date with only labelled parts beside it is the service's dated line all the same.
     const labelledBeside = dated >= 0 && !found.desc && parts.every((part, k) => k === dated || isLabelledPart(part));
-    const date = labelledBeside ? dateOf(parts[dated]) : dateOf(text);
+    // A date alone after its label ("Date of service Jul 28, 2025").
+    const date = labelledBeside ? dateOf(parts[dated]) : dateOf(text) || (parts.length === 1 && parts[0] !== text ? dateOf(parts[0]) : '');
     if (dateLabel && !date) break;
     if (date && !found.date && !found.desc) {
       found.date = date;
+      found.serviceDated = Boolean(dateLabel || labelledBeside || (parts.length === 1 && parts[0] !== text));
       if (labelledBeside) Object.assign(found, labelledParts(parts));
     } else if (!found.desc) {
       // The name may carry its date, set apart by a mark ("Office visit 99213 · May 12, 2026").
@@ -78,6 +82,14 @@ function serviceAbove(layout, heading, span = null) {
       // A name whose code the dated line under it named stands alone, after the service's number ("2 Hearing aids").
       const named = found.code && !inParens && !leadingCode(name) ? { code: found.code, modifiers: found.modifiers, desc: name.replace(/^\d{1,2}\.?\s+(?=\p{L})/u, '') } : null;
       const coded = named || (inParens ? { ...codeAndModifiers(inParens[1]), desc: collapse(name.replace(inParens[0], ' ')) } : leadingCode(name));
+      // A numbered name over a date its label calls the date of service names that service with no code; the
+      // trade's bare word ("1  Service") over its dated line, a service printed with no name of its own.
+      const numbered = !(coded && coded.code) && found.serviceDated && NUMBERED_NAME.exec(name);
+      if (found.date && (NUMBERED_SERVICE.test(name) || (numbered && /\p{L}{3}/u.test(numbered[1])))) {
+        Object.assign(found, { titled: true, desc: NUMBERED_SERVICE.test(name) ? '' : numbered[1] });
+        found.text.unshift(text);
+        break;
+      }
       if (!coded || !coded.code || !/\p{L}{3}/u.test(coded.desc)) break;
       Object.assign(found, { code: coded.code, modifiers: coded.modifiers || '', desc: coded.desc });
       if (dated >= 0 && !found.date) found.date = dateOf(parts[dated]);
@@ -87,7 +99,7 @@ function serviceAbove(layout, heading, span = null) {
     found.text.unshift(text);
     below = line;
   }
-  return found.desc ? found : null;
+  return found.desc || found.titled ? found : null;
 }
 
 // A service's own boxes as named over its figures: its date (else the claim's), code, modifiers and description.
@@ -98,7 +110,7 @@ function serviceFields(service, serviceDate) {
   if (service.code) fields.code = service.code;
   if (service.modifiers) fields.modifiers = service.modifiers;
   if (service.reasonCodes) fields.reasonCodes = service.reasonCodes;
-  fields.desc = service.desc;
+  if (service.desc || !service.titled) fields.desc = service.desc;
   return fields;
 }
 
