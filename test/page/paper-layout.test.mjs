@@ -2434,6 +2434,26 @@ test('a column of the member\'s facts down the page\'s left edge is read apart f
   ];
   assert.equal(tablesOf(hospital).length, 1);
   assert.equal(tablesOf(hospital)[0][0], 'Rev | Svc Date | Description | Charges');
+  // A letterhead at the left with a patient's box beside it, over a table whose date and clinician stand left
+  // of a wide gap: its heading runs across the gap and its dated rows line up on both sides, so it stays whole.
+  const clinic = [
+    line(100, word('Cedar', 20), word('Clinic', 80), word('PATIENT', 700)),
+    line(120, word('Dora', 700), word('Whit', 750)),
+    line(135, word('2200', 20), word('Oak', 70), word('Street', 110)),
+    line(150, word('Cedar', 20), word('Rapids,', 80), word('IA', 150), word('52402', 180), word('RESPONSIBLE', 700)),
+    line(165, word('Dora', 700), word('Whit', 750)),
+    line(180, word('Questions?', 20), word('Call', 120), word('(319)', 165), word('555-0188', 220)),
+    line(195, word('INSURANCE', 700)),
+    line(210, word('Prairie', 700), word('Mutual', 780)),
+    line(235, word('STATEMENT', 20), word('OF', 120), word('ACCOUNT', 150)),
+    line(260, word('Date', 20), word('Clinician', 100), word('Service', 330), word('Charges', 700), word('Insurance', 800)),
+    ...[0, 1, 2].flatMap((k) => [
+      line(290 + 60 * k, word(`2/1${k}/25`, 20), word('Priya', 100), word('Venka,', 155), word('MD', 220), word('Office', 330), word('visit', 400), word(`$24${k}.00`, 700)),
+      line(315 + 60 * k, word('CPT', 330), word(`9921${k}`, 370), word('Units', 440), word('1', 495)),
+    ]),
+    line(470, word('3/6/25', 20), word('Prairie', 330), word('payment', 400), word('($281.36)', 800)),
+  ];
+  assert.deepEqual(tablesOf(clinic)[0].slice(0, 2), ['Date | Clinician | Service | Charges | Insurance', '2/10/25 | Priya Venka, MD | Office visit CPT 99210 Units 1 | $240.00 | ']);
 });
 
 test('a fixed-width statement printed in a proportional font: its code, count and charge drifted off their headings', () => {
@@ -2834,4 +2854,28 @@ test('boxes of figures under labels printed twice across one row give no claim t
   ])];
   const { forms: [form] } = plain(reader.run('readPaperOf({ pages: pagesNow }, { as: "eob" })'));
   assert.deepEqual(Object.keys(form.header).filter((id) => id.startsWith('total')), []);
+});
+
+test('a letterhead\'s telephone under its address is found past the lines of a box set beside it', () => {
+  const word = (text, left) => [text, left, text.length * 9];
+  const stub = ['Detach and return this part', 'Make check payable to', 'Cedar Clinic', 'Lockbox 7730', 'Columbus, OH 43260', 'Amount enclosed $ ____',
+    'Account 00418', 'Statement date 3/27/25', 'Pay by 4/21/25', 'Amount due $262.00', 'Card # ________']
+    .map((text, k) => line(20 + 20 * k, ...text.split(' ').map((one, w) => word(one, 400 + 70 * w))));
+  const phoneOf = (letterhead) => {
+    reader.pagesNow = [rows([...stub, ...letterhead])];
+    return reader.run('(() => { const layout = paperLayout({ pages: pagesNow }); return letterheadPhone(layout, billLetterhead(layout)); })()');
+  };
+  const letterhead = (gap) => [
+    line(300, ['Cedar', 20, 60, 28], ['Clinic', 90, 60, 28], word('PATIENT', 700)),
+    line(320, word('Dora', 700), word('Whit', 750)),
+    line(335, word('2200', 20), word('Oak', 70), word('Street', 110)),
+    line(350, word('Cedar', 20), word('Rapids,', 80), word('IA', 150), word('52402', 180)),
+    line(365, word('RESPONSIBLE', 700)),
+    line(380, word('Dora', 700), word('Whit', 750)),
+    line(395, word('INSURANCE', 700)),
+    line(352 + gap, word('Questions?', 20), word('Call', 120), word('(319)', 165), word('555-0188', 220)),
+  ];
+  assert.equal(phoneOf(letterhead(20)), '(319) 555-0188');
+  // Far under the letterhead, a number is none of its own.
+  assert.equal(phoneOf(letterhead(200)), '');
 });

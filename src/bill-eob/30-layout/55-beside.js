@@ -390,6 +390,14 @@ function leftColumnAt(lines, i) {
   const headingWordsOnly = (words) => words.some((word) => isHeadingWord(word.text)) && words.every((word) => isHeadingWord(word.text) || isFiller(word.text));
   if (parts.some((part) => part.left.length && (headsColumns(part.left)
     || (part.right.length && headingWordsOnly(part.left) && isHeadingLine(makeLine(part.right, part.line.page)))))) return null;
+  // A table's heading run across the gutter ("Date  Clinician" left of it, the figures' headings past it) over
+  // rows that line up with it on both sides (a date under its heading's first word, figures past the gutter):
+  // the left part is the table's own first columns.
+  const dated = (row, head) => row.left.length && row.left[0].date && Math.abs(row.left[0].left - head.left[0].left) < head.line.height
+    && row.right.some((word) => word.amount);
+  if (parts.some((part, k) => part.left.length && part.right.length && part.left.some((word) => isHeadingWord(word.text))
+    && isHeadingLine(makeLine(part.right, part.line.page))
+    && parts.slice(k + 1, k + 6).filter((row) => dated(row, part)).length >= 2)) return null;
   // The table's rows are whole past the gutter: their service in words beside their figures, or on the
   // line under them past the gutter (a code over its service), not left of it.
   const rows = parts.map((part, k) => ({ part, under: parts[k + 1] })).filter(({ part }) => part.right.some((word) => word.amount));

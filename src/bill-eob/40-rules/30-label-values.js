@@ -323,6 +323,24 @@ function letterheadAddress(layout, head) {
   return parts.join(', ');
 }
 
+// The lines of a letterhead from its name down: the next few, and past them the lines that go on at
+// the name's left edge with no wider blank between them (a box beside the letterhead sets its own
+// lines between the letterhead's).
+function letterheadLines(layout, head) {
+  const lines = [];
+  let last = head.line;
+  for (let i = head.line.index; i < layout.lines.length && i < head.line.index + 12; i += 1) {
+    const line = layout.lines[i];
+    if (line.page !== head.line.page) break;
+    const aligned = line.cells.some((cell) => Math.abs(cell.left - head.cell.left) < line.height / 2);
+    if (i < head.line.index + 5) lines.push(line);
+    else if (aligned && line.top - last.bottom < 1.5 * line.height) lines.push(line);
+    else if (aligned) break;
+    if (aligned) last = line;
+  }
+  return lines;
+}
+
 // The first telephone number of the letterhead's lines (a fax number is none).
 // A number printed as the value of an account's or another id's label is none ("Account  900-448-2761").
 const ID_LABEL_BEFORE = /\b(?:account|acct|invoice|claim|member|policy|group|id|number|no\.?|#|mrn|guarantor)\s*[:#]?\s*$/i;
@@ -330,7 +348,7 @@ const ID_LABEL_BEFORE = /\b(?:account|acct|invoice|claim|member|policy|group|id|
 // grids: lines of tables that are grids of labels, read as lines of their own.
 function letterheadPhone(layout, head = null, grids = new Set()) {
   const top = layout.lines.filter((candidate) => candidate.page === 0).slice(0, 12);
-  const own = head ? layout.lines.slice(head.line.index, head.line.index + 5).filter((line) => line.page === head.line.page && !top.includes(line)) : [];
+  const own = head ? letterheadLines(layout, head).filter((line) => !top.includes(line)) : [];
   for (const line of [...top, ...own]) {
     if (line.table && !grids.has(line)) continue;
     for (const [c, cell] of line.cells.entries()) {
