@@ -2879,3 +2879,23 @@ test('a letterhead\'s telephone under its address is found past the lines of a b
   // Far under the letterhead, a number is none of its own.
   assert.equal(phoneOf(letterhead(200)), '');
 });
+
+test('a description printed on its own line under a row of figures, the heading naming no column for it, is the row\'s', () => {
+  const heading = line(100, ['Date', 20, 40], ['Code', 150, 40], ['Charges', 300, 70], ['Payments', 420, 80]);
+  const under = (top, text, left = 150) => line(top, ...text.split(' ').map((word, i) => [word, left + 70 * i, 60]));
+  assert.deepEqual(tablesOf([heading,
+    line(130, ['06/14/25', 20, 70], ['99215', 150, 50], ['310.00', 310, 60]),
+    under(152, 'Office visit, established high'),
+    line(190, ['07/20/25', 20, 70], ['212.40-', 430, 70]),
+    under(212, 'Insurance payment'),
+  ]), [['Date | Code | Charges | Payments | Description', '06/14/25 | 99215 | 310.00 |  | Office visit, established high',
+    '07/20/25 |  |  | 212.40- | Insurance payment']]);
+  // A row naming its clinician, under the clinician's heading or not, keeps the line under it as its description too.
+  const named = tablesOf([line(100, ['Date', 20, 40], ['Provider', 150, 70], ['Code', 330, 40], ['Charges', 430, 70]),
+    line(130, ['06/14/25', 20, 70], ['Ada', 150, 30], ['Lin,', 186, 36], ['MD', 228, 24], ['99215', 330, 50], ['310.00', 440, 60]),
+    under(152, 'Office visit, established high'),
+    line(190, ['06/15/25', 20, 70], ['Imogen', 150, 60], ['Castellanos', 216, 100], ['90700', 330, 50], ['45.00', 440, 60]),
+    under(212, 'DTaP vaccine')]);
+  assert.deepEqual(named[0].slice(1), ['06/14/25 | Ada Lin, MD | 99215 | 310.00 | Office visit, established high',
+    '06/15/25 | Imogen Castellanos | 90700 | 45.00 | DTaP vaccine']);
+});

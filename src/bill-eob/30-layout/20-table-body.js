@@ -302,6 +302,20 @@ function creditSubRow(line, body) {
   return within(Math.max(...above.amountWords.map((word) => amountOf(word.text) || 0)), 0);
 }
 
+// A row's description printed on a line of its own right under its figures, set in from the row's first cell,
+// when the heading names no column for it and the row prints no words ("06/14/25  99215  310.00" over "Office
+// visit, established"): the row's, whatever columns its words run under. A row with words of its own (but a
+// clinician's name, or what stands under a clinician's heading) only wraps.
+const wordless = (line, heading) => line.cells.every((cell) => !/\p{L}{3}/u.test(cell.text) || cell.words.every((word) => word.amount) || dateOf(cell.text)
+  || CLINICIAN_NAME.test(cell.text) || heading.words.some((word) => CLINICIAN_HEADING.test(word.text) && overlapOf(word, cell) > 0));
+const DESCRIBED_HEADING = /\b(?:desc\w*|services?|procedures?|items?|details?|activity|transactions?|particulars|narrative)\b/i;
+function descriptionUnder(line, body, heading, height) {
+  const above = body[body.length - 1];
+  if (!above || above.group || above.descUnder || !above.hasDate || isSumRow(above) || line.hasDate || line.amountWords.length
+    || line.page !== above.page || !heading.text || DESCRIBED_HEADING.test(heading.text) || !/\p{L}{3}/u.test(line.text) || !wordless(above, heading)) return false;
+  return line.top - above.bottom <= WRAP_GAP * height && line.words[0].left > above.words[0].right && line.words.length <= GROUP_WORDS;
+}
+
 // The body's lines from the first row down.
 // top: where the rows begin, under the heading or under a block set between them.
 function tableBody(lines, first, heading, top = heading.bottom) {
@@ -322,6 +336,12 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       continue;
     }
     if (body.length && isHeadingLine(line)) break;
+    if (descriptionUnder(line, body, heading, height)) {
+      line.descUnder = true;
+      body.push(line);
+      bottom = Math.max(bottom, line.bottom);
+      continue;
+    }
     if (!isRowAnchor(line) && line.top - bottom <= rowGap * Math.max(line.height, height) && opensGroup(lines, i, values, height, body[body.length - 1], null, heading)) {
       line.group = true;
       body.push(line);

@@ -107,7 +107,19 @@ function tableOf(headingLines, body, printed = false) {
   const grouped = printed && headingLines.length > 1 ? columnGroups(headingLines[0], columns, () => columnsOf(headingWords.filter((word) => word.level > 0))) : null;
   if (grouped) columns = grouped.columns.map((column, c) => ({ ...column, group: grouped.groups[c] }));
   const spans = columns.map((column) => ({ heading: headingText(column.heading), left: column.left, right: column.right, ...(column.group ? { group: column.group } : {}), ...tiersOf(column.heading) }));
-  return { page: body[0].page, headingLines, lines: body, height, spans, ...stackedApart(spans, tableRows(body, columns, height)) };
+  const rows = tableRows(body, columns, height);
+  // Descriptions printed under their rows make a column of their own, standing past the others.
+  if (body.some((line) => line.descUnder)) {
+    const edge = Math.max(...body.map((line) => line.right));
+    spans.push({ heading: 'Description', left: edge + 1, right: edge + 1 });
+    for (const row of rows) {
+      const under = row.group ? null : body[body.indexOf(row.line) + 1];
+      const words = under && under.descUnder ? [...under.words] : [];
+      row.words.push(words);
+      row.cells.push(cellText(words));
+    }
+  }
+  return { page: body[0].page, headingLines, lines: body, height, spans, ...stackedApart(spans, rows) };
 }
 
 // A heading of two names ("Patient / Provider", "Service Date / Claim
@@ -181,7 +193,7 @@ function stackedApart(spans, rows) {
 // The rows in reading order; a row that opens a group keeps its words whole,
 // in its first cell, and is marked as a group's.
 function tableRows(body, columns, height) {
-  const cellLines = body.filter((line) => !line.group);
+  const cellLines = body.filter((line) => !line.group && !line.descUnder);
   const anchors = cellLines.filter(isRowAnchor);
   if (!anchors.length) return [];
   const byAnchor = rowWordsByColumn(cellLines, anchors, columns, height);
