@@ -4,17 +4,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { loadOpenScript, loadScripts, plain } from './harness.mjs';
+import { wordRowLines } from './word-row-lines.mjs';
 
 const reader = loadOpenScript(loadScripts(['provider-links']), 'bill-eob');
 
-// Word rows of lines given as [top, [text, left] ...], each word 9 units a letter wide.
-function rows(lines) {
-  return lines.flatMap(([top, ...words], i) => words.map(([text, left], w) => [
-    '5', 1, 1, 1, i + 1, w + 1, left, top, 9 * text.length, 16, 95, text,
-  ].join('\t'))).join('\n');
-}
-const cell = (text, left) => text.split(' ').map((word, k, all) => [word, left + 9 * (all.slice(0, k).join(' ').length + (k ? 1 : 0))]);
-const line = (top, ...cells) => [top, ...cells.flatMap(([text, left]) => cell(text, left))];
+const { rows, cell, line } = wordRowLines();
 
 test('a label of money set inside a service\'s grid heads the figure under it, never the column above', () => {
   const grid = (top, figures, cost) => [
