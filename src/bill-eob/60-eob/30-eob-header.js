@@ -15,12 +15,9 @@ const EOB_LABELS = {
   group: [String.raw`(?:your\s+)?(?:(?:plan|employer|policy)\s+)?(?:group|grp\.?|scheme|(?:union\s+)?local)(?:\s*(?:number|no\.?|#|id))?`],
   // Or in plain words: "We processed these claims on", "Date we processed your claim", "We finished this claim on".
   processedDate: [String.raw`(?:date\s+)?(?:statement\s+|claims?\s+)?processed(?:\s+(?:date|on))?`,
-    String.raw`(?:date\s+)?we\s+(?:processed|finished(?:\s+processing)?|completed|finali[sz]ed)(?:\s+(?:these|this|the|your)\s+(?:claims?|services?))?(?:\s+on)?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
-    String.raw`finali[sz]ed(?:\s+on)?`,
+    String.raw`(?:date\s+)?(?:we\s+)?(?:processed|finished(?:\s+processing)?|completed|finali[sz]ed)(?:\s+(?:these|this|the|your)\s+(?:claims?|services?))?(?:\s+on)?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
     // The day the plan paid is the day it processed the claim ("Paid date", "Date paid"); "Paid" alone heads an amount.
-    String.raw`(?:date\s+paid|paid\s+(?:date|on)|payment\s+date)`, String.raw`(?:claim\s+)?(?:date\s+)?adjudicated(?:\s+(?:date|on))?`, String.raw`adjudication\s+date`,
-    // Told in plain words: "We processed these claims on", "We finished this claim on", "Date we processed your claim".
-    String.raw`(?:we\s+)?(?:processed|finished|completed)\s+(?:these|this|your)\s+claims?(?:\s+on)?`, String.raw`date\s+we\s+(?:processed|finished|completed)(?:\s+(?:these|this|your)\s+claims?)?`],
+    String.raw`(?:date\s+paid|paid\s+(?:date|on)|payment\s+date)`, String.raw`(?:claim\s+)?(?:date\s+)?adjudicated(?:\s+(?:date|on))?`, String.raw`adjudication\s+date`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?)`, String.raw`deadline\s+(?:to|for)\s+(?:appeal|file\s+an\s+appeal)`],
   appealAddress: [String.raw`(?:send|mail)\s+(?:your\s+|written\s+)?appeals?\s+to`, String.raw`appeals?\s+address`, String.raw`appeal\s+mailing\s+address`],
   patient: [String.raw`patient(?:'s)?(?:\s+name)?`, String.raw`pt\.?\s+name`, 'claimant', String.raw`dependent(?:'s)?(?:\s+name)?`, String.raw`(?:person|member)\s+(?:treated|served)`, String.raw`(?:services?|care)\s+(?:for|provided\s+to|received\s+by)`,
