@@ -6,6 +6,8 @@
 // The words over a table's column of amounts, and the words a figure is set beside on its line ("Plan paid
 // $98.20  $694.91", "Allowed amount  171.25"): a claim set out in columns or in rows, or as labelled figures.
 const LABEL_WORDS_MOST = 7;
+// A cell of an amount, a credit's mark after it or not ("$44.48 CR").
+const figureCell = (cell) => cell.words.some((word) => word.amount) && cell.words.every((word) => word.amount || /^(?:cr|dr)$/i.test(word.text));
 function moneyLabels(layout) {
   const labels = [];
   for (const table of layout.tables) {
@@ -13,15 +15,10 @@ function moneyLabels(layout) {
       if (column.heading && table.rows.some((row) => row.words[k] && row.words[k].some((word) => word.amount))) labels.push(column.heading);
     });
   }
-  for (const line of layout.lines) {
-    line.cells.forEach((cell, c) => {
-      const next = line.cells[c + 1];
-      if (next && next.words.every((word) => word.amount) && !cell.words.some((word) => word.amount || word.date)
-        && /\p{L}/u.test(cell.text) && cell.words.length <= LABEL_WORDS_MOST) labels.push(cell.text);
-    });
-  }
-  return [...labels, ...stackedHeadings(layout)].map((label) => collapse(label).replace(/:$/, ''));
+  return [...labels, ...figureLabels(layout), ...stackedHeadings(layout)].map((label) => collapse(label).replace(/:$/, ''));
 }
+const figureLabels = (layout) => layout.lines.flatMap((line) => line.cells.filter((cell, c) => line.cells[c + 1] && figureCell(line.cells[c + 1])
+  && !cell.words.some((word) => word.amount || word.date) && /\p{L}/u.test(cell.text) && cell.words.length <= LABEL_WORDS_MOST).map((cell) => cell.text));
 
 // Headings wrapped over lines above a run of rows that no table holds ("What your" over "plan paid"): the
 // nearest line of short cells over the rows heads them, and each short cell set close over one of its cells
@@ -94,7 +91,10 @@ function structuralKind(layout) {
   // Totals alone under their labels are no account's rows: a plan's notice may print a practice's so.
   const charged = rows.some((line) => !creditKind(withoutAmounts(line.text)));
   const asked = layout.lines.some((line) => ASKED_TO_PAY.test(line.text) && !isSentence(line));
-  const account = charged && credited && (asked || readLabel(layout, STATEMENT_LABELS.balanceDue, 'money') !== null);
+  // What is left, asked for or owed to the patient ("Credit balance on your account").
+  const left = asked || readLabel(layout, STATEMENT_LABELS.balanceDue, 'money') !== null
+    || figureLabels(layout).some((label) => /\bbalance\b/i.test(label) && roleOf(collapse(label), STATEMENT_ROLES) === 'balance');
+  const account = charged && credited && left;
   // What a plan allowed, split into the member's parts, or figures the plan heads in its own voice, are no
   // account's, whatever it owes.
   if (planSplit && account && !asked && ((planRoles.has('allowed') && shares >= 3) || labels.some((label) => roleOf(label, PLAN_VOICE)))) return 'eob';

@@ -150,11 +150,12 @@ function kindScores(layout) {
   // A plan's letter about a request or a claim, under a subject line of its own words.
   if (!words.letter && planLetter(layout, text)) words.letter += LETTER_STRUCTURE_WEIGHT;
   if (words.letter > 0) for (const [weight, pattern] of LETTER_WORDS) if (pattern.test(text)) words.letter += weight;
+  const actedOn = PLAN_ACT.test(text) && ADDRESSED.test(text);
   // What its figures set out names a plan's notice or a bill that calls itself neither, or by a name of its own.
-  const structure = structuralKind(layout);
+  // A plan's letter sets out the claim it speaks of in the same figures.
+  const structure = actedOn || words.letter >= KIND_LEAST ? '' : structuralKind(layout);
   if (structure) words[structure] += STRUCTURE_WEIGHT;
   const scores = { ...words };
-  const actedOn = PLAN_ACT.test(text) && ADDRESSED.test(text);
   // A practice's account of a claim: a charge with the plan's payment, the write-off and what is left, row by row.
   let account = false;
   // What tables tell counts once for each kind: a notice's many claims set out alike say no more than one.
