@@ -483,6 +483,9 @@ ${rows}
 `;
   const plansOwnWords = notice('Date of care    What the provider asked    Network discount    We sent    Left for you', `Feb 3, 2026     $275.00                    $110.20             $134.80    $30.00
 Feb 10, 2026    $200.00                    $71.56              $98.44     $30.00`);
+  // Headings set close run into one cell, each starting with a capital.
+  const runTogether = notice('Service           Date of care    What the provider asked Price we agreed Not part of your benefits    We sent Left for you',
+    'Office visit      Feb 3, 2026     $275.00      $148.60      $0.00      $118.88      $29.72');
   const wrapped = notice(`                                       Amount      What your plan    What your    What you
 When you got care                      charged     allows            plan paid    may owe`, '06/02/2025  Sleep study (95810)        $2,850.00   $1,120.00         $896.00      $224.00');
   const transposed = `Cascade Heritage Health Cooperative          Notice
@@ -537,7 +540,7 @@ We have reviewed your request for a copy of your records and will mail them this
 Sincerely,
 Medical Records
 `;
-  const cases = [[plansOwnWords, 'eob'], [wrapped, 'eob'], [transposed, 'eob'], [ledger, 'statement'], [labBill, 'statement'], [estimate, 'none'],
+  const cases = [[plansOwnWords, 'eob'], [runTogether, 'eob'], [wrapped, 'eob'], [transposed, 'eob'], [ledger, 'statement'], [labBill, 'statement'], [estimate, 'none'],
     [answer, 'letter'], [records, 'none']];
   for (const [text, kind] of cases) assert.equal(B.kindOf({ text }), kind, text.split('\n')[2]);
 });

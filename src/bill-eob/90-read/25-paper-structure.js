@@ -29,6 +29,18 @@ const HEADING_LINES_MOST = 5;
 const HEADING_CELL_WORDS = 6;
 const HEADING_GAP = 1.5;
 const headingCell = (cell) => cell.words.length <= HEADING_CELL_WORDS && !/[:\d]/.test(cell.text);
+// Headings set close run into one cell ("What the provider asked Price we agreed"): each starts with a capital.
+function headingCells(line) {
+  return line.cells.flatMap((cell) => {
+    if (cell.words.length <= HEADING_CELL_WORDS) return [cell];
+    const parts = [];
+    for (const word of cell.words) {
+      if (!parts.length || /^\p{Lu}/u.test(word.text)) parts.push([]);
+      parts[parts.length - 1].push(word);
+    }
+    return parts.map((words) => ({ words, left: words[0].left, right: words[words.length - 1].right, text: joinWords(words) }));
+  });
+}
 function stackedHeadings(layout) {
   const headings = [];
   layout.lines.forEach((line, i) => {
@@ -38,16 +50,17 @@ function stackedHeadings(layout) {
     for (let k = i - 1, seen = 0; k >= 0 && seen < HEADING_LINES_MOST; k -= 1, seen += 1) {
       const above = layout.lines[k];
       if (above.page !== line.page || above.amountWords.length || (above.cells.length <= 2 && isSentence(above))) break;
-      const headed = above.cells.every(headingCell);
+      const cells = headingCells(above);
+      const headed = cells.every(headingCell);
       if (!stacks.length) {
-        if (headed) stacks = above.cells.map((cell) => ({ left: cell.left, right: cell.right, texts: [cell.text] }));
+        if (headed) stacks = cells.map((cell) => ({ left: cell.left, right: cell.right, texts: [cell.text] }));
       } else {
         if (!headed || top - above.bottom > HEADING_GAP * above.height) break;
-        for (const cell of above.cells) {
+        for (const cell of cells) {
           const under = stacks.filter((stack) => stack.left < cell.right && cell.left < stack.right);
           if (under.length === 1) under[0].texts.unshift(cell.text);
         }
-        headings.push(...above.cells.map((cell) => cell.text));
+        headings.push(...cells.map((cell) => cell.text));
       }
       top = above.top;
     }
