@@ -471,3 +471,76 @@ Date        What it was for            Billed     We paid    You pay
   // Without those words the same columns may be a bill's: the paper's words decide, and they decide nothing.
   assert.equal(B.kindOf({ text: notice('Questions? Call 1-866-555-0148.') }), 'none');
 });
+
+// A paper that names itself by no word the readers know is still the kind its figures set out: a plan's split of
+// each price (what it allowed or took off, what it paid, the member's share) or an account's charges, the
+// payments and write-offs posted against them and what is left due.
+test('a notice, a bill or a plan\'s letter with no name of its kind is the kind its figures or its words to its reader set out', () => {
+  const notice = (heading, rows) => `Harbor Point Health          Notice
+Member ID: EHB-208817-02
+${heading}
+${rows}
+`;
+  const plansOwnWords = notice('Date of care    What the provider asked    Network discount    We sent    Left for you', `Feb 3, 2026     $275.00                    $110.20             $134.80    $30.00
+Feb 10, 2026    $200.00                    $71.56              $98.44     $30.00`);
+  // Headings set close run into one cell, each starting with a capital.
+  const runTogether = notice('Service           Date of care    What the provider asked Price we agreed Not part of your benefits    We sent Left for you',
+    'Office visit      Feb 3, 2026     $275.00      $148.60      $0.00      $118.88      $29.72');
+  const wrapped = notice(`                                       Amount      What your plan    What your    What you
+When you got care                      charged     allows            plan paid    may owe`, '06/02/2025  Sleep study (95810)        $2,850.00   $1,120.00         $896.00      $224.00');
+  const transposed = `Cascade Heritage Health Cooperative          Notice
+Subscriber ID: W58-331-9047        Processed: 10/09/2025
+Claim line          Office consult   Allergy tests    Total
+Amount charged          340.00          420.00       760.00
+Network discount        168.75          307.20       475.95
+Allowed amount          171.25          112.80       284.05
+Copay                    60.00            0.00        60.00
+Plan paid               111.25           90.24       201.49
+You owe                  60.00           22.56        82.56
+`;
+  const ledger = `Lakeshore Speech & Language Services
+Account # 2217
+Dear Mrs. Brandt,
+Below is a summary of the services and payments on Oliver's account since January.
+1/7/25    92523   Speech and language evaluation          $265.00
+1/14/25   92507   Individual speech therapy               $140.00
+2/12/25   Payment - Cascade Valley Health Plan           ($318.64)
+2/12/25   Insurance write-off                            ($201.36)
+Balance now due      $25.00
+The remaining balance is your share under the plan (deductible and coinsurance).
+`;
+  // A lab's account printed in a plan's columns asks for what is left: a bill still.
+  const labBill = `Keystone Reference Laboratories          Summary
+Service Date  CPT     Test                 Charge    Plan Discount   Paid by Plan   You Owe
+08-12-2025    88175   Cytopathology        $118.00   $56.53          $41.47         $20.00
+Amount Due by 10-01-2025    $20.00
+`;
+  // A plan's split of prices under an estimate's title is none.
+  const estimate = `Willowbend Family Dentistry
+Cost Estimate for Treatment
+Member ID: KDP-55018273
+Date        Code    Procedure                 Fee        Allowed     Plan pays    Deductible   You pay
+10/14/2025  D3330   Endodontic therapy        1,240.00   980.00      620.00       50.00        310.00
+10/14/2025  D2950   Core buildup                285.00   240.00      142.50        0.00         97.50
+`;
+  // A plan's letter answering a request for care under a subject line of its own; a practice's letter about
+  // a request that is no care's coverage is none.
+  const answer = `Clearbrook Health Plan
+Care Review Office
+Our answer on a request for care
+Dear Ms. Okonkwo-Dale,
+Dr. Priya Ramaswamy asked us to cover an outpatient physical therapy evaluation.
+After our review, this care does not need our approval before you get it.
+Sincerely,
+Care Review Office
+`;
+  const records = `Lakeshore Family Practice
+Dear Mr. Hale,
+We have reviewed your request for a copy of your records and will mail them this week.
+Sincerely,
+Medical Records
+`;
+  const cases = [[plansOwnWords, 'eob'], [runTogether, 'eob'], [wrapped, 'eob'], [transposed, 'eob'], [ledger, 'statement'], [labBill, 'statement'], [estimate, 'none'],
+    [answer, 'letter'], [records, 'none']];
+  for (const [text, kind] of cases) assert.equal(B.kindOf({ text }), kind, text.split('\n')[2]);
+});

@@ -34,7 +34,7 @@ const KIND_SIGNS = {
     [3, BILL_TITLE],
     [2, /\b(?:amount|balance|total)\s+due\b|\bplease\s+pay\b|\bpay(?:ment)?\s+(?:by|due)\b|\bamount\s+enclosed\b|\bpayable\s+to\b|\bremit\s+to\b|\bpay\s+(?:online|now|(?:my|your)\s+bill)\b|\bpay\s+this\s+amount\b|\bamount\s+owed\b|\bplease\s+remit\b/i],
     // Whoever answers for the account, under either of its names ("Guarantor", "Account Holder").
-    [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s+holder\b|\baccount\s*(?:number|no\.?|#)\b/i],
+    [1, /\b(?:statement|bill)\s+date\b|\bguarantor\b|\baccount\s+holder\b|\baccount\s*(?:number\b|no\b\.?|#)/i],
     // A bill written as a letter says so, and has its slip returned with the payment.
     [2, /\bthis\s+(?:letter\s+)?is\s+(?:the|your)\s+bill\b|(?<!\batt(?:n|ention)\b\.?:?\s*)\b(?:our\s+)?billing\s+(?:office|department|questions)\b/i],
     // What it calls itself in running words: "This bill is for the services of …".
@@ -81,6 +81,8 @@ const EOB_ONLY_ROLES = ['allowed', 'deductible', 'copay', 'coinsurance', 'notCov
 const BILL_ROLES = ['insPaid', 'adjustment', 'patientPaid', 'credit', 'insCredit', 'payment', 'balance'];
 const ACCOUNT_ROLES = ['charge', 'insPaid', 'adjustment', 'balance'];
 const KIND_LEAST = 4;
+const STRUCTURE_WEIGHT = 3;
+const LETTER_STRUCTURE_WEIGHT = 2;
 // A paper that calls itself, at its head, an estimate of costs or a plan's invoice for its premium bills no care
 // and explains no claim, whatever its table of amounts and its due date ("Good Faith Estimate", "Premium Invoice").
 // A bill that only mentions an estimate further down ("… more than your Good Faith Estimate") stays a bill.
@@ -145,9 +147,15 @@ function kindScores(layout) {
   if (/explanationofbenefits/.test(squeezed) && !/explanation\s+of\s+benefits/i.test(text)) words.eob += 3;
   // A decision under its label in any arrangement ("OUTCOME" over "Approved", a ticked "[X] Denied").
   if (DECIDED.test(labelledDecision(layout))) words.letter += 3;
+  // A plan's letter about a request or a claim, under a subject line of its own words.
+  if (!words.letter && planLetter(layout, text)) words.letter += LETTER_STRUCTURE_WEIGHT;
   if (words.letter > 0) for (const [weight, pattern] of LETTER_WORDS) if (pattern.test(text)) words.letter += weight;
-  const scores = { ...words };
   const actedOn = PLAN_ACT.test(text) && ADDRESSED.test(text);
+  // What its figures set out names a plan's notice or a bill that calls itself neither, or by a name of its own.
+  // A plan's letter sets out the claim it speaks of in the same figures.
+  const structure = actedOn || words.letter >= KIND_LEAST ? '' : structuralKind(layout);
+  if (structure) words[structure] += STRUCTURE_WEIGHT;
+  const scores = { ...words };
   // A practice's account of a claim: a charge with the plan's payment, the write-off and what is left, row by row.
   let account = false;
   // What tables tell counts once for each kind: a notice's many claims set out alike say no more than one.
@@ -196,7 +204,7 @@ function kindScores(layout) {
   const funds = words.eob < 3 && layout.lines.some(fundHeading) && !layout.tables.some(chargedTable);
   const otherPaper = NOT_BILLED.test(head) || OTHER_PAPER.test(head) || savingsAccount(head, text, words.eob) || funds;
   let cared;
-  const caredFor = () => (cared ??= billsCare(layout));
+  const caredFor = () => (cared ??= Boolean(structure) || billsCare(layout));
   for (const kind of ['eob', 'statement']) {
     if ((!words[kind] && !(kind === 'statement' && billedAlone)) || otherPaper || !(namedAtHead(head, kind) || caredFor())) scores[kind] = 0;
   }
