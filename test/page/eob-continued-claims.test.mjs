@@ -64,3 +64,30 @@ test('a claim run on over a page break keeps its rows and totals, with or withou
     assert.deepEqual(claimsOf(pages), expected, name);
   }
 });
+
+test('rows at the top of a page run on the last table of the page before, not an earlier claim\'s of other columns', () => {
+  // The first claim's table prints a column of amounts not covered, its figures set further left.
+  const wide = (top) => line(top, ['Date', 40], ['Code', 120], ['Description', 200], ['Amount Billed', 400], ['Not Covered', 500],
+    ['Allowed Amount', 600], ['Paid by Plan', 720], ['You Owe', 840]);
+  const wideRow = (top, date, code, desc, ...amounts) => line(top, [date, 40], [code, 120], [desc, 200],
+    ...amounts.map((amount, i) => [amount, [400, 500, 600, 720, 840][i]]));
+  const pageOne = [
+    line(40, ['Sierra Pines Health Plan', 40], ['Explanation of Benefits', 600]),
+    line(80, ['Date Processed', 40], ['07/18/2025', 200]),
+    line(140, ['Claim 7725183-00412', 40], ['Patient: Marguerite Osei', 300]),
+    wide(170),
+    wideRow(194, '06/23/2025', '45380', 'Colonoscopy', '1,840.00', '0.00', '702.15', '241.72', '460.43'),
+    line(218, ['Totals for this claim', 40], ['1,840.00', 400], ['0.00', 500], ['702.15', 600], ['241.72', 720], ['460.43', 840]),
+    line(260, ['Claim 7725190-01187', 40], ['Patient: Kwame Osei', 300]),
+    heading(290),
+    row(314, '07/01/2025', '99213', 'Office visit', '160.00', '96.30', '66.30', '30.00'),
+  ];
+  const pageTwo = [
+    line(40, ['Sierra Pines Health Plan | Explanation of Benefits | Member: Marguerite Osei', 40], ['Page 2', 840]),
+    line(70, ['Claim 7725190-01187 (continued)', 40]),
+    row(100, '07/01/2025', '87880', 'Strep test', '38.00', '16.05', '16.05', '0.00'),
+    line(124, ['Totals for this claim', 40], ['198.00', 480], ['112.35', 600], ['82.35', 720], ['30.00', 840]),
+  ];
+  assert.deepEqual(claimsOf([pageOne, pageTwo])[1], { claim: '7725190-01187', totalBilled: '198.00', totalPaid: '82.35', totalOwe: '30.00',
+    lines: [['99213', '160.00', '66.30'], ['87880', '38.00', '16.05']] });
+});

@@ -123,6 +123,12 @@ function runOnTable(lines, table) {
   const page = table.page + 1;
   const top = lines.findIndex((line) => line.page === page);
   if (top < 0) return null;
+  // Only the page's last table runs on: past another table's heading set below it (the next claim's), the rows
+  // at the next page's top are that table's. One set beside it (a side column of its own) is no later table.
+  const last = table.lines[table.lines.length - 1];
+  const end = lines.indexOf(last);
+  const below = (line) => line.page === table.page && line.top > last.bottom && line.table !== table && (line.table || isHeadingLine(line));
+  if (lines.slice(end + 1, top).some(below)) return null;
   const extents = columnExtents(table);
   const height = table.height;
   const amountColumns = extents.filter((extent) => extent.kind === 'amount');
