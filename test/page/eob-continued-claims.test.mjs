@@ -1,6 +1,6 @@
-// An EOB whose claims run on over page breaks: the next page opens with a
-// running head and "Claim … (continued)", the rows go on under the columns of
-// the page before, the claim's totals may land there; a summary table of all
+// Tables run on over page breaks: the next page opens with a running head
+// (and an EOB's "Claim … (continued)"), the rows go on under the columns of
+// the page before, a claim's totals may land there; a summary table of all
 // claims closes the paper and makes no claim of its own.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -90,4 +90,29 @@ test('rows at the top of a page run on the last table of the page before, not an
   ];
   assert.deepEqual(claimsOf([pageOne, pageTwo])[1], { claim: '7725190-01187', totalBilled: '198.00', totalPaid: '82.35', totalOwe: '30.00',
     lines: [['99213', '160.00', '66.30'], ['87880', '38.00', '16.05']] });
+});
+
+test('a statement\'s rows run on over pages: the line saying so ends each part, and a description\'s tail stays with it', () => {
+  const item = (top, date, code, desc, qty, amount) => line(top, [date, 40], [code, 120], [desc, 200], [qty, 560], [amount, 640]);
+  const more = (top) => line(top, ['*** Continued on next page ***', 300]);
+  const head = (top, page) => line(top, ['St. Aurelia Medical Center | Account No. H0047715203', 40], [`Page ${page} of 3`, 800]);
+  const pages = [
+    [
+      line(40, ['St. Aurelia Medical Center', 40], ['STATEMENT OF ACCOUNT', 700]),
+      line(70, ['Account Number', 40], ['H0047715203', 200]),
+      line(120, ['Date', 40], ['Code', 120], ['Description', 200], ['Qty', 560], ['Amount', 640], ['Payments', 760], ['Adjustments', 880]),
+      item(144, '2/10/25', '0110', 'ROOM & BOARD SEMI-PRIVATE', '3', '2,850.00'),
+      item(168, '2/10/25', '0250', 'PHARMACY GENERAL', '6', '184.20'),
+      more(200),
+    ],
+    [head(40, 2), item(80, '2/11/25', 'J2270', 'MORPHINE SULFATE UP TO 10 MG', '3', '37.80'), item(104, '2/11/25', '0710', 'RECOVERY ROOM', '2', '980.00'), more(136)],
+    [head(40, 3), item(80, '2/12/25', 'J1885', 'KETOROLAC TROMETHAMINE PER 15 MG', '2', '19.90'), item(104, '2/12/25', '0272', 'DRESSING', '3', '66.00')],
+  ];
+  reader.pagesNow = pages.map(rows);
+  const tables = plain(reader.run('paperLayout({ pages: pagesNow }).tables').map((table) => table.rows.map((row) => row.cells.slice(0, 5).join(' | '))));
+  assert.deepEqual(tables, [
+    ['2/10/25 | 0110 | ROOM & BOARD SEMI-PRIVATE | 3 | 2,850.00', '2/10/25 | 0250 | PHARMACY GENERAL | 6 | 184.20'],
+    ['2/11/25 | J2270 | MORPHINE SULFATE UP TO 10 MG | 3 | 37.80', '2/11/25 | 0710 | RECOVERY ROOM | 2 | 980.00'],
+    ['2/12/25 | J1885 | KETOROLAC TROMETHAMINE PER 15 MG | 2 | 19.90', '2/12/25 | 0272 | DRESSING | 3 | 66.00'],
+  ]);
 });
