@@ -40,6 +40,10 @@ function totalFirstCell(line) {
 const isSumRow = (line) => line.amountWords.length > 0 && (totalFirstCell(line)
   || ((TOTAL_WORDS.test(line.text) || /\bbalance\b/i.test(line.text)) && !ownRow(line)) || isSumLabelRow(line));
 
+// A line telling that the table goes on over the page ("*** Continued on next page → ***", "(continued)") is
+// no row of it: the table ends there, to run on at the next page's top.
+const CONTINUED_MARK = /^[\s*()[\]–—>»→…._-]*(?:continued|cont(?:['’]d|\.))(?:\s+(?:on|to|over)\s+(?:the\s+)?(?:next\s+page|page\s+\d+|reverse|back|other\s+side))?[\s*()[\]–—>»→….,_-]*$/i;
+const isContinuedMark = (line) => CONTINUED_MARK.test(line.words.map((word) => word.text).join(' '));
 const isDashRule = (line) => line.words.every((word) => /^[-–—_=.·*✂]+$/.test(word.text) || word.text === '✂');
 
 // A figure marked a credit after it ("100.00 CR") ends the line as the figure does.
@@ -326,7 +330,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
   let closed = false;
   for (let i = first; i < lines.length; i += 1) {
     const line = lines[i];
-    if (line.page !== heading.page) break;
+    if (line.page !== heading.page || isContinuedMark(line)) break;
     // The first row may stand as far under the heading as a first row does (cells padded wide).
     const rowGap = body.length ? ROW_GAP : Math.max(ROW_GAP, FIRST_ROW_GAP);
     // A line that starts back up the page is a block set beside the table, read after it.

@@ -62,16 +62,27 @@ function signsCrossed(stretches, extents, match) {
 // The first part's column for each of the run-on's stretches, in order: each stretch nearest a column
 // of its kind (amounts by their right edge, the rest by their left); stretches that share a line go to
 // one column only when both hold text.
+// A stretch of words set wholly within a column of text of the first part is the rest of that column's
+// text ("MORPHINE SULFATE UP TO" then "10" then "MG"), figures too when they go on a line of text before them there.
 function matchedColumns(stretches, extents) {
+  const within = (stretch, extent) => {
+    const slack = Math.max(...stretch.body.map((word) => word.height));
+    return stretch.left >= extent.left - slack && stretch.right <= extent.right + slack;
+  };
+  const shareLine = (a, b) => a.body.some((word) => b.body.some((other) => other.line === word.line));
   const kinds = stretches.map((stretch) => valuesKind(stretch.body));
+  kinds.forEach((kind, j) => {
+    const tail = kind === 'value' && j > 0 && kinds[j - 1] === 'text' && shareLine(stretches[j - 1], stretches[j]);
+    if (tail && extents.some((extent) => extent.kind === 'text' && within(stretches[j - 1], extent) && within(stretches[j], extent))) kinds[j] = 'text';
+  });
   const place = (j, c) => {
     const [mine, theirs] = [kinds[j], extents[c].kind];
     // Dates go under the column of dates however far the part laid out afresh moved them.
     const unlike = !theirs || mine === theirs ? 0 : mine === 'amount' || theirs === 'amount' ? 1e4 : mine === 'date' || theirs === 'date' ? 1e3 : 60;
-    const edge = mine === 'amount' ? stretches[j].right - extents[c].right : stretches[j].left - extents[c].left;
+    const edge = mine === 'amount' ? stretches[j].right - extents[c].right
+      : mine === 'text' && theirs === 'text' && within(stretches[j], extents[c]) ? 0 : stretches[j].left - extents[c].left;
     return unlike + Math.abs(edge);
   };
-  const shareLine = (a, b) => a.body.some((word) => b.body.some((other) => other.line === word.line));
   const together = (j) => (!shareLine(stretches[j - 1], stretches[j]) ? 0 : kinds[j - 1] === 'text' && kinds[j] === 'text' ? 20 : 1e4);
   const cost = [];
   const from = [];
@@ -123,6 +134,12 @@ function runOnTable(lines, table) {
   const page = table.page + 1;
   const top = lines.findIndex((line) => line.page === page);
   if (top < 0) return null;
+  // Only the page's last table runs on: past another table's heading set below it (the next claim's), the rows
+  // at the next page's top are that table's. One set beside it (a side column of its own) is no later table.
+  const last = table.lines[table.lines.length - 1];
+  const end = lines.indexOf(last);
+  const below = (line) => line.page === table.page && line.top > last.bottom && line.table !== table && (line.table || isHeadingLine(line));
+  if (lines.slice(end + 1, top).some(below)) return null;
   const extents = columnExtents(table);
   const height = table.height;
   const amountColumns = extents.filter((extent) => extent.kind === 'amount');
@@ -180,7 +197,10 @@ function runOnTable(lines, table) {
   const nextSpans = all.map((span, c) => spans[c] || span);
   const next = { ...table, page, headingLines: [], headRef: ref, lines: body, spans: nextSpans, extents: null };
   Object.assign(next, stackedApart(nextSpans, rows));
-  next.extents = unheaded.length ? extents : columnExtents(next).map((extent, c) => (spans[c] ? extent : extents[c]));
+  // A column of text spans as wide as any part printed it (descriptions run longer on one page than another).
+  const widest = (extent, c) => (extent.kind === 'text' && extents[c].kind === 'text'
+    ? { ...extent, left: Math.min(extent.left, extents[c].left), right: Math.max(extent.right, extents[c].right) } : extent);
+  next.extents = unheaded.length ? extents : columnExtents(next).map((extent, c) => (spans[c] ? widest(extent, c) : extents[c]));
   return next;
 }
 

@@ -840,7 +840,9 @@ const COLUMN_SUMS = new WeakMap();
 
 function claimForm(layout, own, claim, lines, remarks) {
   const { identity, serviceDate } = claimIdentity(layout, lines);
-  let tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)));
+  // In page order: a claim's rows run on over a page break into a table found after others.
+  let tables = layout.tables.filter((table) => table.lines.some((line) => lines.includes(line)))
+    .sort((a, b) => a.lines[0].index - b.lines[0].index);
   // Services each set as a block over a grid of its figures: those grids are read as its lines.
   const blocks = serviceGrids(layout, tables, serviceDate);
   if (blocks) tables = tables.filter((table) => !blocks.tables.includes(table));
@@ -1174,13 +1176,18 @@ function detailedClaims(layout, own, remarks, summary) {
   const key = (claim) => claim.replace(/[^A-Za-z0-9]/g, '').toUpperCase();
   const detailed = [];
   for (const row of summary) {
-    const block = blocks.find((candidate) => candidate.claim && key(candidate.claim) === key(row.claim));
+    // The claim's block, and those it runs on into over page breaks ("Claim 25302-118904 (continued)"), each
+    // ending where the summary's own table begins below it.
+    const summaryTop = row.table ? layout.lines.find((line) => line.table === row.table) : null;
+    const [block, ...runOn] = blocks.filter((candidate) => candidate.claim && key(candidate.claim) === key(row.claim))
+      .map((part) => (summaryTop && summaryTop.index > part.lines[0].index ? { ...part, lines: part.lines.filter((line) => line.index < summaryTop.index) } : part));
     // One claim summed up in its row over a table of services that prints no claim number: the services are its.
     const alone = !block && summary.length === 1 && row.table ? layout.lines.filter((line) => line.table !== row.table) : null;
     if (!block && !(alone && layout.tables.some((table) => table !== row.table && alone.includes(table.lines[0])))) return null;
     // A number printed under the summary's own row (a fill's line of details) sets out nothing apart from it.
     if (block && row.table && block.lines.some((line) => line.table === row.table)) return null;
-    const form = block ? claimForm(layout, own, block.claim, block.lines, remarks) : claimForm(layout, own, row.claim, alone, remarks);
+    const runOnLines = runOn.flatMap((part) => part.lines);
+    const form = block ? claimForm(layout, own, block.claim, [...block.lines, ...runOnLines], remarks) : claimForm(layout, own, row.claim, alone, remarks);
     // Who and whose care the summary's row prints is the claim's, whatever the lines round the services say.
     if (!block) Object.assign(form.header, withoutEmpty(row.header));
     // Its own rows, even those whose figures could not be placed: the summary's row is no service of it.
