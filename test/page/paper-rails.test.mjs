@@ -57,6 +57,8 @@ test('a rail at the left, its facts and numbered help beside the rows, is read b
   const shift = (words) => words.map(([text, left, width]) => [text, left + 300, width]);
   const rail = at(10);
   const { lines, tables } = layoutOf([[
+    // The page's title runs on across the gutter, a word space between its words there.
+    [20, ['How We Paid Your', 10, 290], ['Claims', 306, 60]],
     [60, rail('ABOUT YOU'), ['Claim 1 of 1', 310, 100]],
     [90, rail('Member Ingrid Halvorsen'), ...shift(heading)],
     [120, rail('Member ID GLR884021937'), ...shift(row('02/23/26', 'Office visit', '$238.00', '$141.62', '$30.00'))],
@@ -66,7 +68,7 @@ test('a rail at the left, its facts and numbered help beside the rows, is read b
     [230, rail('charged.')],
     [250, rail('2 Paid: what the plan sent.')],
   ]]);
-  assert.deepEqual(lines.slice(0, 8), ['ABOUT YOU', 'Member Ingrid Halvorsen', 'Member ID GLR884021937', 'Processed Mar 11, 2026', 'HOW TO READ THIS',
+  assert.deepEqual(lines.slice(0, 9), ['How We Paid Your Claims', 'ABOUT YOU', 'Member Ingrid Halvorsen', 'Member ID GLR884021937', 'Processed Mar 11, 2026', 'HOW TO READ THIS',
     '1 Charges: what the provider', 'charged.', '2 Paid: what the plan sent.']);
   assert.deepEqual(tables[0].slice(0, 4), ['Date | Service | Charges | Ins Paid | Balance', '02/23/26 | Office visit | $238.00 | $141.62 | $30.00',
     '02/23/26 | Strep test | $42.00 | $16.48 | $16.48', '02/23/26 | Breathing treatment | $86.00 | $31.20 | $31.20']);

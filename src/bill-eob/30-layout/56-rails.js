@@ -21,7 +21,9 @@ function railParted(page, x, side, before) {
   const height = page.map((line) => line.height).sort((a, b) => a - b)[Math.floor(page.length / 2)];
   const parts = page.map((line) => {
     const parted = partedAt(line, x);
-    if (!parted) return null;
+    // Words a word space apart run on across the gutter (a title over the page).
+    if (!parted || (parted.left.length && parted.right.length
+      && parted.right[0].left - parted.left[parted.left.length - 1].right < 0.6 * line.height)) return null;
     return { line, rail: side === 'right' ? parted.right : parted.left, main: side === 'right' ? parted.left : parted.right };
   });
   const pageLeft = Math.min(...page.map((line) => line.left));
@@ -76,18 +78,27 @@ function railParted(page, x, side, before) {
   // Figures alone just past a left rail's labels are the rail's own values: its gutter lies past them.
   const figureAlone = (words) => words.some((word) => word.amount) && words.every((word) => word.amount || /^(?:CR|DR)$/i.test(word.text));
   if (side === 'left' && both.filter((part) => figureAlone(makeLine(part.main, part.line.page).cells[0].words)).length >= 1) return null;
+  // One of a row of columns alike (cards titled "Service 1 of 3" | "Service 2 of 3") is no rail.
+  const shape = (words) => joinWords(words).replace(/\d+/g, '#');
+  if (both.some((part) => /\p{L}/u.test(shape(part.rail))
+    && makeLine(part.main, part.line.page).cells.some((cell) => shape(cell.words) === shape(part.rail)))) return null;
   // Most of its lines in words.
   if (rails.filter((part) => wordyPart(part.rail)).length * 3 < rails.length * 2) return null;
   // The main column holds a table: a heading of its own cells, rows of figures under it.
   const mainLine = (part) => makeLine(part.main, part.line.page);
-  const heads = run.map((part) => part.main.length > 0 && mainLine(part).cells.length >= 3 && isHeadingLine(mainLine(part)));
+  // (A heading's words run together in one cell with a plain phrase, "Mod What it was for", count as the heading's.)
+  const headsColumns = (line) => {
+    const { heading, other } = headingCounts(line);
+    return line.cells.length >= 3 && !holdsValues(line) && heading >= 3 && other <= heading;
+  };
+  const heads = run.map((part) => part.main.length > 0 && headsColumns(mainLine(part)));
   const headings = run.filter((part, k) => heads[k]);
   if (!headings.length && !carried) return null;
   // Its rows under the heading, the rail's lines beside them: a rail runs down beside the table (on a
   // page after one with a rail at the same edge, what is left of the rail may end above the rows).
   const firstHead = carried ? 0 : heads.indexOf(true);
   const rowsUnder = run.slice(firstHead).filter((part) => part.main.some((word) => word.amount));
-  if (rowsUnder.length < 2 || (!carried && rowsUnder.filter((part) => part.rail.length).length < 2)) return null;
+  if (rowsUnder.length < 2 || (!carried && !rowsUnder.some((part) => part.rail.length))) return null;
   // A rail runs on past the table, over its heading or under its rows; a table's own column keeps to them.
   const lastRow = run.map((part) => part.main.some((word) => word.amount)).lastIndexOf(true);
   // (Beside a heading's own wrapped lines a table's column may print its heading's upper words.)
