@@ -2,7 +2,7 @@
 function paperLayout(paper) {
   const read = paperLines(paper || {});
   const { positioned } = read;
-  const lines = positioned ? cardsAsRows(boxesApart(runsApart(sidesApart(sideColumnsApart(runsApart(read.lines, leftColumnAt))), blockLeftAt))) : read.lines;
+  const lines = positioned ? cardsAsRows(boxesApart(runsApart(sidesApart(sideColumnsApart(runsApart(runsApart(read.lines, railAt), leftColumnAt))), blockLeftAt))) : read.lines;
   lines.forEach((line, i) => {
     line.index = i;
   });
