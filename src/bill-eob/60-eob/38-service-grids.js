@@ -60,6 +60,12 @@ function serviceAbove(layout, heading, span = null) {
     const printed = collapse(line.text.replace(/\t/g, ' '));
     // A service's name may run to many small words; a sentence ends with its stop.
     if (line.amountWords.length || claimNumberOf(line) || (isProse(line) && /[.!?:]$/.test(printed))) break;
+    // A title of its own: number, date, name and code on one line.
+    const title = !found.date && !found.desc ? serviceTitle(printed) : null;
+    if (title) {
+      Object.assign(found, title, { titled: true, text: [printed, ...found.text] });
+      break;
+    }
     // The date and the name alone, or each after its label ("Date of service: 05/12/2026", "Service | Office visit (99213)").
     const labelled = /^([^:]+):\s*(.+)$/.exec(printed) || (line.cells.length > 1 ? [, line.cells[0].text, line.cells.slice(1).map((cell) => cell.text).join(' ')] : null);
     const dateLabel = labelled && isServiceDateLabel(collapse(labelled[1]));
@@ -114,12 +120,16 @@ function serviceFields(service, serviceDate) {
   return fields;
 }
 
+// The title of a claim's sums set in a line ("Claim totals:", "Totals for this claim:", "Claim summary:").
+const CLAIM_SUMS_TITLE = /^(?:.*?\btotals?\b(?:\s+(?:for|of)\s+(?:this|the|your)\s+claim)?|(?:this\s+)?claim\s+(?:summary|in\s+all)(?=\s*[—–:]))\s*[—–:-]?\s*/i;
+
 // A row of sums set as labels each before its figure: each box its label names, or null.
 function labelledSums(row) {
   const text = collapse(row.cells.join(' '));
-  if (!CLAIM_TOTAL_ROW.test(text)) return null;
+  const title = CLAIM_SUMS_TITLE.exec(text);
+  if (!title) return null;
   const totals = {};
-  const pieces = text.replace(/^.*?\btotals?\b\s*[—–:-]?\s*/i, '').split(/\s+[·|•;]\s+/);
+  const pieces = text.slice(title[0].length).split(/\s+[·|•]\s+|[;,]\s+/);
   for (const piece of pieces) {
     const found = /^(\p{L}[\p{L} '’.]*?)\s*:?\s*(\(?-?\$?[\d,]+\.\d{2}\)?(?:\s*CR)?)$/u.exec(piece.trim());
     if (!found) return null;

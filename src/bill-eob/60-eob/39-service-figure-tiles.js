@@ -21,7 +21,7 @@ function tileFigureBox(label) {
 
 // Words of a label: letters, with the marks a label may hold; no digit.
 const isTileLabel = (text) => /^\p{L}[\p{L} '’.\/&-]*$/u.test(text) && !/\d/.test(text);
-const tileLabelText = (words) => collapse(words.map((word) => word.text).join(' ').replace(/^[\s·|•;,:—–-]+|[\s·|•;,:—–-]+$/g, ''));
+const tileLabelText = (words) => collapse(withoutLeaders(words.map((word) => word.text).join(' ')).replace(/^[\s·|•;,:—–-]+|[\s·|•;,:—–-]+$/g, ''));
 
 // The label of each figure among the lines: the words before it on its line since the figure before it, or else
 // the cell right over it on the line above that holds no figure. [{box, value, word, words, line, left, top}], box ''
