@@ -11,7 +11,7 @@ const isServiceDateLabel = (text) => /^date\s*:?$/i.test(text) || COLUMN_LABELS(
 
 // A service's dated line may name its code and notes beside the date, each by its label
 // ("February 24, 2026 · Code V5261 · Note H14"): {code, modifiers, reasonCodes} of those parts.
-const NOTE_PART = /^(?:(?:claim|line|service)\s+)?(?:notes?|remarks?|reasons?|adj(?:ustment)?s?)(?:\s+codes?)?\s*[:#]?\s*([A-Z0-9-]{1,6}(?:\s*,\s*[A-Z0-9-]{1,6})*)$/i;
+const NOTE_PART = /^(?:(?:claim|line|service)\s+)?(?:notes?|remarks?|reasons?|explanations?|adj(?:ustment)?s?)(?:\s+codes?)?\s*[:#]?\s*([A-Z0-9-]{1,6}(?:\s*,\s*[A-Z0-9-]{1,6})*)$/i;
 const MODIFIER_PART = /^(?:modifiers?|mods?)\s*[:#]?\s*([A-Z0-9]{2}(?:\s*,\s*[A-Z0-9]{2})*)$/i;
 const isLabelledPart = (part) => NOTE_PART.test(part) || MODIFIER_PART.test(part) || Boolean(CODE_UNDER.exec(part) && /\p{L}/u.test(part.replace(CODE_UNDER.exec(part)[1], '')));
 function labelledParts(parts) {

@@ -395,6 +395,9 @@ function bracketedDoctor(text) {
   return doctor ? { practice: organisationValue(bracketed[1]), doctor } : { practice: text, doctor: '' };
 }
 
+const SEEN_BY = /^(.+?)[,;]?\s+(?:seen|treated|examined)\s+by(?:\s+(.+))?$/i;
+const seenDoctor = (text) => (text ? doctorValue(text) || personValue(text) : '');
+
 // A text's parts set apart by a dot or a bar ("Brightwater Primary Care · Dr. Lorenzo Abatangelo").
 const dotted = (text) => String(text || '').split(/\s+[·|•]\s+/).map(collapse).filter(Boolean);
 
@@ -439,7 +442,7 @@ function cellsWrapped(layout, line) {
   return texts;
 }
 
-const STATUS_AFTER_NAME = /\s*(?:[,;]|\s[-–—·|•])\s*((?:in|out[\s-]+of)[\s-]+network)\s*\.?$/i;
+const STATUS_AFTER_NAME = /\s*(?:[,;]|\s[-–—·|•]|\s)\s*((?:in|out[\s-]+of)[\s-]+network)\s*\.?$/i;
 
 // A claim's identity from the lines of its block.
 // head: the EOB's own lines, above its claims, where no block is headed by a provider's name.
@@ -482,10 +485,11 @@ function claimIdentity(layout, lines, head = false) {
   for (const item of labelledValues(layout, labelSource(EOB_LABELS.practice), { lines: inBlock, isLabel: isEobLabel, paragraph: true })) {
     // Its doctor may stand in brackets in a cell of their own ("(Anselm Kovac, MD)").
     const pieces = (item.pieces || [item.value]).map((piece) => piece.replace(/^\(([^()]+)\)$/, '$1'));
-    const name = practiceName(pieces[0]);
+    const seen = SEEN_BY.exec(pieces[0]);
+    const name = practiceName(seen ? seen[1] : pieces[0]);
     if (name && !doctorValue(name)) {
       identity.practice = identity.practice || name;
-      if (!identity.doctor) identity.doctor = pieces.slice(1).map(doctorValue).find(Boolean) || '';
+      if (!identity.doctor) identity.doctor = (seen && seenDoctor(seen[2])) || pieces.slice(1).map(doctorValue).find(Boolean) || '';
     } else if (!identity.doctor && doctorValue(pieces[0])) {
       identity.doctor = doctorValue(pieces[0]);
     }
@@ -514,6 +518,12 @@ function claimIdentity(layout, lines, head = false) {
   if (status) {
     identity.practice = identity.practice.slice(0, status.index).trim();
     if (!identity.network) identity.network = KIND_READERS.network(status[1]);
+  }
+  // Its doctor after words that say so ("Brightwater Primary Care, seen by Dr. Lorenzo Abatangelo").
+  const seen = SEEN_BY.exec(identity.practice || '');
+  if (seen && organisationValue(seen[1])) {
+    identity.practice = organisationValue(seen[1]);
+    if (!identity.doctor) identity.doctor = seenDoctor(seen[2]);
   }
   const inBrackets = bracketedDoctor(identity.practice);
   if (inBrackets.doctor) {
