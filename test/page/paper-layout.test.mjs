@@ -929,6 +929,10 @@ test('services as numbered stanzas: a title of date, name and code, then labels 
   ]) {
     assert.deepEqual(read(stanzas(titles, figures, leader, sums)), expected, titles[0]);
   }
+  // The notes a service points to on a line of their own after their label, beside a figure or under the figures.
+  const noted = (pairs) => read(stanzas(['1. Oct 6, 2026 — Office visit (99214)'], [pairs], '......', 'Notes')).slice(3).map((fields) => fields[4]);
+  assert.deepEqual(noted([['Amount billed', '$212.00'], ['Plan paid', '$113.40'], ['You owe', '$15.00'], ['Explanation code', 'D, E']]), ['D, E']);
+  assert.deepEqual(noted([['Amount billed', '$212.00'], ['Plan paid', '$113.40'], ['Note', 'A']]), ['A']);
   // A stanza whose figures do not hold together (paid past allowed) places no money; the title still names its service.
   const broken = read(stanzas(['1. Oct 6, 2026 — Office visit (99214)'], [[['Amount billed', '$212.00'], ['Allowed amount', '$128.40'], ['Plan paid', '$190.00']]], '....', 'Notes'));
   assert.deepEqual(broken[3].slice(0, 6), ['2026-10-06', '99214', undefined, 'Office visit', undefined, undefined]);
