@@ -190,6 +190,8 @@ function paragraphFrom(lines, at) {
   for (const next of lines.slice(at + 1)) {
     const last = own[own.length - 1];
     if (next.table || next.page !== last.page || next.top - last.bottom > 1.2 * last.height || REMARKS_HEADING.test(collapse(next.text))) break;
+    // A line set out left of the paragraph's own edge (the page's fine print under a claim's indented notes) is none of it.
+    if (next.cells[0].left < own[0].cells[0].left - own[0].height) break;
     own.push(next);
   }
   return own;
@@ -762,7 +764,7 @@ const LEADING_DATE = new RegExp(String.raw`^(${PRINTED_DATE_SRC})\s+(?=\p{L})`, 
 const PROCESSED_IN_RUN = new RegExp(String.raw`(?<!\b(?:was|were|been|be|is|are|being|gets?|got)\s+)\b(?:date\s+)?(?:processed|adjudicated|finali[sz]ed)(?:\s+(?:on|date))?\s*:?\s+(${PRINTED_DATE_SRC})`, 'i');
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
 // A carrier's word for it: a participating provider ("PAR") is in its network, a non-participating one out of it.
-const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)((?:in|out[\s-]+of)[\s-]+network|(?:non[\s-]?)?par(?:ticipating)?)(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*(?=$|\t|\s[·•|]\s)/i;
+const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d[,;]?\s+)((?:in|out[\s-]+of)[\s-]+network|(?:non[\s-]?)?par(?:ticipating)?)(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*(?=$|\t|\s[·•|]\s)/i;
 
 const VISIT_TO = /^(?:[Yy]our\s+)?(?:[Vv]isit|[Aa]ppointment|[Ss]tay|[Cc]are|[Ss]ervices?|[Tt]reatment)\s+(?:to|at|with)\s+(\p{Lu}.+)$/u;
 
