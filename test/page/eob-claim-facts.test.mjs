@@ -123,6 +123,8 @@ test('claim facts in a provider row, under plain words and in notes are each cla
       // The page's fine print set out left of the claim's notes is none of them.
       { claim: '2611-CH-00931', practice: 'Summit Spine Chiropractic', doctor: 'Dana Veltri, DC', npi: '1386204957', network: 'Out of network',
         remarks: '72 Visit limit reached. Chiropractic visits over 20 a plan year are not covered.' }]],
+    // With no plan's name over it, a claim's label names no plan.
+    [STANZA_HEADINGS.slice(1), [{ plan: undefined, patient: 'Noah R. Fairweather' }, {}, {}]],
   ];
   for (const [lines, expected] of cases) {
     const read = headers(lines);

@@ -154,7 +154,8 @@ function planName(layout) {
   const site = siteName(layout);
   if (site) return site;
   const head = letterhead(layout, (text) => PLAN_NAME_WORDS.test(text) && !isMenu(text) && !CARE_FOR.test(text),
-    (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) || PLAN_LABEL_ALONE.test(text.trim()) ? '' : planValue(text.replace(ACTING_FOR, ''))));
+    // A claim's label ("Member receiving care") names no plan.
+    (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) || PLAN_LABEL_ALONE.test(text.trim()) || EOB_LABEL_CELL.test(text.trim()) ? '' : planValue(text.replace(ACTING_FOR, ''))));
   if (!head) return planSpelledOut(layout) || mailSender(layout);
   // Words of far smaller type run into the name's cell before or after it (the member's name in a box set close
   // beside it) are no part of it.
