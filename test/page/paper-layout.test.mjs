@@ -929,6 +929,11 @@ test('services as numbered stanzas: a title of date, name and code, then labels 
   ]) {
     assert.deepEqual(read(stanzas(titles, figures, leader, sums)), expected, titles[0]);
   }
+  // A title whose name wraps to a second line names its service whole.
+  const wrapped = (second) => read([at(60, ['Claim 1 of 1 | Claim # 2604-88120-11', 20]), at(100, ['1. Oct 6, 2026 — Office visit, established', 20]),
+    at(116, [second, 40]), at(140, ['Amount billed ......', 40], ['$212.00', 300])])[3];
+  assert.deepEqual(wrapped('patient CPT 99214 mod 25').slice(0, 4), ['2026-10-06', '99214', '25', 'Office visit, established patient']);
+  assert.deepEqual(wrapped('patient (99214)').slice(0, 4), ['2026-10-06', '99214', undefined, 'Office visit, established patient']);
   // The notes a service points to on a line of their own after their label, beside a figure or under the figures.
   const noted = (pairs) => read(stanzas(['1. Oct 6, 2026 — Office visit (99214)'], [pairs], '......', 'Notes')).slice(3).map((fields) => fields[4]);
   assert.deepEqual(noted([['Amount billed', '$212.00'], ['Plan paid', '$113.40'], ['You owe', '$15.00'], ['Explanation code', 'D, E']]), ['D, E']);

@@ -55,13 +55,14 @@ function serviceAbove(layout, heading, span = null) {
   if (!heading) return null;
   const found = { date: '', code: '', modifiers: '', reasonCodes: '', desc: '', text: [] };
   let below = heading;
-  for (const line of linesOver(layout, heading, span)) {
+  const over = linesOver(layout, heading, span);
+  for (const [k, line] of over.entries()) {
     if (line.table || line.page !== below.page || below.top - line.bottom > 1.6 * Math.max(line.height, below.height)) break;
     const printed = collapse(line.text.replace(/\t/g, ' '));
     // A service's name may run to many small words; a sentence ends with its stop.
     if (line.amountWords.length || claimNumberOf(line) || (isProse(line) && /[.!?:]$/.test(printed))) break;
-    // A title of its own: number, date, name and code on one line.
-    const title = !found.date && !found.desc ? serviceTitle(printed) : null;
+    // A title of its own: number, date, name and code on one line, or its name wrapped to the next.
+    const title = !found.date && !found.desc ? serviceTitle(printed) || wrappedTitle(over[k + 1], line, printed) : null;
     if (title) {
       Object.assign(found, title, { titled: true, text: [printed, ...found.text] });
       break;

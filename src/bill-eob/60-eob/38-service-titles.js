@@ -47,3 +47,12 @@ function serviceTitle(text) {
   found.desc = collapse((end ? name.slice(0, end.index) : name).replace(/[\s,;:–—-]+$/, ''));
   return found;
 }
+
+// A numbered title whose name wraps to the line under it ("1. Oct 6, 2026 — Office visit, established" over
+// "patient, moderate (99214)"): the service of both lines, or null.
+function wrappedTitle(above, line, printed) {
+  if (!above || above.table || above.page !== line.page || line.top - above.bottom > 0.8 * line.height || dateOf(printed)) return null;
+  const start = serviceTitle(collapse(above.text.replace(/\t/g, ' ')));
+  if (!start || !start.numbered || start.code || start.reasonCodes || !start.desc) return null;
+  return serviceTitle(`${collapse(above.text.replace(/\t/g, ' '))} ${printed}`);
+}
