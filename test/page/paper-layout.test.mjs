@@ -926,6 +926,7 @@ test('services as numbered stanzas: a title of date, name and code, then labels 
     [['1. Oct 6, 2026 — Office visit, established patient (99214-25) see note A', '2. Oct 6, 2026 — Blood draw (36415)'], '..........', 'Claim totals: billed $230.00 · plan paid $116.40 · you owe $15.00'],
     [['1. 10/06/2026: Office visit, established patient CPT 99214 mod 25 see note A', '2. 10/06/2026: Blood draw Proc 36415'], '_ _ _ _ _', 'Claim summary: billed $230.00, paid by plan $116.40, you pay $15.00'],
     [['1. October 6, 2026 - Office visit, established patient [99214 25] see note A', '2. October 6, 2026 - Blood draw [36415]'], '_ _ _', 'Totals for this claim: charged $230.00; we paid $116.40; your share $15.00'],
+    [['1. Oct 6, 2026 Office visit, established patient Code: 99214 Modifiers: 25 see notes A', '2. Oct 6, 2026 Blood draw HCPCS 36415'], '· · · ·', 'This claim in all: billed $230.00 · paid by plan $116.40 · you pay $15.00'],
   ]) {
     assert.deepEqual(read(stanzas(titles, figures, leader, sums)), expected, titles[0]);
   }

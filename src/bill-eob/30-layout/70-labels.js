@@ -244,8 +244,8 @@ const joinWrapped = (parts) => parts.reduce((text, part) => (/\S-$/.test(text) ?
 
 // Dots led from a label to its value.
 const LEADER_DOTS = /\S\s*(?:\.\s?){4,}\s*\S/;
-// A run of dots or rules drawn from a label to its value ("Amount billed ......", "Plan paid _ _ _ _").
-const LEADER_RUN = /\s*(?:(?:_\s?){2,}|(?:[.…]\s?){3,})\s*/g;
+// A run of dots or rules drawn from a label to its value ("Amount billed ......", "Plan paid _ _ _ _", "You owe · · · ·").
+const LEADER_RUN = /\s*(?:(?:_\s?){2,}|(?:[.…·]\s?){3,})\s*/g;
 const withoutLeaders = (text) => text.replace(LEADER_RUN, ' ').trim();
 // Marks between a label and its value; a minus before a figure is the value's sign.
 // Leaders drawn to a value ("PLEASE PAY THIS AMOUNT >>> 366.22", "Total ....... 45.00") lead to it.
