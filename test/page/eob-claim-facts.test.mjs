@@ -77,6 +77,33 @@ const NOTES_PER_CLAIM = [
   ...claimWithNotes(260, 'BW-0001-7731', ['CO-3', 'CO-3 - Your copay for this visit.', 'What the claim notes mean', '3/24/26']),
 ];
 
+// Claims headed by their counts, each a block of facts over its services' stanzas.
+const STANZA_HEADINGS = [
+  line(40, ['Pinecrest Advantage Plus', 40]),
+  line(70, ['Your Claims Notice', 40], ['THIS IS NOT A BILL', 700]),
+  line(100, ['Member: Wendell Okonkwo-Reyes', 40], ['Member ID: PAP-7102-48865', 400]),
+  line(140, ['Claim 1 of 3 | Reference CBH2612047781', 40]),
+  line(160, ['Member receiving care: Noah R. Fairweather', 40]),
+  line(180, ['Billed by: Riverbend Counseling Collaborative, seen by Imogen Szabo, LCSW', 40]),
+  line(200, ['NPI 1730596284 · Tax ID 83-4419027 · In network', 40]),
+  line(230, ['1. Nov 4, 2026 — Psychotherapy, 60 minutes CPT 90837', 40]),
+  line(250, ['Billed by provider ......', 60], ['190.00', 400]),
+  line(270, ['We paid .........', 60], ['40.00', 400]),
+  line(300, ['Claim 2 of 3 | Claim # 2604-90377-02', 40]),
+  line(320, ['Care provided by: Cascade Heart & Vascular', 40]),
+  line(340, ['In network', 40]),
+  line(370, ['1. Apr 21, 2026 — Heart ultrasound (93306)', 40]),
+  line(390, ['Amount billed _ _ _ _', 60], ['$1,140.00', 400]),
+  line(430, ['Claim 3 of 3 | Claim number 2611-CH-00931', 40]),
+  line(450, ['Care provided by: Summit Spine Chiropractic, seen by Dana Veltri, DC', 40]),
+  line(470, ['NPI 1386204957, Out of network', 40]),
+  line(500, ['1. 11/03/26 – Spinal manipulation Proc 98941, modifier AT see note 72', 40]),
+  line(520, ['Amount billed .......', 60], ['$68.00', 400]),
+  line(550, ['Explanation of codes', 60]),
+  line(566, ['72 Visit limit reached. Chiropractic visits over 20 a plan year are not covered.', 60]),
+  line(584, ['Keep this notice with your health records. Language help is available at no cost.', 20]),
+];
+
 test('claim facts in a provider row, under plain words and in notes are each claim\'s', () => {
   const cases = [
     [PROVIDER_ROWS, [
@@ -88,6 +115,16 @@ test('claim facts in a provider row, under plain words and in notes are each cla
         network: 'Out of network', remarks: '1 Applied to your yearly deductible. 2 Your 20% coinsurance.' }]],
     [NOTES_PER_CLAIM, [{ remarks: '01 Applied to your deductible. 02 Your coinsurance.', processedDate: '2026-03-20' },
       { remarks: 'CO-3 - Your copay for this visit.', processedDate: '2026-03-24' }]],
+    // The doctor after "seen by"; the network on the line under the name, or after the provider's numbers.
+    [STANZA_HEADINGS, [
+      { claim: 'CBH2612047781', patient: 'Noah R. Fairweather', practice: 'Riverbend Counseling Collaborative', doctor: 'Imogen Szabo, LCSW', npi: '1730596284',
+        tin: '83-4419027', network: 'In network' },
+      { claim: '2604-90377-02', practice: 'Cascade Heart & Vascular', network: 'In network' },
+      // The page's fine print set out left of the claim's notes is none of them.
+      { claim: '2611-CH-00931', practice: 'Summit Spine Chiropractic', doctor: 'Dana Veltri, DC', npi: '1386204957', network: 'Out of network',
+        remarks: '72 Visit limit reached. Chiropractic visits over 20 a plan year are not covered.' }]],
+    // With no plan's name over it, a claim's label names no plan.
+    [STANZA_HEADINGS.slice(1), [{ plan: undefined, patient: 'Noah R. Fairweather' }, {}, {}]],
   ];
   for (const [lines, expected] of cases) {
     const read = headers(lines);

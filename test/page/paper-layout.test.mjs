@@ -891,6 +891,82 @@ test('services set out by their labels: run in, each label over its figure, or i
   assert.equal(reader.run('serviceFigureTiles(layoutNow, layoutNow.lines, "")'), null);
 });
 
+test('services as numbered stanzas: a title of date, name and code, then labels led by dots or rules to their figures, the claim\'s sums in a line', () => {
+  const words = (text, left) => {
+    let x = left;
+    return text.split(' ').map((word) => { const at = x; x += 8 * word.length + 6; return [word, at, 8 * word.length]; });
+  };
+  const at = (top, ...parts) => line(top, ...parts.flatMap(([text, left]) => words(text, left)));
+  const stanzas = (titles, pairs, leader, sums) => {
+    let top = 100;
+    const lines = [at(60, ['Claim 1 of 1 | Claim # 2604-88120-11', 20])];
+    titles.forEach((title, s) => {
+      lines.push(at(top, [title, 20]));
+      top += 20;
+      for (let k = 0; k < pairs[s].length; k += 2) {
+        lines.push(at(top, ...pairs[s].slice(k, k + 2).flatMap(([label, figure], c) => [[`${label} ${leader}`, 40 + 360 * c], [figure, 300 + 360 * c]])));
+        top += 20;
+      }
+    });
+    return [...lines, at(top + 10, [sums, 40])];
+  };
+  const figures = [[['Amount billed', '$212.00'], ['Plan allowance', '$128.40'], ['Toward your deductible', '$0.00'], ['Office copay', '$15.00'],
+    ['We paid', '$113.40'], ['Your share', '$15.00']],
+  [['Charges submitted', '$18.00'], ['Eligible amount', '$3.00'], ['Non-covered charges', '$15.00'], ['Paid by plan', '$3.00'], ['Member pays', '$0.00']]];
+  const read = (lines) => {
+    reader.layoutNow = layoutOf(lines);
+    const form = plain(reader.run('claimForm(layoutNow, {}, "C-1", layoutNow.lines, [])'));
+    return [form.header.totalBilled, form.header.totalPaid, form.header.totalOwe, ...form.lines.map(({ fields }) => [fields.date, fields.code, fields.modifiers, fields.desc,
+      fields.reasonCodes, fields.billed, fields.allowed, fields.notCovered, fields.deductible, fields.copay, fields.paid, fields.owe])];
+  };
+  const expected = [230, 116.4, 15,
+    ['2026-10-06', '99214', '25', 'Office visit, established patient', 'A', 212, 128.4, undefined, 0, 15, 113.4, 15],
+    ['2026-10-06', '36415', undefined, 'Blood draw', undefined, 18, 3, 15, undefined, undefined, 3, 0]];
+  for (const [titles, leader, sums] of [
+    [['1. Oct 6, 2026 — Office visit, established patient (99214-25) see note A', '2. Oct 6, 2026 — Blood draw (36415)'], '..........', 'Claim totals: billed $230.00 · plan paid $116.40 · you owe $15.00'],
+    [['1. 10/06/2026: Office visit, established patient CPT 99214 mod 25 see note A', '2. 10/06/2026: Blood draw Proc 36415'], '_ _ _ _ _', 'Claim summary: billed $230.00, paid by plan $116.40, you pay $15.00'],
+    [['1. October 6, 2026 - Office visit, established patient [99214 25] see note A', '2. October 6, 2026 - Blood draw [36415]'], '_ _ _', 'Totals for this claim: charged $230.00; we paid $116.40; your share $15.00'],
+    [['1. Oct 6, 2026 Office visit, established patient Code: 99214 Modifiers: 25 see notes A', '2. Oct 6, 2026 Blood draw HCPCS 36415'], '· · · ·', 'This claim in all: billed $230.00 · paid by plan $116.40 · you pay $15.00'],
+  ]) {
+    assert.deepEqual(read(stanzas(titles, figures, leader, sums)), expected, titles[0]);
+  }
+  // A title whose name wraps to a second line names its service whole.
+  const wrapped = (second) => read([at(60, ['Claim 1 of 1 | Claim # 2604-88120-11', 20]), at(100, ['1. Oct 6, 2026 — Office visit, established', 20]),
+    at(116, [second, 40]), at(140, ['Amount billed ......', 40], ['$212.00', 300])])[3];
+  assert.deepEqual(wrapped('patient CPT 99214 mod 25').slice(0, 4), ['2026-10-06', '99214', '25', 'Office visit, established patient']);
+  assert.deepEqual(wrapped('patient (99214)').slice(0, 4), ['2026-10-06', '99214', undefined, 'Office visit, established patient']);
+  // The notes a service points to on a line of their own after their label, beside a figure or under the figures.
+  const noted = (pairs) => read(stanzas(['1. Oct 6, 2026 — Office visit (99214)'], [pairs], '......', 'Notes')).slice(3).map((fields) => fields[4]);
+  assert.deepEqual(noted([['Amount billed', '$212.00'], ['Plan paid', '$113.40'], ['You owe', '$15.00'], ['Explanation code', 'D, E']]), ['D, E']);
+  assert.deepEqual(noted([['Amount billed', '$212.00'], ['Plan paid', '$113.40'], ['Note', 'A']]), ['A']);
+  // A stanza whose figures do not hold together (paid past allowed) places no money; the title still names its service.
+  const broken = read(stanzas(['1. Oct 6, 2026 — Office visit (99214)'], [[['Amount billed', '$212.00'], ['Allowed amount', '$128.40'], ['Plan paid', '$190.00']]], '....', 'Notes'));
+  assert.deepEqual(broken[3].slice(0, 6), ['2026-10-06', '99214', undefined, 'Office visit', undefined, undefined]);
+});
+
+test('a service\'s dated title: its code in brackets or after the trade\'s word, its modifiers and notes; asides after the code are no part of its name', () => {
+  const cases = [
+    ['2. Nov 11, 2026 — Psychotherapy, 60 minutes (video) CPT 90837 mod 95', ['2026-11-11', '90837', '95', '', 'Psychotherapy, 60 minutes (video)']],
+    ['1. 01/07/2026 – Knee arthroscopy, meniscectomy Proc 29881, modifier RT', ['2026-01-07', '29881', 'RT', '', 'Knee arthroscopy, meniscectomy']],
+    ['2. Jan 14, 2026 - MANUAL THERAPY [97140 GP 59]', ['2026-01-14', '97140', 'GP, 59', '', 'MANUAL THERAPY']],
+    ['1. 03/14/25 - Emergency room visit (99284) (rev. 0450) see note PR3', ['2025-03-14', '99284', '', 'PR3', 'Emergency room visit']],
+    ['2. July 30, 2026 - SINGLE VISION LENSES (PAIR) (V2203)', ['2026-07-30', 'V2203', '', '', 'SINGLE VISION LENSES (PAIR)']],
+    ['2. Jun 4, 2025 — HCPCS J3301 see note 45, 2', ['2025-06-04', 'J3301', '', '45, 2', '']],
+    ['1. 05/06/26 — Metformin ER 500 mg tablet', ['2026-05-06', '', '', '', 'Metformin ER 500 mg tablet']],
+    ['1. 06/16/2025', ['2025-06-16', '', '', '', '']],
+  ];
+  for (const [text, fields] of cases) {
+    reader.textNow = text;
+    const found = plain(reader.run('serviceTitle(textNow)'));
+    assert.deepEqual([found.date, found.code, found.modifiers, found.reasonCodes, found.desc], fields, text);
+  }
+  // A date alone with no number over it, or a line that opens with no date, is no title.
+  for (const text of ['Jul 28, 2025', 'Office visit (99213) May 12, 2026']) {
+    reader.textNow = text;
+    assert.equal(reader.run('serviceTitle(textNow)'), null, text);
+  }
+});
+
 test('a service\'s date and code on a line under its name ("Oct 6, 2026 · 99214") are its row\'s; a line of other words is not', () => {
   const heading = line(100, ['Service', 20, 60], ['Charged', 300, 60], ['Paid', 400, 40], ['Your', 500, 40], ['Share', 545, 50]);
   const service = (top, name, figures) => line(top, ...name.split(' ').map((word, k) => [word, 20 + 70 * k, 60]),
@@ -1692,6 +1768,24 @@ test('an EOB\'s claims open at their numbers: under a label in a grid of labels 
     line(top + 21, ['119402', 20, 60])];
   reader.layoutNow = layoutOf([...block(100, grid), ...block(300, wrapped)]);
   assert.deepEqual(plain(reader.run('claimBlocks(layoutNow).blocks.map((block) => block.claim)')), ['2515600087214', 'DX-2025-119402']);
+});
+
+test('an EOB\'s claims headed by their counts open there: the number after a reference\'s label on the count\'s line, or none printed', () => {
+  const words = (text, left) => {
+    let x = left;
+    return text.split(' ').map((word) => { const at = x; x += 8 * word.length + 6; return [word, at, 8 * word.length]; });
+  };
+  const at = (top, ...parts) => line(top, ...parts.flatMap(([text, left]) => words(text, left)));
+  const claim = (top, heading) => [at(top, ...heading), at(top + 20, ['Provider: Cascade Heart & Vascular', 20]),
+    at(top + 50, ['1. Apr 21, 2026 — Heart ultrasound (93306)', 20]), at(top + 70, ['Amount billed', 40], ['$1,140.00', 220])];
+  for (const [headings, claims] of [
+    [[[['Claim 1 of 2', 20], ['Reference CBH2612047781', 200]], [['Claim 2 of 2', 20], ['Reference CBH2612050316', 200]]], ['CBH2612047781', 'CBH2612050316']],
+    [[[['Claim 1 of 2', 20], ['Processed Apr 30, 2026', 200]], [['Claim 2 of 2', 20]]], ['', '']],
+  ]) {
+    reader.layoutNow = layoutOf([at(40, ['Your Claims Notice', 20]), ...claim(100, headings[0]), ...claim(300, headings[1])]);
+    assert.deepEqual(plain(reader.run('claimBlocks(layoutNow).blocks.map((block) => [block.claim, block.lines[0].text])')),
+      claims.map((number, k) => [number, layoutOf([at(0, ...headings[k])]).lines[0].text]));
+  }
 });
 
 test('the second line of a label wrapped after "of" or "for" is no label of its own; a label ending in "On" stays one', () => {

@@ -244,6 +244,9 @@ const joinWrapped = (parts) => parts.reduce((text, part) => (/\S-$/.test(text) ?
 
 // Dots led from a label to its value.
 const LEADER_DOTS = /\S\s*(?:\.\s?){4,}\s*\S/;
+// A run of dots or rules drawn from a label to its value ("Amount billed ......", "Plan paid _ _ _ _", "You owe · · · ·").
+const LEADER_RUN = /\s*(?:(?:_\s?){2,}|(?:[.…·]\s?){3,})\s*/g;
+const withoutLeaders = (text) => text.replace(LEADER_RUN, ' ').trim();
 // Marks between a label and its value; a minus before a figure is the value's sign.
 // Leaders drawn to a value ("PLEASE PAY THIS AMOUNT >>> 366.22", "Total ....... 45.00") lead to it.
 const LEADING_MARKS = /^(?:[\s:#.–—|>»→=*]|-(?![\d$]))+/;
@@ -384,8 +387,9 @@ const afterBoxNumber = (text, at) => /(?:^|\t)\d{1,2}[a-z]?\.?\s+$/.test(text.sl
 function inRunningText(lines, line, label) {
   const above = lines[line.index - 1];
   const beside = /^[a-z]/.test(label) && line.cells.length > 1;
+  // A line above that opens with its own label ("Billed by: Riverbend Counseling, seen by Imogen Szabo, LCSW") is a value, no sentence.
   if (/[:#]$/.test(label) || (line.cells.length !== 1 && !beside) || !above || above.page !== line.page || (above.cells.length !== 1 && !beside)
-    || LEADER_DOTS.test(above.text)) return false;
+    || LEADER_DOTS.test(above.text) || /^\p{Lu}[^:.]{0,30}:\s/u.test(above.text)) return false;
   const sentence = above.cells[0];
   return line.top - above.top <= 1.6 * Math.max(line.height, above.height) && Math.abs(sentence.left - line.cells[0].left) < 0.5 * line.height
     && sentence.words.length >= 8 && !/[.:;?!]$/.test(sentence.text.trim());

@@ -25,8 +25,11 @@ function claimNumberOf(line, partial = false) {
     if (value && /\d/.test(value[0]) && value[0].replace(/\D/g, '').length >= 4) return value[0].trim();
     if (partial && value && /^[A-Za-z0-9-]+-$/.test(value[0].trim()) && !rest.slice(value[0].length).trim()) return value[0].trim();
   }
-  return '';
+  // A claim's count opens its line, its number after a reference's label ("Claim 1 of 2 | Reference CBH2612047781").
+  const referred = CLAIM_REFERENCE.exec(collapse(line.text.replace(/\t/g, ' | ')));
+  return referred && referred[1].replace(/\D/g, '').length >= 4 ? referred[1] : '';
 }
+const CLAIM_REFERENCE = /^claim\s+\d{1,2}\s+of\s+\d{1,2}\b.*?\bref(?:erence|\.)?(?:\s+(?:number|no\.?|#))?\s*[:#]?\s*([A-Za-z0-9][A-Za-z0-9-]*\d[A-Za-z0-9-]*)\b/i;
 
 // The claim number printed under its label, in a grid of labels over values ("CLAIM NUMBER" over
 // "2515600087214"): the value's cell set under the label's cell on the next line, or ''.
@@ -127,6 +130,19 @@ function closingNumbers(lines, starts) {
   starts.forEach((start, k) => { start.at = rows[k]; });
 }
 
+// Claims each headed by its count ("Claim 2 of 3"), some printing no number: each count with no number under it
+// before the next opens a claim of its own.
+function claimsByCount(lines, starts) {
+  const counts = lines.filter((line) => !line.table && CLAIM_COUNT_OPENS.test(collapse(line.text)));
+  if (counts.length < 2) return;
+  counts.forEach((line, k) => {
+    const end = k + 1 < counts.length ? counts[k + 1].index : lines.length;
+    if (!starts.some((start) => start.at >= line.index && start.at < end)) starts.push({ at: line.index, claim: '' });
+  });
+  starts.sort((a, b) => a.at - b.at);
+}
+const CLAIM_COUNT_OPENS = /^claim\s+\d{1,2}\s+of\s+\d{1,2}\b/i;
+
 // {head: the lines before the first claim, blocks: [{claim, lines}]}.
 function claimBlocks(layout) {
   const lines = layout.lines;
@@ -148,6 +164,7 @@ function claimBlocks(layout) {
     else if (joined !== cut && joined.replace(/\D/g, '').length >= 4) starts.push({ at: i, claim: joined });
     else if (claimUnderLabel(lines, i) && (!line.table || identityHeading(line, lines[i + 1]))) starts.push({ at: i, claim: claimUnderLabel(lines, i) });
   });
+  claimsByCount(lines, starts);
   if (!starts.length) return { head: lines, blocks: [{ claim: '', lines }] };
   closingNumbers(lines, starts);
   const tops = starts.map((start, k) => {

@@ -21,12 +21,13 @@ const EOB_LABELS = {
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?)`, String.raw`deadline\s+(?:to|for)\s+(?:appeal|file\s+an\s+appeal)`],
   appealAddress: [String.raw`(?:send|mail)\s+(?:your\s+|written\s+)?appeals?\s+to`, String.raw`appeals?\s+address`, String.raw`appeal\s+mailing\s+address`],
   patient: [String.raw`patient(?:'s)?(?:\s+name)?`, String.raw`pt\.?\s+name`, 'claimant', String.raw`dependent(?:'s)?(?:\s+name)?`, String.raw`(?:person|member)\s+(?:treated|served)`, String.raw`(?:services?|care)\s+(?:for|provided\s+to|received\s+by)`,
-    String.raw`who\s+(?:got|received|had)\s+(?:the\s+)?(?:care|services?|treatment)`],
+    String.raw`who\s+(?:got|received|had)\s+(?:the\s+)?(?:care|services?|treatment)`, String.raw`(?:member|person|patient)\s+receiving\s+(?:the\s+)?(?:care|services?|treatment)`],
   practice: [String.raw`(?:billing\s+|servicing\s+|service\s+|health\s*care\s+|medical\s+|community\s+|network\s+|participating\s+)?provider(?:\s+(?:name|of\s+service))?`, String.raw`paid\s+to`, 'payee', String.raw`pay[\s-]+to(?:\s+provider)?`,
     String.raw`facility(?:\s+name)?`, String.raw`(?:dental\s+|medical\s+|doctor's\s+)?office`, String.raw`(?:hospital|clinic|practice|laboratory|lab|supplier)(?:\s+name)?`,
     String.raw`(?:provider|practice)\s+group`,
     // Where and by whom, in plain words ("Where you got care", "Who gave care").
-    String.raw`where\s+you\s+(?:got|received|had)\s+(?:the\s+|your\s+)?(?:care|services?|treatment)`, WHO_GAVE_CARE],
+    String.raw`where\s+you\s+(?:got|received|had)\s+(?:the\s+|your\s+)?(?:care|services?|treatment)`, WHO_GAVE_CARE,
+    String.raw`(?:care|services?|treatment)\s+(?:provided|given|rendered)\s+by`, String.raw`billed\s+by`],
   doctor: [...DOCTOR_LABELS, String.raw`surgeon(?:'s)?(?:\s+name)?`, WHO_GAVE_CARE],
   // A plan's "Provider ID" is the provider's NPI where it prints one (ten digits).
   npi: [String.raw`(?:provider|facility|rendering|billing)?\s*npi(?:\s*(?:number|no\.?|#))?`, String.raw`provider\s+id(?:\s*(?:number|no\.?|#))?`],
@@ -153,7 +154,8 @@ function planName(layout) {
   const site = siteName(layout);
   if (site) return site;
   const head = letterhead(layout, (text) => PLAN_NAME_WORDS.test(text) && !isMenu(text) && !CARE_FOR.test(text),
-    (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) || PLAN_LABEL_ALONE.test(text.trim()) ? '' : planValue(text.replace(ACTING_FOR, ''))));
+    // A claim's label ("Member receiving care") names no plan.
+    (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) || PLAN_LABEL_ALONE.test(text.trim()) || EOB_LABEL_CELL.test(text.trim()) ? '' : planValue(text.replace(ACTING_FOR, ''))));
   if (!head) return planSpelledOut(layout) || mailSender(layout);
   // Words of far smaller type run into the name's cell before or after it (the member's name in a box set close
   // beside it) are no part of it.

@@ -11,7 +11,7 @@ const isServiceDateLabel = (text) => /^date\s*:?$/i.test(text) || COLUMN_LABELS(
 
 // A service's dated line may name its code and notes beside the date, each by its label
 // ("February 24, 2026 · Code V5261 · Note H14"): {code, modifiers, reasonCodes} of those parts.
-const NOTE_PART = /^(?:(?:claim|line|service)\s+)?(?:notes?|remarks?|reasons?|adj(?:ustment)?s?)(?:\s+codes?)?\s*[:#]?\s*([A-Z0-9-]{1,6}(?:\s*,\s*[A-Z0-9-]{1,6})*)$/i;
+const NOTE_PART = /^(?:(?:claim|line|service)\s+)?(?:notes?|remarks?|reasons?|explanations?|adj(?:ustment)?s?)(?:\s+codes?)?\s*[:#]?\s*([A-Z0-9-]{1,6}(?:\s*,\s*[A-Z0-9-]{1,6})*)$/i;
 const MODIFIER_PART = /^(?:modifiers?|mods?)\s*[:#]?\s*([A-Z0-9]{2}(?:\s*,\s*[A-Z0-9]{2})*)$/i;
 const isLabelledPart = (part) => NOTE_PART.test(part) || MODIFIER_PART.test(part) || Boolean(CODE_UNDER.exec(part) && /\p{L}/u.test(part.replace(CODE_UNDER.exec(part)[1], '')));
 function labelledParts(parts) {
@@ -55,11 +55,18 @@ function serviceAbove(layout, heading, span = null) {
   if (!heading) return null;
   const found = { date: '', code: '', modifiers: '', reasonCodes: '', desc: '', text: [] };
   let below = heading;
-  for (const line of linesOver(layout, heading, span)) {
+  const over = linesOver(layout, heading, span);
+  for (const [k, line] of over.entries()) {
     if (line.table || line.page !== below.page || below.top - line.bottom > 1.6 * Math.max(line.height, below.height)) break;
     const printed = collapse(line.text.replace(/\t/g, ' '));
     // A service's name may run to many small words; a sentence ends with its stop.
     if (line.amountWords.length || claimNumberOf(line) || (isProse(line) && /[.!?:]$/.test(printed))) break;
+    // A title of its own: number, date, name and code on one line, or its name wrapped to the next.
+    const title = !found.date && !found.desc ? serviceTitle(printed) || wrappedTitle(over[k + 1], line, printed) : null;
+    if (title) {
+      Object.assign(found, title, { titled: true, text: [printed, ...found.text] });
+      break;
+    }
     // The date and the name alone, or each after its label ("Date of service: 05/12/2026", "Service | Office visit (99213)").
     const labelled = /^([^:]+):\s*(.+)$/.exec(printed) || (line.cells.length > 1 ? [, line.cells[0].text, line.cells.slice(1).map((cell) => cell.text).join(' ')] : null);
     const dateLabel = labelled && isServiceDateLabel(collapse(labelled[1]));
@@ -114,12 +121,16 @@ function serviceFields(service, serviceDate) {
   return fields;
 }
 
+// The title of a claim's sums set in a line ("Claim totals:", "Totals for this claim:", "Claim summary:").
+const CLAIM_SUMS_TITLE = /^(?:.*?\btotals?\b(?:\s+(?:for|of)\s+(?:this|the|your)\s+claim)?|(?:this\s+)?claim\s+(?:summary|in\s+all)(?=\s*[—–:]))\s*[—–:-]?\s*/i;
+
 // A row of sums set as labels each before its figure: each box its label names, or null.
 function labelledSums(row) {
   const text = collapse(row.cells.join(' '));
-  if (!CLAIM_TOTAL_ROW.test(text)) return null;
+  const title = CLAIM_SUMS_TITLE.exec(text);
+  if (!title) return null;
   const totals = {};
-  const pieces = text.replace(/^.*?\btotals?\b\s*[—–:-]?\s*/i, '').split(/\s+[·|•;]\s+/);
+  const pieces = text.slice(title[0].length).split(/\s+[·|•]\s+|[;,]\s+/);
   for (const piece of pieces) {
     const found = /^(\p{L}[\p{L} '’.]*?)\s*:?\s*(\(?-?\$?[\d,]+\.\d{2}\)?(?:\s*CR)?)$/u.exec(piece.trim());
     if (!found) return null;

@@ -21,7 +21,7 @@ function tileFigureBox(label) {
 
 // Words of a label: letters, with the marks a label may hold; no digit.
 const isTileLabel = (text) => /^\p{L}[\p{L} '’.\/&-]*$/u.test(text) && !/\d/.test(text);
-const tileLabelText = (words) => collapse(words.map((word) => word.text).join(' ').replace(/^[\s·|•;,:—–-]+|[\s·|•;,:—–-]+$/g, ''));
+const tileLabelText = (words) => collapse(withoutLeaders(words.map((word) => word.text).join(' ')).replace(/^[\s·|•;,:—–-]+|[\s·|•;,:—–-]+$/g, ''));
 
 // The label of each figure among the lines: the words before it on its line since the figure before it, or else
 // the cell right over it on the line above that holds no figure. [{box, value, word, words, line, left, top}], box ''
@@ -122,6 +122,24 @@ function tileHeading(run, span) {
   return Object.assign(makeLine(words, line.page), { index: line.index, table: line.table });
 }
 
+// The notes a block's service points to, after their label on a line of its figures or right under them
+// ("Note ........ D, E"), or ''.
+function tileNotes(lines, run, span) {
+  const own = [...new Set(run.map((pair) => pair.word.line))];
+  const last = own[own.length - 1];
+  const next = lines[lines.indexOf(last) + 1];
+  if (next && next.page === last.page && next.top - last.bottom <= 1.6 * Math.max(next.height, last.height)
+    && !serviceTitle(collapse(next.text.replace(/\t/g, ' ')))) own.push(next);
+  for (const line of own) {
+    const cells = line.cells.filter((cell) => cell.left >= span.left && cell.left < span.right);
+    for (let c = 0; c + 1 < cells.length; c += 1) {
+      const noted = NOTE_PART.exec(collapse(`${withoutLeaders(cells[c].text)} ${cells[c + 1].text}`));
+      if (noted) return noted[1].split(/\s*,\s*/).join(', ');
+    }
+  }
+  return '';
+}
+
 // The claim's services set out by labelled figures: {lines, totals}, or null where there are none.
 function serviceFigureTiles(layout, lines, serviceDate) {
   // A strip of the claim's sums ("Claim totals — Billed $435.00 · Allowed $241.05") gives its totals.
@@ -145,10 +163,10 @@ function serviceFigureTiles(layout, lines, serviceDate) {
     for (const run of tileRuns(own, tilePairs, span)) {
       const heading = tileHeading(run, span);
       const service = serviceAbove(layout, heading, spans.length > 1 ? span : null);
-      blocks.push({ run, heading, service });
+      blocks.push({ run, heading, service, span });
     }
   }
-  for (const { run, heading, service } of blocks.sort((a, b) => a.heading.page - b.heading.page || a.heading.top - b.heading.top || a.heading.left - b.heading.left)) {
+  for (const { run, heading, service, span } of blocks.sort((a, b) => a.heading.page - b.heading.page || a.heading.top - b.heading.top || a.heading.left - b.heading.left)) {
     if (run.some((pair) => pair.loose)) continue;
     if (!service) {
       // Sums each labelled as a total, or under a title of totals over the whole line.
@@ -160,6 +178,8 @@ function serviceFigureTiles(layout, lines, serviceDate) {
     }
     const fields = serviceFields(service, serviceDate);
     for (const { box, value } of run) fields[box] = value;
+    const notes = fields.reasonCodes ? '' : tileNotes(own, run, span);
+    if (notes) fields.reasonCodes = notes;
     read.push(eobLineChecked(fields, [...service.text, ...run.map(({ label, word }) => `${label} ${word.text}`)].join(' ')));
   }
   return read.length ? { lines: read, totals } : null;

@@ -190,6 +190,8 @@ function paragraphFrom(lines, at) {
   for (const next of lines.slice(at + 1)) {
     const last = own[own.length - 1];
     if (next.table || next.page !== last.page || next.top - last.bottom > 1.2 * last.height || REMARKS_HEADING.test(collapse(next.text))) break;
+    // A line set out left of the paragraph's own edge (the page's fine print under a claim's indented notes) is none of it.
+    if (next.cells[0].left < own[0].cells[0].left - own[0].height) break;
     own.push(next);
   }
   return own;
@@ -395,6 +397,9 @@ function bracketedDoctor(text) {
   return doctor ? { practice: organisationValue(bracketed[1]), doctor } : { practice: text, doctor: '' };
 }
 
+const SEEN_BY = /^(.+?)[,;]?\s+(?:seen|treated|examined)\s+by(?:\s+(.+))?$/i;
+const seenDoctor = (text) => (text ? doctorValue(text) || personValue(text) : '');
+
 // A text's parts set apart by a dot or a bar ("Brightwater Primary Care · Dr. Lorenzo Abatangelo").
 const dotted = (text) => String(text || '').split(/\s+[·|•]\s+/).map(collapse).filter(Boolean);
 
@@ -439,7 +444,7 @@ function cellsWrapped(layout, line) {
   return texts;
 }
 
-const STATUS_AFTER_NAME = /\s*(?:[,;]|\s[-–—·|•])\s*((?:in|out[\s-]+of)[\s-]+network)\s*\.?$/i;
+const STATUS_AFTER_NAME = /\s*(?:[,;]|\s[-–—·|•]|\s)\s*((?:in|out[\s-]+of)[\s-]+network)\s*\.?$/i;
 
 // A claim's identity from the lines of its block.
 // head: the EOB's own lines, above its claims, where no block is headed by a provider's name.
@@ -482,10 +487,11 @@ function claimIdentity(layout, lines, head = false) {
   for (const item of labelledValues(layout, labelSource(EOB_LABELS.practice), { lines: inBlock, isLabel: isEobLabel, paragraph: true })) {
     // Its doctor may stand in brackets in a cell of their own ("(Anselm Kovac, MD)").
     const pieces = (item.pieces || [item.value]).map((piece) => piece.replace(/^\(([^()]+)\)$/, '$1'));
-    const name = practiceName(pieces[0]);
+    const seen = SEEN_BY.exec(pieces[0]);
+    const name = practiceName(seen ? seen[1] : pieces[0]);
     if (name && !doctorValue(name)) {
       identity.practice = identity.practice || name;
-      if (!identity.doctor) identity.doctor = pieces.slice(1).map(doctorValue).find(Boolean) || '';
+      if (!identity.doctor) identity.doctor = (seen && seenDoctor(seen[2])) || pieces.slice(1).map(doctorValue).find(Boolean) || '';
     } else if (!identity.doctor && doctorValue(pieces[0])) {
       identity.doctor = doctorValue(pieces[0]);
     }
@@ -514,6 +520,12 @@ function claimIdentity(layout, lines, head = false) {
   if (status) {
     identity.practice = identity.practice.slice(0, status.index).trim();
     if (!identity.network) identity.network = KIND_READERS.network(status[1]);
+  }
+  // Its doctor after words that say so ("Brightwater Primary Care, seen by Dr. Lorenzo Abatangelo").
+  const seen = SEEN_BY.exec(identity.practice || '');
+  if (seen && organisationValue(seen[1])) {
+    identity.practice = organisationValue(seen[1]);
+    if (!identity.doctor) identity.doctor = seenDoctor(seen[2]);
   }
   const inBrackets = bracketedDoctor(identity.practice);
   if (inBrackets.doctor) {
@@ -752,7 +764,7 @@ const LEADING_DATE = new RegExp(String.raw`^(${PRINTED_DATE_SRC})\s+(?=\p{L})`, 
 const PROCESSED_IN_RUN = new RegExp(String.raw`(?<!\b(?:was|were|been|be|is|are|being|gets?|got)\s+)\b(?:date\s+)?(?:processed|adjudicated|finali[sz]ed)(?:\s+(?:on|date))?\s*:?\s+(${PRINTED_DATE_SRC})`, 'i');
 // The network printed alone, not inside a sentence: a cell of its own, or the end of a run of facts after a date.
 // A carrier's word for it: a participating provider ("PAR") is in its network, a non-participating one out of it.
-const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d\s+)((?:in|out[\s-]+of)[\s-]+network|(?:non[\s-]?)?par(?:ticipating)?)(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*(?=$|\t|\s[·•|]\s)/i;
+const NETWORK_ALONE = /(?:^|\t|\s[·•|]\s|\d[,;]?\s+)((?:in|out[\s-]+of)[\s-]+network|(?:non[\s-]?)?par(?:ticipating)?)(?:\s+(?:provider|dentist|doctor|physician|facility|pharmacy))?\s*(?=$|\t|\s[·•|]\s)/i;
 
 const VISIT_TO = /^(?:[Yy]our\s+)?(?:[Vv]isit|[Aa]ppointment|[Ss]tay|[Cc]are|[Ss]ervices?|[Tt]reatment)\s+(?:to|at|with)\s+(\p{Lu}.+)$/u;
 
@@ -779,18 +791,19 @@ const CHECK_IN_SENTENCE = /\b(?:check|cheque|eft)\s+(?:number\s+|no\.?\s*|#\s*)?
 // A line made of a claim's labelled amounts, for a claim printed without a table.
 const LABELLED_LINE = {
   billed: [String.raw`(?:amount\s+|amt\.?\s+|total\s+)?billed(?:\s+(?:amount|amt\.?|charges?))?`, String.raw`(?:total\s+|submitted\s+|billed\s+)?charges?`, String.raw`(?:total\s+)?amount\s+(?:charged|submitted)`, String.raw`total\s+(?:charged|submitted)`,
-    String.raw`(?:your\s+)?provider\s+(?:billed|charged?)`, String.raw`amount\s+(?:the\s+|your\s+)?provider\s+(?:billed|charged)`, 'submitted'],
-  discount: [String.raw`(?:plan|network|provider|member|your|total)\s+(?:discount|savings|reduction)`, 'discount', String.raw`amount\s+not\s+allowed`, 'savings', String.raw`amount\s+saved`,
+    String.raw`(?:your\s+)?provider\s+(?:billed|charged?)`, String.raw`amount\s+(?:the\s+|your\s+)?provider\s+(?:billed|charged)`, 'submitted',
+    String.raw`billed\s+by\s+(?:the\s+|your\s+)?provider`, String.raw`charges?\s+(?:submitted|billed)`],
+  discount: [String.raw`(?:plan|network|provider|member|your|total|negotiated|contract(?:ual)?)\s+(?:discount|savings|reduction)`, 'discount', String.raw`amount\s+not\s+allowed`, 'savings', String.raw`amount\s+saved`,
     String.raw`contractual\s+adjustment`],
   allowed: [String.raw`(?:plan\s+)?allowed(?:\s+amount)?`, String.raw`(?:amount|approved)\s+(?:allowed|amount)`, String.raw`plan\s+allowance`,
     String.raw`(?:medicare|medicaid|plan|program|state)[-\s]+approved(?:\s+amount)?`, String.raw`amount\s+approved`, 'allowable', String.raw`eligible\s+(?:amount|expense)`,
     String.raw`(?:negotiated|repriced|contracted)\s+(?:rate|amount)`, String.raw`usual\s*(?:&|and)\s*customary(?:\s+(?:fee|amount|charge))?`, String.raw`ucr(?:\s+(?:fee|amount))?`],
   paid: [String.raw`(?:plan|insurance|insurer|carrier|benefit|amount|medicare|medicaid|program)\s+paid(?:\s+(?:provider|to\s+provider))?`, String.raw`paid\s+by\s+(?:the\s+)?(?:plan|insurance|insurer|program)`, String.raw`plan\s+payment`, String.raw`plan(?:'s)?\s+(?:share|portion|pays)`,
     String.raw`we\s+paid`, String.raw`amount\s+we\s+paid`, String.raw`benefit\s+amount`, String.raw`total\s+benefits?`, String.raw`benefits?\s+(?:payable|paid)`, String.raw`(?:amount|total)\s+payable`, String.raw`reimburs(?:ed|ement)(?:\s+amount)?`],
-  deductible: [String.raw`(?:applied\s+to\s+)?deductible`],
-  copay: [String.raw`co-?pay(?:ment)?`],
-  coinsurance: [String.raw`co-?insurance`],
-  notCovered: [String.raw`(?:amount\s+)?not\s+covered`, String.raw`non-?covered(?:\s+amount)?`, String.raw`(?:amount\s+denied|denied\s+amount)`, String.raw`ineligible(?:\s+amount)?`],
+  deductible: [String.raw`(?:(?:applied\s+to|towards?)\s+(?:your\s+|the\s+)?)?deductible(?:\s+applied)?`],
+  copay: [String.raw`(?:your\s+|office\s+|visit\s+)?co-?pay(?:ment)?`],
+  coinsurance: [String.raw`(?:your\s+)?co-?insurance(?:\s+share)?`],
+  notCovered: [String.raw`(?:amount\s+)?not\s+covered`, String.raw`non-?covered(?:\s+(?:amount|charges?))?`, String.raw`excluded(?:\s+amount)?`, String.raw`(?:amount\s+denied|denied\s+amount)`, String.raw`ineligible(?:\s+amount)?`],
   owe: [String.raw`(?:amount\s+|what\s+)?you\s+(?:may\s+)?(?:owe|pay)`, String.raw`(?:amount\s+)?(?:the\s+|your\s+)?provider\s+may\s+bill\s+you`, String.raw`your\s+(?:total\s+)?(?:responsibility|share|cost|portion|liability|cost\s+share)`,
     String.raw`(?:${PERSON})\s+(?:responsibility|resp\.?|owes|share|liability|pays|portion|cost\s+share|balance)`, String.raw`your\s+balance`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+(?:billed|charged)`],
 };
