@@ -16,7 +16,7 @@ const BLOCK_LABELS = [
   ['insPaid', /^(?:(?:paid\s+by\s+(?:your\s+)?(?:plan|insurance))|(?:insurance|ins\.?|plan|payer|primary|carrier)\s+(?:paid|pd|pmts?|payments?))(?![\w-])/i],
   // A bare "Allowance" may be what a plan allows, a bare "Disc" a spine's: neither is an adjustment alone.
   ['adjustment', /^(?:(?:plan|network|insurance|ins\.?|contractual)\s+){0,2}(?:discounts?|adjustments?|adj\.?|write-?offs?|write\s+offs?)(?![\w-])|^(?:(?:plan|network|insurance|ins\.?)\s+)?contractual(?:\s+allowance)?(?![\w-])|^(?:plan|network|insurance|ins\.?)\s+disc\.?(?![\w-])/i],
-  ['patientPaid', /^(?:(?:paid\s+by\s+you)|(?:you|patient|pt\.?|your|guarantor)\s+(?:paid|pmts?|payments?))(?![\w-])/i],
+  ['patientPaid', /^(?:(?:paid\s+by\s+you)|(?:you|patient|pt\.?|your|guarantor)\s+(?:paid|pmts?|payments?)|payments?\s+(?:received\s+)?from\s+(?:you|(?:the\s+)?patient|guarantor))(?![\w-])/i],
   ['owe', /^(?:you\s+owe|your\s+(?:share|responsibility|balance)|patient\s+(?:responsibility|balance|owes))\b/i],
 ];
 
@@ -132,4 +132,152 @@ function blockLine(block) {
   }
   for (const [id, value] of Object.entries(fields)) if (value === '' || value === undefined) delete fields[id];
   return { fields };
+}
+
+// Postings printed as a dated journal with no table: each a stanza of a first line (the date, what was done or
+// received, its code with modifiers, units and the clinician) over lines set in under it, each a figure after its
+// label ("Charge  $96.00", "Insurance payment  $61.40 CR", "Running balance  34.60"). A stanza is a line, each
+// figure in the box its label names; a figure under a label of no box (a running balance) fills none.
+const STANZA_MONEY = ['charge', 'insPaid', 'adjustment', 'patientPaid'];
+const STANZA_BALANCE = /^(?:(?:running|account|new|current|remaining)\s+)?balance(?:\s+(?:after\s+(?:this\s+)?(?:entry|posting|transaction)|now|forward))?$/i;
+const STANZA_LEAST = 2;
+
+// The role of a figure's label, and what it says after a colon ("Adjustment: Prompt-pay discount").
+function stanzaLabel(text) {
+  const [label, ...after] = collapse(text).split(':');
+  const reason = collapse(after.join(':'));
+  if (STANZA_BALANCE.test(label)) return { role: 'balance', reason };
+  for (const [role, pattern] of BLOCK_LABELS) {
+    if (!STANZA_MONEY.includes(role)) continue;
+    const found = pattern.exec(label);
+    if (found && found[0].length === label.length) return { role, reason };
+  }
+  return { role: '', reason };
+}
+
+// A stanza's first line: a date first, words after it, no figure.
+const stanzaHead = (line) => !line.table && line.words[0].date && line.words[0].date !== 'none' && !line.words[0].birth
+  && !line.amountWords.length && /\p{L}{2}/u.test(joinWords(line.words.filter((word) => !word.date)));
+
+// A line set in under the stanza: a label with its one figure at the line's end, or a label alone.
+function stanzaFigure(line) {
+  const text = collapse(line.text);
+  const found = amountsIn(text);
+  if (found.length > 1 || line.hasDate || !/^\p{L}/u.test(text)) return null;
+  if (!found.length) return { label: text, value: null };
+  if (text.slice(found[0].end).trim()) return null;
+  return { label: text.slice(0, found[0].index).trim(), value: found[0].value };
+}
+
+const STANZA_ACCOUNT = /^(?:(?:patient|guarantor|hospital|visit)\s+)?(?:account|acct\.?)(?:\s*(?:number|no\.?|#))?\s*[:#]?\s*([A-Za-z0-9][A-Za-z0-9-]*\d[A-Za-z0-9-]*)$/i;
+
+function journalStanzas(layout) {
+  const stanzas = [];
+  let open = null;
+  let account = '';
+  for (const line of layout.lines) {
+    const text = collapse(line.text);
+    const last = open && open.lines[open.lines.length - 1];
+    const near = last && line.page === last.page && line.top - last.bottom < 1.5 * line.height;
+    if (stanzaHead(line)) {
+      const dated = line.words.findIndex((word) => !word.date);
+      open = { head: line, text: joinWords(line.words.slice(dated)), date: line.words[0].date, lines: [line], figures: [], account };
+      stanzas.push(open);
+      continue;
+    }
+    const heading = STANZA_ACCOUNT.exec(text);
+    if (heading && line.cells.length === 1) {
+      account = heading[1];
+      open = null;
+      continue;
+    }
+    if (!near || line.table) {
+      open = null;
+      continue;
+    }
+    const indent = line.left - open.head.left;
+    // A first line too long for the page goes on under the date, before any figure.
+    if (!open.figures.length && Math.abs(indent) < line.height && !line.amountWords.length && !line.hasDate && line.cells.length === 1) {
+      open.text = `${open.text} ${text}`;
+      open.lines.push(line);
+      continue;
+    }
+    const figure = indent >= line.height ? stanzaFigure(line) : null;
+    if (!figure) {
+      open = null;
+      continue;
+    }
+    open.figures.push({ ...figure, ...stanzaLabel(figure.label) });
+    open.lines.push(line);
+  }
+  const read = stanzas.filter((stanza) => stanza.figures.some((figure) => figure.value !== null && STANZA_MONEY.includes(figure.role)));
+  // In a journal, a stanza whose figures no label names is one too: shown, not read.
+  return read.length >= STANZA_LEAST ? stanzas.filter((stanza) => stanza.figures.length) : [];
+}
+
+// What the first line tells after its date, read from its end: the clinician, the units, a tooth's or a
+// revenue code's note, then the code with its modifiers; the description is what stays.
+const STANZA_CODE = String.raw`(?:\d{5}|[A-Z]\d{4}|\d{4}[A-Z]|0\d{3})`;
+const STANZA_MODIFIER = String.raw`[A-Z0-9]{2}`;
+const STANZA_TAILS = [
+  ['doctor', /^(.*?)\s*\[([^\]]+)\]$/],
+  ['doctor', /^(.*)\s+(?:provider|physician|doctor|clinician|rendering(?:\s+provider)?)\s*:\s*(.+)$/i],
+  ['doctor', /^(.*)\s+(?:seen\s+|performed\s+)?by\s+(.+)$/],
+  ['qty', /^(.*)\s+[x×]\s?(\d+(?:\.\d+)?)$/],
+  ['qty', /^(.*)\s+(\d+(?:\.\d+)?)\s+units?$/i],
+  ['', /^(.*)\s+(?:tooth\s+\S+(?:\s+[A-Z]{1,5})?|surface\s+[A-Z]{1,5}|rev\s+\d{3,4})$/],
+];
+const STANZA_CODES = [
+  new RegExp(String.raw`^(.*?)\s*\((${STANZA_CODE}|[A-Z0-9]*\d[A-Z0-9]*)((?:\s+${STANZA_MODIFIER})*)\)$`),
+  new RegExp(String.raw`^(.*)\s+(?:CPT|HCPCS|CDT|Rev|Code)\s+([A-Z0-9]{3,8})((?:\s+${STANZA_MODIFIER})*)(?:\s+mod\s+(${STANZA_MODIFIER}(?:,\s*${STANZA_MODIFIER})*))?$`),
+  new RegExp(String.raw`^(.*)\s+(${STANZA_CODE})((?:-${STANZA_MODIFIER})*)$`),
+];
+function stanzaHeadFields(text, charged) {
+  let rest = collapse(text);
+  const fields = {};
+  for (const [box, pattern] of STANZA_TAILS) {
+    const found = pattern.exec(rest);
+    if (!found || (box && fields[box] !== undefined)) continue;
+    if (box === 'doctor') {
+      const name = collapse(found[2]);
+      // "Paid by Visa", "Payment by Medicare": only a person, on a posting of care, is its clinician.
+      if (!/^\p{Lu}/u.test(name) || personValue(name) !== name || (!charged && /\sby\s/.test(found[0]) && !groupDoctor(name))) continue;
+      fields.doctor = name;
+    } else if (box) fields[box] = found[2];
+    rest = found[1];
+  }
+  const coded = STANZA_CODES.map((pattern, k) => [pattern.exec(rest), k]).find(([found, k]) => found && (k < 2 || charged));
+  if (coded) {
+    const [found] = coded;
+    fields.code = found[2];
+    const modifiers = `${found[3] || ''} ${found[4] || ''}`.match(/[A-Z0-9]{2}/g);
+    if (modifiers) fields.modifiers = modifiers.join(', ');
+    rest = found[1];
+  } else {
+    const mods = new RegExp(String.raw`^(.*)\s+mod\s+(${STANZA_MODIFIER}(?:[\s,]+${STANZA_MODIFIER})*)$`).exec(rest);
+    if (mods) {
+      fields.modifiers = mods[2].match(/[A-Z0-9]{2}/g).join(', ');
+      rest = mods[1];
+    }
+  }
+  rest = collapse(rest.replace(/\s*[-–—:·]$/, ''));
+  if (rest) fields.desc = rest;
+  return fields;
+}
+
+// A stanza's line: its first line's facts and each figure in its label's box, credits as positive sums.
+function stanzaLine(stanza) {
+  if (!stanza.figures.some((figure) => figure.value !== null && STANZA_MONEY.includes(figure.role))) return unreadLine(stanza.lines.map((line) => line.text).join(' '));
+  const charged = stanza.figures.some((figure) => figure.role === 'charge' && figure.value !== null);
+  const fields = { date: stanza.date, ...stanzaHeadFields(stanza.text, charged) };
+  for (const figure of stanza.figures) {
+    if (!STANZA_MONEY.includes(figure.role) || figure.value === null || fields[figure.role] !== undefined) continue;
+    fields[figure.role] = figure.role === 'charge' ? figure.value : Math.abs(figure.value);
+    // A posting that is only an adjustment is labelled by its words; one under a charge by the reason it prints.
+    if (figure.role === 'adjustment' && (figure.reason || !charged)) fields.adjLabel = figure.reason || fields.desc || figure.label;
+  }
+  // A label alone under a posting tells why it was adjusted.
+  const reason = stanza.figures.find((figure) => figure.value === null && !figure.role);
+  if (reason && fields.adjLabel === undefined) fields.adjLabel = reason.label;
+  return { fields, account: stanza.account };
 }
