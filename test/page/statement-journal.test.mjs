@@ -101,3 +101,24 @@ Amount due:                                    213.65
   assert.deepEqual(read.lines.map((line) => [line.account, line.charge || line.patientPaid]),
     [['V0913377201', '133.65'], ['V0913377302', '120.00'], ['V0913377302', '40.00']]);
 });
+
+test('postings printed with no date are stanzas too; a figure in a column at the page\'s far side is no posting\'s', () => {
+  const read = readPaper(`Cedar Ridge Rehabilitation Hospital
+Dayton, OH 45459
+                                                                  Insurance payments     2,480.55 CR
+Statement of Account
+
+Room & Board - Semi-Private (0121) x3
+        Charge                                4,170.00
+Pharmacy - General (0250)
+        Charge                                1,842.60
+Payment - Great Plains Health
+        Paid by insurance                     2,480.55 CR
+
+Amount due:                                   3,532.05
+`);
+  assert.deepEqual(read.lines.map((line) => [line.date, line.code, line.desc, line.charge || line.insPaid]), [
+    [undefined, '0121', 'Room & Board - Semi-Private', '4170.00'], [undefined, '0250', 'Pharmacy - General', '1842.60'],
+    [undefined, undefined, 'Payment - Great Plains Health', '2480.55'],
+  ]);
+});

@@ -169,6 +169,18 @@ function stanzaFigure(line) {
   return { label: text.slice(0, found[0].index).trim(), value: found[0].value };
 }
 
+// A stanza's figures are set in a little under its first line; a column of the page's far side is another box.
+const STANZA_INDENT_MOST = 8;
+const setIn = (indent, height) => indent >= height && indent <= STANZA_INDENT_MOST * height;
+
+function undatedHead(layout, line) {
+  const next = layout.lines[line.index + 1];
+  if (line.table || line.amountWords.length || line.hasDate || !/\p{L}{2}/u.test(line.text) || !next || next.table || next.page !== line.page
+    || next.top - line.bottom >= 1.5 * next.height || !setIn(next.left - line.left, next.height)) return false;
+  const figure = stanzaFigure(next);
+  return Boolean(figure && figure.value !== null && STANZA_MONEY.includes(stanzaLabel(figure.label).role));
+}
+
 const STANZA_ACCOUNT = /^(?:(?:patient|guarantor|hospital|visit)\s+)?(?:account|acct\.?)(?:\s*(?:number|no\.?|#))?\s*[:#]?\s*([A-Za-z0-9][A-Za-z0-9-]*\d[A-Za-z0-9-]*)$/i;
 
 function journalStanzas(layout) {
@@ -191,24 +203,22 @@ function journalStanzas(layout) {
       open = null;
       continue;
     }
-    if (!near || line.table) {
-      open = null;
-      continue;
-    }
-    const indent = line.left - open.head.left;
+    const indent = open && line.left - open.head.left;
     // A first line too long for the page goes on under the date, before any figure.
-    if (!open.figures.length && Math.abs(indent) < line.height && !line.amountWords.length && !line.hasDate && line.cells.length === 1) {
+    if (near && !line.table && !open.figures.length && Math.abs(indent) < line.height && !line.amountWords.length && !line.hasDate && line.cells.length === 1) {
       open.text = `${open.text} ${text}`;
       open.lines.push(line);
       continue;
     }
-    const figure = indent >= line.height ? stanzaFigure(line) : null;
-    if (!figure) {
-      open = null;
+    const figure = near && !line.table && setIn(indent, line.height) ? stanzaFigure(line) : null;
+    if (figure) {
+      open.figures.push({ ...figure, ...stanzaLabel(figure.label) });
+      open.lines.push(line);
       continue;
     }
-    open.figures.push({ ...figure, ...stanzaLabel(figure.label) });
-    open.lines.push(line);
+    // A posting printed with no date of its own: a first line with no figure over a figure set in under it.
+    open = undatedHead(layout, line) ? { head: line, text, date: '', lines: [line], figures: [], account } : null;
+    if (open) stanzas.push(open);
   }
   const read = stanzas.filter((stanza) => stanza.figures.some((figure) => figure.value !== null && STANZA_MONEY.includes(figure.role)));
   // In a journal, a stanza whose figures no label names is one too: shown, not read.
@@ -269,7 +279,7 @@ function stanzaHeadFields(text, charged) {
 function stanzaLine(stanza) {
   if (!stanza.figures.some((figure) => figure.value !== null && STANZA_MONEY.includes(figure.role))) return unreadLine(stanza.lines.map((line) => line.text).join(' '));
   const charged = stanza.figures.some((figure) => figure.role === 'charge' && figure.value !== null);
-  const fields = { date: stanza.date, ...stanzaHeadFields(stanza.text, charged) };
+  const fields = { ...(stanza.date ? { date: stanza.date } : {}), ...stanzaHeadFields(stanza.text, charged) };
   for (const figure of stanza.figures) {
     if (!STANZA_MONEY.includes(figure.role) || figure.value === null || fields[figure.role] !== undefined) continue;
     fields[figure.role] = figure.role === 'charge' ? figure.value : Math.abs(figure.value);
