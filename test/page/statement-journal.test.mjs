@@ -15,6 +15,7 @@ const readPaper = (text) => {
 const JOURNAL = `Willow Bend Chiropractic
 Account Activity
 Statement date 02/10/25      Account 11822
+Dates of care 01/06/25 through 02/03/25      Your plan Prairie Lakes Health Plan
 
 01/06/25 Manual therapy, each 15 min (97140 GP) x2 [Dr. Jolene Achterberg, DC]
         Fee                                     96.00
@@ -49,6 +50,10 @@ test('a journal\'s stanzas are its lines: each figure in the box its label names
   // The account's totals come from its summary's sentences, never from a posting's own figures.
   assert.deepEqual(['totalCharges', 'totalInsPaid', 'totalAdjustments', 'totalPatientPaid', 'balanceDue', 'dueDate'].map((id) => read.header[id]),
     ['216.00', '61.40', '70.70', '25.00', '58.90', '2025-03-01']);
+  assert.deepEqual(['visitFrom', 'visitTo', 'insurance'].map((id) => read.header[id]), ['2025-01-06', '2025-02-03', 'Prairie Lakes Health Plan']);
+  // A credit left on the account is owed to the patient, however it is printed.
+  const credit = readPaper(JOURNAL.replace('Please pay by 03/01/25:                         58.90', 'Credit balance on your account:                 12.00 CR'));
+  assert.equal(credit.header.balanceDue, '-12.00');
 });
 
 test('a first line\'s facts in other programs\' styles; what no label names fills no box', () => {
@@ -121,4 +126,21 @@ Amount due:                                   3,532.05
     [undefined, '0121', 'Room & Board - Semi-Private', '4170.00'], [undefined, '0250', 'Pharmacy - General', '1842.60'],
     [undefined, undefined, 'Payment - Great Plains Health', '2480.55'],
   ]);
+});
+
+test('a bill of one posting: its charge with its credits under it is read as one line', () => {
+  const bill = (credits) => readPaper(`Lakeshore Pathology Consultants
+Statement of Account
+Statement date 10-14-2025
+
+09-02-2025 Surgical pathology, tissue exam CPT 88305
+       Amount charged                         $412.00
+${credits}
+Amount due:                                    $77.20
+`);
+  const read = bill(`       Insurance paid                        -$138.27
+       Contractual adjustment: Network rate  -$196.53
+`);
+  assert.equal(read.kind, 'statement');
+  assert.deepEqual(read.lines, [{ date: '2025-09-02', code: '88305', desc: 'Surgical pathology, tissue exam', charge: '412.00', insPaid: '138.27', adjustment: '196.53', adjLabel: 'Network rate' }]);
 });

@@ -52,7 +52,7 @@ const STATEMENT_LABELS = {
   visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`,
     // Home care's first day is its start of care.
     String.raw`(?:start\s+of\s+care|soc)(?:\s+(?:date|dt))?`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t|ssion)(?:\s+on)?`,
-    String.raw`date(?:s|\(s\))?\s+of\s+service`, String.raw`(?:service|svc|serv)\.?\s+(?:dates?|dt)`, String.raw`visit\s+date`,
+    String.raw`date(?:s|\(s\))?\s+of\s+(?:service|care)`, String.raw`(?:service|svc|serv)\.?\s+(?:dates?|dt)`, String.raw`visit\s+date`,
     // A lab's day of service is the day its sample was taken.
     String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`(?:date\s+)?(?:collected|drawn)(?:\s+(?:on|date))?`],
   visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?|dis\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
@@ -94,7 +94,9 @@ const STATEMENT_LABELS = {
 };
 
 // The label of a stay printed as a range of dates.
-const STAY_RANGE = [String.raw`(?:service\s+|stay\s+)?(?:from\s*[-–/]\s*(?:through|thru|to)|dates?\s+(?:from\s*[-–/]\s*(?:through|thru|to)))`];
+const STAY_RANGE = [String.raw`(?:service\s+|stay\s+)?(?:from\s*[-–/]\s*(?:through|thru|to)|dates?\s+(?:from\s*[-–/]\s*(?:through|thru|to)))`,
+  // "Dates of care 06/02/25 through 06/05/25".
+  String.raw`date(?:s|\(s\))?\s+of\s+(?:service|care)`];
 
 const CREDITOR = [String.raw`(?:original\s+|current\s+)?creditor(?:'s)?(?:\s+name)?`];
 
@@ -253,10 +255,10 @@ function statementHeader(layout) {
   if (served.size === 1) header.visitFrom = [...served][0];
   else delete header.visitFrom;
   // "From - Through  2025-03-11 - 2025-03-13": the stay's first and last days.
-  if (!header.visitFrom && !header.visitTo) {
+  if (!header.visitTo) {
     const range = labelledValues(layout, labelSource(STAY_RANGE), { lines: labelLines(layout), isLabel })
       .map((item) => printedDates(item.value).map((found) => found.date)).find((dates) => dates.length === 2 && dates.every(Boolean) && dates[0] <= dates[1]);
-    if (range) [header.visitFrom, header.visitTo] = range;
+    if (range && (!header.visitFrom || header.visitFrom === range[0])) [header.visitFrom, header.visitTo] = range;
   }
   if (header.balanceDue !== undefined) {
     // The amount due keeps its sign: a credit balance is owed to the patient. A label that asks for
@@ -348,10 +350,13 @@ function statementHeader(layout) {
       .exec(layout.lines.filter((line) => !line.table).map((line) => collapse(line.text)).join(' '));
     if (said) header.practiceAddress = said[1];
   }
-  // "Billed To  Peachtree Health Alliance": the plan a bill was sent to, when it reads as one.
+  // "Billed To  Peachtree Health Alliance", "Your plan  Aspen Ridge Health Plan": the plan a bill was sent to,
+  // when it reads as one.
   if (!header.insurance) {
-    const billedTo = readLabel(layout, [String.raw`(?:insurance\s+)?billed\s+to`], 'plan', { isLabel });
+    const billedTo = readLabel(layout, [String.raw`(?:insurance\s+)?billed\s+to`, String.raw`your\s+(?:health\s+|dental\s+|insurance\s+)?plan`], 'plan', { isLabel });
     if (billedTo && (PLAN_WORDS.test(billedTo) || providers().readsAsOrganisation(billedTo))) header.insurance = billedTo;
+    // The plan the bill went to is no person answering for the account.
+    if (header.insurance && header.guarantor === header.insurance) delete header.guarantor;
   }
   // "… billed by us, separately. Insurance on file: Keystone Mutual PPO.": the label set in a paragraph after a
   // sentence's end, its plan's name ending with the sentence.

@@ -220,9 +220,12 @@ function journalStanzas(layout) {
     open = undatedHead(layout, line) ? { head: line, text, date: '', lines: [line], figures: [], account } : null;
     if (open) stanzas.push(open);
   }
-  const read = stanzas.filter((stanza) => stanza.figures.some((figure) => figure.value !== null && STANZA_MONEY.includes(figure.role)));
+  const money = (stanza) => stanza.figures.filter((figure) => figure.value !== null && STANZA_MONEY.includes(figure.role)).map((figure) => figure.role);
+  const read = stanzas.filter((stanza) => money(stanza).length);
+  // A bill of one posting shows its kind by a charge with its credits under it.
+  const alone = read.length === 1 && money(read[0]).includes('charge') && money(read[0]).length > 1;
   // In a journal, a stanza whose figures no label names is one too: shown, not read.
-  return read.length >= STANZA_LEAST ? stanzas.filter((stanza) => stanza.figures.length) : [];
+  return read.length >= STANZA_LEAST || alone ? stanzas.filter((stanza) => stanza.figures.length) : [];
 }
 
 // What the first line tells after its date, read from its end: the clinician, the units, a tooth's or a

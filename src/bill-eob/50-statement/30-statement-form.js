@@ -523,7 +523,9 @@ function totalsOutside(layout, header, used) {
     if (value === null) delete header[total];
     else header[total] = Math.abs(value);
   }
-  const due = read('balanceDue');
+  // "Credit balance on your account" is owed to the patient, however it is printed.
+  const credit = readLabel(layout, CREDIT_BALANCE, 'money', { lines: outside });
+  const due = read('balanceDue') ?? (credit === null ? null : -Math.abs(credit));
   if (due === null) delete header.balanceDue;
   else header.balanceDue = due;
 }
