@@ -24,7 +24,7 @@ Dates of care 01/06/25 through 02/03/25      Your plan Prairie Lakes Health Plan
         Running balance                         22.60
 01/06/25 Office visit, established CPT 99213 mod 25 1 unit by Dr. Jolene Achterberg, DC
         Charge                                 120.00
-01/13/25 Copay - thank you
+01/13/25 Copay - VISA x4471
         Your payment                           (25.00)
 02/03/25 Contractual adj - Prairie Lakes
         Insurance adjustment                    -58.70
@@ -44,7 +44,7 @@ test('a journal\'s stanzas are its lines: each figure in the box its label names
     { date: '2025-01-06', desc: 'Manual therapy, each 15 min', code: '97140', modifiers: 'GP', qty: '2', doctor: 'Dr. Jolene Achterberg, DC',
       charge: '96.00', insPaid: '61.40', adjustment: '12.00', adjLabel: 'Network discount' },
     { date: '2025-01-06', desc: 'Office visit, established', code: '99213', modifiers: '25', qty: '1', doctor: 'Dr. Jolene Achterberg, DC', charge: '120.00' },
-    { date: '2025-01-13', desc: 'Copay - thank you', patientPaid: '25.00' },
+    { date: '2025-01-13', desc: 'Copay - VISA x4471', patientPaid: '25.00' },
     { date: '2025-02-03', desc: 'Contractual adj - Prairie Lakes', adjustment: '58.70', adjLabel: 'Contractual adj - Prairie Lakes' },
   ]);
   // The account's totals come from its summary's sentences, never from a posting's own figures.
@@ -92,8 +92,8 @@ test('postings under account headings carry their account', () => {
 Your Statement
 Statement date 08/04/25
 
-Account number V0913377201
-06/02/25 PHARMACY Rev 0250 9 units
+Account number HAR 510338270
+06/02/25 PHARMACY Rev 0250 9 units Provider: Imogen Castellanos
         Charge                                 133.65
 Account number V0913377302
 07/14/25 Office visit CPT 99213
@@ -104,7 +104,10 @@ Account number V0913377302
 Amount due:                                    213.65
 `);
   assert.deepEqual(read.lines.map((line) => [line.account, line.charge || line.patientPaid]),
-    [['V0913377201', '133.65'], ['V0913377302', '120.00'], ['V0913377302', '40.00']]);
+    [['HAR 510338270', '133.65'], ['V0913377302', '120.00'], ['V0913377302', '40.00']]);
+  // The posting's clinician is its own, not the bill's.
+  assert.equal(read.lines[0].doctor, 'Imogen Castellanos');
+  assert.equal(read.header.doctor, undefined);
 });
 
 test('postings printed with no date are stanzas too; a figure in a column at the page\'s far side is no posting\'s', () => {

@@ -181,7 +181,8 @@ function undatedHead(layout, line) {
   return Boolean(figure && figure.value !== null && STANZA_MONEY.includes(stanzaLabel(figure.label).role));
 }
 
-const STANZA_ACCOUNT = /^(?:(?:patient|guarantor|hospital|visit)\s+)?(?:account|acct\.?)(?:\s*(?:number|no\.?|#))?\s*[:#]?\s*([A-Za-z0-9][A-Za-z0-9-]*\d[A-Za-z0-9-]*)$/i;
+// An account's heading over its postings: "Account number HAR 510338270", "Acct no. 61-04472".
+const STANZA_ACCOUNT = /^(?:(?:patient|guarantor|hospital|visit)\s+)?(?:account|acct\.?)(?:\s*(?:number|no\.?|#))?\s*[:#]?\s*((?:[A-Z]{2,4}\s(?=\d))?[A-Za-z0-9][A-Za-z0-9-]*\d[A-Za-z0-9-]*)$/i;
 
 function journalStanzas(layout) {
   const stanzas = [];
@@ -250,7 +251,8 @@ function stanzaHeadFields(text, charged) {
   const fields = {};
   for (const [box, pattern] of STANZA_TAILS) {
     const found = pattern.exec(rest);
-    if (!found || (box && fields[box] !== undefined)) continue;
+    // Units go with a service charged: a payment's "VISA x4471" is its card.
+    if (!found || (box && fields[box] !== undefined) || (box === 'qty' && !charged)) continue;
     if (box === 'doctor') {
       const name = collapse(found[2]);
       // "Paid by Visa", "Payment by Medicare": only a person, on a posting of care, is its clinician.

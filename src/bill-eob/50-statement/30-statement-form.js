@@ -600,7 +600,15 @@ function statementForm(layout) {
     lines.push(...blocks.map(blockLine));
     totalsOutside(layout, header, blocks.flatMap((block) => block.lines));
   }
-  if (stanzas.length) totalsOutside(layout, header, [...inStanzas]);
+  if (stanzas.length) {
+    totalsOutside(layout, header, [...inStanzas]);
+    // A posting's clinician ("Provider: Priya Raman, MD" on its first line) is that posting's, not the bill's.
+    if (header.doctor && lines.some((line) => line.fields && line.fields.doctor === header.doctor)) {
+      const own = readLabel(layout, STATEMENT_LABELS.doctor, 'person', { lines: labelLines(layout).filter((line) => !inStanzas.has(line)) });
+      if (own) header.doctor = own;
+      else delete header.doctor;
+    }
+  }
   if (!lines.length) {
     // One service set out as labelled lines (a bill written as a letter).
     const labelled = labelledServiceLine(layout, header);
