@@ -23,7 +23,7 @@ Dates of care 01/06/25 through 02/03/25      Your plan Prairie Lakes Health Plan
         Adjustment: Network discount            12.00 CR
         Running balance                         22.60
 01/06/25 Office visit, established CPT 99213 mod 25 1 unit by Dr. Jolene Achterberg, DC
-        Charge                                 120.00
+        Charge: .............................. 120.00
 01/13/25 Copay - VISA x4471
         Your payment                           (25.00)
 02/03/25 Contractual adj - Prairie Lakes
@@ -82,6 +82,10 @@ Balance due now:                                92.00
     for (const [id, value] of Object.entries(facts)) assert.equal(line[id], value, `${head} ${id}`);
     assert.equal(line.charge, '80.00', head);
   }
+  // Whose a figure is, set after its label, leaves the label's box as it is.
+  const detailed = journal('06/20/25 Claim 4471 processed', `        Insurance payment - Lakeview Mutual      41.00 CR
+        Adjustment (contractual)                 27.00 CR`);
+  assert.deepEqual([detailed.insPaid, detailed.adjustment, detailed.adjLabel], ['41.00', '27.00', 'contractual']);
   // A figure under a label of no box, or a payment's "by Visa", is never guessed into one.
   const unnamed = journal('06/20/25 Payment by Visa', '        Finance charge reversed                 12.00');
   assert.deepEqual(['charge', 'insPaid', 'adjustment', 'patientPaid', 'doctor'].map((id) => unnamed && unnamed[id]), [undefined, undefined, undefined, undefined, undefined]);

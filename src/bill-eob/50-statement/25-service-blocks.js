@@ -151,6 +151,9 @@ function stanzaLabel(text) {
     if (!STANZA_MONEY.includes(role)) continue;
     const found = pattern.exec(label);
     if (found && found[0].length === label.length) return { role, reason };
+    // Whose it was, set after a dash or in brackets ("Insurance payment - Prairie Lakes", "Adjustment (contractual)").
+    const detail = found && /^\s*(?:[-–—]\s+|\()(.+?)\)?$/.exec(label.slice(found[0].length));
+    if (detail) return { role, reason: reason || collapse(detail[1]) };
   }
   return { role: '', reason };
 }
@@ -166,7 +169,8 @@ function stanzaFigure(line) {
   if (found.length > 1 || line.hasDate || !/^\p{L}/u.test(text)) return null;
   if (!found.length) return { label: text, value: null };
   if (text.slice(found[0].end).trim()) return null;
-  return { label: text.slice(0, found[0].index).trim(), value: found[0].value };
+  // Leaders run from the label to its figure ("Charge ........ 96.00").
+  return { label: text.slice(0, found[0].index).replace(/(?:\s*[.·_]){2,}\s*$/, '').trim(), value: found[0].value };
 }
 
 // A stanza's figures are set in a little under its first line; a column of the page's far side is another box.
