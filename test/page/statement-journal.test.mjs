@@ -151,3 +151,24 @@ Amount due:                                    $77.20
   assert.equal(read.kind, 'statement');
   assert.deepEqual(read.lines, [{ date: '2025-09-02', code: '88305', desc: 'Surgical pathology, tissue exam', charge: '412.00', insPaid: '138.27', adjustment: '196.53', adjLabel: 'Network rate' }]);
 });
+
+test('a first line with its own figure over credits set in under it is a charge with them; a row beside the stanzas is read as a row', () => {
+  const read = readPaper(`Willow Bend Chiropractic
+Statement of Account
+Statement date 02/10/25      Account 11822
+
+01/06/25 Manual therapy, each 15 min (97140 GP) x2               96.00
+        Insurance payment                                       -61.40
+        Adjustment: Network discount                            -12.00
+01/06/25 Office visit, established CPT 99213                   120.00
+        Insurance payment                                       -80.00
+01/13/25 Copay - thank you                                      -25.00
+
+Amount due:                                                     37.60
+`);
+  assert.deepEqual(read.lines.map(({ code, charge, insPaid, adjustment, patientPaid }) => [code, charge, insPaid, adjustment, patientPaid]), [
+    ['97140', '96.00', '61.40', '12.00', undefined], ['99213', '120.00', '80.00', undefined, undefined], [undefined, undefined, undefined, undefined, '25.00'],
+  ]);
+  // A posting's own credit is no total of the account's.
+  assert.equal(read.header.totalInsPaid, undefined);
+});

@@ -177,6 +177,19 @@ function stanzaFigure(line) {
 const STANZA_INDENT_MOST = 8;
 const setIn = (indent, height) => indent >= height && indent <= STANZA_INDENT_MOST * height;
 
+// A dated first line with its one figure at its end, over credits set in under it under their labels: a
+// service charged with what was paid or adjusted on it. A first line that reads as a credit is none.
+function chargedHead(layout, line) {
+  if (line.table || !line.words[0].date || line.words[0].date === 'none' || line.words[0].birth || line.amountWords.length !== 1
+    || line.amountWords[0] !== line.words[line.words.length - 1] || !(amountOf(line.amountWords[0].text) > 0)) return false;
+  const text = joinWords(line.words.filter((word) => !word.date && !word.amount));
+  if (!/\p{L}{2}/u.test(text) || creditKind(text)) return false;
+  const next = layout.lines[line.index + 1];
+  if (!next || next.table || next.page !== line.page || next.top - line.bottom >= 1.5 * next.height || !setIn(next.left - line.left, next.height)) return false;
+  const figure = stanzaFigure(next);
+  return Boolean(figure && figure.value !== null && ['insPaid', 'adjustment', 'patientPaid'].includes(stanzaLabel(figure.label).role));
+}
+
 function undatedHead(layout, line) {
   const next = layout.lines[line.index + 1];
   if (line.table || line.amountWords.length || line.hasDate || !/\p{L}{2}/u.test(line.text) || !next || next.table || next.page !== line.page
@@ -196,9 +209,13 @@ function journalStanzas(layout) {
     const text = collapse(line.text);
     const last = open && open.lines[open.lines.length - 1];
     const near = last && line.page === last.page && line.top - last.bottom < 1.5 * line.height;
-    if (stanzaHead(line)) {
+    if (stanzaHead(line) || chargedHead(layout, line)) {
       const dated = line.words.findIndex((word) => !word.date);
-      open = { head: line, text: joinWords(line.words.slice(dated)), date: line.words[0].date, lines: [line], figures: [], account };
+      const amount = line.amountWords[0];
+      const words = line.words.slice(dated).filter((word) => word !== amount);
+      open = { head: line, text: joinWords(words), date: line.words[0].date, lines: [line], figures: [], account };
+      // The first line's own figure, its credits set in under it, is what the posting charged.
+      if (amount) open.figures.push({ label: '', value: amountOf(amount.text), role: 'charge', reason: '' });
       stanzas.push(open);
       continue;
     }

@@ -558,7 +558,9 @@ function statementForm(layout) {
     lines.push(...read.lines);
     sums.push(...read.sums);
   }
-  // Postings printed as a journal's stanzas are read as such, not as loose rows.
+  // Postings printed as a journal's stanzas are read as such, not as loose rows; the rows beside them are
+  // read as they would be without them.
+  const tabled = lines.some((line) => line.fields && line.fields.date !== undefined);
   const stanzas = journalStanzas(layout);
   const inStanzas = new Set(stanzas.flatMap((stanza) => stanza.lines));
   for (const stanza of stanzas) {
@@ -566,7 +568,7 @@ function statementForm(layout) {
     if (line.account && !accounts.includes(line.account)) accounts.push(line.account);
     lines.push(line);
   }
-  if (!lines.some((line) => line.fields && line.fields.date !== undefined)) {
+  if (!tabled) {
     for (const row of looseRows(layout, inStanzas)) {
       if (row.account && !accounts.includes(row.account)) accounts.push(row.account);
       lines.push({ ...row, account: row.account });
