@@ -52,25 +52,31 @@ const STATEMENT_LABELS = {
   visitFrom: [String.raw`(?:admi(?:ssion|t|tted)|adm\.?)\s+(?:date|dt)`,
     // Home care's first day is its start of care.
     String.raw`(?:start\s+of\s+care|soc)(?:\s+(?:date|dt))?`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t|ssion)(?:\s+on)?`,
-    String.raw`date(?:s|\(s\))?\s+of\s+service`, String.raw`(?:service|svc|serv)\.?\s+(?:dates?|dt)`, String.raw`visit\s+date`,
+    String.raw`date(?:s|\(s\))?\s+of\s+(?:service|care)`, String.raw`(?:service|svc|serv)\.?\s+(?:dates?|dt)`, String.raw`visit\s+date`,
     // A lab's day of service is the day its sample was taken.
     String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`(?:date\s+)?(?:collected|drawn)(?:\s+(?:on|date))?`],
   visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?|dis\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
-  totalCharges: [String.raw`total\s+charges?`, String.raw`(?:charges|fees)\s+total`, String.raw`total\s+(?:amount\s+)?billed`, String.raw`(?:submitted|billed)\s+charges`, String.raw`(?:new|gross|current|total)\s+(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?`, String.raw`(?:charges|fees)\s+this\s+(?:period|statement|month)`,
+  // An account's summary told in sentences ("New charges on this statement", "Your insurance has paid"): the
+  // longer spelling first, lest a shorter one take its first words for the whole label.
+  totalCharges: [String.raw`(?:new\s+)?charges\s+(?:posted\s+)?(?:on|in|during|for)?\s*this\s+(?:statement|period|month)`, String.raw`total\s+of\s+(?:the\s+|all\s+)?charges(?:\s+(?:above|listed|shown))?`,
+    String.raw`total\s+charges?`, String.raw`(?:charges|fees)\s+total`, String.raw`total\s+(?:amount\s+)?billed`, String.raw`(?:submitted|billed)\s+charges`, String.raw`(?:new|gross|current|total)\s+(?:charges|fees|debits)(?:\s+this\s+(?:period|statement|month))?`, String.raw`(?:charges|fees)\s+this\s+(?:period|statement|month)`,
     // "April charges": the charges of the month the statement is for.
     String.raw`(?:${MONTHS.join('|')})\s+(?:charges|fees)`,
     // A store's charge account bills what was bought.
     String.raw`(?:new\s+|total\s+)?purchases`, String.raw`(?:total\s+)?(?:anesthesia|professional|physician|hospital|facility|medical|lab(?:oratory)?|pharmacy|prescription|rx)\s+charges`, 'charges'],
-  totalInsPaid: [String.raw`(?:total\s+)?(?:insurance|ins\.?|plan|payer|carrier|medicare|medicaid)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
+  totalInsPaid: [String.raw`(?:your\s+)?(?:insurance|plan)\s+has\s+paid`, String.raw`(?:insurance|plan)\s+payments?\s+received`,
+    String.raw`(?:total\s+)?(?:insurance|ins\.?|plan|payer|carrier|medicare|medicaid)\s+(?:payments?|paid|pmts?|receipts?|remittances?|reimbursements?|credits)`,
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
     String.raw`(?:total\s+)?paid\s+by\s+(?:your\s+)?(?:insurance|plan)`],
-  totalAdjustments: [String.raw`(?:total\s+)?(?:adjustment|contractual|write-?off)\s+credits`, String.raw`(?:total\s+)?(?:adjustments?\s*(?:\/|&|and)\s*credits|credits\s*(?:\/|&|and)\s*adjustments?)`, String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+|medicare\s+|medicaid\s+)?(?:adjustments?|allowances?|adj(?:ust)?(?:s\b|\.|\b))`, String.raw`(?:total\s+)?(?:insurance\s+|ins\.?\s+|plan\s+|contractual\s+)?write-?offs?`,
+  totalAdjustments: [String.raw`(?:less\s+)?adjustments?(?:\s+(?:made|applied|posted)\s+to\s+(?:your\s+|the\s+)?account|\s+(?:and|&)\s+write-?offs?)`, String.raw`less\s+adjustments?`,
+    String.raw`(?:total\s+)?(?:adjustment|contractual|write-?off)\s+credits`, String.raw`(?:total\s+)?(?:adjustments?\s*(?:\/|&|and)\s*credits|credits\s*(?:\/|&|and)\s*adjustments?)`, String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+|medicare\s+|medicaid\s+)?(?:adjustments?|allowances?|adj(?:ust)?(?:s\b|\.|\b))`, String.raw`(?:total\s+)?(?:insurance\s+|ins\.?\s+|plan\s+|contractual\s+)?write-?offs?`,
     String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+|contract(?:ual)?\s+)?discounts?`,
     // Help with the patient's share from a drug's maker or a charity ("Copay assistance", "Manufacturer copay card").
     String.raw`(?:total\s+)?(?:(?:co-?pay|co-?insurance|patient)\s+(?:assistance|cards?|coupons?)|manufacturer\s+(?:co-?pay\s+)?(?:assistance|cards?|coupons?))`],
-  totalPatientPaid: [String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor|client|family|household|personal|resident)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
-    String.raw`payments?\s+received`, String.raw`you\s+paid`,
+  totalPatientPaid: [String.raw`payments?\s+received\s+from\s+(?:you|(?:the\s+)?patient|guarantor)`, String.raw`your\s+payments?,?\s+thank\s+you`,
+    String.raw`(?:total\s+)?(?:patient|pt\.?|your|guarantor|client|family|household|personal|resident)\s+(?:payments?|paid|pmts?|receipts?)`, String.raw`payments?\s+(?:from|by)\s+(?:you|patient|guarantor)`,
+    String.raw`payments?\s+received`, String.raw`you\s+(?:have\s+)?paid`,
     // Copays are the patient's, taken at the desk.
     String.raw`(?:total\s+)?co-?pays?\s+(?:received|paid|collected)`,
     // What was paid at the desk the day of the visit is the patient's.
@@ -82,13 +88,15 @@ const STATEMENT_LABELS = {
     // "AMOUNT DUE BY 20-MAR-2026" over its figure: the date is part of the label.
     String.raw`(?:total\s+)?(?:balance|amount|total)\s+(?:now\s+)?due\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC})(?=\s*(?:\t|$))`,
     // Spaced-out capitals lose the space between their words ("AMOUNTDUE").
-    String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)(?:\s+(?:now|currently))?\s*due(?:\s+(?:now|today|this\s+(?:month|period|statement)|from\s+(?:you|(?:the\s+)?(?:patient|guarantor|resident|responsible\s+party))|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?`,
+    String.raw`(?:balance|amount|total)\s+payable(?:\s+(?:by|on)\s+(?:${PRINTED_DATE_SRC}))?`, String.raw`(?:total\s+)?(?:amount\s+)?you\s+owe,?\s+due(?:\s+(?:by|on))?\s+(?:${PRINTED_DATE_SRC})`, String.raw`(?:total\s+)?(?:balance|amount)(?:\s+(?:now|currently))?\s*due(?:\s+(?:now|today|this\s+(?:month|period|statement)|from\s+(?:you|(?:the\s+)?(?:patient|guarantor|resident|responsible\s+party))|(?:by|on)\s+(?:${PRINTED_DATE_SRC})\s*:))?`, String.raw`total\s+(?:now\s+)?due`, String.raw`please\s+pay(?:\s+this\s+amount)?(?:\s+(?:by|before)\s+(?:${PRINTED_DATE_SRC})(?=\s*:))?`,
     String.raw`pay\s+this\s+amount`, String.raw`amount\s+owed`, String.raw`(?:patient|pt\.?|your|guarantor|member)\s+amount\s+(?:now\s+)?due`,
     String.raw`(?:total\s+|what\s+)?(?:amount\s+)?you\s+owe`, ...ACCOUNT_BALANCE],
 };
 
 // The label of a stay printed as a range of dates.
-const STAY_RANGE = [String.raw`(?:service\s+|stay\s+)?(?:from\s*[-–/]\s*(?:through|thru|to)|dates?\s+(?:from\s*[-–/]\s*(?:through|thru|to)))`];
+const STAY_RANGE = [String.raw`(?:service\s+|stay\s+)?(?:from\s*[-–/]\s*(?:through|thru|to)|dates?\s+(?:from\s*[-–/]\s*(?:through|thru|to)))`,
+  // "Dates of care 06/02/25 through 06/05/25".
+  String.raw`date(?:s|\(s\))?\s+of\s+(?:service|care)`];
 
 const CREDITOR = [String.raw`(?:original\s+|current\s+)?creditor(?:'s)?(?:\s+name)?`];
 
@@ -247,10 +255,10 @@ function statementHeader(layout) {
   if (served.size === 1) header.visitFrom = [...served][0];
   else delete header.visitFrom;
   // "From - Through  2025-03-11 - 2025-03-13": the stay's first and last days.
-  if (!header.visitFrom && !header.visitTo) {
+  if (!header.visitTo) {
     const range = labelledValues(layout, labelSource(STAY_RANGE), { lines: labelLines(layout), isLabel })
       .map((item) => printedDates(item.value).map((found) => found.date)).find((dates) => dates.length === 2 && dates.every(Boolean) && dates[0] <= dates[1]);
-    if (range) [header.visitFrom, header.visitTo] = range;
+    if (range && (!header.visitFrom || header.visitFrom === range[0])) [header.visitFrom, header.visitTo] = range;
   }
   if (header.balanceDue !== undefined) {
     // The amount due keeps its sign: a credit balance is owed to the patient. A label that asks for
@@ -342,10 +350,13 @@ function statementHeader(layout) {
       .exec(layout.lines.filter((line) => !line.table).map((line) => collapse(line.text)).join(' '));
     if (said) header.practiceAddress = said[1];
   }
-  // "Billed To  Peachtree Health Alliance": the plan a bill was sent to, when it reads as one.
+  // "Billed To  Peachtree Health Alliance", "Your plan  Aspen Ridge Health Plan": the plan a bill was sent to,
+  // when it reads as one.
   if (!header.insurance) {
-    const billedTo = readLabel(layout, [String.raw`(?:insurance\s+)?billed\s+to`], 'plan', { isLabel });
+    const billedTo = readLabel(layout, [String.raw`(?:insurance\s+)?billed\s+to`, String.raw`your\s+(?:health\s+|dental\s+|insurance\s+)?plan`], 'plan', { isLabel });
     if (billedTo && (PLAN_WORDS.test(billedTo) || providers().readsAsOrganisation(billedTo))) header.insurance = billedTo;
+    // The plan the bill went to is no person answering for the account.
+    if (header.insurance && header.guarantor === header.insurance) delete header.guarantor;
   }
   // "… billed by us, separately. Insurance on file: Keystone Mutual PPO.": the label set in a paragraph after a
   // sentence's end, its plan's name ending with the sentence.

@@ -137,7 +137,7 @@ function clinicianVisit(line) {
   return found && groupDoctor(found[1]) === found[1].trim() ? found : null;
 }
 
-function looseRows(layout) {
+function looseRows(layout, skip = new Set()) {
   const rows = [];
   const state = { credits: false, doctor: '', account: '', page: 0, visitDate: '' };
   let pending = null;
@@ -153,7 +153,7 @@ function looseRows(layout) {
       flush();
       Object.assign(state, { page: line.page, account: '', doctor: '', visitDate: '' });
     }
-    if (line.table) {
+    if (line.table || skip.has(line)) {
       flush();
       state.visitDate = '';
       continue;
@@ -512,6 +512,24 @@ function visitTitle(layout, table) {
   return { date, doctor: givingDoctor(text), desc: bandDescription(before.cells.map((cell) => cell.text)) };
 }
 
+// The account's totals and its amount due, read from the lines outside the services' blocks or a journal's
+// stanzas: a service's own figure ("Adjustment", "You owe") is none of them.
+function totalsOutside(layout, header, used) {
+  const own = new Set(used);
+  const outside = labelLines(layout).filter((line) => !own.has(line));
+  const read = (id) => readLabel(layout, STATEMENT_LABELS[id], 'money', { lines: outside, isLabel: (text) => STATEMENT_LABEL_CELL.test(text.trim()) });
+  for (const total of Object.values(TOTAL_BOX)) {
+    const value = read(total);
+    if (value === null) delete header[total];
+    else header[total] = Math.abs(value);
+  }
+  // "Credit balance on your account" is owed to the patient, however it is printed.
+  const credit = readLabel(layout, CREDIT_BALANCE, 'money', { lines: outside });
+  const due = read('balanceDue') ?? (credit === null ? null : -Math.abs(credit));
+  if (due === null) delete header.balanceDue;
+  else header.balanceDue = due;
+}
+
 function statementForm(layout) {
   const header = statementHeader(layout);
   wholeTotals(layout, header);
@@ -540,8 +558,18 @@ function statementForm(layout) {
     lines.push(...read.lines);
     sums.push(...read.sums);
   }
-  if (!lines.some((line) => line.fields && line.fields.date !== undefined)) {
-    for (const row of looseRows(layout)) {
+  // Postings printed as a journal's stanzas are read as such, not as loose rows; the rows beside them are
+  // read as they would be without them.
+  const tabled = lines.some((line) => line.fields && line.fields.date !== undefined);
+  const stanzas = journalStanzas(layout);
+  const inStanzas = new Set(stanzas.flatMap((stanza) => stanza.lines));
+  for (const stanza of stanzas) {
+    const line = stanzaLine(stanza);
+    if (line.account && !accounts.includes(line.account)) accounts.push(line.account);
+    lines.push(line);
+  }
+  if (!tabled) {
+    for (const row of looseRows(layout, inStanzas)) {
       if (row.account && !accounts.includes(row.account)) accounts.push(row.account);
       lines.push({ ...row, account: row.account });
     }
@@ -552,7 +580,7 @@ function statementForm(layout) {
       const first = words.findIndex(isAmountWord);
       return words.slice(1, first < 0 ? words.length : first).some((word) => /^\p{L}{3,}[\p{L}.,'’]*$/u.test(word));
     };
-    for (const row of looseRows(layout)) if (described(row.printed)) lines.push(unreadLine(row.printed));
+    for (const row of looseRows(layout, inStanzas)) if (described(row.printed)) lines.push(unreadLine(row.printed));
   }
   if (lines.some((line) => line.fields && line.fields.charge !== undefined)) {
     for (const card of unreadCards(layout)) lines.push(unreadLine(card));
@@ -572,18 +600,16 @@ function statementForm(layout) {
   const blocks = charged ? [] : serviceBlocks(layout);
   if (blocks.length > 1) {
     lines.push(...blocks.map(blockLine));
-    // A total is read from the lines outside the blocks: a block's own figure is none.
-    const used = new Set(blocks.flatMap((block) => block.lines));
-    const outside = labelLines(layout).filter((line) => !used.has(line));
-    for (const total of Object.values(TOTAL_BOX)) {
-      const value = readLabel(layout, STATEMENT_LABELS[total], 'money', { lines: outside, isLabel: (text) => STATEMENT_LABEL_CELL.test(text.trim()) });
-      if (value === null) delete header[total];
-      else header[total] = Math.abs(value);
+    totalsOutside(layout, header, blocks.flatMap((block) => block.lines));
+  }
+  if (stanzas.length) {
+    totalsOutside(layout, header, [...inStanzas]);
+    // A posting's clinician ("Provider: Priya Raman, MD" on its first line) is that posting's, not the bill's.
+    if (header.doctor && lines.some((line) => line.fields && line.fields.doctor === header.doctor)) {
+      const own = readLabel(layout, STATEMENT_LABELS.doctor, 'person', { lines: labelLines(layout).filter((line) => !inStanzas.has(line)) });
+      if (own) header.doctor = own;
+      else delete header.doctor;
     }
-    // So is the amount due: what a block's patient owes is that service's share alone.
-    const due = readLabel(layout, STATEMENT_LABELS.balanceDue, 'money', { lines: outside, isLabel: (text) => STATEMENT_LABEL_CELL.test(text.trim()) });
-    if (due === null) delete header.balanceDue;
-    else header.balanceDue = due;
   }
   if (!lines.length) {
     // One service set out as labelled lines (a bill written as a letter).

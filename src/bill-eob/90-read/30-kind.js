@@ -115,8 +115,8 @@ const eobSignsText = (whole) => {
 };
 
 // What a bill or a plan's notice sets out, whatever its words: services with money, as a table with a column of
-// what was charged, blocks of a service's labelled figures, an account's labelled totals or dated lines of coded
-// services. A paper with none of them (an account's payments summed for the taxes, a list of dates and figures)
+// what was charged, blocks of a service's labelled figures, a journal's postings with a charge, an account's
+// labelled totals or dated lines of coded services. A paper with none of them (an account's payments summed for the taxes, a list of dates and figures)
 // bills no care and explains no claim, unless it calls itself a bill or a notice in its first lines ("Statement",
 // "This is not a bill").
 const SELF_NAMES = {
@@ -127,6 +127,7 @@ const namedAtHead = (head, kind) => SELF_NAMES[kind].some((pattern) => pattern.t
 const HEAD_NAME_WEIGHT = 2;
 const CODED_SERVICES_LEAST = 2;
 const billsCare = (layout) => layout.tables.some(chargedTable) || serviceBlocks(layout).length > 0 || labelledAccount(layout)
+  || journalStanzas(layout).some((stanza) => stanza.figures.some((figure) => figure.role === 'charge'))
   || layout.lines.map(withoutSentenceCells).filter((line) => serviceRow(line) && CODE_RX.test(withoutAmounts(line.text))).length >= CODED_SERVICES_LEAST;
 
 const ACCOUNT_TOTALS = [['totalInsPaid'], ['totalAdjustments', 'totalPatientPaid'], ['balanceDue']];
