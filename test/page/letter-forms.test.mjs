@@ -91,6 +91,23 @@ Questions? Call Member Services at the number below.
   });
 });
 
+test('other plain words for a letter\'s labels', () => {
+  const cases = [
+    ['What you asked us to cover', 'Knee brace', 'service', 'Knee brace'],
+    ['How many visits you can have', '6', 'units', '6'],
+    ['Use it from', '05/01/2025', 'from', '2025-05-01'],
+    ['Use it by', '07/31/2025', 'to', '2025-07-31'],
+    ['Who asked', 'Dr. Lena Ortiz', 'requestedBy', 'Dr. Lena Ortiz'],
+    ['Care given by', 'Northfork Rehabilitation Clinic', 'practice', 'Northfork Rehabilitation Clinic'],
+    ['Why we decided this', 'The records do not show the brace is needed.', 'reason', 'The records do not show the brace is needed.'],
+    ['Ask us to look again by', '09/30/2025', 'appealBy', '2025-09-30'],
+  ];
+  for (const [label, value, id, expected] of cases) {
+    const text = `${head('Our answer on a request for care')}We finished our review.\n\n  Request reference          RR-4471\n  ${label.padEnd(30)}${value}\n\nQuestions? Call us.\n`;
+    assert.equal(letterOf({ text })[id], expected, label);
+  }
+});
+
 test('prose beside a boxed summary of labels over values: each paragraph read whole past the box\'s lines, each box fact under its label', () => {
   const pages = [rows([
     line(40, ['Orchard Valley Health Plan', 100]),

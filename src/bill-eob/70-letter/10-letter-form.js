@@ -21,7 +21,9 @@ const CASE_NUMBER = [String.raw`(?:prior\s+|um\s+)?(?:referral|request|reference
   String.raw`(?:request|review|case|decision|letter|notice)\s+reference`];
 const LETTER_LABELS = {
   decision: [String.raw`(?:review\s+|coverage\s+|final\s+|appeal\s+|grievance\s+|reconsideration\s+)?decision(?:\s+status)?`, String.raw`(?:request\s+|authorization\s+|review\s+|approval\s+|case\s+)?status`,
-    String.raw`(?:coverage\s+|benefit\s+)?determination`, String.raw`(?:review\s+)?(?:outcome|result)`],
+    String.raw`(?:coverage\s+|benefit\s+)?determination`, String.raw`(?:review\s+)?(?:outcome|result)`,
+    // "Our answer", "What we decided".
+    String.raw`(?:our\s+)?answer`, String.raw`what\s+we\s+decided`],
   letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date|date\s+(?:sent|mailed)|mailed(?:\s+on)?)`,
     // A message's own date ("Sent: Nov 12, 2025 3:18 PM"), never the date its page was printed.
     String.raw`sent(?:\s+on)?(?=\s*:)`],
@@ -34,25 +36,30 @@ const LETTER_LABELS = {
     String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, LEVEL_OF_CARE, String.raw`type\s+of\s+(?:service|care|admission|stay)`,
     String.raw`special(?:i)?ty\s*(?:\/|and|&)\s*service`, 'description',
     // "Care or item", "Service or supply": what was asked for, in plain words.
-    String.raw`(?:care|services?|items?|treatment|equipment|drugs?|medications?)\s*(?:or|and|\/|&)\s*(?:care|services?|items?|treatment|equipment|suppl(?:y|ies)|drugs?|medications?)(?:\s+(?:requested|approved|denied))?`, String.raw`what\s+(?:was|you|your\s+(?:doctor|provider))\s+(?:requested|asked\s+for)`],
+    String.raw`(?:care|services?|items?|treatment|equipment|drugs?|medications?)\s*(?:or|and|\/|&)\s*(?:care|services?|items?|treatment|equipment|suppl(?:y|ies)|drugs?|medications?)(?:\s+(?:requested|approved|denied))?`, String.raw`what\s+(?:was|you|your\s+(?:doctor|provider))\s+(?:requested|asked\s+(?:us\s+)?for|asked\s+us\s+to\s+(?:cover|approve))`,
+    String.raw`(?:care|items?|supplies|equipment)\s+(?:requested|approved|authorized|denied|reviewed|asked\s+for)`, String.raw`what\s+we\s+(?:approved|denied|reviewed|covered)`],
   units: [String.raw`(?:total\s+)?(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number|quantity|qty)\s+(?:approved|authorized|allowed|certified|auth\.?|appr\.?)`,
     String.raw`(?:total\s+)?number\s+of\s+(?:authorized\s+|approved\s+|certified\s+)?(?:services|visits|units|days|sessions|treatments)(?:\s+(?:approved|authorized|allowed|certified))?`,
     // A rental is approved for its months ("Rental months  3").
     String.raw`(?:approved|authorized|allowed|certified|rental)\s+(?:visits|units|days|sessions|quantity|qty|services|treatments|months|weeks)`, 'quantity', 'qty',
     String.raw`#\s*(?:of\s+)?(?:visits|units|days|sessions|treatments|services)(?:\s+(?:approved|authorized|allowed|certified))?`,
-    String.raw`(?:approved|authorized|certified)?\s*length\s+of\s+stay`, String.raw`(?:visits|units|sessions|treatments)`],
+    String.raw`(?:approved|authorized|certified)?\s*length\s+of\s+stay`, String.raw`(?:visits|units|sessions|treatments)`,
+    // "How many", "How many visits you can have".
+    String.raw`how\s+many(?:\s+(?:visits|units|services|days|sessions|treatments))?(?:\s+(?:approved|allowed|authorized|(?:you|they)\s+(?:can|may)\s+(?:have|get|use)))?`],
   from: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:start|begin|from|effective)(?:\s+date)?`, String.raw`(?:first|start(?:ing)?|begin(?:ning)?)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:begins|starts|start(?:\s+date)?|begin(?:ning)?(?:\s+date)?)`,
     String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`,
     // "First day it can be used", "First date you can get this care".
-    String.raw`(?:first|earliest|start(?:ing)?)\s+(?:day|date)\s+(?:it|this|they|you|the\s+(?:care|service|approval))\s+(?:can|may)\s+(?:be\s+used|use|get|have|receive|start)\b[^\t:]{0,20}?`, String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`first\s+(?:day|date)\s+(?:covered|approved|authorized)`, 'effective', String.raw`(?:approved|certified|authorized)\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
+    String.raw`(?:first|earliest|start(?:ing)?)\s+(?:day|date)\s+(?:it|this|they|you|the\s+(?:care|service|approval))\s+(?:can|may)\s+(?:be\s+used|use|get|have|receive|start)\b[^\t:]{0,20}?`, String.raw`(?:valid|good|use(?:\s+it)?)\s+from`, String.raw`(?:can|may)\s+be\s+used\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`first\s+(?:day|date)\s+(?:covered|approved|authorized)`, 'effective', String.raw`(?:approved|certified|authorized)\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
   to: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:end|thru|through|to|expiration|expires|exp\.?)(?:\s+date)?`, String.raw`exp\.?\s+date`, String.raw`(?:last|end(?:ing)?|final)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:ends|end(?:\s+date)?|expires|expiration(?:\s+date)?|through)`,
     String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`,
-    String.raw`(?:last|latest|final)\s+(?:day|date)\s+(?:it|this|they|you|the\s+(?:care|service|approval))\s+(?:can|may)\s+(?:be\s+used|use|get|have|receive)\b[^\t:]{0,20}?`, String.raw`(?:valid|good)\s+(?:through|thru|to|until)`, String.raw`last\s+(?:day|date)\s+(?:covered|approved|authorized)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`(?:approved|certified|authorized)\s+(?:through|thru|until|to)`],
+    String.raw`(?:last|latest|final)\s+(?:day|date)\s+(?:it|this|they|you|the\s+(?:care|service|approval))\s+(?:can|may)\s+(?:be\s+used|use|get|have|receive)\b[^\t:]{0,20}?`, String.raw`(?:valid|good)\s+(?:through|thru|to|until)`, String.raw`use(?:\s+it)?\s+(?:by|until|through)`, String.raw`(?:can|may)\s+be\s+used\s+(?:until|through|to)`, String.raw`last\s+(?:day|date)\s+(?:covered|approved|authorized)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`(?:approved|certified|authorized)\s+(?:through|thru|until|to)`],
   // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
   range: [String.raw`(?:valid|approved|authorized|effective|approval|authorization|certification|coverage|service)\s+(?:dates|period|date\s+range|dates?\s+of\s+service)`,
-    String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`],
+    String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`,
+    // "Dates it can be used", "When you can get the care".
+    String.raw`(?:dates?|when)\s+(?:it|this|they|you)\s+(?:can|may)\s+(?:be\s+used|use\s+(?:it|them)|get\s+(?:it|them|the\s+care))`],
   // "Ordering / Requesting Provider": two roles of one asker under one label.
-  requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)(?:\s*(?:\/|or|and|&)\s*(?:requesting|referring|ordering|prescribing|submitting))?\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office|pcp|primary\s+care\s+(?:physician|provider|doctor))(?:\s+name)?`, String.raw`(?:requested|asked\s+for)\s+by`, String.raw`provider\s+requesting`,
+  requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)(?:\s*(?:\/|or|and|&)\s*(?:requesting|referring|ordering|prescribing|submitting))?\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office|pcp|primary\s+care\s+(?:physician|provider|doctor))(?:\s+name)?`, String.raw`(?:requested|asked\s+for)\s+by`, String.raw`provider\s+requesting`, String.raw`who\s+(?:asked|requested)(?:\s+for\s+(?:it|this|the\s+care))?`, String.raw`request(?:ed)?\s+made\s+by`,
     String.raw`request(?:ed)?\s+from`, String.raw`(?:submitted|referred|ordered|prescribed)\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
@@ -61,7 +68,9 @@ const LETTER_LABELS = {
     String.raw`(?:dental|medical|doctor[’']?s|dentist[’']?s|provider[’']?s|treating)\s+office(?:\s+name)?`,
     String.raw`(?:provider|practice|facility)\s+(?:performing|giving|providing)\s+(?:the\s+)?(?:service|care)s?`, String.raw`in-?network\s+(?:provider|facility|practice)`,
     String.raw`where\s+you\s+(?:will\s+|can\s+)?(?:get|receive)\s+(?:the\s+|this\s+|your\s+)?(?:care|service|services|treatment)`,
-    String.raw`where\s+(?:the\s+)?(?:care|service|services|treatment|item)\s+(?:is|are|will\s+be)\s+(?:given|provided|done|performed|supplied|received)`],
+    String.raw`where\s+(?:the\s+)?(?:care|service|services|treatment|item)\s+(?:is|are|will\s+be)\s+(?:given|provided|done|performed|supplied|received)`,
+    // "Care given by", "Who will give the care".
+    String.raw`(?:care|services?|treatment|items?)\s+(?:given|provided|furnished|supplied)\s+by`, String.raw`who\s+(?:gives|will\s+give|provides|will\s+provide)\s+(?:the\s+|this\s+|your\s+)?(?:care|services?|treatment|items?)`],
   doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner|clinician|practitioner|provider\s+name)`,
     String.raw`(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner)(?:\s+name)?`,
     // A referral's "Referred to (specialist)".
@@ -75,7 +84,7 @@ const LETTER_LABELS = {
   tin: [String.raw`(?:(?:servicing|rendering|billing|requesting)\s+)?(?:provider|facility|supplier|vendor|practice|agency|group|physician)?\s*(?:federal\s+)?(?:tax\s*(?:id|identification)|employer\s+id(?:entification)?)(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:provider\s+|facility\s+)?(?:tin|ein|fein)`],
   // A partial approval gives its "Reason for change" (or modification, reduction).
-  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction|adjustment|correction|re-?processing|overpayment|recoupment|recovery))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied|approved?|authorized?)[^\t:]*`,
+  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction|adjustment|correction|re-?processing|overpayment|recoupment|recovery))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|decided?|deny|denied|approved?|authorized?)[^\t:]*`,
     String.raw`why\s+(?:did\s+we|we|do\s+we)\s+(?:say|said)\s+no\??`,
     // Why the plan acted again on a claim: "Why we processed this claim again", "Why we adjusted your claim".
     String.raw`why\s+(?:did\s+)?we\s+(?:re-?processed?|processed?|re-?adjudicated?|adjusted?|changed?|corrected?|reversed?)\b[^\t:]*`,
@@ -91,6 +100,8 @@ const LETTER_LABELS = {
     'why', String.raw`here\s+is\s+why`, String.raw`how\s+we\s+(?:decided|made\s+(?:our|this|the)\s+decision)`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?|by\s+date)`, String.raw`appeal\s+(?:filing|request|submission)\s+(?:deadline|due\s+date|date|limit)`, String.raw`(?:deadline|last\s+day|date)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+|submit(?:ting)?\s+an\s+)?appeal`,
     String.raw`appeal\s+(?:request\s+)?(?:must\s+be\s+)?(?:received|filed|submitted)\s+(?:by|no\s+later\s+than)`, String.raw`(?:file|request|submit|ask\s+for)\s+(?:an?\s+|your\s+)?(?:appeal|review|reconsideration)\s+by`,
+    // "Ask us to look again by".
+    String.raw`(?:ask\s+(?:us\s+)?to\s+)?(?:look\s+again|reconsider|review\s+(?:it|this)\s+again)\s+by`,
     // The next step after a plan's own appeals: "Request external review by Jan 17, 2027".
     String.raw`(?:file|request|submit|ask\s+for)\s+(?:an\s+|your\s+)?(?:external|independent)\s+(?:medical\s+)?review\s+by`,
     // A plan that calls its appeal a review or a reconsideration.
@@ -326,7 +337,7 @@ const APPEAL_LABEL_IN_TEXT = new RegExp(String.raw`(?:^|[.!?]\s+)(?:appeal|recon
 const NO_PAY = /\b(?:you\s+(?:will\s+)?owe\s+nothing\b|you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay|you\s+(?:do\s+not|don[’']t)\s+owe\b|you\s+are\s+not\s+(?:financially\s+)?(?:responsible|liable)\s+for\s+(?:the|this|these|any)\b)[^.]*\./i;
 // The paragraph under a heading of what the member pays ("What this means for what you pay"), where it says they owe nothing.
 const NO_PAY_HEADINGS = [String.raw`what\s+(?:this|the\s+decision)\s+means\s+for\s+(?:what\s+)?you\s+(?:pay|owe)`, String.raw`what\s+you\s+(?:may\s+|will\s+)?(?:pay|owe)(?:\s+(?:the|your)\s+(?:provider|doctor|practice|facility|supplier|hospital|pharmacy))?`,
-  String.raw`(?:do|will)\s+i\s+(?:have\s+to\s+pay|owe\s+anything)\??`];
+  String.raw`(?:do|will)\s+(?:i|you)\s+(?:have\s+to\s+pay|owe\s+anything)\??`];
 // "… asked us to approve Laparoscopic sleeve gastrectomy (CPT 43775) for you.": what was asked for, its code in brackets with it.
 // "We received a request to cover Home oxygen: stationary concentrator (E1390) and portable gaseous system (E0431) at …":
 // a drug's strength ("0.75 mL") and the codes in brackets go with it; a provider's number in brackets does not.
