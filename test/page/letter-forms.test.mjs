@@ -108,31 +108,34 @@ test('other plain words for a letter\'s labels', () => {
   }
 });
 
-test('prose beside a boxed summary of labels over values: each paragraph read whole past the box\'s lines, each box fact under its label', () => {
-  const pages = [rows([
-    line(40, ['Orchard Valley Health Plan', 100]),
-    line(80, ['August 7, 2025', 100]),
-    line(120, ['What we decided about your request', 100]),
-    line(150, ['Dear Member,', 100]),
-    line(190, ['Dr. Amara Nwosu asked us to cover Continuous glucose monitor at', 100]),
-    line(202, ['Decision summary', 760]),
-    line(214, ['Lakeland Home Medical Supply.', 100]),
-    line(226, ['REQUEST REFERENCE', 760]),
-    line(250, ['We have denied coverage of this care. The facts are in the box', 100], ['R-77120455', 760]),
-    line(274, ['on this page.', 100], ['DECISION', 760]),
-    line(290, ['Denied', 760]),
-    line(320, ['Here is why: You do not meet the plan rule for a glucose monitor:', 100]),
-    line(332, ['ASK FOR A REVIEW BY', 760]),
-    line(344, ['the member must use insulin daily or have had low blood sugar.', 100]),
-    line(368, ['Coverage policy DME-031.', 100], ['10/06/2025', 760]),
-    line(410, ['You do not have to pay Lakeland Home Medical Supply for the monitor.', 100]),
-    line(450, ['Sincerely,', 100]),
-  ])];
-  const read = letterOf({ pages });
-  assert.deepEqual(
-    [read.decision, read.authNo, read.service, read.requestedBy, read.practice, read.reason, read.noPay, read.appealBy],
-    ['Denied', 'R-77120455', 'Continuous glucose monitor', 'Dr. Amara Nwosu', 'Lakeland Home Medical Supply',
-      'You do not meet the plan rule for a glucose monitor: the member must use insulin daily or have had low blood sugar. Coverage policy DME-031.',
-      'You do not have to pay Lakeland Home Medical Supply for the monitor.', '2025-10-06'],
-  );
+test('prose beside a boxed summary of labels over values, at its right or its left: each paragraph read whole past the box\'s lines, each box fact under its label', () => {
+  for (const [prose, box] of [[100, 760], [380, 60]]) {
+    const pages = [rows([
+      line(40, ['Orchard Valley Health Plan', 60]),
+      line(80, ['August 7, 2025', 60]),
+      line(120, ['What we decided about your request', 60]),
+      line(150, ['Dear Member,', prose]),
+      line(190, ['Dr. Amara Nwosu asked us to cover Continuous glucose monitor at', prose]),
+      line(202, ['Decision summary', box]),
+      line(214, ['Lakeland Home Medical Supply.', prose]),
+      line(226, ['REQUEST REFERENCE', box]),
+      line(250, ['We have denied coverage of this care. The facts are in the box', prose], ['R-77120455', box]),
+      line(274, ['on this page.', prose], ['DECISION', box]),
+      line(290, ['Denied', box]),
+      line(320, ['Here is why: You do not meet the plan rule for a glucose monitor:', prose]),
+      line(332, ['ASK FOR A REVIEW BY', box]),
+      line(344, ['the member must use insulin daily or have had low blood sugar.', prose]),
+      line(368, ['Coverage policy DME-031.', prose], ['10/06/2025', box]),
+      line(410, ['You do not have to pay Lakeland Home Medical Supply for the monitor.', prose]),
+      line(450, ['Sincerely,', prose]),
+    ])];
+    const read = letterOf({ pages });
+    assert.deepEqual(
+      [read.decision, read.authNo, read.service, read.requestedBy, read.practice, read.reason, read.noPay, read.appealBy],
+      ['Denied', 'R-77120455', 'Continuous glucose monitor', 'Dr. Amara Nwosu', 'Lakeland Home Medical Supply',
+        'You do not meet the plan rule for a glucose monitor: the member must use insulin daily or have had low blood sugar. Coverage policy DME-031.',
+        'You do not have to pay Lakeland Home Medical Supply for the monitor.', '2025-10-06'],
+      `box at ${box}`,
+    );
+  }
 });

@@ -468,18 +468,18 @@ function paragraphUnder(layout, source) {
 function paragraphLedBy(layout, source) {
   const lead = new RegExp(`^(?:${source})\\s*:\\s*(?=\\S)`, 'i');
   for (const line of layout.lines) {
-    const cell = line.cells[0];
-    const found = lead.exec(cell.text);
-    if (!found || cell.words.length < RUNNING_WORDS) continue;
-    const parts = [cell.text.slice(found[0].length)];
+    const cell = line.cells.find((item) => item.words.length >= RUNNING_WORDS && lead.test(item.text));
+    if (!cell) continue;
+    const parts = [cell.text.replace(lead, '')];
     let above = line;
     for (let i = line.index + 1; i < layout.lines.length; i += 1) {
       const next = layout.lines[i];
-      const first = next.cells[0];
-      if (next.page === line.page && first.left > cell.right) continue;
-      if (next.page !== line.page || next.top - bottomOf(above) > (PARAGRAPH_PITCH - 1) * next.height || Math.abs(first.left - cell.left) > 0.5 * next.height
-        || (isLetterLabel(first.text) && !/^\p{Ll}/u.test(first.text))) break;
-      parts.push(first.text);
+      const own = next.cells.find((item) => Math.abs(item.left - cell.left) < 0.5 * next.height);
+      // A sidebar's line beside the paragraph, at its right or its left, is stepped over.
+      if (!own && next.page === line.page && next.cells.every((item) => item.left > cell.right || item.right < cell.left - next.height)) continue;
+      if (!own || next.page !== line.page || next.top - bottomOf(above) > (PARAGRAPH_PITCH - 1) * next.height
+        || (isLetterLabel(own.text) && !/^\p{Ll}/u.test(own.text))) break;
+      parts.push(own.text);
       above = next;
     }
     return unbroken(collapse(parts.join(' ')));
@@ -706,6 +706,17 @@ function marginColumnRows(layout, start) {
   return count >= 3 && alone > 0 && widest > at - margin ? { count, rows } : null;
 }
 
+// Which of a line's cells holds the paragraph's words when a narrow column of short cells stands at its left (a
+// summary box at the letter's left margin): the cell where the paragraph goes on, else the first of running words
+// set well apart from the short cells before it. 0 when the line starts with it.
+function paragraphCellAt(line, prose) {
+  const k = prose ? line.cells.findIndex((cell) => Math.abs(cell.left - prose.left) < 0.5 * line.height)
+    : line.cells.findIndex((cell) => cell.words.length >= RUNNING_WORDS);
+  if (k <= 0) return 0;
+  const before = line.cells.slice(0, k);
+  return line.cells[k - 1].right < line.cells[k].left - 2 * line.height && before.every((cell) => cell.words.length < RUNNING_WORDS) ? k : 0;
+}
+
 function sentenceLines(layout) {
   const out = [];
   let aside = [];
@@ -725,27 +736,28 @@ function sentenceLines(layout) {
       prose = null;
       continue;
     }
-    const first = line.cells[0];
     const near = prose && line.page === prose.page && line.top - prose.top <= 2.5 * line.height;
-    if (near && first.left > prose.right) {
+    // A sidebar's line beside the paragraph, at its right or its left.
+    if (near && line.cells.every((cell) => cell.left > prose.right || cell.right < prose.left - line.height)) {
       aside.push(collapse(line.text));
       continue;
     }
+    const at = paragraphCellAt(line, near ? prose : null);
+    if (!near) flush();
+    if (at > 0) aside.push(collapse(line.cells.slice(0, at).map((cell) => cell.text).join('\t')));
+    const cells = line.cells.slice(at);
+    const first = cells[0];
     const aligned = near && Math.abs(first.left - prose.left) < 0.5 * line.height;
     const running = first.words.length >= RUNNING_WORDS && (!near || aligned);
     // A paragraph's short last line ("study." under "… was on file for this") still ends its sentence before the sidebar.
-    const lastLine = !running && aligned && (line.cells.length === 1 || line.cells[1].left > prose.right);
-    const beside = (running || lastLine) && line.cells.length > 1 && line.cells[1].left - first.right > 2 * line.height;
-    if ((!running && !lastLine) || !near) {
-      flush();
-    }
+    const lastLine = !running && aligned && (cells.length === 1 || cells[1].left > prose.right);
+    const beside = (running || lastLine) && cells.length > 1 && cells[1].left - first.right > 2 * line.height;
+    if (!running && !lastLine) flush();
     if (beside) {
       out.push(collapse(first.text));
-      aside.push(collapse(line.cells.slice(1).map((cell) => cell.text).join('\t')));
-    } else out.push(collapse(line.text));
-    if (lastLine) {
-      flush();
-    }
+      aside.push(collapse(cells.slice(1).map((cell) => cell.text).join('\t')));
+    } else out.push(collapse(cells.map((cell) => cell.text).join('\t')));
+    if (lastLine) flush();
     prose = running ? { page: line.page, top: line.top, left: first.left, right: first.right } : null;
   }
   flush();
