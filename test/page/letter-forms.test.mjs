@@ -59,6 +59,10 @@ test('a subject line and greeting without full stops give no service; "not an ap
       { service: 'Home oxygen: stationary concentrator (E1390)', decision: 'Other letter', practice: 'Summit Respiratory Medical' }],
     [`${head('Our review of a bill sent to us')}We received a request to cover Continuous glucose monitor and sensors at Lakeland Home Medical Supply.\nWe have denied coverage of this care. You do not have to pay for items the plan denied unless you agreed in writing to pay for them.\n`,
       { service: 'Continuous glucose monitor and sensors', decision: 'Denied' }],
+    // A service that starts like a word of place ("In-lab"); a sentence that asks for care it does not name still names who gives it.
+    [`${head('Our answer on a request for care')}Dr. Naveen Rao asked us to cover In-lab sleep study.\nWe have approved this care.\n`, { service: 'In-lab sleep study' }],
+    [`${head('What we decided about a claim')}We received a request to cover the care described in your file at Riverbend Family Medicine with Owen Castellano, MD (NPI 1548203967).\n`,
+      { service: undefined, practice: 'Riverbend Family Medicine', doctor: 'Owen Castellano, MD' }],
   ];
   for (const [text, expected] of cases) {
     const read = letterOf({ text });

@@ -278,13 +278,15 @@ const SERVICE_AT = /\bat\s+((?:St\.\s+)?[A-Z][\w&'-]*(?:\s+[A-Z&][\w&'-]*){0,5})
 // with Conrad Delacroix, MD (NPI 1619047735)").
 const ASKER_IN_SENTENCE = /(?:^|[.!?:]\s+)((?:Dr\.\s+)?[A-Z][\w'&-]*(?:,?\s+(?:[A-Z&][\w'&-]*|[A-Z]\.|of|and)){1,6}?)\s+(?:asked|requested)\s+(?:us|that\s+we)\b/;
 const ASKED_WITH = /\bwith\s+((?:Dr\.\s+)?[A-Z][\w'-]+(?:\s+[A-Z][\w'.-]*){1,3}(?:,\s*[A-Z][A-Za-z-]{1,5})?)(?=\s*[(.,;]|\s+at\b|$)/;
+// The sentence that asks, whatever it names ("We received a request to cover the care described in your file at …").
+const ASKING = /\b(?:asked|requested|(?:a|the|your)\s+request)\s+(?:us\s+|that\s+we\s+)?(?:to\s+)?(?:approve|authori[sz]e|cover|pre-?certify)(?=\s+\w)/i;
 // A sentence ends at a full stop, never one of a title ("Dr.", "St.") or a figure ("0.75 mL").
 const SENTENCE_END = /(?<!\b(?:Dr|Mr|Mrs|Ms|St|Mt|Ft))\.(?=\s+[A-Z(]|\s*$)/;
 // { asker, place, doctor } of the sentence that asks for the care ("… asked us to cover Sleep study at Delta Sleep
 // Diagnostics with Kyle Brandt, PT"); each may be ''. The place the sentence names is a place, however it is called.
 function askingSentence(flat) {
   const asker = (ASKER_IN_SENTENCE.exec(flat) || [])[1] || '';
-  const asked = ASKED_TO_APPROVE.exec(flat);
+  const asked = ASKING.exec(flat);
   const sentence = asked ? flat.slice(asked.index).split(SENTENCE_END)[0] : '';
   const place = [...sentence.matchAll(SERVICE_AT)].map((found) => found[1]).find((name) => organisationValue(name) && !doctorValue(name)) || '';
   return {
@@ -342,7 +344,7 @@ const NO_PAY_HEADINGS = [String.raw`what\s+(?:this|the\s+decision)\s+means\s+for
 // "We received a request to cover Home oxygen: stationary concentrator (E1390) and portable gaseous system (E0431) at …":
 // a drug's strength ("0.75 mL") and the codes in brackets go with it; a provider's number in brackets does not.
 const ASKED_TO_APPROVE = new RegExp(String.raw`\b(?:asked|requested|(?:a|the|your)\s+request)\s+(?:us\s+|that\s+we\s+)?(?:to\s+)?(?:approve|authori[sz]e|cover|pre-?certify)\s+(?:an?\s+|the\s+|your\s+)?`
-  + String.raw`(?!(?:on|in|at|by|for|this|that|it|them)\b|(?:the\s+)?(?:care|services?|items?)\s+(?:described|listed|below|above|shown|in)\b)`
+  + String.raw`(?!(?:on|in|at|by|for|this|that|it|them)\b(?!-)|(?:the\s+)?(?:care|services?|items?)\s+(?:described|listed|below|above|shown|in)\b)`
   + String.raw`([A-Za-z](?:[\w ,/'&+-]|\.(?=\d)|:(?=\s+[a-z])|\s*\((?!NPI\b|tax\b|TIN\b)[^()]{1,40}\)){3,100}?)`
   + String.raw`(?=\s+for\s+(?:you|your|the\s+member|this\s+member)\b|\s*[.;](?!\d)|\s*\((?:NPI|tax|TIN)\b|\s+(?:on|at|from|which|that|to\s+be)\b)`, 'i');
 // "You may appeal within 60 days from the date of this letter", "You have 60 days from the date on this notice to ask for an appeal".
