@@ -16,36 +16,50 @@ const AUTHORIZATION_NUMBER = [String.raw`(?:prior\s+)?(?:authorization|auth\.?|a
   String.raw`(?:(?:formulary|step\s+therapy|drug|coverage)\s+)?exception(?:\s+request)?\s*(?:number|no\.?|#|id)`];
 const CASE_NUMBER = [String.raw`(?:prior\s+|um\s+)?(?:referral|request|reference|ref\.?|case|tracking|confirmation|review|episode|event|determination|decision|notice|letter)`
     + String.raw`(?:\s*(?:\/|or)\s*(?:precertification|pre-?certification|reference))?(?:\s+request)?\s*(?:number|no\.?|#|id)`,
-  String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:|\t|$)`];
+  String.raw`re:\s*(?:prior\s+)?(?:authorization|auth|approval)?\s*(?:request\s+)?(?:number|no\.?|#)?`, String.raw`(?:our\s+)?reference(?=\s*:|\t|$)`,
+  // "Request reference", "Review reference": the number the plan files the request under, in plain words.
+  String.raw`(?:request|review|case|decision|letter|notice)\s+reference`];
 const LETTER_LABELS = {
   decision: [String.raw`(?:review\s+|coverage\s+|final\s+|appeal\s+|grievance\s+|reconsideration\s+)?decision(?:\s+status)?`, String.raw`(?:request\s+|authorization\s+|review\s+|approval\s+|case\s+)?status`,
-    String.raw`(?:coverage\s+|benefit\s+)?determination`, String.raw`(?:review\s+)?(?:outcome|result)`],
+    String.raw`(?:coverage\s+|benefit\s+)?determination`, String.raw`(?:review\s+)?(?:outcome|result)`,
+    // "Our answer", "What we decided".
+    String.raw`(?:our\s+)?answer`, String.raw`what\s+we\s+decided`],
   letterDate: [String.raw`(?:date\s+of\s+(?:notice|letter|this\s+(?:notice|letter))|notice\s+date|letter\s+date|date\s+issued|issue\s+date|date\s+(?:sent|mailed)|mailed(?:\s+on)?)`,
     // A message's own date ("Sent: Nov 12, 2025 3:18 PM"), never the date its page was printed.
     String.raw`sent(?:\s+on)?(?=\s*:)`],
   authNo: [...AUTHORIZATION_NUMBER, ...CASE_NUMBER],
   // An appeal's own number: the letter's number only where it prints no authorization's.
-  appealNo: [String.raw`(?:appeal|grievance)\s*(?:number|no\.?|#|id)`],
+  appealNo: [String.raw`(?:appeal|grievance)(?:\s+case)?\s*(?:number|no\.?|#|id)`],
   service: [String.raw`(?:drug|medication|medicine)\s+(?:and|&)\s+(?:strength|dose|dosage)`, String.raw`(?:service|procedure|care|treatment|benefit)\s+(?:category|type|class|level)`, String.raw`(?:service|procedure|item|treatment|request)s?(?:\(s\))?\s+(?:description|details?|provided)`,
     String.raw`description\s+of\s+(?:the\s+)?(?:service|procedure|item|treatment|request|care)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`,
     String.raw`(?:authorized|approved|requested|denied|covered)\s+(?:service|item|procedure|treatment|care|equipment)s?(?:\(s\))?`, String.raw`service(?:s|\(s\))?(?:\s+(?:requested|approved|authorized|denied|under\s+review))?`,
     String.raw`(?:item|procedure|treatment|equipment|medication|drug)s?(?:\(s\))?(?:\s+(?:requested|approved|authorized|denied))?`, LEVEL_OF_CARE, String.raw`type\s+of\s+(?:service|care|admission|stay)`,
-    String.raw`special(?:i)?ty\s*(?:\/|and|&)\s*service`, 'description', String.raw`what\s+(?:was|you|your\s+(?:doctor|provider))\s+(?:requested|asked\s+for)`],
+    String.raw`special(?:i)?ty\s*(?:\/|and|&)\s*service`, 'description',
+    // "Care or item", "Service or supply": what was asked for, in plain words.
+    String.raw`(?:care|services?|items?|treatment|equipment|drugs?|medications?)\s*(?:or|and|\/|&)\s*(?:care|services?|items?|treatment|equipment|suppl(?:y|ies)|drugs?|medications?)(?:\s+(?:requested|approved|denied))?`, String.raw`what\s+(?:was|you|your\s+(?:doctor|provider))\s+(?:requested|asked\s+(?:us\s+)?for|asked\s+us\s+to\s+(?:cover|approve))`,
+    String.raw`(?:care|items?|supplies|equipment)\s+(?:requested|approved|authorized|denied|reviewed|asked\s+for)`, String.raw`what\s+we\s+(?:approved|denied|reviewed|covered)`],
   units: [String.raw`(?:total\s+)?(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number|quantity|qty)\s+(?:approved|authorized|allowed|certified|auth\.?|appr\.?)`,
     String.raw`(?:total\s+)?number\s+of\s+(?:authorized\s+|approved\s+|certified\s+)?(?:services|visits|units|days|sessions|treatments)(?:\s+(?:approved|authorized|allowed|certified))?`,
     // A rental is approved for its months ("Rental months  3").
     String.raw`(?:approved|authorized|allowed|certified|rental)\s+(?:visits|units|days|sessions|quantity|qty|services|treatments|months|weeks)`, 'quantity', 'qty',
     String.raw`#\s*(?:of\s+)?(?:visits|units|days|sessions|treatments|services)(?:\s+(?:approved|authorized|allowed|certified))?`,
-    String.raw`(?:approved|authorized|certified)?\s*length\s+of\s+stay`, String.raw`(?:visits|units|sessions|treatments)`],
+    String.raw`(?:approved|authorized|certified)?\s*length\s+of\s+stay`, String.raw`(?:visits|units|sessions|treatments)`,
+    // "How many", "How many visits you can have".
+    String.raw`how\s+many(?:\s+(?:visits|units|services|days|sessions|treatments))?(?:\s+(?:approved|allowed|authorized|(?:you|they)\s+(?:can|may)\s+(?:have|get|use)))?`],
   from: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:start|begin|from|effective)(?:\s+date)?`, String.raw`(?:first|start(?:ing)?|begin(?:ning)?)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:begins|starts|start(?:\s+date)?|begin(?:ning)?(?:\s+date)?)`,
-    String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`, String.raw`valid\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`first\s+(?:day|date)\s+(?:covered|approved|authorized)`, 'effective', String.raw`(?:approved|certified|authorized)\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
+    String.raw`(?:certification|authorization|approval|coverage)\s+(?:begins|starts|start\s+date|begin(?:ning)?\s+date|effective\s+date)`,
+    // "First day it can be used", "First date you can get this care".
+    String.raw`(?:first|earliest|start(?:ing)?)\s+(?:day|date)\s+(?:it|this|they|you|the\s+(?:care|service|approval))\s+(?:can|may)\s+(?:be\s+used|use|get|have|receive|start)\b[^\t:]{0,20}?`, String.raw`(?:valid|good|use(?:\s+it)?)\s+from`, String.raw`(?:can|may)\s+be\s+used\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`first\s+(?:day|date)\s+(?:covered|approved|authorized)`, 'effective', String.raw`(?:approved|certified|authorized)\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
   to: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:end|thru|through|to|expiration|expires|exp\.?)(?:\s+date)?`, String.raw`exp\.?\s+date`, String.raw`(?:last|end(?:ing)?|final)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:ends|end(?:\s+date)?|expires|expiration(?:\s+date)?|through)`,
-    String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`, String.raw`(?:valid|good)\s+(?:through|thru|to|until)`, String.raw`last\s+(?:day|date)\s+(?:covered|approved|authorized)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`(?:approved|certified|authorized)\s+(?:through|thru|until|to)`],
+    String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`,
+    String.raw`(?:last|latest|final)\s+(?:day|date)\s+(?:it|this|they|you|the\s+(?:care|service|approval))\s+(?:can|may)\s+(?:be\s+used|use|get|have|receive)\b[^\t:]{0,20}?`, String.raw`(?:valid|good)\s+(?:through|thru|to|until)`, String.raw`use(?:\s+it)?\s+(?:by|until|through)`, String.raw`(?:can|may)\s+be\s+used\s+(?:until|through|to)`, String.raw`last\s+(?:day|date)\s+(?:covered|approved|authorized)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`(?:approved|certified|authorized)\s+(?:through|thru|until|to)`],
   // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
   range: [String.raw`(?:valid|approved|authorized|effective|approval|authorization|certification|coverage|service)\s+(?:dates|period|date\s+range|dates?\s+of\s+service)`,
-    String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`],
+    String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`,
+    // "Dates it can be used", "When you can get the care".
+    String.raw`(?:dates?|when)\s+(?:it|this|they|you)\s+(?:can|may)\s+(?:be\s+used|use\s+(?:it|them)|get\s+(?:it|them|the\s+care))`],
   // "Ordering / Requesting Provider": two roles of one asker under one label.
-  requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)(?:\s*(?:\/|or|and|&)\s*(?:requesting|referring|ordering|prescribing|submitting))?\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office|pcp|primary\s+care\s+(?:physician|provider|doctor))(?:\s+name)?`, String.raw`requested\s+by`, String.raw`provider\s+requesting`,
+  requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)(?:\s*(?:\/|or|and|&)\s*(?:requesting|referring|ordering|prescribing|submitting))?\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office|pcp|primary\s+care\s+(?:physician|provider|doctor))(?:\s+name)?`, String.raw`(?:requested|asked\s+for)\s+by`, String.raw`provider\s+requesting`, String.raw`who\s+(?:asked|requested)(?:\s+for\s+(?:it|this|the\s+care))?`, String.raw`request(?:ed)?\s+made\s+by`,
     String.raw`request(?:ed)?\s+from`, String.raw`(?:submitted|referred|ordered|prescribed)\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
@@ -53,7 +67,10 @@ const LETTER_LABELS = {
     String.raw`(?:servicing|rendering|performing|treating|imaging|service|testing)\s+site(?:\s+name)?`, 'location', String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
     String.raw`(?:dental|medical|doctor[’']?s|dentist[’']?s|provider[’']?s|treating)\s+office(?:\s+name)?`,
     String.raw`(?:provider|practice|facility)\s+(?:performing|giving|providing)\s+(?:the\s+)?(?:service|care)s?`, String.raw`in-?network\s+(?:provider|facility|practice)`,
-    String.raw`where\s+you\s+(?:will\s+|can\s+)?(?:get|receive)\s+(?:the\s+|this\s+|your\s+)?(?:care|service|services|treatment)`],
+    String.raw`where\s+you\s+(?:will\s+|can\s+)?(?:get|receive)\s+(?:the\s+|this\s+|your\s+)?(?:care|service|services|treatment)`,
+    String.raw`where\s+(?:the\s+)?(?:care|service|services|treatment|item)\s+(?:is|are|will\s+be)\s+(?:given|provided|done|performed|supplied|received)`,
+    // "Care given by", "Who will give the care".
+    String.raw`(?:care|services?|treatment|items?)\s+(?:given|provided|furnished|supplied)\s+by`, String.raw`who\s+(?:gives|will\s+give|provides|will\s+provide)\s+(?:the\s+|this\s+|your\s+)?(?:care|services?|treatment|items?)`],
   doctor: [String.raw`(?:treating|servicing|attending|rendering|performing|admitting)\s+(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner|clinician|practitioner|provider\s+name)`,
     String.raw`(?:doctor|physician|therapist|surgeon|specialist|dentist|orthodontist|oral\s+surgeon|optometrist|chiropractor|podiatrist|psychologist|psychiatrist|counsell?or|nurse\s+practitioner)(?:\s+name)?`,
     // A referral's "Referred to (specialist)".
@@ -67,7 +84,7 @@ const LETTER_LABELS = {
   tin: [String.raw`(?:(?:servicing|rendering|billing|requesting)\s+)?(?:provider|facility|supplier|vendor|practice|agency|group|physician)?\s*(?:federal\s+)?(?:tax\s*(?:id|identification)|employer\s+id(?:entification)?)(?:\s*(?:number|no\.?|#))?`,
     String.raw`(?:provider\s+|facility\s+)?(?:tin|ein|fein)`],
   // A partial approval gives its "Reason for change" (or modification, reduction).
-  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction|adjustment|correction|re-?processing|overpayment|recoupment|recovery))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|deny|denied|approved?|authorized?)[^\t:]*`,
+  reason: [String.raw`(?:the\s+|our\s+)?reason(?:s)?(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:denial|decision|determination|changes?|modification|reduction|adjustment|correction|re-?processing|overpayment|recoupment|recovery))?`, String.raw`why\s+(?:we|did\s+we)\s+[\w\s]{0,30}?(?:decision|decided?|deny|denied|approved?|authorized?)[^\t:]*`,
     String.raw`why\s+(?:did\s+we|we|do\s+we)\s+(?:say|said)\s+no\??`,
     // Why the plan acted again on a claim: "Why we processed this claim again", "Why we adjusted your claim".
     String.raw`why\s+(?:did\s+)?we\s+(?:re-?processed?|processed?|re-?adjudicated?|adjusted?|changed?|corrected?|reversed?)\b[^\t:]*`,
@@ -78,9 +95,13 @@ const LETTER_LABELS = {
     // "What we decided and why", "Our decision and the reasons for it", "Summary of the reasons for our decision".
     String.raw`what\s+we\s+decided\s+and\s+why`, String.raw`(?:our\s+|the\s+)?decision\s+and\s+(?:the\s+)?reasons?(?:\s+for\s+it)?`,
     String.raw`(?:a\s+)?summary\s+of\s+(?:the\s+)?reasons?\s+for\s+(?:our|the|this)\s+(?:decision|denial|determination)`,
-    String.raw`why\s+(?:is|was|are|were)\s+(?:this|it|these|the\s+\w+)\s+not\s+(?:covered|approved|paid(?:\s+for)?)\??`, String.raw`why\s+we\s+are\s+not\s+(?:approving|covering|paying\s+for)\b[^\t:]*`],
+    String.raw`why\s+(?:is|was|are|were)\s+(?:this|it|these|the\s+\w+)\s+not\s+(?:covered|approved|paid(?:\s+for)?)\??`, String.raw`why\s+we\s+are\s+not\s+(?:approving|covering|paying\s+for)\b[^\t:]*`,
+    // The reason in the plainest words: "Why", "Here is why:", "How we decided:".
+    'why', String.raw`here\s+is\s+why`, String.raw`how\s+we\s+(?:decided|made\s+(?:our|this|the)\s+decision)`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?|by\s+date)`, String.raw`appeal\s+(?:filing|request|submission)\s+(?:deadline|due\s+date|date|limit)`, String.raw`(?:deadline|last\s+day|date)\s+(?:to|for)\s+(?:file\s+an\s+|filing\s+an\s+|request(?:ing)?\s+an\s+|submit(?:ting)?\s+an\s+)?appeal`,
-    String.raw`appeal\s+(?:request\s+)?(?:must\s+be\s+)?(?:received|filed|submitted)\s+(?:by|no\s+later\s+than)`, String.raw`(?:file|request|submit)\s+(?:an\s+|your\s+)?appeal\s+by`,
+    String.raw`appeal\s+(?:request\s+)?(?:must\s+be\s+)?(?:received|filed|submitted)\s+(?:by|no\s+later\s+than)`, String.raw`(?:file|request|submit|ask\s+for)\s+(?:an?\s+|your\s+)?(?:appeal|review|reconsideration)\s+by`,
+    // "Ask us to look again by".
+    String.raw`(?:ask\s+(?:us\s+)?to\s+)?(?:look\s+again|reconsider|review\s+(?:it|this)\s+again)\s+by`,
     // The next step after a plan's own appeals: "Request external review by Jan 17, 2027".
     String.raw`(?:file|request|submit|ask\s+for)\s+(?:an\s+|your\s+)?(?:external|independent)\s+(?:medical\s+)?review\s+by`,
     // A plan that calls its appeal a review or a reconsideration.
@@ -131,7 +152,7 @@ const DENIED_WORDS = /\b(?:denied|(?<!\bnot\s+an?\s+)denial|deny|not\s+(?:approv
 // An inpatient stay "is certified"; a "board certified" doctor approves nothing.
 const APPROVED_WORDS = /\b(?:approved|(?<!\bnot\s+an?\s+)approval|authorized|has\s+been\s+approved|is\s+approved|we\s+approved|(?:is|are|was|were|been|we\s+have|we)\s+certified)\b/i;
 // A letter that decides nothing yet says so; "for more information, call us" is no such word.
-const UNDECIDED_WORDS = /\b(?:pending|pended|in\s+review|under\s+review|cannot\s+(?:yet\s+)?(?:decide|make\s+a\s+decision)|not\s+yet\s+(?:decided|made|able|reviewed)|(?:need|needs|needed|require|requires|requested)\s+(?:more|additional)\s+information|(?:more|additional)\s+information\s+(?:is\s+)?(?:needed|required)|request\s+for\s+(?:more|additional)\s+information|(?:need|needs|needed|taking|take|takes)\s+(?:more|additional|extra)\s+time|(?:more|additional|extra)\s+time\s+(?:is\s+)?needed|(?:time|review|decision)\s+extension|extension\s+of\s+(?:time|the\s+(?:review|time|deadline)))\b/i;
+const UNDECIDED_WORDS = /\b(?:not\s+an?\s+(?:approval|denial)\s+(?:or|nor)\s+an?\s+(?:approval|denial)|neither\s+an?\s+(?:approval|denial)\s+nor\s+an?\s+(?:approval|denial)|pending|pended|in\s+review|under\s+review|cannot\s+(?:yet\s+)?(?:decide|make\s+a\s+decision)|not\s+yet\s+(?:decided|made|able|reviewed)|(?:need|needs|needed|require|requires|requested)\s+(?:more|additional)\s+information|(?:more|additional)\s+information\s+(?:is\s+)?(?:needed|required)|request\s+for\s+(?:more|additional)\s+information|(?:need|needs|needed|taking|take|takes)\s+(?:more|additional|extra)\s+time|(?:more|additional|extra)\s+time\s+(?:is\s+)?needed|(?:time|review|decision)\s+extension|extension\s+of\s+(?:time|the\s+(?:review|time|deadline)))\b/i;
 // A service that needs no authorization: the plan closes the request, deciding nothing and issuing no number.
 const NO_AUTH_NEEDED = /\b(?:(?:does|do|will)\s+not\s+(?:need|require)|(?:doesn|don)[’']t\s+(?:need|require))\s+(?:an?\s+)?(?:prior\s+)?(?:authorization|approval|precertification|pre-?certification|pre-?approval)\b|\b(?:no|not)\s+(?:prior\s+)?(?:authorization|approval|precertification|pre-?certification)\s+(?:is\s+)?(?:needed|required)\b/i;
 // A sentence that states the decision outweighs words of a decision still to come.
@@ -238,7 +259,7 @@ const COUNT_IN_SENTENCE = new RegExp(String.raw`\b(?:valid|approved|authorized|c
   + /(?:for\s+)?(?:up\s+to\s+)?(\d{1,3})\s+(?:[a-z][\w-]*\s+){0,3}?(?:visits?|services?|units?|days?|sessions?|treatments?|stud(?:y|ies)|procedures?|tests?|months?|rentals?|injections?|scans?|surger(?:y|ies))\b/.source, 'i');
 // "approved 8 visits of occupational therapy at …"
 const COUNTED_SERVICE = /\b(?:approved|authorized)\s+(?:up\s+to\s+)?\d{1,3}\s+(?:visits?|sessions?|units?|treatments?|days?)\s+(?:of|for)\s+([A-Za-z][\w ,/'-]{3,60}?)(?=\s+at\b|\s+with\b|\s+from\b|,|\.)/i;
-const FOR_SERVICE = /\b(?:request(?:ed)?|approved|approval|denied|coverage|authorization)\b(?:[^.]|(?<=\b(?:Dr|Mr|Mrs|Ms|St))\.){0,120}?\bfor\s+(?:an?\s+|the\s+|your\s+)?(?!(?:the\s+)?services?\s+(?:below|listed|above)|this\s+service|items?\s+(?:below|listed)|(?:on|in|at|by|to|with)\s)([A-Za-z][\w ,/'-]{3,80}?)(?=\s*\(|,|\.|\s+which\b|\s+from\b|\s+at\b|\s+on\b|\s+that\b|\s+has\b|\s+is\b)/;
+const FOR_SERVICE = /\b(?:request(?:ed)?|approved|approval|denied|coverage|authorization)\b(?:[^.]|(?<=\b(?:Dr|Mr|Mrs|Ms|St))\.){0,120}?\bfor\s+(?:an?\s+|the\s+|your\s+)?(?!(?:the\s+)?services?\s+(?:below|listed|above)|this\s+service|items?\s+(?:below|listed)|(?:on|in|at|by|to|with)\s|(?:use|them|it|this|that|these|those)\b)([A-Za-z][\w ,/'-]{3,80}?)(?=\s*\(|,|\.|\s+which\b|\s+from\b|\s+at\b|\s+on\b|\s+that\b|\s+has\b|\s+is\b)/;
 // "…the service requested by you or your doctor:" over the service's own lines.
 const SERVICE_INTRO = /\b(?:services?|items?|treatment|procedure)\b[^:]*:$/i;
 // "the request from Dr. Olivia Brandt of Eastside Neurology Associates", "which Dr. Victor Almeida of Granite Spine Institute asked us to approve".
@@ -251,7 +272,29 @@ const REQUESTER_IN_SENTENCE = [
   new RegExp(String.raw`\b(?:request(?:ed)?|referral|sent)\s+(?:from|by)\s+(${DOCTOR_NAME_SRC})(?:(?:\s+(?:of|at|from)|,)[^\S\n]+(${ORG_ON_LINE_SRC}))?`),
   new RegExp(String.raw`\b(${DOCTOR_NAME_SRC})(?:\s+(?:of|at|from)\s+(${ORG_ON_LINE_SRC}))?,?\s+(?:asked|requested|sent|submitted|referred)\b`),
 ];
-const SERVICE_AT = /\bat\s+([A-Z][\w&'-]*(?:\s+[A-Z&][\w&'-]*){0,5})\s*(?:,|\.(?=\s|$)|\s+(?:on|for|from|in|by|between)\b)/;
+const SERVICE_AT = /\bat\s+((?:St\.\s+)?[A-Z][\w&'-]*(?:\s+[A-Z&][\w&'-]*){0,5})\s*(?:,|\.(?=\s|$)|\(|$|\s+(?:on|for|from|in|by|between|with)\b)/g;
+// Who asked, at the head of the sentence that asks ("Rashida Obuya, MD asked us to cover …", "Cascade Bone & Joint
+// Surgeons asked us to approve …"), and the clinician it names to give the care ("… at Eastshore Advanced Imaging
+// with Conrad Delacroix, MD (NPI 1619047735)").
+const ASKER_IN_SENTENCE = /(?:^|[.!?:]\s+)((?:Dr\.\s+)?[A-Z][\w'&-]*(?:,?\s+(?:[A-Z&][\w'&-]*|[A-Z]\.|of|and)){1,6}?)\s+(?:asked|requested)\s+(?:us|that\s+we)\b/;
+const ASKED_WITH = /\bwith\s+((?:Dr\.\s+)?[A-Z][\w'-]+(?:\s+[A-Z][\w'.-]*){1,3}(?:,\s*[A-Z][A-Za-z-]{1,5})?)(?=\s*[(.,;]|\s+at\b|$)/;
+// The sentence that asks, whatever it names ("We received a request to cover the care described in your file at …").
+const ASKING = /\b(?:asked|requested|(?:a|the|your)\s+request)\s+(?:us\s+|that\s+we\s+)?(?:to\s+)?(?:approve|authori[sz]e|cover|pre-?certify)(?=\s+\w)/i;
+// A sentence ends at a full stop, never one of a title ("Dr.", "St.") or a figure ("0.75 mL").
+const SENTENCE_END = /(?<!\b(?:Dr|Mr|Mrs|Ms|St|Mt|Ft))\.(?=\s+[A-Z(]|\s*$)/;
+// { asker, place, doctor } of the sentence that asks for the care ("… asked us to cover Sleep study at Delta Sleep
+// Diagnostics with Kyle Brandt, PT"); each may be ''. The place the sentence names is a place, however it is called.
+function askingSentence(flat) {
+  const asker = (ASKER_IN_SENTENCE.exec(flat) || [])[1] || '';
+  const asked = ASKING.exec(flat);
+  const sentence = asked ? flat.slice(asked.index).split(SENTENCE_END)[0] : '';
+  const place = [...sentence.matchAll(SERVICE_AT)].map((found) => found[1]).find((name) => organisationValue(name) && !doctorValue(name)) || '';
+  return {
+    asker: personValue(asker) || (providers().readsAsOrganisation(asker) ? organisationValue(asker) : ''),
+    place: place ? organisationValue(place) : '',
+    doctor: doctorValue((ASKED_WITH.exec(sentence) || [])[1] || ''),
+  };
+}
 // Who gives the care, as a sentence names it: "Brightwater Home Health Services will provide the visits",
 // "the equipment will be supplied by Northgate Medical Supply".
 const GIVES_CARE = [
@@ -286,18 +329,24 @@ function signedPlan(layout) {
 }
 
 // A number a sentence gives: "under claim number 2025-188-40217-00", "your authorization number is PA-7781".
-const NUMBER_IN_SENTENCE = /\b(?:claim|authorization|auth|reference|request|case|approval|tracking)\s+(?:number|no\.?|#)\s*(?:is\s+)?:?\s*([A-Za-z0-9]*\d[A-Za-z0-9]*(?:-[A-Za-z0-9]+)*)/i;
+const NUMBER_IN_SENTENCE = /\b(?:claim|authorization|auth|reference|request|case|approval|tracking)\s+(?:number|no\.?|#)\s*(?:is\s+)?[:,]?\s*((?=[A-Za-z0-9-]*\d)[A-Za-z0-9]+(?:-[A-Za-z0-9]+)*)/i;
 // A deadline given in the paragraph that offers the appeal: "… ask us for a reconsideration. We must receive your written request by 30 September 2025."
 // Only a date by which the request must be made: a date by which the plan answers it is none.
-const LETTER_APPEAL_BY = new RegExp(String.raw`\b(?:appeal|reconsideration|redetermination|(?:external|independent)\s+review)\b[^]{0,160}?\b(?:must|should|need\s+to)\s+(?:be\s+)?(?:receive[sd]?|file[sd]?|submit(?:ted)?|sen[dt]|made|request(?:ed)?|mail(?:ed)?|postmarked)\b[^.]{0,40}?\b(?:by|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`, 'i');
+// "… you can ask us to look again. We must receive your request by …": an appeal in plain words.
+const LETTER_APPEAL_BY = new RegExp(String.raw`\b(?:appeal|reconsideration|redetermination|(?:external|independent)\s+review|(?:look|review\s+(?:it|this|our\s+decision))\s+again|reconsider)\b[^]{0,160}?\b(?:must|should|need\s+to)\s+(?:be\s+)?(?:receive[sd]?|file[sd]?|submit(?:ted)?|sen[dt]|made|request(?:ed)?|mail(?:ed)?|postmarked)\b[^.]{0,40}?\b(?:by|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`, 'i');
 // "… in writing. Appeal deadline: 03/21/2026.": a label and its date set in a paragraph's running words.
 const APPEAL_LABEL_IN_TEXT = new RegExp(String.raw`(?:^|[.!?]\s+)(?:appeal|reconsideration|review)\s+(?:deadline|due\s+date)\s*:\s*(${PRINTED_DATE_SRC})`, 'i');
 const NO_PAY = /\b(?:you\s+(?:will\s+)?owe\s+nothing\b|you\s+do\s+not\s+have\s+to\s+pay|you\s+don[’']t\s+have\s+to\s+pay|you\s+are\s+not\s+responsible\s+for\s+pay|you\s+(?:do\s+not|don[’']t)\s+owe\b|you\s+are\s+not\s+(?:financially\s+)?(?:responsible|liable)\s+for\s+(?:the|this|these|any)\b)[^.]*\./i;
 // The paragraph under a heading of what the member pays ("What this means for what you pay"), where it says they owe nothing.
-const NO_PAY_HEADINGS = [String.raw`what\s+(?:this|the\s+decision)\s+means\s+for\s+(?:what\s+)?you\s+(?:pay|owe)`, String.raw`what\s+you\s+(?:may\s+|will\s+)?(?:pay|owe)`,
-  String.raw`(?:do|will)\s+i\s+(?:have\s+to\s+pay|owe\s+anything)\??`];
+const NO_PAY_HEADINGS = [String.raw`what\s+(?:this|the\s+decision)\s+means\s+for\s+(?:what\s+)?you\s+(?:pay|owe)`, String.raw`what\s+you\s+(?:may\s+|will\s+)?(?:pay|owe)(?:\s+(?:the|your)\s+(?:provider|doctor|practice|facility|supplier|hospital|pharmacy))?`,
+  String.raw`(?:do|will)\s+(?:i|you)\s+(?:have\s+to\s+pay|owe\s+anything)\??`];
 // "… asked us to approve Laparoscopic sleeve gastrectomy (CPT 43775) for you.": what was asked for, its code in brackets with it.
-const ASKED_TO_APPROVE = /\b(?:asked|requested)\s+(?:us\s+|that\s+we\s+)?(?:to\s+)?(?:approve|authori[sz]e|cover|pre-?certify)\s+(?:an?\s+|the\s+|your\s+)?(?!(?:on|in|at|by|for|this|that|it|them)\b)([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,40}\))?)(?=\s+for\s+(?:you|your|the\s+member|this\s+member)\b|\s*[.;]|\s+(?:on|at|from|which|that|to\s+be)\b)/i;
+// "We received a request to cover Home oxygen: stationary concentrator (E1390) and portable gaseous system (E0431) at …":
+// a drug's strength ("0.75 mL") and the codes in brackets go with it; a provider's number in brackets does not.
+const ASKED_TO_APPROVE = new RegExp(String.raw`\b(?:asked|requested|(?:a|the|your)\s+request)\s+(?:us\s+|that\s+we\s+)?(?:to\s+)?(?:approve|authori[sz]e|cover|pre-?certify)\s+(?:an?\s+|the\s+|your\s+)?`
+  + String.raw`(?!(?:on|in|at|by|for|this|that|it|them)\b(?!-)|(?:the\s+)?(?:care|services?|items?)\s+(?:described|listed|below|above|shown|in)\b)`
+  + String.raw`([A-Za-z](?:[\w ,/'&+-]|\.(?=\d)|:(?=\s+[a-z])|\s*\((?!NPI\b|tax\b|TIN\b)[^()]{1,40}\)){3,100}?)`
+  + String.raw`(?=\s+for\s+(?:you|your|the\s+member|this\s+member)\b|\s*[.;](?!\d)|\s*\((?:NPI|tax|TIN)\b|\s+(?:on|at|from|which|that|to\s+be)\b)`, 'i');
 // "You may appeal within 60 days from the date of this letter", "You have 60 days from the date on this notice to ask for an appeal".
 // "Your doctor, Dr. Omar Reyes, asked for an MRI.": what was asked for, never more information or an appeal.
 const ASKED_FOR = /\basked\s+(?:us\s+)?for\s+(?:an?\s+|the\s+)?(?!(?:more|additional|an?\s+(?:appeal|review|reconsideration)|information|records|notes|your|a\s+copy|this|that|it|them|on|in|at|by|to|with)\b)([A-Za-z][\w ,/'-]{2,80}?(?:\s*\([^()]{1,40}\))?)(?=\s*[.,;]|\s+(?:for\s+you|on|at|from|which|that|to\s+be)\b)/;
@@ -414,6 +463,30 @@ function paragraphUnder(layout, source) {
   const found = labelledValues(layout, source, { isLabel: isLetterLabel, paragraph: true });
   if (!found.length) return '';
   return unbroken(collapse(pastFinePrint(layout, found[0]) || found[0].value));
+}
+
+// A paragraph that opens with its label ("Here is why: The records we received …"): the rest of its first line and
+// the lines of the paragraph under it, each the first cell of its line (a sidebar beside it is no part of it).
+function paragraphLedBy(layout, source) {
+  const lead = new RegExp(`^(?:${source})\\s*:\\s*(?=\\S)`, 'i');
+  for (const line of layout.lines) {
+    const cell = line.cells.find((item) => item.words.length >= RUNNING_WORDS && lead.test(item.text));
+    if (!cell) continue;
+    const parts = [cell.text.replace(lead, '')];
+    let above = line;
+    for (let i = line.index + 1; i < layout.lines.length; i += 1) {
+      const next = layout.lines[i];
+      const own = next.cells.find((item) => Math.abs(item.left - cell.left) < 0.5 * next.height);
+      // A sidebar's line beside the paragraph, at its right or its left, is stepped over.
+      if (!own && next.page === line.page && next.cells.every((item) => item.left > cell.right || item.right < cell.left - next.height)) continue;
+      if (!own || next.page !== line.page || next.top - bottomOf(above) > (PARAGRAPH_PITCH - 1) * next.height
+        || (isLetterLabel(own.text) && !/^\p{Ll}/u.test(own.text))) break;
+      parts.push(own.text);
+      above = next;
+    }
+    return unbroken(collapse(parts.join(' ')));
+  }
+  return '';
 }
 
 // One sentence in smaller type set apart between a heading and its paragraph ("Please keep this notice
@@ -635,40 +708,73 @@ function marginColumnRows(layout, start) {
   return count >= 3 && alone > 0 && widest > at - margin ? { count, rows } : null;
 }
 
+// Which of a line's cells holds the paragraph's words when a narrow column of short cells stands at its left (a
+// summary box at the letter's left margin): the cell where the paragraph goes on, else the first of running words
+// set well apart from the short cells before it. 0 when the line starts with it.
+function paragraphCellAt(line, prose) {
+  const k = prose ? line.cells.findIndex((cell) => Math.abs(cell.left - prose.left) < 0.5 * line.height)
+    : line.cells.findIndex((cell) => cell.words.length >= RUNNING_WORDS);
+  if (k <= 0) return 0;
+  const before = line.cells.slice(0, k);
+  return line.cells[k - 1].right < line.cells[k].left - 2 * line.height && before.every((cell) => cell.words.length < RUNNING_WORDS) ? k : 0;
+}
+
 function sentenceLines(layout) {
   const out = [];
   let aside = [];
   let prose = null;
+  // A sidebar's lines are a block of their own: its last line ends there, not in the paragraph read after it.
+  const flush = () => {
+    if (aside.length) out.push(...aside.slice(0, -1), ended(aside[aside.length - 1]));
+    aside = [];
+  };
   for (let i = 0; i < layout.lines.length; i += 1) {
     const line = layout.lines[i];
     const margined = marginColumnRows(layout, i);
     if (margined) {
-      out.push(...aside);
-      aside = [];
+      flush();
       for (const row of margined.rows) out.push(collapse(row.left.join(' ')), collapse(row.right.join(' ')));
       i += margined.count - 1;
       prose = null;
       continue;
     }
-    const first = line.cells[0];
     const near = prose && line.page === prose.page && line.top - prose.top <= 2.5 * line.height;
-    if (near && first.left > prose.right) {
+    // A sidebar's line beside the paragraph, at its right or its left.
+    if (near && line.cells.every((cell) => cell.left > prose.right || cell.right < prose.left - line.height)) {
       aside.push(collapse(line.text));
       continue;
     }
-    const running = first.words.length >= RUNNING_WORDS && (!near || Math.abs(first.left - prose.left) < 0.5 * line.height);
-    const beside = running && line.cells.length > 1 && line.cells[1].left - first.right > 2 * line.height;
-    if (!running || !near) {
-      out.push(...aside);
-      aside = [];
-    }
+    const at = paragraphCellAt(line, near ? prose : null);
+    if (!near) flush();
+    if (at > 0) aside.push(collapse(line.cells.slice(0, at).map((cell) => cell.text).join('\t')));
+    const cells = line.cells.slice(at);
+    const first = cells[0];
+    const aligned = near && Math.abs(first.left - prose.left) < 0.5 * line.height;
+    const running = first.words.length >= RUNNING_WORDS && (!near || aligned);
+    // A paragraph's short last line ("study." under "… was on file for this") still ends its sentence before the sidebar.
+    const lastLine = !running && aligned && (cells.length === 1 || cells[1].left > prose.right);
+    const beside = (running || lastLine) && cells.length > 1 && cells[1].left - first.right > 2 * line.height;
+    if (!running && !lastLine) flush();
     if (beside) {
       out.push(collapse(first.text));
-      aside.push(collapse(line.cells.slice(1).map((cell) => cell.text).join('\t')));
-    } else out.push(collapse(line.text));
+      aside.push(collapse(cells.slice(1).map((cell) => cell.text).join('\t')));
+    } else out.push(collapse(cells.map((cell) => cell.text).join('\t')));
+    if (lastLine) flush();
     prose = running ? { page: line.page, top: line.top, left: first.left, right: first.right } : null;
   }
-  return [...out, ...aside];
+  flush();
+  return endHeadLines(out);
+}
+
+// A line that ends no sentence of its own, ended.
+const ended = (line) => (!line || /[.!?:;]$/.test(line) ? line : `${line.replace(/,$/, '')}.`);
+
+// A subject line and a greeting end no sentence of their own ("About the care your provider asked us to cover"
+// over "Dear Member,"): each ends there, or the first sentence reads on into them.
+function endHeadLines(lines) {
+  const greeting = lines.findIndex((line) => GREETING_LINE.test(line));
+  if (greeting < 0) return lines;
+  return lines.map((line, i) => (i === greeting || i === greeting - 1 ? ended(line) : line));
 }
 
 // stated: only what the paper states under a label (a paper that is no plan
@@ -729,8 +835,9 @@ function letterForm(layout, { stated = false } = {}) {
   if (!service && tabled.service) service = tabled.service;
   const claimFor = CLAIM_FROM_FOR.exec(flat);
   const counted = approvalCount(flat);
-  put('service', cleanService(service, { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
-    || cleanService(counted.service) || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((ASKED_FOR.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
+  // What the letter says was asked for names the service most plainly.
+  put('service', cleanService(service, { labelled: true }) || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
+    || cleanService(counted.service) || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_FOR.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
     || (claimFor ? collapse(claimFor[2]) : ''));
   const units = read('units', 'text');
   put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1] || counted.units);
@@ -747,18 +854,20 @@ function letterForm(layout, { stated = false } = {}) {
   // "Requested By: Dr. Fenwick Adeyemi, Merrimack Valley Imaging": the doctor and the practice apart.
   const asked = providers().splitPractice(read('requestedBy', 'text'));
   const askedBy = asked.doctor ? personValue(asked.doctor) : '';
-  put('requestedBy', askedBy || read('requestedBy', 'name') || (requester ? requester[1] : ''));
+  const asking = stated ? { asker: '', place: '', doctor: '' } : askingSentence(flat);
+  put('requestedBy', askedBy || read('requestedBy', 'name') || (requester ? requester[1] : '') || asking.asker);
   const servicing = read('practice', 'carePlace') || (askedBy ? organisationValue(asked.practice) : '');
-  const at = SERVICE_AT.exec(flat);
+  // The first care place a sentence names "at" ("… 8 a.m. at the number below" names none).
+  const at = [...flat.matchAll(SERVICE_AT)].find((found) => providers().readsAsOrganisation(found[1]));
   const gives = [...GIVES_CARE, CARE_FROM].map((pattern) => pattern.exec(flat)).find((found) => found && providers().readsAsOrganisation(found[1]) && !doctorValue(found[1]));
-  put('practice', servicing || KIND_READERS.carePlace(tabled.practice || '') || (at && providers().readsAsOrganisation(at[1]) ? at[1] : '') || (gives ? gives[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : '')
+  put('practice', servicing || KIND_READERS.carePlace(tabled.practice || '') || (at ? at[1] : '') || asking.place || (gives ? gives[1] : '') || (requester && requester[2] && providers().readsAsOrganisation(requester[2]) ? requester[2] : '')
     || (claimFor && providers().readsAsOrganisation(claimFor[1]) ? claimFor[1] : '') || (stated ? '' : officeAddressed(layout)));
   // A provider's label that names a doctor gives the doctor.
-  put('doctor', read('doctor', 'person') || read('practice', 'careDoctor') || read('attending', 'person'));
+  put('doctor', read('doctor', 'person') || read('practice', 'careDoctor') || read('attending', 'person') || asking.doctor);
   // The number of who gives the care before the requester's ("PCP NPI" beside "Specialist NPI").
   put('npi', readLabel(layout, [SERVICING_NPI], 'npi', { isLabel: isLetterLabel, anywhere: true }) || read('npi', 'npi', { anywhere: true }));
   put('tin', read('tin', 'tin', { anywhere: true }));
-  put('reason', paragraphUnder(layout, labelSource(LETTER_LABELS.reason)).replace(HEADING_RUN_ON, '$1'));
+  put('reason', (paragraphLedBy(layout, labelSource(LETTER_LABELS.reason)) || paragraphUnder(layout, labelSource(LETTER_LABELS.reason))).replace(HEADING_RUN_ON, '$1'));
   const noPay = NO_PAY.exec(flat);
   // The whole sentence: "Because the lab is in our network, you do not have to pay …".
   const sentenceStart = noPay ? Math.max(0, ...[...flat.slice(0, noPay.index).matchAll(/[.!?:]\s+(?=[A-Z])/g)].map((end) => end.index + end[0].length)) : 0;

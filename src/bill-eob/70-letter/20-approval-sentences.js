@@ -21,8 +21,10 @@ const SPAN_PATTERNS = [
 const FROM_ALONE = new RegExp(String.raw`\b(?:effective|starting|beginning|begins|starts|valid\s+from|good\s+from)\s+(?:on\s+)?(${SPAN_DAY_SRC})`, 'i');
 const TO_ALONE = new RegExp(String.raw`\b(?:(?:good|valid|effective|approved|authori[sz]ed|certified)\s+(?:through|thru|until|till)|expires?\s+(?:on\s+)?|ends\s+on)\s*(${SPAN_DAY_SRC})`, 'i');
 
-// A count written in words with its figure after it ("twelve (12) visits") is the figure.
-const WORDED_COUNT = /\b[a-z]+(?:[\s-][a-z]+)?\s*\((\d{1,3})\)/gi;
+// A count written in words with its figure after it ("twelve (12) visits", "twenty-four (24)") is the figure; the
+// words before the count stay ("We approved twelve (12)").
+const NUMBER_WORD = String.raw`(?:zero|one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|(?:thir|four|fif|six|seven|eigh|nine)teen|(?:twen|thir|for|fif|six|seven|eigh|nine)ty|hundred)`;
+const WORDED_COUNT = new RegExp(String.raw`\b${NUMBER_WORD}(?:[\s-]+(?:and\s+)?${NUMBER_WORD})*\s*\((\d{1,3})\)`, 'gi');
 // What an approval counts: visits, sessions and the like, or the one thing asked for ("1 MRI", "2 injections").
 const COUNTED = String.raw`visits?|sessions?|units?|treatments?|stud(?:y|ies)|procedures?|tests?|rentals?|injections?|infusions?|scans?|surger(?:y|ies)|MRIs?|CTs?|fills?|refills?`;
 const COUNT_SERVICE_END = String.raw`(?=\s+(?:at|with|from|by|starting|beginning|between|through|thru|during|effective|for\s+(?:you|dates|the\s+dates|use)|to\s+be|within|in\s+the)\b|\s*[,.;(]|$)`;
