@@ -58,7 +58,7 @@ const HEADING_SHORT = { amt: 'amount', amts: 'amount', chg: 'charge', chgs: 'cha
 const knownHeading = (words) => {
   const own = withoutMeasure(words.map((word) => word.text).join(' ')).split(/\s+/).length;
   return KNOWN_HEADING.test(words.slice(0, own).map((word) => headingForm(word.text) || word.text).join(' ').toLowerCase()
-    .replace(/\b(?:amts?|chgs?)\b/g, (short) => HEADING_SHORT[short]));
+    .replace(/\b(?:amts?|chgs?)\b/g, (short) => HEADING_SHORT[short])) || isPlainHeading(words.map((word) => word.text).join(' '));
 };
 
 // The stretches the words cover, left to right: {left, right, body, heading}.

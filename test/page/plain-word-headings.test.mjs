@@ -1,0 +1,100 @@
+// Headings told in plain words ("What the provider asked", "Price we agreed", "Taken off", "Left for you")
+// name their columns by who did what with the money, on a plan's papers and on a practice's bills alike;
+// a service's facts run in under its description are its code, modifiers and clinician.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { loadOpenScript, loadScripts, plain } from './harness.mjs';
+import { wordRowLines } from './word-row-lines.mjs';
+
+const reader = loadOpenScript(loadScripts(['provider-links']), 'bill-eob');
+const { rows, line } = wordRowLines();
+
+test('a plain-words heading names the box of its meaning, each template its own', () => {
+  for (const [heading, eob, statement] of [
+    ['What the provider asked', 'billed', 'charge'], ['Amount the doctor billed', 'billed', 'charge'],
+    ['Price we agreed', 'allowed', 'ignore'], ['What your plan allowed', 'allowed', 'ignore'],
+    ['Taken off', 'discount', 'adjustment'], ['We wrote off', 'discount', 'adjustment'],
+    ['Went to deductible', 'deductible', 'ignore'], ['Your percentage share', 'coinsurance', 'ignore'],
+    ['Not part of your benefits', 'notCovered', 'ignore'], ['We sent', 'paid', ''], ['What we paid the provider', 'paid', ''],
+    ['Your insurance paid', 'paid', 'insPaid'], ['You paid', 'ignore', 'patientPaid'],
+    ['Left for you', 'owe', 'balance'], ['Amount you owe us', 'owe', 'balance'],
+    ['What was done', 'desc', 'desc'], ['Date of care', 'date', 'date'],
+    // Another plan's figures stay another plan's.
+    ['Other plan allowed', 'otherPayer', 'ignore'],
+  ]) {
+    reader.headingNow = heading;
+    assert.equal(reader.run('roleOf(headingNow, EOB_ROLES)'), eob, `EOB: ${heading}`);
+    if (statement) assert.equal(reader.run('roleOf(headingNow, STATEMENT_ROLES)'), statement, `statement: ${heading}`);
+  }
+});
+
+// Right-aligned headings over narrower figures, run together a blank apart: a phrase's first words stand
+// over no figure ("Price" of "Price we agreed").
+const RIGHT_EDGES = [420, 570, 810, 890, 1010];
+const rightAligned = (text, right) => [text, right - 9 * text.length];
+const EOB_HEAD = [['Service', 20], ['Date of care', 100], ...['What the provider asked', 'Price we agreed', 'Not part of your benefits',
+  'We sent', 'Left for you'].map((text, k) => rightAligned(text, RIGHT_EDGES[k]))];
+const figures = (top, service, date, amounts) => line(top, [service, 20], [date, 100], ...amounts.map((amount, k) => rightAligned(amount, RIGHT_EDGES[k])));
+
+test('plain headings set close together over a plan\'s grid part where their figures do', () => {
+  reader.pagesNow = [rows([
+    line(40, ['Your Claims Report', 20]),
+    line(70, ['Member', 20], ['Dana Rivers', 200], ['Claim ID', 600], ['TV26-0331-55820', 700]),
+    line(100, ['Below is what the provider asked and what we paid.', 20]),
+    line(130, ...EOB_HEAD),
+    figures(155, 'Office visit', '05/13/25', ['$240.00', '$148.50', '$0.00', '$128.50', '$20.00']),
+    figures(180, 'Venipuncture', '05/13/25', ['$25.00', '$8.50', '$0.00', '$8.50', '$0.00']),
+  ])];
+  const headings = plain(reader.run('paperLayout({ pages: pagesNow }).tables[0].columns.map((column) => column.heading)'));
+  assert.deepEqual(headings, EOB_HEAD.map(([text]) => text));
+  const paper = plain(reader.run('OVL_BILLS.readPaper({ pages: pagesNow }, { as: "eob" })'));
+  const read = paper.forms[0].lines.map((one) => Object.fromEntries(['desc', 'billed', 'allowed', 'notCovered', 'paid', 'owe']
+    .map((box) => [box, one.fields[box] && one.fields[box].value])));
+  assert.deepEqual(read, [
+    { desc: 'Office visit', billed: '240.00', allowed: '148.50', notCovered: '0.00', paid: '128.50', owe: '20.00' },
+    { desc: 'Venipuncture', billed: '25.00', allowed: '8.50', notCovered: '0.00', paid: '8.50', owe: '0.00' },
+  ]);
+});
+
+test('a service\'s facts run in under it give its code, modifiers and clinician; anything else is no such line', () => {
+  for (const [text, facts] of [
+    ['Code 96374 · Rev 0260', { code: '96374', modifiers: '' }],
+    ['Code 0450 · Rev 0450', { code: '0450', modifiers: '' }],
+    ['Code 99214 · Mod 25 · Provider: Dana Veltri, DC', { code: '99214', modifiers: '25', doctor: 'Dana Veltri, DC' }],
+    ['Code D2392 · Tooth 14 · Surface MO', { code: 'D2392', modifiers: '' }],
+    ['Provider: Renata Osei, CRNA', { code: '', doctor: 'Renata Osei, CRNA' }],
+    // A practice is no clinician; a sentence naming a code is no line of facts.
+    ['Provider: Cedar Hollow Allergy', null],
+    ['Code 99213 was billed twice', null],
+  ]) {
+    reader.factsNow = text;
+    const found = plain(reader.run('runInFacts(factsNow)'));
+    if (!facts) assert.equal(found, null, text);
+    else for (const [box, value] of Object.entries(facts)) assert.equal(found && found[box], value, `${text}: ${box}`);
+  }
+});
+
+test('a bill\'s own day, whom it goes to and the stay are read from plain words, the stay from a sentence wrapped anywhere', () => {
+  const bill = (dateLine, ...said) => rows([
+    line(40, ['Cedar Hollow Allergy', 20], ['Your Visit Charges', 700]),
+    line(62, dateLine, ['Account no. 58-1173', 700]),
+    line(84, ['Bill sent to', 20], ['Nathaniel Ashworth', 160]),
+    ...said.map((text, k) => line(110 + 20 * k, [text, 20])),
+    line(170, ['Visit date', 20], ['What was done', 140], ['Charged', 520], ['Your insurance paid', 620], ['Taken off', 820]),
+    line(195, ['03/09/2025', 20], ['Office visit', 140], ['$126.00', 520]),
+    line(220, ['03/12/2025', 20], ['Plan write-off', 140], ['-$20.00', 820]),
+  ]);
+  for (const [dateLine, said, visit] of [
+    [['Date printed 03/14/2025', 20], ['You were with us from March 9, 2025 to March', '12, 2025. Thank you.'], ['2025-03-09', '2025-03-12']],
+    [['Prepared on 03/14/2025', 20], ['Your visit was on March 9, 2025.'], ['2025-03-09', undefined]],
+    [['Issued 03/14/2025', 20], ['Please pay by April 9, 2025.'], [undefined, undefined]],
+  ]) {
+    reader.pagesNow = [bill(dateLine, ...said)];
+    const form = plain(reader.run('OVL_BILLS.readPaper({ pages: pagesNow }, { as: "statement" })')).forms[0];
+    const value = (id) => form.header[id] && form.header[id].value;
+    assert.equal(value('statementDate'), '2025-03-14', dateLine[0]);
+    assert.equal(value('guarantor'), 'Nathaniel Ashworth', dateLine[0]);
+    assert.deepEqual([value('visitFrom'), value('visitTo')], visit, said.join(' '));
+    assert.equal(form.lines[1].fields.adjustment.value, '20.00');
+  }
+});
