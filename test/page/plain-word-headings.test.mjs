@@ -30,11 +30,11 @@ test('a plain-words heading names the box of its meaning, each template its own'
 
 // Right-aligned headings over narrower figures, run together a blank apart: a phrase's first words stand
 // over no figure ("Price" of "Price we agreed").
-const RIGHT_EDGES = [420, 570, 810, 890, 1010];
+const RIGHT_EDGES = [520, 670, 910, 990, 1110];
 const rightAligned = (text, right) => [text, right - 9 * text.length];
-const EOB_HEAD = [['Service', 20], ['Date of care', 100], ...['What the provider asked', 'Price we agreed', 'Not part of your benefits',
+const EOB_HEAD = [['Service', 20], ['Date of care', 160], ...['What the provider asked', 'Price we agreed', 'Not part of your benefits',
   'We sent', 'Left for you'].map((text, k) => rightAligned(text, RIGHT_EDGES[k]))];
-const figures = (top, service, date, amounts) => line(top, [service, 20], [date, 100], ...amounts.map((amount, k) => rightAligned(amount, RIGHT_EDGES[k])));
+const figures = (top, service, date, amounts) => line(top, [service, 20], [date, 160], ...amounts.map((amount, k) => rightAligned(amount, RIGHT_EDGES[k])));
 
 test('plain headings set close together over a plan\'s grid part where their figures do', () => {
   reader.pagesNow = [rows([
@@ -97,4 +97,27 @@ test('a bill\'s own day, whom it goes to and the stay are read from plain words,
     assert.deepEqual([value('visitFrom'), value('visitTo')], visit, said.join(' '));
     assert.equal(form.lines[1].fields.adjustment.value, '20.00');
   }
+});
+
+test('a claim\'s band says whom the care was for, who gave it and who saw the patient; its notes run on past a code ending a line', () => {
+  const claim = (top, number, who, codes, note) => [
+    line(top, [`${number} / 2 Care for ${who}`, 20]),
+    line(top + 20, [`Claim ID TV26-0331-5582${number} · In network`, 20]),
+    line(top + 50, ...EOB_HEAD, ['Note', 1130]),
+    [...figures(top + 75, 'Office visit', '05/13/25', ['$240.00', '$148.50', '$0.00', '$128.50', '$20.00']), [codes, 1130]],
+    line(top + 100, [`About this claim: ${note}`, 20]),
+  ];
+  reader.pagesNow = [rows([
+    line(40, ['Your Claims Report', 20]),
+    line(70, ['Member', 20], ['Dana Rivers', 200]),
+    ...claim(100, 1, 'Dana Rivers from Larchmont Internal Medicine (seen by Hollis P. Dunbar, MD)', 'C1, C2', 'C1 Your copay for an office visit. C2'),
+    line(220, ['The plan paid this service in full.', 20]),
+    ...claim(260, 2, 'Lee Rivers from Dr. Ana Ortiz', 'C1', 'C1 Your copay for an office visit.'),
+  ])];
+  const forms = plain(reader.run('OVL_BILLS.readPaper({ pages: pagesNow }, { as: "eob" })')).forms;
+  const boxes = forms.map((form) => ['patient', 'practice', 'doctor', 'remarks'].map((id) => form.header[id] && form.header[id].value));
+  assert.deepEqual(boxes, [
+    ['Dana Rivers', 'Larchmont Internal Medicine', 'Hollis P. Dunbar, MD', 'C1 Your copay for an office visit. C2 The plan paid this service in full.'],
+    ['Lee Rivers', undefined, 'Dr. Ana Ortiz', 'C1 Your copay for an office visit.'],
+  ]);
 });
