@@ -121,3 +121,28 @@ test('a claim\'s band says whom the care was for, who gave it and who saw the pa
     ['Lee Rivers', undefined, 'Dr. Ana Ortiz', 'C1 Your copay for an office visit.'],
   ]);
 });
+
+test('a description whose facts run in under it in smaller type stays one column, its code, modifiers and clinician read', () => {
+  // Lines of their own type size: [top, height, [word, left, width] ...].
+  const sized = (lines) => lines.flatMap(([top, height, ...words], i) => words.map(([word, left, width], w) => [
+    '5', 1, 1, 1, i + 1, w + 1, left, top, width, height, 95, word].join('\t'))).join('\n');
+  const spaced = (text, left, letter = 7.5) => text.split(' ').map((word, k, all) => [word, Math.round(left + letter * (all.slice(0, k).join(' ').length + (k ? 1 : 0))), Math.round(letter * word.length)]);
+  const service = (top, words, figures, facts) => [
+    [top, 17, ...spaced('04/08/2025', 87), ['Anesth', 208, 46], ...spaced(words, 262), ...figures],
+    [top + 18, 14, ['Code', 208, 26], ...facts],
+  ];
+  reader.pagesNow = [sized([
+    [76, 26, ...spaced('Lakeview Anesthesia Group', 79, 10)],
+    [123, 17, ...spaced('Date printed 06/03/2025', 947)],
+    [325, 15, ...spaced('Visit date', 87), ...spaced('What was done', 208), ['Units', 707, 34], ['Charged', 794, 56], ...spaced('Your insurance paid', 909), ...spaced('Taken off', 1077)],
+    ...service(354, 'upper GI endoscopy', [['8', 733, 8], ['$496.00', 794, 55], ['-$301.44', 978, 61], ['-$172.56', 1077, 61]],
+      [['00731', 240, 32], ['·', 279, 6], ['Mod', 291, 19], ['AA,', 317, 19], ['P2', 342, 13], ['·', 362, 6], ['Provider:', 374, 57],
+        ['Anselm', 438, 38], ['Kowalczyk,', 483, 64], ['MD', 553, 13]]),
+    ...service(400, 'lower GI endoscopy', [['6', 733, 8], ['$409.20', 794, 55]], [['00811', 240, 32], ['·', 279, 6], ['Mod', 291, 19], ['QZ,', 317, 19], ['P1', 342, 13]]),
+  ])];
+  const lines = plain(reader.run('OVL_BILLS.readPaper({ pages: pagesNow }, { as: "statement" })')).forms[0].lines;
+  assert.deepEqual(lines.map((one) => ['code', 'modifiers', 'desc', 'doctor'].map((box) => one.fields[box] && one.fields[box].value)), [
+    ['00731', 'AA, P2', 'Anesth upper GI endoscopy', 'Anselm Kowalczyk, MD'],
+    ['00811', 'QZ, P1', 'Anesth lower GI endoscopy', undefined],
+  ]);
+});

@@ -182,7 +182,9 @@ function oneCellApart(a, b, headingWords) {
 }
 
 function spannedJoined(columns, headingWords) {
-  const textOnly = (column) => column.body.length && !column.body.some((word) => word.amount || word.date || isValueWord(word.text));
+  // A code set under a description in its cell ("Anesth" over "Code 00731") leaves the column one of words.
+  const wordy = (column) => column.body.filter((word) => /\p{L}{2}/u.test(word.text)).length >= 2 * column.body.filter((word) => isValueWord(word.text)).length;
+  const textOnly = (column) => column.body.length && !column.body.some((word) => word.amount || word.date || (isValueWord(word.text) && !wordy(column)));
   const joined = [];
   for (const column of columns) {
     const last = joined[joined.length - 1];
