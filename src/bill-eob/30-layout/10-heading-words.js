@@ -60,15 +60,15 @@ function isHeadingWord(text) {
 // A column's letter in parentheses ("(A)", a legend under the table saying "(D) = (A) − (B)") heads nothing.
 const isFiller = (text) => HEADING_FILLERS.has(headingForm(text)) || /^[-–—/|%#&]+$/.test(text) || /^\([A-Z]\)$/.test(text);
 
-// A plan's plain-language headings, each a column's whole cell ("What it was for", "Who got care", "We paid"):
+// Plain-language headings, each a column's whole cell ("What it was for", "Who got care", "We paid"):
 // their words head a column there, never in a sentence.
-const PLAIN_HEADING = /^(?:what\s+(?:it\s+was\s+for|was\s+done|you\s+(?:owe|pay)|we\s+paid)|who\s+(?:got|received|had)\s+(?:the\s+)?(?:care|services?)|we\s+paid|care\s+(?:you\s+)?(?:received|provided|given))$/i;
+const WHO_GOT_CARE = /^who\s+(?:got|received|had)\s+(?:the\s+)?(?:care|services?)$/i;
 
 // How a line's words count as headings: {heading, other}.
 function headingCounts(line) {
   let heading = 0;
   let other = 0;
-  const plain = new Set((line.cells || []).filter((cell) => PLAIN_HEADING.test(collapse(cell.text))).flatMap((cell) => cell.words));
+  const plain = new Set([...(line.cells || []).filter((cell) => WHO_GOT_CARE.test(collapse(cell.text))).flatMap((cell) => cell.words), ...plainHeadingWords(line.words)]);
   for (const word of line.words) {
     if (isFiller(word.text)) continue;
     if (plain.has(word) || isHeadingWord(word.text)) heading += 1;

@@ -58,7 +58,7 @@ const HEADING_SHORT = { amt: 'amount', amts: 'amount', chg: 'charge', chgs: 'cha
 const knownHeading = (words) => {
   const own = withoutMeasure(words.map((word) => word.text).join(' ')).split(/\s+/).length;
   return KNOWN_HEADING.test(words.slice(0, own).map((word) => headingForm(word.text) || word.text).join(' ').toLowerCase()
-    .replace(/\b(?:amts?|chgs?)\b/g, (short) => HEADING_SHORT[short]));
+    .replace(/\b(?:amts?|chgs?)\b/g, (short) => HEADING_SHORT[short])) || isPlainHeading(words.map((word) => word.text).join(' '));
 };
 
 // The stretches the words cover, left to right: {left, right, body, heading}.
@@ -182,7 +182,9 @@ function oneCellApart(a, b, headingWords) {
 }
 
 function spannedJoined(columns, headingWords) {
-  const textOnly = (column) => column.body.length && !column.body.some((word) => word.amount || word.date || isValueWord(word.text));
+  // A code set under a description in its cell ("Anesth" over "Code 00731") leaves the column one of words.
+  const wordy = (column) => column.body.filter((word) => /\p{L}{2}/u.test(word.text)).length >= 2 * column.body.filter((word) => isValueWord(word.text)).length;
+  const textOnly = (column) => column.body.length && !column.body.some((word) => word.amount || word.date || (isValueWord(word.text) && !wordy(column)));
   const joined = [];
   for (const column of columns) {
     const last = joined[joined.length - 1];

@@ -139,8 +139,8 @@ function codeUnder(row, roles) {
     const own = words.filter((word) => word.line === line);
     if (own.length !== line.words.length) continue;
     const found = runInFacts(cellText(own)) || CODE_UNDER.exec(collapse(cellText(own)));
-    const { code, modifiers, qty = '', adjLabel = '' } = (found && (found.code ? found : codeAndModifiers(found[1]))) || {};
-    if (code) return { code, modifiers, qty, adjLabel, words: own };
+    const { code, modifiers, qty = '', adjLabel = '', doctor = '' } = (found && (found.code !== undefined ? found : codeAndModifiers(found[1]))) || {};
+    if (code || doctor) return { code, modifiers, qty, adjLabel, doctor, words: own };
     // Or the clinician who gave it, alone after a label ("Physician: Dana Whitfield, MD").
     const named = DOCTOR_UNDER.exec(collapse(cellText(own)));
     if (named && doctorValue(named[1])) return { code: '', modifiers: '', qty: '', adjLabel: '', doctor: doctorValue(named[1]), words: own };

@@ -13,6 +13,8 @@ const PAID_OR_ADJUSTED = String.raw`(?:${CREDIT_WORD}\s*(?:\/|and|&|\+)\s*(?:${A
 
 const COPAY_ASSISTANCE = /\b(?:co-?pay|co-?insurance|cost[-\s]share|patient)\s+(?:assistance|cards?|coupons?|savings\s+cards?)\b|\bmanufacturer\s+(?:co-?pay\s+)?(?:assistance|cards?|coupons?)\b/;
 const STATEMENT_ROLES = [
+  ...plainRoles({ asked: 'charge', agreed: 'ignore', takenOff: 'adjustment', planPaid: 'insPaid', toDeductible: 'ignore', youPaid: 'patientPaid', leftForYou: 'balance',
+    percentShare: 'ignore', notCovered: 'ignore', done: 'desc', when: 'date' }),
   // Units that add up to an anesthesia's total (base, time, physical status, modifying units) are no quantity billed.
   ['ignore', /\b(?:ps|p\.s\.|physical\s+status|mod(?:ifying)?|risk|qual\w*|add'?l|additional|extra)\s+units?\b/],
   ['ignore', /%|\bbase\b|\btime\b|\bminutes\b|\bmins?\b|\bbu\b|\btu\b|\btooth\b|\bsurfaces?\b|\bpos\b|place of service|\bndc\b|\bstatus\b/],

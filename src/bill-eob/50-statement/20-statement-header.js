@@ -18,13 +18,17 @@ const STATEMENT_LABELS = {
     // "Patient and responsible party: …": one person, both.
     String.raw`patient\s+(?:and|&)\s+(?:responsible\s+party|guarantor|account\s+holder)`,
     // "BILL TO  Marisol Quintanilla": the person the bill is sent to (a plan billed is read apart).
-    String.raw`bill(?:ed)?\s+to(?!\s*\/\s*patient)`],
+    String.raw`bill(?:ed)?\s+to(?!\s*\/\s*patient)`,
+    // "Bill sent to", "Statement mailed to": whom the paper goes to.
+    String.raw`(?:bill|statement|notice|invoice)\s+(?:is\s+)?(?:sent|mailed|addressed)\s+to`],
   account: [String.raw`(?:patient\s+|pat\.?\s+|pt\.?\s+|guarantor\s+|client\s+|customer\s+|hospital\s+|family\s+|household\s+|billing\s+)?(?:account|acct)\.?(?:\s*(?:number|no\.?|#|id|ref(?:erence)?))?`, String.raw`(?:customer|client)\s*(?:number|no\.?|#|id)`,
     // A hospital's account goes by the patient's, the visit's or the encounter's number.
     String.raw`(?:patient|visit|encounter|billing|resident)\s*(?:number|no\.?|#)`],
   statementDate: [String.raw`(?:(?:detail(?:ed)?|itemi[sz]ed|summary|patient|hospital|final|interim)\s+)?(?:statement|stmt\.?|bill|billing|invoice|run|print(?:ed)?|report|notice)\s+(?:date|dt)`,
     // "ACCOUNT SUMMARY AS OF 8/12/25": the day the account is stated for.
-    String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed', String.raw`date\s+issued|issued?\s+date|issued\s+on`,
+    String.raw`(?:account\s+|acct\.?\s+)?(?:summary|statement|balance|activity)\s+as\s+of`, String.raw`date\s+of\s+(?:statement|bill)`, 'date\\s+billed', String.raw`issue\s+date`,
+    // The day the paper was made, told as what was done with it ("Prepared on", "Date printed", "Issued").
+    String.raw`(?:date\s+)?(?:prepared|printed|issued|mailed|generated|produced|created)(?:\s+(?:on|date))?`,
     // "Statement April 15, 2025": the word alone, a date right after it.
     String.raw`statement(?=\s*:?\s*(?:\d{1,4}[-/.]|[A-Z][a-z]{2,8}\.?\s+\d))`,
     // A charge account's statement closes its month's rows on its date.
@@ -92,6 +96,24 @@ const STATEMENT_LABELS = {
     String.raw`pay\s+this\s+amount`, String.raw`amount\s+owed`, String.raw`(?:patient|pt\.?|your|guarantor|member)\s+amount\s+(?:now\s+)?due`,
     String.raw`(?:total\s+|what\s+)?(?:amount\s+)?you\s+owe`, ...ACCOUNT_BALANCE],
 };
+
+// A visit or a stay told in a sentence to the patient: "You were with us from May 2, 2025 to May 5, 2025.",
+// "Your visit was on March 3, 2025.", "You went home on May 5, 2025.": each phrase names the day after it.
+const STAY_WORDS = [
+  ['visitFrom', /\b(?:you\s+were\s+(?:with\s+us|here|admitted|in\s+(?:the\s+|our\s+)?(?:hospital|care|center))|your\s+(?:stay|visit|care|treatment)\s+(?:was|ran|lasted))\s+from\s+$/i],
+  ['visitFrom', /\b(?:your\s+(?:visit|appointment|procedure|surgery)\s+was|you\s+(?:were\s+(?:seen|admitted|treated)|visited\s+us|came\s+in))\s+on\s+$/i],
+  ['visitTo', /\b(?:(?:you\s+(?:were\s+with\s+us|were\s+here|stayed)|your\s+(?:stay|visit|care|treatment)\s+(?:was|ran|lasted))\s+from\s+[^.]{4,24}?\s+(?:to|through|thru|until)|you\s+(?:went\s+home|were\s+discharged|left\s+(?:us|the\s+hospital))\s+on)\s+$/i],
+];
+function stayToldInWords(layout) {
+  const found = {};
+  // A sentence may wrap anywhere, inside its dates too.
+  const text = layout.lines.map((line) => line.text).join(' ');
+  for (const date of printedDates(text)) {
+    const said = STAY_WORDS.find(([id, pattern]) => !found[id] && date.date && pattern.test(text.slice(Math.max(0, date.index - 120), date.index)));
+    if (said) found[said[0]] = date.date;
+  }
+  return found.visitTo && found.visitFrom > found.visitTo ? {} : found;
+}
 
 // The label of a stay printed as a range of dates.
 const STAY_RANGE = [String.raw`(?:service\s+|stay\s+)?(?:from\s*[-–/]\s*(?:through|thru|to)|dates?\s+(?:from\s*[-–/]\s*(?:through|thru|to)))`,
@@ -260,6 +282,7 @@ function statementHeader(layout) {
       .map((item) => printedDates(item.value).map((found) => found.date)).find((dates) => dates.length === 2 && dates.every(Boolean) && dates[0] <= dates[1]);
     if (range && (!header.visitFrom || header.visitFrom === range[0])) [header.visitFrom, header.visitTo] = range;
   }
+  if (!header.visitFrom && !header.visitTo) Object.assign(header, stayToldInWords(layout));
   if (header.balanceDue !== undefined) {
     // The amount due keeps its sign: a credit balance is owed to the patient. A label that asks for
     // payment ("Amount due now") is read before an account's balance, which may still wait on a plan.

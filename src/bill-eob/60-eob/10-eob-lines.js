@@ -6,6 +6,8 @@
 const PERSON = 'patient|member|pt|pat|mbr|employee|subscriber|participant|enrollee|insured|beneficiary|recipient|client';
 
 const EOB_ROLES = [
+  ...plainRoles({ asked: 'billed', agreed: 'allowed', takenOff: 'discount', planPaid: 'paid', writerPaid: 'paid', toDeductible: 'deductible', youPaid: 'ignore',
+    leftForYou: 'owe', percentShare: 'coinsurance', notCovered: 'notCovered', done: 'desc', when: 'date' }),
   // A tooth's column holds no money; a code's column printing the tooth beside the code is the code's.
   ['ignore', /^(?!.*\b(?:proc(?:edure)?|codes?|cpt|cdt)\b).*\b(?:tooth|surfaces?)\b/],
   // What the member pays beyond the plan's allowance is theirs, not what they already paid.
@@ -67,8 +69,7 @@ const EOB_ROLES = [
   // A column pointing to notes ("See Notes", "Msg") holds codes with digits, or a single letter a note under the table explains.
   ['noteCodes', /\bnotes?\b|\bmsg\b|\bmessage/],
   ['discount', /\badj(?:ust\w*)?\b/],
-  // What was done, told in plain words ("What was done", "Care you received").
-  ['desc', /descr|services? provided|services? rendered|services? performed|\bwhat (?:was done|it was for)\b|\bcare (?:you )?(?:received|provided|given|got|had)\b/],
+  ['desc', /descr|services? provided|services? rendered|services? performed/],
   ['code', /\bcodes?\b|\bcpt\b|\bcdt\b|\bada\b|hcpcs|\bproc(?:edure)?\b/],
   ['modifiers', /\bmod(?:ifiers?|s)?\b/],
   ['desc', /service|item|test|name|detail|\bprescription\b|\bdrug\b|\bmedication\b|\bmedicine\b/],

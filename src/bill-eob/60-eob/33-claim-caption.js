@@ -50,11 +50,27 @@ function labelledPart(part) {
   return value ? { id, value } : null;
 }
 
+// Whom the care was for, who gave it and who saw the patient, told in a caption's words ("2 / 3 Care for Dana
+// Rivers from Larchmont Internal Medicine (seen by Hollis Dunbar, MD)").
+const CARED_FOR = /^(?:\d{1,2}\s*(?:\/|of)\s*\d{1,2}\s+)?(?:(?:care|services?|treatment|visits?)\s+)?for\s+(.+?)(?:\s+(?:from|at)\s+(.+?))?(?:\s*\(?\s*(?:seen|treated|cared\s+for)\s+by\s+([^()]+?)\)?)?$/i;
+function caredFor(text, facts) {
+  const found = CARED_FOR.exec(text);
+  const patient = found && personValue(found[1]);
+  if (!patient) return false;
+  const from = found[2] ? organisationValue(found[2]) : '';
+  const practice = from && providers().readsAsOrganisation(from) ? from : '';
+  const doctor = (found[3] && doctorValue(found[3])) || (from && !practice && doctorValue(from)) || '';
+  facts.patient = facts.patient || patient;
+  facts.practice = facts.practice || practice;
+  facts.doctor = facts.doctor || doctor;
+  return true;
+}
+
 // {practice, doctor, patient, network, npi} as the caption tells them, each '' where it does not.
 function captionFacts(lines) {
   const facts = { practice: '', doctor: '', patient: '', network: '', npi: '' };
   for (const line of captionLines(lines)) {
-    const pieces = line.text.split(CAPTION_APART).map(collapse).filter(Boolean);
+    const pieces = line.text.split(CAPTION_APART).map(collapse).filter(Boolean).filter((piece) => !caredFor(piece, facts));
     for (const printed of pieces.flatMap(commaParts)) {
       const piece = givenBy(printed);
       const labelled = labelledPart(piece);

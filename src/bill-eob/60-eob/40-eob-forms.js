@@ -327,7 +327,8 @@ function notesAfterNumber(lines, claim) {
 
 // Without a heading over them, the explanations of the codes a claim's lines print, each line
 // starting with its code ("PR1: Deductible amount. You owe this amount to the provider.").
-const NOTES_LEAD = /^(?:notes?|remarks?|messages?|explanations?|(?:reason|remark|message)\s+codes?)\s*:\s+/i;
+// Or told in plain words ("About this claim: C1 …").
+const NOTES_LEAD = /^(?:notes?|remarks?|messages?|explanations?|(?:reason|remark|message)\s+codes?|about\s+(?:this|the|your)\s+(?:claim|services?|visit|care))\s*:\s+/i;
 function codesExplained(lines, formLines) {
   const codes = new Set(formLines.flatMap((line) => (line.fields.reasonCodes || '').split(', ')).filter(Boolean));
   const explains = (text) => {
@@ -357,7 +358,9 @@ function codesExplained(lines, formLines) {
       open = /[.!?]$/.test(text) ? null : { line: true, left: line.cells[0].left };
       continue;
     }
-    if (open && open.line && notRow && /^[a-z]/.test(text)) {
+    // A code set at the end of a line has its words on the next ("… primary plan. C2" over "The primary carrier …").
+    const codeLast = parts.length && /(?:^|[.!?]\s)([A-Z]{0,3}\d{0,4})$/.exec(parts[parts.length - 1]);
+    if (open && open.line && notRow && (/^[a-z]/.test(text) || (codeLast && codes.has(codeLast[1]) && /^[A-Z]/.test(text)))) {
       parts[parts.length - 1] += ` ${text}`;
       if (/[.!?]$/.test(text)) open = null;
       continue;
