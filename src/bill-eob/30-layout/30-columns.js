@@ -255,6 +255,31 @@ function headingCellmate(word, placed, phrase) {
   return under || right || left || stacked[0];
 }
 
+// The blank between two words of one heading cell on each heading line: the middle one of the blanks inside
+// the line's known phrases of several words ("Provider Charges", "Paid by Plan").
+function wordSpaces(phraseOf) {
+  const blanks = new Map();
+  for (const phrase of new Set(phraseOf.values())) {
+    for (let i = 1; i < phrase.length; i += 1) {
+      const level = phrase[i].level;
+      if (!blanks.has(level)) blanks.set(level, []);
+      blanks.get(level).push(phrase[i].left - phrase[i - 1].right);
+    }
+  }
+  return new Map([...blanks].map(([level, list]) => [level, list.sort((a, b) => a - b)[Math.floor(list.length / 2)]]));
+}
+
+// A heading of no known phrase over an empty column ("Tooth/Surf") set beside a whole known phrase
+// ("Provider Charges") heads a column of its own when the blank between them is clearly wider than the line's
+// blanks between a cell's words.
+const CELL_BLANK = 1.4;
+function cellApart(word, cellmate, phraseOf, spaces) {
+  const phrase = phraseOf.get(cellmate);
+  if (phraseOf.has(word) || !phrase || phrase.length < 2 || cellmate.level !== word.level || !spaces.get(word.level)) return false;
+  const blank = cellmate.left >= word.right ? cellmate.left - word.right : word.left - cellmate.right;
+  return blank > CELL_BLANK * spaces.get(word.level);
+}
+
 // The runs of one heading line's words set close together.
 function headingRuns(words) {
   const runs = [];
@@ -444,12 +469,13 @@ function headedColumns(columns, headingWords, printed = false) {
       for (const phrase of headingPhrases(run, placed.columnOf)) if (phrase.known) phrase.forEach((word) => phraseOf.set(word, phrase));
     }
   }
+  const spaces = wordSpaces(phraseOf);
   for (let more = true; more;) {
     more = false;
     for (const word of headingWords) {
       if (placed.has(word)) continue;
       const cellmate = headingCellmate(word, placed, phraseOf.get(word));
-      if (!cellmate) continue;
+      if (!cellmate || cellApart(word, cellmate, phraseOf, spaces)) continue;
       placed.set(word, placed.get(cellmate));
       more = true;
     }

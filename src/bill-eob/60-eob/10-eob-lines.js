@@ -511,7 +511,7 @@ function eobTableLines(tables, claim, within = null) {
       claimLines.push(line);
       tableLines.push(line);
     }
-    arithmeticChecked(tableLines, roles);
+    arithmeticChecked(tableLines, roles, Boolean(claim.otherPayer));
   }
   const [patient] = patients.size === 1 ? [...patients] : [''];
   const [practice] = practices.size === 1 ? [...practices] : [''];

@@ -61,7 +61,7 @@ const sumsKept = (sums, rows) => sums.filter((ways) => ways.some((way) => addsUp
 // A charge the plan denied (nothing allowed, nothing paid) may fall to the member whole, outside the
 // shares the table prints: it breaks no sum.
 const denied = (figures) => figures.allowed === 0 && figures.paid === 0;
-const breaksSums = (learned, figures) => !denied(figures) && learned.some((ways) => !ways.some((way) => wayHolds(way, figures)));
+const breaksSums = (learned, figures, holds = wayHolds) => !denied(figures) && learned.some((ways) => !ways.some((way) => holds(way, figures)));
 // Each kept sum the table's roles allow, with the ways it may be counted, a row telling of it as of its first sum.
 function keptSums(present) {
   return KEPT_SUMS.flatMap(({ sum, or }) => {
@@ -70,7 +70,12 @@ function keptSums(present) {
   });
 }
 // A row that tells of a sum every system keeps and holds it no way.
-const breaksKept = (kept, figures) => !denied(figures) && kept.some((ways) => ways.tells(figures) && !ways.some((way) => wayHolds(way, figures)));
+const breaksKept = (kept, figures, holds = wayHolds) => !denied(figures) && kept.some((ways) => ways.tells(figures) && !ways.some((way) => holds(way, figures)));
+
+// Where another payer is in play and its part goes unprinted, the allowed amount is this plan's payment, the
+// member's shares and that payer's part: a sum of the allowed amount holds where it is no less than the rest.
+const holdsBesideOtherPayer = (way, figures) => wayHolds(way, figures)
+  || (way.left[0] === 'allowed' && sideOf(way.left, figures) - sideOf(way.right, figures) >= -SUM_SLACK);
 
 // A line's figures in cents, by role, where it prints two at least.
 function lineFigures(line) {
@@ -79,15 +84,17 @@ function lineFigures(line) {
 }
 
 // The lines of one claim's table, each that breaks the sums its other lines keep, or one every system keeps, shown
-// as not read. roles: the table's columns' (by default, the boxes its lines fill).
-function arithmeticChecked(lines, roles = lines.flatMap((line) => Object.keys(line.fields))) {
+// as not read. roles: the table's columns' (by default, the boxes its lines fill). otherPayer: the paper tells of
+// another payer on the claim (a label of the other plan, of coordinated benefits) though no column prints its part.
+function arithmeticChecked(lines, roles = lines.flatMap((line) => Object.keys(line.fields)), otherPayer = false) {
   const read = lines.filter((line) => !(line.unplaced && line.unplaced.length)).map((line) => ({ line, figures: lineFigures(line) }))
     .filter((item) => item.figures);
   const present = [...new Set(roles.filter((role) => EOB_MONEY.includes(role)))];
   const learned = learnedSums(present, read.map((item) => item.figures));
   const kept = roles.includes('otherPayer') ? [] : keptSums(present);
   for (const { line, figures } of read) {
-    if (breaksSums(learned, figures) || breaksKept(kept, figures)) Object.assign(line, withoutMoney(line, EOB_MONEY));
+    const holds = otherPayer ? holdsBesideOtherPayer : wayHolds;
+    if (breaksSums(learned, figures, holds) || breaksKept(kept, figures, holds)) Object.assign(line, withoutMoney(line, EOB_MONEY));
   }
 }
 

@@ -851,6 +851,16 @@ function labelledLine(layout, lines, serviceDate) {
   return line;
 }
 
+// A label of another payer on the claim or over the paper ("Primary Carrier  Northway Health", "Coordination of
+// Benefits (Secondary)"): a short line, never a question, a sentence asking to be told of other cover, or a label
+// saying there is none ("Other Insurance  None").
+const OTHER_PAYER_LABEL = /^(?:(?:other|primary|prior)\s+(?:ins(?:urance|urer)?|carrier|payer|plan|coverage)\b|(?:.*\b)?coordination\s+of\s+benefits\b|cob\b)/i;
+function otherPayerTold(layout, lines) {
+  const told = (line) => line.words.length <= 12 && !/[?]|\b(?:if|tell|let us|notify|call)\b|\b(?:none|no|n\/a)\W*$/i.test(line.text)
+    && OTHER_PAYER_LABEL.test(collapse(line.text).replace(/^[^\p{L}]+/u, ''));
+  return lines.some(told) || layout.lines.slice(0, Math.min(...lines.map((line) => layout.lines.indexOf(line)).filter((at) => at >= 0), layout.lines.length)).some(told);
+}
+
 // The printed totals of a claim's columns that fill no box (deductible, copay, …), by its form.
 const COLUMN_SUMS = new WeakMap();
 
@@ -862,7 +872,7 @@ function claimForm(layout, own, claim, lines, remarks) {
   // Services each set as a block over a grid of its figures: those grids are read as its lines.
   const blocks = serviceGrids(layout, tables, serviceDate);
   if (blocks) tables = tables.filter((table) => !blocks.tables.includes(table));
-  const read = eobTableLines(tables, { serviceDate }, lines === layout.lines ? null : new Set(lines));
+  const read = eobTableLines(tables, { serviceDate, otherPayer: otherPayerTold(layout, lines) }, lines === layout.lines ? null : new Set(lines));
   if (blocks) Object.assign(read, { lines: [...blocks.lines, ...read.lines], totals: { ...blocks.totals, ...read.totals } });
   // Cards of services beside a table of no service's line (the claim's totals, its headings not told apart) are the claim's lines.
   // Services set as columns, their amounts in labelled rows.
