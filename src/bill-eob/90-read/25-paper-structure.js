@@ -81,12 +81,7 @@ const ASKED_TO_PAY = /\b(?:balance|amount|total)\s+(?:now\s+)?due\b|\bamount\s+o
 
 // A plan heads its figures in its own voice too ("We paid", "Price we agreed", "Left for you"): what it
 // allowed, what it paid and what is the member's.
-const PLAN_VOICE = [
-  ['allowed', /\b(?:we|plan)\s+(?:agreed|allow(?:ed|s)?|approved|accepted)\b|\bagreed\s+(?:price|amount|rate)\b/],
-  ['paid', /\bwe\s+(?:paid|pay|sent|send|issued|reimbursed)\b|\bpaid\s+by\s+us\b|\bour\s+(?:payment|share)\b/],
-  ['notCovered', /\bnot\s+(?:part\s+of\s+)?(?:your\s+)?benefits?\b/],
-  ['owe', /\bleft\s+(?:for|to)\s+(?:you|the\s+member)\b|\byour\s+(?:part|portion|percentage\s+share)\b/],
-];
+const PLAN_VOICE = plainRoles({ agreed: 'allowed', writerPaid: 'paid', notCovered: 'notCovered', leftForYou: 'owe', percentShare: 'coinsurance' });
 const planRoleOf = (label) => roleOf(label, PLAN_VOICE) || roleOf(label, EOB_ROLES);
 
 // 'eob' where the figures are a plan's split of prices, 'statement' where they are an account's charges, its
