@@ -47,9 +47,19 @@ function costShareColumn(table, roles) {
   const part = (wholeApart && (deductible || copay)) || (roles[c] === 'owe' && deductible && copay);
   return part ? roles.map((role, k) => (k === c ? 'coinsurance' : role)) : roles;
 }
+// A fixed-benefit plan heads the benefit's name "Benefit", as others head the benefit's amount: a column headed
+// so that prints words and no figure, beside no column of descriptions, names each row's benefit.
+const BENEFIT_NAME = /^benefits?(?:\s+(?:type|name|description|category))?$|^type\s+of\s+benefit$/i;
+function benefitNamesColumn(table, roles) {
+  const rows = table.rows.filter((row) => !isSumRow(row.line));
+  if (roles.includes('desc') || !rows.length) return roles;
+  const c = table.columns.findIndex((column, k) => roles[k] && roles[k] !== 'desc' && BENEFIT_NAME.test(collapse(column.heading || ''))
+    && rows.every((row) => !/\d/.test(row.cells[k])) && rows.filter((row) => /\p{L}{3}/u.test(row.cells[k])).length >= 2);
+  return c < 0 ? roles : roles.map((role, k) => (k === c ? 'desc' : role));
+}
 // A column under a group that says its figures fill no box ("Estimated" over "Insurance  Patient") fills none either.
 const groupedRole = (column, roles) => (column.group && roleOf(`${column.group} ${column.heading}`, roles) === 'ignore' ? 'ignore' : roleOf(column.heading, roles));
-const rolesOf = (table, roles) => costShareColumn(table, codesColumn(table, datesColumn(table, table.columns.map((column) => groupedRole(column, roles)))));
+const rolesOf = (table, roles) => costShareColumn(table, codesColumn(table, datesColumn(table, benefitNamesColumn(table, table.columns.map((column) => groupedRole(column, roles))))));
 
 // The text of the row's cells that hold a role, joined.
 const cellsOfRole = (row, roles, role) => row.cells.filter((_, c) => roles[c] === role).join(' ').trim();

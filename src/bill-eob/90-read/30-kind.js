@@ -133,6 +133,13 @@ const billsCare = (layout) => layout.tables.some(chargedTable) || serviceBlocks(
 const ACCOUNT_TOTALS = [['totalInsPaid'], ['totalAdjustments', 'totalPatientPaid'], ['balanceDue']];
 const labelledAccount = (layout) => ACCOUNT_TOTALS.every((ids) => ids.some((id) => readLabel(layout, STATEMENT_LABELS[id], 'money') !== null));
 
+// A fixed-benefit plan's notice (hospital indemnity, accident, critical illness) prints no allowed amount and no
+// member's share: only the benefit it pays for each dated event, under a heading no bill uses ("Benefit Paid",
+// "Benefit Amount").
+const BENEFIT_PAID = /\bbenefits?\s+(?:paid|payable|amount|amt|payment)\b|\b(?:amount|amt)\s+of\s+benefit\b/i;
+const benefitsPaid = (table, roles) => roles.includes('date') && table.rows.filter((row) => row.line.amountWords.length).length >= 1
+  && table.columns.some((column, c) => roles[c] === 'paid' && BENEFIT_PAID.test(collapse(column.heading || '')));
+
 // Each kind's score: what the paper says of itself (words), and its tables.
 // A bill or an EOB shows at least one of its words besides a table of its
 // columns: a table of prices alone (a receipt) is none.
@@ -176,7 +183,7 @@ function kindScores(layout) {
     const billed = billRoles.includes('charge') && billRoles.some((role) => BILL_ROLES.includes(role) && role !== 'balance')
       && !eobRoles.includes('allowed');
     // What the plan paid beside what the patient owes, on a paper that says it is not a bill, is a plan's share.
-    if (eobOnly >= 2 || (notABill && ['billed', 'paid', 'owe'].every((role) => eobRoles.includes(role)))) {
+    if (eobOnly >= 2 || (notABill && ['billed', 'paid', 'owe'].every((role) => eobRoles.includes(role))) || benefitsPaid(table, eobRoles)) {
       tabled.eob = 4;
       if (billed) tabled.statement = 4;
     } else if (billRoles.includes('charge') && (billRoles.some((role) => BILL_ROLES.includes(role)) || rows >= 2)) tabled.statement = 4;
