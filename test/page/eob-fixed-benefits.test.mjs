@@ -18,6 +18,7 @@ function read(heading, charged) {
     line(40, ['Lakemoor Mutual Supplemental Insurance', 40], ['Hospital Indemnity Claim Statement', 600]),
     line(60, ['Insured', 40], ['Rosalind Ferrante', 200], ['Policy Number', 600], ['HI-448120', 760]),
     line(80, ['Claim Number', 40], ['SB-2604-11873', 200], ['Date Processed', 600], ['03/02/2026', 760]),
+    line(110, ['Patient: Rosalind Ferrante', 40], ['Provider: Riverbend General Hospital', 400]),
     line(140, ['Date', 40], ['Benefit', 200], ...(charged ? [['Amount Charged', 560]] : []), [heading, 760]),
     ...EVENTS.map(([date, desc, billed, paid], i) => line(164 + 24 * i, [date, 40], [desc, 200],
       ...(charged ? [right(billed, 658)] : []), right(paid, 760 + 7 * heading.length))),
@@ -38,6 +39,8 @@ test('each event is a line of its benefit paid, and the charge beside it stands 
       date: `2026-${date.slice(0, 2)}-${date.slice(3, 5)}`, desc, ...(charged ? { billed: billed.replace(',', '') } : {}), paid: paid.replace(',', ''),
     })), heading);
     assert.equal(header.totalPaid, '1225.00', heading);
+    // The product's name in the title ("Hospital Indemnity …") is no provider.
+    assert.equal(header.practice, 'Riverbend General Hospital', heading);
     assert.equal(header.totalBilled, charged ? '6265.40' : undefined, heading);
   }
 });
