@@ -13,9 +13,9 @@ const right = (text, edge) => [text, edge - 7 * text.length];
 const EVENTS = [['02/10/2026', 'Hospital admission benefit', '4,820.00', '1,000.00'],
   ['02/10/2026', 'Emergency room benefit', '1,265.40', '150.00'], ['02/24/2026', 'Follow-up visit', '180.00', '75.00']];
 
-function read(heading, charged) {
+function read(heading, charged, title) {
   const page = [
-    line(40, ['Lakemoor Mutual Supplemental Insurance', 40], ['Hospital Indemnity Claim Statement', 600]),
+    line(40, ['Lakemoor Mutual Supplemental Insurance', 40], [title, 600]),
     line(60, ['Insured', 40], ['Rosalind Ferrante', 200], ['Policy Number', 600], ['HI-448120', 760]),
     line(80, ['Claim Number', 40], ['SB-2604-11873', 200], ['Date Processed', 600], ['03/02/2026', 760]),
     line(110, ['Patient: Rosalind Ferrante', 40], ['Provider: Riverbend General Hospital', 400]),
@@ -32,8 +32,11 @@ function read(heading, charged) {
 }
 
 test('each event is a line of its benefit paid, and the charge beside it stands though the two do not add up', () => {
-  for (const [heading, charged] of [['Benefit Paid', true], ['Benefit Amount', false], ['Benefits Payable', true]]) {
-    const { kind, header, lines } = read(heading, charged);
+  for (const [heading, charged, title] of [
+    ['Benefit Paid', true, 'Hospital Indemnity Claim Statement'], ['Benefit Amount', false, 'Accident Claim Summary'],
+    ['Benefits Payable', true, 'Hospital Indemnity Claim Payment'],
+  ]) {
+    const { kind, header, lines } = read(heading, charged, title);
     assert.equal(kind, 'eob', heading);
     assert.deepEqual(lines, EVENTS.map(([date, desc, billed, paid]) => ({
       date: `2026-${date.slice(0, 2)}-${date.slice(3, 5)}`, desc, ...(charged ? { billed: billed.replace(',', '') } : {}), paid: paid.replace(',', ''),

@@ -409,7 +409,7 @@ const dotted = (text) => String(text || '').split(/\s+[·|•]\s+/).map(collapse
 // A practice's name under its label: a word alone that names no organisation ("Maximum" under a wrapped
 // label's last word, "provider") is none, nor are words in lower case after a label's word ("Hospital days used").
 // A paper's title after a label's word ("Hospital Indemnity Claim Statement") names what the paper is, not who gave care.
-const PAPER_TITLE_END = /\b(?:statement|notice|summary|explanation\s+of\s+(?:\w+\s+)?benefits|eob)$/i;
+const PAPER_TITLE_END = /\b(?:statement|notice|summary|(?:claims?|benefits?)\s+payment|explanation\s+of\s+(?:\w+\s+)?benefits|eob)$/i;
 function practiceName(text) {
   const name = organisationValue(text);
   return name && !PAPER_TITLE_END.test(name.trim()) && /[\p{Lu}\d]/u.test(name) && (/\s/.test(name.trim()) || providers().readsAsOrganisation(name)) ? name : '';
