@@ -47,8 +47,8 @@ const withoutMeasure = (text) => text.replace(HEADING_MEASURE, '').trim() || tex
 
 function isHeadingWord(text) {
   // A possessive ("Plan's", "Provider's") heads as its word.
-  // A word wrapped after its joining mark ("Payments/" over "Adjustments") heads as its word.
-  const form = headingForm(text).replace(/['’]s$/, '').replace(/(\p{L}{2})[/&+]$/u, '$1');
+  // A word wrapped after its joining mark ("Payments/" over "Adjustments", "Deduct-" over "ible") heads as its word.
+  const form = headingForm(text).replace(/['’]s$/, '').replace(/(\p{L}{2})[-/&+]$/u, '$1');
   // An aging bucket: "31-60", "90+".
   if (/^\d{1,3}\s*[-–]\s*\d{1,3}$|^\d{2,3}\+$/.test(form)) return true;
   if (HEADING_WORDS.has(form) || HEADING_WORDS.has(form.replace(/s$/, ''))) return true;

@@ -32,7 +32,7 @@ const PAID_WHOM = new RegExp(String.raw`\b(?:we|plan|program|fund|insurer|it)\s+
 
 // The ways a payment is sent, each with the words that may stand before its number.
 // A transfer spelled out is written as an EFT; a check's number stands alone.
-const PAID_BY = /\b(check|cheque|chk|ck|eft|ach|(?:electronic\s+(?:funds?\s+)?|wire\s+|bank\s+)transfer|direct\s+deposit|deposit|trace|payment|remittance|confirmation)\b(?: *(?:number|num|no|#|id|reference|ref|trace|confirmation)\.?){0,2}(?: +(?:is|was))? *[:#]? *(?:\( *)?(?:(eft|ach) *[:#]? *)?(?<![$\d.,])([A-Z]{0,4}-?\d[\d-]{3,}\d)\b(?![.,]\d|\/)/gi;
+const PAID_BY = /\b(check|cheque|chk|ck|eft|ach|(?:electronic\s+(?:funds?\s+)?|wire\s+|bank\s+)transfer|direct\s+deposit|deposit|trace|payment|remittance|confirmation)\b( *(?:\/|or) *(?:check|cheque|eft|ach)\b)?(?: *(?:number|num|no|#|id|reference|ref|trace|confirmation)\.?){0,2}(?: +(?:is|was))? *[:#]? *(?:\( *)?(?:(eft|ach|chk) *[:#]? *)?(?<![$\d.,])([A-Z]{0,4}-?\d[\d-]{3,}\d)\b(?![.,]\d|\/)/gi;
 
 // Whether a sentence tells a payment of this claim's.
 const ofPayment = (sentence) => MONEY_NAMED.test(sentence) && !SENT_THING.test(sentence) && !SELF_PAID.test(sentence) && !NOT_THIS_PAYMENT.test(sentence);
@@ -51,11 +51,13 @@ const sentencesOf = (text) => String(text || '').split(/(?<!\b(?:\p{Lu}|[Nn]o|NO
 // A number with a word of payment's way before it, as the paper would write it for its reader.
 function paidByIn(sentence) {
   for (const found of sentence.matchAll(PAID_BY)) {
-    const [, how, eft, number] = found;
+    const [, how, either, kind, number] = found;
     if ((number.match(/\d/g) || []).length < 5) continue;
     // A reference of a claim or an NPI is no payment's: the word before the number is the payment's own way.
-    if (/^(?:payment|remittance|confirmation|deposit|trace)$/i.test(how) && !eft && /\b(?:claim|npi|member|id|account|group)\s*$/i.test(sentence.slice(0, found.index))) continue;
-    if (eft) return `${eft.toUpperCase()} ${number}`;
+    if (/^(?:payment|remittance|confirmation|deposit|trace)$/i.test(how) && !kind && /\b(?:claim|npi|member|id|account|group)\s*$/i.test(sentence.slice(0, found.index))) continue;
+    if (kind) return `${/^chk$/i.test(kind) ? kind : kind.toUpperCase()} ${number}`;
+    // "check/EFT 000482117" names both ways: which one the number is, the paper does not say.
+    if (either) return number;
     if (/^(?:eft|ach)$/i.test(how) || /transfer|direct\s+deposit/i.test(how)) return /^[A-Z]/i.test(number) ? number : `${/^ach$/i.test(how) ? 'ACH' : 'EFT'} ${number}`;
     return number;
   }
