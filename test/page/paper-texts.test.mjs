@@ -1046,6 +1046,7 @@ test('a claim\'s payment told in a sentence in any plan\'s words: the payee afte
     ['the check told in the next sentence', 'Your benefit was paid to Harbor Dental Arts. The check number is 0048813.', 'Harbor Dental Arts', '0048813'],
     ['a transfer spelled out, its number as an EFT', 'Payment was made to Harbor Dental Arts via electronic funds transfer 7730915.', 'Harbor Dental Arts', 'EFT 7730915'],
     ['the member paid by check', 'We mailed check 50092214 to Delphine Arceneaux for $88.40.', 'Delphine Arceneaux', '50092214'],
+    ['ways named together tell neither', 'Payment went to Harbor Dental Arts, check/EFT 770341922.', 'Harbor Dental Arts', '770341922'],
     // None of these pays this claim.
     ['the member\'s own account paid', 'Your HRA paid $40.00 of your share to Harbor Dental Arts.', undefined, undefined],
     ['money going back', 'Send a refund check payable to Harbor Dental Arts by 03/01/2026.', undefined, undefined],

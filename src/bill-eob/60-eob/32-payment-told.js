@@ -32,7 +32,7 @@ const PAID_WHOM = new RegExp(String.raw`\b(?:we|plan|program|fund|insurer|it)\s+
 
 // The ways a payment is sent, each with the words that may stand before its number.
 // A transfer spelled out is written as an EFT; a check's number stands alone.
-const PAID_BY = /\b(check|cheque|chk|ck|eft|ach|(?:electronic\s+(?:funds?\s+)?|wire\s+|bank\s+)transfer|direct\s+deposit|deposit|trace|payment|remittance|confirmation)\b(?: *(?:number|num|no|#|id|reference|ref|trace|confirmation)\.?){0,2}(?: +(?:is|was))? *[:#]? *(?:\( *)?(?:(eft|ach) *[:#]? *)?(?<![$\d.,])([A-Z]{0,4}-?\d[\d-]{3,}\d)\b(?![.,]\d|\/)/gi;
+const PAID_BY = /\b(check|cheque|chk|ck|eft|ach|(?:electronic\s+(?:funds?\s+)?|wire\s+|bank\s+)transfer|direct\s+deposit|deposit|trace|payment|remittance|confirmation)\b(?:\s*\/\s*(?:check|cheque|chk|eft|ach)\b)?(?: *(?:number|num|no|#|id|reference|ref|trace|confirmation)\.?){0,2}(?: +(?:is|was))? *[:#]? *(?:\( *)?(?:(eft|ach) *[:#]? *)?(?<![$\d.,])([A-Z]{0,4}-?\d[\d-]{3,}\d)\b(?![.,]\d|\/)/gi;
 
 // Whether a sentence tells a payment of this claim's.
 const ofPayment = (sentence) => MONEY_NAMED.test(sentence) && !SENT_THING.test(sentence) && !SELF_PAID.test(sentence) && !NOT_THIS_PAYMENT.test(sentence);
@@ -48,7 +48,8 @@ const tellsPayment = (text) => sentencesOf(text).some((sentence) => ofPayment(se
 // A text's sentences: ends at a period after a word that is no initial or abbreviation, before a capital or the end.
 const sentencesOf = (text) => String(text || '').split(/(?<!\b(?:\p{Lu}|[Nn]o|NO|Dr|DR|St|ST|Mr|Ms|Mrs|Inc|Jr|Sr))\.(?=\s+[\p{Lu}\d"“(]|\s*$)|[!?](?=\s)/u).map((part) => part.trim()).filter(Boolean);
 
-// A number with a word of payment's way before it, as the paper would write it for its reader.
+// A number with a word of payment's way before it, as the paper would write it for its reader. Ways named
+// together ("check/EFT 770341922") tell neither: the number alone.
 function paidByIn(sentence) {
   for (const found of sentence.matchAll(PAID_BY)) {
     const [, how, eft, number] = found;
