@@ -3016,3 +3016,13 @@ test('a description printed on its own line under a row of figures, the heading 
   assert.deepEqual(named[0].slice(1), ['06/14/25 | Ada Lin, MD | 99215 | 310.00 | Office visit, established high',
     '06/15/25 | Imogen Castellanos | 90700 | 45.00 | DTaP vaccine']);
 });
+
+test('a plan\'s name in large type with the paper\'s title in smaller type run into its cell: the name alone', () => {
+  const nameOf = (title) => {
+    layoutOf([line(40, ['Meridian', 92, 134, 28], ['Heritage', 243, 134, 28], ['Supplement', 394, 168, 28], ['Plan', 579, 67, 28], ['G', 663, 17, 28],
+      ...title.map(([text, left, width]) => [text, left, width, 22])), line(90, ['Member', 92, 80, 14], ['Cornelius', 180, 90, 14], ['Ashdown', 280, 90, 14])]);
+    return reader.run('planName(paperLayout({ pages: pagesNow }))');
+  };
+  assert.equal(nameOf([['Explanation', 692, 122], ['of', 825, 22], ['Benefits', 858, 89]]), 'Meridian Heritage Supplement Plan G');
+  assert.equal(nameOf([]), 'Meridian Heritage Supplement Plan G');
+});
