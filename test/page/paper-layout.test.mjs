@@ -434,6 +434,20 @@ test('a message between groups of rows goes on to the next group, never a row; a
   ]), [['Date | Description | Charges', '02/11/2025 | Office visit | 245.00']]);
 });
 
+test('a two-line group heading set again over each row, with no total between, goes on with the table', () => {
+  const words = (top, text, left = 20) => line(top, ...text.split(' ').map((word, i) => [word, left + 70 * i, 64]));
+  const fill = (top, date, drug, cost, paid, owe) => line(top, [date, 20, 90], [drug, 150, 120], [cost, 400, 60], [paid, 480, 60], [owe, 560, 60]);
+  const table = (second) => tablesOf([
+    line(100, ['Date', 20, 40], ['Drug', 150, 40], ['Charged', 400, 60], ['Paid', 480, 40], ['You', 560, 30], ['Owe', 594, 30]),
+    words(130, 'Carraway Pharmacy'), words(150, 'Claim Number RX-4417'), fill(172, '09/03/2026', 'Atorvastatin', '18.62', '18.62', '0.00'),
+    words(200, 'Hollis Drug'), words(220, second), fill(242, '09/22/2026', 'Fluticasone', '34.80', '23.60', '11.20'),
+  ]);
+  assert.deepEqual(table('Claim Number RX-7733'), [['Date | Drug | Charged | Paid | You Owe', '09/03/2026 | Atorvastatin | 18.62 | 18.62 | 0.00',
+    'Hollis Drug |  |  |  | ', 'Claim Number RX-7733 |  |  |  | ', '09/22/2026 | Fluticasone | 34.80 | 23.60 | 11.20']]);
+  // A pair that repeats no label of the first group's is no group's heading: the table ends over it.
+  assert.deepEqual(table('Mail order program'), [['Date | Drug | Charged | Paid | You Owe', '09/03/2026 | Atorvastatin | 18.62 | 18.62 | 0.00']]);
+});
+
 test('a column of amounts set first: its rows, a name and a check number after figures, are rows, not labels with their values', () => {
   assert.deepEqual(tablesOf([
     line(100, ['Not', 20, 30], ['covered', 54, 60], ['Patient', 150, 60], ['Date', 300, 40], ['Charges', 400, 60], ['Paid', 500, 40], ['Check', 560, 50]),
@@ -1635,6 +1649,15 @@ test('a bill\'s header labels in the abbreviations and phrasings billing systems
   assert.equal(header('Urgent Care of the Pines\nCoverage   Self-pay\n').insurance, undefined);
   const more = header('Urgent Care of the Pines\nGuarantor Acct #   TMP-0088215\nAttending: Samuel Okonkwo-Reyes, MD\n');
   assert.deepEqual([more.guarantor, more.account, more.doctor], [undefined, 'TMP-0088215', 'Samuel Okonkwo-Reyes, MD']);
+  // A plan's name ending in label words ("… Dental Benefits") is a value: the section heading under it is none.
+  const plan = header([
+    'Willow Creek Family Dentistry',
+    'Statement date 11/01/25      Account 3318',
+    'Treating physician Anjali Deshmukh, DDS      Billed to Sunflower Dental Benefits',
+    'JOURNAL OF VISITS AND PAYMENTS',
+    '10/14/25 Periodic oral evaluation (D0120)      $62.00',
+  ].join('\n'));
+  assert.equal(plan.insurance, 'Sunflower Dental Benefits');
 });
 
 test('a hospital ledger: a balance carried in opens the table, a credit\'s date and CR set as words apart, a small note under a row, a revenue group', () => {
@@ -2992,4 +3015,14 @@ test('a description printed on its own line under a row of figures, the heading 
     under(212, 'DTaP vaccine')]);
   assert.deepEqual(named[0].slice(1), ['06/14/25 | Ada Lin, MD | 99215 | 310.00 | Office visit, established high',
     '06/15/25 | Imogen Castellanos | 90700 | 45.00 | DTaP vaccine']);
+});
+
+test('a plan\'s name in large type with the paper\'s title in smaller type run into its cell: the name alone', () => {
+  const nameOf = (title) => {
+    layoutOf([line(40, ['Meridian', 92, 134, 28], ['Heritage', 243, 134, 28], ['Supplement', 394, 168, 28], ['Plan', 579, 67, 28], ['G', 663, 17, 28],
+      ...title.map(([text, left, width]) => [text, left, width, 22])), line(90, ['Member', 92, 80, 14], ['Cornelius', 180, 90, 14], ['Ashdown', 280, 90, 14])]);
+    return reader.run('planName(paperLayout({ pages: pagesNow }))');
+  };
+  assert.equal(nameOf([['Explanation', 692, 122], ['of', 825, 22], ['Benefits', 858, 89]]), 'Meridian Heritage Supplement Plan G');
+  assert.equal(nameOf([]), 'Meridian Heritage Supplement Plan G');
 });

@@ -322,6 +322,17 @@ function descriptionUnder(line, body, heading, height) {
 
 // The body's lines from the first row down.
 // top: where the rows begin, under the heading or under a block set between them.
+// A group's heading of two lines set again over each row with no total between (a pharmacy's name over
+// "Claim Number …" for each fill): the pair repeats the one over the table's first row, flush with it and
+// its second line opening with the same label.
+function repeatsTopGroup(lines, first, top, pair, height) {
+  const own = lines.slice(Math.max(0, first - 2), first);
+  if (own.length < 2 || own[0].top < top - 1 || own[0].page !== pair[0].page) return false;
+  return own.every((line, k) => !isRowAnchor(line) && !isRowAnchor(pair[k]) && Math.abs(line.left - pair[k].left) < 0.5 * height)
+    && /\p{L}{3}/u.test(own[1].words[0].text) && own[1].words[0].text.toLowerCase() === pair[1].words[0].text.toLowerCase()
+    && collapse(own[1].text) !== collapse(pair[1].text);
+}
+
 function tableBody(lines, first, heading, top = heading.bottom) {
   const body = [];
   const height = lines[first].height;
@@ -358,7 +369,7 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     // Its second line may print a date after its label ("Claim 26-0042 · Processed 21-MAY-2026"), never a row's figures.
     const next = lines[i + 1];
     const labelled = next && !next.amountWords.length && !next.words[0].date;
-    if ((closed || !body.length) && next && !isRowAnchor(line) && (!isRowAnchor(next) || labelled) && nextTo(line, next) && line.top - bottom <= rowGap * Math.max(line.height, height)
+    if ((closed || !body.length || (next && repeatsTopGroup(lines, first, heading.bottom, [line, next], height))) && next && !isRowAnchor(line) && (!isRowAnchor(next) || labelled) && nextTo(line, next) && line.top - bottom <= rowGap * Math.max(line.height, height)
       && !isProse(next) && next.words.length <= GROUP_WORDS && opensGroup(lines, i + 1, values, height, body[body.length - 1], line)) {
       line.group = true;
       next.group = true;

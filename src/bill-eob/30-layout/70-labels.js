@@ -429,9 +429,9 @@ function labelledValues(layout, source, options = {}) {
         continue;
       }
       // A label begins its cell, or follows a separator inside it ("Total charges: 361.00 · Balance due: 25.00").
-      if (!label || (!options.anywhere && match.index > 0 && line.text[match.index - 1] !== '\t'
-        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !joinedAfter(line.text, match.index) && !LIST_MARK_BEFORE.test(line.text.slice(0, match.index)) && !YOUR_BEFORE.test(line.text.slice(0, match.index)) && !(afterBoxNumber(line.text, match.index) && amongNumberedBoxes(layout.lines, line))
-        && !labelInCell(line.text, match.index, label, options.isLabel))) continue;
+      const afterValue = !options.anywhere && match.index > 0 && line.text[match.index - 1] !== '\t'
+        && !/[·•|]\s$/.test(line.text.slice(0, match.index)) && !joinedAfter(line.text, match.index) && !LIST_MARK_BEFORE.test(line.text.slice(0, match.index)) && !YOUR_BEFORE.test(line.text.slice(0, match.index)) && !(afterBoxNumber(line.text, match.index) && amongNumberedBoxes(layout.lines, line));
+      if (!label || (afterValue && !labelInCell(line.text, match.index, label, options.isLabel))) continue;
       // Anywhere in its line, a label still begins a word ("re:" is not the end of "Enclosure:").
       if (match.index > 0 && /[A-Za-z0-9]/.test(line.text[match.index - 1]) && /^[A-Za-z0-9]/.test(label)) continue;
       const end = match.index + label.length;
@@ -453,6 +453,9 @@ function labelledValues(layout, source, options = {}) {
         found.push({ value: rest, line, cell, after: true, pieces: [rest, ...following] });
         continue;
       }
+      // A label that follows another's value in its cell has its own value after it there, or none: a cell
+      // ending in label words is the end of a value ("Billed to  Sunflower Dental Benefits").
+      if (afterValue && !joinedOn && !/:$/.test(label)) continue;
       const labelHeight = Math.max(...wordsBetween(line, match.index, end).map((word) => word.height), 0);
       // A small label far from a cell of larger type beside it heads the value under it; the cell
       // beside is another column's text ("SERVICE REQUESTED" in a sidebar beside a letter's paragraph).

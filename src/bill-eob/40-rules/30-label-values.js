@@ -261,8 +261,16 @@ function letterhead(layout, isName = (text) => providers().readsAsOrganisation(t
         if (!best || height > best.height + 1) best = { text: collapse(wrapped), line, cell, c, height };
         return;
       }
-      const text = collapse(cell.text.split(/\s+[·|•]\s+|:\s/)[0]).replace(/[:,]$/, '');
-      if (!text || TITLE_WORDS.test(text) || /\d{3}/.test(text.replace(PLAN_TIER_NUMBER, '')) || !isName(text) || !valueOf(text)) return;
+      const fits = (text) => text && !TITLE_WORDS.test(text) && !/\d{3}/.test(text.replace(PLAN_TIER_NUMBER, '')) && isName(text) && valueOf(text);
+      let text = collapse(cell.text.split(/\s+[·|•]\s+|:\s/)[0]).replace(/[:,]$/, '');
+      // A title in smaller type set close after the name runs into its cell ("… Plan G  Explanation of Benefits"):
+      // the name is the words of the cell's larger type that open it.
+      if (!fits(text)) {
+        const top = Math.max(...cell.words.map((word) => word.height));
+        const run = cell.words.findIndex((word) => word.height < 0.9 * top);
+        text = run > 0 && cell.words.slice(run).every((word) => word.height < 0.9 * top) ? collapse(cellText(cell.words.slice(0, run))) : '';
+      }
+      if (!fits(text)) return;
       const height = Math.max(...cell.words.map((word) => word.height));
       if (!best || height > best.height + 1) best = { text, line, cell, c, height };
     });
