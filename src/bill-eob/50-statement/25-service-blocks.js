@@ -170,7 +170,7 @@ function stanzaFigure(line) {
   if (!found.length) return { label: text, value: null };
   if (text.slice(found[0].end).trim()) return null;
   // Leaders run from the label to its figure ("Charge ........ 96.00").
-  return { label: text.slice(0, found[0].index).replace(/(?:\s*[.·_]){2,}\s*$/, '').trim(), value: found[0].value };
+  return { label: withoutLeaders(text.slice(0, found[0].index)), value: found[0].value };
 }
 
 // A stanza's figures are set in a little under its first line; a column of the page's far side is another box.
