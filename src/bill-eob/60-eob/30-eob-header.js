@@ -12,7 +12,7 @@ const EOB_LABELS = {
   memberId: [String.raw`(?:your\s+)?(?:member(?:ship)?|subscriber|employee|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|cert(?:ificate)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
     String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s*(?:number|no\.?|#)`],
   // A union fund names the member's local where a plan names the group.
-  group: [String.raw`(?:your\s+)?(?:(?:plan|employer|policy)\s+)?(?:group|grp\.?|scheme|(?:union\s+)?local)(?:\s*(?:number|no\.?|#|id))?`],
+  group: [String.raw`(?:your\s+)?(?:(?:plan|employer|policy)(?:\s*\/\s*|\s+))?(?:group|grp\.?|scheme|(?:union\s+)?local)(?:\s*(?:number|no\.?|#|id))?`],
   // Or in plain words: "We processed these claims on", "Date we processed your claim", "We finished this claim on".
   processedDate: [String.raw`(?:date\s+)?(?:statement\s+|claims?\s+)?processed(?:\s+(?:date|on))?`,
     String.raw`(?:date\s+)?(?:we\s+)?(?:processed|finished(?:\s+processing)?|completed|finali[sz]ed)(?:\s+(?:these|this|the|your)\s+(?:claims?|services?))?(?:\s+on)?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
@@ -87,11 +87,14 @@ const ACTING_FOR = /^.*?\bon\s+behalf\s+of\s+(?:the\s+)?/i;
 // names the plan it acts for, and that plan, printed as a name, is the paper's.
 const ADMINISTERS_FOR = /\b(?:(?:claims?\s+|third[-\s]party\s+)?administrators?|(?:claims?\s+)?agents?|administered|processed)\s+(?:for|on\s+behalf\s+of)\s+(?:the\s+)?(.+)$/i;
 
+const PLAN_TOLD_AFTER = /,\s+(?=(?:an?|the|which|that|who|whose)\s)|\s+\((?=\p{Ll})/u;
+
 function planActedFor(layout) {
   for (const line of layout.lines.filter((candidate) => candidate.page === 0 && !candidate.table).slice(0, 14)) {
     for (const cell of line.cells) {
       const found = ADMINISTERS_FOR.exec(collapse(cell.text));
-      const name = found ? planValue(found[1]) : '';
+      // What the plan is told after its name ("…Employee Health Plan, a self-funded plan") is none of it.
+      const name = found ? planValue(found[1].split(PLAN_TOLD_AFTER)[0]) : '';
       // Only a plan printed as a name: "the Keystone Builders employee plan" describes the plan, the letterhead names it.
       if (name && PLAN_WORDS.test(name) && name.split(' ').every((word) => !/^\p{Ll}{3}/u.test(word) || /^(?:of|and|for|the)$/.test(word))) return name;
     }
@@ -148,9 +151,31 @@ function mailSender(layout) {
 
 const PLAN_TAIL_WORD = /\s(?:Plan|Insurance|HMO|PPO|EPO|Benefits)$/;
 
+// A letterhead of the one who runs the claims for a plan, not the plan itself.
+const ADMINISTRATOR_WORDS = /\b(?:administrators?|administration|tpa|bill\s+review|claims?\s+(?:services|centre|center|office))\b/i;
+
+// The plan as the paper labels it, where the letterhead's name is a part of it ("Travel Medical" of "Meridian Global
+// Travel Medical") or the letterhead is an administrator's; '' otherwise.
+function planLabelled(layout, head) {
+  // The plan's label among the member's facts may be the one word ("PLAN  Meridian Global Travel Medical").
+  const labelled = readLabel(layout, [...PLAN_LABELS, 'plan'], 'plan', { isLabel: isEobLabel, lines: labelLines(layout).filter((line) => line.page === 0) });
+  if (!labelled || !PLAN_NAME_WORDS.test(labelled) || labelled === head) return '';
+  const whole = (name) => new RegExp(String.raw`(?:^|\s)${name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?:\s|$)`, 'i').test(labelled);
+  const top = layout.lines.filter((line) => line.page === 0 && !line.table).slice(0, 6).map((line) => line.text).join(' ');
+  return (head && whole(head)) || ADMINISTRATOR_WORDS.test(top) ? labelled : '';
+}
+
+// A plan's label run into its name's cell ("Plan MOUNTAIN STATES HEALTH" in a rail of facts) is none of it.
+const PLAN_LABEL_BEFORE = /^(?:(?:[Hh]ealth|HEALTH|[Bb]enefit|BENEFIT|[Ii]nsurance|INSURANCE|[Mm]edical|MEDICAL|[Dd]ental|DENTAL|[Vv]ision|VISION)\s+)?(?:[Pp]lan|PLAN)(?:\s+(?:[Nn]ame|NAME))?\s*:?\s+(?=\p{Lu})/u;
+
 function planName(layout) {
   const acted = planActedFor(layout);
   if (acted) return acted;
+  const name = letterheadPlan(layout).replace(PLAN_LABEL_BEFORE, '');
+  return planLabelled(layout, name) || name;
+}
+
+function letterheadPlan(layout) {
   const site = siteName(layout);
   if (site) return site;
   const head = letterhead(layout, (text) => PLAN_NAME_WORDS.test(text) && !isMenu(text) && !CARE_FOR.test(text),
