@@ -63,6 +63,15 @@ test('the plan under its label holds the letterhead\'s shorter name; a plan\'s l
     ...TABLE,
   ]);
   assert.equal(rail.plan, 'MOUNTAIN STATES HEALTH COOPERATIVE');
+  // A provider's name under its run-in label beside the rail is no plan's.
+  const [provider] = headers([
+    line(40, ['Your Claims Summary', 40]),
+    line(58, ['Member Danielle Moreau', 40], ['Provider Riverbend Community Health Center', 400]),
+    line(74, ['Plan Sunwater Health Medicaid Plan', 40]),
+    line(180, ['Claim number 2026042200871', 40]),
+    ...TABLE,
+  ]);
+  assert.equal(provider.plan, 'Sunwater Health Medicaid Plan');
 });
 
 test('a grid of payment labels beside the notes and a summary box, taken into their rows, still gives payee and check', () => {
@@ -99,6 +108,20 @@ test('a payee told beside a box of figures ends with its own cell, or goes on to
     ...TABLE,
   ]);
   assert.equal(wrapped.payee, 'Northridge Cardiology Group');
+  // A name under its label, over a table's heading at the same left: the heading's word is none of it.
+  const [overTable] = headers([
+    line(40, ['Meridian Crest Insurance Company', 40]),
+    line(100, ['Claim 2026019R0447812', 40]),
+    line(120, ['PROVIDER', 40], ['NETWORK STATUS', 400]),
+    line(136, ['LAKESHORE SPORTS REHAB PC', 40], ['In network', 400]),
+    line(156, ['PAYMENT ISSUED TO', 40]),
+    line(172, ['LAKESHORE SPORTS REHAB PC', 40]),
+    line(188, ['Service', 40], ['Procedure', 120]),
+    line(202, ['Date', 40], ['Code', 120], ['Billed', 520], ['Allowed', 600], ['Plan Paid', 690], ['You Owe', 780]),
+    line(218, ['01/14/26', 40], ['97110', 120], ['165.00', 520], ['88.56', 600], ['70.85', 690], ['17.71', 780]),
+    line(234, ['Claim total', 40], ['165.00', 520], ['88.56', 600], ['70.85', 690], ['17.71', 780]),
+  ]);
+  assert.equal(overTable.payee, 'LAKESHORE SPORTS REHAB PC');
 });
 
 test('payments told in sentences: a member paid as "you", a wire\'s or deposit\'s reference', () => {
@@ -114,6 +137,15 @@ test('payments told in sentences: a member paid as "you", a wire\'s or deposit\'
     reader.textNow = text;
     assert.deepEqual(plain(reader.run('paymentTold(textNow)')), told, text);
   }
+  // A member paid under their name in capitals, last name first.
+  const [member] = headers([
+    line(40, ['Keystone Trades Benefit Fund', 40]),
+    line(60, ['Member: KOWALCZYK, WALTER J', 40]),
+    line(100, ['Claim number 26-00718', 40]),
+    ...TABLE,
+    line(360, ['Payment issued to KOWALCZYK, WALTER J, check/EFT no. 00785090.', 40]),
+  ]);
+  assert.deepEqual(pick(member, ['payee', 'checkNo']), { payee: 'KOWALCZYK, WALTER J', checkNo: '00785090' });
   assert.deepEqual(plain(reader.run('payeeWithWay("Clearwater Neurology Associates (EFT 40022871)")')), { payee: 'Clearwater Neurology Associates', checkNo: 'EFT 40022871' });
   assert.deepEqual(plain(reader.run('payeeWithWay("Summit Orthopedic Associates")')), { payee: '', checkNo: '' });
 });

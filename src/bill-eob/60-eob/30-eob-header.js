@@ -168,6 +168,14 @@ function planLabelled(layout, head) {
 // A plan's label run into its name's cell ("Plan MOUNTAIN STATES HEALTH" in a rail of facts) is none of it.
 const PLAN_LABEL_BEFORE = /^(?:(?:[Hh]ealth|HEALTH|[Bb]enefit|BENEFIT|[Ii]nsurance|INSURANCE|[Mm]edical|MEDICAL|[Dd]ental|DENTAL|[Vv]ision|VISION)\s+)?(?:[Pp]lan|PLAN)(?:\s+(?:[Nn]ame|NAME))?\s*:?\s+(?=\p{Lu})/u;
 
+// A party's label run into its name's cell ("Provider Riverbend Community Health Center" in a rail of facts):
+// the name is that party's, no letterhead's.
+const PARTY_LABEL_BEFORE = /^(?:provider|patient|member|subscriber|employee|claimant|doctor|physician|payee|paid\s+to)\s+(?=\S)/i;
+const partyLabelled = (text) => {
+  const found = PARTY_LABEL_BEFORE.exec(collapse(text));
+  return Boolean(found) && /\p{Lu}/u.test(collapse(text)[found[0].length]);
+};
+
 function planName(layout) {
   const acted = planActedFor(layout);
   if (acted) return acted;
@@ -180,7 +188,7 @@ function letterheadPlan(layout) {
   if (site) return site;
   const head = letterhead(layout, (text) => PLAN_NAME_WORDS.test(text) && !isMenu(text) && !CARE_FOR.test(text),
     // A claim's label ("Member receiving care") names no plan.
-    (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) || PLAN_LABEL_ALONE.test(text.trim()) || EOB_LABEL_CELL.test(text.trim()) ? '' : planValue(text.replace(ACTING_FOR, ''))));
+    (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) || PLAN_LABEL_ALONE.test(text.trim()) || EOB_LABEL_CELL.test(text.trim()) || partyLabelled(text) ? '' : planValue(text.replace(ACTING_FOR, ''))));
   if (!head) return planSpelledOut(layout) || mailSender(layout);
   // Words of far smaller type run into the name's cell before or after it (the member's name in a box set close
   // beside it) are no part of it.

@@ -44,14 +44,22 @@ function payeeInCells(lines, name) {
     const ending = cells.filter(({ text }) => text === start || text.endsWith(` ${start}`));
     if (!ending.length) continue;
     const [ends] = ending;
+    // A table's words under it are none of the name.
     const next = cells.find(({ line, text }) => line.index > ends.line.index && text.startsWith(words[n]));
-    if (next && Math.abs(next.cell.left - ends.cell.left) < 0.5 * ends.line.height) return name;
+    if (next && !next.line.table && Math.abs(next.cell.left - ends.cell.left) < 0.5 * ends.line.height) return name;
     // The name wrapped to its own column's next line ("Northridge Cardiology" over "Group"), past a line of a box beside.
     // Its words alone at the line's end: a label there stands before its value.
-    const wrap = cells.find(({ line, cell }) => line.index > ends.line.index && line.page === ends.line.page
+    const wrap = cells.find(({ line, cell }) => line.index > ends.line.index && line.page === ends.line.page && !line.table
       && line.top - ends.line.top <= 2 * WRAPPED_PITCH * ends.line.height && Math.abs(cell.left - ends.cell.left) < 0.5 * ends.line.height);
     if (wrap && wrap.cell === wrap.line.cells.at(-1) && /^\p{Lu}[\p{L}&.'-]*(?:\s+[\p{L}&.'-]+){0,2}$/u.test(wrap.text)) return `${start} ${wrap.text}`;
     return ending.length > 1 ? start : '';
   }
   return name;
+}
+
+// A person's name in capitals, last name first, is cut at its comma in a sentence ("Payment issued to KOWALCZYK,
+// WALTER J, check/EFT no. 00785090"): the first names after the comma are the name's too.
+function lastFirstOn(name, after) {
+  const first = /^,\s*(\p{Lu}[\p{Lu}'-]+(?:\s+\p{Lu}[\p{Lu}'-]*\.?){0,2})(?=\s*[,.;]|\s*$)/u.exec(after);
+  return first && /^\p{Lu}[\p{Lu}'-]+$/u.test(name) ? `${name}, ${first[1]}` : name;
 }

@@ -648,7 +648,7 @@ function claimIdentity(layout, lines, head = false) {
   // A copy of a letter sent to someone is no payment to them.
   const sent = PAYMENT_SENT.exec(blockText);
   const paid = (sent && paymentSentenceHolds(blockText, sent[0]) ? sent : null) || byTransfer;
-  const sentTo = paid ? payeeInCells(lines, collapse(paid[1])) : '';
+  const sentTo = paid ? payeeInCells(lines, lastFirstOn(collapse(paid[1]), blockText.slice(paid.index + paid[0].length))) : '';
   const payee = sentTo ? payeeOf(layout, identity, sentTo) : '';
   if (payee) identity.payee = payee;
   // "Check 50092214 for $739.60 has been mailed to …": the check's number inside the sentence.
