@@ -87,6 +87,16 @@ test('a grid of payment labels beside the notes and a summary box, taken into th
     line(440, ['P2 Reduced per the network.', 40], ['Check date', 420], ['06/04/2025', 540], ['Allowed', 900], ['172.00', 1050]),
   ]);
   assert.deepEqual(pick(header, ['payee', 'checkNo']), { payee: 'Tri-County Orthopedic & Spine', checkNo: '0048812' });
+  // A row of payment labels over a claim's row whose check cell is empty: the claim's number is no check's.
+  const [empty] = headers([
+    line(40, ['Harbor Vision Plan', 40]),
+    line(100, ['Claim Number V250711093', 40]),
+    ...TABLE,
+    line(380, ['Payments Made on These Claims', 40]),
+    line(400, ['Claim Number', 40], ['Payment Made To', 300], ['Check / EFT Number', 700]),
+    line(416, ['V250711093', 40], ['Northgate Eye Studio', 300]),
+  ]);
+  assert.deepEqual(pick(empty, ['payee', 'checkNo']), { payee: 'Northgate Eye Studio', checkNo: undefined });
 });
 
 test('a payee told beside a box of figures ends with its own cell, or goes on to its own column\'s next line', () => {

@@ -55,6 +55,9 @@ function paidByIn(sentence) {
   for (const found of sentence.matchAll(PAID_BY)) {
     const [, how, either, kind, number] = found;
     if ((number.match(/\d/g) || []).length < 5) continue;
+    // A sentence wraps its number to the next line; a label's number at a line's end stands under it, if anywhere
+    // ("Check / EFT Number" over a claim's number in a row of payments).
+    if (/\n/.test(found[0]) && (either || /(?:number|num|no|#|id)\.?\s*[:#]?\s*\n/i.test(found[0]))) continue;
     // A reference of a claim or an NPI is no payment's: the word before the number is the payment's own way.
     if (/^(?:payment|remittance|confirmation|deposit|trace|reference)$/i.test(how) && !kind && /\b(?:claim|npi|member|id|account|group)\s*$/i.test(sentence.slice(0, found.index))) continue;
     if (kind) return `${/^chk$/i.test(kind) ? kind : kind.toUpperCase()} ${number}`;
