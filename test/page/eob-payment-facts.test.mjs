@@ -97,6 +97,16 @@ test('a grid of payment labels beside the notes and a summary box, taken into th
     line(416, ['V250711093', 40], ['Northgate Eye Studio', 300]),
   ]);
   assert.deepEqual(pick(empty, ['payee', 'checkNo']), { payee: 'Northgate Eye Studio', checkNo: undefined });
+  // A payee named a group beside its check number: the number is no group's.
+  const [practiceGroup] = headers([
+    line(40, ['Keystone Senior Supplement Plan G', 40]),
+    line(100, ['CLAIM NUMBER', 40], ['PATIENT', 300]),
+    line(116, ['26274-0081-553', 40], ['Walter E. Brandtner', 300]),
+    line(140, ['PAID TO', 40], ['CHECK/EFT NO.', 700]),
+    line(156, ['Northridge Cardiology Group', 40], ['770341922', 700]),
+    ...TABLE,
+  ]);
+  assert.deepEqual(pick(practiceGroup, ['payee', 'checkNo', 'group']), { payee: 'Northridge Cardiology Group', checkNo: '770341922', group: undefined });
 });
 
 test('a payee told beside a box of figures ends with its own cell, or goes on to its own column\'s next line', () => {

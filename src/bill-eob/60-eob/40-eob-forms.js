@@ -146,12 +146,15 @@ function greeted(layout) {
 }
 
 const BENEFICIARY_LABEL = String.raw`beneficiary(?:'s)?(?:\s+name)?`;
+// A practice named a group ("Northridge Cardiology Group" beside its check number) ends in no group's label.
+const endsNameGroup = (cell) => /^(?!(?:your|employer|plan|policy|union|member)\b)(?:\S+\s+){2,}group$/i.test(collapse(cell.text))
+  && providers().readsAsOrganisation(collapse(cell.text));
 function eobOwn(layout) {
   const own = {
     plan: planName(layout),
     member: readEobLabel(layout, 'member', null, 'person'),
     memberId: readEobLabel(layout, 'memberId', null, 'memberId'),
-    group: readLabel(layout, EOB_LABELS.group, 'id', { isLabel: isEobLabel, anywhere: true }),
+    group: readLabel(layout, EOB_LABELS.group, 'id', { isLabel: isEobLabel, anywhere: true, lines: labelLines(layout).filter((line) => !line.cells.some(endsNameGroup)) }),
     processedDate: processedOn(layout, null),
     appealBy: readEobLabel(layout, 'appealBy', null, 'date'),
     appealAddress: readEobLabel(layout, 'appealAddress', null, 'address'),
