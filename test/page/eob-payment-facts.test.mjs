@@ -17,6 +17,14 @@ function headers(lines) {
   return read.forms.map((form) => Object.fromEntries(Object.entries(form.header).map(([id, box]) => [id, box.value])));
 }
 
+// Lines in a letterhead's large type.
+const big = wordRowLines(14, 28);
+function headersWithBig(large, lines) {
+  reader.pagesNow = [`${big.rows(large)}\n${rows(lines)}`];
+  const read = plain(reader.run('readPaperOf({ pages: pagesNow })'));
+  return read.forms.map((form) => Object.fromEntries(Object.entries(form.header).map(([id, box]) => [id, box.value])));
+}
+
 const pick = (header, ids) => Object.fromEntries(ids.map((id) => [id, header[id]]));
 
 const TABLE = [
@@ -72,6 +80,13 @@ test('the plan under its label holds the letterhead\'s shorter name; a plan\'s l
     ...TABLE,
   ]);
   assert.equal(provider.plan, 'Sunwater Health Medicaid Plan');
+  // A tier's number wrapped under the name in its large type.
+  const [tier] = headersWithBig([big.line(40, ['Tallgrass Health Partners HSA Bronze', 40]), big.line(72, ['3300', 40])], [
+    line(120, ['P.O. Box 30755 · Salt Lake City, UT 84130-0755', 40]),
+    line(180, ['Claim number 26041-0093318', 40]),
+    ...TABLE,
+  ]);
+  assert.equal(tier.plan, 'Tallgrass Health Partners HSA Bronze 3300');
 });
 
 test('a grid of payment labels beside the notes and a summary box, taken into their rows, still gives payee and check', () => {
