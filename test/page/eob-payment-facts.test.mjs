@@ -48,6 +48,15 @@ test('an administrator\'s letterhead gives the plan it acts for; the group under
   assert.deepEqual(pick(header, ['plan', 'group', 'payee', 'checkNo']), {
     plan: 'Bracken Valley Foods Employee Health Plan', group: 'BVF-2200', payee: 'Lakeside Regional Hospital', checkNo: '7730418',
   });
+  // What the plan is told wrapped to the next line.
+  const [wrapped] = headers([
+    line(40, ['Meridian Benefit Administrators, Inc.', 40]),
+    line(58, ['Third party administrator for the Bracken Valley Foods Employee Health Plan, a', 40]),
+    line(74, ['self-funded plan.', 40]),
+    line(180, ['Claim number 26-014-0093851', 40]),
+    ...TABLE,
+  ]);
+  assert.equal(wrapped.plan, 'Bracken Valley Foods Employee Health Plan');
 });
 
 test('the plan under its label holds the letterhead\'s shorter name; a plan\'s label run into its cell is no part of it', () => {

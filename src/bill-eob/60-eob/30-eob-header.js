@@ -87,7 +87,7 @@ const ACTING_FOR = /^.*?\bon\s+behalf\s+of\s+(?:the\s+)?/i;
 // names the plan it acts for, and that plan, printed as a name, is the paper's.
 const ADMINISTERS_FOR = /\b(?:(?:claims?\s+|third[-\s]party\s+)?administrators?|(?:claims?\s+)?agents?|administered|processed)\s+(?:for|on\s+behalf\s+of)\s+(?:the\s+)?(.+)$/i;
 
-const PLAN_TOLD_AFTER = /,\s+(?=(?:an?|the|which|that|who|whose)\s)|\s+\((?=\p{Ll})/u;
+const PLAN_TOLD_AFTER = /,\s+(?=(?:an?|the|which|that|who|whose)(?:\s|$))|\s+\((?=\p{Ll})/u;
 
 function planActedFor(layout) {
   for (const line of layout.lines.filter((candidate) => candidate.page === 0 && !candidate.table).slice(0, 14)) {
