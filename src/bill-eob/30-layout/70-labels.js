@@ -521,9 +521,12 @@ function labelledValues(layout, source, options = {}) {
         const after = layout.lines[line.index + 1];
         // It starts where the label's line starts: a cell far to the left is another column's; a line
         // that holds a label of its own holds that label's value.
+        // A row of labels over their values ("Claim Number  Payment Made To  Check / EFT Number"): the next line's
+        // start is its first label's value.
         if (after && after.page === line.page && after.top - line.bottom < UNDER_GAP * line.height && !after.table
           && Math.abs(after.cells[0].left - line.cells[0].left) < 2 * line.height
-          && !(options.isLabel && after.cells.slice(1).some((other) => options.isLabel(other.text)))) {
+          && !(options.isLabel && after.cells.slice(1).some((other) => options.isLabel(other.text)))
+          && !(c > 0 && options.isLabel && options.isLabel(line.cells[0].text))) {
           found.push({ value: after.cells[0].text, line: after, cell: after.cells[0], wrapped: true, pieces: [after.cells[0].text] });
         }
       }

@@ -12,7 +12,7 @@ const EOB_LABELS = {
   memberId: [String.raw`(?:your\s+)?(?:member(?:ship)?|subscriber|employee|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|cert(?:ificate)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
     String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s*(?:number|no\.?|#)`],
   // A union fund names the member's local where a plan names the group.
-  group: [String.raw`(?:your\s+)?(?:(?:plan|employer|policy)\s+)?(?:group|grp\.?|scheme|(?:union\s+)?local)(?:\s*(?:number|no\.?|#|id))?`],
+  group: [String.raw`(?:your\s+)?(?:(?:plan|employer|policy)(?:\s*\/\s*|\s+))?(?:group|grp\.?|scheme|(?:union\s+)?local)(?:\s*(?:number|no\.?|#|id))?`],
   // Or in plain words: "We processed these claims on", "Date we processed your claim", "We finished this claim on".
   processedDate: [String.raw`(?:date\s+)?(?:statement\s+|claims?\s+)?processed(?:\s+(?:date|on))?`,
     String.raw`(?:date\s+)?(?:we\s+)?(?:processed|finished(?:\s+processing)?|completed|finali[sz]ed)(?:\s+(?:these|this|the|your)\s+(?:claims?|services?))?(?:\s+on)?`, String.raw`process(?:ing)?\s+date`, String.raw`date\s+of\s+processing`,
@@ -87,11 +87,14 @@ const ACTING_FOR = /^.*?\bon\s+behalf\s+of\s+(?:the\s+)?/i;
 // names the plan it acts for, and that plan, printed as a name, is the paper's.
 const ADMINISTERS_FOR = /\b(?:(?:claims?\s+|third[-\s]party\s+)?administrators?|(?:claims?\s+)?agents?|administered|processed)\s+(?:for|on\s+behalf\s+of)\s+(?:the\s+)?(.+)$/i;
 
+const PLAN_TOLD_AFTER = /,\s+(?=(?:an?|the|which|that|who|whose)(?:\s|$))|\s+\((?=\p{Ll})/u;
+
 function planActedFor(layout) {
   for (const line of layout.lines.filter((candidate) => candidate.page === 0 && !candidate.table).slice(0, 14)) {
     for (const cell of line.cells) {
       const found = ADMINISTERS_FOR.exec(collapse(cell.text));
-      const name = found ? planValue(found[1]) : '';
+      // What the plan is told after its name ("…Employee Health Plan, a self-funded plan") is none of it.
+      const name = found ? planValue(found[1].split(PLAN_TOLD_AFTER)[0]) : '';
       // Only a plan printed as a name: "the Keystone Builders employee plan" describes the plan, the letterhead names it.
       if (name && PLAN_WORDS.test(name) && name.split(' ').every((word) => !/^\p{Ll}{3}/u.test(word) || /^(?:of|and|for|the)$/.test(word))) return name;
     }
@@ -148,14 +151,44 @@ function mailSender(layout) {
 
 const PLAN_TAIL_WORD = /\s(?:Plan|Insurance|HMO|PPO|EPO|Benefits)$/;
 
+// A letterhead of the one who runs the claims for a plan, not the plan itself.
+const ADMINISTRATOR_WORDS = /\b(?:administrators?|administration|tpa|bill\s+review|claims?\s+(?:services|centre|center|office))\b/i;
+
+// The plan as the paper labels it, where the letterhead's name is a part of it ("Travel Medical" of "Meridian Global
+// Travel Medical") or the letterhead is an administrator's; '' otherwise.
+function planLabelled(layout, head) {
+  // The plan's label among the member's facts may be the one word ("PLAN  Meridian Global Travel Medical").
+  const labelled = readLabel(layout, [...PLAN_LABELS, 'plan'], 'plan', { isLabel: isEobLabel, lines: labelLines(layout).filter((line) => line.page === 0) });
+  if (!labelled || !PLAN_NAME_WORDS.test(labelled) || labelled === head) return '';
+  const whole = (name) => new RegExp(String.raw`(?:^|\s)${name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?:\s|$)`, 'i').test(labelled);
+  const top = layout.lines.filter((line) => line.page === 0 && !line.table).slice(0, 6).map((line) => line.text).join(' ');
+  return (head && whole(head)) || ADMINISTRATOR_WORDS.test(top) ? labelled : '';
+}
+
+// A plan's label run into its name's cell ("Plan MOUNTAIN STATES HEALTH" in a rail of facts) is none of it.
+const PLAN_LABEL_BEFORE = /^(?:(?:[Hh]ealth|HEALTH|[Bb]enefit|BENEFIT|[Ii]nsurance|INSURANCE|[Mm]edical|MEDICAL|[Dd]ental|DENTAL|[Vv]ision|VISION)\s+)?(?:[Pp]lan|PLAN)(?:\s+(?:[Nn]ame|NAME))?\s*:?\s+(?=\p{Lu})/u;
+
+// A party's label run into its name's cell ("Provider Riverbend Community Health Center" in a rail of facts):
+// the name is that party's, no letterhead's.
+const PARTY_LABEL_BEFORE = /^(?:provider|patient|member|subscriber|employee|claimant|doctor|physician|payee|paid\s+to)\s+(?=\S)/i;
+const partyLabelled = (text) => {
+  const found = PARTY_LABEL_BEFORE.exec(collapse(text));
+  return Boolean(found) && /\p{Lu}/u.test(collapse(text)[found[0].length]);
+};
+
 function planName(layout) {
   const acted = planActedFor(layout);
   if (acted) return acted;
+  const name = letterheadPlan(layout).replace(PLAN_LABEL_BEFORE, '');
+  return planLabelled(layout, name) || name;
+}
+
+function letterheadPlan(layout) {
   const site = siteName(layout);
   if (site) return site;
   const head = letterhead(layout, (text) => PLAN_NAME_WORDS.test(text) && !isMenu(text) && !CARE_FOR.test(text),
     // A claim's label ("Member receiving care") names no plan.
-    (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) || PLAN_LABEL_ALONE.test(text.trim()) || EOB_LABEL_CELL.test(text.trim()) ? '' : planValue(text.replace(ACTING_FOR, ''))));
+    (text) => (PLAN_LABEL_END.test(text.trim()) || isAmountLabel(text) || PLAN_LABEL_ALONE.test(text.trim()) || EOB_LABEL_CELL.test(text.trim()) || partyLabelled(text) ? '' : planValue(text.replace(ACTING_FOR, ''))));
   if (!head) return planSpelledOut(layout) || mailSender(layout);
   // Words of far smaller type run into the name's cell before or after it (the member's name in a box set close
   // beside it) are no part of it.
@@ -168,6 +201,11 @@ function planName(layout) {
   // The name wrapped in its large type to a line under it, a line of smaller type set between ("Cedar Ridge Dental" over
   // "Indemnity", fine print beside): its rest at the name's left edge, in its type.
   if (head.text !== collapse(head.cell.text)) return name;
+  // A tier's number wrapped right under the name in its type ("… HSA Bronze" over "3300").
+  const under = layout.lines[head.line.index + 1];
+  const tier = under && under.page === head.line.page ? under.cells.find((cell) => Math.abs(cell.left - head.cell.left) < 0.5 * head.height
+    && /^\d{3,5}$/.test(collapse(cell.text)) && cell.words.every((word) => word.height >= 0.9 * head.height)) : null;
+  if (tier && PLAN_TIER_NUMBER.test(`${name} ${collapse(tier.text)}`)) return `${name} ${collapse(tier.text)}`;
   for (const next of layout.lines.slice(head.line.index + 2, head.line.index + 3)) {
     if (next.page !== head.line.page || next.top - head.line.top > WRAPPED_PITCH * head.height) break;
     const rest = next.cells.find((cell) => Math.abs(cell.left - head.cell.left) < 0.5 * head.height && cell.words.every((word) => word.height >= 0.9 * head.height));
@@ -179,7 +217,7 @@ function planName(layout) {
   // A sentence may wrap it over two lines ("… what Sunwater Health" over "Medicaid Plan paid for them").
   const spelled = (whole, but) => PLAN_TAIL_WORD.test(whole) && collapse(layout.lines.filter((line) => !but.includes(line)).map((line) => line.text).join(' ')).toLowerCase().includes(whole.toLowerCase());
   const atLeft = (line) => line.cells.find((cell) => Math.abs(cell.left - head.cell.left) < 0.5 * line.height && !/\d|:/.test(cell.text) && !TITLE_WORDS.test(cell.text));
-  for (const next of layout.lines.slice(head.line.index + 1, head.line.index + 3)) {
+  for (const next of layout.lines.slice(head.line.index + 2, head.line.index + 3)) {
     if (next.page !== head.line.page || next.top - head.line.bottom > head.height) break;
     const rest = atLeft(next);
     const whole = rest ? collapse(`${name} ${rest.text}`) : '';

@@ -23,16 +23,18 @@ const NOT_THIS_PAYMENT = /\b(?:refund\w*|recover\w*|recoup\w*|overpa\w*|offset|r
 const NOT_PAYEE = /^(?:the|your?|our|us|we|it|them|him|her|this|that|be|date|pay|appeal|file|call|see|help|cover|apply|find|review|meet|an?)\b/i;
 // How a person paid is called on the plan ("paid to employee Gregory T. Lindqvist") is no part of their name.
 const PAYEE_ROLE = /^(?:(?:the\s+)?(?:employee|member|subscriber|insured|participant|enrollee|patient|beneficiary|provider|doctor|facility|dentist|pharmacy|vendor|supplier)\s+(?=\p{Lu}))/u;
+// A member paid is told as "you" and then named ("Reimbursed to you, Corwin Maddox, by direct deposit").
 // Where the payee's name ends: a word that goes on with how or when, a mark, the end of the cell or sentence.
 // An initial's period ("Gregory T. Lindqvist") ends no name.
 const PAYEE_END = String.raw`(?=\s+(?:by|on|via|with|for|in|at|using|through|under|as|from|and\s+(?:we|the|your?)|check|cheque|eft|ach|payment|ref(?:erence)?|trace|no\.?|number|#|totall?ing|amounting|\$)\b|\s*[,;:(\t]|\s+[—–]\s|\s+\$|(?<!\b\p{Lu})\.(?=\s|$)|\s*$)`;
-const PAID_TO = new RegExp(String.raw`\b${PAY_VERB}\b(?: +[^\s]+){0,6}? +(?:to|into)(?: *:\s*| +)((?:[^,.;:()\t$]|(?<=\b\p{Lu})\.)+?)${PAYEE_END}`, 'giu');
+const PAID_TO = new RegExp(String.raw`\b${PAY_VERB}\b(?: +[^\s]+){0,6}? +(?:to|into)(?: *:\s*| +)(?:you, *)?((?:[^,.;:()\t$]|(?<=\b\p{Lu})\.)+?)${PAYEE_END}`, 'giu');
 // "We paid Bayou Ridge Dermatology by electronic transfer": the payee after the verb, no "to".
 const PAID_WHOM = new RegExp(String.raw`\b(?:we|plan|program|fund|insurer|it)\s+(?:has\s+|have\s+)?paid\s+(\p{Lu}(?:[^,.;:()\t$]|(?<=\b\p{Lu})\.)+?)(?=\s+(?:by|via|with|using|through|on)\b|\s*[,;(\t]|\s+\$)`, 'gu');
 
 // The ways a payment is sent, each with the words that may stand before its number.
-// A transfer spelled out is written as an EFT; a check's number stands alone.
-const PAID_BY = /\b(check|cheque|chk|ck|eft|ach|(?:electronic\s+(?:funds?\s+)?|wire\s+|bank\s+)transfer|direct\s+deposit|deposit|trace|payment|remittance|confirmation)\b( *(?:\/|or) *(?:check|cheque|eft|ach)\b)?(?: *(?:number|num|no|#|id|reference|ref|trace|confirmation)\.?){0,2}(?: +(?:is|was))? *[:#]? *(?:\( *)?(?:(eft|ach|chk) *[:#]? *)?(?<![$\d.,])([A-Z]{0,4}-?\d[\d-]{3,}\d)\b(?![.,]\d|\/)/gi;
+// A transfer spelled out is written as an EFT; a check's number stands alone. A wire's reference keeps its
+// network's name ("reference SWIFT MGTP2603170021").
+const PAID_BY = /\b(check|cheque|chk|ck|eft|ach|(?:electronic\s+(?:funds?\s+)?|wire\s+|bank\s+)transfer|direct\s+deposit|deposit|trace|payment|remittance|confirmation|reference)\b( *(?:\/|or) *(?:check|cheque|eft|ach)\b)?(?: *(?:number|num|no|#|id|reference|ref|trace|confirmation)\.?){0,2}(?: +(?:is|was))?\s*[:#]?\s*(?:\( *)?(?:(eft|ach|chk|swift) *[:#]? *)?(?<![$\d.,])([A-Z]{0,4}-?\d[\d-]{3,}\d)\b(?![.,]\d|\/)/gi;
 
 // Whether a sentence tells a payment of this claim's.
 const ofPayment = (sentence) => MONEY_NAMED.test(sentence) && !SENT_THING.test(sentence) && !SELF_PAID.test(sentence) && !NOT_THIS_PAYMENT.test(sentence);
@@ -53,8 +55,11 @@ function paidByIn(sentence) {
   for (const found of sentence.matchAll(PAID_BY)) {
     const [, how, either, kind, number] = found;
     if ((number.match(/\d/g) || []).length < 5) continue;
+    // A sentence wraps its number to the next line; a label's number at a line's end stands under it, if anywhere
+    // ("Check / EFT Number" over a claim's number in a row of payments).
+    if (/\n/.test(found[0]) && (either || /(?:number|num|no|#|id)\.?\s*[:#]?\s*\n/i.test(found[0]))) continue;
     // A reference of a claim or an NPI is no payment's: the word before the number is the payment's own way.
-    if (/^(?:payment|remittance|confirmation|deposit|trace)$/i.test(how) && !kind && /\b(?:claim|npi|member|id|account|group)\s*$/i.test(sentence.slice(0, found.index))) continue;
+    if (/^(?:payment|remittance|confirmation|deposit|trace|reference)$/i.test(how) && !kind && /\b(?:claim|npi|member|id|account|group)\s*$/i.test(sentence.slice(0, found.index))) continue;
     if (kind) return `${/^chk$/i.test(kind) ? kind : kind.toUpperCase()} ${number}`;
     // "check/EFT 000482117" names both ways: which one the number is, the paper does not say.
     if (either) return number;

@@ -146,12 +146,15 @@ function greeted(layout) {
 }
 
 const BENEFICIARY_LABEL = String.raw`beneficiary(?:'s)?(?:\s+name)?`;
+// A practice named a group ("Northridge Cardiology Group" beside its check number) ends in no group's label.
+const endsNameGroup = (cell) => /^(?!(?:your|employer|plan|policy|union|member)\b)(?:\S+\s+){2,}group$/i.test(collapse(cell.text))
+  && providers().readsAsOrganisation(collapse(cell.text));
 function eobOwn(layout) {
   const own = {
     plan: planName(layout),
     member: readEobLabel(layout, 'member', null, 'person'),
     memberId: readEobLabel(layout, 'memberId', null, 'memberId'),
-    group: readLabel(layout, EOB_LABELS.group, 'id', { isLabel: isEobLabel, anywhere: true }),
+    group: readLabel(layout, EOB_LABELS.group, 'id', { isLabel: isEobLabel, anywhere: true, lines: labelLines(layout).filter((line) => !line.cells.some(endsNameGroup)) }),
     processedDate: processedOn(layout, null),
     appealBy: readEobLabel(layout, 'appealBy', null, 'date'),
     appealAddress: readEobLabel(layout, 'appealAddress', null, 'address'),
@@ -648,7 +651,8 @@ function claimIdentity(layout, lines, head = false) {
   // A copy of a letter sent to someone is no payment to them.
   const sent = PAYMENT_SENT.exec(blockText);
   const paid = (sent && paymentSentenceHolds(blockText, sent[0]) ? sent : null) || byTransfer;
-  const payee = paid ? payeeOf(layout, identity, paid[1]) : '';
+  const sentTo = paid ? payeeInCells(lines, lastFirstOn(collapse(paid[1]), blockText.slice(paid.index + paid[0].length))) : '';
+  const payee = sentTo ? payeeOf(layout, identity, sentTo) : '';
   if (payee) identity.payee = payee;
   // "Check 50092214 for $739.60 has been mailed to …": the check's number inside the sentence.
   if (!identity.checkNo) {
@@ -674,7 +678,16 @@ function claimIdentity(layout, lines, head = false) {
   }
   // "Payment to: Maple Terrace Dental Arts": who the plan paid, under its label.
   // The next label of a row of labels over their values ("PAYEE  CHECK AMOUNT"), set in capitals like a name, names no payee.
-  if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', { lines: inBlock, isLabel: (text) => isEobLabel(text) || LABEL_LAST_WORD.test(text.trim()) });
+  const paidLines = [...inBlock, ...paymentLabelRows(lines)].sort((a, b) => a.index - b.index);
+  const payeeLabel = { lines: paidLines, isLabel: (text) => isEobLabel(text) || LABEL_LAST_WORD.test(text.trim()) };
+  if (!identity.payee) identity.payee = readLabel(layout, PAYEE_LABELS, 'name', payeeLabel);
+  if (!identity.checkNo) identity.checkNo = readEobLabel(layout, 'checkNo', paidLines, 'id');
+  // "Paid to  Lakeside Regional Hospital — Check 7730418": the way it was paid run on after the name.
+  if (!identity.payee || !identity.checkNo) {
+    const way = payeeWithWay(readLabel(layout, PAYEE_LABELS, 'text', payeeLabel));
+    if (way.payee && !identity.payee) identity.payee = way.payee;
+    if (way.checkNo && !identity.checkNo) identity.checkNo = way.checkNo;
+  }
   // Told in other words than those above ("Benefits of $64.20 were deposited to Harbor Dental by ACH 55120877").
   // Only from a claim block's own number on: a sentence over it closes the claim above.
   const from = lines === layout.lines || head ? 0 : Math.max(0, lines.findIndex((line) => claimNumberOf(line)));
