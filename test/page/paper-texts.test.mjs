@@ -297,6 +297,18 @@ test('rows printed without a heading: date, code, description, quantity and amou
   assert.equal(got.header.account, undefined);
 });
 
+test('a tracking or emerging-technology code (four digits and F or T) is a code, a footnote\'s mark after it none of it', () => {
+  const got = first(text(
+    'Willow Clinic',
+    'Statement Date: 03/09/2026   Account Number: WC-3381',
+    'Date   Code   Description   Charges   Balance',
+    '08/11/2025   0502F*   Prenatal visit   25.00   25.00',
+    '09/02/2025   0596T   Urethral implant   410.00   435.00',
+    'Amount Due: $435.00',
+  ));
+  assert.deepEqual(got.lines.map((line) => line.code), ['0502F', '0596T']);
+});
+
 test('visits set out as cards without a heading: the clinician a card names, a modifier under the code, a card\'s number no quantity', () => {
   const got = first(text(
     'Northwind Virtual Care Statement',
