@@ -111,8 +111,10 @@ function addressBlockUnder(layout, line) {
     left = cell.left;
     const text = beforeContacts(collapse(cell.text.split(/\s+[·|•]\s+/)[0]));
     if (!text || /^[^:]{1,30}:\s*$/.test(text)) break;
-    parts.push(text.replace(/[,.;]+$/, ''));
-    if (CITY_LINE.test(text)) return KIND_READERS.address(parts.join(', '));
+    // The address ends at its ZIP code, where its paragraph goes on ("… PA 17106. Your request must be received by …").
+    const city = CITY_LINE.exec(text);
+    parts.push((city ? text.slice(0, city.index + city[0].length) : text).replace(/[,.;]+$/, ''));
+    if (city) return KIND_READERS.address(parts.join(', '));
     above = next;
   }
   return '';
@@ -120,6 +122,19 @@ function addressBlockUnder(layout, line) {
 
 // Where an appeal is sent: the block of lines under the line that asks for one and ends where the address
 // begins, or under an address's own label set under such a sentence.
+// A deadline told right after the appeal's address, in its paragraph ("… PA 17106. Your request must be
+// received by 08/31/2025."): the sentence that follows the address says by when it must arrive.
+const DEADLINE_AFTER_ADDRESS = new RegExp(String.raw`^[.,;]?\s*[^.]{0,60}?\b(?:must|should)\s+(?:be\s+)?(?:received|postmarked|filed|submitted|sent|made)\b[^.]{0,30}?\b(?:by|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`, 'i');
+function deadlineAfterAddress(text, address) {
+  const last = address.split(', ').pop();
+  // The same city may stand in the letterhead too: each place it is printed.
+  for (let at = text.indexOf(last); at >= 0; at = text.indexOf(last, at + 1)) {
+    const found = DEADLINE_AFTER_ADDRESS.exec(text.slice(at + last.length));
+    if (found && dateIn(found[1])) return dateIn(found[1]);
+  }
+  return '';
+}
+
 function appealBlock(layout) {
   for (const line of layout.lines) {
     if (line.table) continue;
@@ -173,6 +188,7 @@ function eobOwn(layout) {
     if (found) own.appealBy = dateIn(found[1] || found[2]);
   }
   if (!own.appealAddress) own.appealAddress = appealBlock(layout);
+  if (!own.appealBy && own.appealAddress) own.appealBy = deadlineAfterAddress(texts.join(' '), own.appealAddress);
   if (!own.appealAddress) {
     const found = APPEAL_WRITE_TO.exec(texts.join(' '));
     if (found) own.appealAddress = KIND_READERS.address(found[1]);
