@@ -829,6 +829,25 @@ const LABELLED_LINE = {
     String.raw`(?:${PERSON})\s+(?:responsibility|resp\.?|owes|share|liability|pays|portion|cost\s+share|balance)`, String.raw`your\s+balance`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+(?:billed|charged)`],
 };
 
+// A claim's totals printed as a sum ("Billed $191.00 − Network discount $87.90 − Plan paid $83.10 = You owe $20.00"):
+// what was billed or allowed opens it, the plan's payment is taken off, what the member owes or the allowed amount
+// is what it comes to.
+const CLAIM_SUM_FITS = { billed: (term) => term.first && term.sign === 1, allowed: (term) => (term.first && term.sign === 1) || term.result,
+  paid: (term) => term.sign === -1, owe: (term) => term.result };
+let claimSumLabels = null;
+function claimSumTotals(layout, lines) {
+  claimSumLabels = claimSumLabels || Object.keys(CLAIM_SUM_FITS).map((role) => [role, new RegExp(`^(?:${LABELLED_LINE[role].join('|')})(?![\\w-])\\s*:?$`, 'i')]);
+  const totals = {};
+  for (const terms of sumStrips(layout, lines)) {
+    for (const term of terms) {
+      const found = claimSumLabels.find(([role, pattern]) => pattern.test(term.label) && CLAIM_SUM_FITS[role](term));
+      const box = found ? CLAIM_TOTAL_BOX[found[0]] : '';
+      if (box && totals[box] === undefined) totals[box] = Math.abs(term.value);
+    }
+  }
+  return totals;
+}
+
 // A text that is one of the labels of a claim's amounts ("Medicaid-approved amount").
 const AMOUNT_LABEL = new RegExp(`^(?:${Object.values(LABELLED_LINE).flat().join('|')})\\s*[:#]?$`, 'i');
 const isAmountLabel = (text) => AMOUNT_LABEL.test(collapse(text));
@@ -923,6 +942,7 @@ function claimForm(layout, own, claim, lines, remarks) {
     const unchecked = !read.lines.some((line) => line.fields[role] !== undefined);
     if (!single || sum === cents(apart.fields[role]) || unchecked) totals[box] = apart.fields[role];
   }
+  for (const [box, value] of Object.entries(claimSumTotals(layout, lines))) if (totals[box] === undefined) totals[box] = value;
   const header = { ...own, claim, ...withoutEmpty(identity), ...totals };
   // Where the sponsor is the member, the beneficiary each claim names is whose care that claim was.
   const beneficiary = own.patient && !identity.patient && lines !== layout.lines ? readLabel(layout, [BENEFICIARY_LABEL], 'person', { lines, isLabel: isEobLabel }) : '';

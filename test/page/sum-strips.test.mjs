@@ -1,9 +1,10 @@
-// A statement's totals printed as a sum (on one line, down the page, or as labels over their figures with the
-// signs between): read where the sum comes out to the cent, each figure the total its label names.
+// Totals printed as a sum (on one line, down the page, or as labels over their figures with the signs between):
+// read where the sum comes out to the cent, each figure the total its label names where its sign fits it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { loadOpenScript, loadScripts, plain } from './harness.mjs';
 import { wordRowLines } from './word-row-lines.mjs';
+import { billsReader } from './bills.mjs';
 
 const reader = loadOpenScript(loadScripts(['provider-links']), 'bill-eob');
 const { rows, line } = wordRowLines();
@@ -53,4 +54,17 @@ test('a sum that does not come out, or whose signs do not fit its labels, gives 
       { totalInsPaid: 23971.45 }],
   ];
   for (const [name, strip, want] of cases) assert.deepEqual(credits(totals(strip)), want, name);
+});
+
+test('an EOB\'s claim totals printed as a sum under its table, where it comes out', () => {
+  const B = billsReader();
+  const totals = (strip) => {
+    const header = plain(B.readPaper({ text: ['BlueRidge Summit Health Plan', 'Explanation of Benefits   This is not a bill',
+      'Member: Deborah Hale   Claim number: 2025237A18804', 'Date   Code   Billed   Discount   Allowed   Plan paid   You owe',
+      '06/02/2025   99213   150.00   57.90   92.10   72.10   20.00', '06/02/2025   36415   41.00   30.00   11.00   11.00   0.00', strip].join('\n') })).forms[0].header;
+    return Object.fromEntries(['totalBilled', 'totalAllowed', 'totalPaid', 'totalOwe'].filter((id) => header[id]).map((id) => [id, header[id].value]));
+  };
+  assert.deepEqual(totals('Billed $191.00 − Network discount $87.90 − Plan paid $83.10 = You owe $20.00'),
+    { totalBilled: '191.00', totalPaid: '83.10', totalOwe: '20.00' });
+  assert.deepEqual(totals('Billed $191.00 − Network discount $87.90 − Plan paid $83.10 = You owe $20.01'), {});
 });
