@@ -3,7 +3,8 @@
 // currencies or only the foreign one is named.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { plain } from './harness.mjs';
+import { loadOpenScript, loadScripts, plain } from './harness.mjs';
+import { wordRowLines } from './word-row-lines.mjs';
 import { billsReader } from './bills.mjs';
 
 const B = billsReader();
@@ -37,4 +38,18 @@ test('a statement\'s charges are the dollars where a column of the foreign amoun
     '02/11/2026   Laboratory panel   46.50   50.42   148.00',
     'Amount Due: $148.00');
   assert.deepEqual(form.lines.map((line) => values(line.fields).charge), ['97.58', '50.42']);
+});
+
+test('a column whose figures each carry a foreign currency\'s code fills no box, whatever its heading', () => {
+  const reader = loadOpenScript(loadScripts(['provider-links']), 'bill-eob');
+  const { rows, line } = wordRowLines();
+  reader.pagesNow = [rows([
+    line(60, ['Meridian Global Travel Medical', 80]), line(80, ['Explanation of Benefits', 80]),
+    line(100, ['Member: Corwin Maddox', 80], ['Claim number: MGT-26-0311842', 520]),
+    line(160, ['Date', 40], ['Service', 160], ['Billed', 420], ['Billed', 540], ['Allowed', 640], ['Plan paid', 760], ['You owe', 880]),
+    line(180, ['2026-02-10', 40], ['Consultation', 160], ['EUR 90.00', 400], ['97.58', 550], ['97.58', 650], ['42.82', 770], ['54.76', 890]),
+    line(200, ['2026-02-10', 40], ['Laboratory panel', 160], ['EUR 46.50', 400], ['50.42', 550], ['50.42', 650], ['45.38', 770], ['5.04', 890]),
+  ])];
+  const form = plain(reader.run('OVL_BILLS.readPaper({ pages: pagesNow })')).forms[0];
+  assert.deepEqual(form.lines.map((one) => values(one.fields).billed), ['97.58', '50.42']);
 });

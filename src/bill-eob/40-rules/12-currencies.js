@@ -10,9 +10,10 @@ function foreignCurrencyColumns(table, roles, moneyRoles) {
   const money = roles.flatMap((role, c) => (moneyRoles.includes(role) ? [c] : []));
   const marked = (c) => {
     const column = table.columns[c];
-    // Or every figure under it printed with the currency's mark ("€90.00", "90.00 EUR").
-    const cells = table.rows.filter((row) => (row.words[c] || []).some((word) => word.amount)).map((row) => row.cells[c]);
-    return foreignCurrency(`${column.group || ''} ${column.heading || ''}`) || (cells.length > 0 && cells.every(foreignCurrency));
+    // Or every figure under it printed with the currency's mark or code ("€90.00", "90.00 EUR", "EUR 90.00").
+    const figured = table.rows.map((row) => row.words[c] || []).filter((words) => words.some((word) => word.amount));
+    return foreignCurrency(`${column.group || ''} ${column.heading || ''}`)
+      || (figured.length > 0 && figured.every((words) => words.some((word) => word.currency) || foreignCurrency(cellText(words))));
   };
   const foreign = money.filter(marked);
   if (!foreign.length || foreign.length === money.length) return roles;
