@@ -30,6 +30,8 @@ const ALL = { totalCharges: 24500, totalInsPaid: 3900, totalAdjustments: 20071.4
 test('a sum of the account\'s totals gives each its figure, in whichever shape it is printed', () => {
   const cases = [
     ['on one line', [line(300, ['Charges 24,500.00 − Insurance 3,900.00 − Discounts & Adjustments 20,071.45 = You owe 528.55', 80])]],
+    ['wrapped, its end centred under it', [line(300, ['Charges 24,500.00 − Insurance 3,900.00 − Discounts & Adjustments 20,071.45 =', 80]),
+      line(318, ['You owe 528.55', 300])]],
     ['down the page, each line opening with its sign', [
       line(300, ['Charges', 80], ['24,500.00', 400]),
       line(318, ['− Insurance payments', 80], ['3,900.00', 400]),

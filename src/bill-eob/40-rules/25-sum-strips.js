@@ -93,9 +93,21 @@ function sumStrips(layout, within = layout.lines) {
   const own = new Set(within);
   const found = [];
   for (const line of within) {
-    if (line.hasDate || !line.words.some((word) => signOf(word.text) === 0)) continue;
-    // On one line.
-    found.push(sumThatHolds(recapTerms(recapTokens(line.words))));
+    if (line.hasDate || !line.words.some((word) => signOf(word.text) !== undefined)) continue;
+    // On one line, or wrapped onto the lines set close under it, within its width (flush or centred: "… − Your
+    // payments 250.00 =" over "Balance 1,250.00").
+    const wrapped = [line];
+    for (const next of layout.lines.slice(line.index + 1, line.index + 3)) {
+      const last = wrapped[wrapped.length - 1];
+      if (!own.has(next) || next.page !== line.page || next.hasDate || next.top - last.bottom > 0.5 * last.height
+        || next.left < line.left - 0.5 * line.height || next.right > line.right + 0.5 * line.height) break;
+      wrapped.push(next);
+    }
+    wrapped.forEach((_, k) => {
+      const words = wrapped.slice(0, k + 1).flatMap((one) => one.words);
+      if (words.some((word) => signOf(word.text) === 0)) found.push(sumThatHolds(recapTerms(recapTokens(words))));
+    });
+    if (!line.words.some((word) => signOf(word.text) === 0)) continue;
     // Lines each opening with its sign, the last with "=".
     const run = [line];
     const signed = (one) => one.words.some((word) => signOf(word.text) !== undefined || SIGN_RUN_ON.test(word.text));
