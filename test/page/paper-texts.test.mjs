@@ -297,6 +297,18 @@ test('rows printed without a heading: date, code, description, quantity and amou
   assert.equal(got.header.account, undefined);
 });
 
+test('a tracking or emerging-technology code (four digits and F or T) is a code, a footnote\'s mark after it none of it', () => {
+  const got = first(text(
+    'Willow Clinic',
+    'Statement Date: 03/09/2026   Account Number: WC-3381',
+    'Date   Code   Description   Charges   Balance',
+    '08/11/2025   0502F*   Prenatal visit   25.00   25.00',
+    '09/02/2025   0596T   Urethral implant   410.00   435.00',
+    'Amount Due: $435.00',
+  ));
+  assert.deepEqual(got.lines.map((line) => line.code), ['0502F', '0596T']);
+});
+
 test('visits set out as cards without a heading: the clinician a card names, a modifier under the code, a card\'s number no quantity', () => {
   const got = first(text(
     'Northwind Virtual Care Statement',
@@ -663,6 +675,11 @@ test('an appeal asked for as a review of the decision: where to write, in its se
     assert.equal(header.appealAddress, address, closing[0]);
     assert.equal(header.network, 'In network');
   }
+  // The address set as a block under the sentence asking for it; the deadline told in the sentence after it.
+  const block = eob('If you disagree with this review, send a written request for', 'reconsideration with this explanation and supporting records to',
+    'Summit Cost Containment, Reconsideration Unit, PO Box 7721,', 'Harrisburg, PA 17106. Your request must be received by 08/31/2025.',
+    'We will answer by 09/30/2025.');
+  assert.deepEqual([block.appealAddress, block.appealBy], ['Summit Cost Containment, Reconsideration Unit, PO Box 7721, Harrisburg, PA 17106', '2025-08-31']);
 });
 
 test('a plan\'s notice in plain words: its title, columns asked as questions, the provider and doctor on the claim\'s line, notes explained', () => {
@@ -857,8 +874,16 @@ test('a letter\'s labels in the plainer words some plans use', () => {
     ['In-network provider', 'Lakeside Imaging Center', 'practice', 'Lakeside Imaging Center'],
     ['Where you will get care', 'Lakeside Imaging Center', 'practice', 'Lakeside Imaging Center'],
     ['First day covered', '04/01/2025', 'from', '2025-04-01'], ['Last day covered', '06/30/2025', 'to', '2025-06-30'], ['Good through', '06/30/2025', 'to', '2025-06-30'],
+    ['Dispensing pharmacy', 'Aldergrove Specialty Pharmacy', 'practice', 'Aldergrove Specialty Pharmacy'],
+    // A kind of place that may serve names none.
+    ['Dispensing pharmacy', 'Any Acme network specialty pharmacy', 'practice', undefined],
+    ['Quantity allowed', '4 pens per 28 days', 'units', '4'],
   ];
   for (const [label, value, id, want] of cases) assert.equal(box(label, value, id), want, label);
+  // A drug approved for a count of fills: the fills, not the quantity of each.
+  const fills = first(text('Acme Health Plan', 'April 2, 2025', 'Quantity allowed: 1 injector every 56 days', 'Fills approved: 4', '', 'Dear Ana Lee,',
+    'Your request has been approved.', 'Sincerely,')).header;
+  assert.equal(fills.units, '4');
 });
 
 test('a form read as a letter takes no birth date or date of service for the letter\'s date', () => {

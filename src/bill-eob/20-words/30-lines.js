@@ -91,7 +91,9 @@ function signsJoined(words) {
     const next = words[i + 1];
     const code = next && CURRENCY_WORD.test(words[i].text) && next.left - words[i].right < Math.max(words[i].height, next.height);
     if ((/^(?:US)?\$$/.test(words[i].text) || code) && next && isAmountWord(next.text) && !/^[-($]/.test(next.text)) {
-      joined.push({ ...next, text: `$${next.text}`, left: words[i].left });
+      // A foreign currency's code is kept with its figure: such an amount is none the plan pays in.
+      const currency = code && words[i].text !== 'USD' ? { currency: words[i].text } : {};
+      joined.push({ ...next, ...currency, text: `$${next.text}`, left: words[i].left });
       i += 1;
     } else {
       joined.push(words[i]);

@@ -94,12 +94,15 @@ function amountOfRole(row, roles, role) {
 const rowHasAmountIn = (row, roles, moneyRoles) => roles.some((role, c) => moneyRoles.includes(role) && row.words[c].some((word) => word.amount));
 
 // A code as printed, its modifiers apart: "97140-GP" is 97140 with GP.
-const CODE_WITH_MODIFIERS = new RegExp(String.raw`^(\d{5}|[A-V]\d{4}|D\d{4})(?:-([A-Z0-9]{2}(?:-[A-Z0-9]{2})*))?$`);
+const CODE_WITH_MODIFIERS = new RegExp(String.raw`^(${CODE_BODY_SRC})(?:-([A-Z0-9]{2}(?:-[A-Z0-9]{2})*))?$`);
+// A footnote's mark after the code ("0502F*") is none of it.
+const FOOTNOTE_MARK_AFTER = /[*†‡]+$/;
 
 // Modifiers printed after the code with a blank ("20610 RT") count as well.
 function codeAndModifiers(text) {
   // A code wrapped in its cell after a hyphen ("00142-QZ-" over "P1") is one code.
-  const words = text.replace(/[()]/g, ' ').replace(/(\b(?:\d{5}|[A-V]\d{4}|D\d{4})(?:-[A-Z0-9]{2})*-)\s+(?=[A-Z0-9]{2}\b)/g, '$1').split(/[\s,]+/).filter(Boolean);
+  const words = text.replace(/[()]/g, ' ').replace(new RegExp(String.raw`(\b(?:${CODE_BODY_SRC})(?:-[A-Z0-9]{2})*-)\s+(?=[A-Z0-9]{2}\b)`, 'g'), '$1').split(/[\s,]+/).filter(Boolean)
+    .map((word) => word.replace(FOOTNOTE_MARK_AFTER, ''));
   for (let i = 0; i < words.length; i += 1) {
     const found = CODE_WITH_MODIFIERS.exec(words[i]);
     if (!found) continue;
@@ -139,7 +142,7 @@ function wrappedDate(row, roles) {
 // A procedure's code set on a line of its own under its description, often in smaller type ("CPT 99214",
 // "Code: 36415-RT"), or with its modifiers and units run in after their labels: the row's code, modifiers and
 // quantity, never part of the description. The line holds nothing else.
-const CODE_UNDER = new RegExp(String.raw`^(?:(?:cpt|hcpcs|cpt\/hcpcs|proc(?:edure)?|billing|service)?\s*(?:code|cd)?\s*[:#]?\s*)((?:\d{5}|[A-V]\d{4})(?:-[A-Z0-9]{2})*(?:\s+[A-Z0-9]{2})*)$`, 'i');
+const CODE_UNDER = new RegExp(String.raw`^(?:(?:cpt|hcpcs|cpt\/hcpcs|proc(?:edure)?|billing|service)?\s*(?:code|cd)?\s*[:#]?\s*)((?:${CODE_BODY_SRC})(?:-[A-Z0-9]{2})*(?:\s+[A-Z0-9]{2})*)$`, 'i');
 const DOCTOR_UNDER = /^(?:physician|provider|doctor|clinician|therapist|practitioner|rendering(?:\s+provider)?|attending|seen\s+by|performed\s+by)\s*:\s*(.+)$/i;
 function codeUnder(row, roles) {
   if (!row.line || !row.words) return null;

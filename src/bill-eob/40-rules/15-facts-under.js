@@ -6,7 +6,7 @@
 // never read as one.
 
 // A hospital's revenue code ("0250") stands where its line has no procedure's code.
-const FACT_CODE = String.raw`(?:(?:\d{5}|[A-V]\d{4}|D\d{4})(?:-[A-Z0-9]{2})*|0\d{3}(?![\d-]))`;
+const FACT_CODE = String.raw`(?:(?:${CODE_BODY_SRC})(?:-[A-Z0-9]{2})*|0\d{3}(?![\d-]))`;
 const FACT_MODIFIER = String.raw`[A-Z0-9]{2}`;
 const FACT_COUNT = String.raw`\d{1,4}(?:\.\d{1,2})?`;
 // Each fact as a label and its value; a count may also follow the code as "x4" or "× 4".

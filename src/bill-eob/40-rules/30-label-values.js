@@ -61,9 +61,10 @@ function personValue(text) {
   return name && !heading && !providers().readsAsOrganisation(name) && !TITLE_NOT_NAME.test(name) && /\S[\s,]+\S/.test(name) && personFits(name) ? name : '';
 }
 
+// "Any Pinecrest network specialty pharmacy" says what kind of place may serve, and names none.
 function organisationValue(text) {
   const name = nameValue(text);
-  return name && organisationFits(name) ? name : '';
+  return name && organisationFits(name) && !/^any\s/i.test(name) ? name : '';
 }
 
 // A plan's name as a bill or letter prints it ("SAGEBRUSH MUTUAL INSURANCE").

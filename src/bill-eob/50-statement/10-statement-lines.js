@@ -393,7 +393,7 @@ function paymentMethodAmounts(table, roles) {
 
 // What each column of a bill's table holds: its heading's role, then what its rows show of it.
 const statementRoles = (table) => payerCreditColumns(table, netAsCharge(table, billedAsCharge(table, withoutEmptyMoney(table,
-  textColumnsAsDescription(table, currencyMarkColumns(table, estimateSplit(table, paymentMethodAmounts(table, rolesOf(table, STATEMENT_ROLES)))))))));
+  textColumnsAsDescription(table, currencyMarkColumns(table, estimateSplit(table, paymentMethodAmounts(table, foreignCurrencyColumns(table, rolesOf(table, STATEMENT_ROLES), STATEMENT_MONEY)))))))));
 
 // The lines of one table, and the totals its sum rows print (by role).
 // A column headed as money that holds no amount on any row ("Rental Mo." printing "3 of 13") holds no money.

@@ -73,9 +73,15 @@ const STATEMENT_LABELS = {
     // "Insurance -11,408.35" in a row of the account's totals: the label alone, its amount right after it.
     String.raw`insurance(?=\s*:?\s*\(?-?\$?\s?\d[\d,]*\.\d{2}\b)`, String.raw`payments?\s+(?:from|by)\s+(?:insurance|(?:your\s+)?plan)`,
     String.raw`(?:total\s+)?paid\s+by\s+(?:your\s+)?(?:insurance|plan)`],
-  totalAdjustments: [String.raw`(?:less\s+)?adjustments?(?:\s+(?:made|applied|posted)\s+to\s+(?:your\s+|the\s+)?account|\s+(?:and|&)\s+write-?offs?)`, String.raw`less\s+adjustments?`,
+  totalAdjustments: [
+    // Credits of several kinds summed under one label ("Discounts & Adjustments", "Write-offs/Allowances"): before
+    // the words alone, lest the first take the label.
+    String.raw`(?:total\s+)?(?:discounts?|adjustments?|write-?offs?|allowances?)(?:\s*(?:&|and|\/|,)\s*(?:discounts?|adjustments?|write-?offs?|allowances?|credits?))+`,
+    String.raw`(?:less\s+)?adjustments?(?:\s+(?:made|applied|posted)\s+to\s+(?:your\s+|the\s+)?account|\s+(?:and|&)\s+write-?offs?)`, String.raw`less\s+adjustments?`,
     String.raw`(?:total\s+)?(?:adjustment|contractual|write-?off)\s+credits`, String.raw`(?:total\s+)?(?:adjustments?\s*(?:\/|&|and)\s*credits|credits\s*(?:\/|&|and)\s*adjustments?)`, String.raw`(?:total\s+)?(?:insurance\s+|contractual\s+|medicare\s+|medicaid\s+)?(?:adjustments?|allowances?|adj(?:ust)?(?:s\b|\.|\b))`, String.raw`(?:total\s+)?(?:insurance\s+|ins\.?\s+|plan\s+|contractual\s+)?write-?offs?`,
     String.raw`(?:total\s+)?(?:plan\s+|network\s+|insurance\s+|contract(?:ual)?\s+)?discounts?`,
+    // A discount or write-off named for why it was given ("Prompt-pay discount", "Financial assistance adjustment").
+    String.raw`(?:total\s+)?(?:courtesy|prompt[-\s]pay(?:ment)?|self[-\s]pay|uninsured|cash|financial\s+assistance|charity(?:\s+care)?|hardship|administrative|small[-\s]balance|provider|other)\s+(?:discounts?|adjustments?|write-?offs?)`,
     // Help with the patient's share from a drug's maker or a charity ("Copay assistance", "Manufacturer copay card").
     String.raw`(?:total\s+)?(?:(?:co-?pay|co-?insurance|patient)\s+(?:assistance|cards?|coupons?)|manufacturer\s+(?:co-?pay\s+)?(?:assistance|cards?|coupons?))`],
   totalPatientPaid: [String.raw`payments?\s+received\s+from\s+(?:you|(?:the\s+)?patient|guarantor)`, String.raw`your\s+payments?,?\s+thank\s+you`,
@@ -424,6 +430,7 @@ function statementHeader(layout) {
     if (dated) header.statementDate = dated;
   }
   runTogetherGrid(layout, header);
+  recapStripsInto(layout, header);
   // A collector's letter names whose bill it collects under "Creditor": that is the practice, and the
   // letterhead's address and telephone are the collector's own.
   const creditor = readLabel(layout, CREDITOR, 'organisation', { isLabel });

@@ -149,7 +149,7 @@ const serviceUnderProvider = (row, roles) => collapse(cellText(overServiceWords(
 function headingRoles(table) {
   const grouped = fillRoles(table, providerOverServiceRoles(table, rolesOf(table, EOB_ROLES))).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
   const read = otherPayerRoles(table, grouped);
-  const roles = overAllowanceRoles(table, benefitKindRoles(table, read));
+  const roles = overAllowanceRoles(table, benefitKindRoles(table, foreignCurrencyColumns(table, read, EOB_MONEY)));
   const c = roles.indexOf('notCovered');
   if (c < 0 || !NOT_ALLOWED_HEADING.test(collapse(table.columns[c].heading || '').toLowerCase())) return roles;
   const rows = table.rows.map((row) => ['billed', 'allowed', 'notCovered'].map((role) => amountOfRole(row, roles, role)))

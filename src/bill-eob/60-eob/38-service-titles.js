@@ -5,7 +5,7 @@
 // therapy [97140 GP 59]", "Spinal manipulation Proc 98941, modifier AT").
 
 const TITLE_DATED = new RegExp(String.raw`^(\d{1,2}[.)]\s+)?(${PRINTED_DATE_SRC})(?:\s*[—–:]\s*|\s+-\s+|\s+(?=[\p{L}[(])|$)`, 'iu');
-const TITLE_CODE = String.raw`(?:\d{5}|[A-V]\d{4})`;
+const TITLE_CODE = String.raw`(?:${CODE_BODY_SRC})`;
 const TITLE_MODIFIERS = String.raw`[A-Z0-9]{2}(?:(?:\s*,\s*|\s+|-)[A-Z0-9]{2})*`;
 // A code in brackets with its modifiers: "(99284-25)", "[97140 GP 59]".
 const CODE_BRACKETED = new RegExp(String.raw`[(\[]\s*(${TITLE_CODE})(?:(?:-|\s+)(${TITLE_MODIFIERS}))?\s*[)\]]`);

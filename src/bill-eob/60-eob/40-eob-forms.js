@@ -111,8 +111,10 @@ function addressBlockUnder(layout, line) {
     left = cell.left;
     const text = beforeContacts(collapse(cell.text.split(/\s+[·|•]\s+/)[0]));
     if (!text || /^[^:]{1,30}:\s*$/.test(text)) break;
-    parts.push(text.replace(/[,.;]+$/, ''));
-    if (CITY_LINE.test(text)) return KIND_READERS.address(parts.join(', '));
+    // The address ends at its ZIP code, where its paragraph goes on ("… PA 17106. Your request must be received by …").
+    const city = CITY_LINE.exec(text);
+    parts.push((city ? text.slice(0, city.index + city[0].length) : text).replace(/[,.;]+$/, ''));
+    if (city) return KIND_READERS.address(parts.join(', '));
     above = next;
   }
   return '';
@@ -120,6 +122,19 @@ function addressBlockUnder(layout, line) {
 
 // Where an appeal is sent: the block of lines under the line that asks for one and ends where the address
 // begins, or under an address's own label set under such a sentence.
+// A deadline told right after the appeal's address, in its paragraph ("… PA 17106. Your request must be
+// received by 08/31/2025."): the sentence that follows the address says by when it must arrive.
+const DEADLINE_AFTER_ADDRESS = new RegExp(String.raw`^[.,;]?\s*[^.]{0,60}?\b(?:must|should)\s+(?:be\s+)?(?:received|postmarked|filed|submitted|sent|made)\b[^.]{0,30}?\b(?:by|before|no\s+later\s+than|on\s+or\s+before)\s+(${PRINTED_DATE_SRC})`, 'i');
+function deadlineAfterAddress(text, address) {
+  const last = address.split(', ').pop();
+  // The same city may stand in the letterhead too: each place it is printed.
+  for (let at = text.indexOf(last); at >= 0; at = text.indexOf(last, at + 1)) {
+    const found = DEADLINE_AFTER_ADDRESS.exec(text.slice(at + last.length));
+    if (found && dateIn(found[1])) return dateIn(found[1]);
+  }
+  return '';
+}
+
 function appealBlock(layout) {
   for (const line of layout.lines) {
     if (line.table) continue;
@@ -176,6 +191,7 @@ function eobOwn(layout) {
     if (found) own.appealBy = dateIn(found[1] || found[2]);
   }
   if (!own.appealAddress) own.appealAddress = appealBlock(layout);
+  if (!own.appealBy && own.appealAddress) own.appealBy = deadlineAfterAddress(texts.join(' '), own.appealAddress);
   if (!own.appealAddress) {
     const found = APPEAL_WRITE_TO.exec(texts.join(' '));
     if (found) own.appealAddress = KIND_READERS.address(found[1]);
@@ -826,6 +842,25 @@ const LABELLED_LINE = {
     String.raw`(?:${PERSON})\s+(?:responsibility|resp\.?|owes|share|liability|pays|portion|cost\s+share|balance)`, String.raw`your\s+balance`, String.raw`(?:maximum\s+)?you\s+may\s+be\s+(?:billed|charged)`],
 };
 
+// A claim's totals printed as a sum ("Billed $191.00 − Network discount $87.90 − Plan paid $83.10 = You owe $20.00"):
+// what was billed or allowed opens it, the plan's payment is taken off, what the member owes or the allowed amount
+// is what it comes to.
+const CLAIM_SUM_FITS = { billed: (term) => term.first && term.sign === 1, allowed: (term) => (term.first && term.sign === 1) || term.result,
+  paid: (term) => term.sign === -1, owe: (term) => term.result };
+let claimSumLabels = null;
+function claimSumTotals(layout, lines) {
+  claimSumLabels = claimSumLabels || Object.keys(CLAIM_SUM_FITS).map((role) => [role, new RegExp(`^(?:${LABELLED_LINE[role].join('|')})(?![\\w-])\\s*:?$`, 'i')]);
+  const totals = {};
+  for (const terms of sumStrips(layout, lines)) {
+    for (const term of terms) {
+      const found = claimSumLabels.find(([role, pattern]) => pattern.test(term.label) && CLAIM_SUM_FITS[role](term));
+      const box = found ? CLAIM_TOTAL_BOX[found[0]] : '';
+      if (box && totals[box] === undefined) totals[box] = Math.abs(term.value);
+    }
+  }
+  return totals;
+}
+
 // A text that is one of the labels of a claim's amounts ("Medicaid-approved amount").
 const AMOUNT_LABEL = new RegExp(`^(?:${Object.values(LABELLED_LINE).flat().join('|')})\\s*[:#]?$`, 'i');
 const isAmountLabel = (text) => AMOUNT_LABEL.test(collapse(text));
@@ -920,6 +955,7 @@ function claimForm(layout, own, claim, lines, remarks) {
     const unchecked = !read.lines.some((line) => line.fields[role] !== undefined);
     if (!single || sum === cents(apart.fields[role]) || unchecked) totals[box] = apart.fields[role];
   }
+  for (const [box, value] of Object.entries(claimSumTotals(layout, lines))) if (totals[box] === undefined) totals[box] = value;
   const header = { ...own, claim, ...withoutEmpty(identity), ...totals };
   // Where the sponsor is the member, the beneficiary each claim names is whose care that claim was.
   const beneficiary = own.patient && !identity.patient && lines !== layout.lines ? readLabel(layout, [BENEFICIARY_LABEL], 'person', { lines, isLabel: isEobLabel }) : '';

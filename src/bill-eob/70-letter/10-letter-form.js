@@ -38,6 +38,9 @@ const LETTER_LABELS = {
     // "Care or item", "Service or supply": what was asked for, in plain words.
     String.raw`(?:care|services?|items?|treatment|equipment|drugs?|medications?)\s*(?:or|and|\/|&)\s*(?:care|services?|items?|treatment|equipment|suppl(?:y|ies)|drugs?|medications?)(?:\s+(?:requested|approved|denied))?`, String.raw`what\s+(?:was|you|your\s+(?:doctor|provider))\s+(?:requested|asked\s+(?:us\s+)?for|asked\s+us\s+to\s+(?:cover|approve))`,
     String.raw`(?:care|items?|supplies|equipment)\s+(?:requested|approved|authorized|denied|reviewed|asked\s+for)`, String.raw`what\s+we\s+(?:approved|denied|reviewed|covered)`],
+  // A drug's approval counted in fills ("Fills approved  4"): read before a quantity per fill ("1 injector every 56 days").
+  fills: [String.raw`(?:total\s+)?(?:fills?|refills?|dispensings?|deliveries|shipments)\s+(?:approved|authorized|allowed)`, String.raw`(?:approved|authorized|allowed)\s+(?:fills|refills)`,
+    String.raw`(?:number\s+of|#\s*(?:of\s+)?)\s*(?:approved\s+|authorized\s+)?(?:fills|refills)(?:\s+(?:approved|authorized|allowed))?`],
   units: [String.raw`(?:total\s+)?(?:rental\s+)?(?:visits|units|days|services|sessions|treatments|months|weeks|number|quantity|qty)\s+(?:approved|authorized|allowed|certified|auth\.?|appr\.?)`,
     String.raw`(?:total\s+)?number\s+of\s+(?:authorized\s+|approved\s+|certified\s+)?(?:services|visits|units|days|sessions|treatments)(?:\s+(?:approved|authorized|allowed|certified))?`,
     // A rental is approved for its months ("Rental months  3").
@@ -62,7 +65,9 @@ const LETTER_LABELS = {
   requestedBy: [String.raw`(?:requesting|referring|ordering|prescribing|submitting)(?:\s*(?:\/|or|and|&)\s*(?:requesting|referring|ordering|prescribing|submitting))?\s+(?:provider|practitioner|physician|doctor|clinician|prescriber|office|pcp|primary\s+care\s+(?:physician|provider|doctor))(?:\s+name)?`, String.raw`(?:requested|asked\s+for)\s+by`, String.raw`provider\s+requesting`, String.raw`who\s+(?:asked|requested)(?:\s+for\s+(?:it|this|the\s+care))?`, String.raw`request(?:ed)?\s+made\s+by`,
     String.raw`request(?:ed)?\s+from`, String.raw`(?:submitted|referred|ordered|prescribed)\s+by`, 'prescriber', String.raw`request(?:o|e)r(?:\s+name)?`],
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
-    String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
+    String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`,
+    // A drug's supplier is the pharmacy that fills it.
+    String.raw`(?:dispensing|filling|servicing|specialty|network)\s+pharmacy(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
     String.raw`(?:service|care|treatment)\s+location`, String.raw`site\s+of\s+(?:care|service)`,
     String.raw`(?:servicing|rendering|performing|treating|imaging|service|testing)\s+site(?:\s+name)?`, 'location', String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
     String.raw`(?:dental|medical|doctor[’']?s|dentist[’']?s|provider[’']?s|treating)\s+office(?:\s+name)?`,
@@ -839,7 +844,7 @@ function letterForm(layout, { stated = false } = {}) {
   put('service', cleanService(service, { labelled: true }) || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
     || cleanService(counted.service) || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_FOR.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
     || (claimFor ? collapse(claimFor[2]) : ''));
-  const units = read('units', 'text');
+  const units = (/^\d{1,3}$/.exec(collapse(read('fills', 'text'))) || [])[0] || read('units', 'text');
   put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1] || counted.units);
   if (decision !== 'Denied' && !(stated && decision !== 'Approved')) {
     const range = VALID_RANGE.exec(flat);
