@@ -290,10 +290,31 @@ function billLetterhead(layout) {
   const title = layout.lines.slice(0, 14).filter((line) => line.page === 0 && !line.table)
     .flatMap((line) => line.cells.map((cell, c) => ({ text: collapse(cell.text.split(/\s+[·|•]\s+|:\s/)[0]).replace(/[:,]$/, ''), line, cell, c,
       height: Math.max(...cell.words.map((word) => word.height)) })))
-    .filter((item) => item.text && !TITLE_WORDS.test(item.text) && !/\d{3}/.test(item.text) && nameValue(item.text) && notPersonName(item.text)
-      && item.height >= 1.4 * bodyHeight)
+    .filter((item) => item.text && !TITLE_WORDS.test(item.text) && !/\d{3}/.test(item.text) && nameValue(item.text) && item.height >= 1.4 * bodyHeight)
+    .map((item) => spelledOutUnder(layout, item) || item)
+    .filter((item) => notPersonName(item.text) || (item.mark && providers().readsAsOrganisation(item.text)))
     .sort((a, b) => b.height - a.height)[0];
   return title && (!best || title.height >= 1.3 * best.height) ? title : best;
+}
+
+// A letterhead's name set large as a mark ("SKYREACH", "Cascade") and printed whole in plain type just under
+// it ("SkyReach Air Medical"): the plain line is the name, at the mark's height.
+const lettersOf = (text) => text.toUpperCase().replace(/[^\p{L}\p{N}&]/gu, '');
+function spelledOutUnder(layout, item) {
+  const mark = lettersOf(item.text);
+  if (mark.length < 3) return null;
+  for (const line of layout.lines.slice(item.line.index + 1, item.line.index + 8)) {
+    if (line.page !== item.line.page || line.table || line.top - item.line.top > 3 * item.height) break;
+    for (const cell of line.cells) {
+      const text = collapse(cell.text.split(/\s+[·|•]\s+|:\s/)[0]).replace(/[:,]$/, '');
+      const letters = lettersOf(text);
+      if (letters.length > mark.length && letters.startsWith(mark) && text.split(/\s+/).length > item.text.split(/\s+/).length
+        && overlapOf(cell, item.cell) > 0 && !TITLE_WORDS.test(text) && !/\d{3}/.test(text) && nameValue(text)) {
+        return { text, line, cell, c: line.cells.indexOf(cell), height: item.height, mark: item };
+      }
+    }
+  }
+  return null;
 }
 
 // The address printed under (or beside) the letterhead's name, its lines
