@@ -22,6 +22,8 @@ const DOCTOR_LABELS = [
   // The doctor named by the care the paper is of ("Sleep Physician", "Primary Care Provider").
   String.raw`(?:sleep|primary\s+care|pain|family|your|eye\s+care)\s+(?:physician|doctor|provider|specialist)`,
   String.raw`(?:doctor|physician|dentist|therapist|clinician|chiropractor|optometrist|podiatrist|audiologist|psychologist|counsell?or|acupuncturist|anesthesiologist|radiologist)(?:'s)?(?:\s+name)?`,
+  // The clinician a patient is under by their field ("Your obstetrician", "Your child's pediatrician").
+  String.raw`your\s+(?:child[’']s\s+)?(?:obstetrician|pediatrician|paediatrician|midwife|surgeon|orthodontist|[a-z]+ologist|[a-z]+iatrist)`,
 ];
 
 // A name as a label's value gives it: up to a "·" or a second label, without

@@ -40,8 +40,13 @@ function personFits(value) {
   return !allLabelWords(value) && !SENTENCE_WORD.test(value);
 }
 
+// Words that tell of a place rather than name it ("Any Pinecrest network specialty pharmacy"): a name's words in
+// lower case are only those that bind it.
+const toldNotNamed = (value) => value.split(/\s+/).filter((word) => /^\p{Ll}/u.test(word) && !bindsName(word)
+  && !/^(?:for|at|in|on|to|with|from|by|a|an)$/.test(word)).length >= 2;
+
 function organisationFits(value) {
-  return !ADDRESS_START.test(value) && !allLabelWords(value) && !SENTENCE_WORD.test(value);
+  return !ADDRESS_START.test(value) && !allLabelWords(value) && !SENTENCE_WORD.test(value) && !toldNotNamed(value);
 }
 
 // A tax number's shape ("83-4419027"): a provider's, never a claim's.
