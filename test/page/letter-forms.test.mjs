@@ -103,6 +103,9 @@ test('other plain words for a letter\'s labels', () => {
     ['Use it by', '07/31/2025', 'to', '2025-07-31'],
     ['Who asked', 'Dr. Lena Ortiz', 'requestedBy', 'Dr. Lena Ortiz'],
     ['Care given by', 'Northfork Rehabilitation Clinic', 'practice', 'Northfork Rehabilitation Clinic'],
+    ['Dispensing pharmacy', 'Aldergrove Specialty Pharmacy', 'practice', 'Aldergrove Specialty Pharmacy'],
+    // Words that tell of a place name none.
+    ['Dispensing pharmacy', 'Any Pinecrest network specialty pharmacy', 'practice', undefined],
     ['Why we decided this', 'The records do not show the brace is needed.', 'reason', 'The records do not show the brace is needed.'],
     ['Ask us to look again by', '09/30/2025', 'appealBy', '2025-09-30'],
   ];

@@ -470,6 +470,15 @@ Date        What it was for            Billed     We paid    You pay
   assert.equal(B.kindOf({ text: notice('This is not a bill.') }), 'eob');
   // Without those words the same columns may be a bill's: the paper's words decide, and they decide nothing.
   assert.equal(B.kindOf({ text: notice('Questions? Call 1-866-555-0148.') }), 'none');
+  // A practice's invoice titled so at its head says by those words only that nothing is owed.
+  const invoice = `Meridian Path Reference Laboratories
+Invoice Date 09-08-2025          Invoice Number MPR 55019-774
+THIS IS NOT A BILL. NO PAYMENT IS NEEDED.
+Date        Test                        Billed     Plan Payment    Network Discount    You Owe
+08-12-2025  88175 Cytopathology         118.00     61.47           56.53               0.00
+Your health plan processed this claim and paid the laboratory.
+`;
+  assert.equal(B.kindOf({ text: invoice }), 'statement');
 });
 
 // A paper that names itself by no word the readers know is still the kind its figures set out: a plan's split of

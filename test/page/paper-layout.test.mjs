@@ -278,6 +278,27 @@ test('a grid\'s value set with a hanging indent: its indented lines are its own'
   assert.equal(value('item\\s+approved'), 'CPAP device rental (E0601) with heated humidifier');
 });
 
+test('a bill\'s name set large as a mark over the name printed whole in plain type: the whole name', () => {
+  const head = (lines) => {
+    reader.layoutNow = layoutOf(lines);
+    return reader.run('(billLetterhead(layoutNow) || {}).text');
+  };
+  const under = [line(140, ['SkyReach', 87, 80, 17], ['Air', 172, 26, 17], ['Medical', 203, 60, 17]), line(162, ['PO', 87, 20, 17], ['Box', 112, 30, 17], ['66120', 147, 50, 17])];
+  assert.equal(head([line(80, ['SKYREACH', 87, 230, 40], ['AMOUNT', 900, 60, 16]), line(112, ['AIR', 87, 40, 18], ['MEDICAL', 140, 90, 18]), ...under]),
+    'SkyReach Air Medical');
+});
+
+test('a label\'s word that opens a name bound by a particle ("Hospital Lusitano do Porto") labels nothing; a name cut at its particle is no one\'s', () => {
+  reader.layoutNow = layoutOf([
+    line(100, ['Claim', 20, 50], ['2', 76, 10], ['Hospital', 92, 70], ['Lusitano', 168, 70], ['do', 244, 20], ['Porto', 270, 50]),
+    line(140, ['Provider:', 20, 80], ['Clinica', 106, 60], ['de', 172, 20], ['la', 198, 16], ['Costa', 220, 50]),
+  ]);
+  assert.deepEqual(plain(reader.run('labelledValues(layoutNow, "hospital|provider").map((found) => found.value)')), ['Clinica de la Costa']);
+  for (const [name, person] of [['Lusitano do', ''], ['Maria de', ''], ['Smith &', ''], ['Ana do Carmo', 'Ana do Carmo'], ['Rosa de la Cruz', 'Rosa de la Cruz']]) {
+    assert.equal(reader.run(`personValue(${JSON.stringify(name)})`), person, name);
+  }
+});
+
 test('a letterhead\'s name set with a hanging indent reads whole, a line of smaller type set between or not', () => {
   const head = (lines) => {
     reader.layoutNow = layoutOf(lines);
@@ -553,6 +574,29 @@ test('the word-row step joins a word\'s glyph runs that pdf.js gives apart, and 
     [[item('Re', 100, 10, { font: 'f2' }), item('ferral', 110, 25)], ['Referral']],
   ];
   for (const [items, expected] of cases) assert.deepEqual(words(items), expected, items.map((i) => i.str).join('|'));
+});
+
+test('capitals set with wide tracking read as words: even gaps join letters, a clearly wider gap parts words', () => {
+  // Pieces at their share of a run's width, as pdf.js gives a tracked run with blanks where its gaps passed its type's share.
+  const spaced = (text, left, share, height = 20) => [...text.matchAll(/\S+/g)].map((piece) => [piece[0], left + piece.index * share, piece[0].length * share, height]);
+  const cellsOf = (...lines) => plain(layoutOf(lines).lines.map((printed) => printed.cells.map((cell) => cell.text)));
+  const cases = [
+    [[line(100, ...spaced('S TAT E M E N T', 20, 12))], [['STATEMENT']]],
+    // One run of letters, then a wider gap, then another: two words of one phrase, one cell.
+    [[line(100, ...spaced('A I R', 20, 9), ...spaced('M E D I C A L', 92, 9))], [['AIR MEDICAL']]],
+    [[line(100, ...spaced('T H I S', 20, 6), ...spaced('I S', 80, 6), ...spaced('N O T', 116, 6), ['A', 164, 6], ...spaced('B I L L', 188, 6))],
+      [['THIS IS NOT A BILL']]],
+    // Fragments whose letters make a word the page prints elsewhere.
+    [[line(100, ...spaced('SK YR EAC H', 20, 21, 40)), line(160, ['SkyReach', 20, 80], ['Air', 106, 30], ['Medical', 142, 70])],
+      [['SKYREACH'], ['SkyReach Air Medical']]],
+    // Short words, initials and fragments no other word backs stay as printed.
+    [[line(100, ...spaced('SK YR EAC H', 20, 21, 40))], [['SK YR EAC H']]],
+    [[line(100, ...spaced('A NEW DAY', 20, 10))], [['A NEW DAY']]],
+    [[line(100, ...spaced('DR J DOE', 20, 10))], [['DR J DOE']]],
+    // Letters a table's width apart are its cells.
+    [[line(100, ['Y', 20, 10], ['N', 80, 10], ['Y', 140, 10])], [['Y', 'N', 'Y']]],
+  ];
+  for (const [lines, expected] of cases) assert.deepEqual(cellsOf(...lines), expected, JSON.stringify(expected));
 });
 
 test('the word-row step: each item split into words placed by their share of its width, lines by their tops', () => {
@@ -2290,6 +2334,14 @@ test('an EOB\'s plan name in large type: its rest wrapped past a line of fine pr
   reader.pagesNow = [[['Jonah', 211, 50, 17], ['Whitcombe', 271, 90, 17], ['Granite', 379, 116, 33], ['Bay', 512, 50, 33], ['Health', 579, 100, 33],
     ['Cooperative', 695, 183, 33]].map(([text, left, width, height], w) => ['5', 1, 1, 1, 1, w + 1, left, 70, width, height, 95, text].join('\t')).join('\n')];
   assert.equal(reader.run('planName(paperLayout({ pages: pagesNow }))'), 'Granite Bay Health Cooperative');
+  // A mark over the name's rest set with the plan's office after a dot, the whole name printed under its label.
+  const marked = (plan) => planOf([
+    { top: 78, height: 30, words: [['MERIDIAN', 79, 182], ['GLOBAL', 284, 136]] },
+    { top: 115, height: 16, words: [['Travel', 79, 48], ['Medical', 136, 56], ['·', 200, 8], ['Claims', 216, 48], ['Administration', 272, 112]] },
+    { top: 200, height: 14, words: [['Plan', 79, 40], ...plan.split(' ').map((word, i) => [word, 260 + 90 * i, 80])] },
+  ]);
+  assert.equal(marked('Meridian Global Travel Medical'), 'MERIDIAN GLOBAL Travel Medical');
+  assert.equal(marked('Meridian Travel Plus'), 'Travel Medical');
 });
 
 test('a plan letter\'s service row: cells wrapped over lines and headings run together in one cell read by column; fine print before the service is none of it', () => {

@@ -382,6 +382,8 @@ test('a bill\'s doctor told in a sentence under the table: the label told for wh
     'Date   Code   Service   Charge', '03/04/25   99203   New patient office visit   215.00', sentence)).header.doctor;
   assert.equal(bill('Treating podiatrist for all visits listed: Oriana Petrakis, DPM. The custom insert is not a covered benefit.'), 'Oriana Petrakis, DPM');
   assert.equal(bill('Treating physician: Ann Lee, MD'), 'Ann Lee, MD');
+  // The clinician named by their field.
+  assert.equal(bill('Your obstetrician: Priya Castellanos-Reed, MD'), 'Priya Castellanos-Reed, MD');
   // A sentence that goes on about the care names no doctor.
   assert.equal(bill('Treating physicians for these visits are listed on the back.'), undefined);
 });

@@ -36,7 +36,9 @@ function cellsOfWords(words, height) {
     const before = last && last.words[last.words.length - 1];
     const sized = before && Math.abs(before.height - word.height) > 0.25 * Math.max(before.height, word.height);
     const cellGap = CELL_GAP * (sized ? Math.min(before.height, word.height) : Math.max(height, word.height));
-    if (last && gap < cellGap && !touching && !word.opensCell) {
+    // The words of one tracked line stand as far apart as tracking sets them.
+    const trackedOn = before && before.tracked && word.tracked && gap < TRACKED_WORD_GAP * word.height;
+    if (last && (gap < cellGap || trackedOn) && !touching && !word.opensCell) {
       last.words.push(word);
       last.right = Math.max(last.right, word.right);
     } else {
@@ -61,24 +63,83 @@ function lineTextOf(cells) {
   return text;
 }
 
-// A title set with its letters apart ("P A T I E N T") as its one word.
-function lettersJoined(words) {
-  const single = (word) => /^[A-Z]{1,3}$/.test(word.text);
+// Capitals set with wide tracking reach the word rows as letters and short fragments ("S TAT E M E N T",
+// "SK YR EAC H"): pdf.js writes a blank wherever a letter's gap passes its share of the type size. A run of them
+// with even gaps is a word, and a gap clearly wider than the letters' is a word space. The run is tracked type
+// where most of its pieces are single letters, or where a word's letters make a word the page prints elsewhere (a
+// letterhead's name over the same name in plain type).
+const FRAGMENT = /^\p{Lu}{1,3}$/u;
+// Letters further apart than this (of their height) are no tracked word's; words of a tracked line stand at
+// most this far apart.
+const LETTER_GAP = 0.7;
+const TRACKED_WORD_GAP = 2.5;
+
+// The upper-case words of four letters or more a page prints.
+function pageWordSet(lines) {
+  const set = new Set();
+  for (const word of lines.flat()) {
+    const letters = word.text.replace(/^[^\p{L}]+|[^\p{L}]+$/gu, '');
+    if (letters.length >= 4) set.add(letters.toUpperCase());
+  }
+  return set;
+}
+
+function trackedRunEnd(words, i) {
+  let end = i;
+  while (end < words.length && FRAGMENT.test(words[end].text) && (end === i || (
+    Math.abs(words[end].height - words[i].height) <= 0.1 * words[i].height
+    && words[end].left - words[end - 1].right > -0.2 * words[i].height
+    && words[end].left - words[end - 1].right < TRACKED_WORD_GAP * words[i].height))) end += 1;
+  return end;
+}
+
+// The run's pieces as words: [[piece, ...], ...], parted at the gaps clearly wider than its letters'; null where
+// its letters stand too far apart to be tracking.
+function trackedWords(run) {
+  const { height } = run[0];
+  const gaps = run.slice(1).map((word, n) => word.left - run[n].right);
+  const letterGap = Math.max(0, Math.min(...gaps));
+  if (letterGap >= LETTER_GAP * height) return null;
+  const words = [[run[0]]];
+  gaps.forEach((gap, n) => {
+    if (gap > Math.max(1.6 * letterGap, letterGap + 0.2 * height)) words.push([]);
+    words[words.length - 1].push(run[n + 1]);
+  });
+  return words;
+}
+
+const joinedWord = (pieces) => ({ ...pieces[0], text: pieces.map((word) => word.text).join(''), right: pieces[pieces.length - 1].right, tracked: true });
+
+function lettersJoined(words, pageWords) {
   const joined = [];
   for (let i = 0; i < words.length;) {
-    let end = i;
-    while (end < words.length && single(words[end])
-      && (end === i || words[end].left - words[end - 1].right < 0.7 * words[end].height)) end += 1;
-    if (end - i >= 4 && words.slice(i, end).filter((word) => word.text.length === 1).length >= 3) {
-      const run = words.slice(i, end);
-      joined.push({ ...run[0], text: run.map((word) => word.text).join(''), right: run[run.length - 1].right });
-      i = end;
-    } else {
+    const end = trackedRunEnd(words, i);
+    const run = words.slice(i, end);
+    const parts = run.length >= 2 ? trackedWords(run) : null;
+    if (!parts) {
       joined.push(words[i]);
       i += 1;
+      continue;
     }
+    const singles = run.filter((word) => word.text.length === 1).length;
+    if (run.length >= 3 && singles >= 3 && 2 * singles >= run.length) {
+      joined.push(...parts.map(joinedWord));
+    } else {
+      for (const pieces of parts) {
+        const word = pieces.map((piece) => piece.text).join('');
+        const spelled = pieces.length >= 2 && word.length >= 4 && pieces.some((piece) => piece.text.length <= 2) && pageWords.has(word);
+        joined.push(...(spelled ? [joinedWord(pieces)] : pieces));
+      }
+    }
+    i = end;
   }
   return joined;
+}
+
+// Each line's tracked letters joined into their words.
+function trackedLettersJoined(lines) {
+  const pageWords = pageWordSet(lines);
+  return lines.map((words) => lettersJoined(words, pageWords));
 }
 
 // A currency sign set apart from its figure ("$   120.00", accounting style) is
@@ -114,7 +175,7 @@ function headingsParted(words) {
 }
 
 function makeLine(lineWords, page) {
-  const words = signsJoined(lettersJoined(headingsParted(lineWords)));
+  const words = signsJoined(headingsParted(lineWords));
   const kept = [];
   let length = 0;
   for (const word of words) {
@@ -201,9 +262,9 @@ function sharedEdgesMarked(pageLines) {
 // from the text's character columns. {lines, positioned}
 function paperLines({ text, pages }) {
   const rows = Array.isArray(pages) ? pages.map((page) => (typeof page === 'string' ? page : '')) : [];
-  const fromRows = rows.map((page) => sharedEdgesMarked(wordRowLines(page)));
+  const fromRows = rows.map((page) => sharedEdgesMarked(trackedLettersJoined(wordRowLines(page))));
   if (fromRows.some((page) => page.length)) {
     return { positioned: true, lines: fromRows.flatMap((page, p) => page.map((words) => makeLine(words, p))) };
   }
-  return { positioned: false, lines: textLines(pastedTogether(text)).map((words) => makeLine(words, 0)) };
+  return { positioned: false, lines: trackedLettersJoined(textLines(pastedTogether(text))).map((words) => makeLine(words, 0)) };
 }

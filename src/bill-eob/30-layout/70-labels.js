@@ -403,6 +403,11 @@ const LIST_MARK_BEFORE = /(?:^|\t)\s*(?:[-*▪◦‣●○■□–—>]|\d{1,2}
 // A paper speaking to its reader puts "Your" before a label ("Your Member Number:", "Your Plan:").
 const YOUR_BEFORE = /(?:^|\t)\s*your\s+$/i;
 
+// A label's word that opens an organisation's name ("Hospital Lusitano do Porto", "Clinic of the Rockies"): the words
+// after it, bound by a particle in lower case, name nothing alone; with it they are one name, and no label's value.
+const opensName = (label, rest) => Boolean(rest) && !/[:#]$/.test(label) && /^\p{Lu}/u.test(label) && rest.split(/\s+/).some(bindsName)
+  && providers().readsAsOrganisation(`${label} ${rest}`) && !providers().readsAsOrganisation(rest);
+
 /**
  * Every value printed with a label, in reading order: [{ value, line, cell,
  * under }]. pattern: the label (case-insensitive source); options.isLabel:
@@ -443,6 +448,7 @@ function labelledValues(layout, source, options = {}) {
         .split(/\s+[·•|]\s+/)[0], options.isLabel);
       // The label goes on past the spelling ("Drug and" over "strength"): no value of this one.
       if (/^(?:and|or|&)(?:\s|$)/i.test(rest)) continue;
+      if (opensName(label, rest)) continue;
       // Or another label joined on ("NPI / NETWORK"): the values stand under them.
       const joinedOn = /^\/(?:\s|$)/.test(rest);
       const labelWords = wordsBetween(line, match.index, end);

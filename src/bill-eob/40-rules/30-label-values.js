@@ -22,6 +22,8 @@ const DOCTOR_LABELS = [
   // The doctor named by the care the paper is of ("Sleep Physician", "Primary Care Provider").
   String.raw`(?:sleep|primary\s+care|pain|family|your|eye\s+care)\s+(?:physician|doctor|provider|specialist)`,
   String.raw`(?:doctor|physician|dentist|therapist|clinician|chiropractor|optometrist|podiatrist|audiologist|psychologist|counsell?or|acupuncturist|anesthesiologist|radiologist)(?:'s)?(?:\s+name)?`,
+  // The clinician a patient is under by their field ("Your obstetrician", "Your child's pediatrician").
+  String.raw`your\s+(?:child[’']s\s+)?(?:obstetrician|pediatrician|paediatrician|midwife|surgeon|orthodontist|[a-z]+ologist|[a-z]+iatrist)`,
 ];
 
 // A name as a label's value gives it: up to a "·" or a second label, without
@@ -61,10 +63,9 @@ function personValue(text) {
   return name && !heading && !providers().readsAsOrganisation(name) && !TITLE_NOT_NAME.test(name) && /\S[\s,]+\S/.test(name) && personFits(name) ? name : '';
 }
 
-// "Any Pinecrest network specialty pharmacy" says what kind of place may serve, and names none.
 function organisationValue(text) {
   const name = nameValue(text);
-  return name && organisationFits(name) && !/^any\s/i.test(name) ? name : '';
+  return name && organisationFits(name) ? name : '';
 }
 
 // A plan's name as a bill or letter prints it ("SAGEBRUSH MUTUAL INSURANCE").
@@ -291,10 +292,31 @@ function billLetterhead(layout) {
   const title = layout.lines.slice(0, 14).filter((line) => line.page === 0 && !line.table)
     .flatMap((line) => line.cells.map((cell, c) => ({ text: collapse(cell.text.split(/\s+[·|•]\s+|:\s/)[0]).replace(/[:,]$/, ''), line, cell, c,
       height: Math.max(...cell.words.map((word) => word.height)) })))
-    .filter((item) => item.text && !TITLE_WORDS.test(item.text) && !/\d{3}/.test(item.text) && nameValue(item.text) && notPersonName(item.text)
-      && item.height >= 1.4 * bodyHeight)
+    .filter((item) => item.text && !TITLE_WORDS.test(item.text) && !/\d{3}/.test(item.text) && nameValue(item.text) && item.height >= 1.4 * bodyHeight)
+    .map((item) => spelledOutUnder(layout, item) || item)
+    .filter((item) => notPersonName(item.text) || (item.mark && providers().readsAsOrganisation(item.text)))
     .sort((a, b) => b.height - a.height)[0];
   return title && (!best || title.height >= 1.3 * best.height) ? title : best;
+}
+
+// A letterhead's name set large as a mark ("SKYREACH", "Cascade") and printed whole in plain type just under
+// it ("SkyReach Air Medical"): the plain line is the name, at the mark's height.
+const lettersOf = (text) => text.toUpperCase().replace(/[^\p{L}\p{N}&]/gu, '');
+function spelledOutUnder(layout, item) {
+  const mark = lettersOf(item.text);
+  if (mark.length < 3) return null;
+  for (const line of layout.lines.slice(item.line.index + 1, item.line.index + 8)) {
+    if (line.page !== item.line.page || line.table || line.top - item.line.top > 3 * item.height) break;
+    for (const cell of line.cells) {
+      const text = collapse(cell.text.split(/\s+[·|•]\s+|:\s/)[0]).replace(/[:,]$/, '');
+      const letters = lettersOf(text);
+      if (letters.length > mark.length && letters.startsWith(mark) && text.split(/\s+/).length > item.text.split(/\s+/).length
+        && overlapOf(cell, item.cell) > 0 && !TITLE_WORDS.test(text) && !/\d{3}/.test(text) && nameValue(text)) {
+        return { text, line, cell, c: line.cells.indexOf(cell), height: item.height, mark: item };
+      }
+    }
+  }
+  return null;
 }
 
 // The address printed under (or beside) the letterhead's name, its lines

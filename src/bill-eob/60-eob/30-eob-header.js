@@ -200,13 +200,14 @@ function letterheadPlan(layout) {
   const name = own && head.text.includes(own) ? own : head.text.replace(ACTING_FOR, '');
   // The name wrapped in its large type to a line under it, a line of smaller type set between ("Cedar Ridge Dental" over
   // "Indemnity", fine print beside): its rest at the name's left edge, in its type.
-  if (head.text !== collapse(head.cell.text)) return name;
+  // A name read from a part of its cell ("Travel Medical · Claims Administration") goes on over no line under it.
+  const wholeCell = head.text === collapse(head.cell.text);
   // A tier's number wrapped right under the name in its type ("… HSA Bronze" over "3300").
-  const under = layout.lines[head.line.index + 1];
+  const under = wholeCell ? layout.lines[head.line.index + 1] : null;
   const tier = under && under.page === head.line.page ? under.cells.find((cell) => Math.abs(cell.left - head.cell.left) < 0.5 * head.height
     && /^\d{3,5}$/.test(collapse(cell.text)) && cell.words.every((word) => word.height >= 0.9 * head.height)) : null;
   if (tier && PLAN_TIER_NUMBER.test(`${name} ${collapse(tier.text)}`)) return `${name} ${collapse(tier.text)}`;
-  for (const next of layout.lines.slice(head.line.index + 2, head.line.index + 3)) {
+  for (const next of wholeCell ? layout.lines.slice(head.line.index + 2, head.line.index + 3) : []) {
     if (next.page !== head.line.page || next.top - head.line.top > WRAPPED_PITCH * head.height) break;
     const rest = next.cells.find((cell) => Math.abs(cell.left - head.cell.left) < 0.5 * head.height && cell.words.every((word) => word.height >= 0.9 * head.height));
     const whole = rest ? planValue(`${name} ${collapse(rest.text)}`) : '';
@@ -215,9 +216,12 @@ function letterheadPlan(layout) {
   // Its rest in other type under it ("Sunwater Health" over "Medicaid Plan"), or its start over it ("GREAT LAKES" over
   // "Regional Health Plan"), where the paper spells the whole name out.
   // A sentence may wrap it over two lines ("… what Sunwater Health" over "Medicaid Plan paid for them").
-  const spelled = (whole, but) => PLAN_TAIL_WORD.test(whole) && collapse(layout.lines.filter((line) => !but.includes(line)).map((line) => line.text).join(' ')).toLowerCase().includes(whole.toLowerCase());
+  // Or printed whole as a cell of its own elsewhere ("MERIDIAN GLOBAL" over "Travel Medical", "Meridian Global Travel
+  // Medical" under its label).
+  const spelled = (whole, but) => (PLAN_TAIL_WORD.test(whole) && collapse(layout.lines.filter((line) => !but.includes(line)).map((line) => line.text).join(' ')).toLowerCase().includes(whole.toLowerCase()))
+    || layout.lines.some((line) => !but.includes(line) && line.cells.some((cell) => collapse(cell.text).toLowerCase() === whole.toLowerCase()));
   const atLeft = (line) => line.cells.find((cell) => Math.abs(cell.left - head.cell.left) < 0.5 * line.height && !/\d|:/.test(cell.text) && !TITLE_WORDS.test(cell.text));
-  for (const next of layout.lines.slice(head.line.index + 2, head.line.index + 3)) {
+  for (const next of wholeCell ? layout.lines.slice(head.line.index + 2, head.line.index + 3) : []) {
     if (next.page !== head.line.page || next.top - head.line.bottom > head.height) break;
     const rest = atLeft(next);
     const whole = rest ? collapse(`${name} ${rest.text}`) : '';

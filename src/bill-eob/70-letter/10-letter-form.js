@@ -67,7 +67,7 @@ const LETTER_LABELS = {
   practice: [String.raw`(?:servicing|requested|rendering|performing|treating|approved|service|billing)\s+(?:provider|facility|practice|supplier|vendor|location|agency)(?:\s+name)?`,
     String.raw`(?:dme\s+)?(?:supplier|vendor)(?:\s+name)?`,
     // A drug's supplier is the pharmacy that fills it.
-    String.raw`(?:dispensing|filling|servicing|specialty|network)\s+pharmacy(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
+    String.raw`(?:dispensing|filling|servicing|specialty|network|mail[\s-]+order)\s+pharmacy(?:\s+name)?`, String.raw`facility(?:\s+name)?`, String.raw`(?:specialist[’']?s?\s+)?practice(?:\s+name)?`, String.raw`provider(?:\s+(?:name|of\s+service))?`, String.raw`place\s+of\s+service`,
     String.raw`(?:service|care|treatment)\s+location`, String.raw`site\s+of\s+(?:care|service)`,
     String.raw`(?:servicing|rendering|performing|treating|imaging|service|testing)\s+site(?:\s+name)?`, 'location', String.raw`(?:home\s+health\s+)?agency(?:\s+name)?`,
     String.raw`(?:dental|medical|doctor[’']?s|dentist[’']?s|provider[’']?s|treating)\s+office(?:\s+name)?`,

@@ -123,7 +123,11 @@ const SELF_NAMES = {
   eob: [KIND_SIGNS.eob[0][1], KIND_SIGNS.eob[1][1], KIND_SIGNS.eob[2][1]],
   statement: [BILL_TITLE, KIND_SIGNS.statement[3][1], KIND_SIGNS.statement[4][1]],
 };
-const namedAtHead = (head, kind) => SELF_NAMES[kind].some((pattern) => pattern.test(kind === 'eob' ? eobSignsText(head) : head));
+// A practice's invoice, titled so at its head, that says it is not a bill says only that nothing is owed; a head
+// that speaks of benefits or claims is a plan's ("Statement of Health Care Benefits").
+const billHead = (head) => BILL_TITLE.test(head) && titledAnywhere(head) && !/\b(?:benefits?|claims?|eob)\b/i.test(head);
+const eobWordsOf = (text, head) => (billHead(head) ? eobSignsText(text).replace(/\bnot\s+a\s+bill\b/gi, ' ') : eobSignsText(text));
+const namedAtHead = (head, kind) => SELF_NAMES[kind].some((pattern) => pattern.test(kind === 'eob' ? eobWordsOf(head, head) : head));
 const HEAD_NAME_WEIGHT = 2;
 const CODED_SERVICES_LEAST = 2;
 const billsCare = (layout) => layout.tables.some(chargedTable) || serviceBlocks(layout).length > 0 || labelledAccount(layout)
@@ -148,7 +152,8 @@ function kindScores(layout) {
   const text = [...layout.lines.map((line) => collapse(line.text)), ...cellTexts(layout)].join('\n');
   const squeezed = text.replace(/\s+/g, '').toLowerCase();
   const words = { eob: 0, statement: 0, letter: 0 };
-  const eobText = eobSignsText(text);
+  const head = headOf(layout);
+  const eobText = eobWordsOf(text, head);
   for (const [kind, signs] of Object.entries(KIND_SIGNS)) {
     for (const [weight, pattern] of signs) if (pattern.test(kind === 'eob' ? eobText : text)) words[kind] += pattern === BILL_TITLE && !titledAnywhere(text) ? 1 : weight;
   }
@@ -206,7 +211,6 @@ function kindScores(layout) {
     scores.statement += blocks.length >= 2 ? 4 : 2;
     scores.letter -= blocks.length >= 2 ? 4 : 2;
   }
-  const head = headOf(layout);
   // Such a table is a bill's whatever words it uses, on a paper that says nothing of a plan's notice or letter.
   const billedAlone = account && !words.eob && words.letter <= 0;
   const funds = words.eob < 3 && layout.lines.some(fundHeading) && !layout.tables.some(chargedTable);

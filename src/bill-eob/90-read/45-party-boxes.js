@@ -25,7 +25,10 @@ const allLabelWords = (text) => {
 // A sentence's words, which no name of a person or an organisation holds ("Care for … from …", "call 1-877-…").
 const SENTENCE_WORD = /(?:^|\s)(?:from|call|sent|paid|was|were|is|are|your|you|we|our|has|have|will)(?=\s|$)/;
 // A person's name starts with a capital but for the particles of a family name ("van Wyk", "de la Cruz").
-const NAME_PARTICLE = /^(?:van|von|de|del|della|der|di|da|dos|du|la|le|al|el|bin|ibn|ter|ten)$/;
+const NAME_PARTICLE = /^(?:van|von|de|del|della|der|den|di|da|do|dos|das|des|du|la|le|al|el|bin|ibn|ter|ten)$/;
+// A word in lower case that binds a name's words into one ("Hospital Lusitano do Porto", "Bank of the West",
+// "Smith & Jones"): a name never ends with it.
+const bindsName = (word) => NAME_PARTICLE.test(word) || /^(?:of|and|the|y|e|&)$/.test(word);
 // Places, never persons ("Maple Grove Commons").
 const PLACE_WORD = /\b(?:commons|plaza|mall|centre|center|tower|towers|building|suite|campus|pavilion)\b/i;
 
@@ -33,11 +36,17 @@ function personFits(value) {
   const first = value.split(/\s+/)[0];
   if (/\d/.test(value) || ADDRESS_START.test(value) || PLACE_WORD.test(value)) return false;
   if (/^\p{Ll}/u.test(first) && !NAME_PARTICLE.test(first)) return false;
+  if (bindsName(value.split(/\s+/).pop())) return false;
   return !allLabelWords(value) && !SENTENCE_WORD.test(value);
 }
 
+// Words that tell of a place rather than name it ("Any Pinecrest network specialty pharmacy"): a name's words in
+// lower case are only those that bind it.
+const toldNotNamed = (value) => value.split(/\s+/).filter((word) => /^\p{Ll}/u.test(word) && !bindsName(word)
+  && !/^(?:for|at|in|on|to|with|from|by|a|an)$/.test(word)).length >= 2;
+
 function organisationFits(value) {
-  return !ADDRESS_START.test(value) && !allLabelWords(value) && !SENTENCE_WORD.test(value);
+  return !ADDRESS_START.test(value) && !allLabelWords(value) && !SENTENCE_WORD.test(value) && !toldNotNamed(value);
 }
 
 // A tax number's shape ("83-4419027"): a provider's, never a claim's.
