@@ -2335,13 +2335,18 @@ test('an EOB\'s plan name in large type: its rest wrapped past a line of fine pr
     ['Cooperative', 695, 183, 33]].map(([text, left, width, height], w) => ['5', 1, 1, 1, 1, w + 1, left, 70, width, height, 95, text].join('\t')).join('\n')];
   assert.equal(reader.run('planName(paperLayout({ pages: pagesNow }))'), 'Granite Bay Health Cooperative');
   // A mark over the name's rest set with the plan's office after a dot, the whole name printed under its label.
-  const marked = (plan) => planOf([
-    { top: 78, height: 30, words: [['MERIDIAN', 79, 182], ['GLOBAL', 284, 136]] },
-    { top: 115, height: 16, words: [['Travel', 79, 48], ['Medical', 136, 56], ['·', 200, 8], ['Claims', 216, 48], ['Administration', 272, 112]] },
-    { top: 200, height: 14, words: [['Plan', 79, 40], ...plan.split(' ').map((word, i) => [word, 260 + 90 * i, 80])] },
-  ]);
+  const marked = (plan, read = 'letterheadPlan') => {
+    reader.layoutNow = layoutOf([
+      { top: 78, height: 30, words: [['MERIDIAN', 79, 182], ['GLOBAL', 284, 136]] },
+      { top: 115, height: 16, words: [['Travel', 79, 48], ['Medical', 136, 56], ['·', 200, 8], ['Claims', 216, 48], ['Administration', 272, 112]] },
+      { top: 200, height: 14, words: [['Plan', 79, 40], ...plan.split(' ').map((word, i) => [word, 260 + 90 * i, 80])] },
+    ]);
+    return reader.run(`${read}(layoutNow)`);
+  };
   assert.equal(marked('Meridian Global Travel Medical'), 'MERIDIAN GLOBAL Travel Medical');
   assert.equal(marked('Meridian Travel Plus'), 'Travel Medical');
+  // The labelled plan holding the letterhead's whole name is the name as the paper spells it.
+  assert.equal(marked('Meridian Global Travel Medical', 'planName'), 'Meridian Global Travel Medical');
 });
 
 test('a plan letter\'s service row: cells wrapped over lines and headings run together in one cell read by column; fine print before the service is none of it', () => {
