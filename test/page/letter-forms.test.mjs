@@ -143,3 +143,36 @@ test('prose beside a boxed summary of labels over values, at its right or its le
     );
   }
 });
+
+test('a letter about a claim: its number stands for an authorization\'s only when the letter denies the claim', () => {
+  const facts = (decided) => `${head('Our review of your claim')}Claim number:    2026-163-0447182
+Appeal number:   APL-26-0318842
+Service date:    06/12/2026
+Service:         Emergency department visit
+
+${decided}
+`;
+  const cases = [
+    ['denied', 'We have denied this claim. The care was not medically necessary.', '2026-163-0447182'],
+    ['held for information', 'We need more information from you before we can process this claim.', ''],
+    ['paid again after an appeal', 'Decision:        OVERTURNED\n\nThe care is now covered, and we have processed the claim again.', ''],
+  ];
+  for (const [label, decided, authNo] of cases) {
+    const read = letterOf({ text: facts(decided) });
+    assert.equal(read.authNo || '', authNo, label);
+    // "Service" that begins the label "Service date:" has no value of its own.
+    assert.equal(read.service, 'Emergency department visit', label);
+  }
+});
+
+test('a heading that asks why a claim is held brings in the reason under it', () => {
+  const text = `${head('REQUEST FOR ADDITIONAL INFORMATION')}We have not finished processing your claim.
+
+WHY YOUR CLAIM IS ON HOLD
+The claim shows treatment for an injury. We need to know how the injury happened.
+
+WHAT WE NEED FROM YOU
+[X] 1. The enclosed questionnaire, filled in and signed.
+`;
+  assert.equal(letterOf({ text }).reason, 'The claim shows treatment for an injury. We need to know how the injury happened.');
+});

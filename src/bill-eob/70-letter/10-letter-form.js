@@ -90,6 +90,8 @@ const LETTER_LABELS = {
     String.raw`why\s+(?:did\s+)?we\s+(?:re-?processed?|processed?|re-?adjudicated?|adjusted?|changed?|corrected?|reversed?)\b[^\t:]*`,
     String.raw`why\s+(?:was|is|has)\s+(?:my|your|the|this)\s+(?:request|claim|service|item|appeal)\s+(?:been\s+)?(?:denied|not\s+(?:approved|covered))\??`,
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
+    // A claim held, pended or delayed: "Why your claim is on hold", "Why we need more information".
+    String.raw`why\s+(?:(?:your|the|this|my)\s+(?:request|claim|service|item|appeal|payment)|we\s+need)\b[^\t:.!?]*\??`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
     String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`,
     // "What we decided and why", "Our decision and the reasons for it", "Summary of the reasons for our decision".
@@ -144,7 +146,8 @@ KIND_READERS.carePlace = (text) => {
 KIND_READERS.careDoctor = (text) => doctorValue(text);
 // A label's word that starts a sentence ("Services must be given within the dates shown.") has no value after it.
 const SENTENCE_GOES_ON = /^(?:must|will|would|may|might|can|could|should|shall|is|are|was|were|has|have|had|do|does|did|need|needs|require|requires|depend|depends)\b/;
-KIND_READERS.serviceText = (text) => (SENTENCE_GOES_ON.test(text.trim()) ? '' : collapse(text));
+// Nor does a label's word that starts a longer label ("Service" of "Service date:").
+KIND_READERS.serviceText = (text) => (SENTENCE_GOES_ON.test(text.trim()) || /^[^:]{0,30}:$/.test(text.trim()) ? '' : collapse(text));
 const isLetterLabel = (text) => LETTER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
 
 // "This letter is not a denial" says what the letter is not.
@@ -312,6 +315,8 @@ const CLAIM_FROM_FOR = new RegExp(String.raw`\bclaims?\s+(?:from|by|of)\s+(?:the
 // A plan's notice to a practice that it paid too much and will take it back ("Overpayment Notice", "Notice of Recoupment"):
 // the claim it speaks of was decided before.
 const OVERPAYMENT_TITLE = /\b(?:overpayment|recoupment)\s+(?:notice|letter|refund\s+request|recovery\s+(?:notice|letter)|determination)\b|\bnotice\s+of\s+(?:overpayment|recoupment|intent\s+to\s+(?:offset|recoup))\b/i;
+// A claim held until the plan has what it asked for.
+const CLAIM_HELD = /\b(?:pended|on\s+hold|(?:need|needs|needed|request(?:s|ing)?)\s+(?:more|additional|further)\s+information)\b/i;
 // A claim adjusted after it was paid ("We have adjusted the claim above") is acted on again too.
 const REPROCESSED = /\b(?:re-?processed|re-?adjudicated|processed\s+(?:\w+\s+){0,3}again|adjusted\s+(?:this|the|your)\s+claim)\b/i;
 // A letter signed for the plan: the plan's name on the lines under its closing ("Sincerely," over "Claims
@@ -811,11 +816,15 @@ function letterForm(layout, { stated = false } = {}) {
   // A claim's denial goes by the claim's number.
   // Where no authorization is needed, the request's own number is no authorization's.
   const noAuthorization = !stated && decision === 'Other letter' && NO_AUTH_NEEDED.test(flat);
-  // A claim that is decided on nothing (processed again) goes by its number as a claim, not as a decision's.
-  const claimDecided = decision !== 'Other letter' || !(REPROCESSED.test(flat) || OVERPAYMENT_TITLE.test(flat));
-  const otherNumber = () => read('authNo', 'authNo', { anywhere: true }) || (claimDecided ? readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel }) : '')
+  // A claim that is decided on nothing (held for more information, processed again) goes by its number as a
+  // claim, not as a decision's.
+  const claimDecided = decision === 'Denied' || !(REPROCESSED.test(flat) || (decision === 'Other letter' && (OVERPAYMENT_TITLE.test(flat) || CLAIM_HELD.test(flat))));
+  const claimNumber = () => readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel });
+  // An appeal of a claim goes by the claim's number, never by an authorization's.
+  const otherNumber = () => read('authNo', 'authNo', { anywhere: true }) || (claimDecided ? claimNumber() : '')
     || KIND_READERS.authNo(tabled.authNo || (claimDecided ? tabled.claimNo || '' : ''))
-    || ([...flat.matchAll(new RegExp(NUMBER_IN_SENTENCE.source, 'gi'))].find((found) => claimDecided || !/^claim/i.test(found[0])) || [])[1] || read('appealNo', 'authNo', { anywhere: true });
+    || ([...flat.matchAll(new RegExp(NUMBER_IN_SENTENCE.source, 'gi'))].find((found) => claimDecided || !/^claim/i.test(found[0])) || [])[1]
+    || (claimNumber() || tabled.claimNo ? '' : read('appealNo', 'authNo', { anywhere: true }));
   put('authNo', readLabel(layout, AUTHORIZATION_NUMBER, 'authNo', { isLabel: isLetterLabel, anywhere: true }) || (noAuthorization ? '' : otherNumber()));
   // A heading of columns beside the label is the next column's, no value ("Service Description  Visits").
   // On a heading of columns over the service's row ("Level of Care  Certified"), the cell beside is the next heading.
