@@ -176,3 +176,21 @@ WHAT WE NEED FROM YOU
 `;
   assert.equal(letterOf({ text }).reason, 'The claim shows treatment for an injury. We need to know how the injury happened.');
 });
+
+test('the service is the one the letter names, not a table\'s rows of amounts nor an exception\'s name', () => {
+  const reprocessed = `${head('Your appeal decision')}We have overturned our denial. The service, laparoscopic gallbladder removal at an outpatient surgery center,
+is now covered, and we have processed the claim again.
+
+How we processed your claim again
+Service
+                                          Billed        What we paid
+Laparoscopic gallbladder removal          $6,420.00     $1,854.72
+Anesthesia for abdominal surgery          $1,380.00     $489.00
+Total                                     $7,800.00     $2,343.72
+`;
+  const exception = `${head('Your request for a network gap exception has been approved')}Dr. Imani Reyes sent us your request on July 6, 2026.
+We approved a gap exception for pediatric neuro-ophthalmology consultation and follow-up visits.
+`;
+  assert.equal(letterOf({ text: reprocessed }).service, 'laparoscopic gallbladder removal at an outpatient surgery center');
+  assert.equal(letterOf({ text: exception }).service, 'pediatric neuro-ophthalmology consultation and follow-up visits');
+});

@@ -306,6 +306,10 @@ const GIVES_CARE = [
 ];
 // "We have decided not to pay for the non-emergency ambulance transport you received …".
 // "our decision not to cover an attended sleep study (polysomnography, CPT 95810) that …": what it is, in brackets, goes with it.
+// What an exception lets the member have: "approved a gap exception for pediatric neuro-ophthalmology visits".
+const EXCEPTION_FOR = /\bexceptions?\s+for\s+(?:an?\s+|the\s+|your\s+)?(?!(?:this|that|these|those|it|them|you|your)\b)([A-Za-z][\w ,/'-]{3,80}?)(?=\.|,|;|\s+(?:at|with|from|by|until|through)\b)/i;
+// The service named in apposition: "The service, laparoscopic cholecystectomy at an outpatient surgery center, is now covered".
+const NAMED_SERVICE = /\bthe\s+(?:service|care|procedure|surgery|treatment|item|test|drug|medication|equipment)s?\s*,\s+([A-Za-z][^,;.]{3,120}?)\s*,\s+(?:is|are|was|were|has\s+been|have\s+been|will\s+be)\b/i;
 const NOT_PAID_SERVICE = /\b(?:not\s+(?:to\s+)?(?:pay\s+for|cover(?:\s+for)?)|deny(?:ing)?\s+(?:payment|coverage)\s+for|denied\s+(?:payment|coverage)\s+for)\s+(?:the\s+|your\s+|an?\s+)?([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,60}\))?)(?=\s+(?:you|that|which|on|from|at|provided|given|received|billed)\b|,|\.|\s*\()/i;
 // "the transport you received on 3 July 2025 from Tri-County Ambulance Service", "billed by Northgate Medical Supply".
 const CARE_FROM = new RegExp(String.raw`\b(?:you\s+(?:received|got|had)\b[^.]{0,40}?\bfrom|(?:billed|provided|furnished|supplied|performed)\s+by)\s+(?:the\s+)?(${ORG_NAME_SRC})`);
@@ -364,6 +368,8 @@ const cleanService = (text, { labelled = false } = {}) => {
   const service = collapse(text).replace(/\s+(?:requested|ordered|prescribed|referred|submitted)\s+by\s+.*$/i, '').replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '');
   // "… primary for services from 07/01/2025": a word for any care names no service.
   if (/^(?:the\s+)?(?:services?|care|treatments?|items?|claims?|benefits?)$/i.test(service)) return '';
+  // An exception is the approval's own name ("network gap exception"): the service is what it is for.
+  if (/\bexceptions?$/i.test(service)) return '';
   return labelled ? service : service.replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
 };
 
@@ -829,7 +835,7 @@ function letterForm(layout, { stated = false } = {}) {
   // A heading of columns beside the label is the next column's, no value ("Service Description  Visits").
   // On a heading of columns over the service's row ("Level of Care  Certified"), the cell beside is the next heading.
   const headings = new Set(headingLines.flatMap((line) => line.cells.map((cell) => collapse(cell.text))));
-  const serviceOptions = { paragraph: true, isLabel: (cell) => isLetterLabel(cell) || Boolean(columnRole(collapse(cell))) || headings.has(collapse(cell)) };
+  const serviceOptions = { paragraph: true, notOverFigures: true, isLabel: (cell) => isLetterLabel(cell) || Boolean(columnRole(collapse(cell))) || headings.has(collapse(cell)) };
   // A stay's level of care ("Acute / Medical") is the service only where no label names the service itself.
   let service = readLabel(layout, LETTER_LABELS.service.filter((spelling) => spelling !== LEVEL_OF_CARE), 'serviceText', serviceOptions)
     || readLabel(layout, [LEVEL_OF_CARE], 'serviceText', serviceOptions);
@@ -845,8 +851,8 @@ function letterForm(layout, { stated = false } = {}) {
   const claimFor = CLAIM_FROM_FOR.exec(flat);
   const counted = approvalCount(flat);
   // What the letter says was asked for names the service most plainly.
-  put('service', cleanService(service, { labelled: true }) || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
-    || cleanService(counted.service) || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_FOR.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
+  put('service', cleanService(service, { labelled: true }) || cleanService((NAMED_SERVICE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
+    || cleanService(counted.service) || cleanService((EXCEPTION_FOR.exec(flat) || [])[1] || '') || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_FOR.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
     || (claimFor ? collapse(claimFor[2]) : ''));
   const units = read('units', 'text');
   put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1] || counted.units);
