@@ -105,6 +105,7 @@ test('other plain words for a letter\'s labels', () => {
     ['Care given by', 'Northfork Rehabilitation Clinic', 'practice', 'Northfork Rehabilitation Clinic'],
     ['Why we decided this', 'The records do not show the brace is needed.', 'reason', 'The records do not show the brace is needed.'],
     ['Ask us to look again by', '09/30/2025', 'appealBy', '2025-09-30'],
+    ['Ends', '01/07/2027', 'to', '2027-01-07'],
   ];
   for (const [label, value, id, expected] of cases) {
     const text = `${head('Our answer on a request for care')}We finished our review.\n\n  Request reference          RR-4471\n  ${label.padEnd(30)}${value}\n\nQuestions? Call us.\n`;
@@ -193,4 +194,23 @@ We approved a gap exception for pediatric neuro-ophthalmology consultation and f
 `;
   assert.equal(letterOf({ text: reprocessed }).service, 'laparoscopic gallbladder removal at an outpatient surgery center');
   assert.equal(letterOf({ text: exception }).service, 'pediatric neuro-ophthalmology consultation and follow-up visits');
+});
+
+test('a count is a number of services, never a supply limit, and never a sentence beside its label', () => {
+  const cases = [
+    ['Visits approved', '12', '12'],
+    ['Quantity', '16 tablets per 30 days', undefined],
+    ['Quantity allowed', '1 injector every 56 days', undefined],
+    ['Days approved', '5 days', '5'],
+  ];
+  for (const [label, value, units] of cases) {
+    const text = `${head('Our answer on a request for care')}We approved your request.\n\n  Request reference          RR-4471\n  ${label.padEnd(30)}${value}\n\nQuestions? Call us.\n`;
+    assert.equal(letterOf({ text }).units, units, label);
+  }
+  // A box at the left, a letter's sentences at its right: the count stands under its label.
+  const sidebar = `${head('Your request has been approved')}                        We approved the care under our policy
+  Visits approved       for specialist care.
+  6
+`;
+  assert.equal(letterOf({ text: sidebar }).units, '6');
 });

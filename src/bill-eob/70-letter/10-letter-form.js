@@ -52,7 +52,7 @@ const LETTER_LABELS = {
     String.raw`(?:first|earliest|start(?:ing)?)\s+(?:day|date)\s+(?:it|this|they|you|the\s+(?:care|service|approval))\s+(?:can|may)\s+(?:be\s+used|use|get|have|receive|start)\b[^\t:]{0,20}?`, String.raw`(?:valid|good|use(?:\s+it)?)\s+from`, String.raw`(?:can|may)\s+be\s+used\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`first\s+(?:day|date)\s+(?:covered|approved|authorized)`, 'effective', String.raw`(?:approved|certified|authorized)\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
   to: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:end|thru|through|to|expiration|expires|exp\.?)(?:\s+date)?`, String.raw`exp\.?\s+date`, String.raw`(?:last|end(?:ing)?|final)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:ends|end(?:\s+date)?|expires|expiration(?:\s+date)?|through)`,
     String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`,
-    String.raw`(?:last|latest|final)\s+(?:day|date)\s+(?:it|this|they|you|the\s+(?:care|service|approval))\s+(?:can|may)\s+(?:be\s+used|use|get|have|receive)\b[^\t:]{0,20}?`, String.raw`(?:valid|good)\s+(?:through|thru|to|until)`, String.raw`use(?:\s+it)?\s+(?:by|until|through)`, String.raw`(?:can|may)\s+be\s+used\s+(?:until|through|to)`, String.raw`last\s+(?:day|date)\s+(?:covered|approved|authorized)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`(?:approved|certified|authorized)\s+(?:through|thru|until|to)`],
+    String.raw`(?:last|latest|final)\s+(?:day|date)\s+(?:it|this|they|you|the\s+(?:care|service|approval))\s+(?:can|may)\s+(?:be\s+used|use|get|have|receive)\b[^\t:]{0,20}?`, String.raw`(?:valid|good)\s+(?:through|thru|to|until)`, String.raw`use(?:\s+it)?\s+(?:by|until|through)`, String.raw`(?:can|may)\s+be\s+used\s+(?:until|through|to)`, String.raw`last\s+(?:day|date)\s+(?:covered|approved|authorized)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`(?:expires|ends)(?:\s+on)?`, String.raw`(?:approved|certified|authorized)\s+(?:through|thru|until|to)`],
   // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
   range: [String.raw`(?:valid|approved|authorized|effective|approval|authorization|certification|coverage|service)\s+(?:dates|period|date\s+range|dates?\s+of\s+service)`,
     String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`,
@@ -144,6 +144,11 @@ KIND_READERS.carePlace = (text) => {
   return name && !CARE_SETTING.test(name) && !doctorValue(name) && !OFFICE_LINE.test(name) ? name : '';
 };
 KIND_READERS.careDoctor = (text) => doctorValue(text);
+// A sentence going on in the next column ("Visits approved" beside "for Specialist Care.") is no count's value.
+KIND_READERS.countText = (text) => (/^\s*\p{Ll}/u.test(text) ? '' : collapse(text));
+// A quantity given for a span of time ("16 tablets per 30 days", "1 injector every 56 days") is a supply limit,
+// no count of services.
+const SUPPLY_RATE = /^\D*\d{1,4}\s+(?:[\p{L}-]+\s+){0,2}(?:per|every|each|a|\/)\s*(?:\d{1,3}\s+)?(?:days?|weeks?|months?|years?|fills?|refills?)\b/iu;
 // A label's word that starts a sentence ("Services must be given within the dates shown.") has no value after it.
 const SENTENCE_GOES_ON = /^(?:must|will|would|may|might|can|could|should|shall|is|are|was|were|has|have|had|do|does|did|need|needs|require|requires|depend|depends)\b/;
 // Nor does a label's word that starts a longer label ("Service" of "Service date:").
@@ -854,8 +859,8 @@ function letterForm(layout, { stated = false } = {}) {
   put('service', cleanService(service, { labelled: true }) || cleanService((NAMED_SERVICE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
     || cleanService(counted.service) || cleanService((EXCEPTION_FOR.exec(flat) || [])[1] || '') || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_FOR.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
     || (claimFor ? collapse(claimFor[2]) : ''));
-  const units = read('units', 'text');
-  put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1] || counted.units);
+  const units = read('units', 'countText');
+  put('units', (SUPPLY_RATE.test(units) ? '' : (/\d{1,4}/.exec(units) || [])[0]) || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1] || counted.units);
   if (decision !== 'Denied' && !(stated && decision !== 'Approved')) {
     const range = VALID_RANGE.exec(flat);
     const span = approvalSpan(flat, dated);
