@@ -214,3 +214,17 @@ test('a count is a number of services, never a supply limit, and never a sentenc
 `;
   assert.equal(letterOf({ text: sidebar }).units, '6');
 });
+
+test('the office under a letterhead is no part of the plan\'s name', () => {
+  for (const office of ['CLAIMS CORRESPONDENCE UNIT', 'MEMBER APPEALS OFFICE']) {
+    const pages = [rows([
+      line(40, ['PRAIRIE RIDGE HEALTH ALLIANCE', 60]),
+      line(58, [office, 60]),
+      line(76, ['PO BOX 21880', 60]),
+      line(120, ['DATE: July 1, 2026', 60]),
+      line(160, ['Dear Member:', 60]),
+      line(184, ['We need more information from you before we can process your claim.', 60]),
+    ])];
+    assert.equal(letterOf({ pages }).plan, 'PRAIRIE RIDGE HEALTH ALLIANCE', office);
+  }
+});
