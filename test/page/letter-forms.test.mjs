@@ -228,3 +228,15 @@ test('the office under a letterhead is no part of the plan\'s name', () => {
     assert.equal(letterOf({ pages }).plan, 'PRAIRIE RIDGE HEALTH ALLIANCE', office);
   }
 });
+
+test('an appeal\'s answer: the clinician who filed it named in apposition, and the date to write by under "If you disagree"', () => {
+  const text = `${head('Your appeal decision')}We have finished reviewing the appeal that your surgeon, Marguerite Osei-Lindqvist, MD, filed for you on July 14, 2026.
+We have overturned our denial.
+
+If you disagree with the amounts
+This decision ends your appeal. If you think we processed the claim again with the wrong amounts, call us or write to the address
+above by October 23, 2026. You may also ask for an independent external review.
+`;
+  const read = letterOf({ text });
+  assert.deepEqual([read.requestedBy, read.appealBy], ['Marguerite Osei-Lindqvist, MD', '2026-10-23']);
+});

@@ -271,6 +271,7 @@ const FOR_SERVICE = /\b(?:request(?:ed)?|approved|approval|denied|coverage|autho
 // "…the service requested by you or your doctor:" over the service's own lines.
 const SERVICE_INTRO = /\b(?:services?|items?|treatment|procedure)\b[^:]*:$/i;
 // "the request from Dr. Olivia Brandt of Eastside Neurology Associates", "which Dr. Victor Almeida of Granite Spine Institute asked us to approve".
+const CREDENTIALED_NAME_SRC = String.raw`[A-Z][\w'-]*(?:\s+(?:[A-Z][\w'-]*|[A-Z]\.)){1,3},\s+(?:MD|DO|NP|PA-C|PA|DPM|DDS|DMD|OD|DC|PhD|PsyD|FNP|APRN)`;
 const DOCTOR_NAME_SRC = String.raw`(?:Dr\.|Doctor)\s+[A-Z][\w'-]*(?:\s+[A-Z][\w'-]*){0,2}`;
 const ORG_NAME_SRC = String.raw`[A-Z][\w&'-]*(?:\s+(?:[A-Z&][\w&'-]*|of|and))*`;
 // Read on the letter's lines: a practice named last on its line ("requested by Dr. Ada Lin, Bayside Sleep Center")
@@ -279,6 +280,8 @@ const ORG_ON_LINE_SRC = ORG_NAME_SRC.replace(/\\s\+/g, String.raw`[^\S\n]+`);
 const REQUESTER_IN_SENTENCE = [
   new RegExp(String.raw`\b(?:request(?:ed)?|referral|sent)\s+(?:from|by)\s+(${DOCTOR_NAME_SRC})(?:(?:\s+(?:of|at|from)|,)[^\S\n]+(${ORG_ON_LINE_SRC}))?`),
   new RegExp(String.raw`\b(${DOCTOR_NAME_SRC})(?:\s+(?:of|at|from)\s+(${ORG_ON_LINE_SRC}))?,?\s+(?:asked|requested|sent|submitted|referred)\b`),
+  // The member's own clinician named in apposition: "the appeal that your surgeon, Marguerite Osei, MD, filed for you".
+  new RegExp(String.raw`\byour\s+(?:doctor|physician|surgeon|provider|prescriber|specialist|dentist|therapist|clinician),\s+(${DOCTOR_NAME_SRC}|${CREDENTIALED_NAME_SRC}),\s+(?:asked|requested|sent|submitted|filed|referred)\b`),
 ];
 const SERVICE_AT = /\bat\s+((?:St\.\s+)?[A-Z][\w&'-]*(?:\s+[A-Z&][\w&'-]*){0,5})\s*(?:,|\.(?=\s|$)|\(|$|\s+(?:on|for|from|in|by|between|with)\b)/g;
 // Who asked, at the head of the sentence that asks ("Rashida Obuya, MD asked us to cover …", "Cascade Bone & Joint
@@ -313,6 +316,8 @@ const GIVES_CARE = [
 // "our decision not to cover an attended sleep study (polysomnography, CPT 95810) that …": what it is, in brackets, goes with it.
 // What an exception lets the member have: "approved a gap exception for pediatric neuro-ophthalmology visits".
 const EXCEPTION_FOR = /\bexceptions?\s+for\s+(?:an?\s+|the\s+|your\s+)?(?!(?:this|that|these|those|it|them|you|your)\b)([A-Za-z][\w ,/'-]{3,80}?)(?=\.|,|;|\s+(?:at|with|from|by|until|through)\b)/i;
+const DISAGREE_HEADING = String.raw`if\s+you\s+(?:disagree|do\s+not\s+agree|don[’']t\s+agree)(?:\s+with\s+[^\t:.,]{1,40})?`;
+const DISAGREE_BY = new RegExp(String.raw`\b(?:call|write|contact|tell|send|ask)\b[^.]{0,120}?\bby\s+(${PRINTED_DATE_SRC})`, 'i');
 // The service named in apposition: "The service, laparoscopic cholecystectomy at an outpatient surgery center, is now covered".
 const NAMED_SERVICE = /\bthe\s+(?:service|care|procedure|surgery|treatment|item|test|drug|medication|equipment)s?\s*,\s+([A-Za-z][^,;.]{3,120}?)\s*,\s+(?:is|are|was|were|has\s+been|have\s+been|will\s+be)\b/i;
 const NOT_PAID_SERVICE = /\b(?:not\s+(?:to\s+)?(?:pay\s+for|cover(?:\s+for)?)|deny(?:ing)?\s+(?:payment|coverage)\s+for|denied\s+(?:payment|coverage)\s+for)\s+(?:the\s+|your\s+|an?\s+)?([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,60}\))?)(?=\s+(?:you|that|which|on|from|at|provided|given|received|billed)\b|,|\.|\s*\()/i;
@@ -898,6 +903,8 @@ function letterForm(layout, { stated = false } = {}) {
   const letterAppeal = LETTER_APPEAL_BY.exec(flat) || (stated ? null : cellTexts(layout).map((cell) => LETTER_APPEAL_BY.exec(cell)).find(Boolean));
   let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '') || (letterAppeal ? dateIn(letterAppeal[1]) : '')
     || dateIn((APPEAL_LABEL_IN_TEXT.exec(flat) || [])[1] || '');
+  // A paragraph headed "If you disagree …" that asks the reader to write or call by a date: that date is the deadline.
+  if (!appealBy && !stated) appealBy = dateIn((DISAGREE_BY.exec(paragraphUnder(layout, DISAGREE_HEADING)) || [])[1] || '');
   const within = APPEAL_WITHIN.exec(flat);
   if (!appealBy && within && dated) appealBy = addDays(dated, Number(within[1] || within[2]));
   put('appealBy', appealBy);
