@@ -264,7 +264,7 @@ ${closing}
   for (const [closing, kind] of cases) assert.equal(B.kindOf({ text: history(closing) }), kind, closing);
 });
 
-test('a paper that names a claim form is one; a form that lists both claim forms among records to release is neither', () => {
+test('a paper that names a claim form is one; a form that lists claim forms among records to release is neither', () => {
   const release = (records) => `Cedar Hollow Regional Hospital
 Authorization For Use And Disclosure Of Health Information
 Information to be released: Discharge summary, Imaging reports, ${records}
@@ -272,6 +272,7 @@ Signature of patient                     Date 03/09/2026
 `;
   const cases = [
     [release('Insurance claims (UB-04 / CMS-1500)'), 'none'],
+    [release('Insurance claims (UB-04)'), 'none'],
     ['Hospital claim form UB-04\nStatement covers period 03/01/2026 - 03/04/2026\n', 'ub04'],
   ];
   for (const [text, kind] of cases) assert.equal(B.kindOf({ text }), kind, text);
