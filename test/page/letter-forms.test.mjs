@@ -108,6 +108,7 @@ test('other plain words for a letter\'s labels', () => {
     ['Dispensing pharmacy', 'Any Pinecrest network specialty pharmacy', 'practice', undefined],
     ['Why we decided this', 'The records do not show the brace is needed.', 'reason', 'The records do not show the brace is needed.'],
     ['Ask us to look again by', '09/30/2025', 'appealBy', '2025-09-30'],
+    ['Ends', '01/07/2027', 'to', '2027-01-07'],
   ];
   for (const [label, value, id, expected] of cases) {
     const text = `${head('Our answer on a request for care')}We finished our review.\n\n  Request reference          RR-4471\n  ${label.padEnd(30)}${value}\n\nQuestions? Call us.\n`;
@@ -145,4 +146,100 @@ test('prose beside a boxed summary of labels over values, at its right or its le
       `box at ${box}`,
     );
   }
+});
+
+test('a letter about a claim: its number stands for an authorization\'s only when the letter denies the claim', () => {
+  const facts = (decided) => `${head('Our review of your claim')}Claim number:    2026-163-0447182
+Appeal number:   APL-26-0318842
+Service date:    06/12/2026
+Service:         Emergency department visit
+
+${decided}
+`;
+  const cases = [
+    ['denied', 'We have denied this claim. The care was not medically necessary.', '2026-163-0447182'],
+    ['held for information', 'We need more information from you before we can process this claim.', ''],
+    ['paid again after an appeal', 'Decision:        OVERTURNED\n\nThe care is now covered, and we have processed the claim again.', ''],
+  ];
+  for (const [label, decided, authNo] of cases) {
+    const read = letterOf({ text: facts(decided) });
+    assert.equal(read.authNo || '', authNo, label);
+    // "Service" that begins the label "Service date:" has no value of its own.
+    assert.equal(read.service, 'Emergency department visit', label);
+  }
+});
+
+test('a heading that asks why a claim is held brings in the reason under it', () => {
+  const text = `${head('REQUEST FOR ADDITIONAL INFORMATION')}We have not finished processing your claim.
+
+WHY YOUR CLAIM IS ON HOLD
+The claim shows treatment for an injury. We need to know how the injury happened.
+
+WHAT WE NEED FROM YOU
+[X] 1. The enclosed questionnaire, filled in and signed.
+`;
+  assert.equal(letterOf({ text }).reason, 'The claim shows treatment for an injury. We need to know how the injury happened.');
+});
+
+test('the service is the one the letter names, not a table\'s rows of amounts nor an exception\'s name', () => {
+  const reprocessed = `${head('Your appeal decision')}We have overturned our denial. The service, laparoscopic gallbladder removal at an outpatient surgery center,
+is now covered, and we have processed the claim again.
+
+How we processed your claim again
+Service
+                                          Billed        What we paid
+Laparoscopic gallbladder removal          $6,420.00     $1,854.72
+Anesthesia for abdominal surgery          $1,380.00     $489.00
+Total                                     $7,800.00     $2,343.72
+`;
+  const exception = `${head('Your request for a network gap exception has been approved')}Dr. Imani Reyes sent us your request on July 6, 2026.
+We approved a gap exception for pediatric neuro-ophthalmology consultation and follow-up visits.
+`;
+  assert.equal(letterOf({ text: reprocessed }).service, 'laparoscopic gallbladder removal at an outpatient surgery center');
+  assert.equal(letterOf({ text: exception }).service, 'pediatric neuro-ophthalmology consultation and follow-up visits');
+});
+
+test('a count is a number of services, never a supply limit, and never a sentence beside its label', () => {
+  const cases = [
+    ['Visits approved', '12', '12'],
+    ['Quantity', '16 tablets per 30 days', undefined],
+    ['Quantity allowed', '1 injector every 56 days', undefined],
+    ['Days approved', '5 days', '5'],
+  ];
+  for (const [label, value, units] of cases) {
+    const text = `${head('Our answer on a request for care')}We approved your request.\n\n  Request reference          RR-4471\n  ${label.padEnd(30)}${value}\n\nQuestions? Call us.\n`;
+    assert.equal(letterOf({ text }).units, units, label);
+  }
+  // A box at the left, a letter's sentences at its right: the count stands under its label.
+  const sidebar = `${head('Your request has been approved')}                        We approved the care under our policy
+  Visits approved       for specialist care.
+  6
+`;
+  assert.equal(letterOf({ text: sidebar }).units, '6');
+});
+
+test('the office under a letterhead is no part of the plan\'s name', () => {
+  for (const office of ['CLAIMS CORRESPONDENCE UNIT', 'MEMBER APPEALS OFFICE']) {
+    const pages = [rows([
+      line(40, ['PRAIRIE RIDGE HEALTH ALLIANCE', 60]),
+      line(58, [office, 60]),
+      line(76, ['PO BOX 21880', 60]),
+      line(120, ['DATE: July 1, 2026', 60]),
+      line(160, ['Dear Member:', 60]),
+      line(184, ['We need more information from you before we can process your claim.', 60]),
+    ])];
+    assert.equal(letterOf({ pages }).plan, 'PRAIRIE RIDGE HEALTH ALLIANCE', office);
+  }
+});
+
+test('an appeal\'s answer: the clinician who filed it named in apposition, and the date to write by under "If you disagree"', () => {
+  const text = `${head('Your appeal decision')}We have finished reviewing the appeal that your surgeon, Marguerite Osei-Lindqvist, MD, filed for you on July 14, 2026.
+We have overturned our denial.
+
+If you disagree with the amounts
+This decision ends your appeal. If you think we processed the claim again with the wrong amounts, call us or write to the address
+above by October 23, 2026. You may also ask for an independent external review.
+`;
+  const read = letterOf({ text });
+  assert.deepEqual([read.requestedBy, read.appealBy], ['Marguerite Osei-Lindqvist, MD', '2026-10-23']);
 });

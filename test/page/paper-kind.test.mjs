@@ -264,6 +264,20 @@ ${closing}
   for (const [closing, kind] of cases) assert.equal(B.kindOf({ text: history(closing) }), kind, closing);
 });
 
+test('a paper that names a claim form is one; a form that lists claim forms among records to release is neither', () => {
+  const release = (records) => `Cedar Hollow Regional Hospital
+Authorization For Use And Disclosure Of Health Information
+Information to be released: Discharge summary, Imaging reports, ${records}
+Signature of patient                     Date 03/09/2026
+`;
+  const cases = [
+    [release('Insurance claims (UB-04 / CMS-1500)'), 'none'],
+    [release('Insurance claims (UB-04)'), 'none'],
+    ['Hospital claim form UB-04\nStatement covers period 03/01/2026 - 03/04/2026\n', 'ub04'],
+  ];
+  for (const [text, kind] of cases) assert.equal(B.kindOf({ text }), kind, text);
+});
+
 // A page printed from a portal or a ledger with no title names no kind, yet prints rows of coded services with
 // their money: read by the kind its rows and words lean to, else none, and read as a form its rows still show.
 test('rows of coded services on a paper whose words name no kind: read by the kind its credits or a plan\'s words lean to', () => {

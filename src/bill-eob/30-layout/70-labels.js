@@ -77,6 +77,20 @@ const NAME_TAIL = /^(?:clinic|hospital|laboratory|lab|practice|office|facility|c
 const nameTail = (line, cell, value) => line.cells.length === 1 && NAME_TAIL.test(collapse(cell.text))
   && cell.words.every((word) => Math.abs(word.height - value.words[0].height) < 0.1 * value.words[0].height);
 
+// A heading over a table's rows of amounts ("Service" over each service billed and paid) heads a column: the
+// table's rows under it, a few lines down past the rest of the table's heading.
+const FIGURE_CELL = /^\(?-?\$\s?[\d,]*\d\.\d{2}\)?$/;
+const COLUMN_HEADING_LINES = 5;
+function overFigures(lines, line) {
+  let above = line;
+  for (const next of lines.slice(line.index + 1, line.index + 1 + COLUMN_HEADING_LINES)) {
+    if (next.page !== line.page || next.top - bottomOf(above) > PARAGRAPH_PITCH * next.height) return false;
+    if (next.table && next.cells.some((cell) => FIGURE_CELL.test(cell.text.trim()))) return true;
+    above = next;
+  }
+  return false;
+}
+
 // The cells under a span, on the lines straight below it: [{line, cell}].
 function cellsUnder(lines, line, span, options = {}) {
   const found = [];
@@ -413,7 +427,9 @@ const opensName = (label, rest) => Boolean(rest) && !/[:#]$/.test(label) && /^\p
  * under }]. pattern: the label (case-insensitive source); options.isLabel:
  * whether a cell's text is another label (a value is never one);
  * options.paragraph: a value under its label goes on over the lines of its
- * paragraph; options.lines: the lines to search (all of the paper's by default).
+ * paragraph; options.notOverFigures: a label over a table's rows of amounts
+ * heads a column, no value; options.lines: the lines to search (all of the
+ * paper's by default).
  */
 function labelledValues(layout, source, options = {}) {
   const pattern = new RegExp(source, 'gi');
@@ -497,7 +513,7 @@ function labelledValues(layout, source, options = {}) {
         // The first line alone, for a value whose kind its second line is not (a name over its street).
         if (more.length && !options.paragraph && !heading) found.push({ value: next.text.replace(LEADING_MARKS, ''), line, cell: next, after: true, pieces: following });
       }
-      if (!labelWords.length) continue;
+      if (!labelWords.length || (options.notOverFigures && overFigures(layout.lines, line))) continue;
       // A numbered box's value stands under the box, its number too ("14. VISITS AUTH." over "3").
       const boxLeft = afterBoxNumber(line.text, match.index) && cell.words[0].at < match.index ? cell.left : labelWords[0].left;
       const span = { left: boxLeft, right: Math.max(...labelWords.map((word) => word.right)) };

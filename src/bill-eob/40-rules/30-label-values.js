@@ -219,7 +219,7 @@ const TITLE_WORDS = /\b(?:statement|bill|invoice|explanation|summary|notice|deta
 // ("Riverbend" over "  Physical" over "  Therapy"); [] when none.
 // An office of the organisation under its name ("Behavioral Health Claims", "Member Services") is no part of the name.
 // So is the office that checks or takes back payments ("Provider Payment Integrity", "Cost Containment").
-const OFFICE_LINE = /\b(?:claims?|member\s+services?|customer\s+(?:service|care)|appeals?|billing|(?:payment|program)\s+integrity|provider\s+(?:relations|services)|utilization\s+management|cost\s+containment|(?:overpayment\s+)?recovery|subrogation)(?:\s+(?:center|centre|department|dept\.?|unit|office|division|processing))?$/i;
+const OFFICE_LINE = /\b(?:claims?|member\s+services?|customer\s+(?:service|care)|appeals?|billing|(?:payment|program)\s+integrity|provider\s+(?:relations|services)|utilization\s+management|cost\s+containment|(?:overpayment\s+)?recovery|subrogation)(?:\s+(?:correspondence|review|operations|support|resolution))?(?:\s+(?:center|centre|department|dept\.?|unit|office|division|processing))?$/i;
 function nameGoesOn(layout, line, cell) {
   // A line of parts set apart by a dot ("Licensed Clinical Social Worker · VT Lic. 089.0134221") is whole.
   if (/\s[·|•]\s/.test(cell.text)) return [];

@@ -55,7 +55,7 @@ const LETTER_LABELS = {
     String.raw`(?:first|earliest|start(?:ing)?)\s+(?:day|date)\s+(?:it|this|they|you|the\s+(?:care|service|approval))\s+(?:can|may)\s+(?:be\s+used|use|get|have|receive|start)\b[^\t:]{0,20}?`, String.raw`(?:valid|good|use(?:\s+it)?)\s+from`, String.raw`(?:can|may)\s+be\s+used\s+from`, String.raw`(?:start|begin|effective|from)\s+date`, String.raw`first\s+(?:day|date)\s+(?:covered|approved|authorized)`, 'effective', String.raw`(?:approved|certified|authorized)\s+from`, String.raw`admit(?:ted)?\s+(?:date|on)`, String.raw`admission\s+date`, String.raw`date\s+of\s+admission`],
   to: [String.raw`(?:auth(?:orization)?|cert(?:ification)?|approval|coverage|service|benefit)\s+(?:end|thru|through|to|expiration|expires|exp\.?)(?:\s+date)?`, String.raw`exp\.?\s+date`, String.raw`(?:last|end(?:ing)?|final)\s+(?:date|day)\s+of\s+(?:service|coverage|approval|authorization)`, String.raw`(?:(?:certification|authorization|approval|coverage|benefit|service|validity)\s+)?period\s+(?:ends|end(?:\s+date)?|expires|expiration(?:\s+date)?|through)`,
     String.raw`(?:certification|authorization|approval|coverage)\s+(?:ends|end\s+date|expires|expiration\s+date)`,
-    String.raw`(?:last|latest|final)\s+(?:day|date)\s+(?:it|this|they|you|the\s+(?:care|service|approval))\s+(?:can|may)\s+(?:be\s+used|use|get|have|receive)\b[^\t:]{0,20}?`, String.raw`(?:valid|good)\s+(?:through|thru|to|until)`, String.raw`use(?:\s+it)?\s+(?:by|until|through)`, String.raw`(?:can|may)\s+be\s+used\s+(?:until|through|to)`, String.raw`last\s+(?:day|date)\s+(?:covered|approved|authorized)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`expires(?:\s+on)?`, String.raw`(?:approved|certified|authorized)\s+(?:through|thru|until|to)`],
+    String.raw`(?:last|latest|final)\s+(?:day|date)\s+(?:it|this|they|you|the\s+(?:care|service|approval))\s+(?:can|may)\s+(?:be\s+used|use|get|have|receive)\b[^\t:]{0,20}?`, String.raw`(?:valid|good)\s+(?:through|thru|to|until)`, String.raw`use(?:\s+it)?\s+(?:by|until|through)`, String.raw`(?:can|may)\s+be\s+used\s+(?:until|through|to)`, String.raw`last\s+(?:day|date)\s+(?:covered|approved|authorized)`, String.raw`(?:end|expiration|through|thru|to)\s+date`, String.raw`(?:expires|ends)(?:\s+on)?`, String.raw`(?:approved|certified|authorized)\s+(?:through|thru|until|to)`],
   // Both dates under one label: "Valid dates  06/01/2025 - 08/31/2025".
   range: [String.raw`(?:valid|approved|authorized|effective|approval|authorization|certification|coverage|service)\s+(?:dates|period|date\s+range|dates?\s+of\s+service)`,
     String.raw`(?:authorization|approval|certification|coverage|benefit)\s+(?:period|span|window)`, String.raw`date\s+(?:range|span)`, String.raw`valid\s+for\s+dates`, String.raw`dates\s+(?:approved|authorized|valid)`,
@@ -95,6 +95,8 @@ const LETTER_LABELS = {
     String.raw`why\s+(?:did\s+)?we\s+(?:re-?processed?|processed?|re-?adjudicated?|adjusted?|changed?|corrected?|reversed?)\b[^\t:]*`,
     String.raw`why\s+(?:was|is|has)\s+(?:my|your|the|this)\s+(?:request|claim|service|item|appeal)\s+(?:been\s+)?(?:denied|not\s+(?:approved|covered))\??`,
     String.raw`why\s+(?:your|the|this)\s+(?:request|claim|service|item)\s+(?:was|is|has\s+been)\s+(?:denied|not\s+(?:approved|covered))`,
+    // A claim held, pended or delayed: "Why your claim is on hold", "Why we need more information".
+    String.raw`why\s+(?:(?:your|the|this|my)\s+(?:request|claim|service|item|appeal|payment)|we\s+need)\b[^\t:.!?]*\??`,
     String.raw`(?:basis|(?:clinical\s+)?rationale)(?:\s+for\s+(?:the\s+|our\s+|this\s+)?(?:decision|denial|determination))?`,
     String.raw`(?:denial|decision|determination)\s+(?:reason|basis|rationale|explanation)`, String.raw`explanation(?:\s+of\s+(?:the\s+|our\s+)?(?:decision|determination|denial))?`,
     // "What we decided and why", "Our decision and the reasons for it", "Summary of the reasons for our decision".
@@ -147,9 +149,15 @@ KIND_READERS.carePlace = (text) => {
   return name && !CARE_SETTING.test(name) && !doctorValue(name) && !OFFICE_LINE.test(name) ? name : '';
 };
 KIND_READERS.careDoctor = (text) => doctorValue(text);
+// A sentence going on in the next column ("Visits approved" beside "for Specialist Care.") is no count's value.
+KIND_READERS.countText = (text) => (/^\s*\p{Ll}/u.test(text) ? '' : collapse(text));
+// A quantity given for a span of time ("16 tablets per 30 days", "1 injector every 56 days") is a supply limit,
+// no count of services.
+const SUPPLY_RATE = /^\D*\d{1,4}\s+(?:[\p{L}-]+\s+){0,2}(?:per|every|each|a|\/)\s*(?:\d{1,3}\s+)?(?:days?|weeks?|months?|years?|fills?|refills?)\b/iu;
 // A label's word that starts a sentence ("Services must be given within the dates shown.") has no value after it.
 const SENTENCE_GOES_ON = /^(?:must|will|would|may|might|can|could|should|shall|is|are|was|were|has|have|had|do|does|did|need|needs|require|requires|depend|depends)\b/;
-KIND_READERS.serviceText = (text) => (SENTENCE_GOES_ON.test(text.trim()) ? '' : collapse(text));
+// Nor does a label's word that starts a longer label ("Service" of "Service date:").
+KIND_READERS.serviceText = (text) => (SENTENCE_GOES_ON.test(text.trim()) || /^[^:]{0,30}:$/.test(text.trim()) ? '' : collapse(text));
 const isLetterLabel = (text) => LETTER_LABEL_CELL.test(text.trim()) || /:$/.test(text.trim());
 
 // "This letter is not a denial" says what the letter is not.
@@ -268,6 +276,7 @@ const FOR_SERVICE = /\b(?:request(?:ed)?|approved|approval|denied|coverage|autho
 // "…the service requested by you or your doctor:" over the service's own lines.
 const SERVICE_INTRO = /\b(?:services?|items?|treatment|procedure)\b[^:]*:$/i;
 // "the request from Dr. Olivia Brandt of Eastside Neurology Associates", "which Dr. Victor Almeida of Granite Spine Institute asked us to approve".
+const CREDENTIALED_NAME_SRC = String.raw`[A-Z][\w'-]*(?:\s+(?:[A-Z][\w'-]*|[A-Z]\.)){1,3},\s+(?:MD|DO|NP|PA-C|PA|DPM|DDS|DMD|OD|DC|PhD|PsyD|FNP|APRN)`;
 const DOCTOR_NAME_SRC = String.raw`(?:Dr\.|Doctor)\s+[A-Z][\w'-]*(?:\s+[A-Z][\w'-]*){0,2}`;
 const ORG_NAME_SRC = String.raw`[A-Z][\w&'-]*(?:\s+(?:[A-Z&][\w&'-]*|of|and))*`;
 // Read on the letter's lines: a practice named last on its line ("requested by Dr. Ada Lin, Bayside Sleep Center")
@@ -276,6 +285,8 @@ const ORG_ON_LINE_SRC = ORG_NAME_SRC.replace(/\\s\+/g, String.raw`[^\S\n]+`);
 const REQUESTER_IN_SENTENCE = [
   new RegExp(String.raw`\b(?:request(?:ed)?|referral|sent)\s+(?:from|by)\s+(${DOCTOR_NAME_SRC})(?:(?:\s+(?:of|at|from)|,)[^\S\n]+(${ORG_ON_LINE_SRC}))?`),
   new RegExp(String.raw`\b(${DOCTOR_NAME_SRC})(?:\s+(?:of|at|from)\s+(${ORG_ON_LINE_SRC}))?,?\s+(?:asked|requested|sent|submitted|referred)\b`),
+  // The member's own clinician named in apposition: "the appeal that your surgeon, Marguerite Osei, MD, filed for you".
+  new RegExp(String.raw`\byour\s+(?:doctor|physician|surgeon|provider|prescriber|specialist|dentist|therapist|clinician),\s+(${DOCTOR_NAME_SRC}|${CREDENTIALED_NAME_SRC}),\s+(?:asked|requested|sent|submitted|filed|referred)\b`),
 ];
 const SERVICE_AT = /\bat\s+((?:St\.\s+)?[A-Z][\w&'-]*(?:\s+[A-Z&][\w&'-]*){0,5})\s*(?:,|\.(?=\s|$)|\(|$|\s+(?:on|for|from|in|by|between|with)\b)/g;
 // Who asked, at the head of the sentence that asks ("Rashida Obuya, MD asked us to cover …", "Cascade Bone & Joint
@@ -308,6 +319,12 @@ const GIVES_CARE = [
 ];
 // "We have decided not to pay for the non-emergency ambulance transport you received …".
 // "our decision not to cover an attended sleep study (polysomnography, CPT 95810) that …": what it is, in brackets, goes with it.
+// What an exception lets the member have: "approved a gap exception for pediatric neuro-ophthalmology visits".
+const EXCEPTION_FOR = /\bexceptions?\s+for\s+(?:an?\s+|the\s+|your\s+)?(?!(?:this|that|these|those|it|them|you|your)\b)([A-Za-z][\w ,/'-]{3,80}?)(?=\.|,|;|\s+(?:at|with|from|by|until|through)\b)/i;
+const DISAGREE_HEADING = String.raw`if\s+you\s+(?:disagree|do\s+not\s+agree|don[’']t\s+agree)(?:\s+with\s+[^\t:.,]{1,40})?`;
+const DISAGREE_BY = new RegExp(String.raw`\b(?:call|write|contact|tell|send|ask)\b[^.]{0,120}?\bby\s+(${PRINTED_DATE_SRC})`, 'i');
+// The service named in apposition: "The service, laparoscopic cholecystectomy at an outpatient surgery center, is now covered".
+const NAMED_SERVICE = /\bthe\s+(?:service|care|procedure|surgery|treatment|item|test|drug|medication|equipment)s?\s*,\s+([A-Za-z][^,;.]{3,120}?)\s*,\s+(?:is|are|was|were|has\s+been|have\s+been|will\s+be)\b/i;
 const NOT_PAID_SERVICE = /\b(?:not\s+(?:to\s+)?(?:pay\s+for|cover(?:\s+for)?)|deny(?:ing)?\s+(?:payment|coverage)\s+for|denied\s+(?:payment|coverage)\s+for)\s+(?:the\s+|your\s+|an?\s+)?([A-Za-z][\w ,/'-]{3,80}?(?:\s*\([^()]{1,60}\))?)(?=\s+(?:you|that|which|on|from|at|provided|given|received|billed)\b|,|\.|\s*\()/i;
 // "the transport you received on 3 July 2025 from Tri-County Ambulance Service", "billed by Northgate Medical Supply".
 const CARE_FROM = new RegExp(String.raw`\b(?:you\s+(?:received|got|had)\b[^.]{0,40}?\bfrom|(?:billed|provided|furnished|supplied|performed)\s+by)\s+(?:the\s+)?(${ORG_NAME_SRC})`);
@@ -317,6 +334,8 @@ const CLAIM_FROM_FOR = new RegExp(String.raw`\bclaims?\s+(?:from|by|of)\s+(?:the
 // A plan's notice to a practice that it paid too much and will take it back ("Overpayment Notice", "Notice of Recoupment"):
 // the claim it speaks of was decided before.
 const OVERPAYMENT_TITLE = /\b(?:overpayment|recoupment)\s+(?:notice|letter|refund\s+request|recovery\s+(?:notice|letter)|determination)\b|\bnotice\s+of\s+(?:overpayment|recoupment|intent\s+to\s+(?:offset|recoup))\b/i;
+// A claim held until the plan has what it asked for.
+const CLAIM_HELD = /\b(?:pended|on\s+hold|(?:need|needs|needed|request(?:s|ing)?)\s+(?:more|additional|further)\s+information)\b/i;
 // A claim adjusted after it was paid ("We have adjusted the claim above") is acted on again too.
 const REPROCESSED = /\b(?:re-?processed|re-?adjudicated|processed\s+(?:\w+\s+){0,3}again|adjusted\s+(?:this|the|your)\s+claim)\b/i;
 // A letter signed for the plan: the plan's name on the lines under its closing ("Sincerely," over "Claims
@@ -364,6 +383,8 @@ const cleanService = (text, { labelled = false } = {}) => {
   const service = collapse(text).replace(/\s+(?:requested|ordered|prescribed|referred|submitted)\s+by\s+.*$/i, '').replace(/^(?:medical|outpatient\s+services?)\s*,\s*/i, '');
   // "… primary for services from 07/01/2025": a word for any care names no service.
   if (/^(?:the\s+)?(?:services?|care|treatments?|items?|claims?|benefits?)$/i.test(service)) return '';
+  // An exception is the approval's own name ("network gap exception"): the service is what it is for.
+  if (/\bexceptions?$/i.test(service)) return '';
   return labelled ? service : service.replace(/\s*\((?:procedure\s+)?(?:code|cpt)[^)]*\)\s*$/i, '');
 };
 
@@ -816,16 +837,20 @@ function letterForm(layout, { stated = false } = {}) {
   // A claim's denial goes by the claim's number.
   // Where no authorization is needed, the request's own number is no authorization's.
   const noAuthorization = !stated && decision === 'Other letter' && NO_AUTH_NEEDED.test(flat);
-  // A claim that is decided on nothing (processed again) goes by its number as a claim, not as a decision's.
-  const claimDecided = decision !== 'Other letter' || !(REPROCESSED.test(flat) || OVERPAYMENT_TITLE.test(flat));
-  const otherNumber = () => read('authNo', 'authNo', { anywhere: true }) || (claimDecided ? readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel }) : '')
+  // A claim that is decided on nothing (held for more information, processed again) goes by its number as a
+  // claim, not as a decision's.
+  const claimDecided = decision === 'Denied' || !(REPROCESSED.test(flat) || (decision === 'Other letter' && (OVERPAYMENT_TITLE.test(flat) || CLAIM_HELD.test(flat))));
+  const claimNumber = () => readLabel(layout, [String.raw`claim\s*(?:number|no\.?|#|ref(?:erence)?(?:\s*(?:number|no\.?|#))?)`], 'memberId', { isLabel: isLetterLabel });
+  // An appeal of a claim goes by the claim's number, never by an authorization's.
+  const otherNumber = () => read('authNo', 'authNo', { anywhere: true }) || (claimDecided ? claimNumber() : '')
     || KIND_READERS.authNo(tabled.authNo || (claimDecided ? tabled.claimNo || '' : ''))
-    || ([...flat.matchAll(new RegExp(NUMBER_IN_SENTENCE.source, 'gi'))].find((found) => claimDecided || !/^claim/i.test(found[0])) || [])[1] || read('appealNo', 'authNo', { anywhere: true });
+    || ([...flat.matchAll(new RegExp(NUMBER_IN_SENTENCE.source, 'gi'))].find((found) => claimDecided || !/^claim/i.test(found[0])) || [])[1]
+    || (claimNumber() || tabled.claimNo ? '' : read('appealNo', 'authNo', { anywhere: true }));
   put('authNo', readLabel(layout, AUTHORIZATION_NUMBER, 'authNo', { isLabel: isLetterLabel, anywhere: true }) || (noAuthorization ? '' : otherNumber()));
   // A heading of columns beside the label is the next column's, no value ("Service Description  Visits").
   // On a heading of columns over the service's row ("Level of Care  Certified"), the cell beside is the next heading.
   const headings = new Set(headingLines.flatMap((line) => line.cells.map((cell) => collapse(cell.text))));
-  const serviceOptions = { paragraph: true, isLabel: (cell) => isLetterLabel(cell) || Boolean(columnRole(collapse(cell))) || headings.has(collapse(cell)) };
+  const serviceOptions = { paragraph: true, notOverFigures: true, isLabel: (cell) => isLetterLabel(cell) || Boolean(columnRole(collapse(cell))) || headings.has(collapse(cell)) };
   // A stay's level of care ("Acute / Medical") is the service only where no label names the service itself.
   let service = readLabel(layout, LETTER_LABELS.service.filter((spelling) => spelling !== LEVEL_OF_CARE), 'serviceText', serviceOptions)
     || readLabel(layout, [LEVEL_OF_CARE], 'serviceText', serviceOptions);
@@ -841,11 +866,11 @@ function letterForm(layout, { stated = false } = {}) {
   const claimFor = CLAIM_FROM_FOR.exec(flat);
   const counted = approvalCount(flat);
   // What the letter says was asked for names the service most plainly.
-  put('service', cleanService(service, { labelled: true }) || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
-    || cleanService(counted.service) || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_FOR.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
+  put('service', cleanService(service, { labelled: true }) || cleanService((NAMED_SERVICE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((ASKED_TO_APPROVE.exec(flat) || [])[1] || '', { labelled: true }) || cleanService((COUNTED_SERVICE.exec(flat) || [])[1] || '')
+    || cleanService(counted.service) || cleanService((EXCEPTION_FOR.exec(flat) || [])[1] || '') || cleanService((FOR_SERVICE.exec(flat) || [])[1] || '') || cleanService((ASKED_FOR.exec(flat) || [])[1] || '') || cleanService((NOT_PAID_SERVICE.exec(flat) || [])[1] || '')
     || (claimFor ? collapse(claimFor[2]) : ''));
-  const units = (/^\d{1,3}$/.exec(collapse(read('fills', 'text'))) || [])[0] || read('units', 'text');
-  put('units', (/\d{1,4}/.exec(units) || [])[0] || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1] || counted.units);
+  const units = (/^\d{1,3}$/.exec(collapse(read('fills', 'text'))) || [])[0] || read('units', 'countText');
+  put('units', (SUPPLY_RATE.test(units) ? '' : (/\d{1,4}/.exec(units) || [])[0]) || (/^(\d{1,4})(?:\s+\p{L}+)?$/u.exec(tabled.units || '') || [])[1] || (COUNT_IN_SENTENCE.exec(flat) || [])[1] || counted.units);
   if (decision !== 'Denied' && !(stated && decision !== 'Approved')) {
     const range = VALID_RANGE.exec(flat);
     const span = approvalSpan(flat, dated);
@@ -883,6 +908,8 @@ function letterForm(layout, { stated = false } = {}) {
   const letterAppeal = LETTER_APPEAL_BY.exec(flat) || (stated ? null : cellTexts(layout).map((cell) => LETTER_APPEAL_BY.exec(cell)).find(Boolean));
   let appealBy = read('appealBy', 'date') || (appealSentence ? dateIn(appealSentence[1] || appealSentence[2]) : '') || (letterAppeal ? dateIn(letterAppeal[1]) : '')
     || dateIn((APPEAL_LABEL_IN_TEXT.exec(flat) || [])[1] || '');
+  // A paragraph headed "If you disagree …" that asks the reader to write or call by a date: that date is the deadline.
+  if (!appealBy && !stated) appealBy = dateIn((DISAGREE_BY.exec(paragraphUnder(layout, DISAGREE_HEADING)) || [])[1] || '');
   const within = APPEAL_WITHIN.exec(flat);
   if (!appealBy && within && dated) appealBy = addDays(dated, Number(within[1] || within[2]));
   put('appealBy', appealBy);

@@ -254,6 +254,12 @@ function leaningKind(layout, text) {
   return eob && !bill ? 'eob' : '';
 }
 
+// A paper that names both claim forms speaks of claim forms (a list of records to release, a billing office's
+// instructions): it is neither of them. So is one that names a claim form only in brackets ("Insurance claims
+// (UB-04)").
+const CLAIM_FORM_1500 = /\b(?:CMS|HCFA)[\s-]?1500\b/i;
+const BRACKETED = /\([^()\n]*\)/g;
+
 // 'statement', 'eob', 'letter', 'cms1500', 'ub04' or 'none'.
 function paperKind(layout, boxes = []) {
   const text = layout.lines.map((line) => line.text).join('\n');
@@ -262,6 +268,6 @@ function paperKind(layout, boxes = []) {
   const scores = kindScores(layout);
   const [kind, score] = Object.entries(scores).sort((a, b) => b[1] - a[1])[0];
   if (score >= KIND_LEAST) return kind;
-  if (CLAIM_FORM_UB.test(text)) return 'ub04';
+  if (CLAIM_FORM_UB.test(text.replace(BRACKETED, '')) && !CLAIM_FORM_1500.test(text)) return 'ub04';
   return leaningKind(layout, text) || 'none';
 }
