@@ -148,7 +148,9 @@ function mailSender(layout) {
 
 const PLAN_TAIL_WORD = /\s(?:Plan|Insurance|HMO|PPO|EPO|Benefits)$/;
 
-function planName(layout) {
+// The plan's name without a logo's glyphs set among its words.
+const planName = (layout) => collapse(withoutGlyphs(planNameAsPrinted(layout)));
+function planNameAsPrinted(layout) {
   const acted = planActedFor(layout);
   if (acted) return acted;
   const site = siteName(layout);

@@ -146,9 +146,20 @@ function greeted(layout) {
 }
 
 const BENEFICIARY_LABEL = String.raw`beneficiary(?:'s)?(?:\s+name)?`;
+const EOB_PLAN_LABELS = [String.raw`(?:your\s+)?(?:(?:health|benefit|insurance|medical|dental|vision|drug)\s+)?plan(?:\s+name)?`];
+// The plan as a label names it, where that spells out the name its letterhead prints short ("Cedar Lantern
+// Medicare Advantage" labelled "Cedar Lantern Medicare Advantage Choice (HMO-POS)"): every word of the
+// letterhead's, and more.
+function planSpelledUnderLabel(layout, head) {
+  const labelled = readLabel(layout, EOB_PLAN_LABELS, 'plan', { isLabel: isEobLabel });
+  const words = (text) => text.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter(Boolean);
+  const own = new Set(words(labelled));
+  return head && labelled.length > head.length && words(head).every((word) => own.has(word)) ? labelled : head;
+}
+
 function eobOwn(layout) {
   const own = {
-    plan: planName(layout),
+    plan: planSpelledUnderLabel(layout, planName(layout)),
     member: readEobLabel(layout, 'member', null, 'person'),
     memberId: readEobLabel(layout, 'memberId', null, 'memberId'),
     group: readLabel(layout, EOB_LABELS.group, 'id', { isLabel: isEobLabel, anywhere: true }),
@@ -1042,13 +1053,15 @@ function summaryClaims(layout, own) {
       const continued = /-$/.test(cellsOfRole(row, roles, 'claim')) || !/\d{4}/.test(cellsOfRole(next, roles, 'claim'));
       return role === 'claim' || !continued ? own : `${own} ${more}`;
     };
-    // A group row naming the provider of the claims under it ("Servicing Provider: … NPI No.: …").
+    // A group row naming the provider of the claims under it ("Servicing Provider: … NPI No.: …"), or the family
+    // member whose claims they are ("LUCIA ACHTERBERG (Spouse)").
     let group = {};
     for (const row of table.rows) {
       if (row.line.group) {
         const practice = readEobLabel(layout, 'practice', [row.line], 'organisation');
         const npi = readEobLabel(layout, 'npi', [row.line], 'npi');
-        group = withoutEmpty({ practice: practice && providers().readsAsOrganisation(practice) ? practice : '', npi });
+        const patient = memberBandName(row.line.text);
+        group = withoutEmpty({ practice: practice && providers().readsAsOrganisation(practice) ? practice : '', npi, patient });
         continue;
       }
       if (!rowHasAmountIn(row, roles, EOB_MONEY)) {
@@ -1239,7 +1252,10 @@ function memberBandOver(layout, block) {
   const bands = layout.lines.filter((line) => !line.table && line.cells.length === 1 && MEMBER_BAND.test(collapse(line.text)));
   const firstRow = block.lines.find((line) => line.table);
   const over = bands.filter((line) => line.index <= top || (block.lines.includes(line) && (!firstRow || line.index < firstRow.index))).pop();
-  const found = over && MEMBER_BAND.exec(collapse(over.text));
+  return over ? memberBandName(over.text) : '';
+}
+function memberBandName(text) {
+  const found = MEMBER_BAND.exec(collapse(text));
   return found ? personValue(found[1] || found[2] || found[3]) : '';
 }
 
