@@ -43,6 +43,20 @@ test('a limit the plan reimburses up to is the allowance, what is over it the pa
   }
 });
 
+test('a claim the member sent in for reimbursement: what the receipt shows, what was reimbursed, what was not and what it cost them', () => {
+  for (const [charged, notPaid, cost] of [['Receipt Amount', 'Amount Not Reimbursed', 'Your Out-of-Pocket Cost'], ['Amount Billed', 'Non-Reimbursable', 'Out-of-Pocket']]) {
+    const { forms: [form] } = read([
+      line(40, ['ClearView Vision', 40]),
+      line(70, ['Explanation of Benefits', 40], ['THIS IS NOT A BILL', 400]),
+      line(90, ['Member', 40], ['Gregory Haldane', 160]),
+      line(106, ['Claim No.', 40], ['V26-0319-04471', 160]),
+      line(150, ['Date', 40], ['Service', 120], ['Code', 330], [charged, 380], ['Amount Reimbursed', 520], [notPaid, 680], [cost, 860]),
+      line(170, ['03/09/26', 40], ['Routine eye exam', 120], ['S0620', 330], right('185.00', 470), right('50.00', 590), right('135.00', 760), right('135.00', cost.length > 13 ? 1000 : 940)),
+    ]);
+    assert.deepEqual(form.lines.map(({ billed, paid, notCovered, owe }) => [billed, paid, notCovered, owe]), [['185.00', '50.00', '135.00', '135.00']], charged);
+  }
+});
+
 test('a limit above the charge or below the payment is no allowance and fills no box', () => {
   const yearly = SERVICES.map(([date, desc, code, billed, , over, paid, owe]) => [date, desc, code, billed, '1,000.00', over, paid, owe]);
   const { forms: [form] } = reimbursed('Benefit Limit', yearly);

@@ -6,7 +6,7 @@
 const PERSON = 'patient|member|pt|pat|mbr|employee|subscriber|participant|enrollee|insured|beneficiary|recipient|client';
 
 // A service's most the plan pays, as a plan that reimburses heads it.
-const LIMIT_HEADING = /^(?:(?:reimbursement|reimb\.?|benefit|plan|allowance|coverage|out[\s-]of[\s-]network|oon)\s+)?limit$|^(?:reimbursement|reimb\.?|allowance)\s+max(?:imum)?$|^max(?:imum)?\s+(?:reimbursement|reimbursable|allowance)$/;
+const LIMIT_HEADING = /^(?:(?:reimbursement|reimb\.?|benefit|plan|allowance|coverage|out[\s-]of[\s-]network|oon)\s+)?limit$|^(?:reimbursement|reimb\.?|allowance)\s+max(?:imum)?$|^max(?:imum)?\s+(?:reimbursement|reimbursable|allowance)$|^(?:(?:plan|we)\s+(?:pays?|reimburses?)|covered|reimbursed|payable)\s+up\s+to$/;
 const EOB_ROLES = [
   ...plainRoles({ asked: 'billed', agreed: 'allowed', takenOff: 'discount', planPaid: 'paid', writerPaid: 'paid', toDeductible: 'deductible', youPaid: 'ignore',
     leftForYou: 'owe', percentShare: 'coinsurance', notCovered: 'notCovered', done: 'desc', when: 'date' }),
@@ -50,6 +50,8 @@ const EOB_ROLES = [
   ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$|^pay[\s-]+to\s+provider$/],
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],
   ['checkNo', /^(?:check|cheque|eft)(?:\s*(?:\/|or)\s*(?:check|cheque|eft))?(?:\s*(?:number|no\.?|#))?$/],
+  // What the member's receipt shows is what was charged.
+  ['billed', /^(?:receipt|invoice)\s+(?:amount|amt|total)$|^amount\s+(?:on\s+)?(?:receipt|invoice)$/],
   ['owe', new RegExp(String.raw`(?:${PERSON}|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+(?:may\s+|might\s+|could\s+|will\s+)?pay\b|\bdue\s+from\s+(?:you|${PERSON})\b|(?:${PERSON}|your?)\.?\s+(?:cost\s+share|liab(?:ility)?\b)|^(?:cost\s+share|liability)$|(?:${PERSON}|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|^(?:${PERSON}|your?)\s+total$|(?:you|${PERSON})\s+(?:may|can|could)\s+be\s+(?:billed|charged)|(?:may|can)\s+bill\s+you|responsib|your (?:total )?(?:share|cost|resp)\b|(?:${PERSON})\.? (?:total )?(?:pays?|share|cost|resp)\b`)],
   ['notCovered', /\bexcess\b|not covered|\bnot\s+cov(?:r?d|er)?\b\.?|\bnon[\s-]?cov\b\.?|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
   // A discounted rate or price is what the plan allows, not what it took off.
@@ -61,6 +63,9 @@ const EOB_ROLES = [
   ['discount', /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*|fee schedule|limits?)\b/],
   // What a plan that reimburses pays at most for the service ("Reimbursement Limit", "Plan Max") is its allowance.
   ['allowed', LIMIT_HEADING],
+  // What it would not reimburse is what it did not cover.
+  ['notCovered', /\b(?:not|non)[\s-]*reimburs\w*|\bineligible\s+for\s+reimbursement\b/],
+  ['owe', /^(?:your\s+|member\s+)?out[\s-]+of[\s-]+pocket(?:\s+(?:costs?|amount|expenses?))?$/],
   // What the plan agreed to pay for the service, under its many names, before a heading's "charge" or "amount".
   ['allowed', /\b(?:ppo|network|in-network|contract(?:ed)?|negotiated|scheduled?|maximum|max|plan|participating|par|allowable|approved|ucr|reasonable|covered|eligible|discounted)\s+fees?\b|\bfee\s+(?:schedule|allowance|maximum|max|allowed)\b|\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\b(?:network|plan'?s?|our|agreed|discounted|allowed|approved|member)\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount|amt)\b|\b(?:amount|amt)\s+covered\b|^covered$|\b(?:considered|recogni[sz]ed)\b/],
   // What the plan paid, under its other names, before a heading's "amount".
