@@ -105,9 +105,17 @@ test('a register of claims grouped under rows naming each family member gives ea
     claim(218, '26010900551', "Bayshore Women's Health", '392.00', '245.10', '0.00'),
     line(242, ['Noor Achterberg - Dependent', 40]),
     claim(260, '26011300088', 'Little Harbor Pediatrics', '198.00', '91.45', '30.00'),
+    line(284, ['Patient: Felix Achterberg', 40]),
+    claim(302, '26012000333', 'Little Harbor Pediatrics', '230.00', '152.60', '0.00'),
+    line(326, ['Mara Achterberg', 40]),
+    claim(344, '26021700705', 'Meridian Diagnostic Labs', '64.00', '18.42', '0.00'),
+    // A provider's name over its claims names no patient.
+    line(368, ['Harbor Point Family Medicine', 40]),
+    claim(386, '26031000840', 'Harbor Point Family Medicine', '215.00', '98.40', '30.00'),
   ]);
   // The name as the row prints it, capitals and all.
   assert.deepEqual(forms.map((form) => [form.header.claim, form.header.patient]), [
     ['26011400318', 'DESMOND ACHTERBERG'], ['26012200977', 'DESMOND ACHTERBERG'], ['26010900551', 'LUCIA ACHTERBERG'], ['26011300088', 'Noor Achterberg'],
+    ['26012000333', 'Felix Achterberg'], ['26021700705', 'Mara Achterberg'], ['26031000840', undefined],
   ]);
 });

@@ -1060,7 +1060,7 @@ function summaryClaims(layout, own) {
       if (row.line.group) {
         const practice = readEobLabel(layout, 'practice', [row.line], 'organisation');
         const npi = readEobLabel(layout, 'npi', [row.line], 'npi');
-        const patient = memberBandName(row.line.text);
+        const patient = groupPatient(layout, row.line, own.member);
         group = withoutEmpty({ practice: practice && providers().readsAsOrganisation(practice) ? practice : '', npi, patient });
         continue;
       }
@@ -1253,6 +1253,17 @@ function memberBandOver(layout, block) {
   const firstRow = block.lines.find((line) => line.table);
   const over = bands.filter((line) => line.index <= top || (block.lines.includes(line) && (!firstRow || line.index < firstRow.index))).pop();
   return over ? memberBandName(over.text) : '';
+}
+// A group row of a register naming whose claims follow: as a band does, under its label ("Patient: Lucia
+// Achterberg"), or by the name alone where it is of the member's family (the member's surname).
+function groupPatient(layout, line, member) {
+  const band = memberBandName(line.text);
+  if (band) return band;
+  const labelled = readEobLabel(layout, 'patient', [line], 'person');
+  if (labelled) return labelled;
+  const name = line.cells.length === 1 && !line.amountWords.length ? personValue(line.text) : '';
+  const surname = (text) => (text.includes(',') ? text.split(',')[0] : text.split(/\s+/).pop() || '').trim().toLowerCase();
+  return name && member && name.includes(' ') && surname(name) === surname(member) && !providers().readsAsOrganisation(name) ? name : '';
 }
 function memberBandName(text) {
   const found = MEMBER_BAND.exec(collapse(text));
