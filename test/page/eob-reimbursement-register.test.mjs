@@ -27,6 +27,8 @@ function reimbursed(limitHeading, services, head = 'ClearView Vision', plan = 'C
     line(122, ['Claim No.', 40], ['V26-0319-04471', 160]),
     line(150, ['Date', 40], ['Service', 120], ['Code', 330], ['Amount Billed', 380], [limitHeading, 470], ['Over Limit', 580], ['Plan Paid', 670], ['Your Cost', 760]),
     ...services.map(([date, desc, code, ...figures], i) => line(170 + 18 * i, [date, 40], [desc, 120], [code, 330], ...figures.map((figure, k) => right(figure, EDGES[k])))),
+    line(250, ['If you disagree with how we processed a claim, write to us within 180 days of the date processed at ClearView Vision', 40]),
+    line(264, ['Benefits, Attn: Member Appeals, PO Box 30440, Grand Rapids, MI 49530. This is not a bill.', 40]),
   ]);
 }
 const SERVICES = [['03/09/26', 'Routine eye exam', 'S0620', '185.00', '50.00', '135.00', '50.00', '135.00'],
@@ -40,6 +42,8 @@ test('a limit the plan reimburses up to is the allowance, what is over it the pa
       ['S0620', undefined, '185.00', '50.00', '135.00', '50.00', '135.00'],
       ['V2520', 'RT', '118.00', '105.00', '13.00', '105.00', '13.00'],
     ], heading);
+    // Written to "us … at" the address: the address alone.
+    assert.equal(form.header.appealAddress, 'ClearView Vision Benefits, Attn: Member Appeals, PO Box 30440, Grand Rapids, MI 49530', heading);
   }
 });
 

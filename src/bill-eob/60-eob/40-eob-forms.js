@@ -22,7 +22,8 @@ const ADDRESS_TO = /^(?:(?:write|mail|send)(?:\s+(?:it|them|us|your\s+\w+))?\s+t
 // A review of the decision asked for is an appeal, where to write told in its sentence or the next
 // ("... ask for a review of this decision within 180 days. Write to ...").
 // The address ends at its ZIP code, before what the sentence goes on with ("…, VA 23510, or call …").
-const APPEAL_WRITE_TO = new RegExp(String.raw`${APPEAL_CUE}[^.]{0,100}?(?:\.\s+)?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|,?\s+(?:or|and)\b|\s*\(|[.;]|$)`, 'i');
+// "Write to us (within 180 days …) at …": the address follows the last "at".
+const APPEAL_WRITE_TO = new RegExp(String.raw`${APPEAL_CUE}[^.]{0,100}?(?:\.\s+)?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to\s+us\s+(?:(?:within|by|before|no\s+later\s+than)\s+[^.]{0,80}?\s+)?at|to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|,?\s+(?:or|and)\b|\s*\(|[.;]|$)`, 'i');
 // Or asked in plain words: "What the notes mean".
 // Or told for which claims ("Notes for claims above", "Remark code explanations", "Explanation of reason codes").
 const REMARKS_HEADING_SRC = String.raw`(?:(?:remarks?|reason|adjustment|explanation|message|notes?|denial)(?:\s+codes?)?(?:\s+(?:explained|legend|key|explanations?|descriptions?|meanings?))?`
