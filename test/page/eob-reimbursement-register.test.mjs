@@ -123,3 +123,28 @@ test('a register of claims grouped under rows naming each family member gives ea
     ['26012000333', 'Felix Achterberg'], ['26021700705', 'Mara Achterberg'], ['26031000840', undefined],
   ]);
 });
+
+test('notes under a numbered section heading explain the codes of every claim above them', () => {
+  const claimRows = (top, number, code, note) => [
+    line(top, [`Claim number ${number}`, 40], ['Processed 10/08/2026', 400]),
+    line(top + 24, ['Service provided', 40], ['Date of service', 330], ['Amount Billed', 460], ['Plan Paid', 580], ['Your Share', 680], ['Notes', 790]),
+    line(top + 44, ['Office visit', 40], [code, 200], ['10/02/2026', 330], right('$210.00', 550), right('$131.20', 650), right('$0.00', 750), [note, 800]),
+    line(top + 62, ['Claim total', 40], right('$210.00', 550), right('$131.20', 650), right('$0.00', 750)),
+  ];
+  const { forms } = read([
+    line(40, ['Cedar Lantern Medicare Advantage', 40]),
+    line(60, ['Explanation of Benefits', 40], ['THIS IS NOT A BILL', 400]),
+    line(80, ['Member', 40], ['Ruth Castellano', 160]),
+    ...claimRows(120, '26281-0447190', '99214', 'A'),
+    ...claimRows(220, '26285-1103362', '99213', 'B'),
+    // The first claim goes on further down, its line under a note of its own.
+    ...claimRows(320, '26281-0447190', '36415', 'C'),
+    line(420, ['Section 3: Notes about your claims', 40]),
+    line(440, ['A', 40], ['This service is covered in full when you see a network provider.', 60]),
+    line(456, ['B', 40], ['Your copayment for a specialist visit is $40.00.', 60]),
+    line(472, ['C', 40], ['A blood draw is paid with the visit.', 60]),
+  ]);
+  assert.deepEqual(forms.map((form) => form.header.remarks), [
+    'A This service is covered in full when you see a network provider. C A blood draw is paid with the visit.', 'B Your copayment for a specialist visit is $40.00.',
+  ]);
+});

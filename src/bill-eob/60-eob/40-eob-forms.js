@@ -30,7 +30,8 @@ const REMARKS_HEADING_SRC = String.raw`(?:(?:remarks?|reason|adjustment|explanat
   + String.raw`|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes|explanations?\s+of\s+(?:the\s+)?(?:remark|reason|adjustment|message|denial)?\s*codes`
   + String.raw`|what\s+(?:the|these|our)\s+(?:claim\s+|remark\s+|reason\s+)?(?:notes?|codes?|remarks?|messages?)\s+mean)`
   + String.raw`(?:\s+(?:for|on|about)\s+(?:the\s+|your\s+|these\s+|this\s+)?(?:claims?|services?|lines?|notice|statement)(?:\s+(?:above|below|listed|shown))?)?`;
-const REMARKS_HEADING = new RegExp(`^${REMARKS_HEADING_SRC}\\s*:?$`, 'i');
+// A paper set out in numbered sections numbers it too ("Section 3: Notes about your claims", "4. Notes").
+const REMARKS_HEADING = new RegExp(`^(?:(?:section|part)\\s+\\d{1,2}\\s*[:.–—-]?\\s+|\\d{1,2}[.)]\\s+)?${REMARKS_HEADING_SRC}\\s*:?$`, 'i');
 // The heading run into its explanations on one line ("What the notes mean: 1 Applied to your deductible.").
 const REMARKS_HEADING_LEAD = new RegExp(`^${REMARKS_HEADING_SRC}\\s*:\\s+`, 'i');
 // A code: letters and digits, a hyphen between maybe ("A2", "CO-97", "12"); a dash or a colon may set it apart.
@@ -1173,6 +1174,9 @@ function mergedClaims(forms) {
       continue;
     }
     known.lines.push(...form.lines);
+    // The notes of the lines it goes on with are its notes too.
+    const more = form.header.remarks;
+    if (more && known.header.remarks && !known.header.remarks.includes(more)) known.header.remarks = `${known.header.remarks} ${more}`;
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(known.header[id])) known.header[id] = value;
   }
   return merged;
