@@ -75,9 +75,12 @@ const PLAN_TIER_NUMBER = /\b(?:bronze|silver|gold|platinum|hsa|hdhp)\s+\d{3,5}$/
 // A sentence going on after the name ("Buckeye Valley Rx Benefits. Shipments went by courier …") is none of it.
 const NEXT_SENTENCE = /\.\s+(?=\p{Lu}\p{Ll}+\s+\p{Ll})/u;
 
+// A logo's glyph set between a name's words ("ClearView ◎ Vision") is no part of it.
+const withoutGlyphs = (text) => String(text).replace(/(?<=^|\s)[\p{So}\p{Co}]+(?=\s|$)/gu, ' ');
+
 function planValue(text) {
   // The member's number printed after the plan's name ("Empire Meridian Health ID EMH448207731") is no part of it.
-  const name = trimEndOf(collapse(String(text).split(/\s+[·|•]\s+|\t/)[0].split(NEXT_SENTENCE)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, '')
+  const name = trimEndOf(collapse(withoutGlyphs(text).split(/\s+[·|•]\s+|\t/)[0].split(NEXT_SENTENCE)[0]).replace(/\s+(?:policy\s+|card\s+|coverage\s+)?on\s+file$/i, '')
     .replace(/\s+(?:(?:member|subscriber|policy|group)\s+)?(?:id|no\.?|number|#)\s*[:#]?\s*[A-Z0-9-]*\d[A-Z0-9-]*$/i, '')
     // Or in brackets after it: "BlueRidge PPO (member ID XJB884190233)".
     .replace(/\s*\(\s*(?:(?:member|subscriber|policy|group)\s+)?(?:id|no\.?|number|#)\s*[:#]?\s*[A-Z0-9-]*\d[A-Z0-9-]*\s*\)$/i, ''),
@@ -152,7 +155,8 @@ function readLabel(layout, spellings, kind, options = {}) {
 
 // The end of a plan's name wrapped in its box to the line under it ("Piedmont Valley" over "Health Plan").
 // The short name a plan goes by, in brackets after it ("(LBH)"), wraps so too.
-const PLAN_TAIL = /^(?:(?:health|dental|medical)\s+)?(?:plan|insurance|company|co\.?|inc\.?|assurance|mutual|cooperative|alliance|network|hmo|ppo|benefits?)(?:\s+(?:plan|inc\.?|co\.?))?$|^\([A-Z]{2,6}\)$/i;
+// A plan's product in brackets after its tier wraps so too ("Choice (HMO-POS)").
+const PLAN_TAIL = /^(?:(?:health|dental|medical)\s+)?(?:plan|insurance|company|co\.?|inc\.?|assurance|mutual|cooperative|alliance|network|hmo|ppo|benefits?)(?:\s+(?:plan|inc\.?|co\.?))?$|^\([A-Z]{2,6}\)$|^(?:[A-Z][a-z]+\s+){0,2}\((?:HMO|PPO|EPO|POS|PFFS|MSA|PDP|SNP|[CDI]-SNP)(?:[\s-](?:HMO|PPO|POS|SNP|[CDI]-SNP))*\)$/i;
 // The name as read decides: a member's number after it in the cell ("… Health Plan Member ID …") is none of it.
 // A name ending in a tail word goes on only with a tail word of another kind ("SAGEBRUSH MUTUAL" over "INSURANCE").
 const PLAN_LAST_TAIL = /^(?:insurance|company|co\.?|inc\.?|plan)$/i;

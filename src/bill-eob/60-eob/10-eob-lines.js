@@ -5,6 +5,8 @@
 // Whom a plan's papers call the person covered, under any of their names.
 const PERSON = 'patient|member|pt|pat|mbr|employee|subscriber|participant|enrollee|insured|beneficiary|recipient|client';
 
+// A service's most the plan pays, as a plan that reimburses heads it.
+const LIMIT_HEADING = /^(?:(?:reimbursement|reimb\.?|benefit|plan|allowance|coverage|out[\s-]of[\s-]network|oon)\s+)?limit$|^(?:reimbursement|reimb\.?|allowance)\s+max(?:imum)?$|^max(?:imum)?\s+(?:reimbursement|reimbursable|allowance)$|^(?:(?:plan|we)\s+(?:pays?|reimburses?)|covered|reimbursed|payable)\s+up\s+to$/;
 const EOB_ROLES = [
   ...plainRoles({ asked: 'billed', agreed: 'allowed', takenOff: 'discount', planPaid: 'paid', writerPaid: 'paid', toDeductible: 'deductible', youPaid: 'ignore',
     leftForYou: 'owe', percentShare: 'coinsurance', notCovered: 'notCovered', done: 'desc', when: 'date' }),
@@ -48,6 +50,8 @@ const EOB_ROLES = [
   ['payee', /^(?:paid|pay|payment|check|benefit)\s+(?:sent\s+|made\s+|issued\s+)?to$|^pay[\s-]+to\s+provider$/],
   ['network', /^(?:network|network\s+status|in\s+network\??)$/],
   ['checkNo', /^(?:check|cheque|eft)(?:\s*(?:\/|or)\s*(?:check|cheque|eft))?(?:\s*(?:number|no\.?|#))?$/],
+  // What the member's receipt shows is what was charged.
+  ['billed', /^(?:receipt|invoice)\s+(?:amount|amt|total)$|^amount\s+(?:on\s+)?(?:receipt|invoice)$/],
   ['owe', new RegExp(String.raw`(?:${PERSON}|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+(?:may\s+|might\s+|could\s+|will\s+)?pay\b|\bdue\s+from\s+(?:you|${PERSON})\b|(?:${PERSON}|your?)\.?\s+(?:cost\s+share|liab(?:ility)?\b)|^(?:cost\s+share|liability)$|(?:${PERSON}|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|^(?:${PERSON}|your?)\s+total$|(?:you|${PERSON})\s+(?:may|can|could)\s+be\s+(?:billed|charged)|(?:may|can)\s+bill\s+you|responsib|your (?:total )?(?:share|cost|resp)\b|(?:${PERSON})\.? (?:total )?(?:pays?|share|cost|resp)\b`)],
   ['notCovered', /\bexcess\b|not covered|\bnot\s+cov(?:r?d|er)?\b\.?|\bnon[\s-]?cov\b\.?|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
   // A discounted rate or price is what the plan allows, not what it took off.
@@ -56,7 +60,12 @@ const EOB_ROLES = [
   ['copay', /co-?pay/],
   ['coinsurance', /co-?ins/],
   // What the fee passes the plan's maximum by is taken off, as a discount.
-  ['discount', /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*|fee schedule)\b/],
+  ['discount', /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*|fee schedule|limits?)\b/],
+  // What a plan that reimburses pays at most for the service ("Reimbursement Limit", "Plan Max") is its allowance.
+  ['allowed', LIMIT_HEADING],
+  // What it would not reimburse is what it did not cover.
+  ['notCovered', /\b(?:not|non)[\s-]*reimburs\w*|\bineligible\s+for\s+reimbursement\b/],
+  ['owe', /^(?:your\s+|member\s+)?out[\s-]+of[\s-]+pocket(?:\s+(?:costs?|amount|expenses?))?$/],
   // What the plan agreed to pay for the service, under its many names, before a heading's "charge" or "amount".
   ['allowed', /\b(?:ppo|network|in-network|contract(?:ed)?|negotiated|scheduled?|maximum|max|plan|participating|par|allowable|approved|ucr|reasonable|covered|eligible|discounted)\s+fees?\b|\bfee\s+(?:schedule|allowance|maximum|max|allowed)\b|\brepriced\b|\bnegotiated\b|\bcontract(?:ed)?\s+(?:rate|amount|fee)\b|\b(?:network|plan'?s?|our|agreed|discounted|allowed|approved|member)\s+(?:rate|price)\b|\bucr\b|usual\s*(?:&|and)\s*customary|\breasonable\s+(?:charge|amount|fee)\b|\baccepted\s+(?:amount|charges?)\b|\bcovered\s+(?:charges?|amount|amt)\b|\b(?:amount|amt)\s+covered\b|^covered$|\b(?:considered|recogni[sz]ed)\b/],
   // What the plan paid, under its other names, before a heading's "amount".
@@ -92,7 +101,18 @@ function overAllowanceRoles(table, roles) {
     && rows.some((row) => row.over > 0);
   return holds && !roles.includes('notCovered') ? roles.map((role, k) => (k === c ? 'notCovered' : role)) : roles;
 }
-const OVER_ALLOWANCE = /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*)\b/;
+const OVER_ALLOWANCE = /\b(?:over|above|exceeds?|exceeding)\s+(?:the\s+)?(?:plan\s+)?(?:max(?:imum)?|allow\w*|limits?)\b/;
+
+// A limit is the service's allowance only where every row shows it so: never above the charge, never below what
+// the plan paid. A yearly limit printed beside the services is neither, and fills no box.
+function limitRoles(table, roles) {
+  const c = table.columns.findIndex((column, k) => roles[k] === 'allowed' && LIMIT_HEADING.test(collapse(column.heading || '').toLowerCase()));
+  if (c < 0) return roles;
+  const rows = table.rows.filter((row) => !isSumRow(row.line)).map((row) => ['billed', 'allowed', 'paid'].map((role) => amountOfRole(row, roles, role)))
+    .filter(([, limit]) => limit !== null).map((figures) => figures.map((value) => (value === null ? null : cents(Math.abs(value)))));
+  const holds = rows.length && rows.every(([billed, limit, paid]) => billed !== null && limit <= billed && (paid === null || paid <= limit));
+  return holds ? roles : roles.map((role, k) => (k === c ? 'ignore' : role));
+}
 
 // A column headed "Benefit" that prints no amount holds the kind of benefit a row draws on (Exam, Lenses,
 // Frame), no payment.
@@ -149,7 +169,7 @@ const serviceUnderProvider = (row, roles) => collapse(cellText(overServiceWords(
 function headingRoles(table) {
   const grouped = fillRoles(table, providerOverServiceRoles(table, rolesOf(table, EOB_ROLES))).map((role, c) => (OTHER_PAYER_GROUP.test(table.columns[c].group || '') ? 'otherPayer' : role));
   const read = otherPayerRoles(table, grouped);
-  const roles = overAllowanceRoles(table, benefitKindRoles(table, foreignCurrencyColumns(table, read, EOB_MONEY)));
+  const roles = overAllowanceRoles(table, limitRoles(table, benefitKindRoles(table, foreignCurrencyColumns(table, read, EOB_MONEY))));
   const c = roles.indexOf('notCovered');
   if (c < 0 || !NOT_ALLOWED_HEADING.test(collapse(table.columns[c].heading || '').toLowerCase())) return roles;
   const rows = table.rows.map((row) => ['billed', 'allowed', 'notCovered'].map((role) => amountOfRole(row, roles, role)))

@@ -179,7 +179,8 @@ const partyLabelled = (text) => {
 function planName(layout) {
   const acted = planActedFor(layout);
   if (acted) return acted;
-  const name = letterheadPlan(layout).replace(PLAN_LABEL_BEFORE, '');
+  // A logo's glyphs set among the name's words are none of it.
+  const name = collapse(withoutGlyphs(letterheadPlan(layout))).replace(PLAN_LABEL_BEFORE, '');
   return planLabelled(layout, name) || name;
 }
 

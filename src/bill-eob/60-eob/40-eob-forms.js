@@ -22,14 +22,16 @@ const ADDRESS_TO = /^(?:(?:write|mail|send)(?:\s+(?:it|them|us|your\s+\w+))?\s+t
 // A review of the decision asked for is an appeal, where to write told in its sentence or the next
 // ("... ask for a review of this decision within 180 days. Write to ...").
 // The address ends at its ZIP code, before what the sentence goes on with ("…, VA 23510, or call …").
-const APPEAL_WRITE_TO = new RegExp(String.raw`${APPEAL_CUE}[^.]{0,100}?(?:\.\s+)?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|,?\s+(?:or|and)\b|\s*\(|[.;]|$)`, 'i');
+// "Write to us (within 180 days …) at …": the address follows the last "at".
+const APPEAL_WRITE_TO = new RegExp(String.raw`${APPEAL_CUE}[^.]{0,100}?(?:\.\s+)?\b(?:write|send|mail)\s+(?:it\s+|your\s+appeal\s+|us\s+)?(?:to\s+us\s+(?:(?:within|by|before|no\s+later\s+than)\s+[^.]{0,80}?\s+)?at|to|at):?\s+(.+?\b\d{5}(?:-\d{4})?)(?=\s+(?:by|until|before|within|no\s+later)\b|,?\s+(?:or|and)\b|\s*\(|[.;]|$)`, 'i');
 // Or asked in plain words: "What the notes mean".
 // Or told for which claims ("Notes for claims above", "Remark code explanations", "Explanation of reason codes").
 const REMARKS_HEADING_SRC = String.raw`(?:(?:remarks?|reason|adjustment|explanation|message|notes?|denial)(?:\s+codes?)?(?:\s+(?:explained|legend|key|explanations?|descriptions?|meanings?))?`
   + String.raw`|(?:code\s+)?legend|key\s+to\s+(?:the\s+)?(?:remark\s+)?codes|explanations?\s+of\s+(?:the\s+)?(?:remark|reason|adjustment|message|denial)?\s*codes`
   + String.raw`|what\s+(?:the|these|our)\s+(?:claim\s+|remark\s+|reason\s+)?(?:notes?|codes?|remarks?|messages?)\s+mean)`
   + String.raw`(?:\s+(?:for|on|about)\s+(?:the\s+|your\s+|these\s+|this\s+)?(?:claims?|services?|lines?|notice|statement)(?:\s+(?:above|below|listed|shown))?)?`;
-const REMARKS_HEADING = new RegExp(`^${REMARKS_HEADING_SRC}\\s*:?$`, 'i');
+// A paper set out in numbered sections numbers it too ("Section 3: Notes about your claims", "4. Notes").
+const REMARKS_HEADING = new RegExp(`^(?:(?:section|part)\\s+\\d{1,2}\\s*[:.–—-]?\\s+|\\d{1,2}[.)]\\s+)?${REMARKS_HEADING_SRC}\\s*:?$`, 'i');
 // The heading run into its explanations on one line ("What the notes mean: 1 Applied to your deductible.").
 const REMARKS_HEADING_LEAD = new RegExp(`^${REMARKS_HEADING_SRC}\\s*:\\s+`, 'i');
 // A code: letters and digits, a hyphen between maybe ("A2", "CO-97", "12"); a dash or a colon may set it apart.
@@ -1091,13 +1093,15 @@ function summaryClaims(layout, own) {
       const continued = /-$/.test(cellsOfRole(row, roles, 'claim')) || !/\d{4}/.test(cellsOfRole(next, roles, 'claim'));
       return role === 'claim' || !continued ? own : `${own} ${more}`;
     };
-    // A group row naming the provider of the claims under it ("Servicing Provider: … NPI No.: …").
+    // A group row naming the provider of the claims under it ("Servicing Provider: … NPI No.: …"), or the family
+    // member whose claims they are ("LUCIA ACHTERBERG (Spouse)").
     let group = {};
     for (const row of table.rows) {
       if (row.line.group) {
         const practice = readEobLabel(layout, 'practice', [row.line], 'organisation');
         const npi = readEobLabel(layout, 'npi', [row.line], 'npi');
-        group = withoutEmpty({ practice: practice && providers().readsAsOrganisation(practice) ? practice : '', npi });
+        const patient = groupPatient(layout, row.line, own.member);
+        group = withoutEmpty({ practice: practice && providers().readsAsOrganisation(practice) ? practice : '', npi, patient });
         continue;
       }
       if (!rowHasAmountIn(row, roles, EOB_MONEY)) {
@@ -1208,6 +1212,9 @@ function mergedClaims(forms) {
       continue;
     }
     known.lines.push(...form.lines);
+    // The notes of the lines it goes on with are its notes too.
+    const more = form.header.remarks;
+    if (more && known.header.remarks && !known.header.remarks.includes(more)) known.header.remarks = `${known.header.remarks} ${more}`;
     for (const [id, value] of Object.entries(form.header)) if (emptyValue(known.header[id])) known.header[id] = value;
   }
   return merged;
@@ -1288,7 +1295,21 @@ function memberBandOver(layout, block) {
   const bands = layout.lines.filter((line) => !line.table && line.cells.length === 1 && MEMBER_BAND.test(collapse(line.text)));
   const firstRow = block.lines.find((line) => line.table);
   const over = bands.filter((line) => line.index <= top || (block.lines.includes(line) && (!firstRow || line.index < firstRow.index))).pop();
-  const found = over && MEMBER_BAND.exec(collapse(over.text));
+  return over ? memberBandName(over.text) : '';
+}
+// A group row of a register naming whose claims follow: as a band does, under its label ("Patient: Lucia
+// Achterberg"), or by the name alone where it is of the member's family (the member's surname).
+function groupPatient(layout, line, member) {
+  const band = memberBandName(line.text);
+  if (band) return band;
+  const labelled = readEobLabel(layout, 'patient', [line], 'person');
+  if (labelled) return labelled;
+  const name = line.cells.length === 1 && !line.amountWords.length ? personValue(line.text) : '';
+  const surname = (text) => (text.includes(',') ? text.split(',')[0] : text.split(/\s+/).pop() || '').trim().toLowerCase();
+  return name && member && name.includes(' ') && surname(name) === surname(member) && !providers().readsAsOrganisation(name) ? name : '';
+}
+function memberBandName(text) {
+  const found = MEMBER_BAND.exec(collapse(text));
   return found ? personValue(found[1] || found[2] || found[3]) : '';
 }
 
