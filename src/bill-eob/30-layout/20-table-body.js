@@ -273,6 +273,15 @@ function remarkUnderRow(lines, i, body, values, height) {
   return 0;
 }
 
+// A line in smaller type set close under a row whose figures stand in none of the rows' columns of figures
+// (an implant's maker, lot and invoice cost; a rental's period and rate): a note of that row, no row of its own.
+function figuresNoteUnderRow(line, body, values, height, bottom) {
+  if (!body.length || !line.amountWords.length || line.hasDate || line.height >= NOTE_TYPE * height) return false;
+  if (line.top - bottom > WRAP_GAP * height || isSumRow(line)) return false;
+  const inColumns = (word) => values.some((value) => value.amount && overlapOf(word, value) > 0);
+  return values.some((value) => value.amount) && !line.amountWords.some(inColumns) && !creditKind(line.text);
+}
+
 // A labelled note closing a row's group ("Applied to deductible: $76.10 is your portion.") whose own
 // figure stands in the rows' columns (what is left of the item), the rows going on right under it:
 // the table's, not its end.
@@ -390,6 +399,10 @@ function tableBody(lines, first, heading, top = heading.bottom) {
     if (message) {
       bottom = lines[i + message - 1].bottom;
       i += message - 1;
+      continue;
+    }
+    if (figuresNoteUnderRow(line, body, values, height, bottom)) {
+      bottom = line.bottom;
       continue;
     }
     const remark = remarkUnderRow(lines, i, body, values, height);

@@ -572,12 +572,22 @@ function balancedRoles(table, roles) {
   return holding.length === 1 ? holding[0] : roles;
 }
 
+function accountSummaryRows(table, roles) {
+  if (!roles.includes('account')) return new Set();
+  const undated = table.rows.every((row) => !rowDate(row, roles) && !codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
+  const rows = table.rows.filter((row) => ACCOUNT_NUMBER.test(collapse(cellsOfRole(row, roles, 'account'))));
+  return undated && distinct(rows.map((row) => collapse(cellsOfRole(row, roles, 'account')))).length >= 2 ? new Set(rows) : new Set();
+}
+
 function statementTableLines(table, group) {
   if (isSchedule(table)) return { lines: [], sums: [] };
   const roles = balancedRoles(table, statementRoles(table));
   // An index of a guarantor's accounts ("Account  Patient  Visit  Status  Balance"): each row tells what is
   // left on an account whose own rows are printed apart, and bills nothing.
   if (roles.includes('account') && roles.includes('balance') && !roles.some((role) => STATEMENT_MONEY.includes(role))) return { lines: [], sums: [] };
+  // A summary of the accounts a statement holds, one row each with its figures and no date or code, their
+  // own rows printed in sections of their own: those rows bill nothing; a total under them is the statement's.
+  const accountRows = accountSummaryRows(table, roles);
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
   const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];
@@ -589,6 +599,7 @@ function statementTableLines(table, group) {
   const summary = summaryRows(table, roles, group);
   let afterRows = false;
   for (const row of table.rows) {
+    if (accountRows.has(row)) continue;
     if (summary.has(row)) {
       sums.push({ row, roles, text: collapse(row.cells.join(' ')), box: summary.get(row) });
       continue;

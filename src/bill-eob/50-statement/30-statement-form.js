@@ -4,6 +4,9 @@
 
 const ACCOUNT_HEADING = new RegExp(String.raw`(?:\((?:acct|account)\.?\s*#?\s*([A-Za-z0-9-]{4,})\s*\))|(?:^|\t)(?:(?:hospital|visit|encounter)\s+)?(?:account|acct)\.?\s*(?:number|no\.?|#)?\s*[:#]?\s*\t?((?:[A-Z]{2,4}\s(?=\d))?[A-Za-z0-9-]*\d[A-Za-z0-9-]{3,})`, 'i');
 
+// A section's title may tell its account among other facts ("Riverbend Physicians · Physician Account PB7720194").
+const SECTION_ACCOUNT = new RegExp(String.raw`(?:^|\t|[·•|]\s*)(?:(?:hospital|physician|professional|facility|clinic|practice|visit|encounter)\s+)?(?:account|acct)\.?\s*(?:number|no\.?|#)?\s*[:#]?\s*\t?((?:[A-Z]{2,4}\s(?=\d))?[A-Za-z0-9-]*\d[A-Za-z0-9-]{3,})`, 'i');
+
 // The account a table's rows belong to: the account heading printed above it,
 // after the table before it.
 function accountAbove(layout, table, from) {
@@ -13,6 +16,8 @@ function accountAbove(layout, table, from) {
     if (line.table && line.table !== table) break;
     const found = ACCOUNT_HEADING.exec(line.text);
     if (found) return found[1] || found[2];
+    const section = SECTION_ACCOUNT.exec(line.text);
+    if (section) return section[1];
   }
   return '';
 }
