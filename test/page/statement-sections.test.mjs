@@ -81,3 +81,18 @@ test('a note of figures in small type under a row is no line, and a description 
     { code: 'L1832', desc: 'Knee orthosis, hinged', charge: '410.00' },
   ]);
 });
+
+test('a row of no date takes its day of service from the note in small type under it; the note\'s other dates are no row', () => {
+  const form = read([
+    ...HEAD,
+    line(180, ['Ln', 80], ['HCPCS', 120], ['Description', 260], ['Qty', 620], ['Unit Price', 680], ['Extended', 820]),
+    line(205, ['1', 80], ['E0260 RR', 120], ['Hospital bed, semi-electric', 260], ['1', 630], money('185.00', 750), money('185.00', 900)),
+    sized(226, 12, ['Svc 03/12/2026 · 03/12/26-04/11/26', 260]),
+    line(250, ['2', 80], ['E0165 NU', 120], ['Commode chair (purchase)', 260], ['1', 630], money('95.00', 750), money('95.00', 900)),
+    sized(271, 12, ['Delivered 03/20/2026', 260]),
+  ]);
+  assert.deepEqual(fieldsOf(form, ['date', 'code', 'charge']), [
+    { date: '2026-03-12', code: 'E0260', charge: '185.00' },
+    { date: '2026-03-20', code: 'E0165', charge: '95.00' },
+  ]);
+});

@@ -282,6 +282,17 @@ function figuresNoteUnderRow(line, body, values, height, bottom) {
   return values.some((value) => value.amount) && !line.amountWords.some(inColumns) && !creditKind(line.text);
 }
 
+// A line in smaller type set close under a row and indented from its first cell, holding dates and no figure
+// (a rental's period, the day a rented item was delivered): the row's note, never a row of its own.
+// -> the row's line it notes, or null.
+function datedNoteUnderRow(line, body, values, height, bottom) {
+  if (!body.length || !line.hasDate || line.amountWords.length || line.height >= NOTE_TYPE * height) return null;
+  if (line.top - bottom > WRAP_GAP * height || isSumRow(line)) return null;
+  const row = body.filter((one) => !one.group && isRowAnchor(one)).pop();
+  if (!row || row.hasDate || line.left < row.left + 2 * height) return null;
+  return values.some((value) => value.amount) ? row : null;
+}
+
 // A labelled note closing a row's group ("Applied to deductible: $76.10 is your portion.") whose own
 // figure stands in the rows' columns (what is left of the item), the rows going on right under it:
 // the table's, not its end.
@@ -402,6 +413,12 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       continue;
     }
     if (figuresNoteUnderRow(line, body, values, height, bottom)) {
+      bottom = line.bottom;
+      continue;
+    }
+    const noted = datedNoteUnderRow(line, body, values, height, bottom);
+    if (noted) {
+      noted.notes = [...(noted.notes || []), line];
       bottom = line.bottom;
       continue;
     }

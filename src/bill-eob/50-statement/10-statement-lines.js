@@ -87,7 +87,7 @@ const STATEMENT_ROLES = [
   // A store's full price before a plan's benefit and its discounts is what the row bills.
   ['charge', /^retail$/],
   // One signed column of every charge and credit ("Activity") reads as charges, its credits by their sign.
-  ['charge', /charges?|\bpurchases\b|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b/],
+  ['charge', /charges?|\bpurchases\b|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b|\bextended\b|^ext\.?(?:\s+(?:price|amt|amount))?$/],
   ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist|\bseen\s+by\b|\bseen\s+with\b|\banesthetists?\b|\banesthesiologists?\b|\bcrnas?\b|\bsurgeons?\b|\bdentists?\b|\bhygienists?\b|practitioner|\bperformed\s+by\b|\bservicing\b|\battending\b|\bprov\.?$|\b(?:radiologists?|pathologists?|cardiologists?|interpret(?:ing|ed\s+by)|read\s+by)\b/],
   ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b|^visit$|\bvisit\s+(?:type|reason)\b/],
 ];
@@ -572,6 +572,15 @@ function balancedRoles(table, roles) {
   return holding.length === 1 ? holding[0] : roles;
 }
 
+const SERVICE_NOTE = /^(?:svc|serv(?:ice)?|dos|date\s+of\s+service|service\s+date|served|delivered|delivery(?:\s+date)?)\.?\s*(?:date)?\s*[:#]?\s*$/i;
+function noteServiceDate(line) {
+  for (const note of (line && line.notes) || []) {
+    const first = note.words.findIndex((word) => word.date);
+    if (first > 0 && SERVICE_NOTE.test(joinWords(note.words.slice(0, first)))) return note.words[first].date;
+  }
+  return '';
+}
+
 function accountSummaryRows(table, roles) {
   if (!roles.includes('account')) return new Set();
   const undated = table.rows.every((row) => !rowDate(row, roles) && !codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
@@ -700,6 +709,9 @@ function statementTableLines(table, group) {
     }
     const read = lineFromRow(row, roles, group, table.columns.map((column) => column.heading));
     const fields = read.fields;
+    // A row of no date of its own noted with its day of service in small type under it ("Svc 03/12/2026").
+    const served = fields && !fields.date && noteServiceDate(row.line);
+    if (served) fields.date = served;
     // A charge of a procedure printed under another without a date of its own (a case's second
     // clinician) is of that one's day: the date is printed once.
     const above = lines.length ? lines[lines.length - 1].fields : null;
