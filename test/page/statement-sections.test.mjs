@@ -96,3 +96,23 @@ test('a row of no date takes its day of service from the note in small type unde
     { date: '2026-03-20', code: 'E0165', charge: '95.00' },
   ]);
 });
+
+test('credits posted as dated rows under the table are read where signed as credits and named by their words', () => {
+  const form = read([
+    ...HEAD,
+    line(180, ['Date', 80], ['HCPCS', 200], ['Description', 300], ['Units', 760], ['Charges', 840]),
+    line(205, ['02/09/2026', 80], ['29888', 200], ['ACL reconstruction', 300], ['1', 770], money('14,850.00', 900)),
+    line(260, ['Payments and adjustments posted to this account', 80]),
+    line(290, ['02/02/2026', 80], ['Pre-surgery deposit - card ending 4471', 220], money('(750.00)', 900)),
+    line(315, ['03/12/2026', 80], ['Payment - Meridian Choice HMO', 220], money('(9,842.60)', 900)),
+    line(340, ['03/12/2026', 80], ['Contractual adjustment - Meridian Choice HMO', 220], money('(3,616.40)', 900)),
+    line(365, ['03/14/2026', 80], ['Payment - Meridian Choice HMO', 220], money('125.00', 900)),
+  ]);
+  assert.deepEqual(fieldsOf(form, ['date', 'charge', 'insPaid', 'adjustment', 'patientPaid']), [
+    { date: '2026-02-09', charge: '14850.00' },
+    { date: '2026-02-02', patientPaid: '750.00' },
+    { date: '2026-03-12', insPaid: '9842.60' },
+    { date: '2026-03-12', adjustment: '3616.40' },
+    { date: '2026-03-14' },
+  ]);
+});

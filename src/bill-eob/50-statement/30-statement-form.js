@@ -142,6 +142,16 @@ function clinicianVisit(line) {
   return found && groupDoctor(found[1]) === found[1].trim() ? found : null;
 }
 
+// A credit posted as a dated row of its own outside the tables ("03/12/2026  Payment - Meridian HMO  (9,842.60)"):
+// signed as a credit, its words naming whose.
+const SIGNED_FIGURE = /(?:^|\s)(?:\(\$?[\d,]+\.\d{2}\)|-\$?[\d,]+\.\d{2}|\$?[\d,]+\.\d{2}\s*(?:-|CR))(?:\s|$)/;
+function postedCreditRow(row) {
+  const fields = row.fields || {};
+  const boxes = ['insPaid', 'adjustment', 'patientPaid'].filter((box) => fields[box] !== undefined);
+  return boxes.length === 1 && fields.charge === undefined && !fields.code && Boolean(fields.date)
+    && Boolean(creditKind(fields.desc || '')) && SIGNED_FIGURE.test(row.printed) && !(row.unplaced && row.unplaced.length);
+}
+
 function looseRows(layout, skip = new Set()) {
   const rows = [];
   const state = { credits: false, doctor: '', account: '', page: 0, visitDate: '' };
@@ -585,7 +595,10 @@ function statementForm(layout) {
       const first = words.findIndex(isAmountWord);
       return words.slice(1, first < 0 ? words.length : first).some((word) => /^\p{L}{3,}[\p{L}.,'’]*$/u.test(word));
     };
-    for (const row of looseRows(layout, inStanzas)) if (described(row.printed)) lines.push(unreadLine(row.printed));
+    for (const row of looseRows(layout, inStanzas)) {
+      if (postedCreditRow(row)) lines.push(row);
+      else if (described(row.printed)) lines.push(unreadLine(row.printed));
+    }
   }
   if (lines.some((line) => line.fields && line.fields.charge !== undefined)) {
     for (const card of unreadCards(layout)) lines.push(unreadLine(card));
