@@ -116,3 +116,19 @@ test('credits posted as dated rows under the table are read where signed as cred
     { date: '2026-03-14' },
   ]);
 });
+
+test('a strip of totals across the top ends at the labels set under it, which are the paper\'s own', () => {
+  const form = read([
+    line(60, ['Bayview Surgery Center', 80]),
+    line(80, ['FACILITY STATEMENT', 80]),
+    line(130, ['TOTAL CHARGES', 80], ['INSURANCE PAYMENTS', 260], ['ADJUSTMENTS', 480], ['PLEASE PAY', 700]),
+    line(150, money('20,909.00', 200), money('(9,842.60)', 420), money('(9,616.40)', 600), money('$1,450.00', 820)),
+    line(200, ['PATIENT Delphine Marchetti', 80], ['SURGERY DATE 02/09/2026', 400], ['INSURANCE Meridian Choice HMO', 660]),
+    line(225, ['ACCOUNT BOSC-0048261', 80], ['STATEMENT DATE 03/20/2026', 400]),
+    line(280, ['Date', 80], ['HCPCS', 200], ['Description', 300], ['Units', 760], ['Charges', 840]),
+    line(305, ['02/09/2026', 80], ['29888', 200], ['ACL reconstruction', 300], ['1', 770], money('20,909.00', 900)),
+  ]);
+  const header = Object.fromEntries(['patient', 'visitFrom', 'totalCharges', 'totalInsPaid', 'totalAdjustments', 'balanceDue']
+    .map((id) => [id, form.header[id] && form.header[id].value]));
+  assert.deepEqual(header, { patient: 'Delphine Marchetti', visitFrom: '2026-02-09', totalCharges: '20909.00', totalInsPaid: '9842.60', totalAdjustments: '9616.40', balanceDue: '1450.00' });
+});

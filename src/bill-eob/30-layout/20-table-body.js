@@ -412,6 +412,9 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       i += message - 1;
       continue;
     }
+    // A strip of figures under their headings (the account's totals set across the top) ends at the first
+    // line of no figure: the labels and values set under it are the paper's own.
+    if (body.length && !line.amountWords.length && body.every((one) => one.words.every((word) => word.amount || /^[$]$/.test(word.text)))) break;
     if (figuresNoteUnderRow(line, body, values, height, bottom)) {
       bottom = line.bottom;
       continue;
