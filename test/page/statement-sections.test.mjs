@@ -31,6 +31,7 @@ const fieldsOf = (form, ids) => form.lines.filter((one) => Object.keys(one.field
 const HEAD = [
   line(60, ['Lakeshore Health', 80], ['Statement date 04/02/2026', 700]),
   line(80, ['1200 Shore Avenue, Duluth, MN 55802', 80]),
+  line(98, ['Send payments to PO Box 60418, Duluth, MN 55801', 80]),
   line(120, ['Patient', 80], ['Dana Rivers', 220], ['Insurance', 520], ['Blue Mesa Health', 700]),
 ];
 
@@ -59,6 +60,8 @@ test('each line takes the account of its own section; a summary of the accounts 
     { account: 'PB7720194', code: '99283', charge: '150.00', insPaid: '120.00' },
   ]);
   assert.equal(form.header.account, undefined);
+  // Where payments go is no address of the practice's.
+  assert.equal(form.header.practiceAddress.value, '1200 Shore Avenue, Duluth, MN 55802');
   assert.equal(form.header.totalCharges.value, '550.00');
 });
 
