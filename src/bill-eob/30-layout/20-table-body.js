@@ -273,6 +273,43 @@ function remarkUnderRow(lines, i, body, values, height) {
   return 0;
 }
 
+// Lines in smaller type set close under a row, one of them with figures, whose figures stand in none of the
+// rows' columns of figures (an implant's maker, lot and invoice cost; a rental's period and rate): a note of
+// that row, no row of its own. -> how many lines it takes (up to three), 0 for none.
+function figuresNoteUnderRow(lines, i, body, values, height, bottom) {
+  if (!body.length || !values.some((value) => value.amount)) return 0;
+  const inColumns = (word) => values.some((value) => value.amount && overlapOf(word, value) > 0);
+  let above = bottom;
+  for (let n = 1; n <= 3 && i + n - 1 < lines.length; n += 1) {
+    const line = lines[i + n - 1];
+    if (line.page !== lines[i].page || line.hasDate || line.height >= NOTE_TYPE * height || line.top - above > WRAP_GAP * height) return 0;
+    if (isSumRow(line) || creditKind(line.text) || line.amountWords.some(inColumns)) return 0;
+    if (line.amountWords.length) return n;
+    above = line.bottom;
+  }
+  return 0;
+}
+
+// A line in smaller type set close under a row and indented from its first cell, holding dates and no figure
+// (a rental's period, the day a rented item was delivered): the row's note, never a row of its own.
+// -> the row's line it notes, or null.
+function datedNoteUnderRow(line, body, values, height, bottom) {
+  if (!body.length || !line.hasDate || line.amountWords.length || line.height >= NOTE_TYPE * height) return null;
+  if (line.top - bottom > WRAP_GAP * height || isSumRow(line)) return null;
+  const row = body.filter((one) => !one.group && isRowAnchor(one)).pop();
+  if (!row || row.hasDate || line.left < row.left + 2 * height) return null;
+  return values.some((value) => value.amount) ? row : null;
+}
+
+// A row's cell of words going on under it: set close under the row, starting under one of the row's
+// cells past its first, no figure or date of its own, no sentence ended ("(OR time, recovery, routine
+// supplies and drugs" under a description), however many small words it has.
+function cellGoesOn(line, body, height, bottom) {
+  if (!body.length || line.amountWords.length || line.hasDate || line.top - bottom > WRAP_GAP * height || /[.!?:]$/.test(line.text.trim())) return false;
+  const row = body.filter((one) => !one.group && isRowAnchor(one)).pop();
+  return Boolean(row) && row.cells.slice(1).some((cell) => Math.abs(cell.left - line.left) < 0.5 * height && !cell.words.some((word) => word.amount));
+}
+
 // A labelled note closing a row's group ("Applied to deductible: $76.10 is your portion.") whose own
 // figure stands in the rows' columns (what is left of the item), the rows going on right under it:
 // the table's, not its end.
@@ -392,13 +429,28 @@ function tableBody(lines, first, heading, top = heading.bottom) {
       i += message - 1;
       continue;
     }
+    // A strip of figures under their headings (the account's totals set across the top) ends at the first
+    // line of no figure: the labels and values set under it are the paper's own.
+    if (body.length && !line.amountWords.length && body.every((one) => one.words.every((word) => word.amount || /^[$]$/.test(word.text)))) break;
+    const figured = figuresNoteUnderRow(lines, i, body, values, height, bottom);
+    if (figured) {
+      bottom = lines[i + figured - 1].bottom;
+      i += figured - 1;
+      continue;
+    }
+    const noted = datedNoteUnderRow(line, body, values, height, bottom);
+    if (noted) {
+      noted.notes = [...(noted.notes || []), line];
+      bottom = line.bottom;
+      continue;
+    }
     const remark = remarkUnderRow(lines, i, body, values, height);
     if (remark) {
       bottom = lines[i + remark - 1].bottom;
       i += remark - 1;
       continue;
     }
-    if (isProse(line) || (body.length && isMarkedNote(line)) || (isLabelledLine(line) && !note && !columnsTotal && !noteBetweenRows(lines, i, values, height, heading)) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
+    if ((isProse(line) && !cellGoesOn(line, body, height, bottom)) || (body.length && isMarkedNote(line)) || (isLabelledLine(line) && !note && !columnsTotal && !noteBetweenRows(lines, i, values, height, heading)) || isLabelValueRun(line) || line.height > BIGGER_TITLE * Math.max(height, heading.height)) break;
     // A sentence that holds the line's date ("Pay in full by 07/20/2025 and save 10%:"), with a label's
     // amount beside it, dates no service: the table has ended.
     if (body.length && datedSentenceFirst(line)) break;

@@ -325,6 +325,7 @@ function spelledOutUnder(layout, item) {
 
 // The address printed under (or beside) the letterhead's name, its lines
 // joined by ", ".
+const REMIT_LEAD = /^(?:remit(?:\s+(?:payments?\s+)?to)?|(?:please\s+)?(?:send|mail)\s+(?:your\s+|all\s+)?payments?(?:\s+to)?|make\s+checks?\s+payable|payments?\s+(?:to|address))\b/i;
 const DEPARTMENT_LINE = /^(?:[A-Z][A-Za-z&'’-]*\s+){0,3}(?:Office|Services|Department|Dept\.?)$/;
 function letterheadAddress(layout, head) {
   if (!head) return '';
@@ -338,6 +339,8 @@ function letterheadAddress(layout, head) {
     if (line.page !== head.line.page || line.top - above.bottom > 1.2 * line.height) break;
     const cell = line.cells.find((candidate) => overlapOf(candidate, head.cell) > 0);
     if (!cell) continue;
+    // Where payments go ("Send payments to PO Box 60418, …") is no address of the practice's.
+    if (REMIT_LEAD.test(collapse(cell.text))) break;
     // "PO Box 77120 - Milwaukee, WI 53207": a dash between an address's parts parts them as a comma does.
     const pieces = cell.text.split(/\s+[·|•*]\s+/).flatMap((piece) => (ADDRESS_START.test(piece) ? piece.split(/\s+[-–—]\s+(?=\D)/) : [piece]))
       .map(collapse).filter(isAddressPart).map(fromStreet).map(beforeContacts);

@@ -87,7 +87,7 @@ const STATEMENT_ROLES = [
   // A store's full price before a plan's benefit and its discounts is what the row bills.
   ['charge', /^retail$/],
   // One signed column of every charge and credit ("Activity") reads as charges, its credits by their sign.
-  ['charge', /charges?|\bpurchases\b|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b/],
+  ['charge', /charges?|\bpurchases\b|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b|\bextended\b|^ext\.?(?:\s+(?:price|amt|amount))?$/],
   ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist|\bseen\s+by\b|\bseen\s+with\b|\banesthetists?\b|\banesthesiologists?\b|\bcrnas?\b|\bsurgeons?\b|\bdentists?\b|\bhygienists?\b|practitioner|\bperformed\s+by\b|\bservicing\b|\battending\b|\bprov\.?$|\b(?:radiologists?|pathologists?|cardiologists?|interpret(?:ing|ed\s+by)|read\s+by)\b/],
   ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b|^visit$|\bvisit\s+(?:type|reason)\b/],
 ];
@@ -572,12 +572,31 @@ function balancedRoles(table, roles) {
   return holding.length === 1 ? holding[0] : roles;
 }
 
+const SERVICE_NOTE = /^(?:svc|serv(?:ice)?|dos|date\s+of\s+service|service\s+date|served|delivered|delivery(?:\s+date)?)\.?\s*(?:date)?\s*[:#]?\s*$/i;
+function noteServiceDate(line) {
+  for (const note of (line && line.notes) || []) {
+    const first = note.words.findIndex((word) => word.date);
+    if (first > 0 && SERVICE_NOTE.test(joinWords(note.words.slice(0, first)))) return note.words[first].date;
+  }
+  return '';
+}
+
+function accountSummaryRows(table, roles) {
+  if (!roles.includes('account')) return new Set();
+  const undated = table.rows.every((row) => !rowDate(row, roles) && !codeAndModifiers(cellsOfRole(row, roles, 'code')).code);
+  const rows = table.rows.filter((row) => ACCOUNT_NUMBER.test(collapse(cellsOfRole(row, roles, 'account'))));
+  return undated && distinct(rows.map((row) => collapse(cellsOfRole(row, roles, 'account')))).length >= 2 ? new Set(rows) : new Set();
+}
+
 function statementTableLines(table, group) {
   if (isSchedule(table)) return { lines: [], sums: [] };
   const roles = balancedRoles(table, statementRoles(table));
   // An index of a guarantor's accounts ("Account  Patient  Visit  Status  Balance"): each row tells what is
   // left on an account whose own rows are printed apart, and bills nothing.
   if (roles.includes('account') && roles.includes('balance') && !roles.some((role) => STATEMENT_MONEY.includes(role))) return { lines: [], sums: [] };
+  // A summary of the accounts a statement holds, one row each with its figures and no date or code, their
+  // own rows printed in sections of their own: those rows bill nothing; a total under them is the statement's.
+  const accountRows = accountSummaryRows(table, roles);
   // Where a kind of credit has a column of its own, a figure of that kind standing only under the balance is none.
   const creditColumns = new Set(roles.flatMap((role) => COLUMN_CREDITS[role] || []));
   const lines = [];
@@ -589,6 +608,7 @@ function statementTableLines(table, group) {
   const summary = summaryRows(table, roles, group);
   let afterRows = false;
   for (const row of table.rows) {
+    if (accountRows.has(row)) continue;
     if (summary.has(row)) {
       sums.push({ row, roles, text: collapse(row.cells.join(' ')), box: summary.get(row) });
       continue;
@@ -689,6 +709,9 @@ function statementTableLines(table, group) {
     }
     const read = lineFromRow(row, roles, group, table.columns.map((column) => column.heading));
     const fields = read.fields;
+    // A row of no date of its own noted with its day of service in small type under it ("Svc 03/12/2026").
+    const served = fields && !fields.date && noteServiceDate(row.line);
+    if (served) fields.date = served;
     // A charge of a procedure printed under another without a date of its own (a case's second
     // clinician) is of that one's day: the date is printed once.
     const above = lines.length ? lines[lines.length - 1].fields : null;

@@ -57,6 +57,8 @@ const STATEMENT_LABELS = {
     // Home care's first day is its start of care.
     String.raw`(?:start\s+of\s+care|soc)(?:\s+(?:date|dt))?`, String.raw`date\s+of\s+admission`, String.raw`admi(?:tted|t|ssion)(?:\s+on)?`,
     String.raw`date(?:s|\(s\))?\s+of\s+(?:service|care)`, String.raw`(?:service|svc|serv)\.?\s+(?:dates?|dt)`, String.raw`visit\s+date`,
+    // A surgery center's one day of care is the day of the procedure.
+    String.raw`(?:surgery|procedure|operation)\s+date`, String.raw`date\s+of\s+(?:surgery|procedure|operation)`,
     // A lab's day of service is the day its sample was taken.
     String.raw`(?:date\s+of\s+|specimen\s+|sample\s+)?collection(?:\s+date)?`, String.raw`(?:date\s+)?(?:collected|drawn)(?:\s+(?:on|date))?`],
   visitTo: [String.raw`(?:discharge|disch\.?|dsch\.?|dis\.?)\s+(?:date|dt)`, String.raw`date\s+of\s+discharge`, String.raw`discharged?(?:\s+on)?`],
@@ -124,7 +126,9 @@ function stayToldInWords(layout) {
 // The label of a stay printed as a range of dates.
 const STAY_RANGE = [String.raw`(?:service\s+|stay\s+)?(?:from\s*[-–/]\s*(?:through|thru|to)|dates?\s+(?:from\s*[-–/]\s*(?:through|thru|to)))`,
   // "Dates of care 06/02/25 through 06/05/25".
-  String.raw`date(?:s|\(s\))?\s+of\s+(?:service|care)`];
+  String.raw`date(?:s|\(s\))?\s+of\s+(?:service|care)`,
+  // "Visit  02/14/2026 - 02/15/2026": a visit that ran over two days.
+  String.raw`(?:visit|stay)(?:\s+dates?)?`];
 
 const CREDITOR = [String.raw`(?:original\s+|current\s+)?creditor(?:'s)?(?:\s+name)?`];
 

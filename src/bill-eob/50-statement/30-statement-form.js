@@ -4,6 +4,9 @@
 
 const ACCOUNT_HEADING = new RegExp(String.raw`(?:\((?:acct|account)\.?\s*#?\s*([A-Za-z0-9-]{4,})\s*\))|(?:^|\t)(?:(?:hospital|visit|encounter)\s+)?(?:account|acct)\.?\s*(?:number|no\.?|#)?\s*[:#]?\s*\t?((?:[A-Z]{2,4}\s(?=\d))?[A-Za-z0-9-]*\d[A-Za-z0-9-]{3,})`, 'i');
 
+// A section's title may tell its account among other facts ("Riverbend Physicians · Physician Account PB7720194").
+const SECTION_ACCOUNT = new RegExp(String.raw`(?:^|\t|[·•|]\s*)(?:(?:hospital|physician|professional|facility|clinic|practice|visit|encounter)\s+)?(?:account|acct)\.?\s*(?:number|no\.?|#)?\s*[:#]?\s*\t?((?:[A-Z]{2,4}\s(?=\d))?[A-Za-z0-9-]*\d[A-Za-z0-9-]{3,})`, 'i');
+
 // The account a table's rows belong to: the account heading printed above it,
 // after the table before it.
 function accountAbove(layout, table, from) {
@@ -13,6 +16,8 @@ function accountAbove(layout, table, from) {
     if (line.table && line.table !== table) break;
     const found = ACCOUNT_HEADING.exec(line.text);
     if (found) return found[1] || found[2];
+    const section = SECTION_ACCOUNT.exec(line.text);
+    if (section) return section[1];
   }
   return '';
 }
@@ -135,6 +140,16 @@ function clinicianVisit(line) {
   if (line.amountWords.length || line.hasDate) return null;
   const found = VISIT_WITH.exec(collapse(line.text));
   return found && groupDoctor(found[1]) === found[1].trim() ? found : null;
+}
+
+// A credit posted as a dated row of its own outside the tables ("03/12/2026  Payment - Meridian HMO  (9,842.60)"):
+// signed as a credit, its words naming whose.
+const SIGNED_FIGURE = /(?:^|\s)(?:\(\$?[\d,]+\.\d{2}\)|-\$?[\d,]+\.\d{2}|\$?[\d,]+\.\d{2}\s*(?:-|CR))(?:\s|$)/;
+function postedCreditRow(row) {
+  const fields = row.fields || {};
+  const boxes = ['insPaid', 'adjustment', 'patientPaid'].filter((box) => fields[box] !== undefined);
+  return boxes.length === 1 && fields.charge === undefined && !fields.code && Boolean(fields.date)
+    && Boolean(creditKind(fields.desc || '')) && SIGNED_FIGURE.test(row.printed) && !(row.unplaced && row.unplaced.length);
 }
 
 function looseRows(layout, skip = new Set()) {
@@ -580,7 +595,10 @@ function statementForm(layout) {
       const first = words.findIndex(isAmountWord);
       return words.slice(1, first < 0 ? words.length : first).some((word) => /^\p{L}{3,}[\p{L}.,'’]*$/u.test(word));
     };
-    for (const row of looseRows(layout, inStanzas)) if (described(row.printed)) lines.push(unreadLine(row.printed));
+    for (const row of looseRows(layout, inStanzas)) {
+      if (postedCreditRow(row)) lines.push(row);
+      else if (described(row.printed)) lines.push(unreadLine(row.printed));
+    }
   }
   if (lines.some((line) => line.fields && line.fields.charge !== undefined)) {
     for (const card of unreadCards(layout)) lines.push(unreadLine(card));

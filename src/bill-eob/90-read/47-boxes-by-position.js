@@ -227,7 +227,9 @@ function withBoxesByPosition(forms, layout, kind) {
       }
       if (filled.every((form) => boxText(form.header[id]))) continue;
     }
-    const found = valuesByPosition(layout, kind, id);
+    // A statement of several accounts marks each line with its own: none of those is the paper's.
+    const lineAccounts = id === 'account' ? new Set(filled.flatMap((form) => (form.lines || []).map((line) => boxText(line.fields && line.fields.account)))) : new Set();
+    const found = valuesByPosition(layout, kind, id).filter((item) => !lineAccounts.has(collapse(item.value)));
     if (!found.length) continue;
     const values = found.map((item) => item.value);
     // A paper that prints several values for its one form (a family's patients, each visit's account) gives none.
