@@ -118,7 +118,7 @@ function stayToldInWords(layout) {
 // The label of a stay printed as a range of dates.
 const STAY_RANGE = [String.raw`(?:service\s+|stay\s+)?(?:from\s*[-–/]\s*(?:through|thru|to)|dates?\s+(?:from\s*[-–/]\s*(?:through|thru|to)))`,
   // "Dates of care 06/02/25 through 06/05/25".
-  String.raw`date(?:s|\(s\))?\s+of\s+(?:service|care)`];
+  String.raw`date(?:s|\(s\))?\s+of\s+(?:service|care)`, String.raw`(?:service|visit|treatment)\s+dates`];
 
 const CREDITOR = [String.raw`(?:original\s+|current\s+)?creditor(?:'s)?(?:\s+name)?`];
 

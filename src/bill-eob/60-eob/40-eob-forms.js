@@ -1268,7 +1268,7 @@ function eobForms(layout) {
   forms = detailedClaims(layout, own, remarks, forms) || forms;
   for (const form of forms) claimTotalsApart(layout, form);
   if (!forms.length) {
-    const { blocks } = claimBlocks(layout);
+    const { blocks, shared: noticeClaim } = claimBlocks(layout);
     const single = blocks.length === 1;
     forms = blocks.map((block) => {
       const form = claimForm(layout, own, block.claim, single ? layout.lines : block.lines, remarks);
@@ -1281,6 +1281,8 @@ function eobForms(layout) {
       return form;
     });
     forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
+    // The notice's one number is each of its counted claims'.
+    if (noticeClaim) for (const form of forms) Object.assign(form, { claim: noticeClaim, header: { ...form.header, claim: noticeClaim } });
     // A provider named once above every claim (in the member's box) gave the care of each claim that names none.
     if (blocks.length > 1 && blocks[0].claim) {
       const { identity } = claimIdentity(layout, layout.lines.slice(0, blocks[0].lines[0].index), true);
