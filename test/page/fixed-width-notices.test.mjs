@@ -71,6 +71,27 @@ test('bills counted under one claim number are claims of their own, each with it
   ]);
 });
 
+test('claims each under its own count keep apart though they print one claim number', () => {
+  const heading = (top) => [line(top, ['SVC DATE', 20], ['PROC', 110], ['DESCRIPTION', 180], ['CHARGES', 480], ['ALLOWED', 560], ['DEDUCTIBLE', 640],
+    ['PLAN PAID', 740], ['MEMBER RESP', 840])];
+  const paper = read([
+    line(10, ['GRANITE STATE AUTO INSURANCE CO', 20], ['EXPLANATION OF BENEFITS', 560]),
+    line(30, ['MEMBER NAME', 20], ['ROSALIND K. ABERDEEN', 200], ['MEMBER ID', 560], ['GSA-2211-07430', 700]),
+    line(70, ['YOUR VISIT TO NORTHGATE URGENT CARE PA', 20], ['CLAIM 1 OF 2', 700]),
+    line(90, ['CLAIM NUMBER: PIP-25-0418823', 20], ['PROVIDER NPI: 1528807716', 400]),
+    ...heading(120),
+    line(140, ['02/02/25', 20], ['99214', 110], ['OFFICE VISIT', 180], ['300.00', 480], ['180.00', 560], ['180.00', 640], ['0.00', 740], ['180.00', 840]),
+    line(180, ['YOUR VISIT TO LAKESHORE PHYSICAL THERAPY LLC', 20], ['CLAIM 2 OF 2', 700]),
+    line(200, ['CLAIM NUMBER: PIP-25-0418823', 20], ['PROVIDER NPI: 1093377560', 400]),
+    ...heading(230),
+    line(250, ['02/10/25', 20], ['97110', 110], ['THERAPEUTIC EXERCISE', 180], ['160.00', 480], ['120.00', 560], ['0.00', 640], ['96.00', 740], ['24.00', 840]),
+  ]);
+  assert.deepEqual(paper.forms.map((form) => [form.header.claim, form.header.npi, form.lines.map((item) => [item.code, Number(item.billed), Number(item.paid)])]), [
+    ['PIP-25-0418823', '1528807716', [['99214', 300, 0]]],
+    ['PIP-25-0418823', '1093377560', [['97110', 160, 96]]],
+  ]);
+});
+
 // The account's facts in a box at the right, beside the summary; the ledger under both spans the page, its
 // heading and first row printing their amounts under the box, after a stretch of lines the box leaves empty.
 const COLLECTION_NOTICE = [

@@ -149,6 +149,13 @@ function claimsByCount(lines, starts) {
   return notice.claim;
 }
 const CLAIM_COUNT_OPENS = /^(?:claim|bill|invoice)\s+\d{1,2}\s+of\s+\d{1,2}\b/i;
+// The count a claim's block opens with, over its services, in a cell of its own ("Claim 2 of 2"), or ''.
+function countOf(block) {
+  const first = block.findIndex((line) => line.table);
+  const found = block.slice(0, first < 0 ? block.length : first).flatMap((line) => line.cells)
+    .map((cell) => CLAIM_COUNT_OPENS.exec(collapse(cell.text))).find(Boolean);
+  return found ? collapse(found[0]).toLowerCase() : '';
+}
 
 // {head: the lines before the first claim, blocks: [{claim, lines}]}.
 function claimBlocks(layout) {
@@ -185,7 +192,8 @@ function claimBlocks(layout) {
   const blocks = starts.map((start, k) => {
     const end = k + 1 < starts.length ? tops[k + 1] : lines.length;
     const cut = lines.slice(start.at + 1, end).find(isCutLine);
-    return { claim: start.claim, top: tops[k], lines: lines.slice(tops[k], cut ? cut.index : end), again: Boolean(start.again) };
+    const own = lines.slice(tops[k], cut ? cut.index : end);
+    return { claim: start.claim, top: tops[k], lines: own, again: Boolean(start.again), count: countOf(own) };
   });
   return { head, blocks, shared };
 }

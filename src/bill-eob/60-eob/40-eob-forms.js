@@ -1148,12 +1148,15 @@ const withoutEmpty = (values) => Object.fromEntries(Object.entries(values).filte
 const emptyValue = (value) => value === '' || value === null || value === undefined;
 
 // A claim printed again after a page break is one claim.
+// The count each claim's block opens with ("Claim 2 of 2"): claims counted apart stay apart, even under one number.
+const CLAIM_COUNT = new WeakMap();
 function mergedClaims(forms) {
   const merged = [];
   const byNumber = new Map();
   for (const form of forms) {
     const known = form.claim && byNumber.get(form.claim);
-    if (!known) {
+    const apart = known && CLAIM_COUNT.get(form) && CLAIM_COUNT.get(known) && CLAIM_COUNT.get(form) !== CLAIM_COUNT.get(known);
+    if (!known || apart) {
       if (form.claim) byNumber.set(form.claim, form);
       merged.push(form);
       continue;
@@ -1278,6 +1281,7 @@ function eobForms(layout) {
       // Claims set under a band naming the family member whose care they were ("Eli Ferreira-Holt (Son)").
       const band = !form.header.patient && memberBandOver(layout, block);
       if (band) form.header.patient = band;
+      if (block.count) CLAIM_COUNT.set(form, block.count);
       return form;
     });
     forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
