@@ -71,25 +71,34 @@ test('bills counted under one claim number are claims of their own, each with it
   ]);
 });
 
-test('claims each under its own count keep apart though they print one claim number', () => {
+test('claims of one claim number keep apart where each has its own count or its own provider', () => {
   const heading = (top) => [line(top, ['SVC DATE', 20], ['PROC', 110], ['DESCRIPTION', 180], ['CHARGES', 480], ['ALLOWED', 560], ['DEDUCTIBLE', 640],
     ['PLAN PAID', 740], ['MEMBER RESP', 840])];
-  const paper = read([
-    line(10, ['GRANITE STATE AUTO INSURANCE CO', 20], ['EXPLANATION OF BENEFITS', 560]),
-    line(30, ['MEMBER NAME', 20], ['ROSALIND K. ABERDEEN', 200], ['MEMBER ID', 560], ['GSA-2211-07430', 700]),
-    line(70, ['YOUR VISIT TO NORTHGATE URGENT CARE PA', 20], ['CLAIM 1 OF 2', 700]),
-    line(90, ['CLAIM NUMBER: PIP-25-0418823', 20], ['PROVIDER NPI: 1528807716', 400]),
-    ...heading(120),
-    line(140, ['02/02/25', 20], ['99214', 110], ['OFFICE VISIT', 180], ['300.00', 480], ['180.00', 560], ['180.00', 640], ['0.00', 740], ['180.00', 840]),
-    line(180, ['YOUR VISIT TO LAKESHORE PHYSICAL THERAPY LLC', 20], ['CLAIM 2 OF 2', 700]),
-    line(200, ['CLAIM NUMBER: PIP-25-0418823', 20], ['PROVIDER NPI: 1093377560', 400]),
-    ...heading(230),
-    line(250, ['02/10/25', 20], ['97110', 110], ['THERAPEUTIC EXERCISE', 180], ['160.00', 480], ['120.00', 560], ['0.00', 640], ['96.00', 740], ['24.00', 840]),
-  ]);
-  assert.deepEqual(paper.forms.map((form) => [form.header.claim, form.header.npi, form.lines.map((item) => [item.code, Number(item.billed), Number(item.paid)])]), [
-    ['PIP-25-0418823', '1528807716', [['99214', 300, 0]]],
-    ['PIP-25-0418823', '1093377560', [['97110', 160, 96]]],
-  ]);
+  // Each claim's first line: its count in a cell of its own, a bare count before its heading (both printing one
+  // group NPI), or no count at all (each its own NPI).
+  const opening = {
+    named: [(top, k, name) => line(top, [`YOUR VISIT TO ${name}`, 20], [`CLAIM ${k} OF 2`, 700]), '1528807716'],
+    bare: [(top, k, name) => line(top, [`${k} / 2`, 20], [`CARE FROM ${name}`, 100]), '1528807716'],
+    none: [(top, k, name) => line(top, [`CARE FROM ${name}`, 20]), '1093377560'],
+  };
+  for (const [kind, [open, npi]] of Object.entries(opening)) {
+    const paper = read([
+      line(10, ['GRANITE STATE AUTO INSURANCE CO', 20], ['EXPLANATION OF BENEFITS', 560]),
+      line(30, ['MEMBER NAME', 20], ['ROSALIND K. ABERDEEN', 200], ['MEMBER ID', 560], ['GSA-2211-07430', 700]),
+      open(70, 1, 'NORTHGATE URGENT CARE PA'),
+      line(90, ['CLAIM NUMBER: PIP-25-0418823', 20], ['PROVIDER NPI: 1528807716', 400]),
+      ...heading(120),
+      line(140, ['02/02/25', 20], ['99214', 110], ['OFFICE VISIT', 180], ['300.00', 480], ['180.00', 560], ['180.00', 640], ['0.00', 740], ['180.00', 840]),
+      open(180, 2, 'LAKESHORE PHYSICAL THERAPY LLC'),
+      line(200, ['CLAIM NUMBER: PIP-25-0418823', 20], [`PROVIDER NPI: ${npi}`, 400]),
+      ...heading(230),
+      line(250, ['02/10/25', 20], ['97110', 110], ['THERAPEUTIC EXERCISE', 180], ['160.00', 480], ['120.00', 560], ['0.00', 640], ['96.00', 740], ['24.00', 840]),
+    ]);
+    assert.deepEqual(paper.forms.map((form) => [form.header.claim, form.header.npi, form.lines.map((item) => [item.code, Number(item.billed), Number(item.paid)])]), [
+      ['PIP-25-0418823', '1528807716', [['99214', 300, 0]]],
+      ['PIP-25-0418823', npi, [['97110', 160, 96]]],
+    ], kind);
+  }
 });
 
 // The account's facts in a box at the right, beside the summary; the ledger under both spans the page, its

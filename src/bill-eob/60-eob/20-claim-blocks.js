@@ -149,12 +149,18 @@ function claimsByCount(lines, starts) {
   return notice.claim;
 }
 const CLAIM_COUNT_OPENS = /^(?:claim|bill|invoice)\s+\d{1,2}\s+of\s+\d{1,2}\b/i;
-// The count a claim's block opens with, over its services, in a cell of its own ("Claim 2 of 2"), or ''.
+// The count a claim's block opens with, over its services, in a cell of its own ("Claim 2 of 2"), or set bare
+// before its heading ("2 / 2  Care for …"), or ''.
+const BARE_COUNT = /^(\d{1,2})\s*(?:\/|of)\s*(\d{1,2})$/i;
 function countOf(block) {
   const first = block.findIndex((line) => line.table);
-  const found = block.slice(0, first < 0 ? block.length : first).flatMap((line) => line.cells)
-    .map((cell) => CLAIM_COUNT_OPENS.exec(collapse(cell.text))).find(Boolean);
-  return found ? collapse(found[0]).toLowerCase() : '';
+  for (const line of block.slice(0, first < 0 ? block.length : first)) {
+    const named = line.cells.map((cell) => CLAIM_COUNT_OPENS.exec(collapse(cell.text))).find(Boolean);
+    if (named) return collapse(named[0]).toLowerCase();
+    const bare = line.cells.length > 1 && BARE_COUNT.exec(collapse(line.cells[0].text));
+    if (bare && Number(bare[1]) >= 1 && Number(bare[1]) <= Number(bare[2])) return `${Number(bare[1])} of ${Number(bare[2])}`;
+  }
+  return '';
 }
 
 // {head: the lines before the first claim, blocks: [{claim, lines}]}.

@@ -1149,13 +1149,17 @@ const emptyValue = (value) => value === '' || value === null || value === undefi
 
 // A claim printed again after a page break is one claim.
 // The count each claim's block opens with ("Claim 2 of 2"): claims counted apart stay apart, even under one number.
+// So do claims of one number that name different providers (their NPI or tax ID): a claim run on over a page
+// names its provider again or not at all.
 const CLAIM_COUNT = new WeakMap();
+const countedApart = (a, b) => Boolean(CLAIM_COUNT.get(a) && CLAIM_COUNT.get(b) && CLAIM_COUNT.get(a) !== CLAIM_COUNT.get(b));
+const providersApart = (a, b) => ['npi', 'tin'].some((id) => a.header[id] && b.header[id] && a.header[id] !== b.header[id]);
 function mergedClaims(forms) {
   const merged = [];
   const byNumber = new Map();
   for (const form of forms) {
     const known = form.claim && byNumber.get(form.claim);
-    const apart = known && CLAIM_COUNT.get(form) && CLAIM_COUNT.get(known) && CLAIM_COUNT.get(form) !== CLAIM_COUNT.get(known);
+    const apart = known && (countedApart(form, known) || providersApart(form, known));
     if (!known || apart) {
       if (form.claim) byNumber.set(form.claim, form);
       merged.push(form);
