@@ -178,10 +178,10 @@ function sideRun(lines, i, x, w) {
   return { from, to };
 }
 
-// After a long stretch of lines the column leaves empty, what prints on both sides of the gutter runs across the
-// page below the column, no part of it: a heading of columns (a ledger's) with only its rows' figures under it past
-// the gutter, or such lines just over one that crosses the gutter. A column that goes on beside a table prints
-// words of its own past the gutter.
+// Below the column's end, what prints on both sides of the gutter runs across the page, no part of it: a heading
+// of columns (a ledger's) with only its rows' figures under it past the gutter, or, after a long stretch of lines
+// the column leaves empty, such lines just over one that crosses the gutter. A column that goes on beside a table
+// prints words of its own past the gutter.
 const SIDE_BREAK_LINES = 3;
 function sideRunEnd(lines, run, x) {
   const pastWords = (line) => line.words.filter((word) => word.left >= x);
@@ -191,7 +191,7 @@ function sideRunEnd(lines, run, x) {
   let empty = 0;
   for (let j = run.from; j <= run.to; j += 1) {
     if (!pastWords(lines[j]).length) empty += 1;
-    else if (empty >= SIDE_BREAK_LINES && across(lines[j]) && isHeadingLine(lines[j]) && rowsOnly(j + 1, run.to)) return { from: run.from, to: j - 1 };
+    else if (empty && across(lines[j]) && isHeadingLine(lines[j]) && rowsOnly(j + 1, run.to)) return { from: run.from, to: j - 1 };
     else empty = 0;
   }
   const next = lines[run.to + 1];
