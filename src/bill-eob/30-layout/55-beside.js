@@ -178,6 +178,31 @@ function sideRun(lines, i, x, w) {
   return { from, to };
 }
 
+// Below the column's end, what prints on both sides of the gutter runs across the page, no part of it: a heading
+// of columns (a ledger's) with only its rows' figures under it past the gutter, or, after a long stretch of lines
+// the column leaves empty, such lines just over one that crosses the gutter. A column that goes on beside a table
+// prints words of its own past the gutter.
+const SIDE_BREAK_LINES = 3;
+function sideRunEnd(lines, run, x) {
+  const pastWords = (line) => line.words.filter((word) => word.left >= x);
+  const across = (line) => pastWords(line).length && line.words.some((word) => word.right <= x);
+  const figuresOnly = (line) => pastWords(line).every((word) => word.amount || /^(?:CR|DR|[-$])$/i.test(word.text));
+  const rowsOnly = (from, to) => lines.slice(from, to + 1).every((line) => figuresOnly(line) || (across(line) && isHeadingLine(line)));
+  let empty = 0;
+  for (let j = run.from; j <= run.to; j += 1) {
+    if (!pastWords(lines[j]).length) empty += 1;
+    else if (empty && across(lines[j]) && isHeadingLine(lines[j]) && rowsOnly(j + 1, run.to)) return { from: run.from, to: j - 1 };
+    else empty = 0;
+  }
+  const next = lines[run.to + 1];
+  if (!next || next.page !== lines[run.to].page) return run;
+  let k = run.to;
+  while (k > run.from && across(lines[k])) k -= 1;
+  if (k === run.to || !rowsOnly(k + 1, run.to)) return run;
+  for (empty = 0; k - empty > run.from && !pastWords(lines[k - empty]).length;) empty += 1;
+  return empty >= SIDE_BREAK_LINES ? { from: run.from, to: k } : run;
+}
+
 // The gutter's place and its run when the column past it reads as a side column, else null.
 // The column is the last on its lines: a table's own last columns, or a box of facts, are none.
 function sideColumnAt(lines, i) {
@@ -220,7 +245,7 @@ function sideColumnAt(lines, i) {
     const alike = parts.some((part) => part.left.length && part.right.length && /\p{L}/u.test(shape(part.right))
       && makeLine(part.left, line.page).cells.some((other) => shape(other.words) === shape(part.right)));
     if (alike) continue;
-    if (parts.length >= SIDE_LINES && between >= 3 && labelled >= 2 && figuresLeft >= 2 && figuresOnly * 3 <= rows.length) return { x, ...run };
+    if (parts.length >= SIDE_LINES && between >= 3 && labelled >= 2 && figuresLeft >= 2 && figuresOnly * 3 <= rows.length) return { x, ...sideRunEnd(lines, run, x) };
   }
   return null;
 }

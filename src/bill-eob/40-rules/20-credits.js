@@ -15,8 +15,12 @@ const INSTRUMENT_WORDS = /\b(?:card|check|cash)\b/gi;
 // A fee or a charge for paying late is billed, whatever payment it names ("Late payment fee").
 const FEE_WORDS = /\b(?:fee|fees|finance\s+charges?|penalty|surcharge)\b/i;
 
+// A cost or fee added on a payment and now taken back ("Collection cost on ins pmt reversed") is taken off the
+// account: the payment it names is no payment of this row's.
+const COST_REVERSED = /\b(?:costs?|fees?|interest)\b.*\b(?:revers(?:ed|al)|cancell?ed|removed)\b/i;
+
 function creditKind(description) {
-  if (ADJUSTMENT_WORDS.test(description)) return 'adjustment';
+  if (ADJUSTMENT_WORDS.test(description) || (COST_REVERSED.test(description) && PAYMENT_WORDS.test(description))) return 'adjustment';
   if (FEE_WORDS.test(description) && !/\b(?:refund|reversal|reversed|returned\s+to\s+you)\b/i.test(description)) return '';
   if (!PAYMENT_WORDS.test(description) && !/\bcopay\b/i.test(description)) return '';
   const person = PATIENT_WORDS.test(description.replace(INSTRUMENT_WORDS, ' ')) || (PATIENT_WORDS.test(description) && !PLAN_WORDS.test(description));

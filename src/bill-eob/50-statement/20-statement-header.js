@@ -126,7 +126,7 @@ function stayToldInWords(layout) {
 // The label of a stay printed as a range of dates.
 const STAY_RANGE = [String.raw`(?:service\s+|stay\s+)?(?:from\s*[-–/]\s*(?:through|thru|to)|dates?\s+(?:from\s*[-–/]\s*(?:through|thru|to)))`,
   // "Dates of care 06/02/25 through 06/05/25".
-  String.raw`date(?:s|\(s\))?\s+of\s+(?:service|care)`,
+  String.raw`date(?:s|\(s\))?\s+of\s+(?:service|care)`, String.raw`(?:service|treatment)\s+dates`,
   // "Visit  02/14/2026 - 02/15/2026": a visit that ran over two days.
   String.raw`(?:visit|stay)(?:\s+dates?)?`];
 

@@ -3,7 +3,7 @@
 // cannot be placed is kept, unread, with its printed text.
 
 // Whom a plan's papers call the person covered, under any of their names.
-const PERSON = 'patient|member|pt|pat|mbr|employee|subscriber|participant|enrollee|insured|beneficiary|recipient|client';
+const PERSON = 'patient|member|pt|pat|mbr|employee|subscriber|participant|enrollee|insured|beneficiary|recipient|client|claimant|clmt';
 
 // A service's most the plan pays, as a plan that reimburses heads it.
 const LIMIT_HEADING = /^(?:(?:reimbursement|reimb\.?|benefit|plan|allowance|coverage|out[\s-]of[\s-]network|oon)\s+)?limit$|^(?:reimbursement|reimb\.?|allowance)\s+max(?:imum)?$|^max(?:imum)?\s+(?:reimbursement|reimbursable|allowance)$|^(?:(?:plan|we)\s+(?:pays?|reimburses?)|covered|reimbursed|payable)\s+up\s+to$/;
@@ -17,6 +17,8 @@ const EOB_ROLES = [
   // What an out-of-network provider may bill beyond the allowance ("Balance bill", "Potential balance billing") is the
   // part the plan did not cover.
   ['notCovered', /\bbalance[\s-]+bill(?:s|ed|ing)?\b/],
+  // The person's share at a rate ("CLMT 20%", "Pt 20%") is their coinsurance, not a column of rates.
+  ['coinsurance', new RegExp(String.raw`^(?:${PERSON})\.?\s+\d{1,2}\s?%$`)],
   ['ignore', /%|(?<!network)\?|\bpos\b|place of service|(?<!network\s)\bstatus\b|\bunits?\b|\bqty\b|\bdays\b|\blevel\b|\bpct\b|\bpercent\b/],
   ['ignore', /\bunit\s+(?:price|cost|charge|rate|fee|amount)\b|\bprice\s+(?:per|each)\b/],
   ['ignore', /\b(?:est(?:imated)?|expected|anticipated|pending)\b/],
@@ -55,7 +57,7 @@ const EOB_ROLES = [
   ['owe', new RegExp(String.raw`(?:${PERSON}|your?)\.?\s+bal(?:ance)?\b|\bowe[sd]?\b|\byou\s+(?:may\s+|might\s+|could\s+|will\s+)?pay\b|\bdue\s+from\s+(?:you|${PERSON})\b|(?:${PERSON}|your?)\.?\s+(?:cost\s+share|liab(?:ility)?\b)|^(?:cost\s+share|liability)$|(?:${PERSON}|your?)\.? (?:total )?(?:amount|amt|portion|payment|pmt)\b|^(?:${PERSON}|your?)\s+total$|(?:you|${PERSON})\s+(?:may|can|could)\s+be\s+(?:billed|charged)|(?:may|can)\s+bill\s+you|responsib|your (?:total )?(?:share|cost|resp)\b|(?:${PERSON})\.? (?:total )?(?:pays?|share|cost|resp)\b`)],
   ['notCovered', /\bexcess\b|not covered|\bnot\s+cov(?:r?d|er)?\b\.?|\bnon[\s-]?cov\b\.?|non[\s-]covered|\bdenied\s+(?:amount|amt|charges?)\b|\bamount\s+denied\b|^denied$|not eligible|non-?allowed|not approved|not payable|disallowed|non-?covered|noncovered|excluded|\bnot allowed\b|ineligible/],
   // A discounted rate or price is what the plan allows, not what it took off.
-  ['discount', /discount(?!ed\s+(?:rate|price|fee)s?\b)|\bdisc\b|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduction/],
+  ['discount', /discount(?!ed\s+(?:rate|price|fee)s?\b)|\bdisc\b|savings|\bsaved\b|\badj(?:ust\w*)?\b(?!.*\b(?:reason|codes?|remarks?|rsn|grp|group)\b)|write-?off|contractual|\bother amount|reduct(?:ion)?\b/],
   ['deductible', /deduct|\bded\b/],
   ['copay', /co-?pay/],
   ['coinsurance', /co-?ins/],

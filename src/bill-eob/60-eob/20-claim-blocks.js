@@ -130,18 +130,38 @@ function closingNumbers(lines, starts) {
   starts.forEach((start, k) => { start.at = rows[k]; });
 }
 
-// Claims each headed by its count ("Claim 2 of 3"), some printing no number: each count with no number under it
-// before the next opens a claim of its own.
+// Claims each headed by its count ("Claim 2 of 3", "BILL 2 OF 2"), some printing no number: each count with no
+// number under it before the next opens a claim of its own. A number printed once above the first count, with no
+// service between, is the whole notice's (an auto insurer's one claim for an accident, its bills reviewed apart):
+// it opens no claim of its own, and is each counted claim's. Returns that number, or ''.
 function claimsByCount(lines, starts) {
   const counts = lines.filter((line) => !line.table && CLAIM_COUNT_OPENS.test(collapse(line.text)));
-  if (counts.length < 2) return;
+  if (counts.length < 2) return '';
+  const above = starts.filter((start) => start.at < counts[0].index);
+  const notice = above.length === 1 && !lines.slice(above[0].at, counts[0].index).some((line) => line.table) ? above[0] : null;
   counts.forEach((line, k) => {
     const end = k + 1 < counts.length ? counts[k + 1].index : lines.length;
-    if (!starts.some((start) => start.at >= line.index && start.at < end)) starts.push({ at: line.index, claim: '' });
+    if (!starts.some((start) => start.at >= line.index && start.at < end)) starts.push({ at: line.index, claim: '', counted: true });
   });
   starts.sort((a, b) => a.at - b.at);
+  if (!notice || !starts.every((start) => start === notice || start.counted)) return '';
+  starts.splice(starts.indexOf(notice), 1);
+  return notice.claim;
 }
-const CLAIM_COUNT_OPENS = /^claim\s+\d{1,2}\s+of\s+\d{1,2}\b/i;
+const CLAIM_COUNT_OPENS = /^(?:claim|bill|invoice)\s+\d{1,2}\s+of\s+\d{1,2}\b/i;
+// The count a claim's block opens with, over its services, in a cell of its own ("Claim 2 of 2"), or set bare
+// before its heading ("2 / 2  Care for …"), or ''.
+const BARE_COUNT = /^(\d{1,2})\s*(?:\/|of)\s*(\d{1,2})$/i;
+function countOf(block) {
+  const first = block.findIndex((line) => line.table);
+  for (const line of block.slice(0, first < 0 ? block.length : first)) {
+    const named = line.cells.map((cell) => CLAIM_COUNT_OPENS.exec(collapse(cell.text))).find(Boolean);
+    if (named) return collapse(named[0]).toLowerCase();
+    const bare = line.cells.length > 1 && BARE_COUNT.exec(collapse(line.cells[0].text));
+    if (bare && Number(bare[1]) >= 1 && Number(bare[1]) <= Number(bare[2])) return `${Number(bare[1])} of ${Number(bare[2])}`;
+  }
+  return '';
+}
 
 // {head: the lines before the first claim, blocks: [{claim, lines}]}.
 function claimBlocks(layout) {
@@ -164,7 +184,7 @@ function claimBlocks(layout) {
     else if (joined !== cut && joined.replace(/\D/g, '').length >= 4) starts.push({ at: i, claim: joined });
     else if (claimUnderLabel(lines, i) && (!line.table || identityHeading(line, lines[i + 1]))) starts.push({ at: i, claim: claimUnderLabel(lines, i) });
   });
-  claimsByCount(lines, starts);
+  const shared = claimsByCount(lines, starts);
   if (!starts.length) return { head: lines, blocks: [{ claim: '', lines }] };
   closingNumbers(lines, starts);
   const tops = starts.map((start, k) => {
@@ -178,7 +198,8 @@ function claimBlocks(layout) {
   const blocks = starts.map((start, k) => {
     const end = k + 1 < starts.length ? tops[k + 1] : lines.length;
     const cut = lines.slice(start.at + 1, end).find(isCutLine);
-    return { claim: start.claim, top: tops[k], lines: lines.slice(tops[k], cut ? cut.index : end), again: Boolean(start.again) };
+    const own = lines.slice(tops[k], cut ? cut.index : end);
+    return { claim: start.claim, top: tops[k], lines: own, again: Boolean(start.again), count: countOf(own) };
   });
-  return { head, blocks };
+  return { head, blocks, shared };
 }

@@ -7,7 +7,7 @@
 const WHO_GAVE_CARE = String.raw`who\s+(?:gave|provided|performed)\s+(?:the\s+|your\s+)?(?:care|services?|treatment)`;
 const EOB_LABELS = {
   // A military family's plan covers the service member's family: its sponsor is the member.
-  member: [String.raw`sponsor(?:'s)?(?:\s+name)?`, String.raw`(?:primary\s+|plan\s+)?(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient|participant|cardholder|covered\s+person|client)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
+  member: [String.raw`sponsor(?:'s)?(?:\s+name)?`, String.raw`(?:primary\s+|plan\s+|named\s+)?(?:member|subscriber|insured|employee|policy\s*holder|enrollee|beneficiary|recipient|participant|cardholder|covered\s+person|client)(?:'s)?(?:\s+name)?`, String.raw`(?:your\s+)?name`,
     String.raw`(?:prepared|statement)\s+for`],
   memberId: [String.raw`(?:your\s+)?(?:member(?:ship)?|subscriber|employee|insured|enrollee|client|case|beneficiary|recipient|participant|cardholder|policy(?:holder)?|cert(?:ificate)?|medicare|medicaid|program)\s*(?:id|identification|number|no\.?|#)(?:\s*(?:number|#|no\.?))?`,
     String.raw`id\s*(?:number|no\.?|#)?`, String.raw`identification\s*(?:number|no\.?|#)`],
@@ -20,7 +20,7 @@ const EOB_LABELS = {
     String.raw`(?:date\s+paid|paid\s+(?:date|on)|payment\s+date)`, String.raw`(?:claim\s+)?(?:date\s+)?adjudicated(?:\s+(?:date|on))?`, String.raw`adjudication\s+date`],
   appealBy: [String.raw`appeal\s+(?:deadline|by|due(?:\s+date)?)`, String.raw`deadline\s+(?:to|for)\s+(?:appeal|file\s+an\s+appeal)`],
   appealAddress: [String.raw`(?:send|mail)\s+(?:your\s+|written\s+)?appeals?\s+to`, String.raw`appeals?\s+address`, String.raw`appeal\s+mailing\s+address`],
-  patient: [String.raw`patient(?:'s)?(?:\s+name)?`, String.raw`pt\.?\s+name`, 'claimant', String.raw`dependent(?:'s)?(?:\s+name)?`, String.raw`(?:person|member)\s+(?:treated|served)`, String.raw`(?:services?|care)\s+(?:for|provided\s+to|received\s+by)`,
+  patient: [String.raw`patient(?:'s)?(?:\s+name)?`, String.raw`pt\.?\s+name`, 'claimant', String.raw`injured\s+(?:person|party|worker|employee)`, String.raw`dependent(?:'s)?(?:\s+name)?`, String.raw`(?:person|member)\s+(?:treated|served)`, String.raw`(?:services?|care)\s+(?:for|provided\s+to|received\s+by)`,
     String.raw`who\s+(?:got|received|had)\s+(?:the\s+)?(?:care|services?|treatment)`, String.raw`(?:member|person|patient)\s+receiving\s+(?:the\s+)?(?:care|services?|treatment)`],
   practice: [String.raw`(?:billing\s+|servicing\s+|service\s+|health\s*care\s+|medical\s+|community\s+|network\s+|participating\s+)?provider(?:\s+(?:name|of\s+service))?`, String.raw`paid\s+to`, 'payee', String.raw`pay[\s-]+to(?:\s+provider)?`,
     String.raw`facility(?:\s+name)?`, String.raw`(?:dental\s+|medical\s+|doctor's\s+)?office`, String.raw`(?:hospital|clinic|practice|laboratory|lab|supplier)(?:\s+name)?`,

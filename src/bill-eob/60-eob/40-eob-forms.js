@@ -1201,12 +1201,19 @@ const withoutEmpty = (values) => Object.fromEntries(Object.entries(values).filte
 const emptyValue = (value) => value === '' || value === null || value === undefined;
 
 // A claim printed again after a page break is one claim.
+// The count each claim's block opens with ("Claim 2 of 2"): claims counted apart stay apart, even under one number.
+// So do claims of one number that name different providers (their NPI or tax ID): a claim run on over a page
+// names its provider again or not at all.
+const CLAIM_COUNT = new WeakMap();
+const countedApart = (a, b) => Boolean(CLAIM_COUNT.get(a) && CLAIM_COUNT.get(b) && CLAIM_COUNT.get(a) !== CLAIM_COUNT.get(b));
+const providersApart = (a, b) => ['npi', 'tin'].some((id) => a.header[id] && b.header[id] && a.header[id] !== b.header[id]);
 function mergedClaims(forms) {
   const merged = [];
   const byNumber = new Map();
   for (const form of forms) {
     const known = form.claim && byNumber.get(form.claim);
-    if (!known) {
+    const apart = known && (countedApart(form, known) || providersApart(form, known));
+    if (!known || apart) {
       if (form.claim) byNumber.set(form.claim, form);
       merged.push(form);
       continue;
@@ -1338,7 +1345,7 @@ function eobForms(layout) {
   forms = detailedClaims(layout, own, remarks, forms) || forms;
   for (const form of forms) claimTotalsApart(layout, form);
   if (!forms.length) {
-    const { blocks } = claimBlocks(layout);
+    const { blocks, shared: noticeClaim } = claimBlocks(layout);
     const single = blocks.length === 1;
     forms = blocks.map((block) => {
       const form = claimForm(layout, own, block.claim, single ? layout.lines : block.lines, remarks);
@@ -1348,9 +1355,12 @@ function eobForms(layout) {
       // Claims set under a band naming the family member whose care they were ("Eli Ferreira-Holt (Son)").
       const band = !form.header.patient && memberBandOver(layout, block);
       if (band) form.header.patient = band;
+      if (block.count) CLAIM_COUNT.set(form, block.count);
       return form;
     });
     forms = mergedClaims(forms).filter((form) => form.claim || form.lines.length);
+    // The notice's one number is each of its counted claims'.
+    if (noticeClaim) for (const form of forms) Object.assign(form, { claim: noticeClaim, header: { ...form.header, claim: noticeClaim } });
     // A provider named once above every claim (in the member's box) gave the care of each claim that names none.
     if (blocks.length > 1 && blocks[0].claim) {
       const { identity } = claimIdentity(layout, layout.lines.slice(0, blocks[0].lines[0].index), true);
