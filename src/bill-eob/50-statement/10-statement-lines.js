@@ -86,6 +86,8 @@ const STATEMENT_ROLES = [
   ['qty', /\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits\b/],
   // A store's full price before a plan's benefit and its discounts is what the row bills.
   ['charge', /^retail$/],
+  // An invoice's quantity times its unit price ("Extended", "Ext. Price") is what the row bills.
+  ['charge', /^(?:ext\.?|extended|extension)(?:\s+(?:price|amount|amt|total|charges?|cost))?$/],
   // One signed column of every charge and credit ("Activity") reads as charges, its credits by their sign.
   ['charge', /charges?|\bpurchases\b|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b/],
   ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist|\bseen\s+by\b|\bseen\s+with\b|\banesthetists?\b|\banesthesiologists?\b|\bcrnas?\b|\bsurgeons?\b|\bdentists?\b|\bhygienists?\b|practitioner|\bperformed\s+by\b|\bservicing\b|\battending\b|\bprov\.?$|\b(?:radiologists?|pathologists?|cardiologists?|interpret(?:ing|ed\s+by)|read\s+by)\b/],
@@ -519,11 +521,52 @@ function balanceChecks(items) {
 }
 
 // A schedule of payments to come ("Installment  Due  Amount  Status"): its rows are dated only by when
-// each falls due, never by a day of service or of posting, and bill nothing.
+// each falls due, never by a day of service or of posting, and bill nothing. Beside the day each fell due
+// it may print the day it was received and what was paid ("Received  Paid  Plan Balance").
 const FALLS_DUE = /^(?:(?:payment|installment|draft)\s+)?(?:due(?:\s+(?:date|on|by))?|scheduled(?:\s+(?:date|for|on))?|draft\s+date)$/i;
-function isSchedule(table) {
-  const dated = table.columns.map((column, c) => c).filter((c) => table.rows.some((row) => datesIn(row.cells[c]).length));
-  return dated.length > 0 && dated.every((c) => FALLS_DUE.test(collapse(table.columns[c].heading)));
+const RECEIVED_ON = /^(?:(?:date|day)\s+)?(?:received|paid|rec(?:'|’)?d)(?:\s+(?:on|date))?$|^(?:payment|receipt)\s+date$/i;
+const PAID_AMOUNT = /^(?:(?:amount|amt\.?)\s+)?(?:paid|received|rec(?:'|’)?d)$|^(?:paid|received)\s+(?:amount|amt\.?)$/i;
+function scheduleColumns(table) {
+  const heading = (c) => collapse(table.columns[c].heading || '');
+  const holding = (find) => table.columns.map((column, c) => c).filter((c) => table.rows.some((row) => find(row.cells[c]).length));
+  const dated = holding(datesIn);
+  const due = dated.filter((c) => FALLS_DUE.test(heading(c)));
+  if (!due.length || dated.some((c) => !due.includes(c) && !RECEIVED_ON.test(heading(c)))) return null;
+  const received = dated.filter((c) => !due.includes(c));
+  const paid = holding(amountsIn).filter((c) => !dated.includes(c) && PAID_AMOUNT.test(heading(c)));
+  return { dated, received: received.length === 1 ? received[0] : -1, paid: paid.length === 1 ? paid[0] : -1 };
+}
+
+const isSchedule = (table) => Boolean(scheduleColumns(table));
+
+// The lines a schedule gave, told apart from the rows of the account itself.
+const RECEIVED_INSTALLMENTS = new WeakSet();
+
+// An installment a schedule shows received that the account's own rows post too (the same amount within
+// a few days) is one payment, not two: the posted row stands.
+const DAY_MS = 86400000;
+function withoutPostedInstallments(lines) {
+  const posted = lines.filter((line) => line.fields && line.fields.patientPaid !== undefined && !RECEIVED_INSTALLMENTS.has(line));
+  return lines.filter((line) => !RECEIVED_INSTALLMENTS.has(line) || !posted.some((other) => cents(Number(other.fields.patientPaid)) === cents(line.fields.patientPaid)
+    && (!other.fields.date || Math.abs(Date.parse(other.fields.date) - Date.parse(line.fields.date)) <= 7 * DAY_MS)));
+}
+
+// The installments a schedule shows received: each the patient's payment of the day it came in, named by
+// its row's words ("Installment 2 of 10", or "2 of 10" under "Installment"). One that fell due and was not
+// received, or is still to come, is no line.
+function receivedInstallments(table, columns) {
+  if (columns.received < 0 || columns.paid < 0) return [];
+  return table.rows.flatMap((row) => {
+    const date = datesIn(row.cells[columns.received])[0];
+    const paid = amountsIn(row.cells[columns.paid]);
+    if (!date || paid.length !== 1 || !paid[0].value) return [];
+    const words = table.columns.map((column, c) => c).filter((c) => !columns.dated.includes(c) && !amountsIn(row.cells[c]).length && collapse(row.cells[c]));
+    const named = words.length ? collapse(row.cells[words[0]]) : '';
+    const desc = /^#?\d+(?:\s+of\s+\d+)?$/.test(named) ? collapse(`${table.columns[words[0]].heading} ${named}`) : named;
+    const line = { fields: { date, ...(desc ? { desc } : {}), patientPaid: Math.abs(paid[0].value) }, printed: collapse(row.cells.join(' ')) };
+    RECEIVED_INSTALLMENTS.add(line);
+    return [line];
+  });
 }
 
 // The words of a money column's heading, alone: a sum's label when they stand before the sum of its figures.
@@ -572,8 +615,15 @@ function balancedRoles(table, roles) {
   return holding.length === 1 ? holding[0] : roles;
 }
 
+// A row whose words all stand under a description column that is not the table's first.
+function detailUnder(row, roles) {
+  const at = roles.indexOf('desc');
+  return at > 0 && row.words[at].length > 0 && row.words.every((cell, c) => c === at || !cell.length);
+}
+
 function statementTableLines(table, group) {
-  if (isSchedule(table)) return { lines: [], sums: [] };
+  const schedule = scheduleColumns(table);
+  if (schedule) return { lines: receivedInstallments(table, schedule), sums: [] };
   const roles = balancedRoles(table, statementRoles(table));
   // An index of a guarantor's accounts ("Account  Patient  Visit  Status  Balance"): each row tells what is
   // left on an account whose own rows are printed apart, and bills nothing.
@@ -586,6 +636,8 @@ function statementTableLines(table, group) {
   let closed = false;
   // Each row's balance figures in order, with the line it gave: a row's money is checked against them.
   const ledger = [];
+  // The lines whose date is borrowed from the line above them.
+  const borrowedDate = new Set();
   const summary = summaryRows(table, roles, group);
   let afterRows = false;
   for (const row of table.rows) {
@@ -654,6 +706,15 @@ function statementTableLines(table, group) {
       continue;
     }
     if (!amounts) {
+      // A line's own detail set under its description ("Svc 03/12/2026 · Delivered 03/20/26") dates that line
+      // when it prints no date of its own; it heads no rows below.
+      // A date only borrowed from the line before gives way to it.
+      const last = afterRows && lines.length ? lines[lines.length - 1] : null;
+      if (last && (!last.fields.date || borrowedDate.has(last)) && detailUnder(row, roles) && datesIn(text).length) {
+        last.fields.date = datesIn(text)[0];
+        borrowedDate.delete(last);
+        continue;
+      }
       // A visit's heading row: its date and doctor go to the rows under it.
       const groupDate = readBand(group, text, afterRows);
       afterRows = false;
@@ -693,7 +754,8 @@ function statementTableLines(table, group) {
     // clinician) is of that one's day: the date is printed once.
     const above = lines.length ? lines[lines.length - 1].fields : null;
     const sameCase = fields && fields.charge !== undefined && CODE_WITH_MODIFIERS.test(fields.code || '') && above && above.charge !== undefined;
-    if (sameCase && !fields.date && above.date) fields.date = above.date;
+    const datedFromAbove = sameCase && !fields.date && Boolean(above.date);
+    if (datedFromAbove) fields.date = above.date;
     // So is its description when it prints only its own code, modifier and clinician.
     if (sameCase && !fields.desc && fields.code === above.code) fields.desc = above.desc;
     if (!fields || (!fields.date && !fields.code && !fields.desc)) {
@@ -701,6 +763,7 @@ function statementTableLines(table, group) {
     } else {
       lines.push({ fields, printed: text });
       entry.line = lines[lines.length - 1];
+      if (datedFromAbove) borrowedDate.add(entry.line);
       if (read.unknownCredit) entry.line.unplaced = [{ heard: text, why: CREDIT_KIND_UNKNOWN }];
       afterRows = true;
       const account = collapse(cellsOfRole(row, roles, 'account'));

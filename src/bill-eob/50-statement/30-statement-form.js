@@ -558,6 +558,7 @@ function statementForm(layout) {
     lines.push(...read.lines);
     sums.push(...read.sums);
   }
+  lines.splice(0, lines.length, ...withoutPostedInstallments(lines));
   // Postings printed as a journal's stanzas are read as such, not as loose rows; the rows beside them are
   // read as they would be without them.
   const tabled = lines.some((line) => line.fields && line.fields.date !== undefined);
