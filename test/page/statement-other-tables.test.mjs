@@ -93,3 +93,25 @@ test('a payment plan\'s schedule gives a payment for each installment received a
     { date: '2026-04-29', charge: undefined, patientPaid: '185.00' },
   ]);
 });
+
+test('a schedule told by its installments\' numbers or a column of their state, and a tracker of months rented, bill nothing', () => {
+  const charge = [line(140, ['Date', 80], ['Code', 180], ['Description', 260], ['Charges', 620]),
+    line(160, ['03/12/2026', 80], ['E0260', 180], ['Hospital bed rental', 260], money('185.00', 680))];
+  for (const [name, table, expected] of [
+    ['numbered, dated', [line(220, ['Payment', 80], ['Date', 240], ['Amount', 420], ['Status', 520]),
+      line(240, ['1 of 6', 80], ['04/01/2026', 240], money('185.00', 480), ['Paid', 520]),
+      line(260, ['2 of 6', 80], ['05/01/2026', 240], money('185.00', 480), ['Missed', 520])], []],
+    // A state of paid with its day is the installment's amount received that day.
+    ['state with its day', [line(220, ['Installment', 80], ['Due Date', 240], ['Amount', 420], ['Status', 520]),
+      line(240, ['1 of 6', 80], ['04/01/2026', 240], money('185.00', 480), ['Paid 03/30/2026', 520]),
+      line(260, ['2 of 6', 80], ['05/01/2026', 240], money('185.00', 480), ['Missed', 520]),
+      line(280, ['3 of 6', 80], ['06/01/2026', 240], money('185.00', 480), ['Scheduled', 520])],
+    [{ date: '2026-03-30', desc: 'Installment 1 of 6', patientPaid: '185.00' }]],
+    ['tracker', [line(220, ['Item', 80], ['Rental Began', 300], ['Months Billed', 420], ['Months Left', 540], ['Purchase Price', 660]),
+      line(240, ['Hospital bed (E0260)', 80], ['07/12/25', 300], ['9', 420], ['4', 540], money('1,850.00', 760))], []],
+  ]) {
+    const form = statement([...charge, ...table]);
+    assert.deepEqual(values(form).slice(1), expected, name);
+    assert.ok(form.lines.every((one) => !one.unplaced.length), name);
+  }
+});

@@ -526,18 +526,36 @@ function balanceChecks(items) {
 const FALLS_DUE = /^(?:(?:payment|installment|draft)\s+)?(?:due(?:\s+(?:date|on|by))?|scheduled(?:\s+(?:date|for|on))?|draft\s+date)$/i;
 const RECEIVED_ON = /^(?:(?:date|day)\s+)?(?:received|paid|rec(?:'|’)?d)(?:\s+(?:on|date))?$|^(?:payment|receipt)\s+date$/i;
 const PAID_AMOUNT = /^(?:(?:amount|amt\.?)\s+)?(?:paid|received|rec(?:'|’)?d)$|^(?:paid|received)\s+(?:amount|amt\.?)$/i;
+// Or tell in a column of its state whether and when each was paid ("Paid 03/30/2026", "Missed", "Scheduled").
+const STATE_HEADING = /^(?:(?:payment|installment)\s+)?status$/i;
+const PAID_STATE = /^(?:paid|received|rec(?:'|’)?d)\b/i;
+const INSTALLMENT_NUMBER = /^(?:(?:installment|payment|pmt|draft)\.?\s*(?:#|no\.?)?\s*)?\d{1,2}\s+of\s+\d{1,2}\b/i;
 function scheduleColumns(table) {
   const heading = (c) => collapse(table.columns[c].heading || '');
   const holding = (find) => table.columns.map((column, c) => c).filter((c) => table.rows.some((row) => find(row.cells[c]).length));
   const dated = holding(datesIn);
-  const due = dated.filter((c) => FALLS_DUE.test(heading(c)));
-  if (!due.length || dated.some((c) => !due.includes(c) && !RECEIVED_ON.test(heading(c)))) return null;
+  // Rows each numbered as one of the plan's installments ("3 of 10") fall due on the days they print.
+  const numbered = table.rows.length > 1 && table.rows.every((row) => INSTALLMENT_NUMBER.test(collapse(row.cells.find((text) => collapse(text)) || '')));
+  const due = dated.filter((c) => FALLS_DUE.test(heading(c)) || (numbered && /^(?:date|dt\.?)$/i.test(heading(c))));
+  if (!due.length || dated.some((c) => !due.includes(c) && !RECEIVED_ON.test(heading(c)) && !STATE_HEADING.test(heading(c)))) return null;
   const received = dated.filter((c) => !due.includes(c));
-  const paid = holding(amountsIn).filter((c) => !dated.includes(c) && PAID_AMOUNT.test(heading(c)));
-  return { dated, received: received.length === 1 ? received[0] : -1, paid: paid.length === 1 ? paid[0] : -1 };
+  const amounts = holding(amountsIn).filter((c) => !dated.includes(c));
+  const paid = amounts.filter((c) => PAID_AMOUNT.test(heading(c)));
+  // A state of paid beside the installment's one amount is that amount paid.
+  const state = received.length === 1 && STATE_HEADING.test(heading(received[0])) && !paid.length && amounts.length === 1;
+  return { dated, received: received.length === 1 ? received[0] : -1, paid: paid.length === 1 ? paid[0] : state ? amounts[0] : -1, state };
 }
 
-const isSchedule = (table) => Boolean(scheduleColumns(table));
+// A tracker of what was rented or paid so far ("Months Billed  Months Left", "Payments Made"): with no column of
+// money billed or credited, it counts and bills nothing, whatever figure it prints beside (a purchase price).
+const COUNTED_SO_FAR = /\b(?:months?|mos\.?|rentals?|payments?|installments?|periods?)\s+(?:billed|paid|made|left|remaining|used|to\s+go|rented)\b|\b(?:billed|paid|remaining|left)\s+(?:months?|rentals?|payments?|installments?)\b/i;
+function isTracker(table) {
+  if (!table.columns.some((column, c) => COUNTED_SO_FAR.test(collapse(column.heading || '')) && table.rows.some((row) => /^\d{1,3}$/.test(collapse(row.cells[c]))))) return false;
+  return !statementRoles(table).some((role) => STATEMENT_MONEY.includes(role));
+}
+
+// A table that only schedules or tracks: no lines, and no row of it left unread.
+const isSchedule = (table) => Boolean(scheduleColumns(table)) || isTracker(table);
 
 // The lines a schedule gave, told apart from the rows of the account itself.
 const RECEIVED_INSTALLMENTS = new WeakSet();
@@ -560,6 +578,7 @@ function receivedInstallments(table, columns) {
     const date = datesIn(row.cells[columns.received])[0];
     const paid = amountsIn(row.cells[columns.paid]);
     if (!date || paid.length !== 1 || !paid[0].value) return [];
+    if (columns.state && (!PAID_STATE.test(collapse(row.cells[columns.received])) || amountsIn(row.cells[columns.received]).length)) return [];
     const words = table.columns.map((column, c) => c).filter((c) => !columns.dated.includes(c) && !amountsIn(row.cells[c]).length && collapse(row.cells[c]));
     const named = words.length ? collapse(row.cells[words[0]]) : '';
     const desc = /^#?\d+(?:\s+of\s+\d+)?$/.test(named) ? collapse(`${table.columns[words[0]].heading} ${named}`) : named;
@@ -624,6 +643,7 @@ function detailUnder(row, roles) {
 function statementTableLines(table, group) {
   const schedule = scheduleColumns(table);
   if (schedule) return { lines: receivedInstallments(table, schedule), sums: [] };
+  if (isTracker(table)) return { lines: [], sums: [] };
   const roles = balancedRoles(table, statementRoles(table));
   // An index of a guarantor's accounts ("Account  Patient  Visit  Status  Balance"): each row tells what is
   // left on an account whose own rows are printed apart, and bills nothing.
