@@ -49,6 +49,18 @@ test('an invoice\'s extended price is what each item bills, dated by the line of
     { date: '2026-03-14', code: 'K0001', charge: '68.00' },
     { date: '2026-03-20', code: 'E0165', charge: '95.00' },
   ]);
+  // With the description first, a detail row names the day it tells.
+  const first = statement([
+    line(180, ['Description', 80], ['HCPCS', 360], ['Qty', 460], ['Unit Price', 540], ['Ext. Price', 680]),
+    line(210, ['Hospital bed, semi-electric', 80], ['E0260', 360], ['1', 460], money('185.00', 620), money('185.00', 760)),
+    line(228, ['DOS 03/12/2026', 80]),
+    line(250, ['Standard wheelchair', 80], ['K0001', 360], ['2', 460], money('34.00', 620), money('68.00', 760)),
+    line(268, ['DOS 03/14/2026', 80]),
+  ]);
+  assert.deepEqual(values(first).map(({ date, qty, charge }) => ({ date, qty, charge })), [
+    { date: '2026-03-12', qty: '1', charge: '185.00' },
+    { date: '2026-03-14', qty: '2', charge: '68.00' },
+  ]);
 });
 
 test('a payment plan\'s schedule gives a payment for each installment received and nothing for one missed, due or to come', () => {
@@ -114,4 +126,18 @@ test('a schedule told by its installments\' numbers or a column of their state, 
     assert.deepEqual(values(form).slice(1), expected, name);
     assert.ok(form.lines.every((one) => !one.unplaced.length), name);
   }
+});
+
+test('a credit posted this period is of its posting day, whatever day of service it is applied to', () => {
+  const form = statement([
+    line(140, ['Date', 80], ['Code', 180], ['Description', 260], ['Charges', 620]),
+    line(160, ['03/12/2026', 80], ['E0260', 180], ['Hospital bed rental', 260], money('185.00', 680)),
+    line(220, ['Posted', 80], ['Description', 200], ['Applied To DOS', 480], ['Amount', 640]),
+    line(240, ['03/18/2026', 80], ['Insurance payment - Keystone', 200], ['03/12/2026', 480], money('(155.66)', 700)),
+    line(260, ['03/25/2026', 80], ['Patient payment', 200], ['03/12/2026', 480], money('(29.34)', 700)),
+  ]);
+  assert.deepEqual(values(form).slice(1).map(({ date, insPaid, patientPaid }) => ({ date, insPaid, patientPaid })), [
+    { date: '2026-03-18', insPaid: '155.66', patientPaid: undefined },
+    { date: '2026-03-25', insPaid: undefined, patientPaid: '29.34' },
+  ]);
 });

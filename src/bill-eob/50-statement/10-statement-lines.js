@@ -45,6 +45,8 @@ const STATEMENT_ROLES = [
   ['balance', /\b(?:outstanding|remaining|unpaid|owed|open|net)\b|\bpay\s+(?:this|now)\b|\bplease\s+pay\b|\bamount\s+to\s+pay\b|\bportion\b|\b(?:patient|pt|your?|member|guarantor|self)\.?\s+(?:amount|amt|share|pays?)\b|\bmay bill you\b|\bmay be billed\b/],
   // What a plan allows is no charge of the bill's.
   ['ignore', /\b(?:allowed|allowable|approved|eligible|contracted|negotiated)\b/],
+  // What a credit is applied to (an invoice, a visit's day) is no day of the credit's own.
+  ['ignore', /^applied\s+(?:to|against)\b/],
   // A rental or a supply is billed for a period of days ("Billing Period", "Rental Period").
   ['date', /\bdates?\b|\bdt\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b|^(?:(?:billing|rental|service|svc)\s+)?period$/],
   // Another insurer's payment, one made before this bill, or one from the member's health account (HSA, HRA,
@@ -634,10 +636,12 @@ function balancedRoles(table, roles) {
   return holding.length === 1 ? holding[0] : roles;
 }
 
-// A row whose words all stand under a description column that is not the table's first.
+// A row whose words all stand under a description column that is not the table's first, or under the first
+// when they open by naming the day of the service, its delivery or its rental period ("DOS 03/12/2026").
+const DETAIL_DAY = /^(?:svc|service|dos|date\s+of\s+service|served|delivered|delivery|shipped|dispensed|rental\s+period|period|billing\s+period)\b/i;
 function detailUnder(row, roles) {
   const at = roles.indexOf('desc');
-  return at > 0 && row.words[at].length > 0 && row.words.every((cell, c) => c === at || !cell.length);
+  return at >= 0 && (at > 0 || DETAIL_DAY.test(collapse(row.cells[at]))) && row.words[at].length > 0 && row.words.every((cell, c) => c === at || !cell.length);
 }
 
 function statementTableLines(table, group) {
