@@ -141,3 +141,17 @@ test('a credit posted this period is of its posting day, whatever day of service
     { date: '2026-03-25', insPaid: undefined, patientPaid: '29.34' },
   ]);
 });
+
+test('a bare amount in a table titled as payments is a credit of the kind its words tell, never a charge', () => {
+  const form = statement([
+    line(140, ['Date', 80], ['Code', 180], ['Description', 260], ['Charges', 620]),
+    line(160, ['03/12/2026', 80], ['E0260', 180], ['Hospital bed rental', 260], money('185.00', 680)),
+    line(200, ['PAYMENT HISTORY', 80]),
+    line(220, ['Date', 80], ['Reference', 200], ['Amount', 640]),
+    line(240, ['03/18/2026', 80], ['Insurance payment - Keystone', 200], money('155.66', 700)),
+    line(260, ['03/25/2026', 80], ['Online', 200], money('20.00', 700)),
+  ]);
+  assert.deepEqual(values(form).map(({ charge, insPaid }) => ({ charge, insPaid })),
+    [{ charge: '185.00', insPaid: undefined }, { charge: undefined, insPaid: '155.66' }, { charge: undefined, insPaid: undefined }]);
+  assert.ok(form.lines[2].unplaced.length);
+});

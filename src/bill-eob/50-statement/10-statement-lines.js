@@ -644,11 +644,19 @@ function detailUnder(row, roles) {
   return at >= 0 && (at > 0 || DETAIL_DAY.test(collapse(row.cells[at]))) && row.words[at].length > 0 && row.words.every((cell, c) => c === at || !cell.length);
 }
 
-function statementTableLines(table, group) {
+// A table under a title naming payments or credits alone ("PAYMENT HISTORY", "Payments and Credits Posted This
+// Period") bills nothing: a bare amount there is a credit, of the kind its row's words tell.
+const CREDITS_TITLE = /^(?:(?:your|recent|patient|insurance|plan)\s+)?(?:payments?|credits?|payments?\s*(?:and|&|\/)\s*(?:credits?|adjustments?)|credits?\s*(?:and|&|\/)\s*(?:payments?|adjustments?)|payment\s+history)(?:\s+(?:received|posted|applied|history))?(?:\s+(?:this|during\s+this)\s+(?:period|statement|month|cycle))?(?:\s+to\s+(?:your|this)\s+account)?$/i;
+function creditsUnderTitle(table, roles, title) {
+  if (!title || !CREDITS_TITLE.test(collapse(title))) return roles;
+  return roles.map((role, c) => (role === 'charge' && /^(?:amount|amt\.?)$/i.test(collapse(table.columns[c].heading || '')) ? 'credit' : role));
+}
+
+function statementTableLines(table, group, title = '') {
   const schedule = scheduleColumns(table);
   if (schedule) return { lines: receivedInstallments(table, schedule), sums: [] };
   if (isTracker(table)) return { lines: [], sums: [] };
-  const roles = balancedRoles(table, statementRoles(table));
+  const roles = creditsUnderTitle(table, balancedRoles(table, statementRoles(table)), title);
   // An index of a guarantor's accounts ("Account  Patient  Visit  Status  Balance"): each row tells what is
   // left on an account whose own rows are printed apart, and bills nothing.
   if (roles.includes('account') && roles.includes('balance') && !roles.some((role) => STATEMENT_MONEY.includes(role))) return { lines: [], sums: [] };

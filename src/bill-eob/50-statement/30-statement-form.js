@@ -530,6 +530,17 @@ function totalsOutside(layout, header, used) {
   else header.balanceDue = due;
 }
 
+// The line of one phrase set just over a table's heading, not of another table: its title, or ''. Set in the
+// heading's own type, it may have been taken in as the heading's first line.
+function titleOver(layout, table) {
+  const heading = table.headingLines[0];
+  if (heading && table.headingLines.length > 1 && heading.cells.length === 1 && !heading.amountWords.length) return collapse(heading.text);
+  const before = heading && layout.lines[heading.index - 1];
+  if (!before || before.page !== heading.page || before.table || before.amountWords.length || before.cells.length !== 1
+    || heading.top - before.bottom > 1.5 * Math.max(heading.height, before.height)) return '';
+  return collapse(before.text);
+}
+
 function statementForm(layout) {
   const header = statementHeader(layout);
   wholeTotals(layout, header);
@@ -547,7 +558,7 @@ function statementForm(layout) {
     }
     const title = visitTitle(layout, table);
     if (title) Object.assign(group, title);
-    const read = statementTableLines(table, group);
+    const read = statementTableLines(table, group, titleOver(layout, table));
     if (!read.lines.length && !read.sums.length) continue;
     carriedFigures(layout, table, read.lines);
     // An account's heading holds for the tables under it until the next one (a table continued on the next page).
