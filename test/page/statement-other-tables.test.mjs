@@ -121,6 +121,9 @@ test('a schedule told by its installments\' numbers or a column of their state, 
     [{ date: '2026-03-30', desc: 'Installment 1 of 6', patientPaid: '185.00' }]],
     ['tracker', [line(220, ['Item', 80], ['Rental Began', 300], ['Months Billed', 420], ['Months Left', 540], ['Purchase Price', 660]),
       line(240, ['Hospital bed (E0260)', 80], ['07/12/25', 300], ['9', 420], ['4', 540], money('1,850.00', 760))], []],
+    // Counting what is left, it tracks even beside the month's rental.
+    ['tracker of what is left', [line(220, ['Item', 80], ['Start Date', 300], ['Months Rented', 420], ['Months Remaining', 560], ['Monthly Rental', 700]),
+      line(240, ['Hospital bed', 80], ['07/12/25', 300], ['9', 440], ['4', 580], money('185.00', 780))], []],
   ]) {
     const form = statement([...charge, ...table]);
     assert.deepEqual(values(form).slice(1), expected, name);

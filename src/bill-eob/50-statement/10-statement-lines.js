@@ -551,9 +551,16 @@ function scheduleColumns(table) {
 // A tracker of what was rented or paid so far ("Months Billed  Months Left", "Payments Made"): with no column of
 // money billed or credited, it counts and bills nothing, whatever figure it prints beside (a purchase price).
 const COUNTED_SO_FAR = /\b(?:months?|mos\.?|rentals?|payments?|installments?|periods?)\s+(?:billed|paid|made|left|remaining|used|to\s+go|rented)\b|\b(?:billed|paid|remaining|left)\s+(?:months?|rentals?|payments?|installments?)\b/i;
+// One that counts what is left ("Months Remaining") tracks even beside a figure headed as money (the monthly
+// rental), unless it bills procedures by their codes.
+const LEFT_TO_COUNT = /\b(?:left|remaining|to\s+go)\b/i;
 function isTracker(table) {
-  if (!table.columns.some((column, c) => COUNTED_SO_FAR.test(collapse(column.heading || '')) && table.rows.some((row) => /^\d{1,3}$/.test(collapse(row.cells[c]))))) return false;
-  return !statementRoles(table).some((role) => STATEMENT_MONEY.includes(role));
+  const counting = table.columns.map((column, c) => c).filter((c) => COUNTED_SO_FAR.test(collapse(table.columns[c].heading || ''))
+    && table.rows.some((row) => /^\d{1,3}$/.test(collapse(row.cells[c]))));
+  if (!counting.length) return false;
+  const roles = statementRoles(table);
+  if (counting.some((c) => LEFT_TO_COUNT.test(table.columns[c].heading)) && !roles.includes('code')) return true;
+  return !roles.some((role) => STATEMENT_MONEY.includes(role));
 }
 
 // A table that only schedules or tracks: no lines, and no row of it left unread.
