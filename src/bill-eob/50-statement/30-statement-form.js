@@ -494,16 +494,23 @@ function balanceTakenOn(layout, header) {
   }
 }
 
+// The line set right over a table's heading, of no table and no figure, or null.
+function lineOverHeading(layout, table) {
+  const heading = table.headingLines[0];
+  const before = heading && layout.lines[heading.index - 1];
+  if (!before || before.page !== heading.page || before.table || before.amountWords.length
+    || heading.top - before.bottom > 1.5 * Math.max(heading.height, before.height)) return null;
+  return before;
+}
+
 // A visit's card: its title set right over the heading of its own table of services, dated, no figure
 // ("Visit of 02/11/2025  Priya Raman, MD", "Date of Service: 02/11/2025  Provider: …"). Its date and
 // clinician are the rows' that print none of their own. A statement's own dates (printed, due) title no visit.
 const VISIT_TITLE = /\b(?:visits?|service|svc|dos|encounter|appointment|admi(?:tted|ssion)|seen|exam|procedure|surgery)\b/i;
 const NOT_VISIT_TITLE = /\b(?:statement|due|pay(?:ment)?\s+by|billed?|printed|issued|mailed)\b/i;
 function visitTitle(layout, table) {
-  const heading = table.headingLines[0];
-  const before = heading && layout.lines[heading.index - 1];
-  if (!before || before.page !== heading.page || before.table || before.amountWords.length || isProse(before)
-    || heading.top - before.bottom > 1.5 * Math.max(heading.height, before.height)) return null;
+  const before = lineOverHeading(layout, table);
+  if (!before || isProse(before)) return null;
   const text = collapse(before.text);
   // A stay's range of days ("01/02/2025 - 01/05/2025") is no one visit's.
   const days = datesIn(text);
@@ -535,10 +542,8 @@ function totalsOutside(layout, header, used) {
 function titleOver(layout, table) {
   const heading = table.headingLines[0];
   if (heading && table.headingLines.length > 1 && heading.cells.length === 1 && !heading.amountWords.length) return collapse(heading.text);
-  const before = heading && layout.lines[heading.index - 1];
-  if (!before || before.page !== heading.page || before.table || before.amountWords.length || before.cells.length !== 1
-    || heading.top - before.bottom > 1.5 * Math.max(heading.height, before.height)) return '';
-  return collapse(before.text);
+  const before = lineOverHeading(layout, table);
+  return before && before.cells.length === 1 ? collapse(before.text) : '';
 }
 
 function statementForm(layout) {
