@@ -45,6 +45,8 @@ const STATEMENT_ROLES = [
   ['balance', /\b(?:outstanding|remaining|unpaid|owed|open|net)\b|\bpay\s+(?:this|now)\b|\bplease\s+pay\b|\bamount\s+to\s+pay\b|\bportion\b|\b(?:patient|pt|your?|member|guarantor|self)\.?\s+(?:amount|amt|share|pays?)\b|\bmay bill you\b|\bmay be billed\b/],
   // What a plan allows is no charge of the bill's.
   ['ignore', /\b(?:allowed|allowable|approved|eligible|contracted|negotiated)\b/],
+  // What a credit is applied to (an invoice, a visit's day) is no day of the credit's own.
+  ['ignore', /^applied\s+(?:to|against)\b/],
   // A rental or a supply is billed for a period of days ("Billing Period", "Rental Period").
   ['date', /\bdates?\b|\bdt\b|\bdos\b|\bsvc date\b|^(?!.*\b(?:amount|amt|due|paid|balance)\b).*\bfrom\b|^(?:(?:billing|rental|service|svc)\s+)?period$/],
   // Another insurer's payment, one made before this bill, or one from the member's health account (HSA, HRA,
@@ -86,8 +88,10 @@ const STATEMENT_ROLES = [
   ['qty', /\bunits?\b|\bqty\b|quantity|\bdays\b|\bvisits\b/],
   // A store's full price before a plan's benefit and its discounts is what the row bills.
   ['charge', /^retail$/],
+  // An invoice's quantity times its unit price ("Extended", "Ext. Price") is what the row bills.
+  ['charge', /^(?:ext\.?|extended|extension)(?:\s+(?:price|amount|amt|total|charges?|cost))?$/],
   // One signed column of every charge and credit ("Activity") reads as charges, its credits by their sign.
-  ['charge', /charges?|\bpurchases\b|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b|\bextended\b|^ext\.?(?:\s+(?:price|amt|amount))?$/],
+  ['charge', /charges?|\bpurchases\b|\bbilled\b|\bfees?\b|charged|submitted|amount|price|gross|\bdebits?\b|\bchgs?\b|\bcosts?\b|\btotal\b|\bamt\b|^activity$|\brent(?:al)?s?\b/],
   ['doctor', /provider|doctor|physician|rendering|clinician|staff|therapist|\bseen\s+by\b|\bseen\s+with\b|\banesthetists?\b|\banesthesiologists?\b|\bcrnas?\b|\bsurgeons?\b|\bdentists?\b|\bhygienists?\b|practitioner|\bperformed\s+by\b|\bservicing\b|\battending\b|\bprov\.?$|\b(?:radiologists?|pathologists?|cardiologists?|interpret(?:ing|ed\s+by)|read\s+by)\b/],
   ['desc', /service|item|test|name|detail|procedure|particulars|\bexams?\b|\bexamination\b|\btreatment\b|^visit$|\bvisit\s+(?:type|reason)\b/],
 ];
@@ -519,11 +523,78 @@ function balanceChecks(items) {
 }
 
 // A schedule of payments to come ("Installment  Due  Amount  Status"): its rows are dated only by when
-// each falls due, never by a day of service or of posting, and bill nothing.
+// each falls due, never by a day of service or of posting, and bill nothing. Beside the day each fell due
+// it may print the day it was received and what was paid ("Received  Paid  Plan Balance").
 const FALLS_DUE = /^(?:(?:payment|installment|draft)\s+)?(?:due(?:\s+(?:date|on|by))?|scheduled(?:\s+(?:date|for|on))?|draft\s+date)$/i;
-function isSchedule(table) {
-  const dated = table.columns.map((column, c) => c).filter((c) => table.rows.some((row) => datesIn(row.cells[c]).length));
-  return dated.length > 0 && dated.every((c) => FALLS_DUE.test(collapse(table.columns[c].heading)));
+const RECEIVED_ON = /^(?:(?:date|day)\s+)?(?:received|paid|rec(?:'|’)?d)(?:\s+(?:on|date))?$|^(?:payment|receipt)\s+date$/i;
+const PAID_AMOUNT = /^(?:(?:amount|amt\.?)\s+)?(?:paid|received|rec(?:'|’)?d)$|^(?:paid|received)\s+(?:amount|amt\.?)$/i;
+// Or tell in a column of its state whether and when each was paid ("Paid 03/30/2026", "Missed", "Scheduled").
+const STATE_HEADING = /^(?:(?:payment|installment)\s+)?status$/i;
+const PAID_STATE = /^(?:paid|received|rec(?:'|’)?d)\b/i;
+const INSTALLMENT_NUMBER = /^(?:(?:installment|payment|pmt|draft)\.?\s*(?:#|no\.?)?\s*)?\d{1,2}\s+of\s+\d{1,2}\b/i;
+function scheduleColumns(table) {
+  const heading = (c) => collapse(table.columns[c].heading || '');
+  const holding = (find) => table.columns.map((column, c) => c).filter((c) => table.rows.some((row) => find(row.cells[c]).length));
+  const dated = holding(datesIn);
+  // Rows each numbered as one of the plan's installments ("3 of 10") fall due on the days they print.
+  const numbered = table.rows.length > 1 && table.rows.every((row) => INSTALLMENT_NUMBER.test(collapse(row.cells.find((text) => collapse(text)) || '')));
+  const due = dated.filter((c) => FALLS_DUE.test(heading(c)) || (numbered && /^(?:date|dt\.?)$/i.test(heading(c))));
+  if (!due.length || dated.some((c) => !due.includes(c) && !RECEIVED_ON.test(heading(c)) && !STATE_HEADING.test(heading(c)))) return null;
+  const received = dated.filter((c) => !due.includes(c));
+  const amounts = holding(amountsIn).filter((c) => !dated.includes(c));
+  const paid = amounts.filter((c) => PAID_AMOUNT.test(heading(c)));
+  // A state of paid beside the installment's one amount is that amount paid.
+  const state = received.length === 1 && STATE_HEADING.test(heading(received[0])) && !paid.length && amounts.length === 1;
+  return { dated, received: received.length === 1 ? received[0] : -1, paid: paid.length === 1 ? paid[0] : state ? amounts[0] : -1, state };
+}
+
+// A tracker of what was rented or paid so far ("Months Billed  Months Left", "Payments Made"): with no column of
+// money billed or credited, it counts and bills nothing, whatever figure it prints beside (a purchase price).
+const COUNTED_SO_FAR = /\b(?:months?|mos\.?|rentals?|payments?|installments?|periods?)\s+(?:billed|paid|made|left|remaining|used|to\s+go|rented)\b|\b(?:billed|paid|remaining|left)\s+(?:months?|rentals?|payments?|installments?)\b/i;
+// One that counts what is left ("Months Remaining") tracks even beside a figure headed as money (the monthly
+// rental), unless it bills procedures by their codes.
+const LEFT_TO_COUNT = /\b(?:left|remaining|to\s+go)\b/i;
+function isTracker(table) {
+  const counting = table.columns.map((column, c) => c).filter((c) => COUNTED_SO_FAR.test(collapse(table.columns[c].heading || ''))
+    && table.rows.some((row) => /^\d{1,3}$/.test(collapse(row.cells[c]))));
+  if (!counting.length) return false;
+  const roles = statementRoles(table);
+  if (counting.some((c) => LEFT_TO_COUNT.test(table.columns[c].heading)) && !roles.includes('code')) return true;
+  return !roles.some((role) => STATEMENT_MONEY.includes(role));
+}
+
+// A table that only schedules or tracks: no lines, and no row of it left unread.
+const isSchedule = (table) => Boolean(scheduleColumns(table)) || isTracker(table);
+
+// The lines a schedule gave, told apart from the rows of the account itself.
+const RECEIVED_INSTALLMENTS = new WeakSet();
+
+// An installment a schedule shows received that the account's own rows post too (the same amount within
+// a few days) is one payment, not two: the posted row stands.
+const DAY_MS = 86400000;
+function withoutPostedInstallments(lines) {
+  const posted = lines.filter((line) => line.fields && line.fields.patientPaid !== undefined && !RECEIVED_INSTALLMENTS.has(line));
+  return lines.filter((line) => !RECEIVED_INSTALLMENTS.has(line) || !posted.some((other) => cents(Number(other.fields.patientPaid)) === cents(line.fields.patientPaid)
+    && (!other.fields.date || Math.abs(Date.parse(other.fields.date) - Date.parse(line.fields.date)) <= 7 * DAY_MS)));
+}
+
+// The installments a schedule shows received: each the patient's payment of the day it came in, named by
+// its row's words ("Installment 2 of 10", or "2 of 10" under "Installment"). One that fell due and was not
+// received, or is still to come, is no line.
+function receivedInstallments(table, columns) {
+  if (columns.received < 0 || columns.paid < 0) return [];
+  return table.rows.flatMap((row) => {
+    const date = datesIn(row.cells[columns.received])[0];
+    const paid = amountsIn(row.cells[columns.paid]);
+    if (!date || paid.length !== 1 || !paid[0].value) return [];
+    if (columns.state && (!PAID_STATE.test(collapse(row.cells[columns.received])) || amountsIn(row.cells[columns.received]).length)) return [];
+    const words = table.columns.map((column, c) => c).filter((c) => !columns.dated.includes(c) && !amountsIn(row.cells[c]).length && collapse(row.cells[c]));
+    const named = words.length ? collapse(row.cells[words[0]]) : '';
+    const desc = /^#?\d+(?:\s+of\s+\d+)?$/.test(named) ? collapse(`${table.columns[words[0]].heading} ${named}`) : named;
+    const line = { fields: { date, ...(desc ? { desc } : {}), patientPaid: Math.abs(paid[0].value) }, printed: collapse(row.cells.join(' ')) };
+    RECEIVED_INSTALLMENTS.add(line);
+    return [line];
+  });
 }
 
 // The words of a money column's heading, alone: a sum's label when they stand before the sum of its figures.
@@ -572,7 +643,9 @@ function balancedRoles(table, roles) {
   return holding.length === 1 ? holding[0] : roles;
 }
 
-const SERVICE_NOTE = /^(?:svc|serv(?:ice)?|dos|date\s+of\s+service|service\s+date|served|delivered|delivery(?:\s+date)?)\.?\s*(?:date)?\s*[:#]?\s*$/i;
+// The words that name a line's day of service, its delivery or its rental period ("Svc", "DOS", "Delivered").
+const SERVICE_DAY_WORDS = String.raw`svc|serv(?:ice)?|dos|date\s+of\s+service|service\s+date|served|delivered|delivery(?:\s+date)?|shipped|dispensed|(?:rental\s+|billing\s+)?period`;
+const SERVICE_NOTE = new RegExp(String.raw`^(?:${SERVICE_DAY_WORDS})\.?\s*(?:date)?\s*[:#]?\s*$`, 'i');
 function noteServiceDate(line) {
   for (const note of (line && line.notes) || []) {
     const first = note.words.findIndex((word) => word.date);
@@ -588,9 +661,27 @@ function accountSummaryRows(table, roles) {
   return undated && distinct(rows.map((row) => collapse(cellsOfRole(row, roles, 'account')))).length >= 2 ? new Set(rows) : new Set();
 }
 
-function statementTableLines(table, group) {
-  if (isSchedule(table)) return { lines: [], sums: [] };
-  const roles = balancedRoles(table, statementRoles(table));
+// A row whose words all stand under a description column that is not the table's first, or under the first
+// when they open by naming the day of the service, its delivery or its rental period ("DOS 03/12/2026").
+const DETAIL_DAY = new RegExp(String.raw`^(?:${SERVICE_DAY_WORDS})\b`, 'i');
+function detailUnder(row, roles) {
+  const at = roles.indexOf('desc');
+  return at >= 0 && (at > 0 || DETAIL_DAY.test(collapse(row.cells[at]))) && row.words[at].length > 0 && row.words.every((cell, c) => c === at || !cell.length);
+}
+
+// A table under a title naming payments or credits alone ("PAYMENT HISTORY", "Payments and Credits Posted This
+// Period") bills nothing: a bare amount there is a credit, of the kind its row's words tell.
+const CREDITS_TITLE = /^(?:(?:your|recent|patient|insurance|plan)\s+)?(?:payments?|credits?|payments?\s*(?:and|&|\/)\s*(?:credits?|adjustments?)|credits?\s*(?:and|&|\/)\s*(?:payments?|adjustments?)|payment\s+history)(?:\s+(?:received|posted|applied|history))?(?:\s+(?:this|during\s+this)\s+(?:period|statement|month|cycle))?(?:\s+to\s+(?:your|this)\s+account)?$/i;
+function creditsUnderTitle(table, roles, title) {
+  if (!title || !CREDITS_TITLE.test(collapse(title))) return roles;
+  return roles.map((role, c) => (role === 'charge' && /^(?:amount|amt\.?)$/i.test(collapse(table.columns[c].heading || '')) ? 'credit' : role));
+}
+
+function statementTableLines(table, group, title = '') {
+  const schedule = scheduleColumns(table);
+  if (schedule) return { lines: receivedInstallments(table, schedule), sums: [] };
+  if (isTracker(table)) return { lines: [], sums: [] };
+  const roles = creditsUnderTitle(table, balancedRoles(table, statementRoles(table)), title);
   // An index of a guarantor's accounts ("Account  Patient  Visit  Status  Balance"): each row tells what is
   // left on an account whose own rows are printed apart, and bills nothing.
   if (roles.includes('account') && roles.includes('balance') && !roles.some((role) => STATEMENT_MONEY.includes(role))) return { lines: [], sums: [] };
@@ -605,6 +696,8 @@ function statementTableLines(table, group) {
   let closed = false;
   // Each row's balance figures in order, with the line it gave: a row's money is checked against them.
   const ledger = [];
+  // The lines whose date is borrowed from the line above them.
+  const borrowedDate = new Set();
   const summary = summaryRows(table, roles, group);
   let afterRows = false;
   for (const row of table.rows) {
@@ -674,6 +767,15 @@ function statementTableLines(table, group) {
       continue;
     }
     if (!amounts) {
+      // A line's own detail set under its description ("Svc 03/12/2026 · Delivered 03/20/26") dates that line
+      // when it prints no date of its own; it heads no rows below.
+      // A date only borrowed from the line before gives way to it.
+      const last = afterRows && lines.length ? lines[lines.length - 1] : null;
+      if (last && (!last.fields.date || borrowedDate.has(last)) && detailUnder(row, roles) && datesIn(text).length) {
+        last.fields.date = datesIn(text)[0];
+        borrowedDate.delete(last);
+        continue;
+      }
       // A visit's heading row: its date and doctor go to the rows under it.
       const groupDate = readBand(group, text, afterRows);
       afterRows = false;
@@ -716,7 +818,8 @@ function statementTableLines(table, group) {
     // clinician) is of that one's day: the date is printed once.
     const above = lines.length ? lines[lines.length - 1].fields : null;
     const sameCase = fields && fields.charge !== undefined && CODE_WITH_MODIFIERS.test(fields.code || '') && above && above.charge !== undefined;
-    if (sameCase && !fields.date && above.date) fields.date = above.date;
+    const datedFromAbove = sameCase && !fields.date && Boolean(above.date);
+    if (datedFromAbove) fields.date = above.date;
     // So is its description when it prints only its own code, modifier and clinician.
     if (sameCase && !fields.desc && fields.code === above.code) fields.desc = above.desc;
     if (!fields || (!fields.date && !fields.code && !fields.desc)) {
@@ -724,6 +827,7 @@ function statementTableLines(table, group) {
     } else {
       lines.push({ fields, printed: text });
       entry.line = lines[lines.length - 1];
+      if (datedFromAbove) borrowedDate.add(entry.line);
       if (read.unknownCredit) entry.line.unplaced = [{ heard: text, why: CREDIT_KIND_UNKNOWN }];
       afterRows = true;
       const account = collapse(cellsOfRole(row, roles, 'account'));

@@ -509,16 +509,23 @@ function balanceTakenOn(layout, header) {
   }
 }
 
+// The line set right over a table's heading, of no table and no figure, or null.
+function lineOverHeading(layout, table) {
+  const heading = table.headingLines[0];
+  const before = heading && layout.lines[heading.index - 1];
+  if (!before || before.page !== heading.page || before.table || before.amountWords.length
+    || heading.top - before.bottom > 1.5 * Math.max(heading.height, before.height)) return null;
+  return before;
+}
+
 // A visit's card: its title set right over the heading of its own table of services, dated, no figure
 // ("Visit of 02/11/2025  Priya Raman, MD", "Date of Service: 02/11/2025  Provider: …"). Its date and
 // clinician are the rows' that print none of their own. A statement's own dates (printed, due) title no visit.
 const VISIT_TITLE = /\b(?:visits?|service|svc|dos|encounter|appointment|admi(?:tted|ssion)|seen|exam|procedure|surgery)\b/i;
 const NOT_VISIT_TITLE = /\b(?:statement|due|pay(?:ment)?\s+by|billed?|printed|issued|mailed)\b/i;
 function visitTitle(layout, table) {
-  const heading = table.headingLines[0];
-  const before = heading && layout.lines[heading.index - 1];
-  if (!before || before.page !== heading.page || before.table || before.amountWords.length || isProse(before)
-    || heading.top - before.bottom > 1.5 * Math.max(heading.height, before.height)) return null;
+  const before = lineOverHeading(layout, table);
+  if (!before || isProse(before)) return null;
   const text = collapse(before.text);
   // A stay's range of days ("01/02/2025 - 01/05/2025") is no one visit's.
   const days = datesIn(text);
@@ -545,6 +552,15 @@ function totalsOutside(layout, header, used) {
   else header.balanceDue = due;
 }
 
+// The line of one phrase set just over a table's heading, not of another table: its title, or ''. Set in the
+// heading's own type, it may have been taken in as the heading's first line.
+function titleOver(layout, table) {
+  const heading = table.headingLines[0];
+  if (heading && table.headingLines.length > 1 && heading.cells.length === 1 && !heading.amountWords.length) return collapse(heading.text);
+  const before = lineOverHeading(layout, table);
+  return before && before.cells.length === 1 ? collapse(before.text) : '';
+}
+
 function statementForm(layout) {
   const header = statementHeader(layout);
   wholeTotals(layout, header);
@@ -562,7 +578,7 @@ function statementForm(layout) {
     }
     const title = visitTitle(layout, table);
     if (title) Object.assign(group, title);
-    const read = statementTableLines(table, group);
+    const read = statementTableLines(table, group, titleOver(layout, table));
     if (!read.lines.length && !read.sums.length) continue;
     carriedFigures(layout, table, read.lines);
     // An account's heading holds for the tables under it until the next one (a table continued on the next page).
@@ -573,6 +589,7 @@ function statementForm(layout) {
     lines.push(...read.lines);
     sums.push(...read.sums);
   }
+  lines.splice(0, lines.length, ...withoutPostedInstallments(lines));
   // Postings printed as a journal's stanzas are read as such, not as loose rows; the rows beside them are
   // read as they would be without them.
   const tabled = lines.some((line) => line.fields && line.fields.date !== undefined);
