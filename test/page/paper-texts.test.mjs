@@ -879,7 +879,8 @@ test('a letter\'s labels in the plainer words some plans use', () => {
     ['Dispensing pharmacy', 'Aldergrove Specialty Pharmacy', 'practice', 'Aldergrove Specialty Pharmacy'],
     // A kind of place that may serve names none.
     ['Dispensing pharmacy', 'Any Acme network specialty pharmacy', 'practice', undefined],
-    ['Quantity allowed', '4 pens per 28 days', 'units', '4'],
+    // A supply over a span of time is a limit, no count of services.
+    ['Quantity allowed', '4 pens per 28 days', 'units', undefined],
   ];
   for (const [label, value, id, want] of cases) assert.equal(box(label, value, id), want, label);
   // A drug approved for a count of fills: the fills, not the quantity of each.
