@@ -71,7 +71,7 @@ function layout(c, font) {
 }
 
 export default {
-  name: 'specialty-pharmacy-pa-approved-checklist-sidebar-r6',
+  name: 'biologics-pharmacy-pa-approved-checklist-sidebar-r6',
   font: 'Nimbus Sans',
   features: "specialty pharmacy's letter that the plan approved its prior authorization: pharmacy letterhead with its NPI; shaded care-team sidebar at the left (coordinator, pharmacist, hours, patient ID); a checklist of steps with ticked and empty boxes; a bordered approval box (plan, authorization number, medication, quantity allowed, fills approved, approved from and through, prescriber, dispensing pharmacy); cost of a fill with copay assistance in a small table of amounts; delivery reply slip with check boxes; \"January 8, 2026\" and MM/DD/YYYY",
   content,
